@@ -1,0 +1,46 @@
+# game_module(<Name> [DEPS ...] [TEST_DEPS ...])
+#
+# Declares the module in the current folder: a static library from its *.cpp files
+# (an INTERFACE library when it has none), and, when Tests/*.cpp exist, a test program
+# registered with CTest under the prefix "<Name>.".
+function(game_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;SOURCES" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  list(APPEND sources ${ARG_SOURCES})
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    target_compile_options(${name} PRIVATE -Wall -Wextra)
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+
+  file(GLOB test_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/Tests/*.cpp")
+  if(GAME_BUILD_TESTS AND test_sources)
+    set(test_target "${name}.Tests")
+    add_executable(${test_target} ${test_sources})
+    target_link_libraries(${test_target} PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_options(${test_target} PRIVATE -Wall -Wextra)
+    target_compile_definitions(${test_target} PRIVATE
+      GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+      GAME_TEST_TMP_DIR="${CMAKE_BINARY_DIR}/test-tmp/${name}")
+    gtest_discover_tests(${test_target}
+      TEST_PREFIX "${name}."
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES TIMEOUT 120
+      WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
+  endif()
+endfunction()
+
+# game_app(<Name> [DEPS ...]): an executable from the folder's *.cpp files.
+function(game_app name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  target_compile_definitions(${name} PRIVATE GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endfunction()

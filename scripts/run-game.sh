@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and runs it: in a real window when a display
+# is there, headless otherwise.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+cmake --preset release
+cmake --build --preset release -j "$(nproc)"
+
+args=("$@")
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display found: running headless (set DISPLAY to open the window)."
+  args=(--headless "${args[@]}")
+fi
+
+if [ -x build/release/Apps/Game/Game ]; then
+  exec build/release/Apps/Game/Game "${args[@]}"
+else
+  exec build/release/Apps/EngineDemo/EngineDemo "${args[@]}"
+fi
