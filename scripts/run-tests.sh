@@ -12,7 +12,7 @@ ctest --preset ci -j "$jobs"
 
 # The game plays one level to its end through its automation arguments, headless.
 if [ -x build/ci/Apps/Game/Game ]; then
-  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build/ci/Apps/Game/Game --headless --autoplay
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/ci/Apps/Game/Game --headless --autoplay
 elif [ -x build/ci/Apps/EngineDemo/EngineDemo ]; then
   build/ci/Apps/EngineDemo/EngineDemo --headless --frames 120
 fi
