@@ -1,0 +1,233 @@
+#include "Engine/Assets/AssetSystem.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "Engine/Log/Log.h"
+
+namespace Engine::Assets {
+
+struct AssetSystem::Shared {
+    std::mutex mutex;
+    struct Done {
+        std::shared_ptr<LoadOperation> operation;
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+    };
+    std::vector<Done> done;
+    std::vector<std::thread> threads;
+    int running = 0;
+};
+
+void AssetHandle::OnCompleted(std::function<void(const AssetHandle&)> callback) const {
+    if (!_operation) return;
+    if (IsDone()) {
+        callback(*this);
+        return;
+    }
+    auto operation = _operation;
+    _operation->completed.push_back([operation, callback = std::move(callback)] { callback(AssetHandle(operation)); });
+}
+
+AssetSystem& AssetSystem::Instance() {
+    static AssetSystem system;
+    return system;
+}
+
+AssetSystem::AssetSystem() : _shared(std::make_shared<Shared>()) {}
+
+AssetSystem::~AssetSystem() { Reset(); }
+
+void AssetSystem::EnsureSubscribed() {
+    if (_subscription.Active()) return;
+    _subscription = Engine::Runtime::MainLoop::Instance().Subscribe(Engine::Runtime::Phase::PollEvents,
+                                                                   [this] { Update(); });
+}
+
+void AssetSystem::AddLocator(std::shared_ptr<IResourceLocator> locator) {
+    if (locator) _locators.push_back(std::move(locator));
+}
+
+bool AssetSystem::RemoveLocator(const std::string& locatorId) {
+    auto before = _locators.size();
+    std::erase_if(_locators, [&](const auto& locator) { return locator->LocatorId() == locatorId; });
+    return _locators.size() != before;
+}
+
+bool AssetSystem::Locate(const std::string& key, const std::string& type, ResourceLocation& out) const {
+    for (const auto& locator : _locators)
+        if (locator->Locate(key, type, out)) return true;
+    return false;
+}
+
+AssetHandle AssetSystem::LoadAsync(const std::string& key, const std::string& type) {
+    EnsureSubscribed();
+    auto id = std::make_pair(key, type);
+    if (auto it = _operations.find(id); it != _operations.end()) {
+        ++it->second->references;
+        return AssetHandle(it->second);
+    }
+    auto operation = std::make_shared<LoadOperation>();
+    operation->references = 1;
+    if (!Locate(key, type, operation->location)) {
+        // A failed lookup is not cached: the key may appear with the next catalog.
+        operation->status = LoadStatus::Failed;
+        operation->error = fmt::format("Unknown asset key: {}", key);
+        operation->location.key = key;
+        return AssetHandle(operation);
+    }
+    if (_transform) operation->location.internalId = _transform(operation->location);
+    operation->status = LoadStatus::Loading;
+    _operations[id] = operation;
+    _waiting.push_back(operation);
+    Pump();
+    return AssetHandle(operation);
+}
+
+void AssetSystem::Pump() {
+    std::lock_guard lock(_shared->mutex);
+    while (!_waiting.empty() && _shared->running < _maxConcurrent) {
+        auto operation = _waiting.front();
+        _waiting.erase(_waiting.begin());
+        ++_shared->running;
+        std::string internalId = operation->location.internalId;
+        auto fetcher = _fetcher;
+        _shared->threads.emplace_back([shared = _shared, operation, internalId, fetcher] {
+            std::vector<std::uint8_t> bytes;
+            std::string error;
+            bool remote = internalId.rfind("http://", 0) == 0 || internalId.rfind("https://", 0) == 0;
+            if (remote) {
+                if (!fetcher || !fetcher(internalId, bytes, error)) {
+                    if (error.empty()) error = fmt::format("No remote access for {}", internalId);
+                }
+            } else {
+                std::ifstream in(internalId, std::ios::binary);
+                if (!in) {
+                    error = fmt::format("Unable to open {}", internalId);
+                } else {
+                    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+                    if (in.bad()) error = fmt::format("Unable to read {}", internalId);
+                }
+            }
+            std::lock_guard doneLock(shared->mutex);
+            shared->done.push_back({operation, std::move(bytes), std::move(error)});
+            --shared->running;
+        });
+    }
+}
+
+void AssetSystem::Finish(const std::shared_ptr<LoadOperation>& operation, std::vector<std::uint8_t> bytes,
+                         std::string error) {
+    if (error.empty()) {
+        auto loader = _loaders.find(operation->location.type);
+        try {
+            if (loader != _loaders.end()) {
+                operation->result = loader->second(bytes, operation->location);
+                if (!operation->result) error = fmt::format("Unable to load {}", operation->location.key);
+            } else {
+                operation->result = std::make_shared<std::vector<std::uint8_t>>(std::move(bytes));
+            }
+        } catch (const std::exception& failure) {
+            error = failure.what();
+        }
+    }
+    operation->progress = 1.f;
+    if (error.empty()) {
+        operation->status = LoadStatus::Succeeded;
+    } else {
+        operation->status = LoadStatus::Failed;
+        operation->error = error;
+        operation->result.reset();
+        Engine::Log::Warning(fmt::format("[AssetSystem] {}", error));
+    }
+    auto callbacks = std::move(operation->completed);
+    operation->completed.clear();
+    for (auto& callback : callbacks) {
+        try {
+            callback();
+        } catch (const std::exception& failure) {
+            Engine::Log::Exception("[AssetSystem] Completion failed", failure);
+        }
+    }
+}
+
+void AssetSystem::Update() {
+    std::vector<Shared::Done> done;
+    std::vector<std::thread> finished;
+    {
+        std::lock_guard lock(_shared->mutex);
+        done.swap(_shared->done);
+        // Threads whose result arrived are done or about to end; join them off the lock.
+        if (_shared->running == 0) finished.swap(_shared->threads);
+    }
+    for (auto& thread : finished) thread.join();
+    for (auto& item : done) {
+        // A load released while it ran is finished for nobody.
+        if (item.operation->references <= 0) continue;
+        Finish(item.operation, std::move(item.bytes), std::move(item.error));
+    }
+    if (!done.empty()) Pump();
+}
+
+int AssetSystem::RunningReads() const {
+    std::lock_guard lock(_shared->mutex);
+    return _shared->running;
+}
+
+void AssetSystem::Release(AssetHandle& handle) {
+    auto operation = handle.Operation();
+    if (!operation) return;
+    handle = AssetHandle();
+    if (--operation->references > 0) return;
+    for (auto it = _operations.begin(); it != _operations.end(); ++it) {
+        if (it->second == operation) {
+            _operations.erase(it);
+            break;
+        }
+    }
+    std::erase(_waiting, operation);
+    operation->result.reset();
+    operation->completed.clear();
+}
+
+void AssetSystem::ReleaseSafe(AssetHandle& handle) {
+    if (handle.IsValid() && handle.Result<void>()) Release(handle);
+}
+
+bool AssetSystem::LoadBundle(const std::string& folder, std::string* error) {
+    auto catalog = Catalog::LoadFile((std::filesystem::path(folder) / "catalog.json").string(), error);
+    if (!catalog) return false;
+    RemoveLocator(catalog->LocatorId());
+    AddLocator(catalog);
+    return true;
+}
+
+bool AssetSystem::UnloadBundle(const std::string& folder) {
+    return RemoveLocator((std::filesystem::path(folder) / "catalog.json").string());
+}
+
+void AssetSystem::Reset() {
+    std::vector<std::thread> threads;
+    {
+        std::lock_guard lock(_shared->mutex);
+        threads.swap(_shared->threads);
+    }
+    for (auto& thread : threads) thread.join();
+    {
+        std::lock_guard lock(_shared->mutex);
+        _shared->done.clear();
+        _shared->running = 0;
+    }
+    _operations.clear();
+    _waiting.clear();
+    _locators.clear();
+    _loaders.clear();
+    _transform = nullptr;
+    _fetcher = nullptr;
+    _subscription.Reset();
+}
+
+}  // namespace Engine::Assets
