@@ -93,6 +93,8 @@ void MainLoop::Reset() {
     }
     _quitRequested = false;
     _lifecycle = Lifecycle{};
+    auto hooks = _resetHooks;
+    for (auto& hook : hooks) hook();
 }
 
 }  // namespace Engine::Runtime

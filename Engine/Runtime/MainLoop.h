@@ -67,6 +67,8 @@ public:
 
     // Drops every subscription and quit request (tests start from a clean loop).
     void Reset();
+    // Runs at the end of every Reset, in registration order; kept across resets.
+    void AddResetHook(std::function<void()> hook) { _resetHooks.push_back(std::move(hook)); }
 
 private:
 public:
@@ -91,6 +93,7 @@ private:
     bool _inFrame = false;
     Phase _phase = Phase::PollEvents;
     Lifecycle _lifecycle;
+    std::vector<std::function<void()>> _resetHooks;
 };
 
 }  // namespace Engine::Runtime

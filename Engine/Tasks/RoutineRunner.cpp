@@ -1,0 +1,289 @@
+#include "Engine/Tasks/RoutineRunner.h"
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+#include "Engine/Log/Log.h"
+#include "Engine/Runtime/Time.h"
+#include "Engine/Tasks/OperationCanceledException.h"
+
+namespace Engine::Tasks {
+
+using Engine::Runtime::MainLoop;
+using Engine::Runtime::Phase;
+using Engine::Runtime::Time;
+using WaitKind = WaitInstruction::WaitKind;
+
+namespace {
+constexpr double kDelaySlack = 1e-6;
+
+bool IsCancellation(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const OperationCanceledException&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+}  // namespace
+
+struct RoutineRunner::Entry {
+    std::uint64_t id = 0;
+    // Innermost routine last.
+    std::vector<Routine> stack;
+    // Empty: wait for the next frame.
+    std::optional<WaitInstruction> wait;
+    std::int64_t parkedFrame = 0;
+    std::uint64_t parkedEndRun = 0;
+    double elapsed = 0.0;
+    bool stepping = false;
+    bool stopRequested = false;
+    bool finished = false;
+    std::shared_ptr<CompletionSource<>> completion;
+    CancellationTokenRegistration registration;
+};
+
+RoutineRunner::RoutineRunner() = default;
+
+RoutineRunner::~RoutineRunner() {
+    StopAll();
+}
+
+RoutineHandle RoutineRunner::Start(Routine routine) {
+    return Launch(std::move(routine), nullptr);
+}
+
+Task<> RoutineRunner::Run(Routine routine, CancellationToken token) {
+    if (!routine.IsValid()) throw std::invalid_argument("The routine is empty.");
+    if (token.IsCancellationRequested()) return FromCanceled(token);
+    auto completion = std::make_shared<CompletionSource<>>();
+    Task<> task = completion->Task();
+    RoutineHandle handle = Launch(std::move(routine), completion);
+    if (Entry* entry = Find(handle); entry && token.CanBeCanceled()) {
+        entry->registration = token.Register([this, handle] { Stop(handle); });
+    }
+    return task;
+}
+
+RoutineHandle RoutineRunner::Launch(Routine routine, std::shared_ptr<CompletionSource<>> completion) {
+    if (!routine.IsValid()) throw std::invalid_argument("The routine is empty.");
+    EnsureSubscribed();
+    auto owned = std::make_unique<Entry>();
+    Entry& entry = *owned;
+    entry.id = ++_nextId;
+    entry.stack.push_back(std::move(routine));
+    entry.completion = std::move(completion);
+    _entries.push_back(std::move(owned));
+    RoutineHandle handle{entry.id};
+    ++_busy;
+    Advance(entry);
+    --_busy;
+    Purge();
+    return handle;
+}
+
+void RoutineRunner::EnsureSubscribed() {
+    // Also after MainLoop::Reset, which drops every subscription.
+    auto& loop = MainLoop::Instance();
+    if (!_frameSubscription.Active())
+        _frameSubscription = loop.Subscribe(Phase::ResumeTasks, [this] { RunFrame(); });
+    if (!_endSubscription.Active())
+        _endSubscription = loop.Subscribe(Phase::EndOfFrame, [this] { RunEndOfFrame(); });
+}
+
+RoutineRunner::Entry* RoutineRunner::Find(RoutineHandle handle) const {
+    if (!handle.IsValid()) return nullptr;
+    for (auto& entry : _entries) {
+        if (entry->id == handle.Id && !entry->finished) return entry.get();
+    }
+    return nullptr;
+}
+
+void RoutineRunner::Advance(Entry& entry) {
+    for (;;) {
+        bool more = false;
+        entry.stepping = true;
+        try {
+            more = entry.stack.back().MoveNext();
+        } catch (...) {
+            entry.stepping = false;
+            Finish(entry, std::current_exception(), false);
+            return;
+        }
+        entry.stepping = false;
+        if (entry.stopRequested) {
+            Finish(entry, nullptr, true);
+            return;
+        }
+        if (!more) {
+            entry.stack.pop_back();
+            if (entry.stack.empty()) {
+                Finish(entry, nullptr, false);
+                return;
+            }
+            Park(entry, nullptr);  // the outer routine goes on next frame
+            return;
+        }
+        Routine& top = entry.stack.back();
+        switch (top.CurrentKind()) {
+            case Routine::YieldKind::Nothing:
+                Park(entry, nullptr);
+                return;
+            case Routine::YieldKind::Wait:
+                Park(entry, &top.CurrentWait());
+                return;
+            case Routine::YieldKind::Nested: {
+                Routine nested = top.TakeNested();
+                entry.stack.push_back(std::move(nested));
+                break;  // its first step runs now
+            }
+        }
+    }
+}
+
+void RoutineRunner::Park(Entry& entry, const WaitInstruction* wait) {
+    if (wait) {
+        entry.wait.emplace(*wait);
+    } else {
+        entry.wait.reset();
+    }
+    entry.parkedFrame = Time::FrameCount();
+    entry.parkedEndRun = _endRuns;
+    entry.elapsed = 0.0;
+}
+
+bool RoutineRunner::Satisfied(Entry& entry) {
+    if (!entry.wait) return true;
+    const WaitInstruction& wait = *entry.wait;
+    switch (wait.Kind()) {
+        case WaitKind::NextFrame:
+        case WaitKind::EndOfFrame:
+            return true;
+        case WaitKind::Frames:
+            return Time::FrameCount() >= entry.parkedFrame + wait.FrameCount();
+        case WaitKind::Seconds:
+            entry.elapsed += Time::DeltaTime();
+            return entry.elapsed + kDelaySlack >= wait.SecondsToWait();
+        case WaitKind::RealtimeSeconds:
+            entry.elapsed += Time::UnscaledDeltaTime();
+            return entry.elapsed + kDelaySlack >= wait.SecondsToWait();
+        case WaitKind::Until:
+            return wait.Predicate()();
+        case WaitKind::ForTask:
+            return wait.TaskState()->IsCompleted();
+    }
+    return true;
+}
+
+void RoutineRunner::RunFrame() {
+    const auto frame = Time::FrameCount();
+    ++_busy;
+    const std::size_t count = _entries.size();
+    for (std::size_t i = 0; i < count && i < _entries.size(); ++i) {
+        Entry& entry = *_entries[i];
+        if (entry.finished || entry.parkedFrame >= frame) continue;
+        if (entry.wait && entry.wait->Kind() == WaitKind::EndOfFrame) continue;
+        if (entry.wait && entry.wait->Token().IsCancellationRequested()) {
+            Finish(entry, std::make_exception_ptr(OperationCanceledException(entry.wait->Token())), false);
+            continue;
+        }
+        bool ready = false;
+        try {
+            ready = Satisfied(entry);
+        } catch (...) {
+            Finish(entry, std::current_exception(), false);
+            continue;
+        }
+        // A predicate may have stopped this run.
+        if (ready && !entry.finished) Advance(entry);
+    }
+    --_busy;
+    Purge();
+}
+
+void RoutineRunner::RunEndOfFrame() {
+    ++_endRuns;
+    ++_busy;
+    const std::size_t count = _entries.size();
+    for (std::size_t i = 0; i < count && i < _entries.size(); ++i) {
+        Entry& entry = *_entries[i];
+        if (entry.finished || !entry.wait || entry.wait->Kind() != WaitKind::EndOfFrame) continue;
+        if (entry.parkedEndRun >= _endRuns) continue;
+        if (entry.wait->Token().IsCancellationRequested()) {
+            Finish(entry, std::make_exception_ptr(OperationCanceledException(entry.wait->Token())), false);
+            continue;
+        }
+        Advance(entry);
+    }
+    --_busy;
+    Purge();
+}
+
+bool RoutineRunner::Stop(RoutineHandle handle) {
+    Entry* entry = Find(handle);
+    if (!entry) return false;
+    if (entry->stepping) {
+        entry->stopRequested = true;
+        return true;
+    }
+    ++_busy;
+    Finish(*entry, nullptr, true);
+    --_busy;
+    Purge();
+    return true;
+}
+
+void RoutineRunner::StopAll() {
+    ++_busy;
+    // Stopping may start new runs (a routine's locals); those are stopped too.
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        Entry& entry = *_entries[i];
+        if (entry.finished) continue;
+        if (entry.stepping) {
+            entry.stopRequested = true;
+        } else {
+            Finish(entry, nullptr, true);
+        }
+    }
+    --_busy;
+    Purge();
+}
+
+bool RoutineRunner::IsRunning(RoutineHandle handle) const {
+    return Find(handle) != nullptr;
+}
+
+std::size_t RoutineRunner::Count() const {
+    return static_cast<std::size_t>(
+        std::count_if(_entries.begin(), _entries.end(), [](const auto& entry) { return !entry->finished; }));
+}
+
+void RoutineRunner::Finish(Entry& entry, std::exception_ptr error, bool stopped) {
+    if (entry.finished) return;
+    entry.finished = true;
+    entry.registration.Dispose();
+    // Innermost first, as the routines unwind.
+    while (!entry.stack.empty()) entry.stack.pop_back();
+    entry.wait.reset();
+    auto completion = std::move(entry.completion);
+    if (completion) {
+        if (error) {
+            completion->TrySetException(error);
+        } else if (stopped) {
+            completion->TrySetCanceled();
+        } else {
+            completion->TrySetResult();
+        }
+    } else if (error && !IsCancellation(error)) {
+        Engine::Log::Error("[Tasks] Routine failed: " + detail::DescribeException(error));
+    }
+}
+
+void RoutineRunner::Purge() {
+    if (_busy > 0) return;
+    std::erase_if(_entries, [](const auto& entry) { return entry->finished; });
+}
+
+}  // namespace Engine::Tasks

@@ -1,0 +1,106 @@
+#include "Engine/UI/Text.h"
+
+#include <cmath>
+
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+
+namespace Engine::UI {
+
+using Engine::Render::GlyphQuad;
+using Engine::Render::TextAlign;
+using Engine::Scene::Rect;
+using Engine::Scene::Vec2;
+using Engine::Scene::Vec3;
+
+void Text::SetText(std::string text) {
+    if (text == _text) return;
+    _text = std::move(text);
+    TextChanged.Invoke();
+}
+
+Engine::Render::TextStyle Text::StyleAt(int size) const {
+    Engine::Render::TextStyle style;
+    style.style = _style;
+    style.size = size;
+    style.color = Engine::Render::ToRgba8(_color.WithAlpha(1.f));
+    style.wrap = _wrap;
+    style.richText = _rich;
+    style.lineSpacing = _lineSpacing;
+    int column = static_cast<int>(_alignment) % 3;
+    style.align = column == 0 ? TextAlign::Left : column == 1 ? TextAlign::Center : TextAlign::Right;
+    return style;
+}
+
+int Text::FitSize(Rect rect, float pixelScale) const {
+    if (!_autoSize) return _size;
+    int lo = std::max(1, _minSize), hi = std::max(lo, _maxSize), best = lo;
+    while (lo <= hi) {
+        int mid = (lo + hi) / 2;
+        int pixels = std::max(1, static_cast<int>(std::lround(mid * pixelScale)));
+        auto layout = Engine::Render::LayoutText(_text, StyleAt(pixels), _wrap ? rect.width * pixelScale : 0.f);
+        bool fits = layout.width <= rect.width * pixelScale + 0.5f && layout.height <= rect.height * pixelScale + 0.5f;
+        if (fits) {
+            best = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return best;
+}
+
+void Text::Populate(Engine::Render::DrawList& list, float alpha, float pixelScale) {
+    auto rectTransform = GetRectTransform();
+    if (!rectTransform || _text.empty()) {
+        _lastQuads.clear();
+        return;
+    }
+    Rect rect = rectTransform->GetRect();
+    pixelScale = pixelScale > 0.f ? pixelScale : 1.f;
+    _resolvedSize = FitSize(rect, pixelScale);
+    // Glyphs are rendered at the size they are shown at, then scaled back to canvas units.
+    int pixels = std::max(1, static_cast<int>(std::lround(_resolvedSize * pixelScale)));
+    auto layout = Engine::Render::LayoutText(_text, StyleAt(pixels), _wrap ? rect.width * pixelScale : 0.f);
+    float inv = 1.f / pixelScale;
+    float width = layout.width * inv, height = layout.height * inv;
+    int column = static_cast<int>(_alignment) % 3, row = static_cast<int>(_alignment) / 3;
+    // Without wrapping the layout has no box, so the horizontal alignment is applied here.
+    float offsetX = 0.f;
+    if (!_wrap) offsetX = column == 0 ? 0.f : column == 1 ? (rect.width - width) * 0.5f : rect.width - width;
+    float top = row == 0 ? rect.YMax() : row == 1 ? rect.y + (rect.height + height) * 0.5f : rect.y + height;
+
+    std::vector<GlyphQuad> quads = std::move(layout.quads);
+    for (auto& quad : quads) {
+        // From layout pixels (top left, y down) to local space (lower left corner of the quad).
+        quad.x = rect.x + offsetX + quad.x * inv;
+        quad.width *= inv;
+        quad.height *= inv;
+        quad.y = top - quad.y * inv - quad.height;
+    }
+    if (_modifier) _modifier(quads);
+    _lastQuads = quads;
+    float a = _color.a * alpha;
+    for (auto& quad : quads) {
+        if (!quad.texture) continue;
+        auto color = quad.color;
+        color.a = static_cast<std::uint8_t>(std::clamp(color.a * a, 0.f, 255.f));
+        if (color.a == 0) continue;
+        Vec3 corners[4] = {{quad.x, quad.y, 0.f},
+                           {quad.x + quad.width, quad.y, 0.f},
+                           {quad.x + quad.width, quad.y + quad.height, 0.f},
+                           {quad.x, quad.y + quad.height, 0.f}};
+        list.AddQuad(quad.texture.get(), corners, color, {0.f, 0.f, 1.f, 1.f});
+    }
+}
+
+Vec2 Text::PreferredSize() const {
+    auto layout = Engine::Render::LayoutText(_text, StyleAt(_size), 0.f);
+    return {layout.width, layout.height};
+}
+
+float Text::PreferredHeightFor(float width) const {
+    return Engine::Render::LayoutText(_text, StyleAt(_size), _wrap ? width : 0.f).height;
+}
+
+}  // namespace Engine::UI

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Engine/Render/Font.h"
+#include "Engine/Runtime/Signal.h"
+#include "Engine/UI/Graphic.h"
+
+namespace Engine::UI {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+// A rich text label laid out in its rect. Every character is its own quad; a geometry
+// modifier may move, tint or hide them before they are drawn (and sees the positions
+// the label drew last, in TextInfo).
+class Text : public Graphic {
+public:
+    using GlyphModifier = std::function<void(std::vector<Engine::Render::GlyphQuad>& quads)>;
+
+    const std::string& GetText() const { return _text; }
+    // Announces TextChanged when the text differs.
+    void SetText(std::string text);
+    Engine::Render::FontStyle GetFontStyle() const { return _style; }
+    void SetFontStyle(Engine::Render::FontStyle style) { _style = style; }
+    int FontSize() const { return _size; }
+    void SetFontSize(int size) { _size = size < 1 ? 1 : size; }
+    TextAnchor Alignment() const { return _alignment; }
+    void SetAlignment(TextAnchor anchor) { _alignment = anchor; }
+    bool Wrap() const { return _wrap; }
+    void SetWrap(bool wrap) { _wrap = wrap; }
+    bool RichText() const { return _rich; }
+    void SetRichText(bool rich) { _rich = rich; }
+    float LineSpacing() const { return _lineSpacing; }
+    void SetLineSpacing(float spacing) { _lineSpacing = spacing; }
+    // Picks the largest size between min and max at which the text fits its rect.
+    bool AutoSize() const { return _autoSize; }
+    void SetAutoSize(bool on, int minSize = 10, int maxSize = 72) {
+        _autoSize = on;
+        _minSize = minSize;
+        _maxSize = maxSize;
+    }
+    // The size used by the last layout (the auto size, or FontSize).
+    int ResolvedFontSize() const { return _resolvedSize; }
+
+    void SetGlyphModifier(GlyphModifier modifier) { _modifier = std::move(modifier); }
+    // Positions of the last layout, in local space (lower left origin per quad).
+    const std::vector<Engine::Render::GlyphQuad>& TextInfo() const { return _lastQuads; }
+    Engine::Runtime::Signal<> TextChanged;
+
+    void Populate(Engine::Render::DrawList& list, float alpha, float pixelScale) override;
+    Engine::Scene::Vec2 PreferredSize() const override;
+    float PreferredHeightFor(float width) const;
+
+private:
+    Engine::Render::TextStyle StyleAt(int size) const;
+    int FitSize(Engine::Scene::Rect rect, float pixelScale) const;
+
+    std::string _text;
+    Engine::Render::FontStyle _style = Engine::Render::FontStyle::Regular;
+    int _size = 44;
+    TextAnchor _alignment = TextAnchor::UpperLeft;
+    bool _wrap = true;
+    bool _rich = true;
+    float _lineSpacing = 1.f;
+    bool _autoSize = false;
+    int _minSize = 10;
+    int _maxSize = 72;
+    int _resolvedSize = 44;
+    GlyphModifier _modifier;
+    std::vector<Engine::Render::GlyphQuad> _lastQuads;
+};
+
+}  // namespace Engine::UI
