@@ -14,5 +14,5 @@ ctest --preset ci -j "$jobs"
 if [ -x build/ci/Apps/Game/Game ]; then
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/ci/Apps/Game/Game --headless --autoplay
 elif [ -x build/ci/Apps/EngineDemo/EngineDemo ]; then
-  build/ci/Apps/EngineDemo/EngineDemo --headless --frames 120
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/ci/Apps/EngineDemo/EngineDemo --hidden --click --frames 30
 fi

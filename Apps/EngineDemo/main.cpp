@@ -1,39 +1,65 @@
-// Engine demo: runs the main loop; headless it steps a fixed number of frames and exits.
+// Engine demo: a board, a piece and a button in the real window, or headless for the
+// given number of frames. Automation: --click presses the button, --screenshot PATH
+// writes the last frame.
 #include <fmt/format.h>
 
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "Apps/EngineDemo/Scene/DemoScene.h"
+#include "Engine/Host/EngineHost.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Input/ScriptedInput.h"
 #include "Engine/Log/Log.h"
-#include "Engine/Runtime/MainLoop.h"
-#include "Engine/Runtime/Time.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Text.h"
 
 int main(int argc, char** argv) {
-    bool headless = false;
-    int frames = 120;
+    Engine::Host::HostOptions options;
+    long frames = 0;
+    bool click = false;
+    std::string screenshot;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--headless") {
-            headless = true;
+            options.headless = true;
+        } else if (arg == "--hidden") {
+            options.hiddenWindow = true;
         } else if (arg == "--frames" && i + 1 < argc) {
-            frames = std::atoi(argv[++i]);
+            frames = std::atol(argv[++i]);
+        } else if (arg == "--click") {
+            click = true;
+        } else if (arg == "--screenshot" && i + 1 < argc) {
+            screenshot = argv[++i];
         }
     }
+    if (options.headless && frames == 0) frames = 120;
 
-    using namespace Engine::Runtime;
-    auto& loop = MainLoop::Instance();
-    int ticks = 0;
-    auto tick = loop.Subscribe(Phase::Tick, [&] { ++ticks; });
+    auto host = Engine::Host::EngineHost::Create(options);
+    Engine::UI::EventSystem::Current();
+    auto demo = DemoScene::Build();
 
-    if (headless) {
-        for (int i = 0; i < frames; ++i) loop.RunFrame(1.f / 60.f);
-    } else {
-        auto stop = loop.Subscribe(Phase::EndOfFrame, [&] {
-            if (ticks >= frames) loop.RequestQuit();
-        });
-        loop.Run();
+    Engine::Input::ScriptedInput script;
+    if (click) {
+        // The button sits 260 reference pixels above the bottom edge.
+        float scale = static_cast<float>(Engine::Render::Screen::Width()) / 1080.f;
+        script.Tap(5, Engine::Render::Screen::Width() * 0.5f, 260.f * scale);
+        script.Start();
+        if (frames == 0) frames = 30;
     }
-    Engine::Log::Info(fmt::format("[Demo] Ran {} frames, {:.2f} s", ticks, Time::TimeSinceStart()));
+    if (!screenshot.empty()) {
+        host->Run(frames > 1 ? frames - 1 : 0);
+        host->RequestScreenshot(screenshot);
+        host->Step();
+    } else {
+        host->Run(frames);
+    }
+    Engine::Log::Info(fmt::format("[Demo] {} frames, {} clicks", frames, demo->clicks));
+    if (click && demo->clicks != 1) {
+        Engine::Log::Error("[Demo] The scripted click did not reach the button");
+        return 1;
+    }
     return 0;
 }

@@ -145,6 +145,9 @@ bool Image::HitTest(Vec2 local) const {
     Rect rect = DrawnRect();
     if (!rect.Contains(local)) return false;
     const auto& texture = *_sprite->GetTexture();
+    if (texture.Width() <= 0 || texture.Height() <= 0 ||
+        texture.Pixels().size() < static_cast<std::size_t>(texture.Width()) * texture.Height() * 4)
+        return true;
     Rect region = _sprite->Region();
     int px = static_cast<int>(region.x + (local.x - rect.x) / rect.width * region.width);
     int py = static_cast<int>(region.y + (1.f - (local.y - rect.y) / rect.height) * region.height);

@@ -147,27 +147,42 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
                 float childSize = controls ? std::max(LayoutUtility::GetMinSize(*child, axis),
                                                       LayoutUtility::GetPreferredSize(*child, axis))
                                            : CurrentSize(*child, axis);
-                if (controls && (expand || LayoutUtility::GetFlexibleSize(*child, axis) > 0.f)) childSize = inner;
+                if (controls) {
+                    float minimum = LayoutUtility::GetMinSize(*child, axis);
+                    if (expand || LayoutUtility::GetFlexibleSize(*child, axis) > 0.f) childSize = inner;
+                    childSize = std::max(minimum, std::min(childSize, std::max(inner, minimum)));
+                }
                 float offset = padStart + (inner - childSize) * alignment;
                 SetChildAlongAxis(*child->GetRectTransform(), axis, offset, childSize);
             }
             continue;
         }
-        std::vector<float> sizes, flex;
-        float used = 0.f, totalFlex = 0.f;
+        std::vector<float> sizes, minimums, flex;
+        float used = 0.f, usedMin = 0.f, totalFlex = 0.f;
         for (auto& child : children) {
-            float childSize = controls ? std::max(LayoutUtility::GetMinSize(*child, axis),
-                                                  LayoutUtility::GetPreferredSize(*child, axis))
+            float minimum = controls ? LayoutUtility::GetMinSize(*child, axis) : CurrentSize(*child, axis);
+            float childSize = controls ? std::max(minimum, LayoutUtility::GetPreferredSize(*child, axis))
                                        : CurrentSize(*child, axis);
             float f = LayoutUtility::GetFlexibleSize(*child, axis);
             if (expand) f = std::max(f, 1.f);
             sizes.push_back(childSize);
+            minimums.push_back(minimum);
             flex.push_back(f);
             used += childSize;
+            usedMin += minimum;
             totalFlex += f;
         }
-        if (children.size() > 1) used += _spacing * static_cast<float>(children.size() - 1);
+        float gaps = children.size() > 1 ? _spacing * static_cast<float>(children.size() - 1) : 0.f;
+        used += gaps;
+        usedMin += gaps;
         float extra = inner - used;
+        if (controls && extra < 0.f) {
+            // Too little room for the preferred sizes: shrink toward the minimum sizes.
+            float range = used - usedMin;
+            float t = range > 0.f ? std::clamp((inner - usedMin) / range, 0.f, 1.f) : 0.f;
+            for (std::size_t i = 0; i < sizes.size(); ++i) sizes[i] = minimums[i] + (sizes[i] - minimums[i]) * t;
+            extra = 0.f;
+        }
         float start = padStart;
         if (controls && extra > 0.f && totalFlex > 0.f) {
             for (std::size_t i = 0; i < sizes.size(); ++i) sizes[i] += extra * flex[i] / totalFlex;

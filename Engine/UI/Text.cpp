@@ -32,13 +32,28 @@ Engine::Render::TextStyle Text::StyleAt(int size) const {
     return style;
 }
 
+const Engine::Render::TextLayoutResult& Text::Layout(int pixels, float maxWidth) const {
+    auto style = StyleAt(pixels);
+    std::uint64_t key = static_cast<std::uint64_t>(style.style) | (static_cast<std::uint64_t>(style.align) << 4) |
+                        (static_cast<std::uint64_t>(style.wrap) << 8) | (static_cast<std::uint64_t>(style.richText) << 9) |
+                        (static_cast<std::uint64_t>(style.color.r) << 16) | (static_cast<std::uint64_t>(style.color.g) << 24) |
+                        (static_cast<std::uint64_t>(style.color.b) << 32) |
+                        (static_cast<std::uint64_t>(std::lround(style.lineSpacing * 1000.f)) << 40);
+    for (auto& cached : _layouts)
+        if (cached.pixels == pixels && cached.maxWidth == maxWidth && cached.styleKey == key && cached.text == _text)
+            return cached.result;
+    if (_layouts.size() >= 4) _layouts.erase(_layouts.begin());
+    _layouts.push_back({_text, pixels, maxWidth, key, Engine::Render::LayoutText(_text, style, maxWidth)});
+    return _layouts.back().result;
+}
+
 int Text::FitSize(Rect rect, float pixelScale) const {
     if (!_autoSize) return _size;
     int lo = std::max(1, _minSize), hi = std::max(lo, _maxSize), best = lo;
     while (lo <= hi) {
         int mid = (lo + hi) / 2;
         int pixels = std::max(1, static_cast<int>(std::lround(mid * pixelScale)));
-        auto layout = Engine::Render::LayoutText(_text, StyleAt(pixels), _wrap ? rect.width * pixelScale : 0.f);
+        const auto& layout = Layout(pixels, _wrap ? rect.width * pixelScale : 0.f);
         bool fits = layout.width <= rect.width * pixelScale + 0.5f && layout.height <= rect.height * pixelScale + 0.5f;
         if (fits) {
             best = mid;
@@ -61,7 +76,7 @@ void Text::Populate(Engine::Render::DrawList& list, float alpha, float pixelScal
     _resolvedSize = FitSize(rect, pixelScale);
     // Glyphs are rendered at the size they are shown at, then scaled back to canvas units.
     int pixels = std::max(1, static_cast<int>(std::lround(_resolvedSize * pixelScale)));
-    auto layout = Engine::Render::LayoutText(_text, StyleAt(pixels), _wrap ? rect.width * pixelScale : 0.f);
+    const auto& layout = Layout(pixels, _wrap ? rect.width * pixelScale : 0.f);
     float inv = 1.f / pixelScale;
     float width = layout.width * inv, height = layout.height * inv;
     int column = static_cast<int>(_alignment) % 3, row = static_cast<int>(_alignment) / 3;
@@ -70,7 +85,7 @@ void Text::Populate(Engine::Render::DrawList& list, float alpha, float pixelScal
     if (!_wrap) offsetX = column == 0 ? 0.f : column == 1 ? (rect.width - width) * 0.5f : rect.width - width;
     float top = row == 0 ? rect.YMax() : row == 1 ? rect.y + (rect.height + height) * 0.5f : rect.y + height;
 
-    std::vector<GlyphQuad> quads = std::move(layout.quads);
+    std::vector<GlyphQuad> quads = layout.quads;
     for (auto& quad : quads) {
         // From layout pixels (top left, y down) to local space (lower left corner of the quad).
         quad.x = rect.x + offsetX + quad.x * inv;
@@ -81,6 +96,21 @@ void Text::Populate(Engine::Render::DrawList& list, float alpha, float pixelScal
     if (_modifier) _modifier(quads);
     _lastQuads = quads;
     float a = _color.a * alpha;
+    if (_outlineWidth > 0.f) {
+        // The glyph drawn in the outline colour at eight offsets, under the glyph itself.
+        auto outline = Engine::Render::ToRgba8(_outlineColor.WithAlpha(_outlineColor.a * a));
+        const float d = _outlineWidth, k = _outlineWidth * 0.7071f;
+        const Vec2 offsets[8] = {{d, 0.f}, {-d, 0.f}, {0.f, d}, {0.f, -d}, {k, k}, {k, -k}, {-k, k}, {-k, -k}};
+        for (auto& quad : quads) {
+            if (!quad.texture || outline.a == 0) continue;
+            for (auto offset : offsets) {
+                float x = quad.x + offset.x, y = quad.y + offset.y;
+                Vec3 corners[4] = {{x, y, 0.f}, {x + quad.width, y, 0.f}, {x + quad.width, y + quad.height, 0.f},
+                                   {x, y + quad.height, 0.f}};
+                list.AddQuad(quad.texture.get(), corners, outline, {0.f, 0.f, 1.f, 1.f});
+            }
+        }
+    }
     for (auto& quad : quads) {
         if (!quad.texture) continue;
         auto color = quad.color;
@@ -95,12 +125,12 @@ void Text::Populate(Engine::Render::DrawList& list, float alpha, float pixelScal
 }
 
 Vec2 Text::PreferredSize() const {
-    auto layout = Engine::Render::LayoutText(_text, StyleAt(_size), 0.f);
+    const auto& layout = Layout(_size, 0.f);
     return {layout.width, layout.height};
 }
 
 float Text::PreferredHeightFor(float width) const {
-    return Engine::Render::LayoutText(_text, StyleAt(_size), _wrap ? width : 0.f).height;
+    return Layout(_size, _wrap ? width : 0.f).height;
 }
 
 }  // namespace Engine::UI

@@ -44,6 +44,13 @@ public:
     // The size used by the last layout (the auto size, or FontSize).
     int ResolvedFontSize() const { return _resolvedSize; }
 
+    // A dark edge around every glyph (titles), in canvas pixels; 0 for none.
+    void SetOutline(Engine::Scene::Color color, float width) {
+        _outlineColor = color;
+        _outlineWidth = width < 0.f ? 0.f : width;
+    }
+    float OutlineWidth() const { return _outlineWidth; }
+
     void SetGlyphModifier(GlyphModifier modifier) { _modifier = std::move(modifier); }
     // Positions of the last layout, in local space (lower left origin per quad).
     const std::vector<Engine::Render::GlyphQuad>& TextInfo() const { return _lastQuads; }
@@ -55,6 +62,9 @@ public:
 
 private:
     Engine::Render::TextStyle StyleAt(int size) const;
+    // The layout of the current text at a pixel size and width; the last few are kept,
+    // since layout, sizing and drawing all ask for the same ones every frame.
+    const Engine::Render::TextLayoutResult& Layout(int pixels, float maxWidth) const;
     int FitSize(Engine::Scene::Rect rect, float pixelScale) const;
 
     std::string _text;
@@ -69,7 +79,17 @@ private:
     int _maxSize = 72;
     int _resolvedSize = 44;
     GlyphModifier _modifier;
+    Engine::Scene::Color _outlineColor{0.1f, 0.1f, 0.2f, 1.f};
+    float _outlineWidth = 0.f;
     std::vector<Engine::Render::GlyphQuad> _lastQuads;
+    struct CachedLayout {
+        std::string text;
+        int pixels = 0;
+        float maxWidth = 0.f;
+        std::uint64_t styleKey = 0;
+        Engine::Render::TextLayoutResult result;
+    };
+    mutable std::vector<CachedLayout> _layouts;
 };
 
 }  // namespace Engine::UI

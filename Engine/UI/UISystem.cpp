@@ -117,6 +117,11 @@ void UISystem::Walk(Canvas& canvas, Visit&& visit) {
             state.alpha = groups.alpha;
             state.blocksRaycasts = groups.blocksRaycasts;
             state.interactable = groups.interactable;
+            for (auto ancestor = parent; ancestor; ancestor = ancestor->Parent()) {
+                auto mask = ancestor->GetComponent<Mask>();
+                auto rect = ancestor->GetRectTransform();
+                if (mask && mask->Enabled() && rect) state.clip = Intersect(state.clip, ScreenRectOf(canvas, *rect));
+            }
         }
     }
     WalkObject(canvas, canvas.GetGameObject(), state, true, visit);

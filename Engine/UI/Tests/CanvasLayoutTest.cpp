@@ -133,6 +133,33 @@ TEST_F(CanvasLayoutTest, LayoutGroupsPlaceTheirChildren) {
     EXPECT_FLOAT_EQ(top(gridChildren[2]), 110.f);
 }
 
+TEST_F(CanvasLayoutTest, ControlledChildrenShrinkTowardTheirMinimumWhenRoomRunsOut) {
+    auto root = MakeCanvas();
+    auto row = GameObject::CreateUI("Row", root);
+    row->GetRectTransform()->SetSizeDelta({200.f, 50.f});
+    auto group = row->AddComponent<HorizontalLayoutGroup>();
+    group->SetChildControlWidth(true);
+    group->SetChildForceExpandWidth(false);
+    std::vector<std::shared_ptr<GameObject>> items;
+    for (int i = 0; i < 3; ++i) {
+        items.push_back(GameObject::CreateUI("Item", row));
+        auto element = items.back()->AddComponent<LayoutElement>();
+        element->SetMinWidth(50.f);
+        element->SetPreferredWidth(100.f);
+    }
+    loop.Step();
+    UISystem::Instance().UpdateLayout();
+    float total = 0.f;
+    for (auto& item : items) {
+        EXPECT_NEAR(item->GetRectTransform()->Width(), 200.f / 3.f, 1e-3f);
+        total += item->GetRectTransform()->Width();
+    }
+    EXPECT_NEAR(total, 200.f, 1e-3f);
+    row->GetRectTransform()->SetSizeDelta({100.f, 50.f});
+    UISystem::Instance().UpdateLayout();
+    EXPECT_FLOAT_EQ(items[0]->GetRectTransform()->Width(), 50.f);  // never below the minimum
+}
+
 TEST_F(CanvasLayoutTest, RaycastFindsTheTopmostGraphicAndHonoursGroupsAndMasks) {
     auto root = MakeCanvas();
     auto back = GameObject::CreateUI("Back", root);
