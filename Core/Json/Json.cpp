@@ -1,0 +1,58 @@
+#include "Core/Json/Json.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Core/Json/JsonDocument.h"
+
+namespace Core::Json {
+
+namespace {
+
+bool IsBlank(std::string_view text) {
+    for (const char c : text) {
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const JsonSettings& Json::SETTINGS() {
+    static const JsonSettings settings;
+    return settings;
+}
+
+nlohmann::ordered_json Json::Deserialize(std::string_view text) {
+    nlohmann::ordered_json tree;
+    if (!IsBlank(text)) JsonDocument::Parse(text, SETTINGS().MaxDepth, tree);
+    return tree;
+}
+
+namespace Detail {
+
+void ReadText(std::string_view text, const JsonSettings& settings, RootReader reader) {
+    if (IsBlank(text)) return;
+    nlohmann::ordered_json tree;
+    JsonDocument::Parse(text, settings.MaxDepth, tree);
+    if (tree.is_null()) return;
+    const JsonReader root(tree, settings, text);
+    try {
+        reader.read(reader.context, root);
+    } catch (...) {
+        RethrowTranslated();
+    }
+}
+
+void RethrowTranslated() {
+    try {
+        throw;
+    } catch (const JsonException&) {
+        throw;
+    } catch (const nlohmann::ordered_json::exception& error) {
+        throw JsonException(error.what(), std::current_exception());
+    }
+}
+
+}  // namespace Detail
+
+}  // namespace Core::Json

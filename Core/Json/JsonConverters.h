@@ -1,0 +1,27 @@
+#pragma once
+
+// Every converter of the JSON layer, for the Describe functions of persisted classes.
+
+#include "Core/Json/JsonConverter.h"
+#include "Core/Json/JsonConverterAssetReference.h"
+#include "Core/Json/JsonConverterColor.h"
+#include "Core/Json/JsonConverterDictionary.h"
+#include "Core/Json/JsonConverterEnumDictionary.h"
+#include "Core/Json/JsonConverterHashSet.h"
+#include "Core/Json/JsonConverterIntDictionary.h"
+#include "Core/Json/JsonConverterIntEnum.h"
+#include "Core/Json/JsonConverterMappedList.h"
+#include "Core/Json/JsonConverterMongo.h"
+#include "Core/Json/JsonConverterPolymorphic.h"
+#include "Core/Json/JsonConverterPolymorphicDictionary.h"
+#include "Core/Json/JsonConverterPolymorphicIntDictionary.h"
+#include "Core/Json/JsonConverterPolymorphicList.h"
+#include "Core/Json/JsonConverterStringEnum.h"
+#include "Core/Json/JsonConverterTimeSpan.h"
+#include "Core/Json/JsonConverterVector2.h"
+#include "Core/Json/JsonConverterVector2Int.h"
+#include "Core/Json/JsonConverterVector3.h"
+#include "Core/Json/JsonConverterVector3Int.h"
+#include "Core/Json/JsonConverterVersion.h"
+#include "Core/Json/JsonDescribe.h"
+#include "Core/Json/JsonPolymorphConverter.h"

@@ -1,0 +1,66 @@
+#include "Core/Json/JsonException.h"
+
+#include <fmt/format.h>
+
+#include "Core/Json/JsonReader.h"
+
+namespace Core::Json {
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+JsonException::JsonException(const std::string& message) : std::runtime_error(message) {}
+
+JsonException::JsonException(const std::string& message, std::exception_ptr inner)
+    : std::runtime_error(message), _inner(std::move(inner)) {}
+
+JsonException::JsonException(const std::string& message, std::string path, int lineNumber, int linePosition,
+                             std::exception_ptr inner)
+    : std::runtime_error(FormatMessage(lineNumber > 0, lineNumber, linePosition, path, message)),
+      _path(std::move(path)),
+      _lineNumber(lineNumber),
+      _linePosition(linePosition),
+      _inner(std::move(inner)) {}
+
+JsonException::JsonException(const std::string& message, const JsonReader& reader, std::exception_ptr inner)
+    : JsonException(message, reader.Path(), GetLineNumber(&reader), GetLinePosition(&reader), std::move(inner)) {}
+
+int JsonException::GetLineNumber(const JsonReader* reader) {
+    if (!reader || !reader->HasLineInfo()) return 0;
+    int line = 0, position = 0;
+    reader->LineInfo(line, position);
+    return line;
+}
+
+int JsonException::GetLinePosition(const JsonReader* reader) {
+    if (!reader || !reader->HasLineInfo()) return 0;
+    int line = 0, position = 0;
+    reader->LineInfo(line, position);
+    return position;
+}
+
+std::string JsonException::FormatMessage(bool hasLineInfo, int lineNumber, int linePosition, std::string_view path,
+                                         std::string_view message) {
+    std::string text;
+    if (message.ends_with('\n')) {
+        text = message;
+    } else {
+        text = Trim(message);
+        if (!text.ends_with('.')) text += '.';
+        text += ' ';
+    }
+    text += fmt::format("Path '{}'", path);
+    if (hasLineInfo) text += fmt::format(", line {}, position {}", lineNumber, linePosition);
+    text += '.';
+    return text;
+}
+
+}  // namespace Core::Json

@@ -1,0 +1,48 @@
+#include "Core/Json/JsonPath.h"
+
+#include <charconv>
+
+namespace Core::Json::Detail {
+
+namespace {
+
+bool NeedsBrackets(std::string_view key) {
+    if (key.empty()) return false;
+    for (const char c : key) {
+        switch (c) {
+            case '.': case ' ': case '\'': case '/': case '"': case '[': case ']': case '(': case ')':
+            case '\t': case '\n': case '\r': case '\f': case '\b': case '\\':
+                return true;
+            default:
+                break;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void AppendPathKey(std::string& path, std::string_view key) {
+    if (NeedsBrackets(key)) {
+        path += "['";
+        for (const char c : key) {
+            if (c == '\'' || c == '\\') path.push_back('\\');
+            path.push_back(c);
+        }
+        path += "']";
+        return;
+    }
+    if (!path.empty()) path.push_back('.');
+    path.append(key);
+}
+
+void AppendPathIndex(std::string& path, std::size_t index) {
+    char buffer[24];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), index);
+    (void)ec;
+    path.push_back('[');
+    path.append(buffer, end);
+    path.push_back(']');
+}
+
+}  // namespace Core::Json::Detail

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// JSON paths in the usual notation: Offers[0].Status; a name with blanks, points,
+// brackets or quotes goes into ['...'].
+namespace Core::Json::Detail {
+
+void AppendPathKey(std::string& path, std::string_view key);
+void AppendPathIndex(std::string& path, std::size_t index);
+
+}  // namespace Core::Json::Detail
