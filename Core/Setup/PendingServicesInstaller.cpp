@@ -1,0 +1,20 @@
+#include "Core/Setup/PendingServicesInstaller.h"
+
+#include "Core/Interface/Setup/SetupFactory.h"
+#include "Core/Setup/PendingSetups.h"
+#include "Engine/Container/Container.h"
+
+namespace Core::Setup {
+
+using Core::Interface::Setup::SetupFactory;
+
+void PendingServicesInstaller::InstallBindings(Engine::Container::Container& container) {
+    SetupFactory<PendingLocalizationSetup>::Bind(container);
+    SetupFactory<PendingAudioSetup>::Bind(container);
+    SetupFactory<PendingLeaderboardSetup>::Bind(container);
+    SetupFactory<PendingMediationSetup>::Bind(container);
+    SetupFactory<PendingGDPRSetup>::Bind(container);
+    SetupFactory<PendingManifestSetup>::Bind(container);
+}
+
+}  // namespace Core::Setup

@@ -1,0 +1,40 @@
+#include "Core/Setup/PendingSetups.h"
+
+#include "Core/Interface/Setup/SetupID.h"
+#include "Engine/Tasks/Awaitables.h"
+
+namespace Core::Setup {
+
+using Core::Interface::Setup::SetupAttribute;
+using Core::Interface::Setup::SetupID;
+
+Engine::Tasks::Task<bool> PendingSetup::Setup() {
+    co_await Engine::Tasks::NextFrame();
+    co_return true;
+}
+
+SetupAttribute PendingLocalizationSetup::SetupDeclaration() {
+    return {{SetupID::Localization}, {}};
+}
+
+SetupAttribute PendingAudioSetup::SetupDeclaration() {
+    return {{SetupID::Audio}, {SetupID::Profile}};
+}
+
+SetupAttribute PendingLeaderboardSetup::SetupDeclaration() {
+    return {{SetupID::Leaderboard}, {SetupID::Profile}};
+}
+
+SetupAttribute PendingMediationSetup::SetupDeclaration() {
+    return {{SetupID::Consent, SetupID::Advert}, {SetupID::Audio, SetupID::Profile}};
+}
+
+SetupAttribute PendingGDPRSetup::SetupDeclaration() {
+    return {{SetupID::GDPR}, {SetupID::Profile, SetupID::Consent, SetupID::Localization}};
+}
+
+SetupAttribute PendingManifestSetup::SetupDeclaration() {
+    return {{SetupID::Manifest}, {SetupID::Profile, SetupID::GDPR}};
+}
+
+}  // namespace Core::Setup
