@@ -8,6 +8,7 @@
 #include "Engine/Assets/AssetSystem.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Device/Display.h"
+#include "Engine/Host/AssetLoaders.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Net/HttpClient.h"
@@ -49,6 +50,13 @@ std::unique_ptr<EngineHost> EngineHost::Create(const HostOptions& options) {
     render.AttachToLoop();
     Engine::UI::UISystem::Instance().Attach();
     host->_audio = Engine::Audio::AudioSystem::CreateDefault(host->_window == nullptr);
+    auto& assets = Engine::Assets::AssetSystem::Instance();
+    RegisterDefaultLoaders(assets);
+    if (!options.contentFolder.empty()) {
+        std::string error;
+        if (!assets.LoadBundle(options.contentFolder, &error))
+            Engine::Log::Warning(fmt::format("[Host] No content catalog: {}", error));
+    }
     host->_http = Engine::Net::HttpClient::Create();
     host->_httpPoll = host->_http->AttachTo(loop);
     host->_present = loop.Subscribe(Engine::Runtime::Phase::EndOfFrame, [raw = host.get()] { raw->Present(); }, 1000);

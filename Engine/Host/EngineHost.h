@@ -28,6 +28,8 @@ struct HostOptions {
     bool headless = false;
     // A hidden window that still renders (screenshots under the dummy or offscreen driver).
     bool hiddenWindow = false;
+    // Folder whose "catalog.json" lists the shipped assets; none when empty.
+    std::string contentFolder;
 };
 
 // Brings the engine facilities up in their frame order and runs the loop: the window (or

@@ -12,10 +12,20 @@
 
 using namespace Engine;
 
+namespace {
+Host::HostOptions Options(bool headless, std::string content = {}) {
+    Host::HostOptions options;
+    options.headless = headless;
+    options.hiddenWindow = !headless;
+    options.contentFolder = std::move(content);
+    return options;
+}
+}  // namespace
+
 TEST(EngineHostTest, HeadlessHostStepsFramesAndDrawsNowhere) {
     Runtime::TestLoop loop;
     Scene::SceneManager::Instance().Reset();
-    auto host = Host::EngineHost::Create({.headless = true});
+    auto host = Host::EngineHost::Create(Options(true));
     ASSERT_NE(host, nullptr);
     EXPECT_TRUE(host->Headless());
     host->Run(5);
@@ -31,7 +41,7 @@ TEST(EngineHostTest, WindowedHostUnderTheDummyDriverWritesFrames) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Runtime::TestLoop loop;
     Scene::SceneManager::Instance().Reset();
-    auto host = Host::EngineHost::Create({.hiddenWindow = true});
+    auto host = Host::EngineHost::Create(Options(false));
     ASSERT_NE(host, nullptr);
     ASSERT_FALSE(host->Headless());
     EXPECT_EQ(host->Backend()->Width(), 540);
@@ -42,4 +52,40 @@ TEST(EngineHostTest, WindowedHostUnderTheDummyDriverWritesFrames) {
     host->Step();
     EXPECT_TRUE(host->ScreenshotWritten());
     EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+#include <fstream>
+
+#include "Engine/Assets/AssetSystem.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/Texture.h"
+
+TEST(EngineHostTest, ContentCatalogAssetsLoadAsTheirKinds) {
+    namespace fs = std::filesystem;
+    Runtime::TestLoop loop;
+    Scene::SceneManager::Instance().Reset();
+    fs::path content = fs::path(GAME_TEST_TMP_DIR) / "content";
+    fs::remove_all(content);
+    fs::create_directories(content);
+    auto texture = Render::Texture::Solid(3, 2, 255, 0, 0);
+    ASSERT_TRUE(Render::WritePng((content / "red.png").string(), 3, 2, texture->Pixels()));
+    ASSERT_TRUE(Audio::AudioClip::Tone("beep", 440.f, 0.1f, 0.5f, 22050)->SaveWav(content / "beep.wav"));
+    std::ofstream(content / "level.json") << R"({"Version": 3})";
+    std::ofstream(content / "catalog.json") << R"({"entries": [
+        {"guid": "a1", "address": "sprites/red", "type": "sprite", "path": "red.png"},
+        {"guid": "a2", "address": "sounds/beep", "type": "audio", "path": "beep.wav"},
+        {"guid": "a3", "address": "levels/1", "type": "level", "path": "level.json"}]})";
+
+    auto host = Host::EngineHost::Create(Options(true, content.string()));
+    auto& assets = Assets::AssetSystem::Instance();
+    auto sprite = assets.LoadAsync("sprites/red");
+    auto sound = assets.LoadAsync("a2");
+    auto level = assets.LoadAsync("levels/1");
+    ASSERT_TRUE(loop.StepUntil([&] { return sprite.IsDone() && sound.IsDone() && level.IsDone(); }, 1000000));
+    ASSERT_NE(sprite.Result<Render::Sprite>(), nullptr);
+    EXPECT_EQ(sprite.Result<Render::Sprite>()->GetTexture()->Width(), 3);
+    ASSERT_NE(sound.Result<Audio::AudioClip>(), nullptr);
+    EXPECT_NEAR(sound.Result<Audio::AudioClip>()->Length(), 0.1f, 0.01f);
+    EXPECT_EQ(*level.Result<std::string>(), R"({"Version": 3})");
 }

@@ -17,6 +17,12 @@ using Engine::Render::Rgba8;
 
 namespace {
 
+Engine::Host::HostOptions Hidden() {
+    Engine::Host::HostOptions options;
+    options.hiddenWindow = true;
+    return options;
+}
+
 bool Near(Rgba8 a, Rgba8 b, int tolerance = 12) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
@@ -30,7 +36,7 @@ TEST(DemoScreenshotTest, TheDemoFrameShowsTheBoardThePieceTheLabelAndTheButton) 
     Engine::Scene::SceneManager::Instance().Reset();
     Engine::Input::Input::Instance().Reset();
     Engine::UI::EventSystem::Current().Reset();
-    auto host = Engine::Host::EngineHost::Create({.hiddenWindow = true});
+    auto host = Engine::Host::EngineHost::Create(Hidden());
     ASSERT_FALSE(host->Headless());
     auto demo = DemoScene::Build();
 
