@@ -1,0 +1,21 @@
+#include "Core/Automation/AutomationInstaller.h"
+
+#include "Core/Automation/AutomationEnvironment.h"
+#include "Core/Automation/AutomationEnvironmentParameterizerJson.h"
+#include "Engine/Container/Container.h"
+
+namespace Core::Automation {
+
+void AutomationInstaller::InstallBindings(Engine::Container::Container& container) {
+    if (!_admin) return;
+    container.Bind<Core::Interface::Automation::IAutomationEnvironmentParameterizer>()
+        .WithId(AutomationEnvironment::PARAMETERIZER_ID)
+        .To<AutomationEnvironmentParameterizerJson>()
+        .AsSingle();
+    container.Bind<AutomationEnvironment, Core::Interface::Automation::IAutomationEnvironment>()
+        .To<AutomationEnvironment>()
+        .AsSingle()
+        .NonLazy();
+}
+
+}  // namespace Core::Automation

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Core::Quorrel {
+
+// The server name of the live-ops service in the server configuration.
+class Server {
+public:
+    static constexpr const char* NAME = "Quorrel";
+};
+
+}  // namespace Core::Quorrel

@@ -1,0 +1,24 @@
+#include "Core/RemoteConfig/HashObject.h"
+
+#include "Core/RemoteConfig/Hash.h"
+
+namespace Core::RemoteConfig {
+
+void HashObject::OnBeforeSerialize() {
+    RefreshHash();
+    OnSerialize();
+}
+
+void HashObject::OnAfterDeserialize() {
+    RefreshHash();
+    OnDeserialize();
+}
+
+void HashObject::RefreshHash() {
+    // Empty rather than none, so the digested text holds "Hash":"" and the previous digest
+    // never feeds into the next one.
+    _hash = std::string();
+    _hash = Core::RemoteConfig::Hash::Compute(CompactJson());
+}
+
+}  // namespace Core::RemoteConfig
