@@ -35,6 +35,13 @@ public:
         return a._from == b._from && a._to == b._to;
     }
 
+    // The JSON form: {"From": …, "To": …}.
+    template <class V>
+    void Describe(V& v) {
+        v("From", _from);
+        v("To", _to);
+    }
+
 private:
     float _from = 0.f;
     float _to = 0.f;

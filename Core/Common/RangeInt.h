@@ -40,6 +40,13 @@ public:
         return a._from == b._from && a._to == b._to;
     }
 
+    // The JSON form: {"From": …, "To": …}.
+    template <class V>
+    void Describe(V& v) {
+        v("From", _from);
+        v("To", _to);
+    }
+
 private:
     int _from = 0;
     int _to = 0;

@@ -42,6 +42,13 @@ public:
         return a._from == b._from && a._to == b._to;
     }
 
+    // The JSON form: {"From": …, "To": …}.
+    template <class V>
+    void Describe(V& v) {
+        v("From", _from);
+        v("To", _to);
+    }
+
 private:
     std::int64_t _from = 0;
     std::int64_t _to = 0;

@@ -138,3 +138,15 @@ TEST(RangeTest, TextFormAndContainment) {
     EXPECT_EQ(RangeInt(7, 7).Length(), 0);
     EXPECT_EQ(RangeInt(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()).Length(), -1);
 }
+
+#include "Core/Json/Json.h"
+
+TEST(RangeJsonTest, RangesAreObjectsOfFromAndTo) {
+    Core::Common::RangeInt ints(1, 5);
+    EXPECT_EQ(Core::Json::Json::Serialize(ints), R"({"From":1,"To":5})");
+    auto floats = Core::Json::Json::Deserialize<Core::Common::RangeFloat>(R"({"From":0.5,"To":1.5})");
+    EXPECT_FLOAT_EQ(floats.From(), 0.5f);
+    EXPECT_FLOAT_EQ(floats.To(), 1.5f);
+    auto longs = Core::Json::Json::Deserialize<Core::Common::RangeLong>(R"({"From":-1,"To":9000000000})");
+    EXPECT_EQ(longs.To(), 9000000000LL);
+}
