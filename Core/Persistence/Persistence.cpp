@@ -53,7 +53,8 @@ SweptTargets& Swept() {
 
 std::string Demangle(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
@@ -64,7 +65,9 @@ std::string KindOf(const std::string& error) {
     return colon == std::string::npos ? error : error.substr(colon + 2);
 }
 
-void ReportFailure(const FileResult& result) { Persistence::Report(KindOf(result.error), result.error); }
+void ReportFailure(const FileResult& result) {
+    Persistence::Report(KindOf(result.error), result.error);
+}
 
 void ReportCurrentException() {
     try {
@@ -119,8 +122,8 @@ bool SaveFull(const fs::path& full, std::string_view data) {
 }
 
 std::string StripBom(std::string text) {
-    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
-        static_cast<unsigned char>(text[2]) == 0xBF) {
+    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
+        static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF) {
         text.erase(0, 3);
     }
     return text;
@@ -174,7 +177,9 @@ Engine::Tasks::Task<T> OnWorker(std::function<T()> work) {
 
 }  // namespace
 
-fs::path Persistence::Root() { return Engine::Device::DataFolder::Path(); }
+fs::path Persistence::Root() {
+    return Engine::Device::DataFolder::Path();
+}
 
 fs::path Persistence::FullPath(std::string_view path) {
     const fs::path given{std::string(path)};
@@ -190,9 +195,13 @@ fs::path Persistence::FullPath(std::string_view path) {
     return Engine::Device::DataFolder::File(path);
 }
 
-bool Persistence::Exists(std::string_view path) { return Files::Exists(FullPath(path)); }
+bool Persistence::Exists(std::string_view path) {
+    return Files::Exists(FullPath(path));
+}
 
-bool Persistence::Save(std::string_view path, std::string_view text) { return SaveFull(FullPath(path), text); }
+bool Persistence::Save(std::string_view path, std::string_view text) {
+    return SaveFull(FullPath(path), text);
+}
 
 bool Persistence::Save(std::string_view path, std::span<const std::uint8_t> bytes) {
     try {
@@ -246,6 +255,12 @@ bool Persistence::Delete(std::string_view path, bool directory) {
             std::error_code missing;
             if (fs::is_directory(full, missing)) fs::remove_all(full, error);
         } else {
+            std::error_code kind;
+            if (fs::is_directory(fs::symlink_status(full, kind))) {
+                // A folder is deleted only when asked for one.
+                Report("Is a directory", full.string() + ": Is a directory");
+                return false;
+            }
             fs::remove(full, error);
         }
         if (error) {
@@ -314,7 +329,9 @@ std::optional<std::vector<std::uint8_t>> Persistence::LoadBytes(std::string_view
     return std::vector<std::uint8_t>(load.data.begin(), load.data.end());
 }
 
-Engine::Device::FileLoad Persistence::Read(std::string_view path) { return ReadChecked(path); }
+Engine::Device::FileLoad Persistence::Read(std::string_view path) {
+    return ReadChecked(path);
+}
 
 Engine::Tasks::Task<FileLoad> Persistence::ReadAsync(std::string path) {
     // The path is checked here, on the caller's thread, so a bad one fails at once.

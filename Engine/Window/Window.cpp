@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "Engine/Device/Clipboard.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Window/KeyMap.h"
@@ -99,11 +100,20 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         Engine::Runtime::Phase::PollEvents, [raw] { raw->PumpEvents(); }, Engine::Input::Input::ApplyOrder - 10);
     Engine::Input::Input::Instance().AttachToLoop();
     SDL_StartTextInput();
+    // With a video device the system clipboard is SDL's.
+    Engine::Device::Clipboard::SetBackend({[] {
+                                               char* text = SDL_GetClipboardText();
+                                               std::string copy = text ? text : "";
+                                               SDL_free(text);
+                                               return copy;
+                                           },
+                                           [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }});
     return window;
 }
 
 Window::~Window() {
     _pump.Reset();
+    Engine::Device::Clipboard::ResetBackend();
     if (_renderer) SDL_DestroyRenderer(_renderer);
     // The video subsystem stays initialised: its drivers are loaded once per process,
     // and unloading them would hide their allocations from leak reports.

@@ -193,6 +193,8 @@ TEST_F(PersistenceTest, DeleteDirectoryContentKeepsWhatTheFilterRejects) {
 TEST_F(PersistenceTest, DeleteRemovesFilesAndFolders) {
     Write("f.txt", "x");
     Write("dir/inner/g.txt", "y");
+    EXPECT_FALSE(Persistence::Delete("dir", false));  // a folder only when asked for one
+    EXPECT_TRUE(fs::exists(_root / "dir" / "inner" / "g.txt"));
     EXPECT_TRUE(Persistence::Delete("f.txt", false));
     EXPECT_TRUE(Persistence::Delete("dir", true));
     EXPECT_FALSE(fs::exists(_root / "f.txt"));
@@ -205,12 +207,9 @@ TEST_F(PersistenceTest, LinesSplitAtEveryKindOfLineBreak) {
         std::vector<std::string> lines;
     };
     const std::vector<Case> cases = {
-        {"", {}},
-        {"a", {"a"}},
-        {"a\n", {"a"}},
-        {"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
-        {"\n\n", {"", ""}},
-        {"a\n\r\nb", {"a", "", "b"}},
+        {"", {}},           {"a", {"a"}},
+        {"a\n", {"a"}},     {"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+        {"\n\n", {"", ""}}, {"a\n\r\nb", {"a", "", "b"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Persistence::SplitLines(c.text), c.lines) << c.text;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "Engine/Device/Clipboard.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Window/KeyMap.h"
@@ -68,6 +69,18 @@ TEST_F(WindowTest, OpensPortraitOffscreenAndTurnsEventsIntoInputAndLifecycle) {
     EXPECT_EQ(resumes, 1);
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(loop.Loop().QuitRequested());
+}
+
+TEST_F(WindowTest, TheOpenWindowBacksTheClipboardWithSdl) {
+    auto window = Window::Window::Open({});
+    ASSERT_NE(window, nullptr);
+    Device::Clipboard::SetText("level-7");
+    char* sdl = SDL_GetClipboardText();
+    std::string seen = sdl ? sdl : "";
+    SDL_free(sdl);
+    // The dummy video driver keeps no clipboard of its own, so SDL's fallback store answers.
+    EXPECT_EQ(seen, "level-7");
+    EXPECT_EQ(Device::Clipboard::Text(), "level-7");
 }
 
 TEST(KeyMapTest, MapsTheKeysTheGameReads) {

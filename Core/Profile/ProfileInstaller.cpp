@@ -1,0 +1,23 @@
+#include "Core/Profile/ProfileInstaller.h"
+
+#include "Core/Admin/ICheatProvider.h"
+#include "Core/Common/Constants.h"
+#include "Core/Interface/Profile/IProfileManager.h"
+#include "Core/Interface/Setup/SetupFactory.h"
+#include "Core/Profile/ProfileLoader.h"
+#include "Core/Profile/ProfileManager.h"
+#include "Core/Profile/ProfileRecordTypes.h"
+#include "Engine/Container/Container.h"
+
+namespace Core::Profile {
+
+void ProfileInstaller::InstallBindings(Engine::Container::Container& container) {
+    ProfileRecordTypes::Register();
+    container.Bind<Core::Interface::Profile::IProfileManager, ProfileManager>()
+        .To<ProfileManager>()
+        .AsSingle()
+        .NonLazy();
+    Core::Interface::Setup::SetupFactory<ProfileLoader>::Bind<>(container);
+}
+
+}  // namespace Core::Profile

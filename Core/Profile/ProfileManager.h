@@ -1,0 +1,131 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Core/Admin/ICheatProvider.h"
+#include "Core/Events/HandlerTable.h"
+#include "Core/Events/HandlesEvents.h"
+#include "Core/Interface/Profile/IProfileManager.h"
+#include "Core/Profile/Profile.h"
+#include "Engine/Container/IDisposable.h"
+#include "Engine/Container/ILateTickable.h"
+#include "Engine/Container/Injector.h"
+#include "Engine/Tasks/Task.h"
+
+namespace Core::Events {
+class EventDispatcher;
+}
+
+namespace Engine::Prefs {
+class Preferences;
+}
+
+namespace Core::Profile {
+
+// Keeps the installed profile saved. On every late tick after a change it adds the play
+// time, takes a snapshot on the main thread (the profile's JSON text) and writes it on a
+// worker thread of its own, one save at a time: a request while a save runs is retried on
+// the next late tick. A failed write is reported and retried on the next late tick; the
+// changes stay marked until a write succeeds. On "ApplicationEventSignal.QUIT" a running
+// save is waited for and then the latest state is saved once more and waited for.
+class ProfileManager final : public Core::Interface::Profile::IProfileManager,
+                             public Engine::Container::ILateTickable,
+                             public Engine::Container::IDisposable,
+                             public Core::Admin::ICheatProvider,
+                             public Core::Events::HandlesEvents<ProfileManager>,
+                             public std::enable_shared_from_this<ProfileManager> {
+public:
+    // Writes one snapshot; true once it is on disk.
+    using Writer = std::function<bool(const std::string& text)>;
+
+    ProfileManager();
+    ~ProfileManager() override;
+
+    void Inject(Engine::Container::Injector& injector);
+    static void DeclareHandlers(Core::Events::HandlerTable<ProfileManager>& table);
+
+    // Installs the profile and lets saves start.
+    void Initialize(std::shared_ptr<Core::Profile::Profile> profile);
+    const std::shared_ptr<Core::Profile::Profile>& Profile() const { return _profile; }
+
+    // Without force only marks a save for the next late tick; with force saves now unless
+    // a save is running.
+    void Save(bool force);
+    void Save() override { Save(true); }
+
+    void LateTick() override;
+    void OnQuit();
+    void Dispose() override;
+
+    // Stops saving for good (the profile reset): true once no save runs any more; false
+    // when saving was already off.
+    Engine::Tasks::Task<bool> Deactivate();
+    bool Active() const { return _active; }
+
+    // Whether a save thread exists that has not finished.
+    bool IsSaving() const;
+    // Waits for the running save, if any.
+    void JoinSaveThread();
+    // False after a write failed, until a write succeeds.
+    bool LastSaveSucceeded() const { return !_saveFailed.load(); }
+    // Replaces the writer (tests and tools); the default saves "Profile.json" through
+    // Persistence.
+    void SetWriter(Writer writer);
+
+    // IProfileManager
+    std::string UserID() override;
+    std::string UserSeed() override;
+    std::int64_t SaveID() const override;
+    Core::Json::Version InstallVersion() const override;
+    Core::Json::Version CurrentVersion() const override;
+    std::int64_t Timestamp() const override;
+    std::int64_t Timespend() const override;
+    std::int64_t Timelapse() const override;
+    void SetTimelapse(std::int64_t value) override;
+    bool IsInitial() const override;
+    Core::Interface::Profile::ProfileParameters Parameters() override;
+    std::string DebugJson() override;
+
+    // ICheatProvider
+    std::vector<Core::Admin::CheatList> Cheats() override;
+    int Priority() const override { return -9; }
+
+protected:
+    std::shared_ptr<Core::Interface::Profile::ProfileRecord> GetRecord(const std::type_info& type,
+                                                                       RecordFactory create) override;
+
+private:
+    // What one save thread shares with the manager; it outlives both.
+    struct SaveState {
+        std::atomic<bool> finished{false};
+    };
+
+    Core::Profile::Profile& Installed() const;
+    void StartSave(std::string text);
+    // Runs on the save thread (or on the main thread when no thread can be made).
+    void Write(const std::string& text);
+    void ResetProfile();
+
+    std::shared_ptr<Core::Profile::Profile> _profile;
+    std::shared_ptr<Core::Events::EventDispatcher> _dispatcher;
+    std::shared_ptr<Engine::Prefs::Preferences> _preferences;
+    std::int64_t _stamp = 0;
+    std::atomic<bool> _dirty{false};
+    std::atomic<bool> _saveFailed{false};
+    bool _active = false;
+    Writer _writer;
+    std::unique_ptr<std::thread> _thread;
+    std::shared_ptr<SaveState> _saveState;
+
+    // Guards _thread (and its state) only.
+    static inline std::mutex MUTEX;
+};
+
+}  // namespace Core::Profile
