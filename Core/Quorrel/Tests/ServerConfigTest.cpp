@@ -5,6 +5,7 @@
 
 #include "Core/Quorrel/Request.h"
 #include "Core/Quorrel/ServerConfig.h"
+#include "Core/Quorrel/CommonSettingsInstaller.h"
 #include "Core/Quorrel/ServerConfigInstaller.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Log/LogCapture.h"
@@ -111,4 +112,24 @@ TEST_F(ServerConfigTest, TheInstallerInitialisesTheAssetWithTheContainer) {
     EXPECT_EQ(root->Resolve<ServerConfig>(), config);
     EXPECT_NE(Core::Quorrel::Request::FindMirrors("liveops.example.com"), nullptr);
     root->Teardown();
+}
+
+TEST_F(ServerConfigTest, CommonSettingsBindOnlyTheAssetsThatAreSet) {
+    auto config = ServerConfig::FromJson(Asset, Prefs());
+    auto store = std::make_shared<Core::Common::StoreConfig>();
+    auto both = Engine::Container::Container::CreateRoot();
+    Core::Quorrel::CommonSettingsInstaller installer(config, store);
+    both->Install(installer);
+    both->ResolveRoots();
+    EXPECT_EQ(both->Resolve<ServerConfig>(), config);
+    EXPECT_EQ(both->Resolve<Core::Common::StoreConfig>(), store);
+    both->Teardown();
+
+    auto none = Engine::Container::Container::CreateRoot();
+    Core::Quorrel::CommonSettingsInstaller empty(nullptr, nullptr);
+    none->Install(empty);
+    none->ResolveRoots();
+    EXPECT_EQ(none->TryResolve<ServerConfig>(), nullptr);
+    EXPECT_EQ(none->TryResolve<Core::Common::StoreConfig>(), nullptr);
+    none->Teardown();
 }
