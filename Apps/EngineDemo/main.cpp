@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
     if (options.headless && frames == 0) frames = 120;
 
     auto host = Engine::Host::EngineHost::Create(options);
+    // Without a window nothing can end an unlimited run.
+    if (host->Headless() && frames == 0) frames = 120;
     Engine::UI::EventSystem::Current();
     auto demo = DemoScene::Build();
 

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 
@@ -18,7 +20,11 @@ struct AssetSystem::Shared {
         std::string error;
     };
     std::vector<Done> done;
-    std::vector<std::thread> threads;
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> finished;
+    };
+    std::vector<Worker> threads;
     int running = 0;
 };
 
@@ -95,7 +101,8 @@ void AssetSystem::Pump() {
         ++_shared->running;
         std::string internalId = operation->location.internalId;
         auto fetcher = _fetcher;
-        _shared->threads.emplace_back([shared = _shared, operation, internalId, fetcher] {
+        auto finished = std::make_shared<std::atomic<bool>>(false);
+        std::thread worker([shared = _shared, operation, internalId, fetcher, finished] {
             std::vector<std::uint8_t> bytes;
             std::string error;
             bool remote = internalId.rfind("http://", 0) == 0 || internalId.rfind("https://", 0) == 0;
@@ -115,7 +122,9 @@ void AssetSystem::Pump() {
             std::lock_guard doneLock(shared->mutex);
             shared->done.push_back({operation, std::move(bytes), std::move(error)});
             --shared->running;
+            finished->store(true);
         });
+        _shared->threads.push_back({std::move(worker), finished});
     }
 }
 
@@ -156,14 +165,18 @@ void AssetSystem::Finish(const std::shared_ptr<LoadOperation>& operation, std::v
 
 void AssetSystem::Update() {
     std::vector<Shared::Done> done;
-    std::vector<std::thread> finished;
+    std::vector<Shared::Worker> finished;
     {
         std::lock_guard lock(_shared->mutex);
         done.swap(_shared->done);
-        // Threads whose result arrived are done or about to end; join them off the lock.
-        if (_shared->running == 0) finished.swap(_shared->threads);
+        // Workers whose result arrived are done or about to end; join them off the lock.
+        auto& threads = _shared->threads;
+        auto split = std::stable_partition(threads.begin(), threads.end(),
+                                           [](const Shared::Worker& w) { return !w.finished->load(); });
+        std::move(split, threads.end(), std::back_inserter(finished));
+        threads.erase(split, threads.end());
     }
-    for (auto& thread : finished) thread.join();
+    for (auto& worker : finished) worker.thread.join();
     for (auto& item : done) {
         // A load released while it ran is finished for nobody.
         if (item.operation->references <= 0) continue;
@@ -210,16 +223,33 @@ bool AssetSystem::UnloadBundle(const std::string& folder) {
 }
 
 void AssetSystem::Reset() {
-    std::vector<std::thread> threads;
+    std::vector<Shared::Worker> threads;
     {
         std::lock_guard lock(_shared->mutex);
         threads.swap(_shared->threads);
     }
-    for (auto& thread : threads) thread.join();
+    for (auto& worker : threads) worker.thread.join();
     {
         std::lock_guard lock(_shared->mutex);
         _shared->done.clear();
         _shared->running = 0;
+    }
+    // Loads still running end as failed, so that whoever waits on them is released (and
+    // the completion callbacks, which hold their operation, let it go).
+    auto operations = _operations;
+    for (auto& [key, operation] : operations) {
+        if (operation->status != LoadStatus::Loading) continue;
+        operation->status = LoadStatus::Failed;
+        operation->error = "The asset system was reset";
+        auto callbacks = std::move(operation->completed);
+        operation->completed.clear();
+        for (auto& callback : callbacks) {
+            try {
+                callback();
+            } catch (const std::exception& failure) {
+                Engine::Log::Exception("[AssetSystem] Completion failed", failure);
+            }
+        }
     }
     _operations.clear();
     _waiting.clear();

@@ -115,3 +115,15 @@ TEST_F(AssetSystemTest, BundleFoldersAddAndRemoveTheirCatalog) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(AssetSystemTest, ResetFailsTheLoadsInFlightAndReleasesTheirWaiters) {
+    auto handle = assets.LoadAsync("texts/hello");
+    bool called = false;
+    handle.OnCompleted([&](const AssetHandle& h) { called = h.Status() == LoadStatus::Failed; });
+    assets.Reset();
+    EXPECT_TRUE(called);
+    EXPECT_EQ(handle.Status(), LoadStatus::Failed);
+    EXPECT_EQ(handle.Error(), "The asset system was reset");
+}
+}  // namespace
