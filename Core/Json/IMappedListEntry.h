@@ -15,12 +15,12 @@ public:
 };
 
 // Anything with a Key() text serves, directly or behind a shared_ptr.
+// clang-format off
 template <class T>
-concept MappedListEntry = requires(const T& entry) {
-    { entry.Key() } -> std::convertible_to<std::string_view>;
-} || requires(const T& entry) {
-    { entry->Key() } -> std::convertible_to<std::string_view>;
-};
+concept MappedListEntry =
+    requires(const T& entry) { { entry.Key() } -> std::convertible_to<std::string_view>; } ||
+    requires(const T& entry) { { entry->Key() } -> std::convertible_to<std::string_view>; };
+// clang-format on
 
 template <class T>
 std::string MappedListKey(const T& entry) {

@@ -35,7 +35,7 @@ void ReadText(std::string_view text, const JsonSettings& settings, RootReader re
     nlohmann::ordered_json tree;
     JsonDocument::Parse(text, settings.MaxDepth, tree);
     if (tree.is_null()) return;
-    const JsonReader root(tree, settings, text);
+    const JsonReader root = JsonReader::OverDisposableTree(tree, settings, text);
     try {
         reader.read(reader.context, root);
     } catch (...) {

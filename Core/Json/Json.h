@@ -113,9 +113,11 @@ public:
 
     // Under the plain defaults (no "$type", nulls written as null), with the converters
     // applied to every value of their types.
+    // clang-format off
     template <class T, class... Converters>
         requires(sizeof...(Converters) > 0 && (std::derived_from<Converters, JsonConverterBase> && ...))
     static std::string Serialize(const T& value, Formatting formatting, const Converters&... converters) {
+        // clang-format on
         const JsonConverterBase* list[] = {&converters...};
         JsonWriter writer(formatting, JsonSettings::Defaults());
         writer.SetConverters(list);
@@ -160,10 +162,9 @@ public:
 private:
     template <class T>
     static void Populate(std::string_view text, T& target, const JsonSettings& settings) {
-        Detail::ReadText(text, settings,
-                         {&target, [](void* context, const JsonReader& root) {
-                              Detail::ReadValue(root, *static_cast<T*>(context));
-                          }});
+        Detail::ReadText(text, settings, {&target, [](void* context, const JsonReader& root) {
+                                              Detail::ReadValue(root, *static_cast<T*>(context));
+                                          }});
     }
 };
 

@@ -45,18 +45,21 @@ void JsonClassRegistry::Add(JsonClassInfo info) {
     ThrowIfBroken();
     if (auto it = _byType.find(*info.Type); it != _byType.end()) {
         const JsonClassInfo& known = *it->second;
-        if (known.TypeName == info.TypeName && known.Key == info.Key && known.ErrorIgnore == info.ErrorIgnore) return;
-        Break(fmt::format("[JsonPolymorphBuilder] One type registered twice with different names: {} -> {}", known.TypeName,
-                          info.TypeName));
+        if (known.TypeName == info.TypeName && known.Key == info.Key && known.ErrorIgnore == info.ErrorIgnore)
+            return;
+        Break(fmt::format("[JsonPolymorphBuilder] One type registered twice with different names: {} -> {}",
+                          known.TypeName, info.TypeName));
     }
     if (!info.Key.empty()) {
         if (auto it = _byKey.find(info.Key); it != _byKey.end()) {
-            Break(fmt::format("[JsonPolymorphBuilder] Two different types registered on the same key: {} -> {}, {}", info.Key,
-                              info.FullName, it->second->FullName));
+            Break(fmt::format(
+                "[JsonPolymorphBuilder] Two different types registered on the same key: {} -> {}, {}",
+                info.Key, info.FullName, it->second->FullName));
         }
     }
     if (auto it = _byTypeName.find(info.TypeName); it != _byTypeName.end()) {
-        Break(fmt::format("[JsonPolymorphBuilder] Two different types registered on the same name: {}", info.TypeName));
+        Break(fmt::format("[JsonPolymorphBuilder] Two different types registered on the same name: {}",
+                          info.TypeName));
     }
     const JsonClassInfo& stored = _classes.emplace_back(std::move(info));
     _byType.emplace(*stored.Type, &stored);

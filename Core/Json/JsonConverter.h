@@ -51,19 +51,23 @@ public:
             try {
                 return Deserialize(reader.StringValue());
             } catch (const std::exception&) {
-                reader.Fail("Error parsing " + ValueTypeName() + " string: " + reader.ValueText(), std::current_exception());
+                reader.Fail("Error parsing " + ValueTypeName() + " string: " + reader.ValueText(),
+                            std::current_exception());
             }
         }
         try {
             if (!reader.IsObject()) throw std::invalid_argument("the token is not an object");
             return Deserialize(reader.Dump(Formatting::Indented));
         } catch (const std::exception&) {
-            reader.Fail("Error parsing " + ValueTypeName() + " object: " + reader.ValueText(), std::current_exception());
+            reader.Fail("Error parsing " + ValueTypeName() + " object: " + reader.ValueText(),
+                        std::current_exception());
         }
     }
 
     bool CanConvert(const std::type_info& type) const override { return type == typeid(T); }
-    void WriteErased(JsonWriter& writer, const void* value) const override { Serialize(*static_cast<const T*>(value), writer); }
+    void WriteErased(JsonWriter& writer, const void* value) const override {
+        Serialize(*static_cast<const T*>(value), writer);
+    }
 
     // Writes the value's text form as one JSON string; the base writes its own text.
     virtual void Serialize(const T& value, JsonWriter& writer) const { writer.String(OwnText(value)); }
@@ -75,7 +79,9 @@ protected:
 
 private:
     static std::string OwnText(const T& value) {
-        if constexpr (requires { { value.ToString() } -> std::convertible_to<std::string>; }) {
+        if constexpr (requires {
+                          { value.ToString() } -> std::convertible_to<std::string>;
+                      }) {
             return std::string(value.ToString());
         } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
             return std::string(std::string_view(value));

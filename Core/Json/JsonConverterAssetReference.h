@@ -11,7 +11,9 @@ namespace Core::Json {
 template <class TReference>
 class JsonConverterAssetReference : public JsonConverter<TReference> {
 public:
-    void Serialize(const TReference& value, JsonWriter& writer) const override { writer.String(value.ToString()); }
+    void Serialize(const TReference& value, JsonWriter& writer) const override {
+        writer.String(value.ToString());
+    }
     TReference Deserialize(std::string_view text) const override { return TReference(std::string(text)); }
 };
 

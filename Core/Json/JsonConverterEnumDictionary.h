@@ -16,8 +16,9 @@ class JsonConverterEnumDictionary {
 public:
     template <class M>
     void WriteJson(JsonWriter& writer, const M& map) const {
-        static_assert(Detail::MapLike<M> && std::is_enum_v<typename M::key_type>, "JsonConverterEnumDictionary converts "
-                                                                                   "dictionaries keyed by an enumeration");
+        static_assert(Detail::MapLike<M> && std::is_enum_v<typename M::key_type>,
+                      "JsonConverterEnumDictionary converts "
+                      "dictionaries keyed by an enumeration");
         writer.StartObject();
         for (const auto& [key, value] : map) {
             writer.PropertyName(Detail::KeyText(key));
@@ -28,8 +29,9 @@ public:
 
     template <class M>
     void ReadJson(const JsonReader& reader, M& map) const {
-        static_assert(Detail::MapLike<M> && std::is_enum_v<typename M::key_type>, "JsonConverterEnumDictionary converts "
-                                                                                   "dictionaries keyed by an enumeration");
+        static_assert(Detail::MapLike<M> && std::is_enum_v<typename M::key_type>,
+                      "JsonConverterEnumDictionary converts "
+                      "dictionaries keyed by an enumeration");
         using K = typename M::key_type;
         M fresh{};
         if (!reader.IsNull()) {

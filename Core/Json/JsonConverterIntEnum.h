@@ -50,7 +50,8 @@ public:
             case JsonReader::Token::String: {
                 En value{};
                 bool parsed = false;
-                if constexpr (NamedEnum<En>) parsed = JsonEnumNames(value).TryParse(reader.StringValue(), false, value);
+                if constexpr (NamedEnum<En>)
+                    parsed = JsonEnumNames(value).TryParse(reader.StringValue(), false, value);
                 if (!parsed) reader.FailConversion(Detail::EnumName<En>());
                 member = value;
                 return;

@@ -62,8 +62,9 @@ private:
     static constexpr void Check() {
         static_assert(Detail::MapLike<M> && Detail::IsSharedPtr<typename M::mapped_type>::value,
                       "JsonConverterPolymorphicDictionary converts dictionaries of shared_ptr");
-        static_assert(std::is_same_v<typename M::key_type, std::string> || IStringConvertible<typename M::key_type>,
-                      "keys are strings or IStringConvertible");
+        static_assert(
+            std::is_same_v<typename M::key_type, std::string> || IStringConvertible<typename M::key_type>,
+            "keys are strings or IStringConvertible");
     }
 };
 

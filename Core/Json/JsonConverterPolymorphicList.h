@@ -37,7 +37,8 @@ public:
             for (std::size_t i = 0; i < size; ++i) {
                 const JsonReader element = reader.Element(i);
                 if (!element.IsObject()) Detail::FailNotAnObject(element);
-                if (std::shared_ptr<T> value = Detail::ReadTagged<T>(element, false)) fresh.push_back(std::move(value));
+                if (std::shared_ptr<T> value = Detail::ReadTagged<T>(element, false))
+                    fresh.push_back(std::move(value));
             }
         }
         list = std::move(fresh);

@@ -27,6 +27,7 @@ class JsonConverterStringEnum {
 
 public:
     constexpr JsonConverterStringEnum() = default;
+    // clang-format off
     template <class F = E>
         requires(!std::is_void_v<F>)
     explicit JsonConverterStringEnum(F fallback) : _fallback(fallback) {}
@@ -34,9 +35,8 @@ public:
     // The fallback, if any (a converter made without one has none).
     template <class F = E>
         requires(!std::is_void_v<F>)
-    std::optional<F> Fallback() const {
-        return _fallback;
-    }
+    std::optional<F> Fallback() const { return _fallback; }
+    // clang-format on
     bool HasFallback() const {
         if constexpr (std::is_void_v<E>) {
             return false;
@@ -123,9 +123,11 @@ private:
     FallbackStore _fallback{};
 };
 
-JsonConverterStringEnum()->JsonConverterStringEnum<void>;
+// clang-format off
+JsonConverterStringEnum() -> JsonConverterStringEnum<void>;
 template <class E>
 JsonConverterStringEnum(E) -> JsonConverterStringEnum<E>;
+// clang-format on
 
 // The string-enumeration converter without a fallback.
 inline constexpr JsonConverterStringEnum<> StringEnum{};

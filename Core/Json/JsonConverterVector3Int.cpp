@@ -12,7 +12,8 @@ void JsonConverterVector3Int::Serialize(const Engine::Scene::Vec3Int& value, Jso
 
 Engine::Scene::Vec3Int JsonConverterVector3Int::Deserialize(std::string_view text) const {
     const auto parts = JsonText::SplitComponents(text, 3);
-    return {JsonText::ParseIntComponent(parts[0]), JsonText::ParseIntComponent(parts[1]), JsonText::ParseIntComponent(parts[2])};
+    return {JsonText::ParseIntComponent(parts[0]), JsonText::ParseIntComponent(parts[1]),
+            JsonText::ParseIntComponent(parts[2])};
 }
 
 }  // namespace Core::Json

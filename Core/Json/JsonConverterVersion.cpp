@@ -4,7 +4,9 @@
 
 namespace Core::Json {
 
-void JsonConverterVersion::Serialize(const Version& value, JsonWriter& writer) const { writer.String(value.ToString()); }
+void JsonConverterVersion::Serialize(const Version& value, JsonWriter& writer) const {
+    writer.String(value.ToString());
+}
 
 Version JsonConverterVersion::Deserialize(std::string_view text) const {
     if (std::optional<Version> version = Version::TryParse(text)) return *version;

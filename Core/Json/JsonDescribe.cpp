@@ -7,47 +7,57 @@
 namespace Core::Json::Detail {
 
 void FailExpected(const JsonReader& reader, std::string_view expected, const std::type_info& type) {
-    reader.Fail(fmt::format("Cannot deserialize the current JSON {} into type '{}' because the type requires a JSON {}.",
-                            reader.TokenName(), JsonTypeName::Of(type), expected));
+    reader.Fail(fmt::format(
+        "Cannot deserialize the current JSON {} into type '{}' because the type requires a JSON {}.",
+        reader.TokenName(), JsonTypeName::Of(type), expected));
 }
 
-void FailNotRegistered(const JsonWriter& writer, const std::type_info& runtime, const std::type_info& declared) {
-    throw JsonException(fmt::format("Type '{}' is not registered with JsonPolymorphBuilder, so it cannot be written where "
-                                    "'{}' is declared.",
-                                    JsonTypeName::Of(runtime), JsonTypeName::Of(declared)),
-                        writer.Path(), 0, 0);
+void FailNotRegistered(const JsonWriter& writer, const std::type_info& runtime,
+                       const std::type_info& declared) {
+    throw JsonException(
+        fmt::format("Type '{}' is not registered with JsonPolymorphBuilder, so it cannot be written where "
+                    "'{}' is declared.",
+                    JsonTypeName::Of(runtime), JsonTypeName::Of(declared)),
+        writer.Path(), 0, 0);
 }
 
 void FailCannotCreate(const JsonReader& reader, const std::type_info& type) {
-    reader.Fail(fmt::format("Could not create an instance of type {}. Type is an interface or abstract class and cannot "
-                            "be instantiated.",
-                            JsonTypeName::Of(type)));
+    reader.Fail(fmt::format(
+        "Could not create an instance of type {}. Type is an interface or abstract class and cannot "
+        "be instantiated.",
+        JsonTypeName::Of(type)));
 }
 
 void FailCast(const JsonReader& reader, const std::type_info& from, const std::type_info& to) {
-    reader.Fail(fmt::format("Unable to cast object of type '{}' to type '{}'.", JsonTypeName::Of(from), JsonTypeName::Of(to)));
+    reader.Fail(fmt::format("Unable to cast object of type '{}' to type '{}'.", JsonTypeName::Of(from),
+                            JsonTypeName::Of(to)));
 }
 
 void FailTypeNameNotResolved(const JsonReader& reader, std::string_view typeName) {
     reader.Fail(fmt::format("Type specified in JSON '{}' was not resolved.", typeName));
 }
 
-void FailTypeNameNotCompatible(const JsonReader& reader, std::string_view typeName, const std::type_info& to) {
-    reader.Fail(fmt::format("Type specified in JSON '{}' is not compatible with '{}'.", typeName, JsonTypeName::Of(to)));
+void FailTypeNameNotCompatible(const JsonReader& reader, std::string_view typeName,
+                               const std::type_info& to) {
+    reader.Fail(fmt::format("Type specified in JSON '{}' is not compatible with '{}'.", typeName,
+                            JsonTypeName::Of(to)));
 }
 
 void FailDictionaryKey(const JsonReader& reader, std::string_view key, const std::type_info& type) {
-    reader.Fail(fmt::format("Could not convert string '{}' to dictionary key type '{}'.", key, JsonTypeName::Of(type)));
+    reader.Fail(fmt::format("Could not convert string '{}' to dictionary key type '{}'.", key,
+                            JsonTypeName::Of(type)));
 }
 
 void FailNotAnObject(const JsonReader& reader) {
-    reader.Fail(fmt::format("Error reading JObject from JsonReader. Current JsonReader item is not an object: {}.",
-                            reader.TokenName()));
+    reader.Fail(
+        fmt::format("Error reading JObject from JsonReader. Current JsonReader item is not an object: {}.",
+                    reader.TokenName()));
 }
 
 void FailNotAnArray(const JsonReader& reader) {
-    reader.Fail(fmt::format("Error reading JArray from JsonReader. Current JsonReader item is not an array: {}.",
-                            reader.TokenName()));
+    reader.Fail(
+        fmt::format("Error reading JArray from JsonReader. Current JsonReader item is not an array: {}.",
+                    reader.TokenName()));
 }
 
 void FailNullElement(const JsonWriter& writer) {
@@ -63,7 +73,8 @@ void FailEnumToken(const JsonReader& reader) {
 }
 
 void LogEnumKeyError(std::string_view key, std::string_view enumName) {
-    Engine::Log::Error(fmt::format("[JsonConverterEnumDictionary] Unable to parse enum value {} of type {}", key, enumName));
+    Engine::Log::Error(
+        fmt::format("[JsonConverterEnumDictionary] Unable to parse enum value {} of type {}", key, enumName));
 }
 
 void LogPolymorphIgnoredError(std::string_view simpleName, const std::exception& error) {

@@ -110,35 +110,33 @@ concept Describable = requires(T& object, JsonObjectWriter& writer, JsonObjectRe
 
 template <class T>
 concept CharType = std::same_as<T, char> || std::same_as<T, wchar_t> || std::same_as<T, char8_t> ||
-                   std::same_as<T, char16_t> || std::same_as<T, char32_t>;
+    std::same_as<T, char16_t> || std::same_as<T, char32_t>;
+
+// clang-format off
+template <class T>
+concept MapLike =
+    requires { typename T::key_type; typename T::mapped_type; } &&
+    requires(const T& map) { map.begin(); map.end(); };
 
 template <class T>
-concept MapLike = requires {
-    typename T::key_type;
-    typename T::mapped_type;
-} && requires(const T& map) {
-    map.begin();
-    map.end();
-};
+concept SetLike =
+    !MapLike<T> &&
+    requires { typename T::key_type; typename T::value_type; } &&
+    std::same_as<typename T::key_type, typename T::value_type> &&
+    requires(T& set, typename T::value_type value) { set.insert(std::move(value)); set.clear(); };
 
 template <class T>
-concept SetLike = !MapLike<T> && requires {
-    typename T::key_type;
-    typename T::value_type;
-} && std::same_as<typename T::key_type, typename T::value_type> && requires(T& set, typename T::value_type value) {
-    set.insert(std::move(value));
-    set.clear();
-};
-
-template <class T>
-concept SequenceLike = !std::same_as<T, std::string> && !MapLike<T> && !SetLike<T> && requires(T& sequence) {
-    typename T::value_type;
-    sequence.emplace_back();
-    sequence.back();
-    sequence.clear();
-    sequence.begin();
-    sequence.end();
-};
+concept SequenceLike =
+    !std::same_as<T, std::string> && !MapLike<T> && !SetLike<T> &&
+    requires(T& sequence) {
+        typename T::value_type;
+        sequence.emplace_back();
+        sequence.back();
+        sequence.clear();
+        sequence.begin();
+        sequence.end();
+    };
+// clang-format on
 
 template <class T>
 concept Nullable = IsOptional<T>::value || IsSharedPtr<T>::value;
@@ -153,13 +151,17 @@ bool IsNull(const T& value) {
 }
 
 // Non-template failures (messages composed once, in the library).
-[[noreturn]] void FailExpected(const JsonReader& reader, std::string_view expected, const std::type_info& type);
-[[noreturn]] void FailNotRegistered(const JsonWriter& writer, const std::type_info& runtime, const std::type_info& declared);
+[[noreturn]] void FailExpected(const JsonReader& reader, std::string_view expected,
+                               const std::type_info& type);
+[[noreturn]] void FailNotRegistered(const JsonWriter& writer, const std::type_info& runtime,
+                                    const std::type_info& declared);
 [[noreturn]] void FailCannotCreate(const JsonReader& reader, const std::type_info& type);
 [[noreturn]] void FailCast(const JsonReader& reader, const std::type_info& from, const std::type_info& to);
 [[noreturn]] void FailTypeNameNotResolved(const JsonReader& reader, std::string_view typeName);
-[[noreturn]] void FailTypeNameNotCompatible(const JsonReader& reader, std::string_view typeName, const std::type_info& to);
-[[noreturn]] void FailDictionaryKey(const JsonReader& reader, std::string_view key, const std::type_info& type);
+[[noreturn]] void FailTypeNameNotCompatible(const JsonReader& reader, std::string_view typeName,
+                                            const std::type_info& to);
+[[noreturn]] void FailDictionaryKey(const JsonReader& reader, std::string_view key,
+                                    const std::type_info& type);
 [[noreturn]] void FailNotAnObject(const JsonReader& reader);
 [[noreturn]] void FailNotAnArray(const JsonReader& reader);
 [[noreturn]] void FailNullElement(const JsonWriter& writer);
@@ -198,7 +200,8 @@ E EnumFromInteger(const JsonReader& reader) {
 // Keeps the object on the writer's loop guard while it is being written.
 class ReferenceScope {
 public:
-    ReferenceScope(JsonWriter& writer, const void* object, const std::type_info& type) : _writer(writer), _object(object) {
+    ReferenceScope(JsonWriter& writer, const void* object, const std::type_info& type)
+        : _writer(writer), _object(object) {
         _writer.EnterReference(object, type);
     }
     ~ReferenceScope() { _writer.LeaveReference(_object); }
@@ -243,10 +246,13 @@ std::string KeyText(const K& key) {
         }
     } else if constexpr (std::is_integral_v<K>) {
         return std::to_string(key);
-    } else if constexpr (requires { { key.ToString() } -> std::convertible_to<std::string>; }) {
+    } else if constexpr (requires {
+                             { key.ToString() } -> std::convertible_to<std::string>;
+                         }) {
         return std::string(key.ToString());
     } else {
-        static_assert(sizeof(K) == 0, "Core::Json: map keys are strings, integers, enumerations or classes with ToString()");
+        static_assert(sizeof(K) == 0,
+                      "Core::Json: map keys are strings, integers, enumerations or classes with ToString()");
     }
 }
 
@@ -285,14 +291,18 @@ bool TryKeyOf(std::string_view name, K& key) {
         }
     } else if constexpr (std::is_integral_v<K>) {
         return TryParseIntegerKey(name, key);
-    } else if constexpr (requires { { K::FromString(name) } -> std::convertible_to<K>; }) {
+    } else if constexpr (requires {
+                             { K::FromString(name) } -> std::convertible_to<K>;
+                         }) {
         key = K::FromString(name);
         return true;
     } else if constexpr (std::is_constructible_v<K, std::string>) {
         key = K(std::string(name));
         return true;
     } else {
-        static_assert(sizeof(K) == 0, "Core::Json: map keys are strings, integers, enumerations or classes made from a string");
+        static_assert(
+            sizeof(K) == 0,
+            "Core::Json: map keys are strings, integers, enumerations or classes made from a string");
     }
 }
 
@@ -482,7 +492,8 @@ template <class T>
 std::shared_ptr<T> ReadTagged(const JsonReader& reader, bool declaredWithoutKey) {
     const JsonClassInfo* info = nullptr;
     JsonReader tag;
-    if (reader.FindMember(kTypeKey, tag) && tag.IsString()) info = reader.Registry().FindByKey(tag.StringValue());
+    if (reader.FindMember(kTypeKey, tag) && tag.IsString())
+        info = reader.Registry().FindByKey(tag.StringValue());
     if (!info) {
         if (!declaredWithoutKey) return nullptr;
         return ReadNewDeclared<T>(reader, true);
@@ -503,7 +514,8 @@ void WriteValue(JsonWriter& writer, const T& value, bool typeNameAtTop) {
     } else if constexpr (std::same_as<T, bool>) {
         writer.Boolean(value);
     } else if constexpr (CharType<T>) {
-        static_assert(sizeof(T) == 0, "Core::Json: character members are not supported; use std::string or an integer type");
+        static_assert(sizeof(T) == 0,
+                      "Core::Json: character members are not supported; use std::string or an integer type");
     } else if constexpr (std::is_integral_v<T>) {
         if constexpr (std::is_signed_v<T>) {
             writer.Integer(static_cast<std::int64_t>(value));
@@ -545,7 +557,8 @@ void WriteValue(JsonWriter& writer, const T& value, bool typeNameAtTop) {
         writer.EndArray();
     } else {
         static_assert(sizeof(T) == 0,
-                      "Core::Json: no JSON form for this type (give it a Describe function, a JsonAdapter or a converter)");
+                      "Core::Json: no JSON form for this type (give it a Describe function, a JsonAdapter or "
+                      "a converter)");
     }
 }
 
@@ -556,7 +569,8 @@ void ReadValue(const JsonReader& reader, T& value) {
     } else if constexpr (std::same_as<T, bool>) {
         value = reader.ReadBoolean();
     } else if constexpr (CharType<T>) {
-        static_assert(sizeof(T) == 0, "Core::Json: character members are not supported; use std::string or an integer type");
+        static_assert(sizeof(T) == 0,
+                      "Core::Json: character members are not supported; use std::string or an integer type");
     } else if constexpr (std::is_integral_v<T>) {
         if constexpr (std::is_signed_v<T>) {
             std::int64_t wide = 0;
@@ -566,7 +580,8 @@ void ReadValue(const JsonReader& reader, T& value) {
             value = static_cast<T>(wide);
         } else {
             std::uint64_t wide = 0;
-            if (!reader.TryReadUInt64(std::numeric_limits<T>::max(), wide)) reader.FailConversion(JsonTypeName::Of(typeid(T)));
+            if (!reader.TryReadUInt64(std::numeric_limits<T>::max(), wide))
+                reader.FailConversion(JsonTypeName::Of(typeid(T)));
             value = static_cast<T>(wide);
         }
     } else if constexpr (std::same_as<T, float>) {
@@ -574,7 +589,7 @@ void ReadValue(const JsonReader& reader, T& value) {
     } else if constexpr (std::is_floating_point_v<T>) {
         value = static_cast<T>(reader.ReadDouble());
     } else if constexpr (std::same_as<T, std::string>) {
-        value = reader.ReadString();
+        value = reader.TakeString();
     } else if constexpr (std::is_enum_v<T>) {
         if (reader.IsString()) {
             T parsed{};
@@ -643,12 +658,19 @@ void ReadValue(const JsonReader& reader, T& value) {
         const std::size_t size = reader.Size();
         if constexpr (requires { value.reserve(size); }) value.reserve(size);
         for (std::size_t i = 0; i < size; ++i) {
-            value.emplace_back();
-            ReadValue(reader.Element(i), value.back());
+            if constexpr (std::same_as<typename T::value_type, bool>) {
+                bool element = false;  // vector<bool> has no bool& to read into
+                ReadValue(reader.Element(i), element);
+                value.push_back(element);
+            } else {
+                value.emplace_back();
+                ReadValue(reader.Element(i), value.back());
+            }
         }
     } else {
         static_assert(sizeof(T) == 0,
-                      "Core::Json: no JSON form for this type (give it a Describe function, a JsonAdapter or a converter)");
+                      "Core::Json: no JSON form for this type (give it a Describe function, a JsonAdapter or "
+                      "a converter)");
     }
 }
 

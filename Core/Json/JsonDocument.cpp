@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "Core/Json/JsonException.h"
@@ -28,62 +28,93 @@ public:
     using string_t = Tree::string_t;
     using binary_t = Tree::binary_t;
 
-    TreeBuilder(Tree& root, int maxDepth, std::string_view text) : _root(root), _maxDepth(maxDepth), _text(text) {}
+    TreeBuilder(Tree& root, int maxDepth, std::string_view text)
+        : _root(root), _maxDepth(maxDepth), _text(text) {}
 
     bool null() { return Put(nullptr) != nullptr; }
     bool boolean(bool value) { return Put(value) != nullptr; }
     bool number_integer(number_integer_t value) { return Put(value) != nullptr; }
     bool number_unsigned(number_unsigned_t value) { return Put(value) != nullptr; }
     bool number_float(number_float_t value, const string_t&) { return Put(value) != nullptr; }
-    bool string(string_t& value) { return Put(std::move(value)) != nullptr; }
+    // Copies, so that the lexer keeps its grown token buffer for the next token.
+    bool string(string_t& value) { return Put(static_cast<const string_t&>(value)) != nullptr; }
     bool binary(binary_t&) { return false; }
 
     bool start_object(std::size_t) { return Open(Tree::object()); }
     bool start_array(std::size_t) { return Open(Tree::array()); }
-    bool end_object() { return Close(); }
+    bool end_object() {
+        Level& level = _levels.back();
+        if (level.unchecked) {
+            RemoveDuplicates(static_cast<ObjectStorage&>(level.container->get_ref<Tree::object_t&>()));
+        }
+        return Close();
+    }
     bool end_array() { return Close(); }
 
     bool key(string_t& name) {
         Level& level = _levels.back();
         auto& members = static_cast<ObjectStorage&>(level.container->get_ref<Tree::object_t&>());
-        if (const std::size_t existing = Find(level, members, name); existing != members.size()) {
-            _slot = &members[existing].second;  // last value wins, first place stays
-            return true;
+        if (members.size() < kLinearLimit) {
+            for (auto& member : members) {
+                if (member.first == name) {
+                    _slot = &member.second;  // last value wins, first place stays
+                    return true;
+                }
+            }
+        } else {
+            level.unchecked = true;  // larger objects are checked once, when they close
         }
-        members.emplace_back(std::move(name), nullptr);
-        if (level.index) {
-            level.index->emplace(members.back().first, members.size() - 1);
-        } else if (members.size() > kIndexThreshold) {
-            level.index = std::make_unique<std::unordered_map<std::string, std::size_t>>();
-            for (std::size_t i = 0; i < members.size(); ++i) level.index->emplace(members[i].first, i);
-        }
+        members.emplace_back(static_cast<const string_t&>(name), nullptr);
         _slot = &members.back().second;
         return true;
     }
 
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::ordered_json::exception& error) {
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::ordered_json::exception& error) {
         int line = 0, column = 0;
         JsonDocument::LineAt(_text, position == 0 ? 0 : position - 1, line, column);
-        throw JsonException(error.what(), CurrentPath(), line, column, std::make_exception_ptr(std::runtime_error(error.what())));
+        throw JsonException(error.what(), CurrentPath(), line, column,
+                            std::make_exception_ptr(std::runtime_error(error.what())));
     }
 
 private:
-    static constexpr std::size_t kIndexThreshold = 8;
+    static constexpr std::size_t kLinearLimit = 8;
 
     struct Level {
         Tree* container;
-        std::unique_ptr<std::unordered_map<std::string, std::size_t>> index;
+        bool unchecked;
     };
 
-    static std::size_t Find(const Level& level, const ObjectStorage& members, const std::string& name) {
-        if (level.index) {
-            auto it = level.index->find(name);
-            return it == level.index->end() ? members.size() : it->second;
+    // Keeps the first place and the last value of every repeated name, as the small
+    // objects get it member by member: sorting costs n log n without any allocation.
+    void RemoveDuplicates(ObjectStorage& members) {
+        _order.resize(members.size());
+        for (std::size_t i = 0; i < members.size(); ++i) _order[i] = i;
+        std::sort(_order.begin(), _order.end(), [&](std::size_t a, std::size_t b) {
+            const int order = members[a].first.compare(members[b].first);
+            return order < 0 || (order == 0 && a < b);
+        });
+        _drop.assign(members.size(), 0);
+        bool repeated = false;
+        for (std::size_t start = 0; start < _order.size();) {
+            std::size_t end = start + 1;
+            while (end < _order.size() && members[_order[end]].first == members[_order[start]].first) ++end;
+            if (end - start > 1) {
+                repeated = true;
+                members[_order[start]].second = std::move(members[_order[end - 1]].second);
+                for (std::size_t k = start + 1; k < end; ++k) _drop[_order[k]] = 1;
+            }
+            start = end;
         }
+        if (!repeated) return;
+        ObjectStorage kept;
+        kept.reserve(members.size());
         for (std::size_t i = 0; i < members.size(); ++i) {
-            if (members[i].first == name) return i;
+            if (!_drop[i])
+                kept.emplace_back(std::move(const_cast<std::string&>(members[i].first)),
+                                  std::move(members[i].second));
         }
-        return members.size();
+        members.swap(kept);
     }
 
     template <class V>
@@ -104,10 +135,11 @@ private:
 
     bool Open(Tree&& empty) {
         if (static_cast<int>(_levels.size()) >= _maxDepth) {
-            throw JsonException(fmt::format("The reader's MaxDepth of {} has been exceeded.", _maxDepth), CurrentPath(), 0, 0);
+            throw JsonException(fmt::format("The reader's MaxDepth of {} has been exceeded.", _maxDepth),
+                                CurrentPath(), 0, 0);
         }
         Tree* container = Put(std::move(empty));
-        _levels.push_back({container, nullptr});
+        _levels.push_back({container, false});
         return true;
     }
 
@@ -124,7 +156,8 @@ private:
                 if (elements.empty()) break;
                 Detail::AppendPathIndex(path, elements.size() - 1);
             } else {
-                const auto& members = static_cast<const ObjectStorage&>(level.container->get_ref<const Tree::object_t&>());
+                const auto& members =
+                    static_cast<const ObjectStorage&>(level.container->get_ref<const Tree::object_t&>());
                 if (members.empty()) break;
                 Detail::AppendPathKey(path, members.back().first);
             }
@@ -137,6 +170,8 @@ private:
     std::string_view _text;
     std::vector<Level> _levels;
     Tree* _slot = nullptr;
+    std::vector<std::size_t> _order;
+    std::vector<char> _drop;
 };
 
 }  // namespace
@@ -158,12 +193,15 @@ void JsonDocument::CheckDepth(const nlohmann::ordered_json& tree, int maxDepth) 
         pending.pop_back();
         if (!item.node->is_structured()) continue;
         if (item.depth >= maxDepth) {
-            throw JsonException(fmt::format("The reader's MaxDepth of {} has been exceeded.", maxDepth), std::string(), 0, 0);
+            throw JsonException(fmt::format("The reader's MaxDepth of {} has been exceeded.", maxDepth),
+                                std::string(), 0, 0);
         }
         if (item.node->is_array()) {
-            for (const Tree& element : item.node->get_ref<const Tree::array_t&>()) pending.push_back({&element, item.depth + 1});
+            for (const Tree& element : item.node->get_ref<const Tree::array_t&>())
+                pending.push_back({&element, item.depth + 1});
         } else {
-            for (const auto& member : item.node->get_ref<const Tree::object_t&>()) pending.push_back({&member.second, item.depth + 1});
+            for (const auto& member : item.node->get_ref<const Tree::object_t&>())
+                pending.push_back({&member.second, item.depth + 1});
         }
     }
 }

@@ -63,8 +63,9 @@ public:
     std::string TextOf(E value) const {
         const std::string_view name = NameOf(value);
         if (!name.empty()) return std::string(name);
-        return std::to_string(static_cast<std::conditional_t<std::is_signed_v<Underlying>, long long, unsigned long long>>(
-            static_cast<Underlying>(value)));
+        return std::to_string(
+            static_cast<std::conditional_t<std::is_signed_v<Underlying>, long long, unsigned long long>>(
+                static_cast<Underlying>(value)));
     }
 
     bool TryFindName(std::string_view name, bool ignoreCase, E& out) const {
@@ -116,7 +117,8 @@ private:
     }
     static bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
         const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                                  [&](char x, char y) { return lower(x) == lower(y); });
     }
 
     std::string _enumName;
@@ -132,17 +134,17 @@ concept NamedEnum = std::is_enum_v<E> && requires(E value) {
 }  // namespace Core::Json
 
 // Declares the name table of an enumeration at namespace scope, beside the enumeration.
-#define CORE_JSON_ENUM(Enum, ...)                                                                         \
-    [[maybe_unused]] inline const ::Core::Json::JsonEnumTable<Enum>& JsonEnumNames(Enum) {               \
-        using enum Enum;                                                                                 \
-        static const ::Core::Json::JsonEnumTable<Enum> table(#Enum, {__VA_ARGS__}, #__VA_ARGS__);        \
-        return table;                                                                                    \
+#define CORE_JSON_ENUM(Enum, ...)                                                                 \
+    [[maybe_unused]] inline const ::Core::Json::JsonEnumTable<Enum>& JsonEnumNames(Enum) {        \
+        using enum Enum;                                                                          \
+        static const ::Core::Json::JsonEnumTable<Enum> table(#Enum, {__VA_ARGS__}, #__VA_ARGS__); \
+        return table;                                                                             \
     }
 
 // The same for an enumeration declared inside a class, written inside that class.
-#define CORE_JSON_NESTED_ENUM(Enum, ...)                                                                  \
-    friend const ::Core::Json::JsonEnumTable<Enum>& JsonEnumNames(Enum) {                                \
-        using enum Enum;                                                                                 \
-        static const ::Core::Json::JsonEnumTable<Enum> table(#Enum, {__VA_ARGS__}, #__VA_ARGS__);        \
-        return table;                                                                                    \
+#define CORE_JSON_NESTED_ENUM(Enum, ...)                                                          \
+    friend const ::Core::Json::JsonEnumTable<Enum>& JsonEnumNames(Enum) {                         \
+        using enum Enum;                                                                          \
+        static const ::Core::Json::JsonEnumTable<Enum> table(#Enum, {__VA_ARGS__}, #__VA_ARGS__); \
+        return table;                                                                             \
     }

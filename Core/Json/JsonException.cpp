@@ -9,7 +9,9 @@ namespace Core::Json {
 namespace {
 
 std::string_view Trim(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
     return text;
@@ -31,7 +33,8 @@ JsonException::JsonException(const std::string& message, std::string path, int l
       _inner(std::move(inner)) {}
 
 JsonException::JsonException(const std::string& message, const JsonReader& reader, std::exception_ptr inner)
-    : JsonException(message, reader.Path(), GetLineNumber(&reader), GetLinePosition(&reader), std::move(inner)) {}
+    : JsonException(message, reader.Path(), GetLineNumber(&reader), GetLinePosition(&reader),
+                    std::move(inner)) {}
 
 int JsonException::GetLineNumber(const JsonReader* reader) {
     if (!reader || !reader->HasLineInfo()) return 0;
@@ -47,8 +50,8 @@ int JsonException::GetLinePosition(const JsonReader* reader) {
     return position;
 }
 
-std::string JsonException::FormatMessage(bool hasLineInfo, int lineNumber, int linePosition, std::string_view path,
-                                         std::string_view message) {
+std::string JsonException::FormatMessage(bool hasLineInfo, int lineNumber, int linePosition,
+                                         std::string_view path, std::string_view message) {
     std::string text;
     if (message.ends_with('\n')) {
         text = message;

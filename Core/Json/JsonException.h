@@ -34,8 +34,8 @@ public:
 
     // "<message>. Path '<path>', line <n>, position <m>." (the line part only with line
     // information); a message ending with a line break is kept as it is.
-    static std::string FormatMessage(bool hasLineInfo, int lineNumber, int linePosition, std::string_view path,
-                                     std::string_view message);
+    static std::string FormatMessage(bool hasLineInfo, int lineNumber, int linePosition,
+                                     std::string_view path, std::string_view message);
 
 private:
     std::string _path;

@@ -10,8 +10,21 @@ bool NeedsBrackets(std::string_view key) {
     if (key.empty()) return false;
     for (const char c : key) {
         switch (c) {
-            case '.': case ' ': case '\'': case '/': case '"': case '[': case ']': case '(': case ')':
-            case '\t': case '\n': case '\r': case '\f': case '\b': case '\\':
+            case '.':
+            case ' ':
+            case '\'':
+            case '/':
+            case '"':
+            case '[':
+            case ']':
+            case '(':
+            case ')':
+            case '\t':
+            case '\n':
+            case '\r':
+            case '\f':
+            case '\b':
+            case '\\':
                 return true;
             default:
                 break;

@@ -6,9 +6,13 @@
 
 namespace Core::Json::Detail {
 
-void ParseTree(std::string_view text, int maxDepth, nlohmann::ordered_json& out) { JsonDocument::Parse(text, maxDepth, out); }
+void ParseTree(std::string_view text, int maxDepth, nlohmann::ordered_json& out) {
+    JsonDocument::Parse(text, maxDepth, out);
+}
 
-void CheckTreeDepth(const nlohmann::ordered_json& tree, int maxDepth) { JsonDocument::CheckDepth(tree, maxDepth); }
+void CheckTreeDepth(const nlohmann::ordered_json& tree, int maxDepth) {
+    JsonDocument::CheckDepth(tree, maxDepth);
+}
 
 std::string_view TypeNameOf(const JsonReader& object) {
     JsonReader member;

@@ -35,7 +35,8 @@ std::string_view TypeNameOf(const JsonReader& object);
 class JsonPolymorph {
 public:
     template <class T>
-    static void Serialize(const T& item, nlohmann::ordered_json& out, const JsonSettings& settings = Json::SETTINGS()) {
+    static void Serialize(const T& item, nlohmann::ordered_json& out,
+                          const JsonSettings& settings = Json::SETTINGS()) {
         Detail::ParseTree(SerializeText(item, Formatting::None, settings), settings.MaxDepth, out);
     }
 
@@ -74,7 +75,8 @@ public:
     }
 
     template <class T>
-    static std::shared_ptr<T> Deserialize(const nlohmann::ordered_json& tree, const JsonSettings* settings = nullptr,
+    static std::shared_ptr<T> Deserialize(const nlohmann::ordered_json& tree,
+                                          const JsonSettings* settings = nullptr,
                                           const JsonClassInfo* type = nullptr) {
         static const JsonSettings defaults = JsonSettings::Defaults();
         const JsonSettings& used = settings ? *settings : defaults;

@@ -17,10 +17,12 @@ std::string_view Trim(std::string_view text) {
 JsonClassInfo JsonPolymorphBuilder::NameInfo(std::string_view typeName) {
     const std::size_t comma = typeName.find(',');
     const std::string_view fullName = Trim(typeName.substr(0, comma));
-    const std::string_view module = comma == std::string_view::npos ? std::string_view() : Trim(typeName.substr(comma + 1));
+    const std::string_view module =
+        comma == std::string_view::npos ? std::string_view() : Trim(typeName.substr(comma + 1));
     if (fullName.empty() || module.empty() || module.find(',') != std::string_view::npos) {
         throw std::logic_error(fmt::format(
-            "[JsonPolymorphBuilder] A class name has the form \"Namespace.Class, Module\": \"{}\"", typeName));
+            "[JsonPolymorphBuilder] A class name has the form \"Namespace.Class, Module\": \"{}\"",
+            typeName));
     }
     JsonClassInfo info;
     info.FullName = fullName;

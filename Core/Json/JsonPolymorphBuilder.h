@@ -22,7 +22,8 @@ namespace Core::Json {
 //         using Core::Json::JsonPolymorphBuilder;
 //         using Core::Json::JsonPolymorphAttribute;
 //         // Marked: "__type" key "TimeRule" (its simple name).
-//         JsonPolymorphBuilder::Register<TimeRule>("Game.Rules.TimeRule, Game.Rules", JsonPolymorphAttribute());
+//         JsonPolymorphBuilder::Register<TimeRule>("Game.Rules.TimeRule, Game.Rules",
+//         JsonPolymorphAttribute());
 //         // Unmarked: no key, but "$type" can name it where the declared type differs.
 //         JsonPolymorphBuilder::Register<GiftOffer>("Shop.Offers.GiftOffer, Shop.Offers");
 //     }
@@ -41,7 +42,8 @@ public:
     // Into a registry of one's own (settings carry it as JsonSettings::Registry).
     template <class T, class... Marks>
     static void Register(JsonClassRegistry& registry, std::string_view typeName, const Marks&... marks) {
-        static_assert(std::derived_from<T, JsonPolymorphicBase>, "registered classes derive from JsonPolymorphicBase");
+        static_assert(std::derived_from<T, JsonPolymorphicBase>,
+                      "registered classes derive from JsonPolymorphicBase");
         static_assert(!std::is_abstract_v<T>, "abstract classes are not registered");
         static_assert(std::is_default_constructible_v<T>, "registered classes are default-constructible");
         static_assert(Detail::Describable<T>, "registered classes have a Describe function");
@@ -65,7 +67,9 @@ public:
     }
 
     // The class of the key; null for an empty or unknown key.
-    static const JsonClassInfo* GetClass(std::string_view key) { return JsonClassRegistry::Shared().FindByKey(key); }
+    static const JsonClassInfo* GetClass(std::string_view key) {
+        return JsonClassRegistry::Shared().FindByKey(key);
+    }
 
 private:
     static JsonClassInfo NameInfo(std::string_view typeName);

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -142,11 +142,21 @@ private:
                 continue;
             }
             switch (e) {
-                case 'n': out->push_back('\n'); break;
-                case 'r': out->push_back('\r'); break;
-                case 't': out->push_back('\t'); break;
-                case 'b': out->push_back('\b'); break;
-                case 'f': out->push_back('\f'); break;
+                case 'n':
+                    out->push_back('\n');
+                    break;
+                case 'r':
+                    out->push_back('\r');
+                    break;
+                case 't':
+                    out->push_back('\t');
+                    break;
+                case 'b':
+                    out->push_back('\b');
+                    break;
+                case 'f':
+                    out->push_back('\f');
+                    break;
                 case 'u': {
                     unsigned code = Hex4();
                     if (code >= 0xD800 && code <= 0xDBFF && _t.substr(_i, 2) == "\\u") {
@@ -156,7 +166,8 @@ private:
                     AppendUtf8(*out, code);
                     break;
                 }
-                default: out->push_back(e);
+                default:
+                    out->push_back(e);
             }
         }
         return false;
@@ -190,8 +201,16 @@ private:
 
 }  // namespace
 
-JsonReader::JsonReader(const nlohmann::ordered_json& root, const JsonSettings& settings, std::string_view text)
+JsonReader::JsonReader(const nlohmann::ordered_json& root, const JsonSettings& settings,
+                       std::string_view text)
     : _node(&root), _settings(&settings), _text(text) {}
+
+JsonReader JsonReader::OverDisposableTree(nlohmann::ordered_json& root, const JsonSettings& settings,
+                                          std::string_view text) {
+    JsonReader reader(root, settings, text);
+    reader._disposable = true;
+    return reader;
+}
 
 JsonReader::JsonReader(const JsonReader& parent, const nlohmann::ordered_json& node, std::string_view key)
     : _node(&node), _parent(&parent), _root(&parent.Root()), _key(key) {}
@@ -201,44 +220,74 @@ JsonReader::JsonReader(const JsonReader& parent, const nlohmann::ordered_json& n
 
 JsonReader::Token JsonReader::TokenType() const {
     switch (_node->type()) {
-        case Tree::value_t::boolean: return Token::Boolean;
+        case Tree::value_t::boolean:
+            return Token::Boolean;
         case Tree::value_t::number_integer:
-        case Tree::value_t::number_unsigned: return Token::Integer;
-        case Tree::value_t::number_float: return Token::Float;
-        case Tree::value_t::string: return Token::String;
-        case Tree::value_t::object: return Token::StartObject;
-        case Tree::value_t::array: return Token::StartArray;
-        default: return Token::Null;
+        case Tree::value_t::number_unsigned:
+            return Token::Integer;
+        case Tree::value_t::number_float:
+            return Token::Float;
+        case Tree::value_t::string:
+            return Token::String;
+        case Tree::value_t::object:
+            return Token::StartObject;
+        case Tree::value_t::array:
+            return Token::StartArray;
+        default:
+            return Token::Null;
     }
 }
 
 std::string_view JsonReader::TokenName(Token token) {
     switch (token) {
-        case Token::Null: return "Null";
-        case Token::Boolean: return "Boolean";
-        case Token::Integer: return "Integer";
-        case Token::Float: return "Float";
-        case Token::String: return "String";
-        case Token::StartObject: return "StartObject";
-        case Token::StartArray: return "StartArray";
+        case Token::Null:
+            return "Null";
+        case Token::Boolean:
+            return "Boolean";
+        case Token::Integer:
+            return "Integer";
+        case Token::Float:
+            return "Float";
+        case Token::String:
+            return "String";
+        case Token::StartObject:
+            return "StartObject";
+        case Token::StartArray:
+            return "StartArray";
     }
     return "None";
 }
 
-bool JsonReader::IsNull() const { return _node->is_null(); }
-bool JsonReader::IsObject() const { return _node->is_object(); }
-bool JsonReader::IsArray() const { return _node->is_array(); }
-bool JsonReader::IsString() const { return _node->is_string(); }
-bool JsonReader::IsNumber() const { return _node->is_number(); }
+bool JsonReader::IsNull() const {
+    return _node->is_null();
+}
+bool JsonReader::IsObject() const {
+    return _node->is_object();
+}
+bool JsonReader::IsArray() const {
+    return _node->is_array();
+}
+bool JsonReader::IsString() const {
+    return _node->is_string();
+}
+bool JsonReader::IsNumber() const {
+    return _node->is_number();
+}
 
 std::string JsonReader::ValueText() const {
     switch (_node->type()) {
-        case Tree::value_t::boolean: return _node->get<bool>() ? "True" : "False";
-        case Tree::value_t::number_integer: return std::to_string(_node->get<std::int64_t>());
-        case Tree::value_t::number_unsigned: return std::to_string(_node->get<std::uint64_t>());
-        case Tree::value_t::number_float: return ShortestText(_node->get<double>());
-        case Tree::value_t::string: return _node->get_ref<const std::string&>();
-        default: return std::string();
+        case Tree::value_t::boolean:
+            return _node->get<bool>() ? "True" : "False";
+        case Tree::value_t::number_integer:
+            return std::to_string(_node->get<std::int64_t>());
+        case Tree::value_t::number_unsigned:
+            return std::to_string(_node->get<std::uint64_t>());
+        case Tree::value_t::number_float:
+            return ShortestText(_node->get<double>());
+        case Tree::value_t::string:
+            return _node->get_ref<const std::string&>();
+        default:
+            return std::string();
     }
 }
 
@@ -257,7 +306,8 @@ bool JsonReader::TryReadInt64(std::int64_t min, std::int64_t max, std::int64_t& 
         }
         case Tree::value_t::number_unsigned: {
             const auto value = _node->get<std::uint64_t>();
-            if (max < 0 || value > static_cast<std::uint64_t>(max) || static_cast<std::int64_t>(value) < min) return false;
+            if (max < 0 || value > static_cast<std::uint64_t>(max) || static_cast<std::int64_t>(value) < min)
+                return false;
             result = static_cast<std::int64_t>(value);
             return true;
         }
@@ -272,7 +322,8 @@ bool JsonReader::TryReadInt64(std::int64_t min, std::int64_t max, std::int64_t& 
             result = whole;
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -292,13 +343,16 @@ bool JsonReader::TryReadUInt64(std::uint64_t max, std::uint64_t& result) const {
         }
         case Tree::value_t::number_float: {
             const double value = _node->get<double>();
-            if (!std::isfinite(value) || std::floor(value) != value || value < 0 || value >= 18446744073709551616.0) return false;
+            if (!std::isfinite(value) || std::floor(value) != value || value < 0 ||
+                value >= 18446744073709551616.0)
+                return false;
             const auto whole = static_cast<std::uint64_t>(value);
             if (whole > max) return false;
             result = whole;
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -338,12 +392,22 @@ std::string JsonReader::ReadString(std::string_view typeName) const {
     FailConversion(typeName);
 }
 
+std::string JsonReader::TakeString(std::string_view typeName) const {
+    if (Root()._disposable && _node->is_string()) {
+        // The tree was handed over for this read only (OverDisposableTree).
+        return std::move(const_cast<std::string&>(_node->get_ref<const std::string&>()));
+    }
+    return ReadString(typeName);
+}
+
 std::string_view JsonReader::StringValue() const {
     if (!_node->is_string()) FailConversion("string");
     return _node->get_ref<const std::string&>();
 }
 
-std::size_t JsonReader::Size() const { return _node->is_structured() ? _node->size() : 0; }
+std::size_t JsonReader::Size() const {
+    return _node->is_structured() ? _node->size() : 0;
+}
 
 JsonReader JsonReader::Element(std::size_t index) const {
     return JsonReader(*this, _node->get_ref<const Tree::array_t&>()[index], index);
@@ -426,11 +490,18 @@ void JsonReader::Fail(const std::string& message, std::exception_ptr inner) cons
 void JsonReader::FailConversion(std::string_view typeName, std::exception_ptr inner) const {
     std::string shown;
     switch (_node->type()) {
-        case Tree::value_t::null: shown = "{null}"; break;
-        case Tree::value_t::string: shown = fmt::format("\"{}\"", _node->get_ref<const std::string&>()); break;
+        case Tree::value_t::null:
+            shown = "{null}";
+            break;
+        case Tree::value_t::string:
+            shown = fmt::format("\"{}\"", _node->get_ref<const std::string&>());
+            break;
         case Tree::value_t::object:
-        case Tree::value_t::array: shown = fmt::format("{{{}}}", TokenName()); break;
-        default: shown = ValueText();
+        case Tree::value_t::array:
+            shown = fmt::format("{{{}}}", TokenName());
+            break;
+        default:
+            shown = ValueText();
     }
     Fail(fmt::format("Error converting value {} to type '{}'.", shown, typeName), std::move(inner));
 }

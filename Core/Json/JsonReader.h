@@ -30,6 +30,10 @@ public:
     // The root of a document. `text` is the document's text, used only to find line and
     // position when a read fails; it must outlive the reader.
     JsonReader(const nlohmann::ordered_json& root, const JsonSettings& settings, std::string_view text = {});
+    // A root over a tree that is discarded after the read: strings may be moved out of it
+    // (TakeString) instead of being copied.
+    static JsonReader OverDisposableTree(nlohmann::ordered_json& root, const JsonSettings& settings,
+                                         std::string_view text = {});
 
     Token TokenType() const;
     static std::string_view TokenName(Token token);
@@ -56,6 +60,9 @@ public:
     float ReadFloat(std::string_view typeName = "float") const;
     // Strings, and numbers as their text.
     std::string ReadString(std::string_view typeName = "string") const;
+    // As ReadString; over a disposable tree the string is moved out of it, so it can be
+    // taken once.
+    std::string TakeString(std::string_view typeName = "string") const;
     // The text of a string token; the value must be a string.
     std::string_view StringValue() const;
 
@@ -104,6 +111,7 @@ private:
     // Root only.
     const JsonSettings* _settings = nullptr;
     std::string_view _text;
+    bool _disposable = false;
 };
 
 }  // namespace Core::Json

@@ -16,13 +16,17 @@ constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
 
 std::string_view TrimBlank(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
     return text;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Exactly `count` digits at text[pos].
 bool Digits(std::string_view text, std::size_t pos, std::size_t count, int& value) {
@@ -64,11 +68,13 @@ std::string JsonText::FormatDate(std::int64_t ticks) {
     const int y = static_cast<int>(date.year());
     if (y < 0 || y > 9999) {
         return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", y, static_cast<unsigned>(date.month()),
-                           static_cast<unsigned>(date.day()), seconds / 3600, seconds / 60 % 60, seconds % 60);
+                           static_cast<unsigned>(date.day()), seconds / 3600, seconds / 60 % 60,
+                           seconds % 60);
     }
     char buffer[32];
     const auto put = [&](std::size_t at, std::int64_t value, int width) {
-        for (int k = width - 1; k >= 0; --k, value /= 10) buffer[at + static_cast<std::size_t>(k)] = static_cast<char>('0' + value % 10);
+        for (int k = width - 1; k >= 0; --k, value /= 10)
+            buffer[at + static_cast<std::size_t>(k)] = static_cast<char>('0' + value % 10);
     };
     put(0, y, 4);
     buffer[4] = '-';
@@ -95,9 +101,9 @@ std::string JsonText::FormatDate(std::int64_t ticks) {
 bool JsonText::TryParseDate(std::string_view text, std::int64_t& ticks) {
     using namespace std::chrono;
     int y, mo, d, h, mi, s;
-    if (!Digits(text, 0, 4, y) || text.size() < 19 || text[4] != '-' || !Digits(text, 5, 2, mo) || text[7] != '-' ||
-        !Digits(text, 8, 2, d) || text[10] != 'T' || !Digits(text, 11, 2, h) || text[13] != ':' ||
-        !Digits(text, 14, 2, mi) || text[16] != ':' || !Digits(text, 17, 2, s)) {
+    if (!Digits(text, 0, 4, y) || text.size() < 19 || text[4] != '-' || !Digits(text, 5, 2, mo) ||
+        text[7] != '-' || !Digits(text, 8, 2, d) || text[10] != 'T' || !Digits(text, 11, 2, h) ||
+        text[13] != ':' || !Digits(text, 14, 2, mi) || text[16] != ':' || !Digits(text, 17, 2, s)) {
         return false;
     }
     const year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
@@ -128,8 +134,8 @@ bool JsonText::TryParseDate(std::string_view text, std::int64_t& ticks) {
     }
     if (pos != text.size()) return false;
     const std::int64_t days = sys_days{date}.time_since_epoch().count();
-    ticks = days * kTicksPerDay + (static_cast<std::int64_t>(h) * 3600 + mi * 60 + s - offsetSeconds) * kTicksPerSecond +
-            fraction;
+    ticks = days * kTicksPerDay +
+            (static_cast<std::int64_t>(h) * 3600 + mi * 60 + s - offsetSeconds) * kTicksPerSecond + fraction;
     return true;
 }
 
@@ -180,7 +186,8 @@ bool JsonText::TryParseTimeSpan(std::string_view text, std::int64_t& ticks) {
             std::string_view secs = tail.substr(second + 1);
             if (const std::size_t point = secs.find('.'); point != std::string_view::npos) {
                 const std::string_view digits = secs.substr(point + 1);
-                if (digits.empty() || digits.size() > 7 || Fraction(digits, 0, fraction) != digits.size()) return false;
+                if (digits.empty() || digits.size() > 7 || Fraction(digits, 0, fraction) != digits.size())
+                    return false;
                 secs = secs.substr(0, point);
             }
             if (!number(secs, seconds, 59)) return false;
@@ -217,7 +224,8 @@ bool JsonText::TryParseNumber(std::string_view text, double& value) {
         return true;
     }
     if (text == "Infinity" || text == "-Infinity") {
-        value = text.front() == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+        value = text.front() == '-' ? -std::numeric_limits<double>::infinity()
+                                    : std::numeric_limits<double>::infinity();
         return true;
     }
     bool negative = false;
@@ -242,7 +250,9 @@ bool JsonText::TryParseNumber(std::string_view text, double& value) {
 bool JsonText::TryParseInt32(std::string_view text, std::int32_t& value) {
     double number = 0;
     if (!TryParseNumber(text, number) || !std::isfinite(number) || std::floor(number) != number) return false;
-    if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) return false;
+    if (number < std::numeric_limits<std::int32_t>::min() ||
+        number > std::numeric_limits<std::int32_t>::max())
+        return false;
     value = static_cast<std::int32_t>(number);
     return true;
 }

@@ -22,7 +22,8 @@ std::string JsonTypeName::Of(const std::type_info& type) {
     if (type == typeid(double)) return "double";
     if (type == typeid(std::string)) return "string";
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 

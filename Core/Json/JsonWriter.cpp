@@ -47,8 +47,8 @@ bool HasSpecialByte(std::uint64_t word) {
     constexpr std::uint64_t ones = 0x0101010101010101ull;
     constexpr std::uint64_t highs = 0x8080808080808080ull;
     const auto zeroByte = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
-    return (((word - ones * 0x20) & ~word & highs) | zeroByte(word ^ (ones * '"')) | zeroByte(word ^ (ones * '\\')) |
-            (word & highs)) != 0;
+    return (((word - ones * 0x20) & ~word & highs) | zeroByte(word ^ (ones * '"')) |
+            zeroByte(word ^ (ones * '\\')) | (word & highs)) != 0;
 }
 
 }  // namespace
@@ -77,7 +77,9 @@ std::string JsonWriter::TakeText() {
     return std::move(_text);
 }
 
-void JsonWriter::Grow(std::size_t n) { _text.resize(std::max(_text.size() * 2, _size + n)); }
+void JsonWriter::Grow(std::size_t n) {
+    _text.resize(std::max(_text.size() * 2, _size + n));
+}
 
 void JsonWriter::Append(std::string_view text) {
     char* out = Reserve(text.size());
@@ -111,13 +113,27 @@ void JsonWriter::AppendEscaped(std::string_view s) {
             }
             *out++ = '\\';
             switch (c) {
-                case '"': *out++ = '"'; break;
-                case '\\': *out++ = '\\'; break;
-                case '\n': *out++ = 'n'; break;
-                case '\r': *out++ = 'r'; break;
-                case '\t': *out++ = 't'; break;
-                case '\b': *out++ = 'b'; break;
-                case '\f': *out++ = 'f'; break;
+                case '"':
+                    *out++ = '"';
+                    break;
+                case '\\':
+                    *out++ = '\\';
+                    break;
+                case '\n':
+                    *out++ = 'n';
+                    break;
+                case '\r':
+                    *out++ = 'r';
+                    break;
+                case '\t':
+                    *out++ = 't';
+                    break;
+                case '\b':
+                    *out++ = 'b';
+                    break;
+                case '\f':
+                    *out++ = 'f';
+                    break;
                 default:
                     *out++ = 'u';
                     *out++ = '0';
@@ -190,7 +206,8 @@ void JsonWriter::BeforeValue() {
 }
 
 void JsonWriter::PropertyName(std::string_view name) {
-    if (_frames.empty() || !_frames.back().object || _afterName) Fail("A property name is allowed only inside an object.");
+    if (_frames.empty() || !_frames.back().object || _afterName)
+        Fail("A property name is allowed only inside an object.");
     Frame& frame = _frames.back();
     if (frame.count > 0) Append(",");
     if (_formatting == Formatting::Indented) NewLine(_frames.size());
@@ -211,17 +228,26 @@ void JsonWriter::Open(char bracket, bool object) {
 }
 
 void JsonWriter::Close(char bracket, bool object) {
-    if (_frames.empty() || _frames.back().object != object || _afterName) Fail("Unbalanced end of a JSON container.");
+    if (_frames.empty() || _frames.back().object != object || _afterName)
+        Fail("Unbalanced end of a JSON container.");
     const bool empty = _frames.back().count == 0;
     _frames.pop_back();
     if (!empty && _formatting == Formatting::Indented) NewLine(_frames.size());
     Append(std::string_view(&bracket, 1));
 }
 
-void JsonWriter::StartObject() { Open('{', true); }
-void JsonWriter::EndObject() { Close('}', true); }
-void JsonWriter::StartArray() { Open('[', false); }
-void JsonWriter::EndArray() { Close(']', false); }
+void JsonWriter::StartObject() {
+    Open('{', true);
+}
+void JsonWriter::EndObject() {
+    Close('}', true);
+}
+void JsonWriter::StartArray() {
+    Open('[', false);
+}
+void JsonWriter::EndArray() {
+    Close(']', false);
+}
 
 void JsonWriter::String(std::string_view value) {
     BeforeValue();
@@ -304,6 +330,8 @@ const JsonConverterBase* JsonWriter::FindConverterSlow(const std::type_info& typ
     return nullptr;
 }
 
-void JsonWriter::Fail(const std::string& message) const { throw JsonException(message, Path(), 0, 0); }
+void JsonWriter::Fail(const std::string& message) const {
+    throw JsonException(message, Path(), 0, 0);
+}
 
 }  // namespace Core::Json

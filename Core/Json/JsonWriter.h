@@ -24,7 +24,8 @@ class JsonConverterBase;
 // registry, the reference-loop guard and the converters given to the facade.
 class JsonWriter {
 public:
-    explicit JsonWriter(Formatting formatting = Formatting::None, const JsonSettings& settings = JsonSettings::Defaults());
+    explicit JsonWriter(Formatting formatting = Formatting::None,
+                        const JsonSettings& settings = JsonSettings::Defaults());
 
     void StartObject();
     void EndObject();

@@ -27,10 +27,14 @@ std::optional<Version> Version::TryParse(std::string_view text) {
         text = text.substr(point + 1);
     }
     switch (parts.size()) {
-        case 2: return Version(parts[0], parts[1]);
-        case 3: return Version(parts[0], parts[1], parts[2]);
-        case 4: return Version(parts[0], parts[1], parts[2], parts[3]);
-        default: return std::nullopt;
+        case 2:
+            return Version(parts[0], parts[1]);
+        case 3:
+            return Version(parts[0], parts[1], parts[2]);
+        case 4:
+            return Version(parts[0], parts[1], parts[2], parts[3]);
+        default:
+            return std::nullopt;
     }
 }
 

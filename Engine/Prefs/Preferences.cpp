@@ -1,5 +1,7 @@
 #include "Engine/Prefs/Preferences.h"
 
+#include "Engine/Text/Utf8.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -25,39 +27,8 @@ constexpr int MaxDepth = 32;
 // Non-finite floats have no JSON number form; they are written as {"$float": "NaN"}.
 constexpr const char* SpecialFloatKey = "$float";
 
-bool IsValidUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t length;
-        std::uint32_t min;
-        std::uint32_t code;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            length = 2, min = 0x80, code = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            length = 3, min = 0x800, code = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            length = 4, min = 0x10000, code = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-        i += length;
-    }
-    return true;
-}
-
 void RequireUtf8(std::string_view text) {
-    if (!IsValidUtf8(text)) throw std::invalid_argument("Preference text is not valid UTF-8");
+    if (!Engine::Text::Utf8::IsValid(text)) throw std::invalid_argument("Preference text is not valid UTF-8");
 }
 
 int NestingDepth(std::string_view text) {

@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "Engine/Log/Log.h"
+#include "Engine/Text/Utf8.h"
 
 namespace Engine::Render {
 
@@ -42,66 +43,9 @@ FontLibrary& Library() {
     return library;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
 }  // namespace
 
-std::u32string DecodeUtf8(std::string_view utf8) {
-    std::u32string out;
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        auto c = static_cast<unsigned char>(utf8[i]);
-        int extra;
-        char32_t cp;
-        if (c < 0x80) {
-            extra = 0;
-            cp = c;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = c & 0x07;
-        } else {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        bool ok = i + static_cast<std::size_t>(extra) < utf8.size();
-        for (int k = 1; ok && k <= extra; ++k) {
-            auto next = static_cast<unsigned char>(utf8[i + k]);
-            if ((next & 0xC0) != 0x80) ok = false;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return out;
-}
+std::u32string DecodeUtf8(std::string_view utf8) { return Engine::Text::Utf8::Decode(utf8); }
 
 Font::~Font() {
     if (_font) TTF_CloseFont(_font);
@@ -204,7 +148,7 @@ std::vector<StyledChar> ParseRich(const std::u32string& text, const TextStyle& s
             auto close = text.find(U'>', i);
             if (close != std::u32string::npos) {
                 std::string tag;
-                for (std::size_t k = i + 1; k < close; ++k) AppendUtf8(tag, text[k]);
+                for (std::size_t k = i + 1; k < close; ++k) Engine::Text::Utf8::Append(tag, text[k]);
                 bool handled = true;
                 if (tag == "b") {
                     faces.push_back(FontStyle::Bold);

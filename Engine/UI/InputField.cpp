@@ -1,5 +1,7 @@
 #include "Engine/UI/InputField.h"
 
+#include "Engine/Text/Utf8.h"
+
 #include <algorithm>
 
 #include "Engine/Input/Input.h"
@@ -21,45 +23,14 @@ bool IsUnicodeScalar(char32_t c) {
     return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
 }
 
-std::string EncodeUtf8(const std::u32string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char32_t c : text) {
-        if (!IsUnicodeScalar(c)) c = U'\uFFFD';
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return out;
-}
-
-std::u32string DecodeClean(std::string_view utf8) {
-    std::u32string text = Engine::Render::DecodeUtf8(utf8);
-    for (char32_t& c : text)
-        if (!IsUnicodeScalar(c)) c = U'\uFFFD';
-    return text;
-}
-
 }  // namespace
 
 void InputField::SetText(std::string text) {
-    if (Assign(DecodeClean(text))) OnValueChanged.Invoke(_text);
+    if (Assign(Engine::Text::Utf8::Decode(text))) OnValueChanged.Invoke(_text);
 }
 
 void InputField::SetTextWithoutNotify(std::string text) {
-    Assign(DecodeClean(text));
+    Assign(Engine::Text::Utf8::Decode(text));
 }
 
 bool InputField::Assign(std::u32string text) {
@@ -67,7 +38,7 @@ bool InputField::Assign(std::u32string text) {
         text.resize(static_cast<std::size_t>(_characterLimit));
     bool changed = text != _chars;
     _chars = std::move(text);
-    _text = EncodeUtf8(_chars);
+    _text = Engine::Text::Utf8::Encode(_chars);
     _caret = std::clamp(_caret, 0, static_cast<int>(_chars.size()));
     Refresh();
     return changed;
@@ -160,7 +131,7 @@ void InputField::OnUpdateSelected() {
     if (input.GetKeyDown(Key::End)) _caret = static_cast<int>(_chars.size());
 
     if (_chars != before) {
-        _text = EncodeUtf8(_chars);
+        _text = Engine::Text::Utf8::Encode(_chars);
         Refresh();
         OnValueChanged.Invoke(_text);
     }

@@ -8,6 +8,7 @@
 #include "Engine/Device/Clipboard.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Log/Log.h"
+#include "Engine/Text/Utf8.h"
 #include "Engine/Window/KeyMap.h"
 
 namespace Engine::Window {
@@ -16,38 +17,12 @@ namespace {
 
 using Engine::Input::InputEvent;
 
-// Decodes UTF-8 text input into code points; invalid bytes are skipped.
 void EnqueueText(const char* text) {
     auto& input = Engine::Input::Input::Instance();
-    const auto* p = reinterpret_cast<const unsigned char*>(text);
-    while (*p) {
-        char32_t cp = 0;
-        int extra = 0;
-        if (*p < 0x80) {
-            cp = *p;
-        } else if ((*p & 0xE0) == 0xC0) {
-            cp = *p & 0x1F;
-            extra = 1;
-        } else if ((*p & 0xF0) == 0xE0) {
-            cp = *p & 0x0F;
-            extra = 2;
-        } else if ((*p & 0xF8) == 0xF0) {
-            cp = *p & 0x07;
-            extra = 3;
-        } else {
-            ++p;
-            continue;
-        }
-        ++p;
-        bool ok = true;
-        for (int i = 0; i < extra; ++i, ++p) {
-            if ((*p & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (*p & 0x3F);
-        }
-        if (!ok) continue;
+    std::string_view bytes(text);
+    for (std::size_t i = 0; i < bytes.size();) {
+        char32_t cp = Engine::Text::Utf8::DecodeNext(bytes, i);
+        if (cp == Engine::Text::Utf8::Invalid) continue;
         InputEvent e = InputEvent::Make(InputEvent::Kind::Text);
         e.character = cp;
         input.Enqueue(e);

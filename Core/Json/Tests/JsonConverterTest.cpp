@@ -32,7 +32,8 @@ public:
         if (text.starts_with("{")) return {-1, -1};  // an object handed over as its JSON text
         const std::size_t comma = text.find(',');
         if (comma == std::string_view::npos) throw std::invalid_argument("no comma");
-        return {std::stoi(std::string(text.substr(0, comma))), std::stoi(std::string(text.substr(comma + 1)))};
+        return {std::stoi(std::string(text.substr(0, comma))),
+                std::stoi(std::string(text.substr(comma + 1)))};
     }
 };
 
@@ -88,14 +89,16 @@ TEST(JsonConverterBaseTest, StringObjectAndOtherTokens) {
         FAIL();
     } catch (const JsonException& error) {
         EXPECT_STREQ(error.what(),
-                     "Error parsing Core::Json::Testing::(anonymous namespace)::Point object: 5. Path 'At', line 1, position 7.");
+                     "Error parsing Core::Json::Testing::(anonymous namespace)::Point object: 5. Path 'At', "
+                     "line 1, position 7.");
         EXPECT_TRUE(error.InnerException());
     }
     try {
         Json::Deserialize<Positions>(R"({"At":"oops"})");
         FAIL();
     } catch (const JsonException& error) {
-        EXPECT_NE(std::string(error.what()).find("Point string: oops. Path 'At'"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("Point string: oops. Path 'At'"), std::string::npos)
+            << error.what();
     }
 }
 
@@ -109,13 +112,15 @@ TEST(JsonCollectionConverterTest, WrittenShapes) {
     EXPECT_EQ(Json::Serialize(tables),
               R"({"Storage":{"coins":5,"gems":2},"Ads":{"Rewarded":3},"Counters":{"-4":"x"},"Seen":["a"],)"
               R"("Items":[{"Key":"a1","Count":1},{"Key":"b2","Count":2}]})");
-    EXPECT_EQ(Json::Serialize(Tables{}), R"({"Storage":{"default":1},"Ads":{},"Counters":{},"Seen":[],"Items":[]})");
+    EXPECT_EQ(Json::Serialize(Tables{}),
+              R"({"Storage":{"default":1},"Ads":{},"Counters":{},"Seen":[],"Items":[]})");
 }
 
 TEST(JsonCollectionConverterTest, ReadsReplaceAndNullReadsEmpty) {
     const auto stored = Json::Deserialize<Tables>(R"({"Storage":{"coins":5}})");
     EXPECT_EQ(stored.Storage, (std::map<std::string, int>{{"coins", 5}}));  // the default entry is gone
-    const auto nulls = Json::Deserialize<Tables>(R"({"Storage":null,"Ads":null,"Counters":null,"Seen":null,"Items":null})");
+    const auto nulls =
+        Json::Deserialize<Tables>(R"({"Storage":null,"Ads":null,"Counters":null,"Seen":null,"Items":null})");
     EXPECT_TRUE(nulls.Storage.empty());
 
     const auto read = Json::Deserialize<Tables>(
@@ -132,7 +137,8 @@ TEST(JsonCollectionConverterTest, Failures) {
     {
         Engine::Log::LogCapture capture;
         Json::Deserialize<Tables>(R"({"Ads":{"Banner":9}})");
-        EXPECT_TRUE(capture.Contains("[JsonConverterEnumDictionary] Unable to parse enum value Banner of type AdType"));
+        EXPECT_TRUE(capture.Contains(
+            "[JsonConverterEnumDictionary] Unable to parse enum value Banner of type AdType"));
     }
     EXPECT_THROW(Json::Deserialize<Tables>(R"({"Counters":{"seven":"x"}})"), JsonException);
     EXPECT_THROW(Json::Deserialize<Tables>(R"({"Items":[{"Key":"a"},{"Key":"a"}]})"), JsonException);

@@ -62,10 +62,14 @@ struct Node {
 // Writes every int as text, to show converters applied by type.
 class IntAsText : public JsonConverter<int> {
 public:
-    void Serialize(const int& value, JsonWriter& writer) const override { writer.String("#" + std::to_string(value)); }
+    void Serialize(const int& value, JsonWriter& writer) const override {
+        writer.String("#" + std::to_string(value));
+    }
 };
 
-std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+std::string Nested(int depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
 
 TEST(JsonFacadeTest, IndentedAndCompactForms) {
     EXPECT_EQ(Json::Serialize(One{}), R"({"A":1})");
@@ -81,7 +85,8 @@ TEST(JsonFacadeTest, NullsAreOmittedAndNeverOverwrite) {
     Profile profile;
     EXPECT_EQ(Json::Serialize(profile), R"({"Name":"new","Coins":10,"Tags":[1,2],"Inner":{"A":1}})");
 
-    Profile read = Json::Deserialize<Profile>(R"({"Name":null,"Coins":null,"Nick":null,"Unknown":{"x":[1]},"Tags":null})");
+    Profile read = Json::Deserialize<Profile>(
+        R"({"Name":null,"Coins":null,"Nick":null,"Unknown":{"x":[1]},"Tags":null})");
     EXPECT_EQ(read.Name, "new");
     EXPECT_EQ(read.Coins, 10);
     EXPECT_FALSE(read.Nick);
@@ -132,10 +137,17 @@ void ExpectIntegers(std::initializer_list<IntegerCase> cases) {
 }
 
 TEST(JsonFacadeTest, IntegersAreCheckedForKindAndRange) {
-    ExpectIntegers<std::uint8_t>({{"255", true}, {"300", false}, {"-1", false}, {"1.5", false}, {"2.0", true}});
-    ExpectIntegers<int>({{"2147483647", true}, {"2147483648", false}, {"1.5", false}, {"1e2", true}, {"\"12\"", false},
-                         {"true", false}, {"[]", false}});
-    ExpectIntegers<std::int64_t>({{"-9223372036854775808", true}, {"9223372036854775808", false}, {"1e19", false}});
+    ExpectIntegers<std::uint8_t>(
+        {{"255", true}, {"300", false}, {"-1", false}, {"1.5", false}, {"2.0", true}});
+    ExpectIntegers<int>({{"2147483647", true},
+                         {"2147483648", false},
+                         {"1.5", false},
+                         {"1e2", true},
+                         {"\"12\"", false},
+                         {"true", false},
+                         {"[]", false}});
+    ExpectIntegers<std::int64_t>(
+        {{"-9223372036854775808", true}, {"9223372036854775808", false}, {"1e19", false}});
     ExpectIntegers<std::uint64_t>({{"18446744073709551615", true}, {"-1", false}});
     ExpectIntegers<float>({{"1e300", false}, {"1.5", true}, {"\"NaN\"", true}});
 
@@ -144,7 +156,8 @@ TEST(JsonFacadeTest, IntegersAreCheckedForKindAndRange) {
         Json::Deserialize<Box<std::uint8_t>>("{\n  \"V\": 300\n}");
         FAIL();
     } catch (const JsonException& error) {
-        EXPECT_STREQ(error.what(), "Error converting value 300 to type 'uint8'. Path 'V', line 2, position 10.");
+        EXPECT_STREQ(error.what(),
+                     "Error converting value 300 to type 'uint8'. Path 'V', line 2, position 10.");
         EXPECT_EQ(error.Path(), "V");
         EXPECT_EQ(error.LineNumber(), 2);
         EXPECT_EQ(error.LinePosition(), 10);
@@ -170,12 +183,16 @@ TEST(JsonFacadeTest, NumbersAndStringsAreWrittenInTheirInvariantForms) {
 
 TEST(JsonFacadeTest, DatesAreIsoUtc) {
     using namespace std::chrono;
-    const sys_time<milliseconds> date = sys_days{year{2024} / 5 / 1} + hours{12} + minutes{30} + milliseconds{250};
+    const sys_time<milliseconds> date =
+        sys_days{year{2024} / 5 / 1} + hours{12} + minutes{30} + milliseconds{250};
     EXPECT_EQ(Json::Serialize(Box<sys_time<milliseconds>>{date}), R"({"V":"2024-05-01T12:30:00.25Z"})");
     EXPECT_EQ(Json::Serialize(Box<sys_seconds>{floor<seconds>(date)}), R"({"V":"2024-05-01T12:30:00Z"})");
-    EXPECT_EQ(Json::Deserialize<Box<sys_time<milliseconds>>>(R"({"V":"2024-05-01T12:30:00.25Z"})").Value, date);
-    EXPECT_EQ(Json::Deserialize<Box<sys_time<milliseconds>>>(R"({"V":"2024-05-01T14:30:00.25+02:00"})").Value, date);
-    const auto ticks = Json::Deserialize<Box<sys_time<nanoseconds>>>(R"({"V":"2024-05-01T12:30:00.1234567Z"})").Value;
+    EXPECT_EQ(Json::Deserialize<Box<sys_time<milliseconds>>>(R"({"V":"2024-05-01T12:30:00.25Z"})").Value,
+              date);
+    EXPECT_EQ(Json::Deserialize<Box<sys_time<milliseconds>>>(R"({"V":"2024-05-01T14:30:00.25+02:00"})").Value,
+              date);
+    const auto ticks =
+        Json::Deserialize<Box<sys_time<nanoseconds>>>(R"({"V":"2024-05-01T12:30:00.1234567Z"})").Value;
     EXPECT_EQ(Json::Serialize(Box<sys_time<nanoseconds>>{ticks}), R"({"V":"2024-05-01T12:30:00.1234567Z"})");
     EXPECT_THROW(Json::Deserialize<Box<sys_seconds>>(R"({"V":"2024-02-30T00:00:00Z"})"), JsonException);
     EXPECT_THROW(Json::Deserialize<Box<sys_seconds>>(R"({"V":"yesterday"})"), JsonException);
@@ -220,6 +237,23 @@ TEST(JsonFacadeTest, DepthBombIsRefusedBeforeAnyCopy) {
     EXPECT_THROW(Json::Deserialize(objects), JsonException);
 }
 
+TEST(JsonFacadeTest, DeepButBoundedChainsRoundTrip) {
+    auto head = std::make_shared<Node>();
+    auto tail = head;
+    for (int i = 0; i < 250; ++i) tail = tail->Next = std::make_shared<Node>();
+    const std::string text = Json::Serialize(*head);
+    Node copy = Json::Deserialize<Node>(text);
+    int length = 0;
+    for (auto node = copy.Next; node; node = node->Next) ++length;
+    EXPECT_EQ(length, 250);
+    EXPECT_EQ(Json::Serialize(copy), text);
+    for (auto* chain : {&head, &copy.Next}) {
+        while (*chain) *chain = std::exchange((*chain)->Next, nullptr);
+    }
+    EXPECT_EQ((Json::Deserialize<Box<std::vector<bool>>>(R"({"V":[true,false]})").Value),
+              (std::vector<bool>{true, false}));
+}
+
 TEST(JsonFacadeTest, ReferenceLoopFailsTheWrite) {
     auto node = std::make_shared<Node>();
     node->Next = node;
@@ -239,8 +273,10 @@ TEST(JsonFacadeTest, InvalidUtf8IsRefusedOnReadAndWrite) {
         EXPECT_THROW(Json::Deserialize<Box<std::string>>(text), JsonException) << text;
         EXPECT_THROW(Json::Serialize(Box<std::string>{bad}), JsonException);
     }
-    EXPECT_THROW(Json::Deserialize<Box<std::string>>(R"({"V":"\ud800"})"), JsonException);  // lone surrogate escape
-    EXPECT_EQ(Json::Deserialize<Box<std::string>>(R"({"V":"\u00e9\ud83d\ude00"})").Value, "\xC3\xA9\xF0\x9F\x98\x80");
+    EXPECT_THROW(Json::Deserialize<Box<std::string>>(R"({"V":"\ud800"})"),
+                 JsonException);  // lone surrogate escape
+    EXPECT_EQ(Json::Deserialize<Box<std::string>>(R"({"V":"\u00e9\ud83d\ude00"})").Value,
+              "\xC3\xA9\xF0\x9F\x98\x80");
 }
 
 TEST(JsonFacadeTest, TreeKeepsMemberOrderAndLastDuplicate) {
@@ -262,12 +298,15 @@ TEST(JsonFacadeTest, ConverterOverloadUsesPlainDefaults) {
     auto gift = std::make_shared<GiftOffer>();
     gift->Price = 5;
     holder.Held = gift;
-    EXPECT_EQ(Json::Serialize(holder, Formatting::None, IntAsText()), R"({"Offer":{"Price":"#5","Gift":null}})");
-    EXPECT_EQ(Json::Serialize(holder), R"({"Offer":{"$type":"Shop.Offers.GiftOffer, Shop.Offers","Price":5}})");
+    EXPECT_EQ(Json::Serialize(holder, Formatting::None, IntAsText()),
+              R"({"Offer":{"Price":"#5","Gift":null}})");
+    EXPECT_EQ(Json::Serialize(holder),
+              R"({"Offer":{"$type":"Shop.Offers.GiftOffer, Shop.Offers","Price":5}})");
 }
 
 TEST(JsonExceptionTest, MessageComposition) {
-    EXPECT_EQ(JsonException::FormatMessage(true, 3, 18, "Offers[0].Status", "Unexpected token Boolean when parsing enum."),
+    EXPECT_EQ(JsonException::FormatMessage(true, 3, 18, "Offers[0].Status",
+                                           "Unexpected token Boolean when parsing enum."),
               "Unexpected token Boolean when parsing enum. Path 'Offers[0].Status', line 3, position 18.");
     EXPECT_EQ(JsonException::FormatMessage(false, 0, 0, "A", "  bad thing  "), "bad thing. Path 'A'.");
     EXPECT_EQ(JsonException::FormatMessage(false, 0, 0, "A", "kept as is\n"), "kept as is\nPath 'A'.");

@@ -149,7 +149,8 @@ TEST_F(JsonPolymorphTest, KeyOfAClassThatIsNotTheDeclaredTypeFailsWithCastError)
         Json::Deserialize<GiftRuleHolder>(R"({"Rule":{"__type":"TimeRule","Hours":1}})");
         FAIL() << "expected a cast failure";
     } catch (const JsonException& error) {
-        EXPECT_NE(std::string(error.what()).find("Unable to cast object of type"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("Unable to cast object of type"), std::string::npos)
+            << error.what();
         EXPECT_EQ(error.Path(), "Rule");
     }
 }
@@ -159,7 +160,9 @@ TEST_F(JsonPolymorphTest, DictionariesTagEveryValue) {
     slots.Named["daily"] = std::make_shared<GiftRule>(3);
     slots.Numbered[12] = std::make_shared<TimeRule>(2);
     const std::string text = Json::Serialize(slots);
-    EXPECT_EQ(text, R"({"Slots":{"daily":{"__type":"GiftRule","Limit":3}},"Levels":{"12":{"__type":"TimeRule","Hours":2}}})");
+    EXPECT_EQ(
+        text,
+        R"({"Slots":{"daily":{"__type":"GiftRule","Limit":3}},"Levels":{"12":{"__type":"TimeRule","Hours":2}}})");
 
     const auto copy = Json::Deserialize<Slots>(
         R"({"Slots":{"daily":{"__type":"GiftRule","Limit":3},"old":{"__type":"OldRule"}},)"
@@ -186,8 +189,10 @@ TEST_F(JsonPolymorphTest, TypeNameWhereTheClassDiffersFromTheDeclaredType) {
     EXPECT_EQ(Json::Serialize(holder), R"({"Offer":{"Price":0}})");
 
     // A name the registry does not hold, or a class that does not fit, fails the read.
-    EXPECT_THROW(Json::Deserialize<OfferHolder>(R"({"Offer":{"$type":"Shop.Offers.Evil, Shop.Offers"}})"), JsonException);
-    EXPECT_THROW(Json::Deserialize<OfferHolder>(R"({"Offer":{"$type":"Tests.Rules.GiftRule, Tests.Rules"}})"), JsonException);
+    EXPECT_THROW(Json::Deserialize<OfferHolder>(R"({"Offer":{"$type":"Shop.Offers.Evil, Shop.Offers"}})"),
+                 JsonException);
+    EXPECT_THROW(Json::Deserialize<OfferHolder>(R"({"Offer":{"$type":"Tests.Rules.GiftRule, Tests.Rules"}})"),
+                 JsonException);
 }
 
 TEST_F(JsonPolymorphTest, RootNeverCarriesTypeNameButHonoursIt) {
@@ -195,7 +200,8 @@ TEST_F(JsonPolymorphTest, RootNeverCarriesTypeNameButHonoursIt) {
     root->Price = 5;
     EXPECT_EQ(Json::Serialize(root), R"({"Price":5})");
 
-    const auto read = Json::Deserialize<std::shared_ptr<Offer>>(R"({"$type":"Shop.Offers.GiftOffer, Shop.Offers","Price":8})");
+    const auto read = Json::Deserialize<std::shared_ptr<Offer>>(
+        R"({"$type":"Shop.Offers.GiftOffer, Shop.Offers","Price":8})");
     ASSERT_TRUE(std::dynamic_pointer_cast<GiftOffer>(read));
     EXPECT_EQ(read->Price, 8);
 }
@@ -204,7 +210,8 @@ TEST_F(JsonPolymorphTest, PolymorphSerializeAndDeserializeTrees) {
     GiftOffer gift;
     gift.Price = 5;
     const Offer& declared = gift;
-    EXPECT_EQ(JsonPolymorph::SerializeText(declared), R"({"$type":"Shop.Offers.GiftOffer, Shop.Offers","Price":5})");
+    EXPECT_EQ(JsonPolymorph::SerializeText(declared),
+              R"({"$type":"Shop.Offers.GiftOffer, Shop.Offers","Price":5})");
     nlohmann::ordered_json tree;
     JsonPolymorph::Serialize(declared, tree);
     EXPECT_EQ(tree.dump(), R"({"$type":"Shop.Offers.GiftOffer, Shop.Offers","Price":5})");
@@ -240,10 +247,12 @@ TEST_F(JsonPolymorphTest, ErrorIgnoredClassLogsAndYieldsNothing) {
 TEST(JsonPolymorphBuilderTest, KeyClashBreaksTheRegistry) {
     JsonClassRegistry registry;
     JsonPolymorphBuilder::Register<GiftRule>(registry, "A.GiftRule, A", JsonPolymorphAttribute());
-    JsonPolymorphBuilder::Register<GiftRule>(registry, "A.GiftRule, A", JsonPolymorphAttribute());  // same pair: no change
+    JsonPolymorphBuilder::Register<GiftRule>(registry, "A.GiftRule, A",
+                                             JsonPolymorphAttribute());  // same pair: no change
     EXPECT_EQ(registry.Count(), 1u);
     const std::string message =
-        "[JsonPolymorphBuilder] Two different types registered on the same key: GiftRule -> B.GiftRule, A.GiftRule";
+        "[JsonPolymorphBuilder] Two different types registered on the same key: GiftRule -> B.GiftRule, "
+        "A.GiftRule";
     try {
         JsonPolymorphBuilder::Register<TimeRule>(registry, "B.GiftRule, B", JsonPolymorphAttribute());
         FAIL() << "expected a clash";
@@ -268,7 +277,9 @@ TEST(JsonPolymorphBuilderTest, LookupsByKeyClassAndName) {
     EXPECT_EQ(JsonPolymorphBuilder::GetClass(""), nullptr);
     EXPECT_EQ(JsonPolymorphBuilder::GetClass("OldRule"), nullptr);
     // "$type" may carry more after the module name.
-    EXPECT_NE(JsonClassRegistry::Shared().FindByTypeName("Shop.Offers.GiftOffer, Shop.Offers, Version=1.0.0.0"), nullptr);
+    EXPECT_NE(
+        JsonClassRegistry::Shared().FindByTypeName("Shop.Offers.GiftOffer, Shop.Offers, Version=1.0.0.0"),
+        nullptr);
     JsonClassRegistry registry;
     EXPECT_THROW(JsonPolymorphBuilder::Register<GiftRule>(registry, "NoModule"), std::logic_error);
 }

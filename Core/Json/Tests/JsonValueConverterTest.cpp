@@ -42,7 +42,8 @@ T Read(const std::string& text, T initial = T{}) {
 TEST(JsonValueConverterTest, Colours) {
     EXPECT_EQ((Write<Color, JsonConverterColor>({1, 0.5f, 0, 1})), R"({"V":"FF8000"})");
     EXPECT_EQ((Write<Color, JsonConverterColor>({0.2f, 0.4f, 0.6f, 0.3f})), R"({"V":"336699"})");
-    EXPECT_EQ((Write<Color, JsonConverterColor>({2, -1, 0.5f / 255, 1})), R"({"V":"FF0000"})");  // clamped; 0.5 to even
+    EXPECT_EQ((Write<Color, JsonConverterColor>({2, -1, 0.5f / 255, 1})),
+              R"({"V":"FF0000"})");  // clamped; 0.5 to even
     const Color read = Read<Color, JsonConverterColor>(R"("336699")");
     EXPECT_NEAR(read.r, 0.2f, 1e-6);
     EXPECT_NEAR(read.b, 0.6f, 1e-6);
@@ -58,9 +59,11 @@ TEST(JsonValueConverterTest, FloatVectors) {
         const char* text;
     };
     for (const Case& c : {Case{{0.0625f, 0.1875f}, "0.062;0.188"}, Case{{1.23456f, -2}, "1.235;-2"},
-                          Case{{0.0625f, 0}, "0.062;0"}, Case{{1e20f, -0.0001f}, "1.00000002004088E+20;0"}, Case{{-0.0005f, 2.5f}, "-0.001;2.5"},
+                          Case{{0.0625f, 0}, "0.062;0"}, Case{{1e20f, -0.0001f}, "1.00000002004088E+20;0"},
+                          Case{{-0.0005f, 2.5f}, "-0.001;2.5"},
                           Case{{0.00001f, 1125899906842624.f}, "0;1.12589990684262E+15"}}) {
-        EXPECT_EQ((Write<Vec2, JsonConverterVector2>(c.value)), std::string(R"({"V":")") + c.text + "\"}") << c.text;
+        EXPECT_EQ((Write<Vec2, JsonConverterVector2>(c.value)), std::string(R"({"V":")") + c.text + "\"}")
+            << c.text;
     }
     EXPECT_EQ((Write<Vec3, JsonConverterVector3>({1, 2.5f, -3})), R"({"V":"1;2.5;-3"})");
 
@@ -89,7 +92,8 @@ TEST(JsonValueConverterTest, IntegerVectors) {
     try {
         Read<Vec2Int, JsonConverterVector2Int>(R"("4")");
     } catch (const JsonException& error) {
-        EXPECT_STREQ(error.what(), "Error parsing Engine::Scene::Vec2Int string: 4. Path 'V', line 1, position 8.");
+        EXPECT_STREQ(error.what(),
+                     "Error parsing Engine::Scene::Vec2Int string: 4. Path 'V', line 1, position 8.");
     }
 }
 
@@ -106,12 +110,15 @@ TEST(JsonValueConverterTest, VersionsAndTimeSpans) {
 
     using namespace std::chrono;
     using Span = JsonConverterTimeSpan<>;
-    const auto span = duration_cast<Detail::Ticks>(days{1} + hours{2} + minutes{3} + seconds{4} + milliseconds{500});
+    const auto span =
+        duration_cast<Detail::Ticks>(days{1} + hours{2} + minutes{3} + seconds{4} + milliseconds{500});
     EXPECT_EQ((Write<Detail::Ticks, Span>(span)), R"({"V":"1.02:03:04.5000000"})");
-    EXPECT_EQ((Write<Detail::Ticks, Span>(-duration_cast<Detail::Ticks>(minutes{90}))), R"({"V":"-01:30:00"})");
+    EXPECT_EQ((Write<Detail::Ticks, Span>(-duration_cast<Detail::Ticks>(minutes{90}))),
+              R"({"V":"-01:30:00"})");
     EXPECT_EQ((Read<Detail::Ticks, Span>(R"("1.02:03:04.5")")), span);
     EXPECT_EQ((Read<Detail::Ticks, Span>(R"("3")")), duration_cast<Detail::Ticks>(days{3}));
-    EXPECT_EQ((Read<Detail::Ticks, Span>(R"("10:20")")), duration_cast<Detail::Ticks>(hours{10} + minutes{20}));
+    EXPECT_EQ((Read<Detail::Ticks, Span>(R"("10:20")")),
+              duration_cast<Detail::Ticks>(hours{10} + minutes{20}));
     EXPECT_THROW((Read<Detail::Ticks, Span>(R"("25:00")")), JsonException);
 }
 
@@ -136,7 +143,8 @@ TEST(JsonValueConverterTest, StringEnumerations) {
     EXPECT_EQ((Write<Status, decltype(StringEnum)>(static_cast<Status>(7))), R"({"V":"7"})");
     EXPECT_EQ((Write<std::optional<Status>, decltype(StringEnum)>(std::nullopt)), R"({})");
     EXPECT_EQ((Read<Status, decltype(StringEnum)>(R"("ACTIVE")", Status::Done)), Status::ACTIVE);
-    EXPECT_EQ((Read<Status, decltype(StringEnum)>(R"("active")", Status::Done)), Status::Done);  // exact case, no fallback
+    EXPECT_EQ((Read<Status, decltype(StringEnum)>(R"("active")", Status::Done)),
+              Status::Done);  // exact case, no fallback
     EXPECT_EQ((Read<Status, decltype(StringEnum)>("2", Status::Done)), Status::Paused);
     EXPECT_EQ((Read<Status, decltype(StringEnum)>(R"("3")", Status::ACTIVE)), Status::Done);
     EXPECT_EQ((Read<std::optional<Status>, decltype(StringEnum)>("null", Status::Done)), Status::Done);
@@ -151,7 +159,9 @@ TEST(JsonValueConverterTest, StringEnumerations) {
         Json::Deserialize<OfferList>("{\"Offers\": [\n  {\n    \"Status\": true}]}");
         FAIL();
     } catch (const JsonException& error) {
-        EXPECT_STREQ(error.what(), "Unexpected token Boolean when parsing enum. Path 'Offers[0].Status', line 3, position 18.");
+        EXPECT_STREQ(
+            error.what(),
+            "Unexpected token Boolean when parsing enum. Path 'Offers[0].Status', line 3, position 18.");
         EXPECT_EQ(error.Path(), "Offers[0].Status");
     }
 }
@@ -197,12 +207,14 @@ TEST(JsonValueConverterTest, IntEnumerationsAndShellNumbers) {
         Read<Status, JsonConverterIntEnum>(R"("Nope")");
         FAIL();
     } catch (const JsonException& error) {
-        EXPECT_STREQ(error.what(), "Error converting value \"Nope\" to type 'Status'. Path 'V', line 1, position 11.");
+        EXPECT_STREQ(error.what(),
+                     "Error converting value \"Nope\" to type 'Status'. Path 'V', line 1, position 11.");
     }
     EXPECT_THROW((Read<Status, JsonConverterIntEnum>("1.5")), JsonException);
     EXPECT_THROW((Read<Status, JsonConverterIntEnum>("null")), JsonException);
 
-    EXPECT_EQ(Json::Serialize(Shell{}), R"({"Big":NumberLong(5),"Small":NumberInt(6),"Kind":NumberInt(2),"Off":7})");
+    EXPECT_EQ(Json::Serialize(Shell{}),
+              R"({"Big":NumberLong(5),"Small":NumberInt(6),"Kind":NumberInt(2),"Off":7})");
     EXPECT_EQ(Json::Deserialize<Shell>(R"({"Big":9})").Big, 9);  // reading skips the converter
     EXPECT_THROW(JsonConverterMongo(true).ReadJson(JsonReader(), *std::make_unique<int>()), std::logic_error);
 }
