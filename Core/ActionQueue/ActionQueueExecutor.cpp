@@ -1,0 +1,62 @@
+#include "Core/ActionQueue/ActionQueueExecutor.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+
+#include "Core/Events/ContainerContext.h"
+#include "Engine/Log/Log.h"
+#include "Engine/Tasks/OperationCanceledException.h"
+
+namespace Core::ActionQueue {
+
+using Core::Interface::ActionQueue::IQueueAction;
+
+void ActionQueueExecutor::Execute(std::shared_ptr<IQueueAction> action) {
+    if (!action) return;
+    Run(std::move(action)).Forget();
+}
+
+Engine::Tasks::Task<> ActionQueueExecutor::Run(std::shared_ptr<IQueueAction> action) {
+    auto self = shared_from_this();
+    _actions.push_back(action);
+    try {
+        Core::Events::ContainerContext::Instance().Inject(action);
+        co_await action->Execute(_token);
+    } catch (const Engine::Tasks::OperationCanceledException&) {
+        Record(std::current_exception());
+        Engine::Log::Warning(fmt::format("[ActionQueue] {} is CANCELLED!", action->ToString()));
+    } catch (...) {
+        Record(std::current_exception());
+        std::string running;
+        for (auto& each : _actions) {
+            if (!running.empty()) running += "\n - ";
+            running += each->ToString();
+        }
+        Engine::Log::Error(
+            fmt::format("[ActionQueue] Executor exception: {}\n{}", action->ToString(), running));
+        try {
+            throw;
+        } catch (const std::exception& error) {
+            Engine::Log::Error(error.what());
+        } catch (...) {
+            Engine::Log::Error("unknown exception");
+        }
+    }
+    auto at = std::find(_actions.begin(), _actions.end(), action);
+    if (at != _actions.end()) _actions.erase(at);
+    if (_actions.empty()) {
+        if (_exception) {
+            _completion.TrySetException(_exception);
+        } else {
+            _completion.TrySetResult();
+        }
+    }
+}
+
+void ActionQueueExecutor::Record(std::exception_ptr error) {
+    if (!_exception) _exception = std::move(error);
+}
+
+}  // namespace Core::ActionQueue
