@@ -15,8 +15,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   args=(--headless "${args[@]}")
 fi
 
-if [ -x build/release/Apps/Game/Game ]; then
-  exec build/release/Apps/Game/Game "${args[@]}"
-else
-  exec build/release/Apps/EngineDemo/EngineDemo "${args[@]}"
-fi
+exec build/release/Apps/Game/Game "${args[@]}"

@@ -10,9 +10,9 @@ cmake --preset ci
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs"
 
-# The game plays one level to its end through its automation arguments, headless.
-if [ -x build/ci/Apps/Game/Game ]; then
-  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/ci/Apps/Game/Game --headless --autoplay
-elif [ -x build/ci/Apps/EngineDemo/EngineDemo ]; then
-  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/ci/Apps/EngineDemo/EngineDemo --hidden --click --frames 30
-fi
+# The game runs through its automation arguments headless, in a scratch data folder: the
+# start sequence must reach the first state. The engine demo must take a scripted click.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+GAME_DATA_DIR="$scratch" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/ci/Apps/Game/Game --headless --autoplay
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/ci/Apps/EngineDemo/EngineDemo --hidden --click --frames 30

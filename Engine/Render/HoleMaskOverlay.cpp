@@ -9,6 +9,7 @@ namespace Engine::Render {
 
 float HoleMaskOverlay::AlphaAt(Engine::Scene::Vec2 point) const {
     float distance = Engine::Scene::Vec2::Distance(point, _center);
+    if (_radius <= 0.f && _smooth <= 0.f) return _alpha;  // a closed iris covers its centre too
     if (distance <= _radius) return 0.f;
     if (_smooth > 0.f && distance < _radius + _smooth) return _alpha * (distance - _radius) / _smooth;
     return _alpha;

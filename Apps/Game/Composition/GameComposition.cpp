@@ -1,0 +1,224 @@
+#include "Apps/Game/Composition/GameComposition.h"
+
+#include <fmt/format.h>
+
+#include "Apps/Game/Composition/EmptyState.h"
+#include "Core/ActionQueue/ActionQueueInstaller.h"
+#include "Core/ActionQueue/ActionQueueSettingsInstaller.h"
+#include "Core/Bootstrapper/BootstrapperInstaller.h"
+#include "Core/Common/BuildConstants.h"
+#include "Core/Common/Device.h"
+#include "Core/Common/EventSystemContainer.h"
+#include "Core/Diagnostics/Diagnostics.h"
+#include "Core/Diagnostics/DiagnosticsInstaller.h"
+#include "Core/Events/ApplicationEventSignal.h"
+#include "Core/Events/EventLayer.h"
+#include "Core/Events/HandlerTable.h"
+#include "Core/Events/HandlesEvents.h"
+#include "Core/GameState/GameStateConfig.h"
+#include "Core/GameState/GameStateInstaller.h"
+#include "Core/GameState/StateSceneContext.h"
+#include "Core/Interface/GameStarter/IGameStarter.h"
+#include "Core/Interface/GameState/IGameStateManager.h"
+#include "Core/Interface/GameState/InitState.h"
+#include "Core/Launcher/Launcher.h"
+#include "Core/Profile/ProfileInstaller.h"
+#include "Core/Setup/PendingServicesInstaller.h"
+#include "Core/Setup/SetupInstaller.h"
+#include "Core/Transitions/InitialTransition.h"
+#include "Core/Transitions/LoadingTransition.h"
+#include "Core/Transitions/TransitionsInstaller.h"
+#include "Core/Triggers/TriggersInstaller.h"
+#include "Engine/Container/Container.h"
+#include "Engine/Render/Vertex.h"
+#include "Engine/Runtime/MainLoop.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+
+namespace Game::Composition {
+
+using Core::Events::ApplicationEventSignal;
+using Engine::Scene::GameObject;
+
+namespace {
+
+constexpr const char* EmptyStateContextTemplate = "Game/EmptyStateContext";
+
+// The boot state behind the initial transition, then the first state behind the loading
+// transition that takes the initial screen over.
+class StartupGameStarter : public Core::Interface::GameStarter::IGameStarter, public Engine::Container::IInjectable {
+public:
+    void Inject(Engine::Container::Injector& injector) override {
+        _manager = injector.Get<Core::Interface::GameState::IGameStateManager>();
+    }
+    Engine::Tasks::Task<> Enter(std::shared_ptr<Core::Interface::Diagnostics::IScope> scope) override {
+        auto manager = _manager;
+        co_await manager->Enter<Core::Interface::GameState::InitState, Core::Transitions::InitialTransition>(nullptr,
+                                                                                                         scope);
+    }
+    Engine::Tasks::Task<> Start(std::shared_ptr<Core::Interface::Diagnostics::IScope> scope) override {
+        auto manager = _manager;
+        co_await manager->Enter<EmptyState, Core::Transitions::LoadingTransition>(nullptr, scope);
+    }
+
+private:
+    std::shared_ptr<Core::Interface::GameState::IGameStateManager> _manager;
+};
+
+Engine::Scene::Color Hex(const char* hex) {
+    auto c = Engine::Render::Rgba8::FromHex(hex);
+    return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
+}
+
+std::shared_ptr<Engine::UI::Text> Label(const std::shared_ptr<GameObject>& parent, std::string text, int size,
+                                        float y, bool bold) {
+    auto object = GameObject::CreateUI("Label", parent);
+    auto rect = object->GetRectTransform();
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetAnchoredPosition({0.f, y});
+    rect->SetSizeDelta({960.f, static_cast<float>(size) * 2.f});
+    auto label = object->AddComponent<Engine::UI::Text>();
+    label->SetText(std::move(text));
+    label->SetFontSize(size);
+    label->SetFontStyle(bold ? Engine::Render::FontStyle::Bold : Engine::Render::FontStyle::Regular);
+    label->SetColor(Engine::Scene::Color::White());
+    label->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+// The empty state's screen: the title on the background gradient and the build below it.
+void BuildEmptyScene(Engine::Scene::Scene&) {
+    auto canvas = GameObject::CreateUI("EmptyCanvas");
+    canvas->AddComponent<Engine::UI::Canvas>();
+    canvas->AddComponent<Engine::UI::CanvasScaler>()->SetReferenceResolution({1080.f, 1920.f});
+    auto background = GameObject::CreateUI("Background", canvas);
+    auto rect = background->GetRectTransform();
+    rect->SetAnchorMin({0.f, 0.f});
+    rect->SetAnchorMax({1.f, 1.f});
+    rect->SetSizeDelta({0.f, 0.f});
+    background->AddComponent<Engine::UI::Image>()->SetColor(Hex("#3B368A"));
+    Label(canvas, "Cleaner", 72, 120.f, true)->SetOutline(Hex("#1E1F4A"), 4.f);
+    Label(canvas, "Ready", 44, 0.f, false);
+    Label(canvas,
+          fmt::format("v{} ({})", Core::Common::Device::Version(), Core::Common::Device::VersionCode()), 34,
+          -820.f, false)
+        ->SetColor(Hex("#C9CEE0"));
+}
+
+}  // namespace
+
+struct GameComposition::Journal : public Core::Events::HandlesEvents<GameComposition::Journal>,
+                                  public Engine::Container::IInjectable {
+    void Inject(Engine::Container::Injector&) override {}
+    static void DeclareHandlers(Core::Events::HandlerTable<Journal>& t) {
+        for (const char* type : {ApplicationEventSignal::INITIAL, ApplicationEventSignal::STARTUP,
+                                 ApplicationEventSignal::SETUPED, ApplicationEventSignal::STARTED})
+            t.On(type, &Journal::Record, 0, "type");
+    }
+    void Record(const std::string& type) { events.push_back(type); }
+    std::vector<std::string> events;
+};
+
+struct GameComposition::Ticks {
+    Engine::Runtime::Subscription tick;
+    Engine::Runtime::Subscription lateTick;
+};
+
+std::shared_ptr<GameComposition> GameComposition::Build() {
+    std::shared_ptr<GameComposition> game(new GameComposition());
+    Core::Diagnostics::Diagnostics::InitializeApi();
+    game->_root = Engine::Container::Container::CreateRoot();
+    Core::Events::AttachEventLayer(*game->_root);
+    game->_project = game->_root->CreateChild("Project");
+    auto& project = *game->_project;
+
+    Core::Diagnostics::DiagnosticsInstaller diagnostics;
+    project.Install(diagnostics);
+    project.Install<Core::Setup::SetupInstaller>();
+    project.Install<Core::Setup::PendingServicesInstaller>();
+    project.Install<Core::Profile::ProfileInstaller>();
+    project.Install<Core::GameState::GameStateInstaller>();
+    project.Install<Core::ActionQueue::ActionQueueSettingsInstaller>();
+    project.Install<Core::ActionQueue::ActionQueueInstaller>();
+    project.Install<Core::Triggers::TriggersInstaller>();
+    project.Install<Core::Transitions::TransitionsInstaller>();
+
+    auto empty = std::make_shared<Core::GameState::GameStateConfig>();
+    empty->StateName = "EmptyState";
+    empty->Scene = EmptyScene;
+    empty->SceneContext = EmptyStateContextTemplate;
+    project.Bind<Core::GameState::GameStateConfig>().FromInstance(empty);
+    project.Bind<Core::Interface::GameStarter::IGameStarter, StartupGameStarter>().To<StartupGameStarter>().AsSingle();
+    project.ResolveRoots();
+    game->_journal = std::make_shared<Journal>();
+    project.Inject(game->_journal);
+
+    Engine::Scene::TemplateRegistry::Instance().Register(EmptyStateContextTemplate, [] {
+        auto root = GameObject::Create("EmptyStateContext");
+        root->AddComponent<Core::GameState::StateSceneContext>()->AddInstaller([](Engine::Container::Container& c) {
+            c.Bind<EmptyStateContext>().FromInstance(std::make_shared<EmptyStateContext>(nullptr));
+            c.Bind<EmptyStateController>().AsSingle();
+        });
+        return root;
+    });
+
+    auto& scenes = Engine::Scene::SceneManager::Instance();
+    scenes.SetParentContainer(game->_project);
+    scenes.RegisterScene(LauncherScene, [](Engine::Scene::Scene&) {
+        auto launcher = GameObject::Create("Launcher")->AddComponent<Core::Launcher::Launcher>();
+        launcher->SetBootstrapScene(BootstrapScene);
+    });
+    scenes.RegisterScene(BootstrapScene, [](Engine::Scene::Scene& scene) {
+        auto events = GameObject::Create("EventSystem");
+        events->AddComponent<Core::Common::EventSystemContainer>();
+        Engine::Scene::DontDestroyOnLoad(events);
+        Core::Bootstrapper::BootstrapperInstaller bootstrapper;
+        scene.SceneContainer()->Install(bootstrapper);
+    });
+    scenes.RegisterScene(EmptyScene, BuildEmptyScene);
+
+    // The containers' tick roles (the profile's late-tick save, the action queue) run with the frame.
+    game->_ticks = std::make_shared<Ticks>();
+    auto& loop = Engine::Runtime::MainLoop::Instance();
+    std::weak_ptr<Engine::Container::Container> root = game->_root;
+    game->_ticks->tick = loop.Subscribe(Engine::Runtime::Phase::Tick, [root] {
+        if (auto r = root.lock()) r->Tick();
+    });
+    game->_ticks->lateTick = loop.Subscribe(Engine::Runtime::Phase::LateTick, [root] {
+        if (auto r = root.lock()) r->LateTick();
+    });
+    return game;
+}
+
+GameComposition::~GameComposition() { Shutdown(); }
+
+void GameComposition::Start() {
+    Engine::Scene::SceneManager::Instance().LoadScene(LauncherScene, Engine::Scene::LoadSceneMode::Single);
+}
+
+const std::vector<std::string>& GameComposition::ApplicationEvents() const { return _journal->events; }
+
+bool GameComposition::Started() const {
+    for (auto& type : _journal->events)
+        if (type == ApplicationEventSignal::STARTED) return true;
+    return false;
+}
+
+void GameComposition::Shutdown() {
+    if (!_root) return;
+    _ticks.reset();
+    Engine::Scene::SceneManager::Instance().Reset();
+    Engine::Scene::TemplateRegistry::Instance().Unregister(EmptyStateContextTemplate);
+    _project.reset();
+    _root->Teardown();
+    _root.reset();
+}
+
+}  // namespace Game::Composition

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine::Container {
+class Container;
+}
+namespace Core::Events {
+class EventDispatcher;
+}
+
+namespace Game::Composition {
+
+// The composition root of the application: the root ("Static") and application
+// ("Project") containers with every built service, the launcher, bootstrap and empty-state
+// scenes, and the starter that takes the game from the boot state to its first state.
+// Until the game flow and its home and level states exist, the first state is the empty
+// debug state.
+class GameComposition {
+public:
+    static constexpr const char* LauncherScene = "Launcher";
+    static constexpr const char* BootstrapScene = "Bootstrap";
+    static constexpr const char* EmptyScene = "Empty";
+
+    // Builds the containers and registers the scenes; Start loads the launcher scene.
+    static std::shared_ptr<GameComposition> Build();
+    ~GameComposition();
+
+    void Start();
+    // The application events sent so far ("ApplicationEventSignal.INITIAL" ...), in order.
+    const std::vector<std::string>& ApplicationEvents() const;
+    bool Started() const;
+    const std::shared_ptr<Engine::Container::Container>& Project() const { return _project; }
+    // Tears the containers down (the profile saves once more on the quit event).
+    void Shutdown();
+
+private:
+    GameComposition() = default;
+    struct Journal;
+    std::shared_ptr<Engine::Container::Container> _root;
+    std::shared_ptr<Engine::Container::Container> _project;
+    std::shared_ptr<Journal> _journal;
+    struct Ticks;
+    std::shared_ptr<Ticks> _ticks;
+};
+
+}  // namespace Game::Composition
