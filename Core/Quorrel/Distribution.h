@@ -14,8 +14,8 @@ public:
     static constexpr std::int64_t RETENTION_MS = 2'592'000'000;
 
     Distribution() = default;
-    Distribution(std::optional<std::string> type, std::int64_t from, std::int64_t mainFrom, std::int64_t mainTill,
-                 std::int64_t till)
+    Distribution(std::optional<std::string> type, std::int64_t from, std::int64_t mainFrom,
+                 std::int64_t mainTill, std::int64_t till)
         : _type(std::move(type)), _from(from), _mainFrom(mainFrom), _mainTill(mainTill), _till(till) {}
 
     // "permanent" for a campaign without end; any other text for a dated one.
