@@ -73,8 +73,18 @@ public:
                      const nlohmann::ordered_json::exception& error) {
         int line = 0, column = 0;
         JsonDocument::LineAt(_text, position == 0 ? 0 : position - 1, line, column);
-        throw JsonException(error.what(), CurrentPath(), line, column,
-                            std::make_exception_ptr(std::runtime_error(error.what())));
+        // The parser quotes the text it read last; documents can hold player data and
+        // secrets, and parse errors are logged, so the message keeps only the position.
+        std::string message = WithoutLastRead(error.what());
+        throw JsonException(message, CurrentPath(), line, column, std::make_exception_ptr(std::runtime_error(message)));
+    }
+
+    static std::string WithoutLastRead(std::string message) {
+        auto at = message.find("; last read: '");
+        if (at == std::string::npos) return message;
+        auto end = message.rfind('\'');
+        message.erase(at, end != std::string::npos && end > at + 13 ? end - at + 1 : std::string::npos);
+        return message;
     }
 
 private:

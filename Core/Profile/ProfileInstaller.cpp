@@ -13,10 +13,17 @@ namespace Core::Profile {
 
 void ProfileInstaller::InstallBindings(Engine::Container::Container& container) {
     ProfileRecordTypes::Register();
-    container.Bind<Core::Interface::Profile::IProfileManager, ProfileManager>()
-        .To<ProfileManager>()
-        .AsSingle()
-        .NonLazy();
+    if (Core::Common::Constants::Admin()) {
+        container.Bind<Core::Interface::Profile::IProfileManager, ProfileManager, Core::Admin::ICheatProvider>()
+            .To<ProfileManager>()
+            .AsSingle()
+            .NonLazy();
+    } else {
+        container.Bind<Core::Interface::Profile::IProfileManager, ProfileManager>()
+            .To<ProfileManager>()
+            .AsSingle()
+            .NonLazy();
+    }
     Core::Interface::Setup::SetupFactory<ProfileLoader>::Bind<>(container);
 }
 

@@ -1,5 +1,8 @@
 #include "Core/Profile/ProfileManager.h"
 
+#include "Engine/Device/DeviceIds.h"
+#include "Engine/Prefs/Preferences.h"
+
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -260,7 +263,12 @@ void ProfileManager::ResetProfile() {
             manager->_dispatcher->Dispatch(flush);
         }
         if (deactivated) {
-            Core::Persistence::Persistence::DeleteDirectoryContent("");
+            // On a phone the device preferences and ids live outside the app's data folder
+            // and survive a reset; here they are files of that folder, so they are kept.
+            Core::Persistence::Persistence::DeleteDirectoryContent("", [](const std::filesystem::path& path) {
+                auto name = path.filename();
+                return name != Engine::Prefs::Preferences::FileName && name != Engine::Device::DeviceIds::FileName;
+            });
             Engine::Runtime::MainLoop::Instance().RequestQuit();
         }
     }(self)

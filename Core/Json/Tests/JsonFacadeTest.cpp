@@ -337,3 +337,17 @@ TEST(JsonFacadeTest, UsableFromSeveralThreadsAtOnce) {
 
 }  // namespace
 }  // namespace Core::Json::Testing
+
+TEST(JsonFacadeTest, ParseErrorsNameThePositionButNeverQuoteTheDocument) {
+    for (const char* text : {R"({"Name": "secret-player-7)", R"({"Name": secret})", R"({"A": 1,, "Token": "abc"})"}) {
+        try {
+            Core::Json::Json::Deserialize(text);
+            ADD_FAILURE() << "no error for " << text;
+        } catch (const Core::Json::JsonException& error) {
+            std::string message = error.what();
+            EXPECT_EQ(message.find("secret"), std::string::npos) << message;
+            EXPECT_EQ(message.find("last read"), std::string::npos) << message;
+            EXPECT_NE(message.find("line 1"), std::string::npos) << message;
+        }
+    }
+}

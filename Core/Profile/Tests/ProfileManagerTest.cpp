@@ -307,6 +307,8 @@ TEST_F(ProfileManagerTest, TheResetCheatClearsTheFolderOnlyAfterTheRunningSave) 
     session.manager->Save();
     writer.WaitEntered(1);
     WriteFile("Other.json", "{}");
+    WriteFile("prefs.json", R"({"System.Profile.ID": "kept"})");
+    WriteFile("device.json", "{}");
 
     auto lists = session.manager->Cheats();
     ASSERT_EQ(lists.size(), 1u);
@@ -327,7 +329,11 @@ TEST_F(ProfileManagerTest, TheResetCheatClearsTheFolderOnlyAfterTheRunningSave) 
     writer.Open();
     ProfileSession::StepUntil(loop, [&] { return session.signals->flushed > 0; });
     EXPECT_EQ(session.signals->flushed, 1);
-    EXPECT_TRUE(fs::is_empty(folder));
+    // Everything goes but the device preferences (with "System.Profile.ID") and the device ids.
+    std::vector<std::string> left;
+    for (auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"device.json", "prefs.json"}));
     EXPECT_TRUE(Engine::Runtime::MainLoop::Instance().QuitRequested());
 }
 
