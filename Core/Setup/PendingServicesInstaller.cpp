@@ -14,7 +14,7 @@ void PendingServicesInstaller::InstallBindings(Engine::Container::Container& con
     SetupFactory<PendingLeaderboardSetup>::Bind(container);
     SetupFactory<PendingMediationSetup>::Bind(container);
     SetupFactory<PendingGDPRSetup>::Bind(container);
-    SetupFactory<PendingManifestSetup>::Bind(container);
+    if (_manifest) SetupFactory<PendingManifestSetup>::Bind(container);
 }
 
 }  // namespace Core::Setup

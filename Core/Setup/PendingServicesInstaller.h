@@ -9,7 +9,13 @@ namespace Core::Setup {
 // Profile is not among them: the profile loader grants it.
 class PendingServicesInstaller : public Engine::Container::Installer {
 public:
+    // Without the manifest stand-in, for a composition that binds the live-ops client.
+    explicit PendingServicesInstaller(bool manifest = true) : _manifest(manifest) {}
+
     void InstallBindings(Engine::Container::Container& container) override;
+
+private:
+    bool _manifest;
 };
 
 }  // namespace Core::Setup

@@ -11,6 +11,12 @@
 #include "Core/Common/EventSystemContainer.h"
 #include "Core/Diagnostics/Diagnostics.h"
 #include "Core/Diagnostics/DiagnosticsInstaller.h"
+#include "Core/Interface/Content/ContentManager.h"
+#include "Core/Quorrel/CommonSettingsInstaller.h"
+#include "Core/Quorrel/QuorrelInstaller.h"
+#include "Core/Quorrel/ServerConfig.h"
+#include "Core/RemoteConfig/RemoteConfigInstaller.h"
+#include "Game/Quorrel/QuorrelLauncher.h"
 #include "Core/Events/ApplicationEventSignal.h"
 #include "Core/Events/EventLayer.h"
 #include "Core/Events/HandlerTable.h"
@@ -131,7 +137,11 @@ struct GameComposition::Ticks {
     Engine::Runtime::Subscription lateTick;
 };
 
-std::shared_ptr<GameComposition> GameComposition::Build() {
+std::shared_ptr<GameComposition> GameComposition::Build(std::shared_ptr<Core::Quorrel::ServerConfig> serverConfig) {
+    // No server rows: the live-ops client keeps the cached manifest and loads nothing.
+    if (!serverConfig)
+        serverConfig = std::make_shared<Core::Quorrel::ServerConfig>(std::vector<Core::Quorrel::URLConfig>{},
+                                                                     std::vector<Core::Quorrel::DomainConfig>{});
     std::shared_ptr<GameComposition> game(new GameComposition());
     Core::Diagnostics::Diagnostics::InitializeApi();
     game->_root = Engine::Container::Container::CreateRoot();
@@ -141,9 +151,27 @@ std::shared_ptr<GameComposition> GameComposition::Build() {
 
     Core::Diagnostics::DiagnosticsInstaller diagnostics;
     project.Install(diagnostics);
+    Core::Quorrel::CommonSettingsInstaller settings(serverConfig, std::make_shared<Core::Common::StoreConfig>());
+    project.Install(settings);
     project.Install<Core::Setup::SetupInstaller>();
-    project.Install<Core::Setup::PendingServicesInstaller>();
+    Core::Setup::PendingServicesInstaller pending(false);
+    project.Install(pending);
     project.Install<Core::Profile::ProfileInstaller>();
+    Core::Quorrel::QuorrelInstaller liveOps;
+    liveOps.AddLauncher<Game::Quorrel::QuorrelLauncher>();
+    project.Install(liveOps);
+    project.Install<Core::RemoteConfig::RemoteConfigInstaller>();
+    // Until the live-ops content subsystem exists, one content stand-in per campaign kind.
+    for (auto kind : {Core::Interface::Content::ContentManager::Kind::Loadable,
+                      Core::Interface::Content::ContentManager::Kind::Extended}) {
+        project.Bind<Core::Interface::Content::ContentManager>()
+            .FromFactory([kind](Engine::Container::Container&) {
+                return std::make_shared<Core::Interface::Content::ContentManager>(
+                    kind, Core::Interface::Content::ContentManager::Generations{});
+            })
+            .AsSingle()
+            .NonLazy();
+    }
     project.Install<Core::GameState::GameStateInstaller>();
     project.Install<Core::ActionQueue::ActionQueueSettingsInstaller>();
     project.Install<Core::ActionQueue::ActionQueueInstaller>();

@@ -10,6 +10,9 @@ class Container;
 namespace Core::Events {
 class EventDispatcher;
 }
+namespace Core::Quorrel {
+class ServerConfig;
+}
 
 namespace Game::Composition {
 
@@ -24,8 +27,9 @@ public:
     static constexpr const char* BootstrapScene = "Bootstrap";
     static constexpr const char* EmptyScene = "Empty";
 
-    // Builds the containers and registers the scenes; Start loads the launcher scene.
-    static std::shared_ptr<GameComposition> Build();
+    // Builds the containers and registers the scenes; Start loads the launcher scene. The
+    // server configuration names the live-ops service; without one no server is contacted.
+    static std::shared_ptr<GameComposition> Build(std::shared_ptr<Core::Quorrel::ServerConfig> serverConfig = nullptr);
     ~GameComposition();
 
     void Start();
