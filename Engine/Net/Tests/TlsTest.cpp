@@ -65,7 +65,7 @@ TEST(TlsTest, PeersAreVerifiedAgainstTheTrustedAuthorities) {
         [](httplib::Server& s) {
             s.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
         },
-        std::make_unique<httplib::SSLServer>(identity.cert, identity.key), "https");
+        std::make_unique<httplib::SSLServer>(identity.cert, identity.key), LoopbackServer::Options{"https"});
 
     auto systemTrust = HttpClient::Create();
     std::optional<HttpResult> refused;
