@@ -29,21 +29,21 @@ std::shared_ptr<AudioClip> Decode(const std::string& name, SDL_RWops* rw) {
         Engine::Log::Error(fmt::format("[Audio] Can not read the WAV '{}': {}", name, SDL_GetError()));
         return nullptr;
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &length)) {
         Engine::Log::Error(fmt::format("[Audio] Can not decode the WAV '{}': {}", name, SDL_GetError()));
         return nullptr;
     }
     std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(buffer, &SDL_FreeWAV);
-    int channels = spec.channels == 1 ? 1 : 2;
-    if (spec.freq <= 0) {
+    int channels = wav.channels == 1 ? 1 : 2;
+    if (wav.freq <= 0) {
         Engine::Log::Error(fmt::format("[Audio] The WAV '{}' has no sample rate", name));
         return nullptr;
     }
-    SDL_AudioStream* stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                                 static_cast<Uint8>(channels), spec.freq);
+    SDL_AudioStream* stream = SDL_NewAudioStream(wav.format, wav.channels, wav.freq, AUDIO_S16SYS,
+                                                 static_cast<Uint8>(channels), wav.freq);
     if (!stream) {
         Engine::Log::Error(fmt::format("[Audio] Can not convert the WAV '{}': {}", name, SDL_GetError()));
         return nullptr;
@@ -67,7 +67,7 @@ std::shared_ptr<AudioClip> Decode(const std::string& name, SDL_RWops* rw) {
         return nullptr;
     }
     samples.resize(static_cast<std::size_t>(got) / frameBytes * static_cast<std::size_t>(channels));
-    return AudioClip::FromSamples(name, std::move(samples), channels, spec.freq);
+    return AudioClip::FromSamples(name, std::move(samples), channels, wav.freq);
 }
 
 }  // namespace
