@@ -138,8 +138,8 @@ void ProfileManager::StartSave(std::string text) {
     try {
         std::lock_guard lock(MUTEX);
         auto state = std::make_shared<SaveState>();
-        _thread = std::make_unique<std::thread>([this, state, text = std::move(text)] {
-            Write(text);
+        _thread = std::make_unique<std::thread>([this, state, writer = _writer, text = std::move(text)] {
+            Write(writer, text);
             state->finished.store(true);
         });
         _saveState = std::move(state);
@@ -154,7 +154,7 @@ void ProfileManager::StartSave(std::string text) {
     }
     // No thread to be had: write here and now (the snapshot went with the failed thread).
     try {
-        Write(Core::Json::Json::Serialize(*_profile, FileFormatting()));
+        Write(_writer, Core::Json::Json::Serialize(*_profile, FileFormatting()));
     } catch (const std::exception& error) {
         _dirty = true;
         if (!_saveFailed.exchange(true))
@@ -162,11 +162,11 @@ void ProfileManager::StartSave(std::string text) {
     }
 }
 
-void ProfileManager::Write(const std::string& text) {
+void ProfileManager::Write(const Writer& writer, const std::string& text) {
     bool written = false;
     std::string failure = "the file could not be written";
     try {
-        written = _writer(text);
+        written = writer(text);
     } catch (const std::exception& error) {
         failure = error.what();
     }

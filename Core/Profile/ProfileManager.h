@@ -109,8 +109,9 @@ private:
 
     Core::Profile::Profile& Installed() const;
     void StartSave(std::string text);
-    // Runs on the save thread (or on the main thread when no thread can be made).
-    void Write(const std::string& text);
+    // Runs on the save thread (or on the main thread when no thread can be made), with the
+    // writer taken when the save started (SetWriter may replace the field meanwhile).
+    void Write(const Writer& writer, const std::string& text);
     void ResetProfile();
 
     std::shared_ptr<Core::Profile::Profile> _profile;

@@ -1,5 +1,7 @@
 #include "Core/Transitions/InitialLoadingScreen.h"
 
+#include "Engine/Scene/GameObject.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -119,7 +121,10 @@ void InitialLoadingScreen::Apply() {
 
 Task<> InitialLoadingScreen::HideInitiation(CancellationToken token) {
     auto self = SharedFromThis<InitialLoadingScreen>();
-    while (_value < 1.f) co_await Engine::Tasks::EndOfFrame(token);
+    // Only a screen that updates can fill its bar; a destroyed or hidden one ends the wait.
+    while (self->_value < 1.f && Engine::Scene::IsAlive(self->GetGameObject()) &&
+           self->GetGameObject()->ActiveInHierarchy())
+        co_await Engine::Tasks::EndOfFrame(token);
 }
 
 Task<> InitialLoadingScreen::HideCompletion(CancellationToken) {

@@ -155,10 +155,14 @@ TEST_F(ClientTest, AResumeInsideTheSpacingIsDeferredOnceToItsEnd) {
     Run(60, 1.f);
     EXPECT_EQ(service.Count("/manifest"), 2);
 
-    // Six minutes after the last start a resume loads at once.
+    // Six minutes after the last start a resume loads at once. The ten-minute loop is held
+    // meanwhile (a frozen time scale), so that its own load cannot come first.
+    Engine::Runtime::Time::SetTimeScale(0.f);
     Run(300, 1.f);
+    EXPECT_EQ(service.Count("/manifest"), 2);
     Resume();
     EXPECT_TRUE(manager->IsLoading());
+    Engine::Runtime::Time::SetTimeScale(1.f);
     ASSERT_TRUE(AwaitLoad());
     EXPECT_EQ(service.Count("/manifest"), 3);
 }
