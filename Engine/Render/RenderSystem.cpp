@@ -50,7 +50,8 @@ void RenderSystem::Reset() {
     _lastRendererCount = 0;
 }
 
-void RenderSystem::Submit(IRenderBackend& backend, const Camera& camera, const DrawList& list) {
+void RenderSystem::Submit(IRenderBackend& backend, const Camera& camera, const DrawList& list,
+                          std::vector<Vertex>& screen) {
     auto toLocal = camera.GetTransform()->WorldToLocalMatrix();
     float halfH = camera.OrthographicSize();
     float halfW = halfH * camera.Aspect();
@@ -58,7 +59,6 @@ void RenderSystem::Submit(IRenderBackend& backend, const Camera& camera, const D
     float screenW = static_cast<float>(backend.Width()), screenH = static_cast<float>(backend.Height());
     float left = view.x * screenW, bottom = view.y * screenH;
     float pw = view.width * screenW, ph = view.height * screenH;
-    std::vector<Vertex> screen;
     for (const auto& batch : list.Batches()) {
         screen.resize(batch.vertexCount);
         for (std::size_t i = 0; i < batch.vertexCount; ++i) {
@@ -83,7 +83,8 @@ void RenderSystem::DrawFrame() {
     auto& scenes = Engine::Scene::SceneManager::Instance();
     std::vector<std::shared_ptr<Engine::Scene::Scene>> live = scenes.LoadedScenes();
     if (scenes.DontDestroyOnLoadScene()) live.push_back(scenes.DontDestroyOnLoadScene());
-    std::vector<std::shared_ptr<Renderer>> renderers;
+    auto& renderers = _renderers;
+    renderers.clear();
     for (auto& scene : live) {
         if (!scene) continue;
         for (auto& root : scene->RootObjects()) {
@@ -94,15 +95,8 @@ void RenderSystem::DrawFrame() {
     }
     std::erase_if(renderers, [](const auto& r) { return !r->IsActiveAndEnabled() || !r->Visible(); });
 
-    struct Item {
-        int layer;
-        int order;
-        float depth;
-        std::size_t sequence;
-        Renderer* renderer;
-    };
-    std::vector<Item> items;
-    items.reserve(renderers.size());
+    auto& items = _items;
+    items.clear();
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         auto& r = renderers[i];
         int layer = SortingLayers::IndexOf(r->SortingLayerName());
@@ -122,22 +116,31 @@ void RenderSystem::DrawFrame() {
     _lastRendererCount = 0;
     for (auto& camera : cameras) {
         auto view = camera->ViewportRect();
+        auto visible = camera->WorldRect();
         float w = static_cast<float>(_backend->Width()), h = static_cast<float>(_backend->Height());
         _backend->SetClip(IntRect{static_cast<int>(view.x * w), static_cast<int>((1.f - view.y - view.height) * h),
                                   static_cast<int>(view.width * w), static_cast<int>(view.height * h)});
         _list.Clear();
         for (auto& item : items) {
             if (!camera->DrawsLayer(item.renderer->Owner().Layer())) continue;
-            if (!camera->IsVisible(item.renderer->WorldBounds())) continue;
+            auto bounds = item.renderer->WorldBounds();
+            auto lo = bounds.Min(), hi = bounds.Max();
+            if (hi.x < visible.x || lo.x > visible.XMax() || hi.y < visible.y || lo.y > visible.YMax()) continue;
             item.renderer->Emit(_list, *camera);
             ++_lastRendererCount;
         }
-        Submit(*_backend, *camera, _list);
+        Submit(*_backend, *camera, _list, _screen);
     }
     _backend->SetClip(std::nullopt);
-    auto passes = _passes;
-    for (auto& pass : passes) pass.draw(*_backend);
+    // By index: a pass may add or remove passes; those added run from the next frame.
+    for (std::size_t i = 0, count = _passes.size(); i < count && i < _passes.size(); ++i) {
+        auto draw = _passes[i].draw;
+        draw(*_backend);
+    }
     _backend->EndFrame();
+    // The buffers keep their capacity, not the renderers.
+    _items.clear();
+    _renderers.clear();
 }
 
 }  // namespace Engine::Render

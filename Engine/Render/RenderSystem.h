@@ -38,8 +38,9 @@ public:
     // The last frame's sorted renderers per camera (for tests and tools).
     int LastRendererCount() const { return _lastRendererCount; }
 
-    // Projects the draw list through the camera into the backend.
-    static void Submit(IRenderBackend& backend, const Camera& camera, const DrawList& list);
+    // Projects the draw list through the camera into the backend; `screen` is scratch space.
+    static void Submit(IRenderBackend& backend, const Camera& camera, const DrawList& list,
+                       std::vector<Vertex>& screen);
 
 private:
     struct Pass {
@@ -53,6 +54,15 @@ private:
     Engine::Runtime::Subscription _subscription;
     DrawList _list;
     std::vector<Vertex> _screen;
+    struct Item {
+        int layer;
+        int order;
+        float depth;
+        std::size_t sequence;
+        Renderer* renderer;
+    };
+    std::vector<std::shared_ptr<Renderer>> _renderers;
+    std::vector<Item> _items;
     int _lastRendererCount = 0;
 };
 

@@ -33,21 +33,29 @@ void RectTransform::SetLocalPosition(Vec3 position) {
 }
 
 void RectTransform::SetAnchorMin(Vec2 anchor) {
+    // Layout sets the same values every frame; only a change reaches the components.
+    if (_anchorMin == anchor) return;
     _anchorMin = anchor;
     DimensionsChanged();
 }
 
 void RectTransform::SetAnchorMax(Vec2 anchor) {
+    // Layout sets the same values every frame; only a change reaches the components.
+    if (_anchorMax == anchor) return;
     _anchorMax = anchor;
     DimensionsChanged();
 }
 
 void RectTransform::SetSizeDelta(Vec2 size) {
+    // Layout sets the same values every frame; only a change reaches the components.
+    if (_sizeDelta == size) return;
     _sizeDelta = size;
     DimensionsChanged();
 }
 
 void RectTransform::SetPivot(Vec2 pivot) {
+    // Layout sets the same values every frame; only a change reaches the components.
+    if (_pivot == pivot) return;
     _pivot = pivot;
     DimensionsChanged();
 }
