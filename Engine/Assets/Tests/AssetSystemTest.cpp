@@ -72,6 +72,9 @@ TEST_F(AssetSystemTest, UnknownKeysMissingFilesAndEscapingPathsFail) {
     EXPECT_TRUE(unknown.IsDone());
     EXPECT_EQ(unknown.Status(), LoadStatus::Failed);
     EXPECT_EQ(unknown.Error(), "Unknown asset key: no-such-key");
+    auto unknownGuid = assets.LoadAsync("0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(unknownGuid.Status(), LoadStatus::Failed);
+    EXPECT_EQ(unknownGuid.Error(), "Unknown asset key: 0123456789abcdef0123456789abcdef");
     EXPECT_FALSE(assets.Exists("escape"));
     EXPECT_TRUE(assets.Exists("texts/other", "text"));
     EXPECT_FALSE(assets.Exists("texts/other", "sprite"));

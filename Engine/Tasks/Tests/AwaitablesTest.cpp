@@ -106,6 +106,16 @@ TEST(AwaitablesTest, TasksResumeInFrameOrderAndNeverInTheFrameTheyWaitedIn) {
     EXPECT_EQ(Scheduler::Main().WaitingCount(), 0u);
 }
 
+TEST(AwaitablesTest, ResumedTasksRunBetweenTheTickAndTheLateTick) {
+    TestLoop loop;
+    Trace trace;
+    auto tick = loop.Loop().Subscribe(Phase::Tick, [&] { trace.push_back(At("tick")); });
+    auto late = loop.Loop().Subscribe(Phase::LateTick, [&] { trace.push_back(At("late")); });
+    Task<> task = Frames("task", 2, &trace);
+    loop.StepFrames(2);
+    EXPECT_EQ(trace, (Trace{"tick@1", "task@1", "late@1", "tick@2", "task@2", "late@2"}));
+}
+
 TEST(AwaitablesTest, EndOfFrameRunsAfterTheFramesOtherPhases) {
     TestLoop loop;
     Trace trace;
