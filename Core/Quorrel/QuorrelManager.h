@@ -199,6 +199,8 @@ private:
     void AddPlayer(nlohmann::ordered_json& body) const;
     void AddTime(nlohmann::ordered_json& body) const;
     void AddParameters(nlohmann::ordered_json& body) const;
+    // The inspection calls: the player's body to `path`, the answer's text (or the error).
+    Engine::Tasks::Task<std::string> Inspect(std::string path, std::string what);
     // The live-ops server's URL followed by the path and, unless told otherwise, the
     // escaped environment; none when the server is not configured.
     std::optional<std::string> Url(std::string_view path, bool environment = true) const;

@@ -124,37 +124,24 @@ Task<bool> QuorrelManager::Acknowledge(ABTest test) {
     co_return true;
 }
 
-Task<std::string> QuorrelManager::InspectABTests() {
-    auto self = shared_from_this();
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    self->AddUserID(body);
-    self->AddPlayer(body);
-    self->AddTime(body);
-    self->AddParameters(body);
-    Task<HttpResult> call = self->Call("/abtest/inspect", Compact(body));
-    HttpResult result = co_await call;
-    if (!Succeeded(result)) {
-        Engine::Log::Error("[Quorrel] AB Test Inspect failure: " + ErrorText(result));
-        co_return result.error;
-    }
-    Engine::Log::Info("[Quorrel] AB Test Inspect success: " + Answer(result));
-    co_return result.text;
-}
+Task<std::string> QuorrelManager::InspectABTests() { return Inspect("/abtest/inspect", "AB Test"); }
 
-Task<std::string> QuorrelManager::InspectCampaigns() {
+Task<std::string> QuorrelManager::InspectCampaigns() { return Inspect("/inspect", "Campaign"); }
+
+Task<std::string> QuorrelManager::Inspect(std::string path, std::string what) {
     auto self = shared_from_this();
     nlohmann::ordered_json body = nlohmann::ordered_json::object();
     self->AddUserID(body);
     self->AddPlayer(body);
     self->AddTime(body);
     self->AddParameters(body);
-    Task<HttpResult> call = self->Call("/inspect", Compact(body));
+    Task<HttpResult> call = self->Call(path, Compact(body));
     HttpResult result = co_await call;
     if (!Succeeded(result)) {
-        Engine::Log::Error("[Quorrel] Campaign Inspect failure: " + ErrorText(result));
+        Engine::Log::Error("[Quorrel] " + what + " Inspect failure: " + ErrorText(result));
         co_return result.error;
     }
-    Engine::Log::Info("[Quorrel] Campaign Inspect success: " + Answer(result));
+    Engine::Log::Info("[Quorrel] " + what + " Inspect success: " + Answer(result));
     co_return result.text;
 }
 

@@ -7,6 +7,7 @@
 #include "Core/Transitions/GradientImage.h"
 #include "Core/Transitions/InitialLoadingScreen.h"
 #include "Core/Transitions/UIHole.h"
+#include "Engine/Render/DrawList.h"
 #include "Engine/Render/Vertex.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
@@ -24,10 +25,7 @@ using Engine::Scene::GameObject;
 using Engine::Scene::RectTransform;
 using Engine::Scene::Vec2;
 
-Color Hex(const char* hex) {
-    const auto c = Engine::Render::Rgba8::FromHex(hex);
-    return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
-}
+Color Hex(const char* hex) { return Engine::Render::ColorFromHex(hex); }
 
 // A child rect anchored at one point of its parent.
 std::shared_ptr<GameObject> Place(const std::string& name, const std::shared_ptr<GameObject>& parent,

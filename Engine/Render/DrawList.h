@@ -24,6 +24,11 @@ inline Rgba8 ToRgba8(Engine::Scene::Color c) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
+inline Engine::Scene::Color ToColor(Rgba8 c) { return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f}; }
+
+// A colour written "#RRGGBB" or "#RRGGBBAA" (the style sheet's form); white when malformed.
+inline Engine::Scene::Color ColorFromHex(const char* hex) { return ToColor(Rgba8::FromHex(hex)); }
+
 // Triangles that renderers hand to the camera pass, in world space.
 class DrawList {
 public:

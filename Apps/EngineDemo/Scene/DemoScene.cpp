@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Render/DrawList.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/ShapeTextures.h"
@@ -24,10 +25,7 @@ using Engine::Scene::Vec3;
 
 namespace {
 
-Color FromHex(const char* hex) {
-    Rgba8 c = Rgba8::FromHex(hex);
-    return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
-}
+Color FromHex(const char* hex) { return Engine::Render::ColorFromHex(hex); }
 
 void BuildBoard() {
     // 1 world unit = one board cell; the camera shows 16 cells of height.

@@ -36,6 +36,7 @@
 #include "Core/Transitions/TransitionsInstaller.h"
 #include "Core/Triggers/TriggersInstaller.h"
 #include "Engine/Container/Container.h"
+#include "Engine/Render/DrawList.h"
 #include "Engine/Render/Vertex.h"
 #include "Engine/Runtime/MainLoop.h"
 #include "Engine/Scene/GameObject.h"
@@ -76,10 +77,7 @@ private:
     std::shared_ptr<Core::Interface::GameState::IGameStateManager> _manager;
 };
 
-Engine::Scene::Color Hex(const char* hex) {
-    auto c = Engine::Render::Rgba8::FromHex(hex);
-    return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
-}
+Engine::Scene::Color Hex(const char* hex) { return Engine::Render::ColorFromHex(hex); }
 
 std::shared_ptr<Engine::UI::Text> Label(const std::shared_ptr<GameObject>& parent, std::string text, int size,
                                         float y, bool bold) {
