@@ -8,6 +8,7 @@
 #include "Core/Events/ContainerContext.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Tasks/OperationCanceledException.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Core::ActionQueue {
 
@@ -36,13 +37,7 @@ Engine::Tasks::Task<> ActionQueueExecutor::Run(std::shared_ptr<IQueueAction> act
         }
         Engine::Log::Error(
             fmt::format("[ActionQueue] Executor exception: {}\n{}", action->ToString(), running));
-        try {
-            throw;
-        } catch (const std::exception& error) {
-            Engine::Log::Error(error.what());
-        } catch (...) {
-            Engine::Log::Error("unknown exception");
-        }
+        Engine::Log::Error(Engine::Text::DescribeCurrentException());
     }
     auto at = std::find(_actions.begin(), _actions.end(), action);
     if (at != _actions.end()) _actions.erase(at);

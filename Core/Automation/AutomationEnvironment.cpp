@@ -1,6 +1,5 @@
 #include "Core/Automation/AutomationEnvironment.h"
 
-#include <cctype>
 #include <charconv>
 #include <climits>
 #include <exception>
@@ -14,27 +13,14 @@
 #include "Core/Quorrel/ServerConfig.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Core::Automation {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
+using Engine::Text::EqualsIgnoreCase;
+using Engine::Text::Trim;
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "Core/Automation/AutomationEnvironmentParameterizerJson.h"
 
-#include <cctype>
 #include <exception>
 
 #include <fmt/format.h>
@@ -11,17 +10,14 @@
 #include "Engine/Assets/AssetSystem.h"
 #include "Engine/Device/Files.h"
 #include "Engine/Log/Log.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Core::Automation {
 
 namespace {
 
 bool IsBlank(const std::optional<std::string>& text) {
-    if (!text) return true;
-    for (char c : *text) {
-        if (!std::isspace(static_cast<unsigned char>(c))) return false;
-    }
-    return true;
+    return !text || Engine::Text::IsBlank(*text);
 }
 
 std::string AsText(const nlohmann::ordered_json& value) {

@@ -1,7 +1,6 @@
 #include "Core/Common/AssetReferenceExtensions.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 #include <utility>
 
@@ -10,6 +9,7 @@
 #include "Engine/Assets/AssetSystem.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Text/TextUtil.h"
 #include "Engine/UI/Image.h"
 
 namespace Core::Common {
@@ -19,13 +19,12 @@ using Engine::Assets::AssetSystem;
 
 namespace {
 
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
+using Engine::Text::IsBlank;
 
 template <class Target>
 Engine::Tasks::Task<> LoadInto(std::shared_ptr<Target> target, std::string key) {
-    auto pending = AssetSystemToolkit::Completion(AssetSystem::Instance().LoadAsync(key, std::string(AssetReferenceExtensions::SpriteType)));
+    auto pending = AssetSystemToolkit::Completion(
+        AssetSystem::Instance().LoadAsync(key, std::string(AssetReferenceExtensions::SpriteType)));
     AssetHandle handle = co_await pending;
     if (handle.Status() != Engine::Assets::LoadStatus::Succeeded) {
         std::string error = handle.Error();
@@ -57,7 +56,8 @@ bool AssetReferenceExtensions::IsReferenceValid(const AssetReferenceBase* refere
     return !key.empty() && !IsBlank(key);
 }
 
-bool AssetReferenceExtensions::IsReferenceExist(const AssetReferenceBase& reference, const std::string& type) {
+bool AssetReferenceExtensions::IsReferenceExist(const AssetReferenceBase& reference,
+                                                const std::string& type) {
     return IsReferenceValid(reference) && AssetSystem::Instance().Exists(reference.RuntimeKey(), type);
 }
 
@@ -66,11 +66,13 @@ Engine::Tasks::Task<> AssetReferenceExtensions::LoadAsset(std::shared_ptr<Engine
     return LoadInto(std::move(image), reference.RuntimeKey());
 }
 
-Engine::Tasks::Task<> AssetReferenceExtensions::LoadAsset(std::shared_ptr<Engine::Render::SpriteRenderer> renderer,
-                                                          const AssetReferenceBase& reference) {
+Engine::Tasks::Task<> AssetReferenceExtensions::LoadAsset(
+    std::shared_ptr<Engine::Render::SpriteRenderer> renderer, const AssetReferenceBase& reference) {
     return LoadInto(std::move(renderer), reference.RuntimeKey());
 }
 
-void AssetReferenceExtensions::ReleaseSafe(AssetHandle& handle) { AssetSystem::Instance().ReleaseSafe(handle); }
+void AssetReferenceExtensions::ReleaseSafe(AssetHandle& handle) {
+    AssetSystem::Instance().ReleaseSafe(handle);
+}
 
 }  // namespace Core::Common

@@ -3,7 +3,6 @@
 #include <sys/utsname.h>
 
 #include <algorithm>
-#include <cctype>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -13,14 +12,14 @@
 #include "Core/Common/BuildConstants.h"
 #include "Engine/Device/DeviceIds.h"
 #include "Engine/Device/Network.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Core::Common {
 
 namespace {
 
 bool IsBlank(const std::optional<std::string>& text) {
-    return !text ||
-           std::all_of(text->begin(), text->end(), [](unsigned char c) { return std::isspace(c) != 0; });
+    return !text || Engine::Text::IsBlank(*text);
 }
 
 struct BuildValues {

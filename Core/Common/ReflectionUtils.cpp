@@ -1,9 +1,6 @@
 #include "Core/Common/ReflectionUtils.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -12,6 +9,8 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+
+#include "Engine/Text/TextUtil.h"
 
 namespace Core::Common {
 
@@ -38,10 +37,7 @@ Registry& Shared() {
 }  // namespace
 
 std::string TypeModule::ReadableName(const std::type_info& info) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(info.name(), nullptr, nullptr, &status), &std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(info.name());
+    return Engine::Text::TypeName(info);
 }
 
 // Builds the registry; called with the lock held, once.

@@ -12,14 +12,13 @@
 #include "Core/Events/TypeNames.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Log/Log.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Core::Events {
 
 namespace {
 
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(" \t\n\r\f\v") == std::string_view::npos;
-}
+using Engine::Text::IsBlank;
 
 void BindSelf(Engine::Container::Container& container,
               const std::shared_ptr<Engine::Scene::Component>& component, std::string_view id) {

@@ -11,6 +11,7 @@
 #include "Core/Events/TypeNames.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Scene/Object.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Core::Events {
 
@@ -18,13 +19,7 @@ namespace {
 
 // Logs the exception being handled on its own line.
 void LogCurrentFailure() {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        Engine::Log::Exception("", error);
-    } catch (...) {
-        Engine::Log::Error("Unknown exception");
-    }
+    Engine::Log::Error(Engine::Text::DescribeCurrentException("Unknown exception"));
 }
 
 // Word-at-a-time hash of a short type string. The last word is read overlapping the previous

@@ -1,21 +1,12 @@
 #include "Core/Events/EventTypeInfo.h"
 
-#include <cstddef>
+#include "Engine/Text/TextUtil.h"
 
 namespace Core::Events {
 
 namespace {
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
-}
+using Engine::Text::EqualsIgnoreCase;
 
 }  // namespace
 

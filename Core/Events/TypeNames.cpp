@@ -1,17 +1,11 @@
 #include "Core/Events/TypeNames.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
+#include "Engine/Text/TextUtil.h"
 
 namespace Core::Events {
 
 std::string TypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    std::string name = status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+    std::string name = Engine::Text::TypeName(type);
     // The one library name that reads badly in messages.
     static const std::string longString =
         "std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >";

@@ -16,6 +16,7 @@
 #include "Core/Interface/GameState/TransitionEvent.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Log/Log.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Core::GameState {
 
@@ -27,19 +28,7 @@ using Core::Interface::GameState::StateType;
 using Core::Interface::GameState::TransitionEvent;
 using Engine::Tasks::Task;
 
-namespace {
-
-std::string Describe(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(std::move(error));
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void GameStateManager::Inject(Engine::Container::Injector& injector) {
     _instantiator = injector.Source().weak_from_this();
@@ -129,7 +118,7 @@ Task<> GameStateManager::Change(StateRequest request, std::shared_ptr<IGameState
     _inTransition = false;
     if (failure) {
         Engine::Log::Error(fmt::format("[GameState] State change failed: {} -> {}", from, to));
-        Engine::Log::Error(Describe(failure));
+        Engine::Log::Error(Engine::Text::DescribeException(failure));
         std::rethrow_exception(failure);
     }
 }

@@ -3,16 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include "Core/Json/JsonDocument.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Core::Json {
 
 namespace {
 
+// Blank in the JSON sense: only the four whitespace characters of its grammar.
 bool IsBlank(std::string_view text) {
-    for (const char c : text) {
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return false;
-    }
-    return true;
+    return Engine::Text::IsBlank(text, " \t\n\r");
 }
 
 }  // namespace

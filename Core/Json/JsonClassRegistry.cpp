@@ -5,14 +5,15 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "Engine/Text/TextUtil.h"
+
 namespace Core::Json {
 
 namespace {
 
+// Type names are trimmed of spaces only.
 std::string_view Trim(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
+    return Engine::Text::Trim(text, " ");
 }
 
 // "Full.Name, Module[, anything]" -> "Full.Name, Module".

@@ -53,6 +53,7 @@
 #include "Core/Json/JsonText.h"
 #include "Core/Json/JsonTypeName.h"
 #include "Core/Json/JsonWriter.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Core::Json {
 
@@ -258,8 +259,7 @@ std::string KeyText(const K& key) {
 
 template <class K>
 bool TryParseIntegerKey(std::string_view text, K& key) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    text = Engine::Text::Trim(text, " \t");
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     std::int64_t wide = 0;
     std::uint64_t uwide = 0;

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Text/TextUtil.h"
+
 namespace Core::Json {
 
 // The member names of an enumeration, for the converters that write enumerations as
@@ -109,16 +111,9 @@ public:
 
 private:
     static bool IsNumberStart(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+'; }
-    static std::string_view Trim(std::string_view text) {
-        const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-        while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-        while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-        return text;
-    }
+    static std::string_view Trim(std::string_view text) { return Engine::Text::Trim(text, " \t\n\r"); }
     static bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                                  [&](char x, char y) { return lower(x) == lower(y); });
+        return Engine::Text::EqualsIgnoreCase(a, b);
     }
 
     std::string _enumName;

@@ -3,19 +3,13 @@
 #include <fmt/format.h>
 
 #include "Core/Json/JsonReader.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Core::Json {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    const auto blank = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-    };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
+using Engine::Text::Trim;
 
 }  // namespace
 

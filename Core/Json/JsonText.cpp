@@ -8,21 +8,14 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Text/TextUtil.h"
+
 namespace Core::Json {
 
 namespace {
 
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
-
-std::string_view TrimBlank(std::string_view text) {
-    const auto blank = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-    };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -157,7 +150,7 @@ std::string JsonText::FormatTimeSpan(std::int64_t ticks) {
 }
 
 bool JsonText::TryParseTimeSpan(std::string_view text, std::int64_t& ticks) {
-    text = TrimBlank(text);
+    text = Engine::Text::Trim(text);
     bool negative = false;
     if (!text.empty() && text.front() == '-') {
         negative = true;
@@ -218,7 +211,7 @@ std::string JsonText::FormatGeneral15(double value) {
 }
 
 bool JsonText::TryParseNumber(std::string_view text, double& value) {
-    text = TrimBlank(text);
+    text = Engine::Text::Trim(text);
     if (text == "NaN") {
         value = std::numeric_limits<double>::quiet_NaN();
         return true;

@@ -1,10 +1,8 @@
 #include "Core/Json/JsonTypeName.h"
 
-#include <cxxabi.h>
-
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
+
+#include "Engine/Text/TextUtil.h"
 
 namespace Core::Json {
 
@@ -21,10 +19,7 @@ std::string JsonTypeName::Of(const std::type_info& type) {
     if (type == typeid(float)) return "float";
     if (type == typeid(double)) return "double";
     if (type == typeid(std::string)) return "string";
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+    return Engine::Text::TypeName(type);
 }
 
 }  // namespace Core::Json

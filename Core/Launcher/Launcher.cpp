@@ -12,6 +12,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Tasks/Awaitables.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Core::Launcher {
 
@@ -22,13 +23,8 @@ namespace {
 
 // The outcome is not inspected, but a failure is not silent either.
 void LogFailure(const char* step, std::exception_ptr error) {
-    try {
-        std::rethrow_exception(std::move(error));
-    } catch (const std::exception& exception) {
-        Engine::Log::Exception(fmt::format("[Launcher] {}", step), exception);
-    } catch (...) {
-        Engine::Log::Error(fmt::format("[Launcher] {}: unknown error", step));
-    }
+    Engine::Log::Error(
+        fmt::format("[Launcher] {}: {}", step, Engine::Text::DescribeException(error, "unknown error")));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "Core/Persistence/Persistence.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -20,6 +18,7 @@
 #include "Engine/Log/Log.h"
 #include "Engine/Tasks/CompletionSource.h"
 #include "Engine/Tasks/Scheduler.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Core::Persistence {
 namespace fs = std::filesystem;
@@ -51,13 +50,6 @@ SweptTargets& Swept() {
     return swept;
 }
 
-std::string Demangle(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
-}
-
 // The kind of a file-system failure is the system's description of it ("No space left on
 // device"): the text after the path that Files puts first.
 std::string KindOf(const std::string& error) {
@@ -70,13 +62,11 @@ void ReportFailure(const FileResult& result) {
 }
 
 void ReportCurrentException() {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        Persistence::Report(Demangle(typeid(error)), error.what());
-    } catch (...) {
+    const std::exception_ptr error = std::current_exception();
+    if (auto type = Engine::Text::ExceptionTypeName(error))
+        Persistence::Report(*type, Engine::Text::DescribeException(error));
+    else
         Persistence::Report("unknown", "unknown error");
-    }
 }
 
 bool IsTemporaryOf(const std::string& name, const std::string& target) {

@@ -14,16 +14,12 @@
 #include "Engine/Device/SystemInfo.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Random/Random.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Core::Profile {
 namespace {
 
-bool IsBlank(std::string_view text) {
-    for (char c : text) {
-        if (c != ' ' && (c < '\t' || c > '\r')) return false;
-    }
-    return true;
-}
+using Engine::Text::IsBlank;
 
 std::string NewSeed() {
     return std::to_string(Core::Common::MathAlgorithms::NextInt64(*Engine::Random::Shared()));

@@ -23,6 +23,7 @@
 #include "Engine/Log/Log.h"
 #include "Engine/Prefs/Preferences.h"
 #include "Engine/Tasks/Awaitables.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Core::Profile {
 namespace {
@@ -31,12 +32,7 @@ using Core::Persistence::Persistence;
 using Engine::Device::FileLoad;
 using Engine::Device::LoadStatus;
 
-bool IsBlank(std::string_view text) {
-    for (char c : text) {
-        if (c != ' ' && (c < '\t' || c > '\r')) return false;
-    }
-    return true;
-}
+using Engine::Text::IsBlank;
 
 }  // namespace
 

@@ -1,21 +1,12 @@
 #include "Core/Quorrel/Environment.h"
 
-#include <cctype>
+#include "Engine/Text/TextUtil.h"
 
 namespace Core::Quorrel {
 
 namespace {
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
+using Engine::Text::EqualsIgnoreCase;
 
 }  // namespace
 

@@ -24,6 +24,7 @@
 #include "Engine/Tasks/Awaitables.h"
 #include "Engine/Tasks/OperationCanceledException.h"
 #include "Engine/Tasks/WithCancellation.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Core::Quorrel {
 
@@ -151,10 +152,7 @@ void QuorrelManager::AddPlayer(nlohmann::ordered_json& body) const {
 
 void QuorrelManager::AddTime(nlohmann::ordered_json& body) const {
     body["timestamp"] = TimeMachine::NowUnixSeconds(true);
-    std::string timewarp = Timewarp();
-    std::transform(timewarp.begin(), timewarp.end(), timewarp.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    body["useClientTimeAsServer"] = timewarp;
+    body["useClientTimeAsServer"] = Engine::Text::ToLowerAscii(Timewarp());
 }
 
 void QuorrelManager::AddParameters(nlohmann::ordered_json& body) const {

@@ -1,7 +1,6 @@
 #include "Core/Quorrel/Request.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <stdexcept>
 
@@ -13,15 +12,14 @@
 #include "Engine/Random/Random.h"
 #include "Engine/Runtime/MainLoop.h"
 #include "Engine/Tasks/CompletionSource.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Core::Quorrel {
 
 namespace {
 
 std::string LowerHost(std::string_view host) {
-    std::string out(host);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
+    return Engine::Text::ToLowerAscii(host);
 }
 
 std::map<std::string, std::shared_ptr<DomainSet>, std::less<>>& Mirrors() {

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "Core/Quorrel/UriFormatException.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Core::Quorrel {
 
@@ -13,9 +14,7 @@ constexpr const char* BadHost = "Invalid URI: The hostname could not be parsed."
 constexpr const char* BadPort = "Invalid URI: Invalid port specified.";
 
 std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
+    return Engine::Text::ToLowerAscii(text);
 }
 
 bool IsSchemeChar(char c) {

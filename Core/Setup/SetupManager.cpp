@@ -14,6 +14,7 @@
 #include "Core/Interface/Setup/SetupEvent.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Tasks/Awaitables.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Core::Setup {
 
@@ -46,13 +47,8 @@ std::string Milliseconds(Core::Common::Stopwatch::Clock::duration elapsed) {
 }
 
 void LogFailure(const std::string& className, std::exception_ptr error) {
-    try {
-        std::rethrow_exception(std::move(error));
-    } catch (const std::exception& exception) {
-        Engine::Log::Exception(className, exception);
-    } catch (...) {
-        Engine::Log::Error(fmt::format("{}: unknown error", className));
-    }
+    Engine::Log::Error(
+        fmt::format("{}: {}", className, Engine::Text::DescribeException(error, "unknown error")));
 }
 
 }  // namespace

@@ -1,15 +1,14 @@
 #include "Engine/Container/Container.h"
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <exception>
 #include <typeindex>
 #include <unordered_map>
 
 #include "Engine/Log/Log.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Engine::Container {
 
@@ -31,11 +30,7 @@ struct Provider {
 };
 
 std::string TypeName(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    return name;
+    return Engine::Text::TypeName(type);
 }
 
 }  // namespace Detail
@@ -155,13 +150,7 @@ private:
 void LogFailure(std::string_view what, const std::type_info& type, const std::string& contextId) {
     std::string context =
         fmt::format("[Container] {} of '{}' failed in container '{}'", what, TypeName(type), contextId);
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        Engine::Log::Exception(context, error);
-    } catch (...) {
-        Engine::Log::Error(context + ": unknown exception");
-    }
+    Engine::Log::Error(context + ": " + Engine::Text::DescribeCurrentException());
 }
 
 }  // namespace

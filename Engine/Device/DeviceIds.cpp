@@ -1,8 +1,5 @@
 #include "Engine/Device/DeviceIds.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -10,19 +7,16 @@
 #include "Engine/Device/Files.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Random/Guid.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Engine::Device {
 namespace {
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
 
 std::string ReadId(const nlohmann::json& document, const char* key) {
     auto it = document.find(key);
     if (it == document.end() || !it->is_string()) return {};
     std::string id = it->get<std::string>();
-    return IsBlank(id) ? std::string() : id;
+    return Engine::Text::IsBlank(id) ? std::string() : id;
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <thread>
 
+#include "Engine/Text/TextUtil.h"
+
 #ifndef GAME_APP_VERSION
 #define GAME_APP_VERSION "1.0.0"
 #endif
@@ -19,12 +21,8 @@
 namespace Engine::Device {
 namespace {
 
-std::string Trim(std::string text) {
-    auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
-    while (!text.empty() && isSpace(static_cast<unsigned char>(text.back()))) text.pop_back();
-    std::size_t start = 0;
-    while (start < text.size() && isSpace(static_cast<unsigned char>(text[start]))) ++start;
-    return text.substr(start);
+std::string Trim(std::string_view text) {
+    return std::string(Engine::Text::Trim(text));
 }
 
 std::string FirstLine(const char* path) {

@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
@@ -13,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Log/Log.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Engine::Device {
 namespace {
@@ -25,14 +25,6 @@ std::mutex& Mutex() {
 UrlOpener::Handler& CustomHandler() {
     static UrlOpener::Handler handler;
     return handler;
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-    }
-    return true;
 }
 
 // The program's path, resolved before fork: only async-signal-safe calls may run in the
@@ -57,11 +49,11 @@ std::string Resolve(const std::string& program) {
 bool UrlOpener::IsOpenable(std::string_view url) {
     if (url.size() > 8192) return false;
     std::size_t schemeLength = 0;
-    if (StartsWithNoCase(url, "https://")) {
+    if (Engine::Text::StartsWithIgnoreCase(url, "https://")) {
         schemeLength = 8;
-    } else if (StartsWithNoCase(url, "http://")) {
+    } else if (Engine::Text::StartsWithIgnoreCase(url, "http://")) {
         schemeLength = 7;
-    } else if (StartsWithNoCase(url, "mailto:")) {
+    } else if (Engine::Text::StartsWithIgnoreCase(url, "mailto:")) {
         schemeLength = 7;
     } else {
         return false;

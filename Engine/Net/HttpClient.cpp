@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Text/TextUtil.h"
+
 namespace Engine::Net {
 namespace {
 
@@ -53,13 +55,9 @@ void Validate(const HttpRequest& request) {
     }
 }
 
+// A header line: its line break and trailing blanks off, its leading blanks off.
 std::string_view Trim(std::string_view text) {
-    while (!text.empty() &&
-           (text.back() == '\r' || text.back() == '\n' || text.back() == ' ' || text.back() == '\t')) {
-        text.remove_suffix(1);
-    }
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    return text;
+    return Engine::Text::TrimStart(Engine::Text::TrimEnd(text, "\r\n \t"), " \t");
 }
 
 HttpResult Canceled() {

@@ -1,15 +1,14 @@
 #include "Engine/Sdk/CrashReporter.h"
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <typeinfo>
 
 #include "Engine/Log/Log.h"
 #include "Engine/Runtime/Time.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Engine::Sdk {
 
@@ -20,15 +19,6 @@ bool Sample(double rate, std::uint64_t& count) {
     rate = std::clamp(rate, 0.0, 1.0);
     ++count;
     return std::floor(static_cast<double>(count) * rate) > std::floor(static_cast<double>(count - 1) * rate);
-}
-
-std::string TypeName(const std::exception& error) {
-    const char* mangled = typeid(error).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : mangled;
-    std::free(demangled);
-    return name;
 }
 
 }  // namespace
@@ -59,7 +49,7 @@ std::string CrashReporter::CaptureException(const std::exception& error, CrashLe
     CrashEvent event;
     event.level = level;
     event.message = error.what();
-    event.exceptionType = TypeName(error);
+    event.exceptionType = Engine::Text::TypeName(typeid(error));
     return Capture(std::move(event));
 }
 

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "Engine/Log/Log.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Engine::Sdk {
 
@@ -19,9 +20,7 @@ std::string ReadFirstLine(const char* path) {
     std::ifstream file(path);
     std::string line;
     std::getline(file, line);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' '))
-        line.pop_back();
-    return line;
+    return std::string(Engine::Text::TrimEnd(line, "\n\r "));
 }
 
 // A salted digest: the identifier is stable here but does not reveal the machine id.

@@ -7,6 +7,7 @@
 #include "Engine/Log/Log.h"
 #include "Engine/Runtime/Time.h"
 #include "Engine/Tasks/OperationCanceledException.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Engine::Tasks {
 
@@ -277,7 +278,7 @@ void RoutineRunner::Finish(Entry& entry, std::exception_ptr error, bool stopped)
             completion->TrySetResult();
         }
     } else if (error && !IsCancellation(error)) {
-        Engine::Log::Error("[Tasks] Routine failed: " + detail::DescribeException(error));
+        Engine::Log::Error("[Tasks] Routine failed: " + Engine::Text::DescribeException(error));
     }
 }
 

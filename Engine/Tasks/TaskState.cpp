@@ -5,18 +5,9 @@
 #include "Engine/Log/Log.h"
 #include "Engine/Tasks/OperationCanceledException.h"
 #include "Engine/Tasks/Scheduler.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Engine::Tasks::detail {
-
-std::string DescribeException(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
 
 TaskStateBase::~TaskStateBase() {
     if (_status == TaskStatus::Faulted && !_observed) LogUnobserved();
@@ -105,7 +96,8 @@ void TaskStateBase::Forget() noexcept {
 
 void TaskStateBase::LogUnobserved() noexcept {
     try {
-        Engine::Log::Error(fmt::format("[Tasks] Unobserved task failure: {}", DescribeException(_exception)));
+        Engine::Log::Error(
+            fmt::format("[Tasks] Unobserved task failure: {}", Engine::Text::DescribeException(_exception)));
     } catch (...) {
     }
 }

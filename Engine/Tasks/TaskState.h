@@ -10,9 +10,6 @@ namespace Engine::Tasks::detail {
 
 enum class TaskStatus : std::uint8_t { Pending, Succeeded, Faulted, Canceled };
 
-// Text of an exception for log lines.
-std::string DescribeException(const std::exception_ptr& error);
-
 // Something waiting for a task state; linked into the state's list while it waits. The
 // node lives inside the waiting coroutine's frame, so its destructor unlinks it.
 class CompletionNode {

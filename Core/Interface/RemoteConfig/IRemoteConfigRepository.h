@@ -14,6 +14,7 @@
 #include "Core/Json/JsonReader.h"
 #include "Core/Json/JsonText.h"
 #include "Core/Json/JsonTypeName.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Core::Interface::RemoteConfig {
 
@@ -100,9 +101,7 @@ private:
     // Invariant number text, blanks around allowed; integers must be whole and in range.
     template <class T>
     static void ParseNumberText(const Core::Json::JsonReader& reader, T& value) {
-        std::string_view text = reader.StringValue();
-        while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-        while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+        std::string_view text = Engine::Text::Trim(reader.StringValue(), " \t");
         if constexpr (std::is_integral_v<T>) {
             if (!text.empty() && text.front() == '+') text.remove_prefix(1);
             T parsed{};
