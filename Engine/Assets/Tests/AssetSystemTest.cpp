@@ -130,3 +130,26 @@ TEST_F(AssetSystemTest, ResetFailsTheLoadsInFlightAndReleasesTheirWaiters) {
     EXPECT_EQ(handle.Error(), "The asset system was reset");
 }
 }  // namespace
+
+namespace {
+// A worker never lets an exception out of its thread: a fetcher that throws fails that load
+// with the exception's text, and the next load runs as usual.
+TEST_F(AssetSystemTest, AFetcherThatThrowsFailsItsLoadAndTheWorkerCarriesOn) {
+    assets.SetInternalIdTransform([](const ResourceLocation& location) {
+        return location.address == "texts/hello" ? std::string("https://cdn.example/hello")
+                                                 : location.internalId;
+    });
+    assets.SetRemoteFetcher([](const std::string&, std::vector<std::uint8_t>&, std::string&) -> bool {
+        throw std::runtime_error("the network is gone");
+    });
+    auto remote = assets.LoadAsync("texts/hello");
+    ASSERT_TRUE(Await(remote));
+    EXPECT_EQ(remote.Status(), LoadStatus::Failed);
+    EXPECT_EQ(remote.Error(), "the network is gone");
+
+    auto local = assets.LoadAsync("texts/other");
+    ASSERT_TRUE(Await(local));
+    EXPECT_EQ(*local.Result<std::string>(), "other");
+    EXPECT_EQ(assets.RunningReads(), 0);
+}
+}  // namespace
