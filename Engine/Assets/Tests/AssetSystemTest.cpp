@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "Engine/Assets/AssetSystem.h"
 #include "Engine/Runtime/TestLoop.h"
+#include "Engine/Testing/ScratchFolder.h"
 
 using namespace Engine::Assets;
 namespace fs = std::filesystem;
@@ -19,7 +21,8 @@ void WriteFile(const fs::path& path, const std::string& text) {
 class AssetSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::path(GAME_TEST_TMP_DIR) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        root = Engine::Testing::ScratchFolder() /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(root);
         WriteFile(root / "texts/hello.txt", "hello");
         WriteFile(root / "texts/other.txt", "other");
@@ -38,8 +41,15 @@ protected:
         });
     }
 
+    // Reads run on worker threads: each frame gives them a turn, and the bound is generous
+    // for a busy machine.
     bool Await(const AssetHandle& handle) {
-        return loop.StepUntil([&] { return handle.IsDone(); }, 1000000);
+        return loop.StepUntil(
+            [&] {
+                std::this_thread::yield();
+                return handle.IsDone();
+            },
+            1000000);
     }
 
     Engine::Runtime::TestLoop loop;
