@@ -1,10 +1,15 @@
-# game_module(<Name> [DEPS ...] [TEST_DEPS ...])
+# game_module(<Name> [DEPS ...] [TEST_DEPS ...] [SLOW_TESTS <pattern> ...])
 #
 # Declares the module in the current folder: a static library from its *.cpp files
 # (an INTERFACE library when it has none), and, when Tests/*.cpp exist, a test program
 # registered with CTest under the prefix "<Name>.".
+#
+# SLOW_TESTS takes GoogleTest filter patterns ("Suite.Name", "Suite.*", "*/Reliability*")
+# of tests that take wall-clock time (real servers, time-outs): they are registered with
+# the CTest label "slow", so the development loop can leave them out (ctest -LE slow)
+# while CI runs everything.
 function(game_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;SOURCES;SLOW_TESTS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   list(APPEND sources ${ARG_SOURCES})
   if(sources)
@@ -22,16 +27,23 @@ function(game_module name)
   if(GAME_BUILD_TESTS AND test_sources)
     set(test_target "${name}.Tests")
     add_executable(${test_target} ${test_sources})
-    target_link_libraries(${test_target} PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${test_target} PRIVATE ${name} ${ARG_TEST_DEPS} Engine.Testing GTest::gtest GTest::gmock
+                                                 GTest::gtest_main)
     target_compile_options(${test_target} PRIVATE -Wall -Wextra)
     target_compile_definitions(${test_target} PRIVATE
       GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+      # The module's scratch root: each test process takes its own folder under it
+      # (Engine/Testing/ScratchFolder.h), never this folder itself.
       GAME_TEST_TMP_DIR="${CMAKE_BINARY_DIR}/test-tmp/${name}")
-    gtest_discover_tests(${test_target}
-      TEST_PREFIX "${name}."
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES TIMEOUT 120
-      WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
+    set(discovery TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
+    if(ARG_SLOW_TESTS)
+      list(JOIN ARG_SLOW_TESTS ":" slow_filter)
+      gtest_discover_tests(${test_target} ${discovery} TEST_FILTER "-${slow_filter}" PROPERTIES TIMEOUT 120)
+      gtest_discover_tests(${test_target} ${discovery} TEST_FILTER "${slow_filter}"
+                           PROPERTIES TIMEOUT 120 LABELS slow)
+    else()
+      gtest_discover_tests(${test_target} ${discovery} PROPERTIES TIMEOUT 120)
+    endif()
   endif()
 endfunction()
 

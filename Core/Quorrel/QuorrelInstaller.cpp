@@ -1,6 +1,7 @@
 #include "Core/Quorrel/QuorrelInstaller.h"
 
 #include "Core/Interface/Setup/SetupFactory.h"
+#include "Core/Quorrel/QuorrelAdmin.h"
 #include "Core/Quorrel/QuorrelManager.h"
 
 namespace Core::Quorrel {
@@ -12,18 +13,12 @@ void QuorrelInstaller::InstallBindings(Engine::Container::Container& container) 
     auto make = [admin = _admin](Engine::Container::Container&) {
         return std::make_shared<QuorrelManager>(admin);
     };
-    if (_admin) {
-        container
-            .Bind<QuorrelManager, ISetupable, ITickable, IManifestParameters, Core::Admin::ICheatProvider>()
-            .FromFactory(make)
-            .AsSingle()
-            .NonLazy();
-    } else {
-        container.Bind<QuorrelManager, ISetupable, ITickable, IManifestParameters>()
-            .FromFactory(make)
-            .AsSingle()
-            .NonLazy();
-    }
+    container.Bind<QuorrelManager, ISetupable, ITickable, IManifestParameters>()
+        .FromFactory(make)
+        .AsSingle()
+        .NonLazy();
+    if (_admin)
+        container.Bind<QuorrelAdmin, Core::Admin::ICheatProvider>().To<QuorrelAdmin>().AsSingle().NonLazy();
     // Registers the client with the set-up manager once it is made (as SetupFactory::Bind).
     container.Bind<Core::Interface::Setup::SetupFactory<QuorrelManager>>().AsSingle().NonLazy();
     for (const auto& bind : _launchers) bind(container);

@@ -11,8 +11,9 @@
 namespace Core::Quorrel {
 
 // Binds the live-ops client as a single instance made by the set-up factory, at once,
-// behind itself and its contracts (set-up, tick, manifest parameters; cheats in admin
-// builds), and every launcher the game names as a single instance made at once.
+// behind itself and its contracts (set-up, tick, manifest parameters), its cheats
+// (QuorrelAdmin) in admin builds, and every launcher the game names as a single instance
+// made at once. The RequestService it talks through is bound in the root container.
 //
 //     QuorrelInstaller installer;
 //     installer.AddLauncher<Game::Quorrel::QuorrelLauncher>();

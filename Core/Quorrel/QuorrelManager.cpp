@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -51,6 +52,7 @@ void QuorrelManager::Inject(Engine::Container::Injector& injector) {
     _dispatcher = injector.Get<Core::Events::EventDispatcher>();
     _profileManager = injector.Get<Core::Interface::Profile::IProfileManager>();
     _serverConfig = injector.Get<ServerConfig>();
+    _requests = injector.Get<RequestService>();
     _modifiers = injector.GetAll<IManifestModifier>();
     _automation = injector.TryGet<Core::Interface::Automation::IAutomationEnvironment>();
 }
@@ -99,6 +101,18 @@ std::string QuorrelManager::Timewarp() const {
     if (!_admin) return "False";
     auto preferences = DevicePreferences();
     return preferences ? preferences->GetString(TIMEWARP, "True") : "True";
+}
+
+void QuorrelManager::SetEnvironment(const std::string& environment) {
+    auto preferences = DevicePreferences();
+    preferences->SetString(ENVIRONMENT, environment);
+    preferences->Save();
+}
+
+void QuorrelManager::SetTimewarp(bool timewarp) {
+    auto preferences = DevicePreferences();
+    preferences->SetString(TIMEWARP, timewarp ? "True" : "False");
+    preferences->Save();
 }
 
 std::shared_ptr<Engine::Prefs::Preferences> QuorrelManager::DevicePreferences() const {
@@ -186,7 +200,8 @@ Task<Engine::Net::HttpResult> QuorrelManager::Call(std::string path, std::option
         missing.error = fmt::format("The server {} is not configured", Server::NAME);
         co_return missing;
     }
-    std::shared_ptr<Request> request = Request::Create(*url);
+    if (!self->_requests) throw std::logic_error("QuorrelManager has no request service");
+    std::shared_ptr<Request> request = self->_requests->Create(*url);
     request->Timeout(self->_requestTimeout);
     if (body) request->Method("POST").ContentType("application/json").Data(std::move(*body));
     Task<Engine::Net::HttpResult> exchange = request->Execute(false);

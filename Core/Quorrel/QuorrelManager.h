@@ -10,8 +10,6 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "Core/Admin/CheatItem.h"
-#include "Core/Admin/ICheatProvider.h"
 #include "Core/Common/Constants.h"
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/HandlerTable.h"
@@ -24,6 +22,7 @@
 #include "Core/Quorrel/ABTest.h"
 #include "Core/Quorrel/IManifestModifier.h"
 #include "Core/Quorrel/Manifest.h"
+#include "Core/Quorrel/RequestService.h"
 #include "Core/Quorrel/ServerConfig.h"
 #include "Engine/Container/IDisposable.h"
 #include "Engine/Container/IInjectable.h"
@@ -51,14 +50,13 @@ namespace Core::Quorrel {
 // answers are logged with their secrets masked.
 //
 // The admin tools (environments, A/B tests, inspection and cleanup) live here as well; in a
-// build that is not an admin build Prepare and Collect return at once and the cheats are
-// not bound. Main thread only.
+// build that is not an admin build Prepare and Collect return at once. Their cheats are
+// QuorrelAdmin's, bound in admin builds only. Main thread only.
 class QuorrelManager : public Core::Interface::Setup::ISetupable,
                        public Core::Interface::Quorrel::IManifestParameters,
                        public Engine::Container::IInjectable,
                        public Engine::Container::ITickable,
                        public Engine::Container::IDisposable,
-                       public Core::Admin::ICheatProvider,
                        public Core::Events::HandlesEvents<QuorrelManager>,
                        public std::enable_shared_from_this<QuorrelManager> {
 public:
@@ -87,8 +85,8 @@ public:
     explicit QuorrelManager(bool admin = Core::Common::Constants::Admin());
     ~QuorrelManager() override;
 
-    // Dispatcher, profile manager and server configuration (required), the manifest
-    // modifiers and the automation environment (optional).
+    // Dispatcher, profile manager, server configuration and request service (required), the
+    // manifest modifiers and the automation environment (optional).
     void Inject(Engine::Container::Injector& injector) override;
     // The same collaborators by hand (tests, tools).
     void SetDispatcher(std::shared_ptr<Core::Events::EventDispatcher> dispatcher) {
@@ -98,6 +96,7 @@ public:
         _profileManager = std::move(profile);
     }
     void SetServerConfig(std::shared_ptr<ServerConfig> config) { _serverConfig = std::move(config); }
+    void SetRequestService(std::shared_ptr<RequestService> requests) { _requests = std::move(requests); }
     void SetAutomationEnvironment(
         std::shared_ptr<Core::Interface::Automation::IAutomationEnvironment> automation) {
         _automation = std::move(automation);
@@ -166,11 +165,10 @@ public:
     // "ApplicationEventSignal.CLEANUP".
     void OnCleanup();
 
-    // The "Quorrel" list (priority 450).
-    std::vector<Core::Admin::CheatList> Cheats() override;
-    int Priority() const override { return 2; }
-    // The controls of the first admin A/B test with the id; empty when there is none.
-    std::vector<std::shared_ptr<Core::Admin::CheatItem>> BuildControls(std::string_view id);
+    // Stores the live-ops environment / whether the game clock is taken as server time in the
+    // device preferences.
+    void SetEnvironment(const std::string& environment);
+    void SetTimewarp(bool timewarp);
 
     const std::shared_ptr<Core::Events::EventDispatcher>& Dispatcher() const { return _dispatcher; }
     bool IsAdmin() const { return _admin; }
@@ -215,6 +213,7 @@ private:
     std::shared_ptr<Core::Events::EventDispatcher> _dispatcher;
     std::shared_ptr<Core::Interface::Profile::IProfileManager> _profileManager;
     std::shared_ptr<ServerConfig> _serverConfig;
+    std::shared_ptr<RequestService> _requests;
     std::vector<std::shared_ptr<IManifestModifier>> _modifiers;
     std::shared_ptr<Core::Interface::Automation::IAutomationEnvironment> _automation;
 

@@ -1,56 +1,24 @@
 #include "Core/Quorrel/Request.h"
 
 #include <algorithm>
-#include <map>
 #include <stdexcept>
 
 #include "Core/Quorrel/RequestExtensions.h"
 #include "Core/Quorrel/WebRequestQueue.h"
 #include "Core/RemoteConfig/Hash.h"
 #include "Engine/Net/HttpBody.h"
-#include "Engine/Net/HttpClient.h"
 #include "Engine/Random/Random.h"
-#include "Engine/Runtime/MainLoop.h"
 #include "Engine/Tasks/CompletionSource.h"
-#include "Engine/Text/TextUtil.h"
 
 namespace Core::Quorrel {
 
-namespace {
-
-std::string LowerHost(std::string_view host) {
-    return Engine::Text::ToLowerAscii(host);
+std::shared_ptr<Request> Request::Create(std::shared_ptr<RequestService> service, Uri uri) {
+    if (!service) throw std::invalid_argument("A request needs its request service");
+    return std::make_shared<Request>(Passkey{}, std::move(service), std::move(uri));
 }
 
-std::map<std::string, std::shared_ptr<DomainSet>, std::less<>>& Mirrors() {
-    static std::map<std::string, std::shared_ptr<DomainSet>, std::less<>> mirrors;
-    return mirrors;
-}
-
-struct ClientSlot {
-    std::shared_ptr<Engine::Net::IHttpClient> client;
-    // Only for the client made here: it follows the main loop across resets.
-    std::shared_ptr<Engine::Net::HttpClient> owned;
-    Engine::Runtime::Subscription polling;
-    bool hooked = false;
-};
-
-ClientSlot& Slot() {
-    static ClientSlot slot;
-    return slot;
-}
-
-}  // namespace
-
-std::shared_ptr<Request> Request::Create(std::string_view uri) {
-    return Create(Uri(uri));
-}
-
-std::shared_ptr<Request> Request::Create(Uri uri) {
-    return std::make_shared<Request>(Passkey{}, std::move(uri));
-}
-
-Request::Request(Passkey, Uri uri) : _domains(FindMirrors(uri.Host())), _uri(std::move(uri)) {}
+Request::Request(Passkey, std::shared_ptr<RequestService> service, Uri uri)
+    : _service(std::move(service)), _domains(_service->FindMirrors(uri.Host())), _uri(std::move(uri)) {}
 
 Request& Request::Method(std::string method) {
     _method = std::move(method);
@@ -198,7 +166,7 @@ Engine::Tasks::Task<Engine::Net::HttpResult> Request::Execute(bool queue) {
 Engine::Tasks::Task<Engine::Net::HttpResult> Request::Attempt(bool queue) {
     auto self = shared_from_this();
     Engine::Net::HttpRequest request = self->Build();
-    std::shared_ptr<Engine::Net::IHttpClient> client = HttpClient();
+    std::shared_ptr<Engine::Net::IHttpClient> client = self->_service->HttpClient();
     std::optional<WebRequestQueue::Place> place;
     if (queue) {
         auto ticket = std::make_shared<Engine::Tasks::CompletionSource<>>();
@@ -214,46 +182,6 @@ Engine::Tasks::Task<Engine::Net::HttpResult> Request::Attempt(bool queue) {
     Engine::Tasks::Task<Engine::Net::HttpResult> finished = source->Task();
     Engine::Net::HttpResult result = co_await finished;
     co_return result;
-}
-
-void Request::Setup(std::string_view domain, std::vector<std::string> mirrors) {
-    Mirrors().insert_or_assign(LowerHost(domain), std::make_shared<DomainSet>(std::move(mirrors)));
-}
-
-std::shared_ptr<DomainSet> Request::FindMirrors(std::string_view host) {
-    auto& mirrors = Mirrors();
-    auto found = mirrors.find(LowerHost(host));
-    return found == mirrors.end() ? nullptr : found->second;
-}
-
-void Request::ClearMirrors() {
-    Mirrors().clear();
-}
-
-void Request::SetHttpClient(std::shared_ptr<Engine::Net::IHttpClient> client) {
-    ClientSlot& slot = Slot();
-    slot.polling.Reset();
-    slot.owned.reset();
-    slot.client = std::move(client);
-}
-
-std::shared_ptr<Engine::Net::IHttpClient> Request::HttpClient() {
-    ClientSlot& slot = Slot();
-    if (slot.client) return slot.client;
-    slot.owned = Engine::Net::HttpClient::Create();
-    slot.client = slot.owned;
-    auto& loop = Engine::Runtime::MainLoop::Instance();
-    slot.polling = slot.owned->AttachTo(loop);
-    if (!slot.hooked) {
-        slot.hooked = true;
-        // A loop reset drops every subscription; the client made here keeps being polled.
-        loop.AddResetHook([] {
-            ClientSlot& current = Slot();
-            if (current.owned)
-                current.polling = current.owned->AttachTo(Engine::Runtime::MainLoop::Instance());
-        });
-    }
-    return slot.client;
 }
 
 }  // namespace Core::Quorrel

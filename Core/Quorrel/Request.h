@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Core/Quorrel/DomainSet.h"
+#include "Core/Quorrel/RequestService.h"
 #include "Core/Quorrel/Uri.h"
 #include "Engine/Net/FormEncoding.h"
 #include "Engine/Net/HttpRequest.h"
@@ -20,7 +21,7 @@ namespace Core::Quorrel {
 
 // One HTTP exchange with the studio's servers, built in a fluent chain and executed once:
 //
-//     auto request = Request::Create(url);
+//     auto request = requests->Create(url);   // requests: the injected RequestService
 //     request->Method("POST").ContentType("application/json").Data(body);
 //     auto send = request->Execute();
 //     Engine::Net::HttpResult result = co_await send;
@@ -28,7 +29,7 @@ namespace Core::Quorrel {
 //
 // Execute repeats a failed exchange (connection error, HTTP status of 400 or more, or an
 // error text) up to Reattempts attempts in all, at once, without a pause. When the host has
-// a mirror set (Setup), every attempt goes to the mirror under the set's cursor, and each
+// a mirror set (RequestService::Setup), every attempt goes to the mirror under the set's cursor, and each
 // failure moves that cursor for this and every later request to the host. An exchange
 // cancelled through the client ends Execute at once, unrepeated. A failed
 // exchange is returned, never raised; only an error while building or starting an attempt
@@ -45,11 +46,10 @@ public:
     using Pairs = Engine::Net::FormFields;
     using ProgressCallback = std::function<void(float)>;
 
-    // Throws UriFormatException for a text that is no absolute URI.
-    static std::shared_ptr<Request> Create(std::string_view uri);
-    static std::shared_ptr<Request> Create(Uri uri);
+    // Sent through the service's client with its mirror set for the host (RequestService::Create).
+    static std::shared_ptr<Request> Create(std::shared_ptr<RequestService> service, Uri uri);
 
-    Request(Passkey, Uri uri);
+    Request(Passkey, std::shared_ptr<RequestService> service, Uri uri);
 
     // "GET" by default; compared exactly ("GET", "POST", "DELETE" build bodies).
     Request& Method(std::string method);
@@ -80,17 +80,6 @@ public:
     // Whether an exchange counts as done rather than failed.
     static bool Succeeded(const Engine::Net::HttpResult& result);
 
-    // MIRRORS: the mirror hosts of a host, shared by every request for the whole run
-    // (replacing an earlier set of that host). Hosts compare without regard to case.
-    static void Setup(std::string_view domain, std::vector<std::string> mirrors);
-    static std::shared_ptr<DomainSet> FindMirrors(std::string_view host);
-    static void ClearMirrors();
-
-    // The client that sends every request; by default an Engine::Net::HttpClient polled by
-    // the main loop, made on first use.
-    static void SetHttpClient(std::shared_ptr<Engine::Net::IHttpClient> client);
-    static std::shared_ptr<Engine::Net::IHttpClient> HttpClient();
-
     const Uri& Target() const { return _uri; }
     const std::string& MethodText() const { return _method; }
     const std::optional<Pairs>& ParameterMap() const { return _parameters; }
@@ -106,6 +95,7 @@ private:
     Engine::Tasks::Task<Engine::Net::HttpResult> Attempt(bool queue);
     void SetPair(Pairs& pairs, std::string name, std::string value, bool sorted);
 
+    std::shared_ptr<RequestService> _service;
     std::shared_ptr<DomainSet> _domains;
     Uri _uri;
     std::string _method = "GET";

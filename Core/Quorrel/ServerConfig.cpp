@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "Core/Json/Json.h"
-#include "Core/Quorrel/Request.h"
+#include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"
 
 namespace Core::Quorrel {
@@ -28,6 +30,10 @@ void ServerConfig::SetPreferences(std::shared_ptr<Engine::Prefs::Preferences> pr
     _preferences = preferences ? std::move(preferences) : Engine::Prefs::Preferences::Shared();
 }
 
+void ServerConfig::Inject(Engine::Container::Injector& injector) {
+    _requests = injector.Get<RequestService>();
+}
+
 void ServerConfig::Initialize() {
     Core::Quorrel::Environment environment = Core::Quorrel::Environment::Production;
     if (_preferences->HasKey(KEY)) {
@@ -38,12 +44,14 @@ void ServerConfig::Initialize() {
         }
     }
     Setup(environment);
+    if (!_domains.empty() && !_requests)
+        throw std::logic_error("The server configuration has mirror rows but no request service");
     for (const DomainConfig& row : _domains) {
         if (row.Mirrors().empty()) {
             Engine::Log::Warning(
                 fmt::format("[Quorrel] The host {} lists no mirror; its requests fail", row.Domain()));
         }
-        Request::Setup(row.Domain(), row.Mirrors());
+        _requests->Setup(row.Domain(), row.Mirrors());
     }
 }
 

@@ -8,8 +8,10 @@
 
 #include "Core/Quorrel/DomainConfig.h"
 #include "Core/Quorrel/Environment.h"
+#include "Core/Quorrel/RequestService.h"
 #include "Core/Quorrel/URLConfig.h"
 #include "Engine/Container/IInitializable.h"
+#include "Engine/Container/IInjectable.h"
 #include "Engine/Prefs/Preferences.h"
 
 namespace Core::Quorrel {
@@ -17,8 +19,8 @@ namespace Core::Quorrel {
 // The configuration asset that names the servers: server rows (a name with its production
 // and staging URLs) and mirror rows (a host with its mirror hosts). The device's server
 // environment is kept in the preference "System.Environment" and decides which URL every
-// row answers with.
-class ServerConfig : public Engine::Container::IInitializable {
+// row answers with. The mirror rows go to the injected request service.
+class ServerConfig : public Engine::Container::IInitializable, public Engine::Container::IInjectable {
 public:
     static constexpr const char* KEY = "System.Environment";
 
@@ -32,8 +34,14 @@ public:
     static std::shared_ptr<ServerConfig> FromJson(
         std::string_view json, std::shared_ptr<Engine::Prefs::Preferences> preferences = nullptr);
 
+    // The request service that takes the mirror rows (required).
+    void Inject(Engine::Container::Injector& injector) override;
+    void SetRequestService(std::shared_ptr<RequestService> requests) { _requests = std::move(requests); }
+    const std::shared_ptr<RequestService>& Requests() const { return _requests; }
+
     // Once, when the container initialises its services: the stored environment
-    // ("Production" when none is stored), then the mirror rows in list order.
+    // ("Production" when none is stored), then the mirror rows in list order. Throws
+    // std::logic_error when there are mirror rows and no request service to take them.
     void Initialize() override;
 
     void Setup(Core::Quorrel::Environment environment);
@@ -64,6 +72,7 @@ private:
     std::vector<DomainConfig> _domains;
     Core::Quorrel::Environment _environment = Core::Quorrel::Environment::Production;
     std::shared_ptr<Engine::Prefs::Preferences> _preferences;
+    std::shared_ptr<RequestService> _requests;
 };
 
 }  // namespace Core::Quorrel

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <iterator>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <list>
 
 #include "Engine/Log/Log.h"
 
@@ -18,8 +19,12 @@ struct AssetSystem::Shared {
         std::shared_ptr<LoadOperation> operation;
         std::vector<std::uint8_t> bytes;
         std::string error;
+        // Set when the read threw and even its message could not be kept.
+        bool failed = false;
     };
-    std::vector<Done> done;
+    // A list, so that a worker hands its result over by splicing a node made before it
+    // started: the hand-back cannot fail.
+    std::list<Done> done;
     struct Worker {
         std::thread thread;
         std::shared_ptr<std::atomic<bool>> finished;
@@ -35,7 +40,8 @@ void AssetHandle::OnCompleted(std::function<void(const AssetHandle&)> callback) 
         return;
     }
     auto operation = _operation;
-    _operation->completed.push_back([operation, callback = std::move(callback)] { callback(AssetHandle(operation)); });
+    _operation->completed.push_back(
+        [operation, callback = std::move(callback)] { callback(AssetHandle(operation)); });
 }
 
 AssetSystem& AssetSystem::Instance() {
@@ -45,12 +51,14 @@ AssetSystem& AssetSystem::Instance() {
 
 AssetSystem::AssetSystem() : _shared(std::make_shared<Shared>()) {}
 
-AssetSystem::~AssetSystem() { Reset(); }
+AssetSystem::~AssetSystem() {
+    Reset();
+}
 
 void AssetSystem::EnsureSubscribed() {
     if (_subscription.Active()) return;
     _subscription = Engine::Runtime::MainLoop::Instance().Subscribe(Engine::Runtime::Phase::PollEvents,
-                                                                   [this] { Update(); });
+                                                                    [this] { Update(); });
 }
 
 void AssetSystem::AddLocator(std::shared_ptr<IResourceLocator> locator) {
@@ -93,38 +101,72 @@ AssetHandle AssetSystem::LoadAsync(const std::string& key, const std::string& ty
     return AssetHandle(operation);
 }
 
+namespace {
+
+void Read(const std::string& internalId, const RemoteFetcher& fetcher, std::vector<std::uint8_t>& bytes,
+          std::string& error) {
+    bool remote = internalId.rfind("http://", 0) == 0 || internalId.rfind("https://", 0) == 0;
+    if (remote) {
+        if (!fetcher || !fetcher(internalId, bytes, error)) {
+            if (error.empty()) error = fmt::format("No remote access for {}", internalId);
+        }
+        return;
+    }
+    std::ifstream in(internalId, std::ios::binary);
+    if (!in) {
+        error = fmt::format("Unable to open {}", internalId);
+        return;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) error = fmt::format("Unable to read {}", internalId);
+}
+
+}  // namespace
+
 void AssetSystem::Pump() {
     std::lock_guard lock(_shared->mutex);
     while (!_waiting.empty() && _shared->running < _maxConcurrent) {
         auto operation = _waiting.front();
         _waiting.erase(_waiting.begin());
-        ++_shared->running;
+        std::list<Shared::Done> result(1);
+        result.front().operation = operation;
         std::string internalId = operation->location.internalId;
         auto fetcher = _fetcher;
         auto finished = std::make_shared<std::atomic<bool>>(false);
-        std::thread worker([shared = _shared, operation, internalId, fetcher, finished] {
-            std::vector<std::uint8_t> bytes;
-            std::string error;
-            bool remote = internalId.rfind("http://", 0) == 0 || internalId.rfind("https://", 0) == 0;
-            if (remote) {
-                if (!fetcher || !fetcher(internalId, bytes, error)) {
-                    if (error.empty()) error = fmt::format("No remote access for {}", internalId);
+        ++_shared->running;
+        // Nothing may leave a thread body: a throwing fetcher or a failed read (memory
+        // running out included) fails only its own load.
+        auto work = [shared = _shared, internalId = std::move(internalId), fetcher = std::move(fetcher),
+                     finished, result = std::move(result)]() mutable noexcept {
+            Shared::Done& item = result.front();
+            try {
+                Read(internalId, fetcher, item.bytes, item.error);
+            } catch (const std::exception& failure) {
+                item.bytes.clear();
+                item.failed = true;
+                try {
+                    item.error = failure.what();
+                } catch (...) {
                 }
-            } else {
-                std::ifstream in(internalId, std::ios::binary);
-                if (!in) {
-                    error = fmt::format("Unable to open {}", internalId);
-                } else {
-                    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-                    if (in.bad()) error = fmt::format("Unable to read {}", internalId);
-                }
+            } catch (...) {
+                item.bytes.clear();
+                item.failed = true;
             }
             std::lock_guard doneLock(shared->mutex);
-            shared->done.push_back({operation, std::move(bytes), std::move(error)});
+            shared->done.splice(shared->done.end(), result);
             --shared->running;
             finished->store(true);
-        });
-        _shared->threads.push_back({std::move(worker), finished});
+        };
+        try {
+            _shared->threads.reserve(_shared->threads.size() + 1);
+            std::thread worker(std::move(work));
+            _shared->threads.push_back({std::move(worker), finished});
+        } catch (const std::exception& failure) {
+            // No thread to read with: the load fails on the next update like any other.
+            Engine::Log::Exception("[AssetSystem] Unable to start a read", failure);
+            --_shared->running;
+            _shared->done.push_back({operation, {}, "Unable to start a read", true});
+        }
     }
 }
 
@@ -164,7 +206,7 @@ void AssetSystem::Finish(const std::shared_ptr<LoadOperation>& operation, std::v
 }
 
 void AssetSystem::Update() {
-    std::vector<Shared::Done> done;
+    std::list<Shared::Done> done;
     std::vector<Shared::Worker> finished;
     {
         std::lock_guard lock(_shared->mutex);
@@ -180,6 +222,8 @@ void AssetSystem::Update() {
     for (auto& item : done) {
         // A load released while it ran is finished for nobody.
         if (item.operation->references <= 0) continue;
+        if (item.failed && item.error.empty())
+            item.error = fmt::format("Unable to read {}", item.operation->location.internalId);
         Finish(item.operation, std::move(item.bytes), std::move(item.error));
     }
     if (!done.empty()) Pump();

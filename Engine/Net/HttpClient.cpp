@@ -87,6 +87,7 @@ struct HttpClient::Transfer {
     std::size_t maxBytes = 0;
     std::size_t receivedBytes = 0;
     bool tooLarge = false;
+    bool outOfMemory = false;
     std::string body;
     std::vector<HttpHeader> headers;
     std::string reason;
@@ -107,37 +108,57 @@ struct HttpClient::Transfer {
         return !tooLarge;
     }
 
-    static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
+    // libcurl's callbacks are C frames: nothing may unwind through them. A failure here
+    // (memory running out) is kept and answered with the write error, so the exchange
+    // ends as a data error.
+    static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) noexcept {
         auto* self = static_cast<Transfer*>(user);
         const std::size_t bytes = size * count;
         if (!self->Count(bytes)) return CURL_WRITEFUNC_ERROR;
-        self->body.append(data, bytes);
-        return bytes;
-    }
-
-    static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
-        auto* self = static_cast<Transfer*>(user);
-        const std::size_t bytes = size * count;
-        if (!self->Count(bytes)) return CURL_WRITEFUNC_ERROR;
-        const std::string_view line = Trim(std::string_view(data, bytes));
-        if (line.rfind("HTTP/", 0) == 0) {
-            // A new response (after a redirect or an interim 1xx): its headers replace.
-            self->headers.clear();
-            self->reason.clear();
-            const std::size_t codeStart = line.find(' ');
-            const std::size_t reasonStart =
-                codeStart == std::string_view::npos ? codeStart : line.find(' ', codeStart + 1);
-            if (reasonStart != std::string_view::npos)
-                self->reason = std::string(Trim(line.substr(reasonStart + 1)));
-        } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
-            self->headers.push_back(
-                {std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1)))});
+        try {
+            self->body.append(data, bytes);
+        } catch (...) {
+            return self->Fail();
         }
         return bytes;
     }
 
+    static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) noexcept {
+        auto* self = static_cast<Transfer*>(user);
+        const std::size_t bytes = size * count;
+        if (!self->Count(bytes)) return CURL_WRITEFUNC_ERROR;
+        try {
+            self->ReadHeader(std::string_view(data, bytes));
+        } catch (...) {
+            return self->Fail();
+        }
+        return bytes;
+    }
+
+    std::size_t Fail() noexcept {
+        outOfMemory = true;
+        return CURL_WRITEFUNC_ERROR;
+    }
+
+    void ReadHeader(std::string_view text) {
+        const std::string_view line = Trim(text);
+        if (line.rfind("HTTP/", 0) == 0) {
+            // A new response (after a redirect or an interim 1xx): its headers replace.
+            headers.clear();
+            reason.clear();
+            const std::size_t codeStart = line.find(' ');
+            const std::size_t reasonStart =
+                codeStart == std::string_view::npos ? codeStart : line.find(' ', codeStart + 1);
+            if (reasonStart != std::string_view::npos)
+                reason = std::string(Trim(line.substr(reasonStart + 1)));
+        } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
+            headers.push_back(
+                {std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1)))});
+        }
+    }
+
     static int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t uploadTotal,
-                          curl_off_t uploaded) {
+                          curl_off_t uploaded) noexcept {
         auto* self = static_cast<Transfer*>(user);
         HttpProgress next{uploaded, uploadTotal, downloaded, downloadTotal, false};
         if (!(next == self->progress)) {
@@ -397,6 +418,9 @@ void HttpClient::Finish(std::uint64_t id, int curlCode) {
         } else {
             result.kind = HttpResultKind::Success;
         }
+    } else if (transfer->outOfMemory) {
+        result.kind = HttpResultKind::DataError;
+        result.error = "Out of memory while receiving the response";
     } else if (transfer->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         result.kind = HttpResultKind::DataError;
         result.error = fmt::format("Response is larger than {} bytes", _options.maxResponseBytes);
@@ -408,9 +432,10 @@ void HttpClient::Finish(std::uint64_t id, int curlCode) {
         result.kind = HttpResultKind::ConnectionError;
         result.error = curlError;
     }
-    if (result.kind != HttpResultKind::DataError || !transfer->tooLarge)
+    // A part of an answer that was cut off is no answer.
+    if (result.kind != HttpResultKind::DataError || !(transfer->tooLarge || transfer->outOfMemory))
         result.text = std::move(transfer->body);
-    result.headers = std::move(transfer->headers);
+    if (!transfer->outOfMemory) result.headers = std::move(transfer->headers);
 
     HttpCallback callback = std::move(transfer->callback);
     auto onProgress = transfer->request.onProgress;

@@ -11,12 +11,6 @@
 #include "Core/Common/EventSystemContainer.h"
 #include "Core/Diagnostics/Diagnostics.h"
 #include "Core/Diagnostics/DiagnosticsInstaller.h"
-#include "Core/Interface/Content/ContentManager.h"
-#include "Core/Quorrel/CommonSettingsInstaller.h"
-#include "Core/Quorrel/QuorrelInstaller.h"
-#include "Core/Quorrel/ServerConfig.h"
-#include "Core/RemoteConfig/RemoteConfigInstaller.h"
-#include "Game/Quorrel/QuorrelLauncher.h"
 #include "Core/Events/ApplicationEventSignal.h"
 #include "Core/Events/EventLayer.h"
 #include "Core/Events/HandlerTable.h"
@@ -24,11 +18,17 @@
 #include "Core/GameState/GameStateConfig.h"
 #include "Core/GameState/GameStateInstaller.h"
 #include "Core/GameState/StateSceneContext.h"
+#include "Core/Interface/Content/ContentManager.h"
 #include "Core/Interface/GameStarter/IGameStarter.h"
 #include "Core/Interface/GameState/IGameStateManager.h"
 #include "Core/Interface/GameState/InitState.h"
 #include "Core/Launcher/Launcher.h"
 #include "Core/Profile/ProfileInstaller.h"
+#include "Core/Quorrel/CommonSettingsInstaller.h"
+#include "Core/Quorrel/QuorrelInstaller.h"
+#include "Core/Quorrel/RequestService.h"
+#include "Core/Quorrel/ServerConfig.h"
+#include "Core/RemoteConfig/RemoteConfigInstaller.h"
 #include "Core/Setup/PendingServicesInstaller.h"
 #include "Core/Setup/SetupInstaller.h"
 #include "Core/Transitions/InitialTransition.h"
@@ -36,6 +36,7 @@
 #include "Core/Transitions/TransitionsInstaller.h"
 #include "Core/Triggers/TriggersInstaller.h"
 #include "Engine/Container/Container.h"
+#include "Engine/Net/HttpClient.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Vertex.h"
 #include "Engine/Runtime/MainLoop.h"
@@ -46,6 +47,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Game/Quorrel/QuorrelLauncher.h"
 
 namespace Game::Composition {
 
@@ -58,15 +60,16 @@ constexpr const char* EmptyStateContextTemplate = "Game/EmptyStateContext";
 
 // The boot state behind the initial transition, then the first state behind the loading
 // transition that takes the initial screen over.
-class StartupGameStarter : public Core::Interface::GameStarter::IGameStarter, public Engine::Container::IInjectable {
+class StartupGameStarter : public Core::Interface::GameStarter::IGameStarter,
+                           public Engine::Container::IInjectable {
 public:
     void Inject(Engine::Container::Injector& injector) override {
         _manager = injector.Get<Core::Interface::GameState::IGameStateManager>();
     }
     Engine::Tasks::Task<> Enter(std::shared_ptr<Core::Interface::Diagnostics::IScope> scope) override {
         auto manager = _manager;
-        co_await manager->Enter<Core::Interface::GameState::InitState, Core::Transitions::InitialTransition>(nullptr,
-                                                                                                         scope);
+        co_await manager->Enter<Core::Interface::GameState::InitState, Core::Transitions::InitialTransition>(
+            nullptr, scope);
     }
     Engine::Tasks::Task<> Start(std::shared_ptr<Core::Interface::Diagnostics::IScope> scope) override {
         auto manager = _manager;
@@ -77,7 +80,9 @@ private:
     std::shared_ptr<Core::Interface::GameState::IGameStateManager> _manager;
 };
 
-Engine::Scene::Color Hex(const char* hex) { return Engine::Render::ColorFromHex(hex); }
+Engine::Scene::Color Hex(const char* hex) {
+    return Engine::Render::ColorFromHex(hex);
+}
 
 std::shared_ptr<Engine::UI::Text> Label(const std::shared_ptr<GameObject>& parent, std::string text, int size,
                                         float y, bool bold) {
@@ -133,23 +138,30 @@ struct GameComposition::Journal : public Core::Events::HandlesEvents<GameComposi
 struct GameComposition::Ticks {
     Engine::Runtime::Subscription tick;
     Engine::Runtime::Subscription lateTick;
+    Engine::Runtime::Subscription http;
 };
 
-std::shared_ptr<GameComposition> GameComposition::Build(std::shared_ptr<Core::Quorrel::ServerConfig> serverConfig) {
+std::shared_ptr<GameComposition> GameComposition::Build(
+    std::shared_ptr<Core::Quorrel::ServerConfig> serverConfig) {
     // No server rows: the live-ops client keeps the cached manifest and loads nothing.
     if (!serverConfig)
-        serverConfig = std::make_shared<Core::Quorrel::ServerConfig>(std::vector<Core::Quorrel::URLConfig>{},
-                                                                     std::vector<Core::Quorrel::DomainConfig>{});
+        serverConfig = std::make_shared<Core::Quorrel::ServerConfig>(
+            std::vector<Core::Quorrel::URLConfig>{}, std::vector<Core::Quorrel::DomainConfig>{});
     std::shared_ptr<GameComposition> game(new GameComposition());
     Core::Diagnostics::Diagnostics::InitializeApi();
     game->_root = Engine::Container::Container::CreateRoot();
     Core::Events::AttachEventLayer(*game->_root);
+    // Every live-ops request goes through one HTTP client, polled by the main loop.
+    game->_http = Engine::Net::HttpClient::Create();
+    game->_root->Bind<Core::Quorrel::RequestService>().FromInstance(
+        std::make_shared<Core::Quorrel::RequestService>(game->_http));
     game->_project = game->_root->CreateChild("Project");
     auto& project = *game->_project;
 
     Core::Diagnostics::DiagnosticsInstaller diagnostics;
     project.Install(diagnostics);
-    Core::Quorrel::CommonSettingsInstaller settings(serverConfig, std::make_shared<Core::Common::StoreConfig>());
+    Core::Quorrel::CommonSettingsInstaller settings(serverConfig,
+                                                    std::make_shared<Core::Common::StoreConfig>());
     project.Install(settings);
     project.Install<Core::Setup::SetupInstaller>();
     Core::Setup::PendingServicesInstaller pending(false);
@@ -181,17 +193,20 @@ std::shared_ptr<GameComposition> GameComposition::Build(std::shared_ptr<Core::Qu
     empty->Scene = EmptyScene;
     empty->SceneContext = EmptyStateContextTemplate;
     project.Bind<Core::GameState::GameStateConfig>().FromInstance(empty);
-    project.Bind<Core::Interface::GameStarter::IGameStarter, StartupGameStarter>().To<StartupGameStarter>().AsSingle();
+    project.Bind<Core::Interface::GameStarter::IGameStarter, StartupGameStarter>()
+        .To<StartupGameStarter>()
+        .AsSingle();
     project.ResolveRoots();
     game->_journal = std::make_shared<Journal>();
     project.Inject(game->_journal);
 
     Engine::Scene::TemplateRegistry::Instance().Register(EmptyStateContextTemplate, [] {
         auto root = GameObject::Create("EmptyStateContext");
-        root->AddComponent<Core::GameState::StateSceneContext>()->AddInstaller([](Engine::Container::Container& c) {
-            c.Bind<EmptyStateContext>().FromInstance(std::make_shared<EmptyStateContext>(nullptr));
-            c.Bind<EmptyStateController>().AsSingle();
-        });
+        root->AddComponent<Core::GameState::StateSceneContext>()->AddInstaller(
+            [](Engine::Container::Container& c) {
+                c.Bind<EmptyStateContext>().FromInstance(std::make_shared<EmptyStateContext>(nullptr));
+                c.Bind<EmptyStateController>().AsSingle();
+            });
         return root;
     });
 
@@ -220,16 +235,21 @@ std::shared_ptr<GameComposition> GameComposition::Build(std::shared_ptr<Core::Qu
     game->_ticks->lateTick = loop.Subscribe(Engine::Runtime::Phase::LateTick, [root] {
         if (auto r = root.lock()) r->LateTick();
     });
+    game->_ticks->http = game->_http->AttachTo(loop);
     return game;
 }
 
-GameComposition::~GameComposition() { Shutdown(); }
+GameComposition::~GameComposition() {
+    Shutdown();
+}
 
 void GameComposition::Start() {
     Engine::Scene::SceneManager::Instance().LoadScene(LauncherScene, Engine::Scene::LoadSceneMode::Single);
 }
 
-const std::vector<std::string>& GameComposition::ApplicationEvents() const { return _journal->events; }
+const std::vector<std::string>& GameComposition::ApplicationEvents() const {
+    return _journal->events;
+}
 
 bool GameComposition::Started() const {
     for (auto& type : _journal->events)
@@ -245,6 +265,7 @@ void GameComposition::Shutdown() {
     _project.reset();
     _root->Teardown();
     _root.reset();
+    _http.reset();
 }
 
 }  // namespace Game::Composition

@@ -13,6 +13,9 @@ class EventDispatcher;
 namespace Core::Quorrel {
 class ServerConfig;
 }
+namespace Engine::Net {
+class HttpClient;
+}
 
 namespace Game::Composition {
 
@@ -29,7 +32,8 @@ public:
 
     // Builds the containers and registers the scenes; Start loads the launcher scene. The
     // server configuration names the live-ops service; without one no server is contacted.
-    static std::shared_ptr<GameComposition> Build(std::shared_ptr<Core::Quorrel::ServerConfig> serverConfig = nullptr);
+    static std::shared_ptr<GameComposition> Build(
+        std::shared_ptr<Core::Quorrel::ServerConfig> serverConfig = nullptr);
     ~GameComposition();
 
     void Start();
@@ -43,6 +47,7 @@ public:
 private:
     GameComposition() = default;
     struct Journal;
+    std::shared_ptr<Engine::Net::HttpClient> _http;
     std::shared_ptr<Engine::Container::Container> _root;
     std::shared_ptr<Engine::Container::Container> _project;
     std::shared_ptr<Journal> _journal;

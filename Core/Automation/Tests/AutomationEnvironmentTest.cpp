@@ -22,6 +22,7 @@
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Prefs/Preferences.h"
+#include "Engine/Testing/ScratchFolder.h"
 
 using Core::Automation::AutomationEnvironment;
 using Core::Automation::AutomationEnvironmentParameterizerJson;
@@ -75,8 +76,8 @@ protected:
             std::vector<Core::Quorrel::DomainConfig>{}, std::move(prefs));
     }
 
-    const std::filesystem::path root = std::filesystem::path(GAME_TEST_TMP_DIR) /
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::filesystem::path root =
+        Engine::Testing::ScratchFolder() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::vector<std::string> resourceReads;
 };
 

@@ -22,6 +22,7 @@
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
+#include "Engine/Testing/ScratchFolder.h"
 
 using namespace Core::Cache;
 using Core::Persistence::Persistence;
@@ -67,8 +68,8 @@ protected:
     }
 
     Engine::Runtime::TestLoop loop;
-    const std::filesystem::path root = std::filesystem::path(GAME_TEST_TMP_DIR) /
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::filesystem::path root =
+        Engine::Testing::ScratchFolder() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::shared_ptr<RecordingBundleCache> bundles = std::make_shared<RecordingBundleCache>();
     std::int64_t now = 1'700'000'000'000;
 };

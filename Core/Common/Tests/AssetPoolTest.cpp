@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "AssetTestSupport.h"
+#include "Core/Common/ArgumentNullException.h"
 #include "Core/Common/AssetInstantiator.h"
 #include "Core/Common/AssetPool.h"
-#include "Core/Common/ArgumentNullException.h"
 #include "Core/Common/AssetSystemToolkit.h"
 #include "Core/Common/Constants.h"
 #include "Core/Common/TemplateReference.h"
@@ -65,7 +65,8 @@ protected:
         templates.Register("UI/Coin", [] { return GameObject::Create("Coin"); });
         templates.Register("UI/Gem", [] { return GameObject::Create("Gem"); });
         Engine::Assets::AssetSystem::Instance().AddLocator(std::make_shared<Engine::Assets::Catalog>(
-            "catalog", "", std::vector<Engine::Assets::CatalogEntry>{{"c0c0", "UI/Coin", "template", "coin"}}));
+            "catalog", "",
+            std::vector<Engine::Assets::CatalogEntry>{{"c0c0", "UI/Coin", "template", "coin"}}));
         root = GameObject::Create("Root");
         other = GameObject::Create("Other");
     }
@@ -265,18 +266,20 @@ TEST_F(AssetPoolTest, RemappedTokensReachBundleLocations) {
     auto handle = Engine::Assets::AssetSystem::Instance().LoadAsync("Bundles/ec", "bundle");
     ASSERT_NE(handle.Location(), nullptr);
     EXPECT_EQ(handle.Location()->internalId, "http://cdn.example.com/ec/ec.bundle");
-    StepUntilLoaded();
+    ASSERT_TRUE(StepUntil([&] { return handle.IsDone(); }));
     Engine::Assets::AssetSystem::Instance().Release(handle);
 }
 
 TEST_F(AssetPoolTest, DependenciesListEachRemoteBundleOnce) {
     AssetSystemToolkit::Remap("$CDN_LC$", "https://cdn.example.com");
-    Engine::Assets::ResourceLocation shared{"", "", "", "bundle", "https://cdn.example.com/shared.bundle", "test"};
+    Engine::Assets::ResourceLocation shared{"",    "", "", "bundle", "https://cdn.example.com/shared.bundle",
+                                            "test"};
     Engine::Assets::ResourceLocation tokened{"", "", "", "bundle", "$CDN_LC$/a.bundle", "test"};
     Engine::Assets::ResourceLocation local{"", "", "", "bundle", "Content/local.bundle", "test"};
     locator->Add({"g1", "Live/A", "template", "a", std::vector{shared, tokened, local}});
     locator->Add({"g2", "Live/B", "template", "b", std::vector{local, shared}});
-    auto found = AssetSystemToolkit::LocateDependencies(std::vector<AssetKey>{"Live/A", TemplateReference("g2"), AssetKey()});
+    auto found = AssetSystemToolkit::LocateDependencies(
+        std::vector<AssetKey>{"Live/A", TemplateReference("g2"), AssetKey()});
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0].internalId, shared.internalId);
     EXPECT_EQ(found[1].internalId, tokened.internalId);

@@ -124,9 +124,10 @@ TEST(AssetReferenceTest, TypedReferencesAreBareGuidStringsInJson) {
     config.Sprite = AssetReferenceAtlasedSprite("atlas", "Star");
     config.Views = {AssetReferenceBase("v1"), AssetReferenceBase("v2")};
     const std::string text = Core::Json::Json::Serialize(config);
-    EXPECT_EQ(text, "{\"View\":\"" + GuidA +
-                        "\",\"Optional\":\"b\",\"Items\":[\"i1\",\"i2\"],\"ByItem\":{\"i1\":3},\"Icon\":\"icon\","
-                        "\"Sprite\":\"atlas:Star\",\"Views\":[\"v1\",\"v2\"]}");
+    EXPECT_EQ(text,
+              "{\"View\":\"" + GuidA +
+                  "\",\"Optional\":\"b\",\"Items\":[\"i1\",\"i2\"],\"ByItem\":{\"i1\":3},\"Icon\":\"icon\","
+                  "\"Sprite\":\"atlas:Star\",\"Views\":[\"v1\",\"v2\"]}");
     EXPECT_EQ(Core::Json::Json::Serialize(TemplateReference(GuidA)), "\"" + GuidA + "\"");
 
     auto copy = Core::Json::Json::Deserialize<Config>(text);
@@ -144,7 +145,8 @@ TEST(AssetReferenceTest, TypedReferencesAreBareGuidStringsInJson) {
 }
 
 TEST(AssetReferenceTest, JsonNullReadsAsAMissingReference) {
-    auto config = Core::Json::Json::Deserialize<Config>(R"({"View":null,"Optional":null,"Items":[null,"x"],"Views":null})");
+    auto config = Core::Json::Json::Deserialize<Config>(
+        R"({"View":null,"Optional":null,"Items":[null,"x"],"Views":null})");
     EXPECT_FALSE(config.View.HasGuid());
     EXPECT_FALSE(config.Optional.has_value());
     ASSERT_EQ(config.Items.size(), 2u);
@@ -226,13 +228,13 @@ protected:
 TEST_F(SpriteLoadTest, ASecondLoadIntoTheSameImageReleasesTheFirst) {
     auto& assets = Engine::Assets::AssetSystem::Instance();
     auto first = AssetReferenceExtensions::LoadAsset(image, TemplateReference("aaaa"));
-    StepUntilLoaded();
+    ASSERT_TRUE(StepUntil([&] { return first.IsCompleted(); }));
     ASSERT_TRUE(first.IsCompletedSuccessfully());
     EXPECT_EQ(image->GetSprite()->Name(), "Icons/Coin");
     EXPECT_EQ(assets.LiveLoads(), 1u);
 
     auto second = AssetReferenceExtensions::LoadAsset(image, TemplateReference("bbbb"));
-    StepUntilLoaded();
+    ASSERT_TRUE(StepUntil([&] { return second.IsCompleted(); }));
     ASSERT_TRUE(second.IsCompletedSuccessfully());
     EXPECT_EQ(image->GetSprite()->Name(), "Icons/Gem");
     EXPECT_EQ(assets.LiveLoads(), 1u);  // only the second
@@ -246,11 +248,11 @@ TEST_F(SpriteLoadTest, ASecondLoadIntoTheSameImageReleasesTheFirst) {
 TEST_F(SpriteLoadTest, AFailedLoadKeepsTheOldSpriteAndLeavesNothingCached) {
     auto& assets = Engine::Assets::AssetSystem::Instance();
     auto first = AssetReferenceExtensions::LoadAsset(image, TemplateReference("aaaa"));
-    StepUntilLoaded();
+    ASSERT_TRUE(StepUntil([&] { return first.IsCompleted(); }));
     // A catalog entry whose file is gone.
     locator->Add({"cccc", "Icons/Lost", "sprite", (folder / "lost").string(), std::nullopt});
     auto failed = AssetReferenceExtensions::LoadAsset(image, TemplateReference("cccc"));
-    StepUntilLoaded();
+    ASSERT_TRUE(StepUntil([&] { return failed.IsCompleted(); }));
     ASSERT_TRUE(failed.IsFaulted());
     EXPECT_THROW(failed.Result(), std::runtime_error);
     EXPECT_EQ(image->GetSprite()->Name(), "Icons/Coin");
@@ -259,7 +261,7 @@ TEST_F(SpriteLoadTest, AFailedLoadKeepsTheOldSpriteAndLeavesNothingCached) {
     // The key loads again once the file is there.
     std::ofstream(folder / "lost") << "x";
     auto retried = AssetReferenceExtensions::LoadAsset(image, TemplateReference("cccc"));
-    StepUntilLoaded();
+    ASSERT_TRUE(StepUntil([&] { return retried.IsCompleted(); }));
     EXPECT_TRUE(retried.IsCompletedSuccessfully());
     EXPECT_EQ(image->GetSprite()->Name(), "Icons/Lost");
 }
@@ -268,7 +270,7 @@ TEST_F(SpriteLoadTest, ATargetDestroyedDuringTheLoadGetsNothingAndTheLoadIsRelea
     auto& assets = Engine::Assets::AssetSystem::Instance();
     auto load = AssetReferenceExtensions::LoadAsset(image, TemplateReference("aaaa"));
     Engine::Scene::Destroy(image->GetGameObject());
-    StepUntilLoaded();
+    ASSERT_TRUE(StepUntil([&] { return load.IsCompleted(); }));
     EXPECT_TRUE(load.IsCompletedSuccessfully());
     EXPECT_EQ(image->GetSprite(), nullptr);
     EXPECT_EQ(assets.LiveLoads(), 0u);

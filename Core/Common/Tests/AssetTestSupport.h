@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Core/Common/AssetSystemToolkit.h"
@@ -15,11 +16,13 @@
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/Testing/ScratchFolder.h"
 
 namespace CommonTests {
 
 // A locator over a list of entries, with dependencies, for the toolkit and the loaders.
-class ListLocator final : public Engine::Assets::IResourceLocator, public Core::Common::IResourceLocatorDetails {
+class ListLocator final : public Engine::Assets::IResourceLocator,
+                          public Core::Common::IResourceLocatorDetails {
 public:
     struct Entry {
         std::string guid;
@@ -34,7 +37,8 @@ public:
     void Add(Entry entry) { _entries.push_back(std::move(entry)); }
 
     const std::string& LocatorId() const override { return _id; }
-    bool Locate(const std::string& key, const std::string& type, Engine::Assets::ResourceLocation& out) const override {
+    bool Locate(const std::string& key, const std::string& type,
+                Engine::Assets::ResourceLocation& out) const override {
         for (const auto& entry : _entries) {
             if (key != entry.guid && key != entry.address) continue;
             if (!type.empty() && type != entry.type) continue;
@@ -69,7 +73,7 @@ protected:
         Engine::Assets::AssetSystem::Instance().Reset();
         Engine::Scene::TemplateRegistry::Instance().Clear();
         Core::Common::AssetSystemToolkit::ResetMapping();
-        folder = std::filesystem::path(GAME_TEST_TMP_DIR) /
+        folder = Engine::Testing::ScratchFolder() /
                  ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() /
                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(folder);
@@ -91,10 +95,16 @@ protected:
         locator->Add({guid, address, type, path.string(), std::nullopt});
     }
 
-    // Steps frames until every running read has been delivered.
-    void StepUntilLoaded() {
-        loop.StepUntil([] { return Engine::Assets::AssetSystem::Instance().RunningReads() == 0; }, 2000);
-        loop.Step();
+    // Steps frames until what the test started has ended: reads run on worker threads,
+    // which a busy machine may hold back for long, so the bound is generous and each frame
+    // gives them a turn. Returns whether it ended.
+    template <class Done>
+    bool StepUntil(Done done) {
+        for (int i = 0; i < 1'000'000 && !done(); ++i) {
+            loop.Step();
+            std::this_thread::yield();
+        }
+        return done();
     }
 
     Engine::Runtime::TestLoop loop;

@@ -12,6 +12,7 @@
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Device/Network.h"
 #include "Engine/Device/SystemInfo.h"
+#include "Engine/Testing/ScratchFolder.h"
 
 using Core::Common::BuildConstants;
 using Core::Common::BuildConstantsAsset;
@@ -101,7 +102,7 @@ TEST_F(DeviceTest, IdsAreReadFromThePlatformOncePerProcess) {
 }
 
 TEST_F(DeviceTest, OnThisDesktopTheVendorIdIsTheEnginesUserId) {
-    Engine::Device::DataFolder::SetPath(std::filesystem::path(GAME_TEST_TMP_DIR) / "device");
+    Engine::Device::DataFolder::SetPath(Engine::Testing::ScratchFolder() / "device");
     const DeviceSources platform = DeviceSources::Platform();
     EXPECT_EQ(platform.telephonyDeviceId(), std::nullopt);
     EXPECT_EQ(platform.secureAndroidId(), std::nullopt);

@@ -26,7 +26,8 @@ public:
     void Provide(const std::string& atlas, SpriteAtlasManager::AtlasCallback callback) override {
         Provide(atlas, std::vector<SpriteAtlasManager::AtlasCallback>{std::move(callback)});
     }
-    void Provide(const std::string& atlas, std::vector<SpriteAtlasManager::AtlasCallback> callbacks) override {
+    void Provide(const std::string& atlas,
+                 std::vector<SpriteAtlasManager::AtlasCallback> callbacks) override {
         ++provides;
         auto loaded = std::make_shared<SpriteAtlas>(_id + ":" + atlas);
         for (auto& callback : callbacks) callback(loaded);
@@ -43,7 +44,8 @@ class SpriteAtlasProviderTest : public AssetTest {
 protected:
     SpriteAtlasProviderTest() {
         Engine::Assets::AssetSystem::Instance().RegisterLoader(
-            "spriteatlas", [](const std::vector<std::uint8_t>&, const Engine::Assets::ResourceLocation& location) {
+            "spriteatlas",
+            [](const std::vector<std::uint8_t>&, const Engine::Assets::ResourceLocation& location) {
                 return std::make_shared<SpriteAtlas>(location.address);
             });
         provider = Engine::Scene::GameObject::Create("Atlases")->AddComponent<SpriteAtlasProvider>();
@@ -61,7 +63,8 @@ protected:
 };
 
 TEST_F(SpriteAtlasProviderTest, AnAtlasProviderKeepsOnlyTheAtlasLocations) {
-    AtlasProvider atlases("lc-42", {"Content/Atlases/Icons.spriteatlas", "Content/Icons.png", ".spriteatlas"});
+    AtlasProvider atlases("lc-42",
+                          {"Content/Atlases/Icons.spriteatlas", "Content/Icons.png", ".spriteatlas"});
     EXPECT_EQ(atlases.Locations(), (std::vector<std::string>{"Content/Atlases/Icons", ""}));
     EXPECT_EQ(atlases.GetLocation("Icons"), "Content/Atlases/Icons");
     EXPECT_TRUE(atlases.CanProvide("Icons"));
@@ -80,11 +83,12 @@ TEST_F(SpriteAtlasProviderTest, WaitingRequestsAreAnsweredByOneLoadInArrivalOrde
     SpriteAtlasManager::RequestAtlas("Icons", Note("second"));
     EXPECT_EQ(provider->WaitingCount("Icons"), 2u);
 
-    provider->Register(std::make_shared<AtlasProvider>("lc-42", std::vector<std::string>{"Content/Atlases/Icons.spriteatlas"}));
+    provider->Register(std::make_shared<AtlasProvider>(
+        "lc-42", std::vector<std::string>{"Content/Atlases/Icons.spriteatlas"}));
     EXPECT_EQ(provider->WaitingCount("Icons"), 0u);
     EXPECT_EQ(provider->WaitingCount("Other"), 1u);
     EXPECT_EQ(Engine::Assets::AssetSystem::Instance().LiveLoads(), 1u);
-    StepUntilLoaded();
+    ASSERT_TRUE(StepUntil([&] { return answers.size() == 2; }));
     EXPECT_EQ(answers, (std::vector<std::string>{"first=Content/Atlases/Icons.spriteatlas",
                                                  "second=Content/Atlases/Icons.spriteatlas"}));
     // The atlas is handed over: the provider keeps no load of its own.
@@ -94,10 +98,12 @@ TEST_F(SpriteAtlasProviderTest, WaitingRequestsAreAnsweredByOneLoadInArrivalOrde
 }
 
 TEST_F(SpriteAtlasProviderTest, AFailedLoadAnswersWithNoAtlasAndLeavesNothingCached) {
-    locator->Add({"", "Content/Atlases/Lost.spriteatlas", "spriteatlas", (folder / "lost").string(), std::nullopt});
-    provider->Register(std::make_shared<AtlasProvider>("lc", std::vector<std::string>{"Content/Atlases/Lost.spriteatlas"}));
+    locator->Add(
+        {"", "Content/Atlases/Lost.spriteatlas", "spriteatlas", (folder / "lost").string(), std::nullopt});
+    provider->Register(
+        std::make_shared<AtlasProvider>("lc", std::vector<std::string>{"Content/Atlases/Lost.spriteatlas"}));
     SpriteAtlasManager::RequestAtlas("Lost", Note("a"));
-    StepUntilLoaded();
+    ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
     EXPECT_EQ(answers, std::vector<std::string>{"a=null"});
     EXPECT_EQ(Engine::Assets::AssetSystem::Instance().LiveLoads(), 0u);
 }

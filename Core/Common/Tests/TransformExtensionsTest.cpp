@@ -43,7 +43,8 @@ TEST_F(TransformExtensionsTest, HorizontalProgressFillsThePartOfTheParentWidth) 
         float value;
         float sizeX;
     };
-    for (Case c : {Case{0.25f, -150.f}, Case{1.5f, 0.f}, Case{-0.2f, -200.f}, Case{1.f, 0.f}, Case{0.f, -200.f}}) {
+    for (Case c :
+         {Case{0.25f, -150.f}, Case{1.5f, 0.f}, Case{-0.2f, -200.f}, Case{1.f, 0.f}, Case{0.f, -200.f}}) {
         SCOPED_TRACE(c.value);
         TransformExtensions::SetHorizontalProgress(*fill, c.value);
         EXPECT_FLOAT_EQ(fill->SizeDelta().x, c.sizeX);
@@ -182,7 +183,8 @@ TEST_F(TransformExtensionsTest, PlacementHelpers) {
     EXPECT_EQ(transform.LocalScale(), Vec3::One());
     EXPECT_EQ(transform.LocalRotation(), Engine::Scene::Quaternion::Identity());
 
-    EXPECT_EQ(TransformExtensions::WithInvertedX(Engine::Scene::Vec2Int{2, 3}), (Engine::Scene::Vec2Int{-2, 3}));
+    EXPECT_EQ(TransformExtensions::WithInvertedX(Engine::Scene::Vec2Int{2, 3}),
+              (Engine::Scene::Vec2Int{-2, 3}));
     EXPECT_EQ(TransformExtensions::AddZ({1.f, 2.f, 3.f}, 1.f), (Vec3{1.f, 2.f, 4.f}));
     EXPECT_EQ(TransformExtensions::WithY(Vec2{1.f, 2.f}, 5.f), (Vec2{1.f, 5.f}));
     EXPECT_EQ(TransformExtensions::GetRectTransform(*object), nullptr);
@@ -232,7 +234,8 @@ TEST_F(TransformExtensionsTest, ColoursFadeAndKeepTheirHue) {
     auto renderer = GameObject::Create("Sprite")->AddComponent<Engine::Render::SpriteRenderer>();
     ColorExtensions::SetFade(*renderer, 0.f);
     EXPECT_EQ(renderer->GetColor(), (Engine::Scene::Color{1.f, 1.f, 1.f, 0.f}));
-    EXPECT_EQ(ColorExtensions::WithAlpha(Engine::Scene::Color::Red(), 0.5f), (Engine::Scene::Color{1.f, 0.f, 0.f, 0.5f}));
+    EXPECT_EQ(ColorExtensions::WithAlpha(Engine::Scene::Color::Red(), 0.5f),
+              (Engine::Scene::Color{1.f, 0.f, 0.f, 0.5f}));
 }
 
 struct Settings {
@@ -250,7 +253,8 @@ TEST_F(TransformExtensionsTest, ObjectsGoToTheClipboardAsJson) {
     EngineExtensions::SerializeToClipboard(Settings{}, Core::Json::Formatting::None);
     EXPECT_EQ(Engine::Device::Clipboard::Text(), R"({"Limit":3,"Name":"daily"})");
     EngineExtensions::SerializeToClipboard(Settings{}, "Offers");
-    EXPECT_EQ(Engine::Device::Clipboard::Text(), "{\n  \"Offers\": {\n    \"Limit\": 3,\n    \"Name\": \"daily\"\n  }\n}");
+    EXPECT_EQ(Engine::Device::Clipboard::Text(),
+              "{\n  \"Offers\": {\n    \"Limit\": 3,\n    \"Name\": \"daily\"\n  }\n}");
     EngineExtensions::SetEditorObjectDirty(Settings{});
 }
 
@@ -271,7 +275,7 @@ TEST_F(TransformExtensionsTest, AHandlerContainerKeepsExactlyOneLoad) {
     holder->Initialize(assets.LoadAsync("Icons/C"));
     EXPECT_EQ(assets.LiveLoads(), 0u);  // released on arrival
     EXPECT_FALSE(holder->Handle().IsValid());
-    StepUntilLoaded();
+    // The read still running is joined by the fixture's reset.
 }
 
 }  // namespace

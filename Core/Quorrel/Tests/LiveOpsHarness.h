@@ -25,7 +25,7 @@
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Persistence/Persistence.h"
 #include "Core/Quorrel/QuorrelManager.h"
-#include "Core/Quorrel/Request.h"
+#include "Core/Quorrel/RequestService.h"
 #include "Core/Quorrel/ServerConfig.h"
 #include "Core/RemoteConfig/RemoteConfigEvent.h"
 #include "Core/RemoteConfig/RemoteConfigRepository.h"
@@ -35,6 +35,7 @@
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Prefs/Preferences.h"
 #include "Engine/Runtime/TestLoop.h"
+#include "Engine/Testing/ScratchFolder.h"
 #include "Loopback.h"
 
 namespace LiveOps {
@@ -181,11 +182,11 @@ protected:
         Core::Common::TimeMachine::SetClockSource(clock);
         Core::Common::TimeMachine::SetTimelapse(0);
         Engine::Device::Network::SetOverride(Engine::Device::Reachability::ViaLocalAreaNetwork);
-        Core::Quorrel::Request::ClearMirrors();
         client = Engine::Net::HttpClient::Create();
         polling = client->AttachTo(loop.Loop());
         counter = std::make_shared<CountingClient>(client);
-        Core::Quorrel::Request::SetHttpClient(counter);
+        requests = std::make_shared<Core::Quorrel::RequestService>(counter);
+        root->Bind<Core::Quorrel::RequestService>().FromInstance(requests);
         dispatcher = Core::Events::AttachEventLayer(*root);
         root->Inject(recorder);
     }
@@ -194,7 +195,7 @@ protected:
         if (manager) manager->Dispose();
         ticking.Reset();
         root->Teardown();
-        Core::Quorrel::Request::SetHttpClient(nullptr);
+        requests.reset();
         polling.Reset();
         counter.reset();
         client.reset();
@@ -212,6 +213,7 @@ protected:
         preferences = std::make_shared<Engine::Prefs::Preferences>(folder);
         config = std::make_shared<Core::Quorrel::ServerConfig>(
             urls, std::vector<Core::Quorrel::DomainConfig>{}, preferences);
+        config->SetRequestService(requests);
         config->Initialize();
         manager = std::make_shared<Core::Quorrel::QuorrelManager>(admin);
         manager->SetRequestTimeout(1);
@@ -261,13 +263,14 @@ protected:
 
     Service service;
     Engine::Runtime::TestLoop loop;
-    const std::filesystem::path folder = std::filesystem::path(GAME_TEST_TMP_DIR) /
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::filesystem::path folder =
+        Engine::Testing::ScratchFolder() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::shared_ptr<Core::Common::ManualClockSource> clock =
         std::make_shared<Core::Common::ManualClockSource>(
             Core::Common::UtcDateTime(std::chrono::seconds(START_SECONDS)));
     std::shared_ptr<Engine::Net::HttpClient> client;
     std::shared_ptr<CountingClient> counter;
+    std::shared_ptr<Core::Quorrel::RequestService> requests;
     Engine::Runtime::Subscription polling;
     Engine::Runtime::Subscription ticking;
     std::shared_ptr<Engine::Container::Container> root = Engine::Container::Container::CreateRoot();

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +17,7 @@
 #include "Core/Admin/Group.h"
 #include "Core/Admin/Text.h"
 #include "Core/Interface/Automation/IAutomationEnvironment.h"
+#include "Core/Quorrel/QuorrelAdmin.h"
 #include "Engine/Log/LogCapture.h"
 #include "LiveOpsHarness.h"
 
@@ -235,9 +236,13 @@ TEST_F(AdminTest, TheQuorrelCheatsSteerTheServerAndShowTheTests) {
                            {"/inspect", {200, R"({"campaigns": 2})"}}});
     MakeStaging();
     config->Unset();
+    // The cheats are a small admin class over the injected client and configuration.
+    root->Bind<QuorrelManager>().FromInstance(manager);
+    auto admin = std::make_shared<Core::Quorrel::QuorrelAdmin>();
+    root->Inject(admin);
 
     // Before any test is known.
-    auto lists = manager->Cheats();
+    auto lists = admin->Cheats();
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(lists[0].Header(), "Quorrel");
     EXPECT_EQ(lists[0].Priority(), 450);
@@ -274,7 +279,7 @@ TEST_F(AdminTest, TheQuorrelCheatsSteerTheServerAndShowTheTests) {
     ASSERT_TRUE(Await([&] {
         return manager->AdminABTests().has_value() && !manager->IsLoading() && manager->LastUpdate() != 0;
     }));
-    lists = manager->Cheats();
+    lists = admin->Cheats();
     auto testGroup = Item<Core::Admin::GroupV>(lists[0].Cheats(), 5);
     auto choice = Item<Core::Admin::Dropdown>(testGroup->Cheats(), 0);
     auto controls = Item<Core::Admin::Container>(testGroup->Cheats(), 1);
@@ -283,7 +288,7 @@ TEST_F(AdminTest, TheQuorrelCheatsSteerTheServerAndShowTheTests) {
 
     // Per test: the cohort text, the cohort choice, then what its status allows.
     auto last = [&](std::string_view id) {
-        auto built = manager->BuildControls(id);
+        auto built = admin->BuildControls(id);
         auto text = built.empty() ? nullptr : std::dynamic_pointer_cast<Core::Admin::Text>(built.back());
         return text ? text->Value() : std::string("(") + std::to_string(built.size()) + ")";
     };
@@ -291,8 +296,8 @@ TEST_F(AdminTest, TheQuorrelCheatsSteerTheServerAndShowTheTests) {
     EXPECT_EQ(last("t3"), "(3)");  // active and installed: Enforce
     EXPECT_EQ(last("t4"), "!UNAVAILABLE");
     EXPECT_EQ(last("t5"), "NOT SET");
-    EXPECT_EQ(manager->BuildControls("t5").size(), 1u);
-    EXPECT_TRUE(manager->BuildControls("missing").empty());
+    EXPECT_EQ(admin->BuildControls("t5").size(), 1u);
+    EXPECT_TRUE(admin->BuildControls("missing").empty());
 
     // Choosing a test replaces the controls below.
     choice->Execute(1);

@@ -6,6 +6,7 @@
 #include "Core/Interface/Quorrel/IManifestParameters.h"
 #include "Core/Interface/Setup/ISetupManager.h"
 #include "Core/Interface/Setup/SetupFactory.h"
+#include "Core/Quorrel/QuorrelAdmin.h"
 #include "Core/Quorrel/QuorrelInstaller.h"
 #include "Core/Quorrel/ServerConfigInstaller.h"
 #include "Core/RemoteConfig/RemoteConfigInstaller.h"
@@ -85,6 +86,9 @@ TEST_F(InstallerTest, AdminBuildsBindTheCheats) {
     Install(true);
     auto cheats = root->TryResolve<Core::Admin::ICheatProvider>();
     ASSERT_NE(cheats, nullptr);
+    EXPECT_EQ(cheats.get(),
+              static_cast<Core::Admin::ICheatProvider*>(root->Resolve<Core::Quorrel::QuorrelAdmin>().get()));
     EXPECT_EQ(cheats->Priority(), 2);
+    EXPECT_EQ(cheats->Cheats().at(0).Header(), "Quorrel");
     EXPECT_TRUE(manager->IsAdmin());
 }

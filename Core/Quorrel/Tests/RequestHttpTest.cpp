@@ -43,13 +43,12 @@ struct Seen {
 class RequestHttpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Request::ClearMirrors();
         client = Engine::Net::HttpClient::Create();
         polling = client->AttachTo(loop.Loop());
-        Request::SetHttpClient(client);
+        requests = std::make_shared<Core::Quorrel::RequestService>(client);
     }
     void TearDown() override {
-        Request::SetHttpClient(nullptr);
+        requests.reset();
         polling.Reset();
         client.reset();
     }
@@ -62,6 +61,7 @@ protected:
 
     Engine::Runtime::TestLoop loop;
     std::shared_ptr<Engine::Net::HttpClient> client;
+    std::shared_ptr<Core::Quorrel::RequestService> requests;
     Engine::Runtime::Subscription polling;
 };
 
@@ -78,7 +78,7 @@ TEST_F(RequestHttpTest, FailedStatusesAreRepeatedThreeTimesInAllSuccessIsNot) {
     });
     for (int status : {404, 503, 200}) {
         hits = 0;
-        auto request = Request::Create(server.Url("/status/" + std::to_string(status)));
+        auto request = requests->Create(server.Url("/status/" + std::to_string(status)));
         const HttpResult result = Run(request);
         EXPECT_EQ(result.statusCode, status);
         EXPECT_EQ(result.text, "answer " + std::to_string(status));
@@ -99,7 +99,7 @@ TEST_F(RequestHttpTest, TheServerSeesBodiesQueriesAndContentTypesByMethod) {
         s.Delete("/p", record);
     });
 
-    auto form = Request::Create(server.Url("/p?q=1"));
+    auto form = requests->Create(server.Url("/p?q=1"));
     form->Method("POST").Parameter("x", "1");
     ASSERT_TRUE(Run(form).IsSuccess());
     EXPECT_EQ(seen.method, "POST");
@@ -108,7 +108,7 @@ TEST_F(RequestHttpTest, TheServerSeesBodiesQueriesAndContentTypesByMethod) {
     // The form pair is in the body, not the query.
     EXPECT_EQ(seen.params, (std::multimap<std::string, std::string>{{"q", "1"}, {"x", "1"}}));
 
-    auto json = Request::Create(server.Url("/p?q=1"));
+    auto json = requests->Create(server.Url("/p?q=1"));
     json->Method("POST")
         .Parameters({{"a", "1"}, {"b", "2"}})
         .ContentType("application/json")
@@ -118,7 +118,7 @@ TEST_F(RequestHttpTest, TheServerSeesBodiesQueriesAndContentTypesByMethod) {
     EXPECT_EQ(seen.contentType, "application/json");
     EXPECT_EQ(seen.params, (std::multimap<std::string, std::string>{{"a", "1"}, {"b", "2"}, {"q", "1"}}));
 
-    auto get = Request::Create(server.Url("/p"));
+    auto get = requests->Create(server.Url("/p"));
     get->Parameter("a", "x y&z=1");
     ASSERT_TRUE(Run(get).IsSuccess());
     EXPECT_EQ(seen.method, "GET");
@@ -127,7 +127,7 @@ TEST_F(RequestHttpTest, TheServerSeesBodiesQueriesAndContentTypesByMethod) {
     // One pair: the escaped value arrives whole.
     EXPECT_EQ(seen.params, (std::multimap<std::string, std::string>{{"a", "x y&z=1"}}));
 
-    auto remove = Request::Create(server.Url("/p"));
+    auto remove = requests->Create(server.Url("/p"));
     remove->Method("DELETE").Parameter("id", "7");
     ASSERT_TRUE(Run(remove).IsSuccess());
     EXPECT_EQ(seen.method, "DELETE");
@@ -191,7 +191,7 @@ TEST_F(RequestHttpTest, ReliabilityOfTheRequestLayer) {
         {"large", server.Url("/large"), 0, 1, true},
     };
     for (const Case& c : cases) {
-        auto request = Request::Create(c.url);
+        auto request = requests->Create(c.url);
         request->Timeout(c.timeout);
         const auto started = std::chrono::steady_clock::now();
         const HttpResult result = Run(request);
@@ -212,9 +212,9 @@ TEST_F(RequestHttpTest, ReliabilityOfTheRequestLayer) {
 
     // What the caller then does with the bodies that did arrive: the large one whole, the
     // malformed one refused by the JSON layer with an error, not a crash.
-    auto whole = Request::Create(server.Url("/large"));
+    auto whole = requests->Create(server.Url("/large"));
     EXPECT_EQ(Run(whole).text, large);
-    auto malformed = Request::Create(server.Url("/malformed"));
+    auto malformed = requests->Create(server.Url("/malformed"));
     const HttpResult broken = Run(malformed);
     EXPECT_THROW(Core::Json::Json::Deserialize(broken.text), Core::Json::JsonException);
 }

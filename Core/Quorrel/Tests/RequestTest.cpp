@@ -8,6 +8,7 @@
 
 #include "Core/Quorrel/Request.h"
 #include "Core/Quorrel/RequestExtensions.h"
+#include "Core/Quorrel/RequestService.h"
 #include "Core/Quorrel/Uri.h"
 #include "Core/Quorrel/UriFormatException.h"
 #include "Core/Quorrel/WebRequestQueue.h"
@@ -23,15 +24,6 @@ namespace {
 
 class RequestTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Request::ClearMirrors();
-        Request::SetHttpClient(client);
-    }
-    void TearDown() override {
-        Request::SetHttpClient(nullptr);
-        Request::ClearMirrors();
-    }
-
     static std::string Host(const Engine::Net::HttpRequest& request) { return Uri(request.url).Host(); }
     static std::optional<std::string> ContentType(const Engine::Net::HttpRequest& request) {
         if (request.body.Kind() != Engine::Net::HttpBodyKind::None) return request.body.ContentType();
@@ -40,17 +32,19 @@ protected:
 
     Engine::Runtime::TestLoop loop;
     std::shared_ptr<FakeHttpClient> client = std::make_shared<FakeHttpClient>();
+    std::shared_ptr<Core::Quorrel::RequestService> requests =
+        std::make_shared<Core::Quorrel::RequestService>(client);
 };
 
 }  // namespace
 
 TEST_F(RequestTest, FailuresWalkTheMirrorsAndLeaveTheCursorForTheNextRequest) {
-    Request::Setup("api.example.com", {"a.example.com", "b.example.com", "c.example.com"});
-    auto mirrors = Request::FindMirrors("API.example.com");
+    requests->Setup("api.example.com", {"a.example.com", "b.example.com", "c.example.com"});
+    auto mirrors = requests->FindMirrors("API.example.com");
     ASSERT_NE(mirrors, nullptr);
     while (mirrors->Get() != "b.example.com") mirrors->Next();
 
-    auto request = Request::Create("https://api.example.com:8443/manifest?environment=production");
+    auto request = requests->Create("https://api.example.com:8443/manifest?environment=production");
     auto task = request->Execute();
     client->Answer(503);
     client->Answer(404);
@@ -86,7 +80,7 @@ TEST_F(RequestTest, OnlyFailedExchangesAreRepeated) {
     };
     for (const Case& c : cases) {
         client->sent.clear();
-        auto request = Request::Create("http://solo.example.com/x");
+        auto request = requests->Create("http://solo.example.com/x");
         request->Reattempts(c.limit);
         auto task = request->Execute();
         for (int status : c.answers) client->Answer(status);
@@ -101,7 +95,7 @@ TEST_F(RequestTest, OnlyFailedExchangesAreRepeated) {
 }
 
 TEST_F(RequestTest, AnErrorTextFailsEvenASuccessfulStatus) {
-    auto task = Request::Create("http://solo.example.com/x")->Reattempts(2).Execute();
+    auto task = requests->Create("http://solo.example.com/x")->Reattempts(2).Execute();
     HttpResult truncated;
     truncated.kind = HttpResultKind::DataError;
     truncated.statusCode = 200;
@@ -114,7 +108,7 @@ TEST_F(RequestTest, AnErrorTextFailsEvenASuccessfulStatus) {
 }
 
 TEST_F(RequestTest, ACancelledExchangeIsNotRepeated) {
-    auto task = Request::Create("http://solo.example.com/x")->Execute();
+    auto task = requests->Create("http://solo.example.com/x")->Execute();
     HttpResult cancelled;
     cancelled.kind = HttpResultKind::Canceled;
     cancelled.error = "Canceled";
@@ -125,8 +119,8 @@ TEST_F(RequestTest, ACancelledExchangeIsNotRepeated) {
 }
 
 TEST_F(RequestTest, AnEmptyMirrorListFailsTheRequestBeforeAnyExchange) {
-    Request::Setup("empty.example.com", {});
-    auto task = Request::Create("https://empty.example.com/manifest")->Execute();
+    requests->Setup("empty.example.com", {});
+    auto task = requests->Create("https://empty.example.com/manifest")->Execute();
     ASSERT_TRUE(task.IsFaulted());
     EXPECT_TRUE(client->sent.empty());
     try {
@@ -138,8 +132,8 @@ TEST_F(RequestTest, AnEmptyMirrorListFailsTheRequestBeforeAnyExchange) {
 }
 
 TEST_F(RequestTest, AMirrorThatIsNoHostFailsTheRequest) {
-    Request::Setup("api.example.com", {"evil.example.com/steal?x="});
-    auto task = Request::Create("https://api.example.com/manifest")->Execute();
+    requests->Setup("api.example.com", {"evil.example.com/steal?x="});
+    auto task = requests->Create("https://api.example.com/manifest")->Execute();
     EXPECT_TRUE(task.IsFaulted());
     EXPECT_TRUE(client->sent.empty());
 }
@@ -147,7 +141,7 @@ TEST_F(RequestTest, AMirrorThatIsNoHostFailsTheRequest) {
 TEST_F(RequestTest, BodiesQueriesAndContentTypesFollowTheMethod) {
     using Engine::Net::HttpBodyKind;
     {
-        auto request = Request::Create("http://h.example.com/p?q=1");
+        auto request = requests->Create("http://h.example.com/p?q=1");
         request->Method("POST").Parameter("x", "1");
         auto built = request->Build();
         EXPECT_EQ(built.url, "http://h.example.com/p?q=1");
@@ -155,7 +149,7 @@ TEST_F(RequestTest, BodiesQueriesAndContentTypesFollowTheMethod) {
         EXPECT_EQ(ContentType(built), "application/x-www-form-urlencoded");
     }
     {
-        auto request = Request::Create("http://h.example.com/p?q=1");
+        auto request = requests->Create("http://h.example.com/p?q=1");
         request->Method("POST")
             .Parameters({{"a", "1"}, {"b", "2"}})
             .ContentType("application/json")
@@ -166,7 +160,7 @@ TEST_F(RequestTest, BodiesQueriesAndContentTypesFollowTheMethod) {
         EXPECT_EQ(ContentType(built), "application/json");
     }
     {
-        auto request = Request::Create("http://h.example.com/p");
+        auto request = requests->Create("http://h.example.com/p");
         request->Parameter("a", "1");
         auto built = request->Build();
         EXPECT_EQ(built.method, "GET");
@@ -176,11 +170,11 @@ TEST_F(RequestTest, BodiesQueriesAndContentTypesFollowTheMethod) {
     }
     {
         // Data alone; and neither data nor parameters: no body and no Content-Type.
-        auto withData = Request::Create("http://h.example.com/p");
+        auto withData = requests->Create("http://h.example.com/p");
         withData->Method("DELETE").Data("gone");
         EXPECT_EQ(withData->Build().body.Data(), "gone");
         EXPECT_EQ(ContentType(withData->Build()), "text/plain");
-        auto bare = Request::Create("http://h.example.com/p");
+        auto bare = requests->Create("http://h.example.com/p");
         bare->Method("POST");
         EXPECT_EQ(bare->Build().body.Kind(), HttpBodyKind::None);
         EXPECT_EQ(ContentType(bare->Build()), std::nullopt);
@@ -188,21 +182,21 @@ TEST_F(RequestTest, BodiesQueriesAndContentTypesFollowTheMethod) {
     {
         // Other methods send neither body nor Content-Type beyond the given headers; a
         // Content-Type of the method replaces a given one.
-        auto put = Request::Create("http://h.example.com/p");
+        auto put = requests->Create("http://h.example.com/p");
         put->Method("PUT").Data("x").Header("X-Trace", "1");
         EXPECT_EQ(put->Build().body.Kind(), HttpBodyKind::None);
         EXPECT_EQ(Engine::Net::FindHeader(put->Build().headers, "X-Trace"), "1");
-        auto get = Request::Create("http://h.example.com/p");
+        auto get = requests->Create("http://h.example.com/p");
         get->Header("Content-Type", "image/png");
         EXPECT_EQ(ContentType(get->Build()), "text/plain");
     }
 }
 
 TEST_F(RequestTest, ParameterKeepsKeyOrderParametersKeepsTheCallersOrder) {
-    auto sorted = Request::Create("http://h.example.com/p");
+    auto sorted = requests->Create("http://h.example.com/p");
     sorted->Parameter("b", "2").Parameter("a", "1").Parameter("c", "3").Parameter("a", "0");
     EXPECT_EQ(sorted->Build().url, "http://h.example.com/p?a=0&b=2&c=3");
-    auto given = Request::Create("http://h.example.com/p");
+    auto given = requests->Create("http://h.example.com/p");
     given->Parameters({{"b", "2"}, {"a", "1"}}).Parameter("c", "3");
     EXPECT_EQ(given->Build().url, "http://h.example.com/p?b=2&a=1&c=3");
 }
@@ -212,10 +206,10 @@ TEST_F(RequestTest, QueryAndFormPairsAreEscapedByteByByte) {
     const std::string raw = std::string("&;:<>=?'/\\!#%+$,{}|^[]@\"`") + " \x01\xc3\xa4-_.~*()aZ9";
     const std::string escaped =
         "%26%3b%3a%3c%3e%3d%3f%27%2f%5c%21%23%25%2b%24%2c%7b%7d%7c%5e%5b%5d%40%22%60%20%01%c3%a4-_.~*()aZ9";
-    auto get = Request::Create("http://h.example.com/p");
+    auto get = requests->Create("http://h.example.com/p");
     get->Parameter("v", raw);
     EXPECT_EQ(Uri(get->Build().url).Query(), "v=" + escaped);
-    auto post = Request::Create("http://h.example.com/p");
+    auto post = requests->Create("http://h.example.com/p");
     post->Method("POST").Parameter(raw, raw);
     EXPECT_EQ(post->Build().body.Data(), escaped + "=" + escaped);
 
@@ -229,7 +223,7 @@ TEST_F(RequestTest, QueryAndFormPairsAreEscapedByteByByte) {
 }
 
 TEST_F(RequestTest, SignAddsAFiveCharacterStamp) {
-    auto request = Request::Create("http://h.example.com/p");
+    auto request = requests->Create("http://h.example.com/p");
     request->Parameter("user", "42").Data("body").Sign();
     const auto& pairs = *request->ParameterMap();
     ASSERT_EQ(pairs.size(), 2u);
@@ -242,7 +236,7 @@ TEST_F(RequestTest, SignAddsAFiveCharacterStamp) {
 
 TEST_F(RequestTest, ProgressTimeoutAndHeadersReachTheExchange) {
     std::vector<float> fractions;
-    auto request = Request::Create("http://h.example.com/p");
+    auto request = requests->Create("http://h.example.com/p");
     request->Timeout(7).Header("X-A", "1").Header("X-A", "2").OnProgress([&](float f) {
         fractions.push_back(f);
     });
@@ -260,8 +254,8 @@ TEST_F(RequestTest, QueuedRequestsWaitForAPlace) {
     auto& queue = Core::Quorrel::WebRequestQueue::Shared();
     const int limit = queue.Limit();
     queue.SetLimit(1);
-    auto first = Request::Create("http://h.example.com/1")->Execute(true);
-    auto second = Request::Create("http://h.example.com/2")->Execute(true);
+    auto first = requests->Create("http://h.example.com/1")->Execute(true);
+    auto second = requests->Create("http://h.example.com/2")->Execute(true);
     EXPECT_EQ(client->sent.size(), 1u);
     client->Answer(200);
     EXPECT_TRUE(first.IsCompleted());
@@ -299,5 +293,6 @@ TEST(UriTest, ParsesAbsoluteUrisAndRefusesTheRest) {
           "http://h:99999/", "http://h:/", "1http://h/", "http://h/p q"}) {
         EXPECT_THROW(Uri{bad}, Core::Quorrel::UriFormatException) << bad;
     }
-    EXPECT_THROW(Request::Create("not a uri"), Core::Quorrel::UriFormatException);
+    auto requests = std::make_shared<Core::Quorrel::RequestService>(std::make_shared<FakeHttpClient>());
+    EXPECT_THROW(requests->Create("not a uri"), Core::Quorrel::UriFormatException);
 }

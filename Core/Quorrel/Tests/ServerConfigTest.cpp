@@ -2,14 +2,18 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
-#include "Core/Quorrel/Request.h"
-#include "Core/Quorrel/ServerConfig.h"
 #include "Core/Quorrel/CommonSettingsInstaller.h"
+#include "Core/Quorrel/Request.h"
+#include "Core/Quorrel/RequestService.h"
+#include "Core/Quorrel/ServerConfig.h"
 #include "Core/Quorrel/ServerConfigInstaller.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Prefs/Preferences.h"
+#include "Engine/Testing/ScratchFolder.h"
+#include "FakeHttpClient.h"
 
 using Core::Quorrel::Environment;
 using Core::Quorrel::ServerConfig;
@@ -29,47 +33,52 @@ constexpr const char* Asset = R"({
 
 class ServerConfigTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::filesystem::remove_all(folder);
-        Core::Quorrel::Request::ClearMirrors();
+    void SetUp() override { std::filesystem::remove_all(folder); }
+
+    // A configuration over the asset that hands its mirror rows to this test's service.
+    std::shared_ptr<ServerConfig> Config(std::shared_ptr<Engine::Prefs::Preferences> prefs) {
+        auto config = ServerConfig::FromJson(Asset, std::move(prefs));
+        config->SetRequestService(requests);
+        return config;
     }
-    void TearDown() override { Core::Quorrel::Request::ClearMirrors(); }
 
     std::shared_ptr<Engine::Prefs::Preferences> Prefs() {
         return std::make_shared<Engine::Prefs::Preferences>(folder);
     }
 
-    const std::filesystem::path folder = std::filesystem::path(GAME_TEST_TMP_DIR) /
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::filesystem::path folder =
+        Engine::Testing::ScratchFolder() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::shared_ptr<Core::Quorrel::RequestService> requests =
+        std::make_shared<Core::Quorrel::RequestService>(std::make_shared<FakeHttpClient>());
 };
 
 }  // namespace
 
 TEST_F(ServerConfigTest, InitializeAppliesTheStoredEnvironmentAndTheMirrorRows) {
     Engine::Log::LogCapture log;
-    auto config = ServerConfig::FromJson(Asset, Prefs());
+    auto config = Config(Prefs());
     config->Initialize();
     EXPECT_EQ(config->Environment(), Environment::Production);
     EXPECT_TRUE(config->Has("Quorrel"));
     EXPECT_FALSE(config->Has("quorrel"));
     EXPECT_EQ(config->Get("Quorrel"), "https://liveops.example.com");
     EXPECT_EQ(config->Get("Nothing"), std::nullopt);
-    ASSERT_NE(Core::Quorrel::Request::FindMirrors("liveops.example.com"), nullptr);
-    EXPECT_EQ(Core::Quorrel::Request::FindMirrors("liveops.example.com")->Domains().size(), 2u);
+    ASSERT_NE(requests->FindMirrors("liveops.example.com"), nullptr);
+    EXPECT_EQ(requests->FindMirrors("liveops.example.com")->Domains().size(), 2u);
     // A row without mirrors is kept, so its requests fail with a clear error, and warned of.
-    EXPECT_TRUE(Core::Quorrel::Request::FindMirrors("lb.example.com")->Empty());
+    EXPECT_TRUE(requests->FindMirrors("lb.example.com")->Empty());
     EXPECT_TRUE(log.Contains("[Quorrel] The host lb.example.com lists no mirror; its requests fail"));
 
     auto prefs = Prefs();
     prefs->SetString(ServerConfig::KEY, "Staging");
-    auto staged = ServerConfig::FromJson(Asset, prefs);
+    auto staged = Config(prefs);
     staged->Initialize();
     EXPECT_EQ(staged->Get("Leaderboard"), "https://lb-stage.example.com");
 }
 
 TEST_F(ServerConfigTest, SetKeepsAStoredChoiceUnlessOverriddenAndUnsetForgetsIt) {
     auto prefs = Prefs();
-    auto config = ServerConfig::FromJson(Asset, prefs);
+    auto config = Config(prefs);
     config->Initialize();
 
     // Nothing stored yet: the choice is stored and applied.
@@ -97,27 +106,50 @@ TEST_F(ServerConfigTest, AnUnknownStoredEnvironmentFallsBackToProduction) {
     auto prefs = Prefs();
     prefs->SetString(ServerConfig::KEY, "Moon");
     Engine::Log::LogCapture log;
-    auto config = ServerConfig::FromJson(Asset, prefs);
+    auto config = Config(prefs);
     config->Initialize();
     EXPECT_EQ(config->Environment(), Environment::Production);
     EXPECT_TRUE(log.Contains("Unknown server environment"));
 }
 
-TEST_F(ServerConfigTest, TheInstallerInitialisesTheAssetWithTheContainer) {
+// The mirror rows go to the request service of the container the asset is installed in:
+// two roots (two games in one process) never share a mirror table or a client.
+TEST_F(ServerConfigTest, TheInstallerInitialisesTheAssetWithItsContainersRequestService) {
+    auto other = std::make_shared<Core::Quorrel::RequestService>(std::make_shared<FakeHttpClient>());
     auto config = ServerConfig::FromJson(Asset, Prefs());
     auto root = Engine::Container::Container::CreateRoot();
+    root->Bind<Core::Quorrel::RequestService>().FromInstance(requests);
     Core::Quorrel::ServerConfigInstaller installer(config);
     root->Install(installer);
+    auto bare = Engine::Container::Container::CreateRoot();
+    bare->Bind<Core::Quorrel::RequestService>().FromInstance(other);
+    Core::Quorrel::ServerConfigInstaller bareInstaller(
+        ServerConfig::FromJson(R"({"_urls": [], "_domains": []})"));
+    bare->Install(bareInstaller);
     root->ResolveRoots();
+    bare->ResolveRoots();
+
     EXPECT_EQ(root->Resolve<ServerConfig>(), config);
-    EXPECT_NE(Core::Quorrel::Request::FindMirrors("liveops.example.com"), nullptr);
+    EXPECT_EQ(config->Requests(), requests);
+    EXPECT_NE(requests->FindMirrors("liveops.example.com"), nullptr);
+    EXPECT_EQ(other->FindMirrors("liveops.example.com"), nullptr);
+    EXPECT_EQ(requests->Create("https://liveops.example.com/x")->Domains(),
+              requests->FindMirrors("liveops.example.com"));
+    EXPECT_EQ(other->Create("https://liveops.example.com/x")->Domains(), nullptr);
+    bare->Teardown();
     root->Teardown();
+}
+
+TEST_F(ServerConfigTest, MirrorRowsWithoutARequestServiceAreRefused) {
+    auto config = ServerConfig::FromJson(Asset, Prefs());
+    EXPECT_THROW(config->Initialize(), std::logic_error);
 }
 
 TEST_F(ServerConfigTest, CommonSettingsBindOnlyTheAssetsThatAreSet) {
     auto config = ServerConfig::FromJson(Asset, Prefs());
     auto store = std::make_shared<Core::Common::StoreConfig>();
     auto both = Engine::Container::Container::CreateRoot();
+    both->Bind<Core::Quorrel::RequestService>().FromInstance(requests);
     Core::Quorrel::CommonSettingsInstaller installer(config, store);
     both->Install(installer);
     both->ResolveRoots();

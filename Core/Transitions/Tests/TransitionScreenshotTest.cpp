@@ -22,6 +22,7 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/Tasks/Awaitables.h"
+#include "Engine/Testing/ScratchFolder.h"
 
 namespace ScreenshotTesting {
 
@@ -127,8 +128,7 @@ TEST(TransitionScreenshotTest, LoadingScreensDrawTheirBarAndTheClosedIris) {
         return task.IsCompletedSuccessfully();
     };
 
-    std::filesystem::create_directories(GAME_TEST_TMP_DIR);
-    const std::string initial = std::string(GAME_TEST_TMP_DIR) + "/initial-screen.png";
+    const std::string initial = Engine::Testing::ScratchFolder().string() + "/initial-screen.png";
     ASSERT_TRUE(
         finish(states->Enter<Core::Interface::GameState::InitState, Core::Transitions::InitialTransition>()));
     for (int i = 0; i < 40; ++i) host->Step();  // the bar reaches 50%
@@ -145,7 +145,7 @@ TEST(TransitionScreenshotTest, LoadingScreensDrawTheirBarAndTheClosedIris) {
 
     setup->progress = 1.f;
     ASSERT_TRUE(finish(states->Enter<MetaState, Core::Transitions::LoadingTransition>()));
-    const std::string closed = std::string(GAME_TEST_TMP_DIR) + "/iris-closed.png";
+    const std::string closed = Engine::Testing::ScratchFolder().string() + "/iris-closed.png";
     Snapshot::Path() = closed;
     ASSERT_TRUE(finish(states->Enter<CoreState, Core::Transitions::DefaultTransition>()));
     ASSERT_TRUE(host->ScreenshotWritten());

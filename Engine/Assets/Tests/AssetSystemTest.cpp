@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "Engine/Assets/AssetSystem.h"
 #include "Engine/Runtime/TestLoop.h"
+#include "Engine/Testing/ScratchFolder.h"
 
 using namespace Engine::Assets;
 namespace fs = std::filesystem;
@@ -19,7 +21,8 @@ void WriteFile(const fs::path& path, const std::string& text) {
 class AssetSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::path(GAME_TEST_TMP_DIR) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        root = Engine::Testing::ScratchFolder() /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(root);
         WriteFile(root / "texts/hello.txt", "hello");
         WriteFile(root / "texts/other.txt", "other");
@@ -38,8 +41,15 @@ protected:
         });
     }
 
+    // Reads run on worker threads: each frame gives them a turn, and the bound is generous
+    // for a busy machine.
     bool Await(const AssetHandle& handle) {
-        return loop.StepUntil([&] { return handle.IsDone(); }, 1000000);
+        return loop.StepUntil(
+            [&] {
+                std::this_thread::yield();
+                return handle.IsDone();
+            },
+            1000000);
     }
 
     Engine::Runtime::TestLoop loop;
@@ -128,5 +138,28 @@ TEST_F(AssetSystemTest, ResetFailsTheLoadsInFlightAndReleasesTheirWaiters) {
     EXPECT_TRUE(called);
     EXPECT_EQ(handle.Status(), LoadStatus::Failed);
     EXPECT_EQ(handle.Error(), "The asset system was reset");
+}
+}  // namespace
+
+namespace {
+// A worker never lets an exception out of its thread: a fetcher that throws fails that load
+// with the exception's text, and the next load runs as usual.
+TEST_F(AssetSystemTest, AFetcherThatThrowsFailsItsLoadAndTheWorkerCarriesOn) {
+    assets.SetInternalIdTransform([](const ResourceLocation& location) {
+        return location.address == "texts/hello" ? std::string("https://cdn.example/hello")
+                                                 : location.internalId;
+    });
+    assets.SetRemoteFetcher([](const std::string&, std::vector<std::uint8_t>&, std::string&) -> bool {
+        throw std::runtime_error("the network is gone");
+    });
+    auto remote = assets.LoadAsync("texts/hello");
+    ASSERT_TRUE(Await(remote));
+    EXPECT_EQ(remote.Status(), LoadStatus::Failed);
+    EXPECT_EQ(remote.Error(), "the network is gone");
+
+    auto local = assets.LoadAsync("texts/other");
+    ASSERT_TRUE(Await(local));
+    EXPECT_EQ(*local.Result<std::string>(), "other");
+    EXPECT_EQ(assets.RunningReads(), 0);
 }
 }  // namespace

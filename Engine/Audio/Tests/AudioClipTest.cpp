@@ -7,6 +7,7 @@
 
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Log/LogCapture.h"
+#include "Engine/Testing/ScratchFolder.h"
 
 using namespace Engine::Audio;
 
@@ -36,7 +37,7 @@ TEST(AudioClipTest, RefusesSamplesThatDoNotMakeAClip) {
 }
 
 TEST(AudioClipTest, WavRoundTripKeepsSamplesAndLength) {
-    std::filesystem::path dir = std::filesystem::path(GAME_TEST_TMP_DIR) / "clips";
+    std::filesystem::path dir = Engine::Testing::ScratchFolder() / "clips";
     std::filesystem::create_directories(dir);
     std::vector<float> samples;
     for (int i = 0; i < 11025; ++i) samples.push_back(i % 2 ? 0.5f : -0.25f);
@@ -55,7 +56,7 @@ TEST(AudioClipTest, WavRoundTripKeepsSamplesAndLength) {
 
 TEST(AudioClipTest, UnreadableWavIsNullWithTheReasonLogged) {
     Engine::Log::LogCapture capture;
-    EXPECT_EQ(AudioClip::LoadWav(std::filesystem::path(GAME_TEST_TMP_DIR) / "missing.wav"), nullptr);
+    EXPECT_EQ(AudioClip::LoadWav(Engine::Testing::ScratchFolder() / "missing.wav"), nullptr);
     EXPECT_TRUE(capture.Contains("[Audio] Can not find the WAV"));
     std::vector<std::uint8_t> garbage = {'R', 'I', 'F', 'F', 1, 2, 3, 4, 'W', 'A', 'V', 'E'};
     EXPECT_EQ(AudioClip::LoadWavFromMemory("garbage", garbage), nullptr);

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Testing/ScratchFolder.h"
+
 // A fresh scratch folder per test, named after it.
 inline std::filesystem::path FreshTestFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::filesystem::path folder = std::filesystem::path(GAME_TEST_TMP_DIR) /
-                                   (std::string(info->test_suite_name()) + "." + info->name());
+    std::filesystem::path folder =
+        Engine::Testing::ScratchFolder() / (std::string(info->test_suite_name()) + "." + info->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

@@ -9,6 +9,7 @@
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Runtime/Time.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Testing/ScratchFolder.h"
 
 using namespace Engine;
 
@@ -30,7 +31,7 @@ TEST(EngineHostTest, HeadlessHostStepsFramesAndDrawsNowhere) {
     EXPECT_TRUE(host->Headless());
     host->Run(5);
     EXPECT_EQ(Runtime::Time::FrameCount(), 5);
-    host->RequestScreenshot(std::string(GAME_TEST_TMP_DIR) + "/none.png");
+    host->RequestScreenshot(Engine::Testing::ScratchFolder().string() + "/none.png");
     host->Step();
     EXPECT_FALSE(host->ScreenshotWritten());
     EXPECT_EQ(Render::RenderSystem::Instance().Backend(), host->Backend());
@@ -45,8 +46,7 @@ TEST(EngineHostTest, WindowedHostUnderTheDummyDriverWritesFrames) {
     ASSERT_NE(host, nullptr);
     ASSERT_FALSE(host->Headless());
     EXPECT_EQ(host->Backend()->Width(), 540);
-    std::filesystem::create_directories(GAME_TEST_TMP_DIR);
-    std::string path = std::string(GAME_TEST_TMP_DIR) + "/frame.png";
+    std::string path = Engine::Testing::ScratchFolder().string() + "/frame.png";
     std::filesystem::remove(path);
     host->RequestScreenshot(path);
     host->Step();
@@ -65,7 +65,7 @@ TEST(EngineHostTest, ContentCatalogAssetsLoadAsTheirKinds) {
     namespace fs = std::filesystem;
     Runtime::TestLoop loop;
     Scene::SceneManager::Instance().Reset();
-    fs::path content = fs::path(GAME_TEST_TMP_DIR) / "content";
+    fs::path content = Engine::Testing::ScratchFolder() / "content";
     fs::remove_all(content);
     fs::create_directories(content);
     auto texture = Render::Texture::Solid(3, 2, 255, 0, 0);

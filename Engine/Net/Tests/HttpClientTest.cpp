@@ -12,6 +12,7 @@
 
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Runtime/TestLoop.h"
+#include "Engine/Testing/ScratchFolder.h"
 #include "LoopbackServer.h"
 
 using namespace Engine::Net;
@@ -232,7 +233,7 @@ TEST(HttpClientTest, TimeOutEndsTheExchangeBeforeTheServerAnswers) {
 }
 
 TEST(HttpClientTest, MultipartUploadsFieldsAndFilesWithProgress) {
-    const auto folder = std::filesystem::path(GAME_TEST_TMP_DIR);
+    const auto folder = Engine::Testing::ScratchFolder();
     std::filesystem::create_directories(folder);
     // Per process, so that parallel runs of this program do not share the file.
     const auto file = folder / ("upload-" + std::to_string(::getpid())) / "level.json";

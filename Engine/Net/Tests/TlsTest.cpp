@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "Engine/Net/HttpClient.h"
+#include "Engine/Testing/ScratchFolder.h"
 #include "LoopbackServer.h"
 
 using namespace Engine::Net;
@@ -30,8 +31,8 @@ struct SelfSigned {
         X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
         X509_set_pubkey(cert, key);
         X509_NAME* name = X509_get_subject_name(cert);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
-                                   -1, 0);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
         X509_set_issuer_name(cert, name);
         X509V3_CTX context;
         X509V3_set_ctx_nodb(&context);
@@ -44,7 +45,7 @@ struct SelfSigned {
         }
         X509_sign(cert, key, EVP_sha256());
 
-        pemPath = std::filesystem::path(GAME_TEST_TMP_DIR) / ("ca-" + std::to_string(::getpid()) + ".pem");
+        pemPath = Engine::Testing::ScratchFolder() / "ca.pem";
         std::filesystem::create_directories(pemPath.parent_path());
         BIO* out = BIO_new_file(pemPath.c_str(), "w");
         PEM_write_bio_X509(out, cert);
@@ -63,7 +64,9 @@ TEST(TlsTest, PeersAreVerifiedAgainstTheTrustedAuthorities) {
     SelfSigned identity;
     LoopbackServer server(
         [](httplib::Server& s) {
-            s.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
+            s.Get("/", [](const httplib::Request&, httplib::Response& res) {
+                res.set_content("secret", "text/plain");
+            });
         },
         std::make_unique<httplib::SSLServer>(identity.cert, identity.key), LoopbackServer::Options{"https"});
 

@@ -8,6 +8,7 @@
 #include "Engine/Device/Files.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Prefs/Preferences.h"
+#include "Engine/Testing/ScratchFolder.h"
 
 using Engine::Device::Files;
 using Engine::Prefs::Preferences;
@@ -19,7 +20,7 @@ class PreferencesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _folder = fs::path(GAME_TEST_TMP_DIR) / info->name();
+        _folder = Engine::Testing::ScratchFolder() / info->name();
         fs::remove_all(_folder);
         fs::create_directories(_folder);
     }

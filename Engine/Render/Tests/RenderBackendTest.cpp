@@ -8,6 +8,7 @@
 #include "Engine/Render/Font.h"
 #include "Engine/Render/SdlBackend.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/Testing/ScratchFolder.h"
 
 using namespace Engine::Render;
 
@@ -16,8 +17,7 @@ TEST(TextureTest, HexColoursAndPngRoundTrip) {
     EXPECT_EQ(Rgba8::FromHex("00000040"), (Rgba8{0, 0, 0, 0x40}));
     EXPECT_EQ(Rgba8::FromHex("#12"), Rgba8{});
 
-    std::filesystem::create_directories(GAME_TEST_TMP_DIR);
-    std::string path = std::string(GAME_TEST_TMP_DIR) + "/solid.png";
+    std::string path = Engine::Testing::ScratchFolder().string() + "/solid.png";
     auto solid = Texture::Solid(4, 3, 10, 20, 30, 200);
     ASSERT_TRUE(WritePng(path, 4, 3, solid->Pixels()));
     auto loaded = Texture::Load(path);
@@ -70,7 +70,8 @@ TEST(SdlBackendTest, DrawsGeometryIntoTheFrameAndWritesIt) {
         backend.DrawGeometry(nullptr, quad, indices);
         auto tex = Texture::Solid(2, 2, 0, 0, 255);
         Rgba8 white{};
-        Vertex textured[4] = {{40, 0, white, 0, 0}, {64, 0, white, 1, 0}, {64, 32, white, 1, 1}, {40, 32, white, 0, 1}};
+        Vertex textured[4] = {
+            {40, 0, white, 0, 0}, {64, 0, white, 1, 0}, {64, 32, white, 1, 1}, {40, 32, white, 0, 1}};
         backend.DrawGeometry(tex.get(), textured, indices);
         backend.EndFrame();
         EXPECT_EQ(backend.DrawCalls(), 2);
@@ -83,8 +84,7 @@ TEST(SdlBackendTest, DrawsGeometryIntoTheFrameAndWritesIt) {
         EXPECT_EQ(at(10, 10), (Rgba8{255, 0, 0, 255}));
         EXPECT_EQ(at(50, 10), (Rgba8{0, 0, 255, 255}));
         EXPECT_EQ(at(36, 10), (Rgba8{0, 0, 0, 255}));
-        std::filesystem::create_directories(GAME_TEST_TMP_DIR);
-        EXPECT_TRUE(backend.WriteFramePng(std::string(GAME_TEST_TMP_DIR) + "/frame.png"));
+        EXPECT_TRUE(backend.WriteFramePng(Engine::Testing::ScratchFolder().string() + "/frame.png"));
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

@@ -17,6 +17,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Testing/ScratchFolder.h"
 
 using namespace Engine::Render;
 using Engine::Scene::Color;
@@ -151,14 +152,13 @@ TEST_F(RenderSystemTest, DrawsSortedRenderersOfTheCameraLayersIntoAnSdlFrame) {
             std::size_t i = (static_cast<std::size_t>(yFromTop) * 100 + x) * 4;
             return Rgba8{pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
         };
-        EXPECT_EQ(at(50, 100), (Rgba8{0, 0, 255, 255}));   // front over back at the centre
-        EXPECT_EQ(at(30, 100), (Rgba8{255, 0, 0, 255}));   // back around it
-        EXPECT_EQ(at(50, 180).g, 0);                        // the culled green layer is not drawn
-        EXPECT_EQ(at(50, 25), (Rgba8{255, 255, 255, 255})); // mesh triangle near the top
-        EXPECT_EQ(at(50, 170), (Rgba8{0, 0, 0, 255}));     // inside the veil's hole: background
-        EXPECT_EQ(at(2, 198), (Rgba8{255, 255, 255, 255})); // the white veil outside the hole
-        std::filesystem::create_directories(GAME_TEST_TMP_DIR);
-        EXPECT_TRUE(backend->WriteFramePng(std::string(GAME_TEST_TMP_DIR) + "/scene.png"));
+        EXPECT_EQ(at(50, 100), (Rgba8{0, 0, 255, 255}));     // front over back at the centre
+        EXPECT_EQ(at(30, 100), (Rgba8{255, 0, 0, 255}));     // back around it
+        EXPECT_EQ(at(50, 180).g, 0);                         // the culled green layer is not drawn
+        EXPECT_EQ(at(50, 25), (Rgba8{255, 255, 255, 255}));  // mesh triangle near the top
+        EXPECT_EQ(at(50, 170), (Rgba8{0, 0, 0, 255}));       // inside the veil's hole: background
+        EXPECT_EQ(at(2, 198), (Rgba8{255, 255, 255, 255}));  // the white veil outside the hole
+        EXPECT_TRUE(backend->WriteFramePng(Engine::Testing::ScratchFolder().string() + "/scene.png"));
         system.Reset();
     }
     SDL_DestroyRenderer(sdl);

@@ -8,6 +8,7 @@
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Sdk/LocalNotifications.h"
+#include "Engine/Testing/ScratchFolder.h"
 
 using namespace Engine::Sdk;
 using Engine::Runtime::TestLoop;
@@ -17,7 +18,7 @@ namespace {
 class LocalNotificationsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::path(GAME_TEST_TMP_DIR) /
+        folder = Engine::Testing::ScratchFolder() /
                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);

@@ -10,7 +10,7 @@
 #include "Core/Persistence/Persistence.h"
 #include "Core/Quorrel/QuorrelInstaller.h"
 #include "Core/Quorrel/QuorrelManager.h"
-#include "Core/Quorrel/Request.h"
+#include "Core/Quorrel/RequestService.h"
 #include "Core/Quorrel/ServerConfig.h"
 #include "Core/Setup/SetupInstaller.h"
 #include "Engine/Container/Container.h"
@@ -18,6 +18,7 @@
 #include "Engine/Device/Network.h"
 #include "Engine/Net/IHttpClient.h"
 #include "Engine/Runtime/TestLoop.h"
+#include "Engine/Testing/ScratchFolder.h"
 #include "Game/Quorrel/QuorrelLauncher.h"
 
 using Core::Interface::Content::ContentManager;
@@ -81,7 +82,8 @@ protected:
         std::filesystem::remove_all(folder);
         Engine::Device::DataFolder::SetPath(folder);
         Engine::Device::Network::SetOverride(Engine::Device::Reachability::ViaLocalAreaNetwork);
-        Core::Quorrel::Request::SetHttpClient(client);
+        root->Bind<Core::Quorrel::RequestService>().FromInstance(
+            std::make_shared<Core::Quorrel::RequestService>(client));
         dispatcher = Core::Events::AttachEventLayer(*root);
         root->Bind<Core::Interface::Profile::IProfileManager>().FromInstance(std::make_shared<Profile>());
         auto config = std::make_shared<Core::Quorrel::ServerConfig>(
@@ -106,14 +108,13 @@ protected:
     }
     void TearDown() override {
         root->Teardown();
-        Core::Quorrel::Request::SetHttpClient(nullptr);
         Engine::Device::Network::SetOverride(std::nullopt);
         Engine::Device::DataFolder::ResetPath();
     }
 
     Engine::Runtime::TestLoop loop;
-    const std::filesystem::path folder = std::filesystem::path(GAME_TEST_TMP_DIR) /
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::filesystem::path folder =
+        Engine::Testing::ScratchFolder() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::shared_ptr<ManifestClient> client = std::make_shared<ManifestClient>();
     std::shared_ptr<Engine::Container::Container> root = Engine::Container::Container::CreateRoot();
     std::shared_ptr<Core::Events::EventDispatcher> dispatcher;

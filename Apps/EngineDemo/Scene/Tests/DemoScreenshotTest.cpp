@@ -11,6 +11,7 @@
 #include "Engine/Render/Vertex.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Testing/ScratchFolder.h"
 #include "Engine/UI/EventSystem.h"
 
 using Engine::Render::Rgba8;
@@ -24,7 +25,8 @@ Engine::Host::HostOptions Hidden() {
 }
 
 bool Near(Rgba8 a, Rgba8 b, int tolerance = 12) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 }  // namespace
@@ -46,8 +48,7 @@ TEST(DemoScreenshotTest, TheDemoFrameShowsTheBoardThePieceTheLabelAndTheButton) 
     host->Run(8);
     EXPECT_EQ(demo->clicks, 1);
 
-    std::filesystem::create_directories(GAME_TEST_TMP_DIR);
-    std::string path = std::string(GAME_TEST_TMP_DIR) + "/demo.png";
+    std::string path = Engine::Testing::ScratchFolder().string() + "/demo.png";
     host->RequestScreenshot(path);
     host->Step();
     ASSERT_TRUE(host->ScreenshotWritten());
@@ -64,7 +65,8 @@ TEST(DemoScreenshotTest, TheDemoFrameShowsTheBoardThePieceTheLabelAndTheButton) 
     EXPECT_TRUE(Near(at(300, 570), Rgba8::FromHex("#FFD23F")));
     // A floor cell and a cleaned cell of the board.
     Rgba8 floor = Rgba8::FromHex("#E9ECF5"), tint = Rgba8::FromHex("#6EE7C8");
-    Rgba8 cleaned{static_cast<std::uint8_t>(floor.r * tint.r / 255), static_cast<std::uint8_t>(floor.g * tint.g / 255),
+    Rgba8 cleaned{static_cast<std::uint8_t>(floor.r * tint.r / 255),
+                  static_cast<std::uint8_t>(floor.g * tint.g / 255),
                   static_cast<std::uint8_t>(floor.b * tint.b / 255), 255};
     EXPECT_TRUE(Near(at(420, 690), floor));
     EXPECT_TRUE(Near(at(120, 570), cleaned));

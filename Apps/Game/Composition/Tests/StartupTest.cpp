@@ -10,12 +10,13 @@
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Testing/ScratchFolder.h"
 
 using Core::Events::ApplicationEventSignal;
 
 TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile) {
     namespace fs = std::filesystem;
-    fs::path data = fs::path(GAME_TEST_TMP_DIR) / "data";
+    fs::path data = Engine::Testing::ScratchFolder() / "data";
     fs::remove_all(data);
     fs::create_directories(data);
     Engine::Device::DataFolder::SetPath(data);

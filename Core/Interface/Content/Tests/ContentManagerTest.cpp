@@ -14,6 +14,7 @@
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
+#include "Engine/Testing/ScratchFolder.h"
 
 using Core::Interface::Content::ContentEvent;
 using Core::Interface::Content::ContentManager;
@@ -59,8 +60,8 @@ protected:
     }
 
     Engine::Runtime::TestLoop loop;
-    const std::filesystem::path base = std::filesystem::path(GAME_TEST_TMP_DIR) /
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::filesystem::path base =
+        Engine::Testing::ScratchFolder() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const std::filesystem::path data = base / "data";
     std::shared_ptr<Engine::Container::Container> root = Engine::Container::Container::CreateRoot();
     std::shared_ptr<Core::Events::EventDispatcher> dispatcher;
