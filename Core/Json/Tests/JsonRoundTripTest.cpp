@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -8,7 +9,9 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "Core/Json/Json.h"
 #include "Core/Json/JsonConverters.h"
@@ -29,6 +32,9 @@ using namespace std::chrono;
 constexpr std::int64_t kMin64 = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kTicksPerDay = 864'000'000'000;
+
+enum class Level : std::int64_t { Low = std::numeric_limits<std::int64_t>::min(), High = 7 };
+CORE_JSON_ENUM(Level, Low, High)
 
 template <class T>
 struct Box {
@@ -55,6 +61,10 @@ bool Same(const T& a, const T& b) {
         return std::memcmp(&a, &b, sizeof(T)) == 0 || (std::isnan(a) && std::isnan(b));
     } else if constexpr (std::is_same_v<T, Vec2>) {
         return Same(a.x, b.x) && Same(a.y, b.y);
+    } else if constexpr (std::is_same_v<T, std::vector<float>>) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), Same<float>);
+    } else if constexpr (std::is_same_v<T, std::optional<double>>) {
+        return a.has_value() == b.has_value() && (!a || Same(*a, *b));
     } else if constexpr (std::is_same_v<T, Vec3>) {
         return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z);
     } else {
@@ -347,6 +357,21 @@ INSTANTIATE_TEST_SUITE_P(
                 using I = std::numeric_limits<std::int32_t>;
                 ExpectRoundTrip<With<Vec2Int, JsonConverterVector2Int>>(Vec2Int{I::min(), I::max()});
                 ExpectRoundTrip<With<Vec3Int, JsonConverterVector3Int>>(Vec3Int{I::min(), 0, I::max()});
+            }},
+        RoundTripCase{
+            "CollectionsAndEnums",
+            [] {
+                using I = std::numeric_limits<std::int32_t>;
+                ExpectRoundTrip<With<std::map<std::int32_t, std::string>, JsonConverterIntDictionary>>(
+                    {{I::min(), "\xC3\xA9"}, {I::max(), ""}, {0, "\""}});
+                ExpectRoundTrip<With<std::map<Level, int>, JsonConverterEnumDictionary>>(
+                    {{Level::Low, I::min()}, {Level::High, I::max()}});
+                ExpectRoundTrip<With<std::set<std::string>, JsonConverterHashSet>>({"", "a b", "\n"});
+                ExpectRoundTrip<With<Level, JsonConverterStringEnum<>>>(Level::High);
+                ExpectRoundTrip<With<Level, JsonConverterIntEnum>>(Level::High);
+                ExpectRoundTrip<Box<Level>>(Level::Low);
+                ExpectRoundTrip<Box<std::optional<double>>>(-0.0);
+                ExpectRoundTrip<Box<std::vector<float>>>({std::numeric_limits<float>::max(), -0.0f});
             }},
         RoundTripCase{"ColoursAndVersions",
                       [] {
