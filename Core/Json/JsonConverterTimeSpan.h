@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "Core/Json/JsonConverter.h"
+#include "Core/Json/JsonException.h"
 #include "Core/Json/JsonText.h"
 
 namespace Core::Json {
@@ -20,7 +21,8 @@ public:
     void Serialize(const Duration& value, JsonWriter& writer) const override {
         std::int64_t ticks = 0;
         if (!JsonText::TryToTicks(value, ticks)) {
-            throw std::out_of_range("the time span is beyond the range of 100 ns ticks in 64 bits");
+            throw JsonException("The date or time span is beyond the range of 100 ns ticks in 64 bits.",
+                                writer.Path(), 0, 0);
         }
         writer.String(JsonText::FormatTimeSpan(ticks));
     }

@@ -191,6 +191,11 @@ TEST(WrittenFormsAreReadTest, DatesReadIntoCoarseAndFineClocksFitOrAreRefused) {
     const auto early = Json::Deserialize<Box<sys_seconds>>(R"({"V":"1969-12-31T23:59:59.5Z"})").Value;
     EXPECT_EQ(early.time_since_epoch(), seconds{-1});  // floor, as the writer does
     ExpectRoundTrip<Box<sys_time<nanoseconds>>>(sys_time<nanoseconds>{nanoseconds{kMax64 / 100 * 100}});
+    // Coarser clocks reach beyond 64-bit ticks: the write fails instead of wrapping.
+    EXPECT_THROW(Json::Serialize(Box<seconds>{seconds::max()}), JsonException);
+    EXPECT_THROW(Json::Serialize(Box<sys_days>{sys_days::min()}), JsonException);
+    EXPECT_THROW(Json::Serialize(With<seconds, JsonConverterTimeSpan<seconds>>{seconds::min()}),
+                 JsonException);
 }
 
 // --- errors quote a short excerpt of the input ---
