@@ -194,6 +194,7 @@ TEST(WrittenFormsAreReadTest, DatesReadIntoCoarseAndFineClocksFitOrAreRefused) {
     // Coarser clocks reach beyond 64-bit ticks: the write fails instead of wrapping.
     EXPECT_THROW(Json::Serialize(Box<seconds>{seconds::max()}), JsonException);
     EXPECT_THROW(Json::Serialize(Box<sys_days>{sys_days::min()}), JsonException);
+    EXPECT_THROW(Json::Serialize(Box<duration<double>>{duration<double>{1e300}}), JsonException);
     EXPECT_THROW(Json::Serialize(With<seconds, JsonConverterTimeSpan<seconds>>{seconds::min()}),
                  JsonException);
 }
@@ -338,6 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
                           }
                           ExpectRoundTrip<Box<seconds>>(seconds{-86'400 * 10'675'199LL});
                           ExpectRoundTrip<Box<milliseconds>>(milliseconds{kMax64 / 10'000});
+                          ExpectRoundTrip<Box<duration<double>>>(duration<double>{-1.5});
                       }},
         RoundTripCase{"Dates",
                       [] {
