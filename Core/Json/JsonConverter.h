@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "Core/Json/JsonConverterBase.h"
+#include "Core/Json/JsonException.h"
 #include "Core/Json/JsonReader.h"
 #include "Core/Json/JsonTypeName.h"
 #include "Core/Json/JsonWriter.h"
@@ -51,7 +52,8 @@ public:
             try {
                 return Deserialize(reader.StringValue());
             } catch (const std::exception&) {
-                reader.Fail("Error parsing " + ValueTypeName() + " string: " + reader.ValueText(),
+                reader.Fail("Error parsing " + ValueTypeName() +
+                                " string: " + JsonException::Excerpt(reader.ValueText()),
                             std::current_exception());
             }
         }
@@ -59,8 +61,9 @@ public:
             if (!reader.IsObject()) throw std::invalid_argument("the token is not an object");
             return Deserialize(reader.Dump(Formatting::Indented));
         } catch (const std::exception&) {
-            reader.Fail("Error parsing " + ValueTypeName() + " object: " + reader.ValueText(),
-                        std::current_exception());
+            reader.Fail(
+                "Error parsing " + ValueTypeName() + " object: " + JsonException::Excerpt(reader.ValueText()),
+                std::current_exception());
         }
     }
 

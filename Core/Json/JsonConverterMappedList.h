@@ -39,7 +39,8 @@ public:
                 if (Detail::IsNull(value)) continue;
                 std::string key = MappedListKey(value);
                 if (Detail::MapContains(fresh, key)) {
-                    element.Fail("An item with the same key has already been added. Key: " + key);
+                    element.Fail("An item with the same key has already been added. Key: " +
+                                 JsonException::Excerpt(key));
                 }
                 Detail::MapPut(fresh, std::move(key), std::move(value));
             }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "Core/Json/JsonConverter.h"
+#include "Core/Json/JsonException.h"
 #include "Core/Json/JsonText.h"
 
 namespace Core::Json {
@@ -18,12 +19,20 @@ class JsonConverterTimeSpan : public JsonConverter<Duration> {
 
 public:
     void Serialize(const Duration& value, JsonWriter& writer) const override {
-        writer.String(JsonText::FormatTimeSpan(std::chrono::floor<Ticks>(value).count()));
+        std::int64_t ticks = 0;
+        if (!JsonText::TryToTicks(value, ticks)) {
+            throw JsonException("The date or time span is beyond the range of 100 ns ticks in 64 bits.",
+                                writer.Path(), 0, 0);
+        }
+        writer.String(JsonText::FormatTimeSpan(ticks));
     }
     Duration Deserialize(std::string_view text) const override {
         std::int64_t ticks = 0;
+        Duration value{};
         if (!JsonText::TryParseTimeSpan(text, ticks)) throw std::invalid_argument("not a time span");
-        return std::chrono::floor<Duration>(Ticks(ticks));
+        if (!JsonText::TryFromTicks(ticks, value))
+            throw std::out_of_range("the time span does not fit the duration");
+        return value;
     }
 };
 

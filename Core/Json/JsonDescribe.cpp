@@ -34,18 +34,31 @@ void FailCast(const JsonReader& reader, const std::type_info& from, const std::t
 }
 
 void FailTypeNameNotResolved(const JsonReader& reader, std::string_view typeName) {
-    reader.Fail(fmt::format("Type specified in JSON '{}' was not resolved.", typeName));
+    reader.Fail(
+        fmt::format("Type specified in JSON '{}' was not resolved.", JsonException::Excerpt(typeName)));
 }
 
 void FailTypeNameNotCompatible(const JsonReader& reader, std::string_view typeName,
                                const std::type_info& to) {
-    reader.Fail(fmt::format("Type specified in JSON '{}' is not compatible with '{}'.", typeName,
-                            JsonTypeName::Of(to)));
+    reader.Fail(fmt::format("Type specified in JSON '{}' is not compatible with '{}'.",
+                            JsonException::Excerpt(typeName), JsonTypeName::Of(to)));
 }
 
 void FailDictionaryKey(const JsonReader& reader, std::string_view key, const std::type_info& type) {
-    reader.Fail(fmt::format("Could not convert string '{}' to dictionary key type '{}'.", key,
-                            JsonTypeName::Of(type)));
+    reader.Fail(fmt::format("Could not convert string '{}' to dictionary key type '{}'.",
+                            JsonException::Excerpt(key), JsonTypeName::Of(type)));
+}
+
+void FailTicksOverflow(const JsonWriter& writer) {
+    throw JsonException("The date or time span is beyond the range of 100 ns ticks in 64 bits.",
+                        writer.Path(), 0, 0);
+}
+
+void FailDateOutOfRange(const JsonReader& reader) {
+    reader.Fail(
+        fmt::format("Could not convert string to DateTime: {}. The date is outside 0001-01-01T00:00:00Z "
+                    "to 9999-12-31T23:59:59.9999999Z.",
+                    JsonException::Excerpt(reader.ValueText())));
 }
 
 void FailNotAnObject(const JsonReader& reader) {
@@ -73,8 +86,8 @@ void FailEnumToken(const JsonReader& reader) {
 }
 
 void LogEnumKeyError(std::string_view key, std::string_view enumName) {
-    Engine::Log::Error(
-        fmt::format("[JsonConverterEnumDictionary] Unable to parse enum value {} of type {}", key, enumName));
+    Engine::Log::Error(fmt::format("[JsonConverterEnumDictionary] Unable to parse enum value {} of type {}",
+                                   JsonException::Excerpt(key), enumName));
 }
 
 void LogPolymorphIgnoredError(std::string_view simpleName, const std::exception& error) {

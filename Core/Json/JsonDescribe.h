@@ -97,6 +97,17 @@ struct IsDuration<std::chrono::duration<R, P>> : std::true_type {};
 
 using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
+[[noreturn]] void FailTicksOverflow(const JsonWriter& writer);
+[[noreturn]] void FailDateOutOfRange(const JsonReader& reader);
+
+// The value in the 100 ns ticks of the text forms; a value beyond them fails the write.
+template <class D>
+std::int64_t TicksOf(const JsonWriter& writer, D value) {
+    std::int64_t ticks = 0;
+    if (!JsonText::TryToTicks(value, ticks)) FailTicksOverflow(writer);
+    return ticks;
+}
+
 template <class T>
 concept HasAdapter = requires(JsonWriter& writer, const JsonReader& reader, const T& in, T& out) {
     JsonAdapter<T>::Write(writer, in);
@@ -539,9 +550,9 @@ void WriteValue(JsonWriter& writer, const T& value, bool typeNameAtTop) {
     } else if constexpr (IsSharedPtr<T>::value) {
         WritePointer(writer, value, typeNameAtTop);
     } else if constexpr (IsSysTime<T>::value) {
-        writer.String(JsonText::FormatDate(std::chrono::floor<Ticks>(value.time_since_epoch()).count()));
+        writer.String(JsonText::FormatDate(TicksOf(writer, value.time_since_epoch())));
     } else if constexpr (IsDuration<T>::value) {
-        writer.String(JsonText::FormatTimeSpan(std::chrono::floor<Ticks>(value).count()));
+        writer.String(JsonText::FormatTimeSpan(TicksOf(writer, value)));
     } else if constexpr (Describable<T>) {
         WriteObject(writer, value);
     } else if constexpr (MapLike<T>) {
@@ -617,16 +628,22 @@ void ReadValue(const JsonReader& reader, T& value) {
         ReadPointer(reader, value);
     } else if constexpr (IsSysTime<T>::value) {
         std::int64_t ticks = 0;
-        if (!reader.IsString() || !JsonText::TryParseDate(reader.StringValue(), ticks)) {
-            reader.Fail("Could not convert string to DateTime: " + reader.ValueText() + ".");
+        const JsonText::DateParse parsed = reader.IsString()
+                                               ? JsonText::ParseDate(reader.StringValue(), ticks)
+                                               : JsonText::DateParse::Malformed;
+        if (parsed == JsonText::DateParse::OutOfRange) FailDateOutOfRange(reader);
+        typename T::duration sinceEpoch{};
+        if (parsed != JsonText::DateParse::Ok || !JsonText::TryFromTicks(ticks, sinceEpoch)) {
+            reader.Fail(
+                "Could not convert string to DateTime: " + JsonException::Excerpt(reader.ValueText()) + ".");
         }
-        value = T(std::chrono::floor<typename T::duration>(Ticks(ticks)));
+        value = T(sinceEpoch);
     } else if constexpr (IsDuration<T>::value) {
         std::int64_t ticks = 0;
-        if (!reader.IsString() || !JsonText::TryParseTimeSpan(reader.StringValue(), ticks)) {
+        if (!reader.IsString() || !JsonText::TryParseTimeSpan(reader.StringValue(), ticks) ||
+            !JsonText::TryFromTicks(ticks, value)) {
             reader.FailConversion("TimeSpan");
         }
-        value = std::chrono::floor<T>(Ticks(ticks));
     } else if constexpr (Describable<T>) {
         ReadMembers(reader, value);
     } else if constexpr (MapLike<T>) {

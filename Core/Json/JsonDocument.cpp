@@ -16,7 +16,9 @@ namespace Core::Json {
 namespace {
 
 using Tree = nlohmann::ordered_json;
-using ObjectStorage = std::vector<std::pair<const std::string, Tree>>;
+// ordered_json's object is a vector of members (ordered_map derives from it publicly):
+// appending at the end keeps building linear, where its own emplace searches first.
+using Members = Tree::object_t;
 
 // Builds the tree from nlohmann's SAX events. nlohmann's own DOM builder goes through
 // ordered_map::operator[], which searches linearly: quadratic in the member count.
@@ -45,7 +47,7 @@ public:
     bool end_object() {
         Level& level = _levels.back();
         if (level.unchecked) {
-            RemoveDuplicates(static_cast<ObjectStorage&>(level.container->get_ref<Tree::object_t&>()));
+            RemoveDuplicates(level.container->get_ref<Members&>());
         }
         return Close();
     }
@@ -53,7 +55,7 @@ public:
 
     bool key(string_t& name) {
         Level& level = _levels.back();
-        auto& members = static_cast<ObjectStorage&>(level.container->get_ref<Tree::object_t&>());
+        auto& members = level.container->get_ref<Members&>();
         if (members.size() < kLinearLimit) {
             for (auto& member : members) {
                 if (member.first == name) {
@@ -75,15 +77,35 @@ public:
         JsonDocument::LineAt(_text, position == 0 ? 0 : position - 1, line, column);
         // The parser quotes the text it read last; documents can hold player data and
         // secrets, and parse errors are logged, so the message keeps only the position.
-        std::string message = WithoutLastRead(error.what());
-        throw JsonException(message, CurrentPath(), line, column, std::make_exception_ptr(std::runtime_error(message)));
+        // Other messages quote the token they refuse (a number too large): an excerpt.
+        std::string message = ShortenQuotedToken(WithoutLastRead(error.what()));
+        throw JsonException(message, CurrentPath(), line, column,
+                            std::make_exception_ptr(std::runtime_error(message)));
     }
 
+    // nlohmann: "...; last read: '<token>'" optionally followed by "; expected <what>",
+    // where <what> may hold quotes of its own (':').
     static std::string WithoutLastRead(std::string message) {
-        auto at = message.find("; last read: '");
+        const auto at = message.find("; last read: '");
         if (at == std::string::npos) return message;
-        auto end = message.rfind('\'');
-        message.erase(at, end != std::string::npos && end > at + 13 ? end - at + 1 : std::string::npos);
+        const auto expected = message.rfind("'; expected ");
+        if (expected != std::string::npos && expected > at + 13) {
+            message.erase(at, expected + 1 - at);
+        } else {
+            message.erase(at);
+        }
+        return message;
+    }
+
+    // "number overflow parsing '<token>'": the token can be megabytes long.
+    static std::string ShortenQuotedToken(std::string message) {
+        const auto open = message.find(" parsing '");
+        if (open == std::string::npos) return message;
+        const auto start = open + 10;
+        const auto close = message.find('\'', start);
+        const auto end = close == std::string::npos ? message.size() : close;
+        message.replace(start, end - start,
+                        JsonException::Excerpt(std::string_view(message).substr(start, end - start)));
         return message;
     }
 
@@ -97,32 +119,35 @@ private:
 
     // Keeps the first place and the last value of every repeated name, as the small
     // objects get it member by member: sorting costs n log n without any allocation.
-    void RemoveDuplicates(ObjectStorage& members) {
+    void RemoveDuplicates(Members& members) {
+        // By position through the iterators: ordered_map's operator[] takes names.
+        const auto at = [&](std::size_t i) -> Members::value_type& {
+            return members.begin()[static_cast<std::ptrdiff_t>(i)];
+        };
         _order.resize(members.size());
         for (std::size_t i = 0; i < members.size(); ++i) _order[i] = i;
         std::sort(_order.begin(), _order.end(), [&](std::size_t a, std::size_t b) {
-            const int order = members[a].first.compare(members[b].first);
+            const int order = at(a).first.compare(at(b).first);
             return order < 0 || (order == 0 && a < b);
         });
         _drop.assign(members.size(), 0);
         bool repeated = false;
         for (std::size_t start = 0; start < _order.size();) {
             std::size_t end = start + 1;
-            while (end < _order.size() && members[_order[end]].first == members[_order[start]].first) ++end;
+            while (end < _order.size() && at(_order[end]).first == at(_order[start]).first) ++end;
             if (end - start > 1) {
                 repeated = true;
-                members[_order[start]].second = std::move(members[_order[end - 1]].second);
+                at(_order[start]).second = std::move(at(_order[end - 1]).second);
                 for (std::size_t k = start + 1; k < end; ++k) _drop[_order[k]] = 1;
             }
             start = end;
         }
         if (!repeated) return;
-        ObjectStorage kept;
+        // Names are const in the members: they are copied, values moved.
+        Members kept;
         kept.reserve(members.size());
         for (std::size_t i = 0; i < members.size(); ++i) {
-            if (!_drop[i])
-                kept.emplace_back(std::move(const_cast<std::string&>(members[i].first)),
-                                  std::move(members[i].second));
+            if (!_drop[i]) kept.emplace_back(at(i).first, std::move(at(i).second));
         }
         members.swap(kept);
     }
@@ -166,8 +191,7 @@ private:
                 if (elements.empty()) break;
                 Detail::AppendPathIndex(path, elements.size() - 1);
             } else {
-                const auto& members =
-                    static_cast<const ObjectStorage&>(level.container->get_ref<const Tree::object_t&>());
+                const auto& members = level.container->get_ref<const Members&>();
                 if (members.empty()) break;
                 Detail::AppendPathKey(path, members.back().first);
             }

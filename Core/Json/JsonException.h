@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -36,6 +37,11 @@ public:
     // information); a message ending with a line break is kept as it is.
     static std::string FormatMessage(bool hasLineInfo, int lineNumber, int linePosition,
                                      std::string_view path, std::string_view message);
+
+    // Input as an error message quotes it: up to kExcerptLength bytes, cut at a character
+    // boundary, with "..." when cut. Documents can be megabytes, and messages get logged.
+    static constexpr std::size_t kExcerptLength = 48;
+    static std::string Excerpt(std::string_view input);
 
 private:
     std::string _path;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "Core/Json/JsonException.h"
+
 namespace Core::Json::Detail {
 
 namespace {
@@ -36,6 +38,12 @@ bool NeedsBrackets(std::string_view key) {
 }  // namespace
 
 void AppendPathKey(std::string& path, std::string_view key) {
+    // Paths end up in error messages: a long key is shown as its first characters.
+    std::string shortened;
+    if (key.size() > JsonException::kExcerptLength) {
+        shortened = JsonException::Excerpt(key);
+        key = shortened;
+    }
     if (NeedsBrackets(key)) {
         path += "['";
         for (const char c : key) {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 // JSON paths in the usual notation: Offers[0].Status; a name with blanks, points,
-// brackets or quotes goes into ['...'].
+// brackets or quotes goes into ['...']; a long name is cut to an excerpt.
 namespace Core::Json::Detail {
 
 void AppendPathKey(std::string& path, std::string_view key);

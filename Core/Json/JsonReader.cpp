@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -13,16 +14,19 @@
 #include "Core/Json/JsonDocument.h"
 #include "Core/Json/JsonException.h"
 #include "Core/Json/JsonPath.h"
+#include "Core/Json/JsonText.h"
+#include "Engine/Text/Utf8.h"
 
 namespace Core::Json {
 
 namespace {
 
 using Tree = nlohmann::ordered_json;
-using ObjectStorage = std::vector<std::pair<const std::string, Tree>>;
-
-const ObjectStorage& Members(const Tree& node) {
-    return static_cast<const ObjectStorage&>(node.get_ref<const Tree::object_t&>());
+// The member at `index`: ordered_json objects keep their members in a random-access
+// sequence, so this is constant time.
+const Tree::object_t::value_type& MemberAtIndex(const Tree& node, std::size_t index) {
+    const auto& members = node.get_ref<const Tree::object_t&>();
+    return *std::next(members.begin(), static_cast<std::ptrdiff_t>(index));
 }
 
 std::string ShortestText(double value) {
@@ -35,24 +39,6 @@ std::string ShortestText(double value) {
         if (*p == 'e') *p = 'E';
     }
     return std::string(buffer, end);
-}
-
-void AppendUtf8(std::string& out, unsigned code) {
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
 }
 
 // Finds where a value stands in the text, walking its path. Runs only when a read fails,
@@ -161,9 +147,12 @@ private:
                     unsigned code = Hex4();
                     if (code >= 0xD800 && code <= 0xDBFF && _t.substr(_i, 2) == "\\u") {
                         _i += 2;
-                        code = 0x10000 + ((code - 0xD800) << 10) + (Hex4() - 0xDC00);
+                        const unsigned low = Hex4();
+                        code = low >= 0xDC00 && low <= 0xDFFF
+                                   ? 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00)
+                                   : 0xFFFD;
                     }
-                    AppendUtf8(*out, code);
+                    Engine::Text::Utf8::Append(*out, static_cast<char32_t>(code));
                     break;
                 }
                 default:
@@ -380,11 +369,9 @@ double JsonReader::ReadDouble(std::string_view typeName) const {
 }
 
 float JsonReader::ReadFloat(std::string_view typeName) const {
-    const double value = ReadDouble(typeName);
-    if (std::isfinite(value) && std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
-        FailConversion(typeName);
-    }
-    return static_cast<float>(value);
+    float value = 0;
+    if (!JsonText::TryNarrowToFloat(ReadDouble(typeName), value)) FailConversion(typeName);
+    return value;
 }
 
 std::string JsonReader::ReadString(std::string_view typeName) const {
@@ -414,24 +401,29 @@ JsonReader JsonReader::Element(std::size_t index) const {
 }
 
 JsonReader JsonReader::MemberAt(std::size_t index) const {
-    const auto& member = Members(*_node)[index];
+    const auto& member = MemberAtIndex(*_node, index);
     return JsonReader(*this, member.second, std::string_view(member.first));
 }
 
 bool JsonReader::FindMember(std::string_view name, std::size_t& hint, JsonReader& out) const {
     if (!_node->is_object()) return false;
-    const auto& members = Members(*_node);
-    if (hint < members.size() && members[hint].first == name) {
-        out = JsonReader(*this, members[hint].second, std::string_view(members[hint].first));
-        ++hint;
-        return true;
+    const auto& members = _node->get_ref<const Tree::object_t&>();
+    if (hint < members.size()) {
+        const auto& member = MemberAtIndex(*_node, hint);
+        if (member.first == name) {
+            out = JsonReader(*this, member.second, std::string_view(member.first));
+            ++hint;
+            return true;
+        }
     }
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        if (members[i].first == name) {
-            out = JsonReader(*this, members[i].second, std::string_view(members[i].first));
+    std::size_t i = 0;
+    for (const auto& member : members) {
+        if (member.first == name) {
+            out = JsonReader(*this, member.second, std::string_view(member.first));
             hint = i + 1;
             return true;
         }
+        ++i;
     }
     return false;
 }
@@ -443,7 +435,7 @@ bool JsonReader::FindMember(std::string_view name, JsonReader& out) const {
 
 bool JsonReader::FirstMemberString(std::string_view name, std::string_view& value) const {
     if (!_node->is_object() || _node->empty()) return false;
-    const auto& first = Members(*_node).front();
+    const auto& first = *_node->get_ref<const Tree::object_t&>().begin();
     if (first.first != name || !first.second.is_string()) return false;
     value = first.second.get_ref<const std::string&>();
     return true;
@@ -494,7 +486,7 @@ void JsonReader::FailConversion(std::string_view typeName, std::exception_ptr in
             shown = "{null}";
             break;
         case Tree::value_t::string:
-            shown = fmt::format("\"{}\"", _node->get_ref<const std::string&>());
+            shown = fmt::format("\"{}\"", JsonException::Excerpt(_node->get_ref<const std::string&>()));
             break;
         case Tree::value_t::object:
         case Tree::value_t::array:

@@ -16,6 +16,9 @@ namespace {
 
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
+// 0001-01-01T00:00:00Z and 9999-12-31T23:59:59.9999999Z: the dates of four-digit years.
+constexpr std::int64_t kMinDateTicks = -719'162 * kTicksPerDay;
+constexpr std::int64_t kMaxDateTicks = 2'932'897 * kTicksPerDay - 1;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -92,20 +95,25 @@ std::string JsonText::FormatDate(std::int64_t ticks) {
 }
 
 bool JsonText::TryParseDate(std::string_view text, std::int64_t& ticks) {
+    return ParseDate(text, ticks) == DateParse::Ok;
+}
+
+JsonText::DateParse JsonText::ParseDate(std::string_view text, std::int64_t& ticks) {
     using namespace std::chrono;
+    constexpr DateParse malformed = DateParse::Malformed;
     int y, mo, d, h, mi, s;
     if (!Digits(text, 0, 4, y) || text.size() < 19 || text[4] != '-' || !Digits(text, 5, 2, mo) ||
         text[7] != '-' || !Digits(text, 8, 2, d) || text[10] != 'T' || !Digits(text, 11, 2, h) ||
         text[13] != ':' || !Digits(text, 14, 2, mi) || text[16] != ':' || !Digits(text, 17, 2, s)) {
-        return false;
+        return malformed;
     }
     const year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
-    if (!date.ok() || h > 23 || mi > 59 || s > 59) return false;
+    if (!date.ok() || h > 23 || mi > 59 || s > 59) return malformed;
     std::size_t pos = 19;
     std::int64_t fraction = 0;
     if (pos < text.size() && text[pos] == '.') {
         const std::size_t count = Fraction(text, pos + 1, fraction);
-        if (count == 0) return false;
+        if (count == 0) return malformed;
         pos += 1 + count;
     }
     std::int64_t offsetSeconds = 0;
@@ -115,21 +123,26 @@ bool JsonText::TryParseDate(std::string_view text, std::int64_t& ticks) {
             ++pos;
         } else if (zone == '+' || zone == '-') {
             int oh, om;
-            if (!Digits(text, pos + 1, 2, oh)) return false;
+            if (!Digits(text, pos + 1, 2, oh)) return malformed;
             std::size_t minutes = pos + 3;
             if (minutes < text.size() && text[minutes] == ':') ++minutes;
-            if (!Digits(text, minutes, 2, om) || oh > 23 || om > 59) return false;
+            if (!Digits(text, minutes, 2, om) || oh > 23 || om > 59) return malformed;
             offsetSeconds = (oh * 3600 + om * 60) * (zone == '-' ? -1 : 1);
             pos = minutes + 2;
         } else {
-            return false;
+            return malformed;
         }
     }
-    if (pos != text.size()) return false;
+    if (pos != text.size()) return malformed;
+    // Four-digit years only: the writer cannot put year 0 or 10000 back in this form.
+    if (y == 0) return DateParse::OutOfRange;
     const std::int64_t days = sys_days{date}.time_since_epoch().count();
-    ticks = days * kTicksPerDay +
-            (static_cast<std::int64_t>(h) * 3600 + mi * 60 + s - offsetSeconds) * kTicksPerSecond + fraction;
-    return true;
+    const std::int64_t result =
+        days * kTicksPerDay +
+        (static_cast<std::int64_t>(h) * 3600 + mi * 60 + s - offsetSeconds) * kTicksPerSecond + fraction;
+    if (result < kMinDateTicks || result > kMaxDateTicks) return DateParse::OutOfRange;
+    ticks = result;
+    return DateParse::Ok;
 }
 
 std::string JsonText::FormatTimeSpan(std::int64_t ticks) {
@@ -161,14 +174,15 @@ bool JsonText::TryParseTimeSpan(std::string_view text, std::int64_t& ticks) {
         auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
         return ec == std::errc() && end == part.data() + part.size() && value >= 0 && value <= max;
     };
+    constexpr std::int64_t anyDays = std::numeric_limits<std::int64_t>::max();
     std::int64_t days = 0, hours = 0, minutes = 0, seconds = 0, fraction = 0;
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos) {
-        if (!number(text, days, 10'675'199)) return false;
+        if (!number(text, days, anyDays)) return false;
     } else {
         std::string_view head = text.substr(0, colon);
         if (const std::size_t point = head.find('.'); point != std::string_view::npos) {
-            if (!number(head.substr(0, point), days, 10'675'199)) return false;
+            if (!number(head.substr(0, point), days, anyDays)) return false;
             head = head.substr(point + 1);
         }
         if (!number(head, hours, 23)) return false;
@@ -186,8 +200,16 @@ bool JsonText::TryParseTimeSpan(std::string_view text, std::int64_t& ticks) {
             if (!number(secs, seconds, 59)) return false;
         }
     }
-    ticks = ((days * 24 + hours) * 3600 + minutes * 60 + seconds) * kTicksPerSecond + fraction;
-    if (negative) ticks = -ticks;
+    // Summed with the sign applied, so that the smallest span (one tick more in magnitude
+    // than the largest) fits; whatever does not fit 64-bit ticks is refused.
+    const std::int64_t sign = negative ? -1 : 1;
+    const std::int64_t within = ((hours * 60 + minutes) * 60 + seconds) * kTicksPerSecond + fraction;
+    std::int64_t total = 0;
+    if (__builtin_mul_overflow(days, sign * kTicksPerDay, &total) ||
+        __builtin_add_overflow(total, sign * within, &total)) {
+        return false;
+    }
+    ticks = total;
     return true;
 }
 
@@ -269,10 +291,50 @@ std::vector<std::string_view> JsonText::SplitComponents(std::string_view text, s
 float JsonText::ParseFloatComponent(std::string_view part) {
     double value = 0;
     if (!TryParseNumber(part, value)) throw std::invalid_argument("not a number");
-    if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) {
-        throw std::out_of_range("too large for a float");
+    float narrow = 0;
+    if (!TryNarrowToFloat(value, narrow)) throw std::out_of_range("too large for a float");
+    return narrow;
+}
+
+bool JsonText::TryNarrowToFloat(double value, float& result) {
+    using Limits = std::numeric_limits<float>;
+    if (!std::isfinite(value)) {
+        result = static_cast<float>(value);
+        return true;
     }
-    return static_cast<float>(value);
+    // Halfway between the largest float and the next power of two: from there on, the
+    // value rounds to infinity. Below it, the text of max ("3.4028235E+38", which is a
+    // little above max) still reads as max.
+    constexpr double overflow = 340282356779733661637539395458142568448.0;
+    const double magnitude = std::fabs(value);
+    if (magnitude >= overflow) return false;
+    if (magnitude > static_cast<double>(Limits::max())) {
+        result = std::copysign(Limits::max(), static_cast<float>(value));
+        return true;
+    }
+    float nearest = static_cast<float>(value);
+    const double back = static_cast<double>(nearest);
+    if (back != value) {
+        // A double exactly halfway between two floats came from a decimal text on one
+        // side of it, which a second rounding cannot tell: take the float whose shortest
+        // text reads as this double (the text the writer made). Nowhere else can the two
+        // roundings differ.
+        const float other = std::nextafter(nearest, back < value ? Limits::infinity() : -Limits::infinity());
+        if ((back + static_cast<double>(other)) / 2 == value) {
+            for (const float candidate : {nearest, other}) {
+                char buffer[32];
+                const auto written = std::to_chars(buffer, buffer + sizeof(buffer), candidate);
+                double read = 0;
+                const auto parsed = std::from_chars(buffer, written.ptr, read);
+                if (written.ec == std::errc() && parsed.ec == std::errc() && read == value) {
+                    nearest = candidate;
+                    break;
+                }
+            }
+        }
+    }
+    result = nearest;
+    return true;
 }
 
 std::int32_t JsonText::ParseIntComponent(std::string_view part) {

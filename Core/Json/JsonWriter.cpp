@@ -13,33 +13,11 @@
 #include "Core/Json/JsonException.h"
 #include "Core/Json/JsonPath.h"
 #include "Core/Json/JsonTypeName.h"
+#include "Engine/Text/Utf8.h"
 
 namespace Core::Json {
 
 namespace {
-
-// Length of the valid UTF-8 sequence starting at s[i] (RFC 3629: no overlong forms, no
-// surrogates, nothing above U+10FFFF), or 0.
-std::size_t Utf8Length(std::string_view s, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const std::size_t left = s.size() - i;
-    const unsigned char c = byte(i);
-    const auto cont = [&](std::size_t k) { return (byte(k) & 0xC0) == 0x80; };
-    if (c >= 0xC2 && c <= 0xDF) return left >= 2 && cont(i + 1) ? 2 : 0;
-    if (c >= 0xE0 && c <= 0xEF) {
-        if (left < 3 || !cont(i + 1) || !cont(i + 2)) return 0;
-        if (c == 0xE0 && byte(i + 1) < 0xA0) return 0;
-        if (c == 0xED && byte(i + 1) > 0x9F) return 0;
-        return 3;
-    }
-    if (c >= 0xF0 && c <= 0xF4) {
-        if (left < 4 || !cont(i + 1) || !cont(i + 2) || !cont(i + 3)) return 0;
-        if (c == 0xF0 && byte(i + 1) < 0x90) return 0;
-        if (c == 0xF4 && byte(i + 1) > 0x8F) return 0;
-        return 4;
-    }
-    return 0;
-}
 
 // True when one of the eight bytes is a control character, a quote, a backslash or not
 // ASCII.
@@ -144,8 +122,10 @@ void JsonWriter::AppendEscaped(std::string_view s) {
             continue;
         }
         const auto index = static_cast<std::size_t>(p - s.data());
-        const std::size_t length = Utf8Length(s, index);
-        if (length == 0) Fail(fmt::format("Text is not valid UTF-8 (byte {} of the string).", index));
+        std::size_t next = index;
+        if (Engine::Text::Utf8::DecodeNext(s, next) == Engine::Text::Utf8::Invalid)
+            Fail(fmt::format("Text is not valid UTF-8 (byte {} of the string).", index));
+        const std::size_t length = next - index;
         if (length == 3 && c == 0xE2 && static_cast<unsigned char>(p[1]) == 0x80 &&
             (static_cast<unsigned char>(p[2]) == 0xA8 || static_cast<unsigned char>(p[2]) == 0xA9)) {
             std::memcpy(out, static_cast<unsigned char>(p[2]) == 0xA8 ? "\\u2028" : "\\u2029", 6);

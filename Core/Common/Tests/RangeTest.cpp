@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -149,4 +150,22 @@ TEST(RangeJsonTest, RangesAreObjectsOfFromAndTo) {
     EXPECT_FLOAT_EQ(floats.To(), 1.5f);
     auto longs = Core::Json::Json::Deserialize<Core::Common::RangeLong>(R"({"From":-1,"To":9000000000})");
     EXPECT_EQ(longs.To(), 9000000000LL);
+}
+
+TEST(RangeJsonTest, RangesAtTheLimitsOfTheirTypesRoundTrip) {
+    using Core::Json::Json;
+    using F = std::numeric_limits<float>;
+    using L = std::numeric_limits<std::int64_t>;
+    using I = std::numeric_limits<int>;
+    for (const Core::Common::RangeFloat& range :
+         {Core::Common::RangeFloat(F::lowest(), F::max()),
+          Core::Common::RangeFloat(F::denorm_min(), F::min()), Core::Common::RangeFloat(-0.f, 0.1f)}) {
+        const auto read = Json::Deserialize<Core::Common::RangeFloat>(Json::Serialize(range));
+        EXPECT_EQ(read, range) << Json::Serialize(range);
+        EXPECT_EQ(std::signbit(read.From()), std::signbit(range.From()));
+    }
+    const Core::Common::RangeLong longs(L::min(), L::max());
+    EXPECT_EQ(Json::Deserialize<Core::Common::RangeLong>(Json::Serialize(longs)), longs);
+    const Core::Common::RangeInt ints(I::min(), I::max());
+    EXPECT_EQ(Json::Deserialize<Core::Common::RangeInt>(Json::Serialize(ints)), ints);
 }
