@@ -12,7 +12,7 @@
 
 #include "Core/Admin/CheatItem.h"
 #include "Core/Admin/ICheatProvider.h"
-#include "Core/Common/Constants.h"
+#include "Core/Common/Device/Constants.h"
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"

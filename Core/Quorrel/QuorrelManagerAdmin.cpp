@@ -14,7 +14,7 @@
 #include "Core/Admin/Dropdown.h"
 #include "Core/Admin/Group.h"
 #include "Core/Admin/Text.h"
-#include "Core/Common/Device.h"
+#include "Core/Common/Device/Device.h"
 #include "Core/Json/Json.h"
 #include "Core/Quorrel/LogRedaction.h"
 #include "Core/Quorrel/QuorrelManager.h"

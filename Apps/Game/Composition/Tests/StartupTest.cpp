@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "Apps/Game/Composition/GameComposition.h"
-#include "Core/Common/EventSystemContainer.h"
+#include "Core/Common/Scene/EventSystemContainer.h"
 #include "Core/Events/ApplicationEventSignal.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"
