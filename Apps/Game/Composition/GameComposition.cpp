@@ -11,7 +11,7 @@
 #include "Core/Common/Scene/EventSystemContainer.h"
 #include "Core/Diagnostics/Diagnostics.h"
 #include "Core/Diagnostics/DiagnosticsInstaller.h"
-#include "Core/Interface/Content/ContentManager.h"
+#include "Core/Quorrel/Content/ContentManager.h"
 #include "Core/Quorrel/CommonSettingsInstaller.h"
 #include "Core/Quorrel/QuorrelInstaller.h"
 #include "Core/Quorrel/ServerConfig.h"
@@ -160,12 +160,12 @@ std::shared_ptr<GameComposition> GameComposition::Build(std::shared_ptr<Core::Qu
     project.Install(liveOps);
     project.Install<Core::RemoteConfig::RemoteConfigInstaller>();
     // Until the live-ops content subsystem exists, one content stand-in per campaign kind.
-    for (auto kind : {Core::Interface::Content::ContentManager::Kind::Loadable,
-                      Core::Interface::Content::ContentManager::Kind::Extended}) {
-        project.Bind<Core::Interface::Content::ContentManager>()
+    for (auto kind : {Core::Quorrel::Content::ContentManager::Kind::Loadable,
+                      Core::Quorrel::Content::ContentManager::Kind::Extended}) {
+        project.Bind<Core::Quorrel::Content::ContentManager>()
             .FromFactory([kind](Engine::Container::Container&) {
-                return std::make_shared<Core::Interface::Content::ContentManager>(
-                    kind, Core::Interface::Content::ContentManager::Generations{});
+                return std::make_shared<Core::Quorrel::Content::ContentManager>(
+                    kind, Core::Quorrel::Content::ContentManager::Generations{});
             })
             .AsSingle()
             .NonLazy();

@@ -3,7 +3,7 @@
 // STAND-IN until the live-ops content subsystem lands: a content manager that does what the
 // live-ops client relies on (Update on every installed manifest, completion announced with
 // "ContentEvent.COMPLETED") and no more. Content is not downloaded; a model is only a record
-// of its campaign. The real managers replace this header.
+// of its campaign. The real managers replace this module.
 
 #include <algorithm>
 #include <cstdint>
@@ -30,7 +30,11 @@
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Log/Log.h"
 
-namespace Core::Interface::Content {
+namespace Core::Quorrel::Content {
+
+using Core::Interface::Content::ContentEvent;
+using Core::Interface::Content::ContentStatus;
+using Core::Interface::Content::IContentModel;
 
 // The content model of one campaign (stand-in).
 class CampaignContentModel final : public IContentModel {
@@ -174,4 +178,4 @@ private:
     std::vector<std::shared_ptr<CampaignContentModel>> _models;
 };
 
-}  // namespace Core::Interface::Content
+}  // namespace Core::Quorrel::Content

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Core/Events/EventLayer.h"
-#include "Core/Interface/Content/ContentManager.h"
 #include "Core/Persistence/Persistence.h"
+#include "Core/Quorrel/Content/ContentManager.h"
 #include "Core/Quorrel/QuorrelManager.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
@@ -16,8 +16,8 @@
 #include "Engine/Runtime/TestLoop.h"
 
 using Core::Interface::Content::ContentEvent;
-using Core::Interface::Content::ContentManager;
 using Core::Interface::Content::ContentStatus;
+using Core::Quorrel::Content::ContentManager;
 
 namespace {
 
