@@ -1,13 +1,13 @@
-#include "Core/RemoteConfig/Hash.h"
+#include "Engine/Hash/Md5.h"
 
 #include <openssl/evp.h>
 
 #include <memory>
 #include <stdexcept>
 
-namespace Core::RemoteConfig {
+namespace Engine::Hash {
 
-std::string Hash::Compute(std::string_view text) {
+std::string Md5::Compute(std::string_view text) {
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
@@ -26,4 +26,4 @@ std::string Hash::Compute(std::string_view text) {
     return out;
 }
 
-}  // namespace Core::RemoteConfig
+}  // namespace Engine::Hash
