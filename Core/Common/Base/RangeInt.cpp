@@ -1,6 +1,5 @@
 #include "Core/Common/Base/RangeInt.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -37,26 +36,6 @@ int RangeInt::Center() const {
 
 int RangeInt::Length() const {
     return static_cast<int>(static_cast<std::uint32_t>(_to) - static_cast<std::uint32_t>(_from));
-}
-
-bool RangeInt::Contains(float value) const {
-    return static_cast<float>(_from) <= value && value <= static_cast<float>(_to);
-}
-
-bool RangeInt::IsIntersects(const Range<int>* range) const {
-    const auto* other = dynamic_cast<const RangeInt*>(range);
-    return other != nullptr && other->_from < _to && _from < other->_to;
-}
-
-std::shared_ptr<Range<int>> RangeInt::Intersect(const Range<int>* range) const {
-    if (!IsIntersects(range)) return nullptr;
-    const auto& other = static_cast<const RangeInt&>(*range);
-    return std::make_shared<RangeInt>(std::max(_from, other._from), std::min(_to, other._to));
-}
-
-std::optional<RangeInt> RangeInt::Intersect(const RangeInt& range) const {
-    if (!IsIntersects(&range)) return std::nullopt;
-    return RangeInt(std::max(_from, range._from), std::min(_to, range._to));
 }
 
 }  // namespace Core::Common

@@ -1,6 +1,6 @@
 #include "Core/Common/Base/RangeLong.h"
 
-#include <algorithm>
+#include <cstdint>
 
 #include "Core/Common/Base/Rounding.h"
 
@@ -48,26 +48,6 @@ std::int64_t RangeLong::Center() const {
 
 std::int64_t RangeLong::Length() const {
     return WrappingSub(_to, _from);
-}
-
-bool RangeLong::Contains(float value) const {
-    return static_cast<float>(_from) <= value && value <= static_cast<float>(_to);
-}
-
-bool RangeLong::IsIntersects(const Range<std::int64_t>* range) const {
-    const auto* other = dynamic_cast<const RangeLong*>(range);
-    return other != nullptr && other->_from < _to && _from < other->_to;
-}
-
-std::shared_ptr<Range<std::int64_t>> RangeLong::Intersect(const Range<std::int64_t>* range) const {
-    if (!IsIntersects(range)) return nullptr;
-    const auto& other = static_cast<const RangeLong&>(*range);
-    return std::make_shared<RangeLong>(std::max(_from, other._from), std::min(_to, other._to));
-}
-
-std::optional<RangeLong> RangeLong::Intersect(const RangeLong& range) const {
-    if (!IsIntersects(&range)) return std::nullopt;
-    return RangeLong(std::max(_from, range._from), std::min(_to, range._to));
 }
 
 RangeLong operator+(const RangeLong& range, std::int64_t offset) {
