@@ -16,6 +16,8 @@
 
 namespace Core::Common {
 
+using ::Engine::Device::OsVersionInfo;
+
 namespace {
 
 bool IsBlank(const std::optional<std::string>& text) {
@@ -35,7 +37,7 @@ struct State {
     std::optional<std::string> userId;
     std::optional<std::string> vendorId;
     std::optional<BuildValues> build;
-    std::optional<DeviceOsVersion> os;
+    std::optional<OsVersionInfo> os;
     std::string attributionId;
     std::string advertId;
 };
@@ -61,7 +63,7 @@ std::string ReadUserId(State& state) {
     return *state.userId;
 }
 
-DeviceOsVersion Os() {
+OsVersionInfo Os() {
     State& state = Shared();
     std::lock_guard lock(state.mutex);
     if (!state.os) state.os = state.sources.osVersion();
@@ -76,7 +78,7 @@ DeviceSources DeviceSources::Platform() {
     sources.secureAndroidId = [] { return std::optional<std::string>(); };
     sources.deviceUniqueIdentifier = [] { return Engine::Device::DeviceIds::Shared()->UserId(); };
     sources.osVersion = [] {
-        DeviceOsVersion os;
+        OsVersionInfo os;
         utsname name{};
         if (uname(&name) == 0) {
             os.baseOs = name.sysname;
@@ -208,7 +210,7 @@ std::string Device::DeviceInfo::SECURITY_PATCH() {
 }
 
 std::string Device::DeviceInfo::OS() {
-    const DeviceOsVersion os = Os();
+    const OsVersionInfo os = Os();
     return fmt::format("Android {} ({})", os.release, os.sdkInt);
 }
 

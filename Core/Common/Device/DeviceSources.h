@@ -4,19 +4,9 @@
 #include <optional>
 #include <string>
 
-namespace Core::Common {
+#include "Engine/Device/OsVersionInfo.h"
 
-// The fields of the platform's OS version class.
-struct DeviceOsVersion {
-    std::string baseOs;
-    std::string codename = "REL";
-    std::string incremental;
-    int previewSdkInt = 0;
-    std::string release;
-    std::string sdk = "0";
-    int sdkInt = 0;
-    std::string securityPatch;
-};
+namespace Core::Common {
 
 // Where Device reads the platform's identifiers and OS facts. An empty function stands for
 // the platform's own answer (DeviceSources::Platform()).
@@ -27,7 +17,7 @@ struct DeviceSources {
     std::function<std::optional<std::string>()> secureAndroidId;
     // The engine's device unique identifier; never empty.
     std::function<std::string()> deviceUniqueIdentifier;
-    std::function<DeviceOsVersion()> osVersion;
+    std::function<::Engine::Device::OsVersionInfo()> osVersion;
 
     // This desktop's answers: no telephony and no secure setting, the engine's persisted user
     // id as the unique identifier, the kernel release as the OS release.

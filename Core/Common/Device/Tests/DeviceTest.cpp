@@ -16,9 +16,9 @@
 using Core::Common::BuildConstants;
 using Core::Common::BuildConstantsAsset;
 using Core::Common::Device;
-using Core::Common::DeviceOsVersion;
 using Core::Common::DeviceSources;
 using Core::Common::StoreConfig;
+using Engine::Device::OsVersionInfo;
 
 namespace {
 
@@ -125,7 +125,7 @@ TEST_F(DeviceTest, PlatformAndOperatingSystemFacts) {
 
     DeviceSources sources;
     sources.osVersion = [] {
-        DeviceOsVersion os;
+        OsVersionInfo os;
         os.release = "13";
         os.sdkInt = 33;
         return os;
