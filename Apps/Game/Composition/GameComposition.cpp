@@ -47,7 +47,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 
-namespace Game::Composition {
+namespace Apps::Game::Composition {
 
 using Core::Events::ApplicationEventSignal;
 using Engine::Scene::GameObject;
@@ -156,7 +156,7 @@ std::shared_ptr<GameComposition> GameComposition::Build(std::shared_ptr<Core::Qu
     project.Install(pending);
     project.Install<Core::Profile::ProfileInstaller>();
     Core::Quorrel::QuorrelInstaller liveOps;
-    liveOps.AddLauncher<Game::Quorrel::QuorrelLauncher>();
+    liveOps.AddLauncher<::Game::Quorrel::QuorrelLauncher>();
     project.Install(liveOps);
     project.Install<Core::RemoteConfig::RemoteConfigInstaller>();
     // Until the live-ops content subsystem exists, one content stand-in per campaign kind.
@@ -247,4 +247,4 @@ void GameComposition::Shutdown() {
     _root.reset();
 }
 
-}  // namespace Game::Composition
+}  // namespace Apps::Game::Composition

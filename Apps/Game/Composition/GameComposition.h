@@ -14,7 +14,7 @@ namespace Core::Quorrel {
 class ServerConfig;
 }
 
-namespace Game::Composition {
+namespace Apps::Game::Composition {
 
 // The composition root of the application: the root ("Static") and application
 // ("Project") containers with every built service, the launcher, bootstrap and empty-state
@@ -50,4 +50,4 @@ private:
     std::shared_ptr<Ticks> _ticks;
 };
 
-}  // namespace Game::Composition
+}  // namespace Apps::Game::Composition

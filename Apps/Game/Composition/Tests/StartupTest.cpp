@@ -26,7 +26,7 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
     options.headless = true;
     auto host = Engine::Host::EngineHost::Create(options);
     Engine::Log::LogCapture log;
-    auto game = Game::Composition::GameComposition::Build();
+    auto game = Apps::Game::Composition::GameComposition::Build();
     game->Start();
     ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); }, 2000)) << "the start sequence did not end";
     EXPECT_EQ(game->ApplicationEvents(),
