@@ -164,12 +164,12 @@ private:
             if (level.container->is_array()) {
                 const auto& elements = level.container->get_ref<const Tree::array_t&>();
                 if (elements.empty()) break;
-                Detail::AppendPathIndex(path, elements.size() - 1);
+                detail::AppendPathIndex(path, elements.size() - 1);
             } else {
                 const auto& members =
                     static_cast<const ObjectStorage&>(level.container->get_ref<const Tree::object_t&>());
                 if (members.empty()) break;
-                Detail::AppendPathKey(path, members.back().first);
+                detail::AppendPathKey(path, members.back().first);
             }
         }
         return path;

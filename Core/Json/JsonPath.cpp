@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace Core::Json::Detail {
+namespace Core::Json::detail {
 
 namespace {
 
@@ -58,4 +58,4 @@ void AppendPathIndex(std::string& path, std::size_t index) {
     path.push_back(']');
 }
 
-}  // namespace Core::Json::Detail
+}  // namespace Core::Json::detail

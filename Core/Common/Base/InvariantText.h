@@ -26,7 +26,7 @@ std::string FormatInvariant(float value);
 std::string FormatInvariant(std::int64_t value);
 std::string FormatInvariant(std::uint64_t value);
 
-namespace Detail {
+namespace detail {
 
 template <class T>
 concept StringLike = std::convertible_to<const T&, std::string_view> && !std::same_as<T, std::nullptr_t>;
@@ -49,7 +49,7 @@ struct IsVariant<std::variant<Ts...>> : std::true_type {};
 template <class T>
 std::optional<std::string> NonNullText(const T& value);
 
-}  // namespace Detail
+}  // namespace detail
 
 // The invariant text of any value, or nullopt for a null one. Enumerations give their
 // member name through a ToString(value) function found beside the enumeration (without
@@ -63,15 +63,15 @@ std::optional<std::string> ToInvariantText(const T& value) {
         if constexpr (NullableValue<T>) {
             if (IsNullValue(value)) return std::nullopt;
         }
-        return Detail::NonNullText(value);
+        return detail::NonNullText(value);
     }
 }
 
-namespace Detail {
+namespace detail {
 
 template <class T>
 std::optional<std::string> NonNullText(const T& value) {
-    if constexpr (Detail::StringLike<T>) {
+    if constexpr (detail::StringLike<T>) {
         return std::string(std::string_view(value));
     } else if constexpr (std::same_as<T, bool>) {
         return std::string(value ? "True" : "False");
@@ -87,15 +87,15 @@ std::optional<std::string> NonNullText(const T& value) {
         return FormatInvariant(static_cast<std::int64_t>(value));
     } else if constexpr (std::unsigned_integral<T>) {
         return FormatInvariant(static_cast<std::uint64_t>(value));
-    } else if constexpr (Detail::IsOptional<T>::value) {
+    } else if constexpr (detail::IsOptional<T>::value) {
         return ToInvariantText(*value);
-    } else if constexpr (Detail::IsVariant<T>::value) {
+    } else if constexpr (detail::IsVariant<T>::value) {
         return std::visit([](const auto& held) { return ToInvariantText(held); }, value);
-    } else if constexpr (PointerLike<T> && !Detail::HasToStringMember<T>) {
+    } else if constexpr (PointerLike<T> && !detail::HasToStringMember<T>) {
         return ToInvariantText(*value);
-    } else if constexpr (Detail::HasToStringMember<T>) {
+    } else if constexpr (detail::HasToStringMember<T>) {
         return std::string(value.ToString());
-    } else if constexpr (Detail::HasToStringFunction<T>) {
+    } else if constexpr (detail::HasToStringFunction<T>) {
         return std::string(ToString(value));
     } else if constexpr (std::is_enum_v<T>) {
         return ToInvariantText(static_cast<std::underlying_type_t<T>>(value));
@@ -106,7 +106,7 @@ std::optional<std::string> NonNullText(const T& value) {
     }
 }
 
-}  // namespace Detail
+}  // namespace detail
 
 // The text, with the empty string standing for null.
 template <class T>

@@ -13,7 +13,7 @@
 // types that answer IsNull(). Every other type is never null.
 namespace Core::Common {
 
-namespace Detail {
+namespace detail {
 
 template <class T>
 struct IsOptional : std::false_type {};
@@ -25,7 +25,7 @@ struct IsFunction : std::false_type {};
 template <class T>
 struct IsFunction<std::function<T>> : std::true_type {};
 
-}  // namespace Detail
+}  // namespace detail
 
 template <class T>
 concept PointerLike = std::is_pointer_v<T> || requires(const T& value) {
@@ -36,7 +36,7 @@ concept PointerLike = std::is_pointer_v<T> || requires(const T& value) {
 
 template <class T>
 concept NullableValue = std::same_as<T, std::nullptr_t> || std::same_as<T, std::nullopt_t> ||
-    Detail::IsOptional<T>::value || Detail::IsFunction<T>::value || PointerLike<T> ||
+    detail::IsOptional<T>::value || detail::IsFunction<T>::value || PointerLike<T> ||
     requires(const T& value) {
     { value.is_null() } -> std::convertible_to<bool>;
 } || requires(const T& value) {
@@ -48,9 +48,9 @@ template <class T>
 constexpr bool IsNullValue(const T& value) {
     if constexpr (std::same_as<T, std::nullptr_t> || std::same_as<T, std::nullopt_t>) {
         return true;
-    } else if constexpr (Detail::IsOptional<T>::value) {
+    } else if constexpr (detail::IsOptional<T>::value) {
         return !value.has_value();
-    } else if constexpr (Detail::IsFunction<T>::value) {
+    } else if constexpr (detail::IsFunction<T>::value) {
         return !value;
     } else if constexpr (PointerLike<T>) {
         return value == nullptr;

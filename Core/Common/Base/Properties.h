@@ -74,7 +74,7 @@ public:
     }
     // The same with the bag's own IgnoreNullValues.
     template <class T>
-    requires(!PairRange<T> || Detail::StringLike<T>) Properties& Merge(const std::string& key,
+    requires(!PairRange<T> || detail::StringLike<T>) Properties& Merge(const std::string& key,
                                                                        const T& value) {
         auto text = ToInvariantText(value);
         if (text || !_ignoreNullValues)
@@ -84,12 +84,12 @@ public:
 
     // Merges every pair of a string dictionary (texts stored unchanged) in its order.
     template <PairRange Source>
-    requires(!Detail::StringLike<Source>) Properties& Merge(const Source& source, bool ignoreNulls) {
+    requires(!detail::StringLike<Source>) Properties& Merge(const Source& source, bool ignoreNulls) {
         Base::Merge(source, ignoreNulls);
         return *this;
     }
     template <PairRange Source>
-    requires(!Detail::StringLike<Source>) Properties& Merge(const Source& source) {
+    requires(!detail::StringLike<Source>) Properties& Merge(const Source& source) {
         return Merge(source, _ignoreNullValues);
     }
     // An absent source does nothing.

@@ -21,7 +21,7 @@
 
 namespace Core::Common {
 
-namespace Detail {
+namespace detail {
 
 template <class T>
 struct IsStdArray : std::false_type {};
@@ -38,7 +38,7 @@ struct IsSharedPtr : std::false_type {};
 template <class T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
-}  // namespace Detail
+}  // namespace detail
 
 // Collections that a position reads directly (lists, arrays, spans, deques).
 template <class L>
@@ -48,7 +48,7 @@ concept IndexableList = std::ranges::random_access_range<const L> && std::ranges
 // where a list answers the default.
 template <class L>
 concept FixedArray = std::is_bounded_array_v<std::remove_cvref_t<L>> ||
-    Detail::IsStdArray<std::remove_cvref_t<L>>::value || Detail::IsSpan<std::remove_cvref_t<L>>::value;
+    detail::IsStdArray<std::remove_cvref_t<L>>::value || detail::IsSpan<std::remove_cvref_t<L>>::value;
 
 // Stateless operations on the standard collections and this module's dictionaries.
 //
@@ -329,7 +329,7 @@ public:
                 result.reserve(std::ranges::size(source));
             for (const auto& [key, value] : source) SetEntry(result, key, CloneElement(value));
             return result;
-        } else if constexpr (Detail::IsStdArray<L>::value) {
+        } else if constexpr (detail::IsStdArray<L>::value) {
             L result{};
             for (std::size_t i = 0; i < source.size(); ++i) result[i] = CloneElement(source[i]);
             return result;
@@ -600,7 +600,7 @@ private:
 
     template <class E>
     static E MakeDefault() {
-        if constexpr (Detail::IsSharedPtr<E>::value) {
+        if constexpr (detail::IsSharedPtr<E>::value) {
             using Object = typename E::element_type;
             if constexpr (std::default_initializable<Object> && !std::is_abstract_v<Object>) {
                 return std::make_shared<Object>();
@@ -623,7 +623,7 @@ private:
 
     template <class E>
     static E CloneElement(const E& element) {
-        if constexpr (Detail::IsSharedPtr<E>::value) {
+        if constexpr (detail::IsSharedPtr<E>::value) {
             if (!element) return nullptr;
             auto clone = element->Clone();
             using C = decltype(clone);
@@ -644,7 +644,7 @@ private:
 
     template <class T, class P>
     static auto CastTo(const P& item) {
-        if constexpr (Detail::IsSharedPtr<P>::value) {
+        if constexpr (detail::IsSharedPtr<P>::value) {
             return std::dynamic_pointer_cast<T>(item);
         } else {
             static_assert(std::is_pointer_v<P>, "FilterCast: elements must be pointers");

@@ -11,7 +11,7 @@
 
 namespace Core::Common {
 
-namespace Detail {
+namespace detail {
 
 // Empties an instance for its next borrower, keeping its reserved capacity.
 template <class T>
@@ -31,7 +31,7 @@ void ResetPooled(T& value) {
     }
 }
 
-}  // namespace Detail
+}  // namespace detail
 
 // Lends a pooled instance for the length of a block: Create hands out an empty instance
 // from the pool of its type, and the end of the scope (Dispose, or the destructor when the
@@ -66,7 +66,7 @@ public:
 
     void Dispose() {
         if (!_value) return;
-        Detail::ResetPooled(*_value);
+        detail::ResetPooled(*_value);
         PoolUtility<T>::Push(std::move(_value));
     }
 
