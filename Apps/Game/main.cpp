@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     if (std::filesystem::exists(content / "catalog.json")) options.contentFolder = content.string();
 
     auto host = Engine::Host::EngineHost::Create(options);
-    auto game = Game::Composition::GameComposition::Build();
+    auto game = Apps::Game::Composition::GameComposition::Build();
     game->Start();
 
     if (autoplay || host->Headless()) {

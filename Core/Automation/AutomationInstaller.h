@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Common/Constants.h"
+#include "Core/Common/Device/Constants.h"
 #include "Engine/Container/Installer.h"
 
 namespace Core::Automation {

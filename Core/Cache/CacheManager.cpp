@@ -4,8 +4,8 @@
 
 #include "Core/Admin/Button.h"
 #include "Core/Admin/CheatEvent.h"
-#include "Core/Common/Constants.h"
-#include "Core/Common/TimeMachine.h"
+#include "Core/Common/Device/Constants.h"
+#include "Core/Common/Time/TimeMachine.h"
 #include "Core/Persistence/Persistence.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"

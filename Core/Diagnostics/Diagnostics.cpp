@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "Core/Common/Constants.h"
-#include "Core/Common/Device.h"
+#include "Core/Common/Device/Constants.h"
+#include "Core/Common/Device/Device.h"
 #include "Core/Diagnostics/TransactionScope.h"
 #include "Core/Interface/Diagnostics/DiagnosticsAPI.h"
 #include "Engine/Sdk/CrashReporter.h"

@@ -29,10 +29,10 @@ public:
     template <class M>
     HandlerTable& On(std::string type, M method, int priority = 0, const char* parameters = nullptr) {
         static_assert(std::is_member_function_pointer_v<M>, "a handler is a member function");
-        static_assert(std::is_base_of_v<typename Detail::MethodTraits<M>::Class, Self>,
+        static_assert(std::is_base_of_v<typename detail::MethodTraits<M>::Class, Self>,
                       "the handler must be a member of the declaring class or of a base");
         if (method == nullptr) throw std::invalid_argument("A handler declaration needs a method");
-        _methods.push_back(std::make_unique<Detail::MethodRecord<Self, M>>(
+        _methods.push_back(std::make_unique<detail::MethodRecord<Self, M>>(
             EventHandlerAttribute(std::move(type), parameters, priority), method));
         return *this;
     }

@@ -8,7 +8,7 @@
 
 namespace Core::Events {
 
-namespace Detail {
+namespace detail {
 
 template <class T>
 struct PointerTraits {
@@ -32,7 +32,7 @@ template <class T>
     throw static_cast<T*>(const_cast<void*>(pointer));
 }
 
-}  // namespace Detail
+}  // namespace detail
 
 // The value of one event member as the member table reads it: empty for "no such member", else
 // a copy of the value. A handler parameter receives it when its type is the member's type, or,
@@ -45,16 +45,16 @@ public:
     static MemberValue Of(T value) {
         MemberValue result;
         using Plain = std::remove_cvref_t<T>;
-        if constexpr (Detail::PointerTraits<Plain>::IsPointer) {
-            using Element = typename Detail::PointerTraits<Plain>::Element;
+        if constexpr (detail::PointerTraits<Plain>::IsPointer) {
+            using Element = typename detail::PointerTraits<Plain>::Element;
             if constexpr (std::is_class_v<std::remove_cv_t<Element>>) {
-                if constexpr (Detail::PointerTraits<Plain>::IsShared) {
+                if constexpr (detail::PointerTraits<Plain>::IsShared) {
                     result._raw = static_cast<const void*>(value.get());
                     result._owner = value;
                 } else {
                     result._raw = static_cast<const void*>(value);
                 }
-                result._throwAs = &Detail::ThrowAs<Element>;
+                result._throwAs = &detail::ThrowAs<Element>;
             }
         }
         result._value = Plain(std::move(value));
@@ -72,9 +72,9 @@ public:
             out = *same;
             return true;
         }
-        if constexpr (Detail::PointerTraits<T>::IsPointer) {
+        if constexpr (detail::PointerTraits<T>::IsPointer) {
             if (!_throwAs) return false;
-            using Wanted = typename Detail::PointerTraits<T>::Element;
+            using Wanted = typename detail::PointerTraits<T>::Element;
             if (!_raw) {
                 out = nullptr;
                 return true;
@@ -84,7 +84,7 @@ public:
             try {
                 _throwAs(_raw);
             } catch (Wanted* converted) {
-                if constexpr (Detail::PointerTraits<T>::IsShared) {
+                if constexpr (detail::PointerTraits<T>::IsShared) {
                     out = T(_owner, converted);
                 } else {
                     out = converted;

@@ -18,7 +18,7 @@
 #include "Core/Events/MemberValue.h"
 #include "Core/Events/TypeNames.h"
 
-namespace Core::Events::Detail {
+namespace Core::Events::detail {
 
 template <class M>
 struct MethodTraits;
@@ -166,4 +166,4 @@ private:
     M _method;
 };
 
-}  // namespace Core::Events::Detail
+}  // namespace Core::Events::detail

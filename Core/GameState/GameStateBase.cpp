@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Core/Common/EventSystemContainer.h"
+#include "Core/Common/Scene/EventSystemContainer.h"
 #include "Core/Events/TypeNames.h"
 #include "Core/GameState/StateSceneContext.h"
 #include "Core/Interface/Diagnostics/ScopeGuard.h"

@@ -27,7 +27,7 @@ nlohmann::ordered_json Json::Deserialize(std::string_view text) {
     return tree;
 }
 
-namespace Detail {
+namespace detail {
 
 void ReadText(std::string_view text, const JsonSettings& settings, RootReader reader) {
     if (IsBlank(text)) return;
@@ -52,6 +52,6 @@ void RethrowTranslated() {
     }
 }
 
-}  // namespace Detail
+}  // namespace detail
 
 }  // namespace Core::Json

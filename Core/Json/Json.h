@@ -75,7 +75,7 @@
 
 namespace Core::Json {
 
-namespace Detail {
+namespace detail {
 
 // Runs `read` on the root of the parsed text unless the text is empty or null.
 struct RootReader {
@@ -86,7 +86,7 @@ void ReadText(std::string_view text, const JsonSettings& settings, RootReader re
 // nlohmann's errors from inside a read become JsonException; others pass unchanged.
 [[noreturn]] void RethrowTranslated();
 
-}  // namespace Detail
+}  // namespace detail
 
 class Json {
 public:
@@ -104,9 +104,9 @@ public:
     static std::string Serialize(const T& value, Formatting formatting, const JsonSettings& settings) {
         JsonWriter writer(formatting, settings);
         try {
-            Detail::WriteValue(writer, value, false);
+            detail::WriteValue(writer, value, false);
         } catch (...) {
-            Detail::RethrowTranslated();
+            detail::RethrowTranslated();
         }
         return writer.TakeText();
     }
@@ -122,9 +122,9 @@ public:
         JsonWriter writer(formatting, JsonSettings::Defaults());
         writer.SetConverters(list);
         try {
-            Detail::WriteValue(writer, value, false);
+            detail::WriteValue(writer, value, false);
         } catch (...) {
-            Detail::RethrowTranslated();
+            detail::RethrowTranslated();
         }
         return writer.TakeText();
     }
@@ -162,8 +162,8 @@ public:
 private:
     template <class T>
     static void Populate(std::string_view text, T& target, const JsonSettings& settings) {
-        Detail::ReadText(text, settings, {&target, [](void* context, const JsonReader& root) {
-                                              Detail::ReadValue(root, *static_cast<T*>(context));
+        detail::ReadText(text, settings, {&target, [](void* context, const JsonReader& root) {
+                                              detail::ReadValue(root, *static_cast<T*>(context));
                                           }});
     }
 };

@@ -18,29 +18,29 @@ class JsonConverterDictionary {
 public:
     template <class M>
     void WriteJson(JsonWriter& writer, const M& map) const {
-        static_assert(Detail::MapLike<M>, "JsonConverterDictionary converts dictionaries");
+        static_assert(detail::MapLike<M>, "JsonConverterDictionary converts dictionaries");
         writer.StartObject();
         for (const auto& [key, value] : map) {
-            writer.PropertyName(Detail::KeyText(key));
-            Detail::WriteValue(writer, value, false);
+            writer.PropertyName(detail::KeyText(key));
+            detail::WriteValue(writer, value, false);
         }
         writer.EndObject();
     }
 
     template <class M>
     void ReadJson(const JsonReader& reader, M& map) const {
-        static_assert(Detail::MapLike<M>, "JsonConverterDictionary converts dictionaries");
+        static_assert(detail::MapLike<M>, "JsonConverterDictionary converts dictionaries");
         using K = typename M::key_type;
         M fresh{};
         if (!reader.IsNull()) {
-            if (!reader.IsObject()) Detail::FailNotAnObject(reader);
+            if (!reader.IsObject()) detail::FailNotAnObject(reader);
             if constexpr (std::is_same_v<K, std::string> || std::is_constructible_v<K, std::string>) {
                 const std::size_t size = reader.Size();
                 for (std::size_t i = 0; i < size; ++i) {
                     const JsonReader member = reader.MemberAt(i);
                     typename M::mapped_type value{};
-                    Detail::ReadValue(member, value);
-                    Detail::MapPut(fresh, K(std::string(member.Key())), std::move(value));
+                    detail::ReadValue(member, value);
+                    detail::MapPut(fresh, K(std::string(member.Key())), std::move(value));
                 }
             }
         }

@@ -16,37 +16,37 @@ class JsonConverterEnumDictionary {
 public:
     template <class M>
     void WriteJson(JsonWriter& writer, const M& map) const {
-        static_assert(Detail::MapLike<M> && std::is_enum_v<typename M::key_type>,
+        static_assert(detail::MapLike<M> && std::is_enum_v<typename M::key_type>,
                       "JsonConverterEnumDictionary converts "
                       "dictionaries keyed by an enumeration");
         writer.StartObject();
         for (const auto& [key, value] : map) {
-            writer.PropertyName(Detail::KeyText(key));
-            Detail::WriteValue(writer, value, false);
+            writer.PropertyName(detail::KeyText(key));
+            detail::WriteValue(writer, value, false);
         }
         writer.EndObject();
     }
 
     template <class M>
     void ReadJson(const JsonReader& reader, M& map) const {
-        static_assert(Detail::MapLike<M> && std::is_enum_v<typename M::key_type>,
+        static_assert(detail::MapLike<M> && std::is_enum_v<typename M::key_type>,
                       "JsonConverterEnumDictionary converts "
                       "dictionaries keyed by an enumeration");
         using K = typename M::key_type;
         M fresh{};
         if (!reader.IsNull()) {
-            if (!reader.IsObject()) Detail::FailNotAnObject(reader);
+            if (!reader.IsObject()) detail::FailNotAnObject(reader);
             const std::size_t size = reader.Size();
             for (std::size_t i = 0; i < size; ++i) {
                 const JsonReader member = reader.MemberAt(i);
                 K key{};
-                if (!Detail::TryKeyOf(member.Key(), key)) {
-                    Detail::LogEnumKeyError(member.Key(), Detail::EnumName<K>());
+                if (!detail::TryKeyOf(member.Key(), key)) {
+                    detail::LogEnumKeyError(member.Key(), detail::EnumName<K>());
                     continue;
                 }
                 typename M::mapped_type value{};
-                Detail::ReadValue(member, value);
-                Detail::MapPut(fresh, std::move(key), std::move(value));
+                detail::ReadValue(member, value);
+                detail::MapPut(fresh, std::move(key), std::move(value));
             }
         }
         map = std::move(fresh);

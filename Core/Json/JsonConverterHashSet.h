@@ -12,26 +12,26 @@ class JsonConverterHashSet {
 public:
     template <class M>
     void WriteJson(JsonWriter& writer, const M& set) const {
-        static_assert(Detail::SetLike<M>, "JsonConverterHashSet converts sets");
+        static_assert(detail::SetLike<M>, "JsonConverterHashSet converts sets");
         writer.StartArray();
-        for (const auto& element : set) Detail::WriteValue(writer, element);
+        for (const auto& element : set) detail::WriteValue(writer, element);
         writer.EndArray();
     }
 
     template <class M>
     void ReadJson(const JsonReader& reader, M& set) const {
-        static_assert(Detail::SetLike<M>, "JsonConverterHashSet converts sets");
+        static_assert(detail::SetLike<M>, "JsonConverterHashSet converts sets");
         M fresh{};
         if (!reader.IsNull()) {
-            if (!reader.IsArray()) Detail::FailNotAnArray(reader);
+            if (!reader.IsArray()) detail::FailNotAnArray(reader);
             const std::size_t size = reader.Size();
             for (std::size_t i = 0; i < size; ++i) {
                 const JsonReader element = reader.Element(i);
-                if constexpr (Detail::Nullable<typename M::value_type>) {
+                if constexpr (detail::Nullable<typename M::value_type>) {
                     if (element.IsNull()) continue;
                 }
                 typename M::value_type value{};
-                Detail::ReadValue(element, value);
+                detail::ReadValue(element, value);
                 fresh.insert(std::move(value));
             }
         }

@@ -18,46 +18,46 @@ class JsonConverterIntEnum {
 public:
     template <class M>
     void WriteJson(JsonWriter& writer, const M& member) const {
-        using Info = Detail::EnumMember<M>;
+        using Info = detail::EnumMember<M>;
         static_assert(std::is_enum_v<typename Info::Enum>, "JsonConverterIntEnum converts enumerations");
         if constexpr (Info::Optional) {
             if (!member) {
                 writer.Null();
                 return;
             }
-            Detail::WriteValue(writer, *member);
+            detail::WriteValue(writer, *member);
         } else {
-            Detail::WriteValue(writer, member);
+            detail::WriteValue(writer, member);
         }
     }
 
     template <class M>
     void ReadJson(const JsonReader& reader, M& member) const {
-        using Info = Detail::EnumMember<M>;
+        using Info = detail::EnumMember<M>;
         using En = typename Info::Enum;
         static_assert(std::is_enum_v<En>, "JsonConverterIntEnum converts enumerations");
         switch (reader.TokenType()) {
             case JsonReader::Token::Null:
                 if constexpr (!Info::Optional) {
-                    Detail::FailEnumNull(reader, Detail::EnumName<En>());
+                    detail::FailEnumNull(reader, detail::EnumName<En>());
                 } else {
                     if (!reader.IgnoreNulls()) member.reset();
                 }
                 return;
             case JsonReader::Token::Integer:
-                member = Detail::EnumFromInteger<En>(reader);
+                member = detail::EnumFromInteger<En>(reader);
                 return;
             case JsonReader::Token::String: {
                 En value{};
                 bool parsed = false;
                 if constexpr (NamedEnum<En>)
                     parsed = JsonEnumNames(value).TryParse(reader.StringValue(), false, value);
-                if (!parsed) reader.FailConversion(Detail::EnumName<En>());
+                if (!parsed) reader.FailConversion(detail::EnumName<En>());
                 member = value;
                 return;
             }
             default:
-                Detail::FailEnumToken(reader);
+                detail::FailEnumToken(reader);
         }
     }
 };

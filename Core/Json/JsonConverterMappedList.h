@@ -16,33 +16,33 @@ class JsonConverterMappedList {
 public:
     template <class M>
     void WriteJson(JsonWriter& writer, const M& map) const {
-        static_assert(Detail::MapLike<M> && MappedListEntry<typename M::mapped_type>,
+        static_assert(detail::MapLike<M> && MappedListEntry<typename M::mapped_type>,
                       "JsonConverterMappedList converts dictionaries of entries with Key()");
         writer.StartArray();
-        for (const auto& [key, value] : map) Detail::WriteValue(writer, value, false);
+        for (const auto& [key, value] : map) detail::WriteValue(writer, value, false);
         writer.EndArray();
     }
 
     template <class M>
     void ReadJson(const JsonReader& reader, M& map) const {
-        static_assert(Detail::MapLike<M> && MappedListEntry<typename M::mapped_type>,
+        static_assert(detail::MapLike<M> && MappedListEntry<typename M::mapped_type>,
                       "JsonConverterMappedList converts dictionaries of entries with Key()");
         M fresh{};
         if (!reader.IsNull()) {
-            if (!reader.IsArray()) Detail::FailNotAnArray(reader);
+            if (!reader.IsArray()) detail::FailNotAnArray(reader);
             const std::size_t size = reader.Size();
             for (std::size_t i = 0; i < size; ++i) {
                 const JsonReader element = reader.Element(i);
                 if (element.IsNull()) continue;
                 typename M::mapped_type value{};
-                Detail::ReadValue(element, value);
-                if (Detail::IsNull(value)) continue;
+                detail::ReadValue(element, value);
+                if (detail::IsNull(value)) continue;
                 std::string key = MappedListKey(value);
-                if (Detail::MapContains(fresh, key)) {
+                if (detail::MapContains(fresh, key)) {
                     element.Fail("An item with the same key has already been added. Key: " +
                                  JsonException::Excerpt(key));
                 }
-                Detail::MapPut(fresh, std::move(key), std::move(value));
+                detail::MapPut(fresh, std::move(key), std::move(value));
             }
         }
         map = std::move(fresh);

@@ -22,18 +22,18 @@ public:
 
     template <class M>
     static constexpr bool CanConvert(bool write) {
-        using V = typename Detail::EnumMember<M>::Enum;
+        using V = typename detail::EnumMember<M>::Enum;
         return std::is_enum_v<V> || std::is_same_v<V, std::int64_t> ||
                (write && std::is_same_v<V, std::int32_t>);
     }
 
     template <class M>
     void WriteJson(JsonWriter& writer, const M& member) const {
-        using Info = Detail::EnumMember<M>;
+        using Info = detail::EnumMember<M>;
         using V = typename Info::Enum;
         if constexpr (!std::is_enum_v<V> && !std::is_same_v<V, std::int64_t> &&
                       !std::is_same_v<V, std::int32_t>) {
-            Detail::WriteValue(writer, member);
+            detail::WriteValue(writer, member);
         } else if constexpr (Info::Optional) {
             if (!member) {
                 writer.Null();

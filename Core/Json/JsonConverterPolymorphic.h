@@ -20,14 +20,14 @@ public:
             writer.Null();
             return;
         }
-        Detail::WriteTagged(writer, *member);
+        detail::WriteTagged(writer, *member);
     }
 
     template <class T>
     void ReadJson(const JsonReader& reader, std::shared_ptr<T>& member) const {
         if (reader.IsNull()) return;
-        if (!reader.IsObject()) Detail::FailNotAnObject(reader);
-        member = Detail::ReadTagged<T>(reader, true);
+        if (!reader.IsObject()) detail::FailNotAnObject(reader);
+        member = detail::ReadTagged<T>(reader, true);
     }
 };
 

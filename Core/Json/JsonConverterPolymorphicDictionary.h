@@ -27,8 +27,8 @@ public:
             } else {
                 writer.PropertyName(key.ToString());
             }
-            if (!value) Detail::FailNullElement(writer);
-            Detail::WriteTagged(writer, *value);
+            if (!value) detail::FailNullElement(writer);
+            detail::WriteTagged(writer, *value);
         }
         writer.EndObject();
     }
@@ -40,17 +40,17 @@ public:
         using T = typename M::mapped_type::element_type;
         M fresh{};
         if (!reader.IsNull()) {
-            if (!reader.IsObject()) Detail::FailNotAnObject(reader);
+            if (!reader.IsObject()) detail::FailNotAnObject(reader);
             const std::size_t size = reader.Size();
             for (std::size_t i = 0; i < size; ++i) {
                 const JsonReader member = reader.MemberAt(i);
-                if (!member.IsObject()) Detail::FailNotAnObject(member);
-                std::shared_ptr<T> value = Detail::ReadTagged<T>(member, false);
+                if (!member.IsObject()) detail::FailNotAnObject(member);
+                std::shared_ptr<T> value = detail::ReadTagged<T>(member, false);
                 if (!value) continue;
                 if constexpr (std::is_same_v<K, std::string>) {
-                    Detail::MapPut(fresh, std::string(member.Key()), std::move(value));
+                    detail::MapPut(fresh, std::string(member.Key()), std::move(value));
                 } else {
-                    Detail::MapPut(fresh, K(K::FromString(member.Key())), std::move(value));
+                    detail::MapPut(fresh, K(K::FromString(member.Key())), std::move(value));
                 }
             }
         }
@@ -60,7 +60,7 @@ public:
 private:
     template <class M>
     static constexpr void Check() {
-        static_assert(Detail::MapLike<M> && Detail::IsSharedPtr<typename M::mapped_type>::value,
+        static_assert(detail::MapLike<M> && detail::IsSharedPtr<typename M::mapped_type>::value,
                       "JsonConverterPolymorphicDictionary converts dictionaries of shared_ptr");
         static_assert(
             std::is_same_v<typename M::key_type, std::string> || IStringConvertible<typename M::key_type>,

@@ -17,9 +17,9 @@ public:
         Check<M>();
         writer.StartObject();
         for (const auto& [key, value] : map) {
-            writer.PropertyName(Detail::KeyText(key));
-            if (!value) Detail::FailNullElement(writer);
-            Detail::WriteTagged(writer, *value);
+            writer.PropertyName(detail::KeyText(key));
+            if (!value) detail::FailNullElement(writer);
+            detail::WriteTagged(writer, *value);
         }
         writer.EndObject();
     }
@@ -30,16 +30,16 @@ public:
         using T = typename M::mapped_type::element_type;
         M fresh{};
         if (!reader.IsNull()) {
-            if (!reader.IsObject()) Detail::FailNotAnObject(reader);
+            if (!reader.IsObject()) detail::FailNotAnObject(reader);
             const std::size_t size = reader.Size();
             for (std::size_t i = 0; i < size; ++i) {
                 const JsonReader member = reader.MemberAt(i);
-                if (!member.IsObject()) Detail::FailNotAnObject(member);
-                std::shared_ptr<T> value = Detail::ReadTagged<T>(member, false);
+                if (!member.IsObject()) detail::FailNotAnObject(member);
+                std::shared_ptr<T> value = detail::ReadTagged<T>(member, false);
                 if (!value) continue;
                 std::int32_t key = 0;
-                if (!Detail::TryParseIntegerKey(member.Key(), key)) continue;
-                Detail::MapPut(fresh, key, std::move(value));
+                if (!detail::TryParseIntegerKey(member.Key(), key)) continue;
+                detail::MapPut(fresh, key, std::move(value));
             }
         }
         map = std::move(fresh);
@@ -48,7 +48,7 @@ public:
 private:
     template <class M>
     static constexpr void Check() {
-        static_assert(Detail::MapLike<M> && Detail::IsSharedPtr<typename M::mapped_type>::value &&
+        static_assert(detail::MapLike<M> && detail::IsSharedPtr<typename M::mapped_type>::value &&
                           std::is_same_v<typename M::key_type, std::int32_t>,
                       "JsonConverterPolymorphicIntDictionary converts dictionaries of int to shared_ptr");
     }

@@ -15,29 +15,29 @@ class JsonConverterPolymorphicList {
 public:
     template <class M>
     void WriteJson(JsonWriter& writer, const M& list) const {
-        static_assert(Detail::SequenceLike<M> && Detail::IsSharedPtr<typename M::value_type>::value,
+        static_assert(detail::SequenceLike<M> && detail::IsSharedPtr<typename M::value_type>::value,
                       "JsonConverterPolymorphicList converts lists of shared_ptr");
         writer.StartArray();
         for (const auto& element : list) {
-            if (!element) Detail::FailNullElement(writer);
-            Detail::WriteTagged(writer, *element);
+            if (!element) detail::FailNullElement(writer);
+            detail::WriteTagged(writer, *element);
         }
         writer.EndArray();
     }
 
     template <class M>
     void ReadJson(const JsonReader& reader, M& list) const {
-        static_assert(Detail::SequenceLike<M> && Detail::IsSharedPtr<typename M::value_type>::value,
+        static_assert(detail::SequenceLike<M> && detail::IsSharedPtr<typename M::value_type>::value,
                       "JsonConverterPolymorphicList converts lists of shared_ptr");
         using T = typename M::value_type::element_type;
         M fresh{};
         if (!reader.IsNull()) {
-            if (!reader.IsArray()) Detail::FailNotAnArray(reader);
+            if (!reader.IsArray()) detail::FailNotAnArray(reader);
             const std::size_t size = reader.Size();
             for (std::size_t i = 0; i < size; ++i) {
                 const JsonReader element = reader.Element(i);
-                if (!element.IsObject()) Detail::FailNotAnObject(element);
-                if (std::shared_ptr<T> value = Detail::ReadTagged<T>(element, false))
+                if (!element.IsObject()) detail::FailNotAnObject(element);
+                if (std::shared_ptr<T> value = detail::ReadTagged<T>(element, false))
                     fresh.push_back(std::move(value));
             }
         }

@@ -47,7 +47,7 @@ public:
 
     template <class M>
     void WriteJson(JsonWriter& writer, const M& member) const {
-        using Info = Detail::EnumMember<M>;
+        using Info = detail::EnumMember<M>;
         static_assert(std::is_enum_v<typename Info::Enum>, "StringEnum converts enumerations");
         if constexpr (Info::Optional) {
             if (!member) {
@@ -62,14 +62,14 @@ public:
 
     template <class M>
     void ReadJson(const JsonReader& reader, M& member) const {
-        using Info = Detail::EnumMember<M>;
+        using Info = detail::EnumMember<M>;
         using En = typename Info::Enum;
         static_assert(std::is_enum_v<En>, "StringEnum converts enumerations");
         static_assert(std::is_void_v<E> || std::is_same_v<E, En>, "the fallback is of another enumeration");
         switch (reader.TokenType()) {
             case JsonReader::Token::Null:
                 if constexpr (!Info::Optional) {
-                    Detail::FailEnumNull(reader, Detail::EnumName<En>());
+                    detail::FailEnumNull(reader, detail::EnumName<En>());
                 } else {
                     if (HasFallback()) {
                         member = FallbackOf<En>();
@@ -94,10 +94,10 @@ public:
                 return;
             }
             case JsonReader::Token::Integer:
-                member = Detail::EnumFromInteger<En>(reader);
+                member = detail::EnumFromInteger<En>(reader);
                 return;
             default:
-                Detail::FailEnumToken(reader);
+                detail::FailEnumToken(reader);
         }
     }
 

@@ -4,7 +4,7 @@
 
 #include "Engine/Log/Log.h"
 
-namespace Core::Json::Detail {
+namespace Core::Json::detail {
 
 void FailExpected(const JsonReader& reader, std::string_view expected, const std::type_info& type) {
     reader.Fail(fmt::format(
@@ -94,4 +94,4 @@ void LogPolymorphIgnoredError(std::string_view simpleName, const std::exception&
     Engine::Log::Exception(fmt::format("JSON: {} parsing exception!", simpleName), error);
 }
 
-}  // namespace Core::Json::Detail
+}  // namespace Core::Json::detail

@@ -73,7 +73,7 @@ inline constexpr std::string_view kTypeKey = "__type";
 // "$type" holds "Full.Class.Name, Module" where the class differs from the declared type.
 inline constexpr std::string_view kTypeName = "$type";
 
-namespace Detail {
+namespace detail {
 
 template <class T>
 struct IsOptional : std::false_type {};
@@ -691,7 +691,7 @@ void ReadValue(const JsonReader& reader, T& value) {
     }
 }
 
-}  // namespace Detail
+}  // namespace detail
 
 // The writing visitor handed to Describe.
 class JsonObjectWriter {
@@ -703,20 +703,20 @@ public:
 
     template <class T>
     JsonObjectWriter& operator()(std::string_view name, const T& member) {
-        if (Detail::IsNull(member) && _writer.IgnoreNulls()) return *this;
+        if (detail::IsNull(member) && _writer.IgnoreNulls()) return *this;
         _writer.PropertyName(name);
-        Detail::WriteValue(_writer, member);
+        detail::WriteValue(_writer, member);
         return *this;
     }
 
     // A member written by a converter (Polymorph, JsonConverterColor(), ...).
     template <class T, class Converter>
     JsonObjectWriter& operator()(std::string_view name, const T& member, const Converter& converter) {
-        if (Detail::IsNull(member) && _writer.IgnoreNulls()) return *this;
+        if (detail::IsNull(member) && _writer.IgnoreNulls()) return *this;
         _writer.PropertyName(name);
         if constexpr (requires { converter.CanWrite(); }) {
             if (!converter.CanWrite()) {
-                Detail::WriteValue(_writer, member);
+                detail::WriteValue(_writer, member);
                 return *this;
             }
         }
@@ -747,11 +747,11 @@ public:
         if (!Find(name, child)) return *this;
         if (child.IsNull()) {
             if (!child.IgnoreNulls()) {
-                if constexpr (Detail::Nullable<T>) member = T{};
+                if constexpr (detail::Nullable<T>) member = T{};
             }
             return *this;
         }
-        Detail::ReadValue(child, member);
+        detail::ReadValue(child, member);
         return *this;
     }
 
@@ -782,7 +782,7 @@ private:
     bool _skipTypeKey;
 };
 
-namespace Detail {
+namespace detail {
 
 template <class T>
 void WriteMembers(JsonWriter& writer, const T& object) {
@@ -798,6 +798,6 @@ void ReadMembers(const JsonReader& reader, T& object, bool skipTypeKey) {
     object.Describe(visitor);
 }
 
-}  // namespace Detail
+}  // namespace detail
 
 }  // namespace Core::Json

@@ -189,11 +189,11 @@ private:
             if (level.container->is_array()) {
                 const auto& elements = level.container->get_ref<const Tree::array_t&>();
                 if (elements.empty()) break;
-                Detail::AppendPathIndex(path, elements.size() - 1);
+                detail::AppendPathIndex(path, elements.size() - 1);
             } else {
                 const auto& members = level.container->get_ref<const Members&>();
                 if (members.empty()) break;
-                Detail::AppendPathKey(path, members.back().first);
+                detail::AppendPathKey(path, members.back().first);
             }
         }
         return path;

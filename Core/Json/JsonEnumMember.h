@@ -7,7 +7,7 @@
 
 #include "Core/Json/JsonReader.h"
 
-namespace Core::Json::Detail {
+namespace Core::Json::detail {
 
 // The enumeration behind a member that is an enumeration or an optional enumeration.
 template <class M>
@@ -21,4 +21,4 @@ struct EnumMember<std::optional<E>> {
     static constexpr bool Optional = true;
 };
 
-}  // namespace Core::Json::Detail
+}  // namespace Core::Json::detail

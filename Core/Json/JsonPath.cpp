@@ -4,7 +4,7 @@
 
 #include "Core/Json/JsonException.h"
 
-namespace Core::Json::Detail {
+namespace Core::Json::detail {
 
 namespace {
 
@@ -66,4 +66,4 @@ void AppendPathIndex(std::string& path, std::size_t index) {
     path.push_back(']');
 }
 
-}  // namespace Core::Json::Detail
+}  // namespace Core::Json::detail

@@ -4,7 +4,7 @@
 
 #include "Core/Json/JsonDocument.h"
 
-namespace Core::Json::Detail {
+namespace Core::Json::detail {
 
 void ParseTree(std::string_view text, int maxDepth, nlohmann::ordered_json& out) {
     JsonDocument::Parse(text, maxDepth, out);
@@ -20,4 +20,4 @@ std::string_view TypeNameOf(const JsonReader& object) {
     return member.StringValue();
 }
 
-}  // namespace Core::Json::Detail
+}  // namespace Core::Json::detail

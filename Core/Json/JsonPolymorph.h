@@ -14,14 +14,14 @@
 
 namespace Core::Json {
 
-namespace Detail {
+namespace detail {
 
 void ParseTree(std::string_view text, int maxDepth, nlohmann::ordered_json& out);
 void CheckTreeDepth(const nlohmann::ordered_json& tree, int maxDepth);
 // The "$type" text of the object, empty when it has none.
 std::string_view TypeNameOf(const JsonReader& object);
 
-}  // namespace Detail
+}  // namespace detail
 
 // "$type" of objects held where a base class is declared, for values that travel as JSON
 // trees (remote configuration):
@@ -37,39 +37,39 @@ public:
     template <class T>
     static void Serialize(const T& item, nlohmann::ordered_json& out,
                           const JsonSettings& settings = Json::SETTINGS()) {
-        Detail::ParseTree(SerializeText(item, Formatting::None, settings), settings.MaxDepth, out);
+        detail::ParseTree(SerializeText(item, Formatting::None, settings), settings.MaxDepth, out);
     }
 
     template <class T>
     static std::string SerializeText(const T& item, Formatting formatting = Formatting::None,
                                      const JsonSettings& settings = Json::SETTINGS()) {
-        const std::type_info& runtime = Detail::RuntimeType(item);
+        const std::type_info& runtime = detail::RuntimeType(item);
         JsonWriter writer(formatting, settings);
         const JsonClassInfo* info = nullptr;
         if constexpr (std::derived_from<T, JsonPolymorphicBase>) info = writer.Registry().FindByType(runtime);
         const bool tagged = !((runtime == typeid(T) && std::is_final_v<T>) || (info && !info->Key.empty()));
         try {
-            Detail::ReferenceScope scope(writer, &item, runtime);
+            detail::ReferenceScope scope(writer, &item, runtime);
             writer.StartObject();
             if (tagged) {
-                if (!info) Detail::FailNotRegistered(writer, runtime, typeid(T));
+                if (!info) detail::FailNotRegistered(writer, runtime, typeid(T));
                 writer.PropertyName(kTypeName);
                 writer.String(info->TypeName);
             }
             if (runtime == typeid(T)) {
-                if constexpr (Detail::Describable<T>) {
-                    Detail::WriteMembers(writer, item);
+                if constexpr (detail::Describable<T>) {
+                    detail::WriteMembers(writer, item);
                 } else {
-                    Detail::FailNotRegistered(writer, runtime, typeid(T));
+                    detail::FailNotRegistered(writer, runtime, typeid(T));
                 }
             } else if (info) {
                 info->WriteMembers(static_cast<const JsonPolymorphicBase&>(item), writer);
             } else {
-                Detail::FailNotRegistered(writer, runtime, typeid(T));
+                detail::FailNotRegistered(writer, runtime, typeid(T));
             }
             writer.EndObject();
         } catch (...) {
-            Detail::RethrowTranslated();
+            detail::RethrowTranslated();
         }
         return writer.TakeText();
     }
@@ -80,23 +80,23 @@ public:
                                           const JsonClassInfo* type = nullptr) {
         static const JsonSettings defaults = JsonSettings::Defaults();
         const JsonSettings& used = settings ? *settings : defaults;
-        Detail::CheckTreeDepth(tree, used.MaxDepth);
+        detail::CheckTreeDepth(tree, used.MaxDepth);
         const JsonReader root(tree, used);
         if (!root.IsObject()) return nullptr;
         const JsonClassRegistry& registry = root.Registry();
         if constexpr (std::is_final_v<T>) {
             type = registry.FindByType(typeid(T));
             if (!type) {
-                if constexpr (Detail::Describable<T> && std::is_default_constructible_v<T>) {
+                if constexpr (detail::Describable<T> && std::is_default_constructible_v<T>) {
                     auto object = std::make_shared<T>();
-                    Detail::ReadMembers(root, *object);
+                    detail::ReadMembers(root, *object);
                     return object;
                 } else {
                     return nullptr;
                 }
             }
         } else if (!type) {
-            const std::string_view typeName = Detail::TypeNameOf(root);
+            const std::string_view typeName = detail::TypeNameOf(root);
             if (typeName.empty()) return nullptr;
             type = registry.FindByTypeName(typeName);
             if (!type) return nullptr;
@@ -109,7 +109,7 @@ public:
             return typed;
         } catch (const std::exception& error) {
             if (!type->ErrorIgnore) throw;
-            Detail::LogPolymorphIgnoredError(type->SimpleName, error);
+            detail::LogPolymorphIgnoredError(type->SimpleName, error);
             return nullptr;
         }
     }

@@ -46,7 +46,7 @@ public:
                       "registered classes derive from JsonPolymorphicBase");
         static_assert(!std::is_abstract_v<T>, "abstract classes are not registered");
         static_assert(std::is_default_constructible_v<T>, "registered classes are default-constructible");
-        static_assert(Detail::Describable<T>, "registered classes have a Describe function");
+        static_assert(detail::Describable<T>, "registered classes have a Describe function");
         JsonClassInfo info = NameInfo(typeName);
         info.Type = &typeid(T);
         (Apply(info, marks), ...);
@@ -92,12 +92,12 @@ private:
 
     template <class T>
     static void WriteMembersOf(const JsonPolymorphicBase& object, JsonWriter& writer) {
-        Detail::WriteMembers(writer, Downcast<T>(object));
+        detail::WriteMembers(writer, Downcast<T>(object));
     }
 
     template <class T>
     static void ReadMembersOf(JsonPolymorphicBase& object, const JsonReader& reader, bool skipTypeKey) {
-        Detail::ReadMembers(reader, const_cast<T&>(Downcast<T>(object)), skipTypeKey);
+        detail::ReadMembers(reader, const_cast<T&>(Downcast<T>(object)), skipTypeKey);
     }
 };
 

@@ -31,9 +31,9 @@ public:
 private:
     template <class M>
     static constexpr auto Pick() {
-        if constexpr (Detail::IsSharedPtr<M>::value) {
+        if constexpr (detail::IsSharedPtr<M>::value) {
             return JsonConverterPolymorphic{};
-        } else if constexpr (Detail::MapLike<M>) {
+        } else if constexpr (detail::MapLike<M>) {
             if constexpr (std::is_same_v<typename M::key_type, std::int32_t>) {
                 return JsonConverterPolymorphicIntDictionary{};
             } else {

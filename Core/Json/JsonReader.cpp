@@ -447,9 +447,9 @@ std::string JsonReader::Path() const {
     std::string path;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         if ((*it)->_isIndex) {
-            Detail::AppendPathIndex(path, (*it)->_index);
+            detail::AppendPathIndex(path, (*it)->_index);
         } else {
-            Detail::AppendPathKey(path, (*it)->_key);
+            detail::AppendPathKey(path, (*it)->_key);
         }
     }
     return path;

@@ -280,9 +280,9 @@ std::string JsonWriter::Path() const {
     for (const Frame& frame : _frames) {
         if (frame.count == 0) break;
         if (frame.object) {
-            Detail::AppendPathKey(path, frame.name);
+            detail::AppendPathKey(path, frame.name);
         } else {
-            Detail::AppendPathIndex(path, static_cast<std::size_t>(frame.count - 1));
+            detail::AppendPathIndex(path, static_cast<std::size_t>(frame.count - 1));
         }
     }
     return path;

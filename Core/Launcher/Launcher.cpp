@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "Core/Common/Device.h"
+#include "Core/Common/Device/Device.h"
 #include "Core/Interface/Diagnostics/DiagnosticsAPI.h"
 #include "Core/Interface/Diagnostics/ScopeGuard.h"
 #include "Engine/Log/Log.h"

@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
-#include "Core/Common/Device.h"
-#include "Core/Common/MathAlgorithms.h"
-#include "Core/Common/TimeMachine.h"
+#include "Core/Common/Device/Device.h"
+#include "Core/Common/Base/MathAlgorithms.h"
+#include "Core/Common/Time/TimeMachine.h"
 #include "Core/Interface/Profile/IProfileParameterProvider.h"
 #include "Core/Json/JsonPolymorphBuilder.h"
 #include "Core/Json/JsonTypeName.h"

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "Core/Common/OrderedDictionary.h"
+#include "Core/Common/Base/OrderedDictionary.h"
 #include "Core/Interface/Profile/ProfileParameters.h"
 #include "Core/Interface/Profile/ProfileRecord.h"
 #include "Core/Json/JsonConverterPolymorphicDictionary.h"

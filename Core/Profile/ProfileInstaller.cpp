@@ -1,7 +1,7 @@
 #include "Core/Profile/ProfileInstaller.h"
 
 #include "Core/Admin/ICheatProvider.h"
-#include "Core/Common/Constants.h"
+#include "Core/Common/Device/Constants.h"
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Interface/Setup/SetupFactory.h"
 #include "Core/Profile/ProfileLoader.h"

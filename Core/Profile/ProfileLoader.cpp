@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "Core/Common/Device.h"
-#include "Core/Common/TimeMachine.h"
+#include "Core/Common/Device/Device.h"
+#include "Core/Common/Time/TimeMachine.h"
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/ProfileEventSignal.h"
 #include "Core/Events/SignalEvent.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Core/Common/StoreConfig.h"
+#include "Core/Common/Device/StoreConfig.h"
 #include "Core/Quorrel/ServerConfig.h"
 #include "Engine/Container/Installer.h"
 

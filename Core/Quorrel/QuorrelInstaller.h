@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "Core/Common/Constants.h"
+#include "Core/Common/Device/Constants.h"
 #include "Core/Quorrel/IQuorrelLauncher.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Container/Installer.h"

@@ -8,9 +8,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "Core/Common/AssetSystemToolkit.h"
-#include "Core/Common/Device.h"
-#include "Core/Common/TimeMachine.h"
+#include "Core/Common/Assets/AssetSystemToolkit.h"
+#include "Core/Common/Device/Device.h"
+#include "Core/Common/Time/TimeMachine.h"
 #include "Core/Events/ApplicationEventSignal.h"
 #include "Core/Events/ManifestEventSignal.h"
 #include "Core/Events/SignalEvent.h"

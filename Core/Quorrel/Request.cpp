@@ -5,7 +5,7 @@
 
 #include "Core/Quorrel/RequestExtensions.h"
 #include "Core/Quorrel/WebRequestQueue.h"
-#include "Core/RemoteConfig/Hash.h"
+#include "Engine/Hash/Md5.h"
 #include "Engine/Net/HttpBody.h"
 #include "Engine/Random/Random.h"
 #include "Engine/Tasks/CompletionSource.h"
@@ -72,7 +72,7 @@ Request& Request::Sign() {
         if (key != "s") text += value;
     }
     if (_data) text += *_data;
-    SetPair(*_parameters, "s", digit + Core::RemoteConfig::Hash::Compute(text).substr(0, 4),
+    SetPair(*_parameters, "s", digit + Engine::Hash::Md5::Compute(text).substr(0, 4),
             _sortedParameters);
     return *this;
 }

@@ -1,6 +1,6 @@
 #include "Core/RemoteConfig/HashObject.h"
 
-#include "Core/RemoteConfig/Hash.h"
+#include "Engine/Hash/Md5.h"
 
 namespace Core::RemoteConfig {
 
@@ -18,7 +18,7 @@ void HashObject::RefreshHash() {
     // Empty rather than none, so the digested text holds "Hash":"" and the previous digest
     // never feeds into the next one.
     _hash = std::string();
-    _hash = Core::RemoteConfig::Hash::Compute(CompactJson());
+    _hash = Engine::Hash::Md5::Compute(CompactJson());
 }
 
 }  // namespace Core::RemoteConfig

@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "Core/Common/Stopwatch.h"
+#include "Core/Common/Base/Stopwatch.h"
 #include "Core/Interface/Diagnostics/ScopeGuard.h"
 #include "Core/Interface/Setup/RequiredSetup.h"
 #include "Core/Interface/Setup/SetupEvent.h"

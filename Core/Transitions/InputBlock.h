@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "Core/Common/EventSystemContainer.h"
+#include "Core/Common/Scene/EventSystemContainer.h"
 
 namespace Core::Transitions {
 

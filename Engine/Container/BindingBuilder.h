@@ -14,22 +14,22 @@ namespace Engine::Container {
 // A committed single-instance binding; see Container::Bind.
 class SingleBinding {
 public:
-    SingleBinding(Container& container, std::shared_ptr<Detail::Provider> provider)
+    SingleBinding(Container& container, std::shared_ptr<detail::Provider> provider)
         : _container(&container), _provider(std::move(provider)) {}
 
     // Eager: the object is made by ResolveRoots (at once when the container has already
     // resolved its roots) instead of on first resolve.
     SingleBinding& NonLazy() {
-        if (_provider) Detail::MakeEager(*_container, _provider);
+        if (_provider) detail::MakeEager(*_container, _provider);
         return *this;
     }
 
 private:
     Container* _container;
-    std::shared_ptr<Detail::Provider> _provider;
+    std::shared_ptr<detail::Provider> _provider;
 };
 
-namespace Detail {
+namespace detail {
 
 template <class TConcrete, class... TContracts>
 class BindingBase {
@@ -62,15 +62,15 @@ protected:
     BindRequest _request;
 };
 
-}  // namespace Detail
+}  // namespace detail
 
 // The object of a factory binding: made by the factory, then injected by the container.
 template <class TConcrete, class... TContracts>
-class FactoryBindingBuilder : Detail::BindingBase<TConcrete, TContracts...> {
-    using Base = Detail::BindingBase<TConcrete, TContracts...>;
+class FactoryBindingBuilder : detail::BindingBase<TConcrete, TContracts...> {
+    using Base = detail::BindingBase<TConcrete, TContracts...>;
 
 public:
-    FactoryBindingBuilder(Container& container, Detail::BindRequest request)
+    FactoryBindingBuilder(Container& container, detail::BindRequest request)
         : Base(container, std::move(request)) {}
 
     // The factory runs once; every contract yields its object.
@@ -83,11 +83,11 @@ public:
 // FromFactory(...).AsSingle/AsTransient) commits it. Contracts are the types given to Bind; the
 // bound class is the first of them unless To names another.
 template <class TConcrete, class... TContracts>
-class BindingBuilder : Detail::BindingBase<TConcrete, TContracts...> {
-    using Base = Detail::BindingBase<TConcrete, TContracts...>;
+class BindingBuilder : detail::BindingBase<TConcrete, TContracts...> {
+    using Base = detail::BindingBase<TConcrete, TContracts...>;
 
 public:
-    BindingBuilder(Container& container, Detail::BindRequest request = {})
+    BindingBuilder(Container& container, detail::BindRequest request = {})
         : Base(container, std::move(request)) {}
 
     // The class that is made (or given) for these contracts.

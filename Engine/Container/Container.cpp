@@ -12,7 +12,7 @@
 
 namespace Engine::Container {
 
-namespace Detail {
+namespace detail {
 
 // A source of objects: the single object shared by a binding's contracts, or a transient
 // binding's factory.
@@ -33,13 +33,13 @@ std::string TypeName(const std::type_info& type) {
     return Engine::Text::TypeName(type);
 }
 
-}  // namespace Detail
+}  // namespace detail
 
 namespace {
 
-using Detail::ObjectType;
-using Detail::Provider;
-using Detail::TypeName;
+using detail::ObjectType;
+using detail::Provider;
+using detail::TypeName;
 
 enum class Phase { Installing, Started, TearingDown, TornDown };
 
@@ -78,7 +78,7 @@ struct KeyEqual {
 
 struct ContractEntry {
     std::shared_ptr<Provider> provider;
-    Detail::ContractCast cast;
+    detail::ContractCast cast;
 };
 
 template <class R>
@@ -238,7 +238,7 @@ struct Container::Impl {
     }
 
     void InjectObject(const std::shared_ptr<void>& object, const ObjectType& type, std::size_t order) {
-        Detail::Roles roles;
+        detail::Roles roles;
         type.roles(object, roles);
         Injector injector(*self, *type.type);
         if (type.inject) {
@@ -432,7 +432,7 @@ bool Container::IsTornDown() const {
 
 // ---- Bindings ----
 
-std::shared_ptr<Provider> Detail::Commit(Container& container, BindRequest&& request) {
+std::shared_ptr<Provider> detail::Commit(Container& container, BindRequest&& request) {
     auto& impl = *container._impl;
     impl.ThrowIfTornDown();
     if (!request.make && !request.instance) {
@@ -477,7 +477,7 @@ std::shared_ptr<Provider> Detail::Commit(Container& container, BindRequest&& req
     return provider;
 }
 
-void Detail::MakeEager(Container& container, const std::shared_ptr<Provider>& provider) {
+void detail::MakeEager(Container& container, const std::shared_ptr<Provider>& provider) {
     auto& impl = *container._impl;
     impl.ThrowIfTornDown();
     if (provider->eager || provider->made) return;
@@ -497,7 +497,7 @@ void Container::BindInstance(const std::type_info& contract, std::shared_ptr<voi
     // Opaque to the container: the object is given, so it is never injected.
     struct Opaque {};
     auto provider = std::make_shared<Provider>();
-    provider->type = &Detail::TypeOf<Opaque>();
+    provider->type = &detail::TypeOf<Opaque>();
     provider->instance = std::move(contractObject);
     provider->made = true;
     provider->order = ++_impl->sequence;
@@ -531,7 +531,7 @@ void Container::ResolveRoots() {
 
 // ---- Resolution ----
 
-std::shared_ptr<void> Detail::Resolve(Container& container, const std::type_info& contract,
+std::shared_ptr<void> detail::Resolve(Container& container, const std::type_info& contract,
                                       std::string_view id, bool required, const std::type_info* injecting) {
     if (!container._impl->Usable()) {
         if (!required) return nullptr;
@@ -556,7 +556,7 @@ std::shared_ptr<void> Detail::Resolve(Container& container, const std::type_info
     return nullptr;
 }
 
-void Detail::ResolveAll(Container& container, const std::type_info& contract, std::string_view id,
+void detail::ResolveAll(Container& container, const std::type_info& contract, std::string_view id,
                         ResolveSink sink, void* out) {
     if (!container._impl->Usable()) return;
     DepthGuard guard;
@@ -574,7 +574,7 @@ void Detail::ResolveAll(Container& container, const std::type_info& contract, st
 
 // ---- Injection ----
 
-void Detail::Inject(Container& container, const std::shared_ptr<void>& object, const ObjectType& type) {
+void detail::Inject(Container& container, const std::shared_ptr<void>& object, const ObjectType& type) {
     auto& impl = *container._impl;
     impl.ThrowIfTornDown();
     DepthGuard guard;
@@ -592,7 +592,7 @@ void Container::AddTeardownHook(TeardownHook hook) {
     _impl->teardownHooks.push_back(std::make_shared<const TeardownHook>(std::move(hook)));
 }
 
-std::shared_ptr<void>& Detail::ExtensionSlot(Container& container, const std::type_info& type) {
+std::shared_ptr<void>& detail::ExtensionSlot(Container& container, const std::type_info& type) {
     return container._impl->extensions[std::type_index(type)];
 }
 

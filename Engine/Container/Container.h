@@ -152,19 +152,19 @@ public:
     // ContainerException when there is none ("Unable to resolve ...") or several in one container.
     template <class T>
     std::shared_ptr<T> Resolve(std::string_view id = {}) {
-        return std::static_pointer_cast<T>(Detail::Resolve(*this, typeid(T), id, true, nullptr));
+        return std::static_pointer_cast<T>(detail::Resolve(*this, typeid(T), id, true, nullptr));
     }
     // As Resolve, but null when T is not bound (and on a torn-down container).
     template <class T>
     std::shared_ptr<T> TryResolve(std::string_view id = {}) {
-        return std::static_pointer_cast<T>(Detail::Resolve(*this, typeid(T), id, false, nullptr));
+        return std::static_pointer_cast<T>(detail::Resolve(*this, typeid(T), id, false, nullptr));
     }
     // Every binding of T with exactly this id: the root's first, down to this container, each
     // container's in binding order.
     template <class T>
     std::vector<std::shared_ptr<T>> ResolveAll(std::string_view id = {}) {
         std::vector<std::shared_ptr<T>> all;
-        Detail::ResolveAll(
+        detail::ResolveAll(
             *this, typeid(T), id,
             [](void* out, std::shared_ptr<void>&& contract) {
                 static_cast<std::vector<std::shared_ptr<T>>*>(out)->push_back(
@@ -181,7 +181,7 @@ public:
     void Inject(const std::shared_ptr<T>& object) {
         using Plain = std::remove_cv_t<T>;
         if (!object) throw ContainerException("Cannot inject a null object");
-        Detail::Inject(*this, std::const_pointer_cast<Plain>(object), Detail::TypeOf<Plain>());
+        detail::Inject(*this, std::const_pointer_cast<Plain>(object), detail::TypeOf<Plain>());
     }
     // Makes a T with these constructor arguments and injects it as Inject does.
     template <class T, class... Args>
@@ -201,7 +201,7 @@ public:
     // container made here): made on first use, dropped after the teardown hooks ran.
     template <class T>
     T& Extension() {
-        auto& slot = Detail::ExtensionSlot(*this, typeid(T));
+        auto& slot = detail::ExtensionSlot(*this, typeid(T));
         if (!slot) slot = std::make_shared<T>();
         return *static_cast<T*>(slot.get());
     }
@@ -220,14 +220,14 @@ public:
     struct Impl;
 
 private:
-    friend std::shared_ptr<Detail::Provider> Detail::Commit(Container&, Detail::BindRequest&&);
-    friend void Detail::MakeEager(Container&, const std::shared_ptr<Detail::Provider>&);
-    friend std::shared_ptr<void> Detail::Resolve(Container&, const std::type_info&, std::string_view, bool,
+    friend std::shared_ptr<detail::Provider> detail::Commit(Container&, detail::BindRequest&&);
+    friend void detail::MakeEager(Container&, const std::shared_ptr<detail::Provider>&);
+    friend std::shared_ptr<void> detail::Resolve(Container&, const std::type_info&, std::string_view, bool,
                                                  const std::type_info*);
-    friend void Detail::ResolveAll(Container&, const std::type_info&, std::string_view, Detail::ResolveSink,
+    friend void detail::ResolveAll(Container&, const std::type_info&, std::string_view, detail::ResolveSink,
                                    void*);
-    friend void Detail::Inject(Container&, const std::shared_ptr<void>&, const Detail::ObjectType&);
-    friend std::shared_ptr<void>& Detail::ExtensionSlot(Container&, const std::type_info&);
+    friend void detail::Inject(Container&, const std::shared_ptr<void>&, const detail::ObjectType&);
+    friend std::shared_ptr<void>& detail::ExtensionSlot(Container&, const std::type_info&);
 
     std::unique_ptr<Impl> _impl;
 };

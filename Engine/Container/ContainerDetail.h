@@ -24,7 +24,7 @@ namespace Engine::Container {
 class Container;
 class Injector;
 
-namespace Detail {
+namespace detail {
 
 // The lifecycle roles and the polymorphic injection interface of one object.
 struct Roles {
@@ -145,5 +145,5 @@ std::shared_ptr<void>& ExtensionSlot(Container& container, const std::type_info&
 // Readable class name for messages.
 std::string TypeName(const std::type_info& type);
 
-}  // namespace Detail
+}  // namespace detail
 }  // namespace Engine::Container

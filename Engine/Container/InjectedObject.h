@@ -13,7 +13,7 @@ namespace Engine::Container {
 // An object that a container has just injected, as the post-injection hooks see it.
 class InjectedObject {
 public:
-    InjectedObject(std::shared_ptr<void> object, const Detail::ObjectType& type,
+    InjectedObject(std::shared_ptr<void> object, const detail::ObjectType& type,
                    std::shared_ptr<IInjectable> injectable)
         : _object(std::move(object)), _type(&type), _injectable(std::move(injectable)) {}
 
@@ -36,7 +36,7 @@ public:
         // The compiler's catch matching is the one portable base-class test on a type known
         // only to the binding side. It costs a throw (microseconds), so classes found not to be
         // an I are remembered.
-        static std::unordered_set<const Detail::ObjectType*> notAnI;
+        static std::unordered_set<const detail::ObjectType*> notAnI;
         if (notAnI.contains(_type)) return nullptr;
         try {
             _type->throwPointer(_object.get());
@@ -50,7 +50,7 @@ public:
 
 private:
     std::shared_ptr<void> _object;
-    const Detail::ObjectType* _type;
+    const detail::ObjectType* _type;
     std::shared_ptr<IInjectable> _injectable;
 };
 

@@ -20,20 +20,20 @@ public:
     // The one binding of T (and id); throws when there is none or more than one.
     template <class T>
     std::shared_ptr<T> Get(std::string_view id = {}) const {
-        return std::static_pointer_cast<T>(Detail::Resolve(*_source, typeid(T), id, true, _target));
+        return std::static_pointer_cast<T>(detail::Resolve(*_source, typeid(T), id, true, _target));
     }
 
     // Optional injection: null when T (and id) is not bound.
     template <class T>
     std::shared_ptr<T> TryGet(std::string_view id = {}) const {
-        return std::static_pointer_cast<T>(Detail::Resolve(*_source, typeid(T), id, false, _target));
+        return std::static_pointer_cast<T>(detail::Resolve(*_source, typeid(T), id, false, _target));
     }
 
     // Every binding of T with this id, parents' first, each container's in binding order.
     template <class T>
     std::vector<std::shared_ptr<T>> GetAll(std::string_view id = {}) const {
         std::vector<std::shared_ptr<T>> all;
-        Detail::ResolveAll(
+        detail::ResolveAll(
             *_source, typeid(T), id,
             [](void* out, std::shared_ptr<void>&& contract) {
                 static_cast<std::vector<std::shared_ptr<T>>*>(out)->push_back(

@@ -16,7 +16,7 @@ namespace {
 thread_local GameObject* t_constructingOwner = nullptr;
 }
 
-namespace Detail {
+namespace detail {
 
 ComponentConstruction::ComponentConstruction(GameObject* owner) : _previous(t_constructingOwner) {
     t_constructingOwner = owner;
@@ -26,7 +26,7 @@ ComponentConstruction::~ComponentConstruction() {
     t_constructingOwner = _previous;
 }
 
-}  // namespace Detail
+}  // namespace detail
 
 Component::Component() : _owner(t_constructingOwner) {
     if (_owner == nullptr) throw std::logic_error("A component is made only by GameObject::AddComponent");

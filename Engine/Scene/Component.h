@@ -96,7 +96,7 @@ private:
     bool _finalized = false;
 };
 
-namespace Detail {
+namespace detail {
 
 // Hands the object under construction to Component's constructor.
 class ComponentConstruction {
@@ -110,7 +110,7 @@ private:
     GameObject* _previous;
 };
 
-}  // namespace Detail
+}  // namespace detail
 
 }  // namespace Engine::Scene
 

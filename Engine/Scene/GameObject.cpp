@@ -25,7 +25,7 @@ std::shared_ptr<GameObject> GameObject::CreateWith(std::string name,
                                                    const std::shared_ptr<GameObject>& parent, bool rect) {
     auto object = std::make_shared<GameObject>(Passkey{}, std::move(name));
     {
-        Detail::ComponentConstruction construction(object.get());
+        detail::ComponentConstruction construction(object.get());
         if (rect) {
             object->_components.push_back(std::make_unique<RectTransform>());
         } else {

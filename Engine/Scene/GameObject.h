@@ -212,14 +212,14 @@ std::shared_ptr<T> GameObject::AddComponent(Args&&... args) {
             return std::shared_ptr<T>(Self(), existing);
         std::unique_ptr<Component> made;
         {
-            Detail::ComponentConstruction construction(this);
+            detail::ComponentConstruction construction(this);
             made = std::make_unique<T>();
         }
         return std::static_pointer_cast<T>(ReplaceTransform(std::move(made)));
     } else {
         std::unique_ptr<T> made;
         {
-            Detail::ComponentConstruction construction(this);
+            detail::ComponentConstruction construction(this);
             made = std::make_unique<T>(std::forward<Args>(args)...);
         }
         T* raw = made.get();

@@ -15,18 +15,9 @@
 #include <utility>
 #include <vector>
 
-namespace Engine::Sdk {
+#include "Engine/Device/OsVersionInfo.h"
 
-struct OsVersionInfo {
-    std::string baseOs;
-    std::string codename = "REL";
-    std::string incremental;
-    int previewSdkInt = 0;
-    std::string release;
-    std::string sdk = "0";
-    int sdkInt = 0;
-    std::string securityPatch;
-};
+namespace Engine::Sdk {
 
 class DeviceBridge {
 public:
@@ -38,7 +29,7 @@ public:
     const std::optional<std::string>& SecureAndroidId() const { return _androidId; }
     // 32 lowercase hex digits, stable on this machine; never empty.
     const std::string& DeviceUniqueIdentifier() const { return _uniqueId; }
-    const OsVersionInfo& OsVersion() const { return _os; }
+    const ::Engine::Device::OsVersionInfo& OsVersion() const { return _os; }
     // "Linux x86_64" style model text.
     const std::string& DeviceModel() const { return _model; }
 
@@ -49,13 +40,13 @@ public:
     void ScriptTelephonyDeviceId(std::optional<std::string> id) { _telephonyId = std::move(id); }
     void ScriptSecureAndroidId(std::optional<std::string> id) { _androidId = std::move(id); }
     void ScriptDeviceUniqueIdentifier(std::string id) { _uniqueId = std::move(id); }
-    void ScriptOsVersion(OsVersionInfo os) { _os = std::move(os); }
+    void ScriptOsVersion(::Engine::Device::OsVersionInfo os) { _os = std::move(os); }
 
 private:
     std::optional<std::string> _telephonyId;
     std::optional<std::string> _androidId;
     std::string _uniqueId;
-    OsVersionInfo _os;
+    ::Engine::Device::OsVersionInfo _os;
     std::string _model;
     std::vector<std::pair<std::string, std::string>> _renames;
 };

@@ -6,7 +6,7 @@
 #include "Core/Interface/GameState/IGameStateParams.h"
 #include "Engine/Tasks/Task.h"
 
-namespace Game::Composition {
+namespace Apps::Game::Composition {
 
 class EmptyStateContext : public Core::Interface::GameState::GameStateContext<Core::Interface::GameState::IGameStateParams> {
 public:
@@ -25,4 +25,4 @@ class EmptyStateHUD {};
 // other state applies.
 class EmptyState final : public Core::GameState::GameState<EmptyStateContext, EmptyStateController, EmptyStateHUD> {};
 
-}  // namespace Game::Composition
+}  // namespace Apps::Game::Composition

@@ -6,9 +6,9 @@
 #include "Core/ActionQueue/ActionQueueInstaller.h"
 #include "Core/ActionQueue/ActionQueueSettingsInstaller.h"
 #include "Core/Bootstrapper/BootstrapperInstaller.h"
-#include "Core/Common/BuildConstants.h"
-#include "Core/Common/Device.h"
-#include "Core/Common/EventSystemContainer.h"
+#include "Core/Common/Device/BuildConstants.h"
+#include "Core/Common/Device/Device.h"
+#include "Core/Common/Scene/EventSystemContainer.h"
 #include "Core/Diagnostics/Diagnostics.h"
 #include "Core/Diagnostics/DiagnosticsInstaller.h"
 #include "Core/Events/ApplicationEventSignal.h"
@@ -18,7 +18,7 @@
 #include "Core/GameState/GameStateConfig.h"
 #include "Core/GameState/GameStateInstaller.h"
 #include "Core/GameState/StateSceneContext.h"
-#include "Core/Interface/Content/ContentManager.h"
+#include "Core/Quorrel/Content/ContentManager.h"
 #include "Core/Interface/GameStarter/IGameStarter.h"
 #include "Core/Interface/GameState/IGameStateManager.h"
 #include "Core/Interface/GameState/InitState.h"
@@ -49,7 +49,7 @@
 #include "Engine/UI/Text.h"
 #include "Game/Quorrel/QuorrelLauncher.h"
 
-namespace Game::Composition {
+namespace Apps::Game::Composition {
 
 using Core::Events::ApplicationEventSignal;
 using Engine::Scene::GameObject;
@@ -168,16 +168,16 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     project.Install(pending);
     project.Install<Core::Profile::ProfileInstaller>();
     Core::Quorrel::QuorrelInstaller liveOps;
-    liveOps.AddLauncher<Game::Quorrel::QuorrelLauncher>();
+    liveOps.AddLauncher<::Game::Quorrel::QuorrelLauncher>();
     project.Install(liveOps);
     project.Install<Core::RemoteConfig::RemoteConfigInstaller>();
     // Until the live-ops content subsystem exists, one content stand-in per campaign kind.
-    for (auto kind : {Core::Interface::Content::ContentManager::Kind::Loadable,
-                      Core::Interface::Content::ContentManager::Kind::Extended}) {
-        project.Bind<Core::Interface::Content::ContentManager>()
+    for (auto kind : {Core::Quorrel::Content::ContentManager::Kind::Loadable,
+                      Core::Quorrel::Content::ContentManager::Kind::Extended}) {
+        project.Bind<Core::Quorrel::Content::ContentManager>()
             .FromFactory([kind](Engine::Container::Container&) {
-                return std::make_shared<Core::Interface::Content::ContentManager>(
-                    kind, Core::Interface::Content::ContentManager::Generations{});
+                return std::make_shared<Core::Quorrel::Content::ContentManager>(
+                    kind, Core::Quorrel::Content::ContentManager::Generations{});
             })
             .AsSingle()
             .NonLazy();
@@ -268,4 +268,4 @@ void GameComposition::Shutdown() {
     _http.reset();
 }
 
-}  // namespace Game::Composition
+}  // namespace Apps::Game::Composition

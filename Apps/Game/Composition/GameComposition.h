@@ -17,7 +17,7 @@ namespace Engine::Net {
 class HttpClient;
 }
 
-namespace Game::Composition {
+namespace Apps::Game::Composition {
 
 // The composition root of the application: the root ("Static") and application
 // ("Project") containers with every built service, the launcher, bootstrap and empty-state
@@ -55,4 +55,4 @@ private:
     std::shared_ptr<Ticks> _ticks;
 };
 
-}  // namespace Game::Composition
+}  // namespace Apps::Game::Composition

@@ -11,8 +11,8 @@
 
 #include "Core/Bootstrapper/Bootstrapper.h"
 #include "Core/Bootstrapper/BootstrapperInstaller.h"
-#include "Core/Common/Constants.h"
-#include "Core/Common/Device.h"
+#include "Core/Common/Device/Constants.h"
+#include "Core/Common/Device/Device.h"
 #include "Core/Diagnostics/Diagnostics.h"
 #include "Core/Diagnostics/DiagnosticsInstaller.h"
 #include "Core/Events/ApplicationEventSignal.h"

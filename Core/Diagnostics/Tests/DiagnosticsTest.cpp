@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Common/Constants.h"
-#include "Core/Common/Device.h"
+#include "Core/Common/Device/Constants.h"
+#include "Core/Common/Device/Device.h"
 #include "Core/Diagnostics/Diagnostics.h"
 #include "Core/Diagnostics/DiagnosticsInstaller.h"
 #include "Core/Interface/Diagnostics/DiagnosticsAPI.h"

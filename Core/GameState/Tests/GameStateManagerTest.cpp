@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Common/EventSystemContainer.h"
+#include "Core/Common/Scene/EventSystemContainer.h"
 #include "StateFixture.h"
 
 namespace StateTesting {

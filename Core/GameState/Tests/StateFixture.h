@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Common/EventSystemContainer.h"
+#include "Core/Common/Scene/EventSystemContainer.h"
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/EventLayer.h"
 #include "Core/Events/HandlesEvents.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "Core/Common/Device.h"
+#include "Core/Common/Device/Device.h"
 
 namespace Core::Interface::Advert {
 

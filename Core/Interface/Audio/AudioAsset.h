@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Core/Common/AssetReferenceHolder.h"
-#include "Core/Common/RangeFloat.h"
+#include "Core/Common/AssetReferences/AssetReferenceHolder.h"
+#include "Core/Common/Base/RangeFloat.h"
 #include "Core/Interface/Audio/AudioReference.h"
 #include "Core/Interface/Audio/FadeSettings.h"
 #include "Engine/Audio/AudioClip.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "Core/Common/AssetReference.h"
-#include "Core/Common/JsonConverterAssetReference.h"
+#include "Core/Common/AssetReferences/AssetReference.h"
+#include "Core/Common/AssetReferences/JsonConverterAssetReference.h"
 
 namespace Core::Interface::Audio {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "Core/Common/RangeFloat.h"
+#include "Core/Common/Base/RangeFloat.h"
 #include "Core/Interface/Audio/FadeType.h"
 #include "Engine/Animation/AnimationCurve.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Core/Common/RangeLong.h"
-#include "Core/Common/TimeSpan.h"
+#include "Core/Common/Base/RangeLong.h"
+#include "Core/Common/Base/TimeSpan.h"
 
 namespace Core::Interface::Notifications {
 

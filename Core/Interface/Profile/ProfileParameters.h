@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Common/PropertyValue.h"
+#include "Core/Common/Base/PropertyValue.h"
 
 namespace Core::Interface::Profile {
 

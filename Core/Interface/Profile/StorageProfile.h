@@ -9,9 +9,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "Core/Common/ArgumentException.h"
-#include "Core/Common/InvariantText.h"
-#include "Core/Common/OrderedDictionary.h"
+#include "Core/Common/Base/ArgumentException.h"
+#include "Core/Common/Base/InvariantText.h"
+#include "Core/Common/Base/OrderedDictionary.h"
 #include "Core/Interface/Profile/ProfileRecord.h"
 #include "Core/Json/JsonConverterDictionary.h"
 

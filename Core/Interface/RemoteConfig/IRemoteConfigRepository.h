@@ -77,7 +77,7 @@ public:
                 return;
             }
         }
-        if constexpr (Core::Json::Detail::IsSharedPtr<T>::value) {
+        if constexpr (Core::Json::detail::IsSharedPtr<T>::value) {
             using Element = typename T::element_type;
             if constexpr (std::is_base_of_v<Core::Json::JsonPolymorphicBase, Element>) {
                 if (reader.IsObject()) {
@@ -89,12 +89,12 @@ public:
                     // No (known) "$type": the declared class itself.
                     const Core::Json::JsonSettings plain = Core::Json::JsonSettings::Defaults();
                     const Core::Json::JsonReader declared(reader.Node(), plain);
-                    Core::Json::Detail::ReadValue(declared, value);
+                    Core::Json::detail::ReadValue(declared, value);
                     return;
                 }
             }
         }
-        Core::Json::Detail::ReadValue(reader, value);
+        Core::Json::detail::ReadValue(reader, value);
     }
 
 private:

@@ -21,7 +21,7 @@
 namespace Core::Json::Testing {
 namespace {
 
-using Ticks = Detail::Ticks;
+using Ticks = detail::Ticks;
 using Engine::Scene::Color;
 using Engine::Scene::Vec2;
 using Engine::Scene::Vec2Int;

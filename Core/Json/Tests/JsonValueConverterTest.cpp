@@ -111,15 +111,15 @@ TEST(JsonValueConverterTest, VersionsAndTimeSpans) {
     using namespace std::chrono;
     using Span = JsonConverterTimeSpan<>;
     const auto span =
-        duration_cast<Detail::Ticks>(days{1} + hours{2} + minutes{3} + seconds{4} + milliseconds{500});
-    EXPECT_EQ((Write<Detail::Ticks, Span>(span)), R"({"V":"1.02:03:04.5000000"})");
-    EXPECT_EQ((Write<Detail::Ticks, Span>(-duration_cast<Detail::Ticks>(minutes{90}))),
+        duration_cast<detail::Ticks>(days{1} + hours{2} + minutes{3} + seconds{4} + milliseconds{500});
+    EXPECT_EQ((Write<detail::Ticks, Span>(span)), R"({"V":"1.02:03:04.5000000"})");
+    EXPECT_EQ((Write<detail::Ticks, Span>(-duration_cast<detail::Ticks>(minutes{90}))),
               R"({"V":"-01:30:00"})");
-    EXPECT_EQ((Read<Detail::Ticks, Span>(R"("1.02:03:04.5")")), span);
-    EXPECT_EQ((Read<Detail::Ticks, Span>(R"("3")")), duration_cast<Detail::Ticks>(days{3}));
-    EXPECT_EQ((Read<Detail::Ticks, Span>(R"("10:20")")),
-              duration_cast<Detail::Ticks>(hours{10} + minutes{20}));
-    EXPECT_THROW((Read<Detail::Ticks, Span>(R"("25:00")")), JsonException);
+    EXPECT_EQ((Read<detail::Ticks, Span>(R"("1.02:03:04.5")")), span);
+    EXPECT_EQ((Read<detail::Ticks, Span>(R"("3")")), duration_cast<detail::Ticks>(days{3}));
+    EXPECT_EQ((Read<detail::Ticks, Span>(R"("10:20")")),
+              duration_cast<detail::Ticks>(hours{10} + minutes{20}));
+    EXPECT_THROW((Read<detail::Ticks, Span>(R"("25:00")")), JsonException);
 }
 
 struct OfferStatus {

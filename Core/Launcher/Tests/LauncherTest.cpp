@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Common/Device.h"
+#include "Core/Common/Device/Device.h"
 #include "Core/Diagnostics/Diagnostics.h"
 #include "Core/Interface/Diagnostics/DiagnosticsAPI.h"
 #include "Core/Launcher/Launcher.h"

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Core/Common/TimeMachine.h"
+#include "Core/Common/Time/TimeMachine.h"
 #include "Core/Interface/Profile/StorageProfile.h"
 #include "Core/Interface/Setup/ISetupManager.h"
 #include "Core/Interface/Setup/SetupID.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Common/ArgumentException.h"
+#include "Core/Common/Base/ArgumentException.h"
 #include "Core/Interface/Profile/IProfileParameterProvider.h"
 #include "Core/Interface/Profile/StorageProfile.h"
 #include "Core/Json/Json.h"

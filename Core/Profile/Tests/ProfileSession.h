@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "Core/Common/Device.h"
+#include "Core/Common/Device/Device.h"
 #include "Core/Events/ApplicationEventSignal.h"
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/EventLayer.h"

@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Common/AssetSystemToolkit.h"
-#include "Core/Common/ManualClockSource.h"
-#include "Core/Common/TimeMachine.h"
+#include "Core/Common/Assets/AssetSystemToolkit.h"
+#include "Core/Common/Time/ManualClockSource.h"
+#include "Core/Common/Time/TimeMachine.h"
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/EventLayer.h"
 #include "Core/Events/HandlerTable.h"

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Core/Common/AssetSystemToolkit.h"
+#include "Core/Common/Assets/AssetSystemToolkit.h"
 #include "Core/Events/ApplicationEventSignal.h"
 #include "Core/Events/SignalEvent.h"
 #include "Engine/Log/LogCapture.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Core/Json/Json.h"
-#include "Core/RemoteConfig/Hash.h"
+#include "Engine/Hash/Md5.h"
 #include "Core/RemoteConfig/RemoteConfig.h"
 #include "Core/RemoteConfig/RemoteConfigSettings.h"
 #include "Engine/Device/Clipboard.h"
@@ -77,7 +77,7 @@ TEST(RemoteConfigTest, ALoadedAssetCarriesTheDigestOfItsDefaults) {
     auto settings = Core::Json::Json::Deserialize<Core::RemoteConfig::RemoteConfigSettings<OfferConfig>>(
         R"({"_config": {"Price": 3}})");
     EXPECT_EQ(settings.Config().Price, 3);
-    EXPECT_EQ(settings.Config().Hash(), Core::RemoteConfig::Hash::Compute(R"({"Hash":"","Price":3})"));
+    EXPECT_EQ(settings.Config().Hash(), Engine::Hash::Md5::Compute(R"({"Hash":"","Price":3})"));
 }
 
 TEST(RemoteConfigTest, KeysAndTheAuthoringEntry) {

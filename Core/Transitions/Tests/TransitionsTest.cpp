@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/Common/Device.h"
-#include "Core/Common/EventSystemContainer.h"
+#include "Core/Common/Device/Device.h"
+#include "Core/Common/Scene/EventSystemContainer.h"
 #include "Core/Events/EventLayer.h"
 #include "Core/Events/HandlesEvents.h"
 #include "Core/GameState/GameStateInstaller.h"

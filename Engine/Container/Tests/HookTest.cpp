@@ -157,7 +157,7 @@ TEST_F(HookTest, InjectedObjectAnswersByBoundTypeOrByDynamicTypeWhenInjectable) 
     };
     std::vector<Seen> seen;
     project->AddPostInjectHook([&](Container&, const InjectedObject& object) {
-        seen.push_back({Engine::Container::Detail::TypeName(object.Type()),
+        seen.push_back({Engine::Container::detail::TypeName(object.Type()),
                         object.As<IEventHandlerOwner>() != nullptr, object.As<Component>() != nullptr});
     });
 

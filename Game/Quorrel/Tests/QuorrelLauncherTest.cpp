@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Core/Events/EventLayer.h"
-#include "Core/Interface/Content/ContentManager.h"
+#include "Core/Quorrel/Content/ContentManager.h"
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Persistence/Persistence.h"
 #include "Core/Quorrel/QuorrelInstaller.h"
@@ -21,7 +21,7 @@
 #include "Engine/Testing/ScratchFolder.h"
 #include "Game/Quorrel/QuorrelLauncher.h"
 
-using Core::Interface::Content::ContentManager;
+using Core::Quorrel::Content::ContentManager;
 using Core::Interface::Content::ContentStatus;
 using Core::Quorrel::QuorrelManager;
 

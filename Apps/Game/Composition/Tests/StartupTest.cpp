@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "Apps/Game/Composition/GameComposition.h"
-#include "Core/Common/EventSystemContainer.h"
+#include "Core/Common/Scene/EventSystemContainer.h"
 #include "Core/Events/ApplicationEventSignal.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"
@@ -27,7 +27,7 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
     options.headless = true;
     auto host = Engine::Host::EngineHost::Create(options);
     Engine::Log::LogCapture log;
-    auto game = Game::Composition::GameComposition::Build();
+    auto game = Apps::Game::Composition::GameComposition::Build();
     game->Start();
     ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); }, 2000)) << "the start sequence did not end";
     EXPECT_EQ(game->ApplicationEvents(),
