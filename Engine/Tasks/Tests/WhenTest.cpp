@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -32,6 +33,27 @@ Task<> FailAfter(int frames, std::string message) {
 
 Task<> Idle(int frames) {
     co_await WaitFrames(frames);
+}
+
+struct Resumed {
+    std::thread::id thread;
+    bool canceled = false;
+};
+
+Task<Resumed> ResumeAfter(Task<int> guarded) {
+    Resumed resumed;
+    try {
+        (void)co_await guarded;
+    } catch (const OperationCanceledException&) {
+        resumed.canceled = true;
+    }
+    resumed.thread = std::this_thread::get_id();
+    co_return resumed;
+}
+
+template <class T>
+void StepUntilCompleted(TestLoop& loop, const Task<T>& task) {
+    for (int i = 0; i < 100 && !task.IsCompleted(); ++i) loop.Step();
 }
 
 }  // namespace
@@ -115,4 +137,20 @@ TEST(WithCancellationTest, EndsAtOnceOnCancelOrPassesTheOutcomeOn) {
     source.TrySetResult(1);
     EXPECT_TRUE(guarded.IsCanceled());
     EXPECT_TRUE(WithCancellation(source.Task(), cts.Token()).IsCompletedSuccessfully());
+}
+
+TEST(WithCancellationTest, ACancelFromAnotherThreadResumesTheAwaiterOnTheMainThread) {
+    TestLoop loop;
+    CancellationTokenSource cts;
+    CompletionSource<int> source;
+    Task<Resumed> awaiting = ResumeAfter(WithCancellation(source.Task(), cts.Token()));
+    std::thread canceller([&] { cts.Cancel(); });
+    canceller.join();
+    StepUntilCompleted(loop, awaiting);
+    ASSERT_TRUE(awaiting.IsCompleted());
+    EXPECT_TRUE(awaiting.Result().canceled);
+    EXPECT_EQ(awaiting.Result().thread, std::this_thread::get_id());
+    // The cancellation was claimed first: a later outcome does not replace it.
+    source.TrySetResult(1);
+    EXPECT_TRUE(awaiting.Result().canceled);
 }
