@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -154,3 +156,48 @@ TEST(WithCancellationTest, ACancelFromAnotherThreadResumesTheAwaiterOnTheMainThr
     source.TrySetResult(1);
     EXPECT_TRUE(awaiting.Result().canceled);
 }
+
+struct InvalidTaskCase {
+    const char* name;
+    std::function<void(Task<> idle, Task<int> value)> call;
+};
+
+void PrintTo(const InvalidTaskCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class WhenAllInvalidTaskTest : public ::testing::TestWithParam<InvalidTaskCase> {};
+
+// Every overload refuses an empty task at the call, before it waits for anything.
+TEST_P(WhenAllInvalidTaskTest, ThrowsAtTheCall) {
+    TestLoop loop;
+    Engine::Log::LogCapture log;
+    Task<> idle = Idle(1);
+    Task<int> value = After(1, 3);
+    try {
+        GetParam().call(idle, value);
+        ADD_FAILURE() << "WhenAll took an empty task";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "WhenAll got a task that is not valid.");
+    }
+    loop.Step();
+    EXPECT_TRUE(idle.IsCompletedSuccessfully());
+    EXPECT_EQ(value.Result(), 3);
+    EXPECT_TRUE(log.Texts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhenAllTest, WhenAllInvalidTaskTest,
+    ::testing::Values(InvalidTaskCase{"VoidVector",
+                                      [](Task<> idle, Task<int>) {
+                                          (void)WhenAll(std::vector<Task<>>{idle, Task<>()});
+                                      }},
+                      InvalidTaskCase{"ValueVector",
+                                      [](Task<>, Task<int> value) {
+                                          (void)WhenAll(std::vector<Task<int>>{value, Task<int>()});
+                                      }},
+                      InvalidTaskCase{"VoidArguments",
+                                      [](Task<> idle, Task<int>) { (void)WhenAll(idle, Task<>()); }},
+                      InvalidTaskCase{"ValueArguments",
+                                      [](Task<>, Task<int> value) { (void)WhenAll(value, Task<int>()); }}),
+    [](const auto& info) { return std::string(info.param.name); });
