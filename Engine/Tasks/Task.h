@@ -45,7 +45,12 @@
 // while the task still runs. Pass what it needs as parameters (by value).
 //
 // Keep co_await expressions plain (`auto x = co_await F(args);`, one co_await per operand);
-// GCC has had faults with temporaries in conditional or nested await expressions.
+// GCC has had faults with temporaries in conditional or nested await expressions. GCC 12
+// destroys a lambda written inside a co_await expression twice, so name a lambda that
+// captures anything with a destructor first:
+//
+//   std::function<bool()> done = [weak] { return weak.expired(); };
+//   co_await WaitUntil(done, token);
 
 #include <coroutine>
 #include <exception>

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Engine/Runtime/TestLoop.h"
+#include "Engine/Runtime/Time.h"
+#include "Engine/Tasks/Awaitables.h"
+#include "Engine/Tasks/CancellationTokenSource.h"
+#include "Engine/Tasks/Routine.h"
+#include "Engine/Tasks/RoutineRunner.h"
+#include "Engine/Tasks/Scheduler.h"
+#include "Engine/Tasks/Task.h"
+
+using namespace Engine::Tasks;
+using Engine::Runtime::TestLoop;
+using Engine::Runtime::Time;
+
+namespace {
+
+using Trace = std::vector<std::string>;
+
+std::string At(const std::string& what) {
+    return what + "@" + std::to_string(Time::FrameCount());
+}
+
+// A manager as the game has them: it cancels its source when it goes, and it runs routines.
+struct Manager {
+    CancellationTokenSource cts;
+    RoutineRunner runner;
+    ~Manager() { cts.Cancel(); }
+};
+
+// Frees the only owner of a manager after one wait: the manager goes in the middle of the
+// frame's pass over the waits.
+Task<> Release(std::shared_ptr<std::shared_ptr<Manager>> slot, Trace* trace) {
+    co_await Delay(0.0);
+    trace->push_back(At("release"));
+    slot->reset();
+}
+
+using Wait = std::function<Task<>(CancellationToken, std::weak_ptr<Manager>)>;
+
+struct WaitCase {
+    const char* name;
+    Wait wait;
+};
+
+void PrintTo(const WaitCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+Task<> WaitOnDelay(CancellationToken token, std::weak_ptr<Manager>) {
+    co_await Delay(0.0, token);
+}
+Task<> WaitOnNextFrame(CancellationToken token, std::weak_ptr<Manager>) {
+    co_await NextFrame(token);
+}
+Task<> WaitOnEndOfFrame(CancellationToken token, std::weak_ptr<Manager>) {
+    co_await EndOfFrame(token);
+}
+// The predicate looks at the manager only through a weak handle, as it does not own it.
+Task<> WaitOnPredicate(CancellationToken token, std::weak_ptr<Manager> manager) {
+    std::function<bool()> never = [manager] { return manager.expired() && false; };
+    co_await WaitUntil(never, token);
+}
+
+Task<> Victim(Wait wait, CancellationToken token, std::weak_ptr<Manager> manager, Trace* trace) {
+    try {
+        Task<> waiting = wait(token, manager);
+        co_await waiting;
+        trace->push_back(At("victim resumed"));
+    } catch (const OperationCanceledException&) {
+        trace->push_back(At("victim canceled"));
+    }
+}
+
+class OwnerGoesMidFrameTest : public ::testing::TestWithParam<WaitCase> {};
+
+// The first waiting task frees the manager whose token the next waiting task (queued right after
+// it in the same frame) waits on: the next one ends cancelled, in that same frame, and nothing
+// stays behind.
+TEST_P(OwnerGoesMidFrameTest, TheNextWaiterEndsCancelledInTheSameFrame) {
+    TestLoop loop;
+    const auto baseline = Scheduler::Main().LiveTaskCount();
+    Trace trace;
+    auto slot = std::make_shared<std::shared_ptr<Manager>>(std::make_shared<Manager>());
+    std::weak_ptr<Manager> watch = *slot;
+    CancellationToken token = (*slot)->cts.Token();
+    Task<> release = Release(slot, &trace);
+    Task<> victim = Victim(GetParam().wait, token, watch, &trace);
+    slot.reset();  // the releasing task holds the only owner of the slot
+
+    for (int i = 0; i < 10 && !victim.IsCompleted(); ++i) loop.Step();
+
+    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(release.IsCompletedSuccessfully());
+    EXPECT_TRUE(victim.IsCompletedSuccessfully());
+    EXPECT_EQ(trace, (Trace{"release@1", "victim canceled@1"}));
+    EXPECT_EQ(Scheduler::Main().LiveTaskCount(), baseline);
+    EXPECT_EQ(Scheduler::Main().WaitingCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, OwnerGoesMidFrameTest,
+                         ::testing::Values(WaitCase{"Delay", &WaitOnDelay},
+                                           WaitCase{"NextFrame", &WaitOnNextFrame},
+                                           WaitCase{"EndOfFrame", &WaitOnEndOfFrame},
+                                           WaitCase{"WaitUntil", &WaitOnPredicate}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+Routine Counting(std::shared_ptr<int> held, Trace* trace) {
+    for (;;) {
+        ++*held;
+        trace->push_back(At("counting"));
+        co_yield nullptr;
+    }
+}
+
+Routine Destroys(std::shared_ptr<std::shared_ptr<Manager>> slot, Trace* trace) {
+    co_yield nullptr;
+    trace->push_back(At("destroys"));
+    slot->reset();
+}
+
+// A routine of one runner frees the manager that owns the runner queued after it in the same
+// frame: that runner's routines are freed and never stepped again.
+TEST(HostileLifetimeTest, ARoutineThatFreesTheNextRunnerEndsItsRunsAtOnce) {
+    TestLoop loop;
+    Trace trace;
+    auto first = std::make_unique<RoutineRunner>();
+    auto slot = std::make_shared<std::shared_ptr<Manager>>(std::make_shared<Manager>());
+    std::weak_ptr<Manager> watch = *slot;
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<int> heldWatch = held;
+    first->Start(Destroys(slot, &trace));
+    (*slot)->runner.Start(Counting(std::move(held), &trace));
+    slot.reset();
+
+    loop.Step();
+    loop.Step();
+
+    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(heldWatch.expired());
+    EXPECT_EQ(trace, (Trace{"counting@0", "destroys@1"}));
+}
+
+Routine StopsTheNext(RoutineRunner* runner, RoutineHandle* next, Trace* trace) {
+    co_yield nullptr;
+    trace->push_back(At("stops the next"));
+    runner->Stop(*next);
+    runner->Start(Counting(std::make_shared<int>(0), trace));  // a new run waits for the next frame
+}
+
+// The runner is the only owner of its runs: a step that stops the run queued after it frees
+// that run's routine before the pass reaches it.
+TEST(HostileLifetimeTest, AStepThatStopsTheNextRunFreesItBeforeItsTurn) {
+    TestLoop loop;
+    Trace trace;
+    RoutineRunner runner;
+    RoutineHandle next;
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<int> heldWatch = held;
+    runner.Start(StopsTheNext(&runner, &next, &trace));
+    next = runner.Start(Counting(std::move(held), &trace));
+
+    loop.Step();
+    EXPECT_TRUE(heldWatch.expired());
+    EXPECT_FALSE(runner.IsRunning(next));
+    loop.Step();
+
+    EXPECT_EQ(trace, (Trace{"counting@0", "stops the next@1", "counting@1", "counting@2"}));
+}
+
+}  // namespace
