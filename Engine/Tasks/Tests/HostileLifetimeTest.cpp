@@ -4,6 +4,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Engine/Runtime/TestLoop.h"
@@ -14,6 +15,7 @@
 #include "Engine/Tasks/RoutineRunner.h"
 #include "Engine/Tasks/Scheduler.h"
 #include "Engine/Tasks/Task.h"
+#include "Engine/Tasks/WaitInstruction.h"
 
 using namespace Engine::Tasks;
 using Engine::Runtime::TestLoop;
@@ -172,6 +174,101 @@ TEST(HostileLifetimeTest, AStepThatStopsTheNextRunFreesItBeforeItsTurn) {
     loop.Step();
 
     EXPECT_EQ(trace, (Trace{"counting@0", "stops the next@1", "counting@1", "counting@2"}));
+}
+
+// How a run destroys the manager that owns its own runner.
+struct SelfDestruction {
+    const char* name;
+    Routine (*make)(std::shared_ptr<std::shared_ptr<Manager>> slot, Trace* trace);
+    Trace expected;
+};
+
+void PrintTo(const SelfDestruction& c, std::ostream* out) {
+    *out << c.name;
+}
+
+Routine DestroysInAStep(std::shared_ptr<std::shared_ptr<Manager>> slot, Trace* trace) {
+    co_yield nullptr;
+    trace->push_back(At("destroys"));
+    slot->reset();
+    trace->push_back(At("rest of the step"));
+    co_yield nullptr;
+    trace->push_back(At("never"));
+}
+
+Routine DestroysInAPredicate(std::shared_ptr<std::shared_ptr<Manager>> slot, Trace* trace) {
+    std::function<bool()> destroy = [slot, trace] {
+        trace->push_back(At("destroys"));
+        slot->reset();
+        return true;
+    };
+    co_yield WaitInstruction::Until(destroy);
+    trace->push_back(At("never"));
+}
+
+class RunnerDestroyedByItsOwnRunTest : public ::testing::TestWithParam<SelfDestruction> {};
+
+// The runner's owner is the slot that one of its own runs empties; the run after it in the same
+// runner holds an object and is awaited as a task.
+TEST_P(RunnerDestroyedByItsOwnRunTest, TheRunsEndAndNothingOfTheRunnerRunsAfterwards) {
+    TestLoop loop;
+    Trace trace;
+    auto slot = std::make_shared<std::shared_ptr<Manager>>(std::make_shared<Manager>());
+    std::weak_ptr<Manager> watch = *slot;
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<int> heldWatch = held;
+    RoutineRunner& runner = (*slot)->runner;
+    Task<> destroying = runner.Run(GetParam().make(slot, &trace));
+    Task<> next = runner.Run(Counting(std::move(held), &trace));
+    slot.reset();  // the destroying routine holds the only owner of the slot
+
+    loop.Step();
+    loop.Step();
+
+    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(heldWatch.expired());
+    EXPECT_TRUE(destroying.IsCanceled());
+    EXPECT_TRUE(next.IsCanceled());
+    EXPECT_EQ(trace, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HostileLifetimeTest, RunnerDestroyedByItsOwnRunTest,
+    ::testing::Values(
+        SelfDestruction{"Step", &DestroysInAStep, {"counting@0", "destroys@1", "rest of the step@1"}},
+        SelfDestruction{"Predicate", &DestroysInAPredicate, {"counting@0", "destroys@1"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+Task<std::thread::id> ResumeAfterRun(Task<> run) {
+    try {
+        co_await run;
+    } catch (const OperationCanceledException&) {
+    }
+    co_return std::this_thread::get_id();
+}
+
+// A run's token cancelled on another thread stops the run on the main thread.
+TEST(HostileLifetimeTest, ARunCancelledFromAnotherThreadStopsOnTheMainThread) {
+    TestLoop loop;
+    Trace trace;
+    RoutineRunner runner;
+    CancellationTokenSource cts;
+    std::thread::id freedOn;
+    std::shared_ptr<int> held(new int(0), [&freedOn](int* counter) {
+        freedOn = std::this_thread::get_id();
+        delete counter;
+    });
+    std::weak_ptr<int> heldWatch = held;
+    Task<> run = runner.Run(Counting(std::move(held), &trace), cts.Token());
+    Task<std::thread::id> awaiting = ResumeAfterRun(run);
+    std::thread canceller([&] { cts.Cancel(); });
+    canceller.join();
+    for (int i = 0; i < 100 && !awaiting.IsCompleted(); ++i) loop.Step();
+    ASSERT_TRUE(awaiting.IsCompleted());
+    EXPECT_TRUE(run.IsCanceled());
+    EXPECT_TRUE(heldWatch.expired());
+    EXPECT_EQ(freedOn, std::this_thread::get_id());  // the routine unwound on the main thread
+    EXPECT_EQ(awaiting.Result(), std::this_thread::get_id());
 }
 
 }  // namespace
