@@ -20,7 +20,8 @@
 //
 // A task runs synchronously until its first suspension, then resumes on the main loop (engine
 // waits in the ResumeTasks phase) or inside the call that completes what it waits on
-// (CompletionSource::TrySetResult resumes its awaiters at once). Its exceptions are kept in
+// (CompletionSource::TrySetResult on the main thread resumes its awaiters at once; from
+// another thread it posts the completion to the main loop). Its exceptions are kept in
 // the task and rethrown where it is awaited; OperationCanceledException marks it cancelled.
 // A failure that is never observed (awaited, Result(), Exception()) is logged once, as
 // "[Tasks] Unobserved task failure: <what>": at once for a forgotten task, otherwise when
