@@ -33,6 +33,17 @@ std::string TypeName(const std::type_info& type) {
     return Engine::Text::TypeName(type);
 }
 
+void* BaseOf(const std::type_info& base, const std::type_info& derived, void* object) noexcept {
+#if defined(__GLIBCXX__)
+    // The runtime's own derived-to-base search (public, unambiguous bases only), which a catch
+    // clause runs on a thrown object; called directly, nothing is thrown.
+    void* adjusted = object;
+    return base.__do_catch(&derived, &adjusted, 1) ? adjusted : nullptr;
+#else
+#error "BaseOf needs the derived-to-base search of this C++ runtime"
+#endif
+}
+
 }  // namespace detail
 
 namespace {
@@ -616,6 +627,8 @@ void Container::LateTick() {
 void Container::Teardown() {
     auto& impl = *_impl;
     if (!impl.Usable()) return;
+    // A Dispose or a hook may drop the last owner of this container (null from the destructor).
+    auto keep = weak_from_this().lock();
     impl.phase = Phase::TearingDown;
 
     auto kids = std::move(impl.children);

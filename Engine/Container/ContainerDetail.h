@@ -42,9 +42,6 @@ struct ObjectType {
     // Calls the class's own Inject, or is null when it has none (an IInjectable dynamic type
     // is then still injected through Roles::injectable).
     void (*inject)(void* object, Injector& injector);
-    // Throws the object as a pointer to the class, so that a handler of `I*` performs the
-    // derived-to-base conversion that only the compiler knows (InjectedObject::As).
-    void (*throwPointer)(void* object);
     void (*roles)(const std::shared_ptr<void>& object, Roles& out);
 };
 
@@ -80,11 +77,6 @@ constexpr auto InjectFor() -> void (*)(void*, Injector&) {
 }
 
 template <class T>
-[[noreturn]] void ThrowPointer(void* object) {
-    throw static_cast<T*>(object);
-}
-
-template <class T>
 void RolesThunk(const std::shared_ptr<void>& object, Roles& out) {
     auto typed = std::static_pointer_cast<T>(object);
     out.injectable = RoleOf<IInjectable>(typed);
@@ -99,7 +91,7 @@ template <class T>
 const ObjectType& TypeOf() {
     static_assert(!std::is_const_v<T> && !std::is_volatile_v<T> && !std::is_reference_v<T>,
                   "bind and inject plain class types");
-    static const ObjectType type{&typeid(T), InjectFor<T>(), &ThrowPointer<T>, &RolesThunk<T>};
+    static const ObjectType type{&typeid(T), InjectFor<T>(), &RolesThunk<T>};
     return type;
 }
 
@@ -142,6 +134,9 @@ void ResolveAll(Container& container, const std::type_info& contract, std::strin
                 void* out);
 void Inject(Container& container, const std::shared_ptr<void>& object, const ObjectType& type);
 std::shared_ptr<void>& ExtensionSlot(Container& container, const std::type_info& type);
+// Points `object`, an object of class `derived`, at its public unambiguous `base` part, or
+// returns null when it has none. Uses the classes' type information, as a catch clause does.
+void* BaseOf(const std::type_info& base, const std::type_info& derived, void* object) noexcept;
 // Readable class name for messages.
 std::string TypeName(const std::type_info& type);
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_set>
 #include <utility>
 
 #include "Engine/Container/ContainerDetail.h"
@@ -33,19 +32,9 @@ public:
                 return cast ? std::shared_ptr<I>(_object, cast) : nullptr;
             }
         }
-        // The compiler's catch matching is the one portable base-class test on a type known
-        // only to the binding side. It costs a throw (microseconds), so classes found not to be
-        // an I are remembered.
-        static std::unordered_set<const detail::ObjectType*> notAnI;
-        if (notAnI.contains(_type)) return nullptr;
-        try {
-            _type->throwPointer(_object.get());
-        } catch (I* cast) {
-            return std::shared_ptr<I>(_object, cast);
-        } catch (...) {
-        }
-        notAnI.insert(_type);
-        return nullptr;
+        // Any other base of the bound class, found through its type information.
+        void* base = detail::BaseOf(typeid(I), *_type->type, _object.get());
+        return base ? std::shared_ptr<I>(_object, static_cast<I*>(base)) : nullptr;
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "Engine/Log/Log.h"
 #include "Engine/Runtime/Time.h"
 #include "Engine/Tasks/OperationCanceledException.h"
+#include "Engine/Tasks/Scheduler.h"
 #include "Engine/Text/TextUtil.h"
 
 namespace Engine::Tasks {
@@ -61,9 +62,21 @@ Task<> RoutineRunner::Run(Routine routine, CancellationToken token) {
     if (token.IsCancellationRequested()) return FromCanceled(token);
     auto completion = std::make_shared<CompletionSource<>>();
     Task<> task = completion->Task();
+    std::weak_ptr<int> life = _life;
     RoutineHandle handle = Launch(std::move(routine), completion);
+    if (life.expired()) return task;  // the first step destroyed the runner
     if (Entry* entry = Find(handle); entry && token.CanBeCanceled()) {
-        entry->registration = token.Register([this, handle] { Stop(handle); });
+        // The token may be cancelled on another thread: the run is stopped on the main thread.
+        entry->registration = token.Register([this, handle, life] {
+            auto stop = [this, handle, life] {
+                if (!life.expired()) Stop(handle);
+            };
+            if (Scheduler::Main().IsMainThread()) {
+                stop();
+            } else {
+                Scheduler::Main().Post(stop);
+            }
+        });
     }
     return task;
 }
@@ -71,15 +84,14 @@ Task<> RoutineRunner::Run(Routine routine, CancellationToken token) {
 RoutineHandle RoutineRunner::Launch(Routine routine, std::shared_ptr<CompletionSource<>> completion) {
     if (!routine.IsValid()) throw std::invalid_argument("The routine is empty.");
     EnsureSubscribed();
-    auto owned = std::make_unique<Entry>();
-    Entry& entry = *owned;
-    entry.id = ++_nextId;
-    entry.stack.push_back(std::move(routine));
-    entry.completion = std::move(completion);
-    _entries.push_back(std::move(owned));
-    RoutineHandle handle{entry.id};
+    auto entry = std::make_shared<Entry>();
+    entry->id = ++_nextId;
+    entry->stack.push_back(std::move(routine));
+    entry->completion = std::move(completion);
+    _entries.push_back(entry);
+    RoutineHandle handle{entry->id};
     ++_busy;
-    Advance(entry);
+    if (!Advance(entry)) return handle;
     --_busy;
     Purge();
     return handle;
@@ -102,7 +114,9 @@ RoutineRunner::Entry* RoutineRunner::Find(RoutineHandle handle) const {
     return nullptr;
 }
 
-void RoutineRunner::Advance(Entry& entry) {
+bool RoutineRunner::Advance(const std::shared_ptr<Entry>& held) {
+    Entry& entry = *held;
+    std::weak_ptr<int> life = _life;
     for (;;) {
         bool more = false;
         entry.stepping = true;
@@ -111,30 +125,35 @@ void RoutineRunner::Advance(Entry& entry) {
         } catch (...) {
             entry.stepping = false;
             Finish(entry, std::current_exception(), false);
-            return;
+            return !life.expired();
         }
         entry.stepping = false;
+        if (life.expired()) {
+            // The step destroyed the runner; its run ends here (held keeps the entry).
+            Finish(entry, nullptr, true);
+            return false;
+        }
         if (entry.stopRequested) {
             Finish(entry, nullptr, true);
-            return;
+            return !life.expired();
         }
         if (!more) {
             entry.stack.pop_back();
             if (entry.stack.empty()) {
                 Finish(entry, nullptr, false);
-                return;
+                return !life.expired();
             }
             Park(entry, nullptr);  // the outer routine goes on next frame
-            return;
+            return true;
         }
         Routine& top = entry.stack.back();
         switch (top.CurrentKind()) {
             case Routine::YieldKind::Nothing:
                 Park(entry, nullptr);
-                return;
+                return true;
             case Routine::YieldKind::Wait:
                 Park(entry, &top.CurrentWait());
-                return;
+                return true;
             case Routine::YieldKind::Nested: {
                 Routine nested = top.TakeNested();
                 entry.stack.push_back(std::move(nested));
@@ -170,8 +189,11 @@ bool RoutineRunner::Satisfied(Entry& entry) {
         case WaitKind::RealtimeSeconds:
             entry.elapsed += Time::UnscaledDeltaTime();
             return entry.elapsed + kDelaySlack >= wait.SecondsToWait();
-        case WaitKind::Until:
-            return wait.Predicate()();
+        case WaitKind::Until: {
+            // A copy: the predicate may end this run, which drops the wait it belongs to.
+            auto predicate = wait.Predicate();
+            return predicate();
+        }
         case WaitKind::ForTask:
             return wait.TaskState()->IsCompleted();
     }
@@ -180,14 +202,17 @@ bool RoutineRunner::Satisfied(Entry& entry) {
 
 void RoutineRunner::RunFrame() {
     const auto frame = Time::FrameCount();
+    std::weak_ptr<int> life = _life;
     ++_busy;
     const std::size_t count = _entries.size();
     for (std::size_t i = 0; i < count && i < _entries.size(); ++i) {
-        Entry& entry = *_entries[i];
+        std::shared_ptr<Entry> held = _entries[i];
+        Entry& entry = *held;
         if (entry.finished || entry.parkedFrame >= frame) continue;
         if (entry.wait && entry.wait->Kind() == WaitKind::EndOfFrame) continue;
         if (entry.wait && entry.wait->Token().IsCancellationRequested()) {
             Finish(entry, std::make_exception_ptr(OperationCanceledException(entry.wait->Token())), false);
+            if (life.expired()) return;
             continue;
         }
         bool ready = false;
@@ -195,28 +220,33 @@ void RoutineRunner::RunFrame() {
             ready = Satisfied(entry);
         } catch (...) {
             Finish(entry, std::current_exception(), false);
+            if (life.expired()) return;
             continue;
         }
+        if (life.expired()) return;  // the predicate destroyed the runner
         // A predicate may have stopped this run.
-        if (ready && !entry.finished) Advance(entry);
+        if (ready && !entry.finished && !Advance(held)) return;
     }
     --_busy;
     Purge();
 }
 
 void RoutineRunner::RunEndOfFrame() {
+    std::weak_ptr<int> life = _life;
     ++_endRuns;
     ++_busy;
     const std::size_t count = _entries.size();
     for (std::size_t i = 0; i < count && i < _entries.size(); ++i) {
-        Entry& entry = *_entries[i];
+        std::shared_ptr<Entry> held = _entries[i];
+        Entry& entry = *held;
         if (entry.finished || !entry.wait || entry.wait->Kind() != WaitKind::EndOfFrame) continue;
         if (entry.parkedEndRun >= _endRuns) continue;
         if (entry.wait->Token().IsCancellationRequested()) {
             Finish(entry, std::make_exception_ptr(OperationCanceledException(entry.wait->Token())), false);
+            if (life.expired()) return;
             continue;
         }
-        Advance(entry);
+        if (!Advance(held)) return;
     }
     --_busy;
     Purge();
@@ -229,8 +259,10 @@ bool RoutineRunner::Stop(RoutineHandle handle) {
         entry->stopRequested = true;
         return true;
     }
+    std::weak_ptr<int> life = _life;
     ++_busy;
-    Finish(*entry, nullptr, true);
+    Finish(*entry, nullptr, true);  // an awaiter of the run may destroy the runner
+    if (life.expired()) return true;
     --_busy;
     Purge();
     return true;

@@ -20,7 +20,8 @@
 //
 // A task runs synchronously until its first suspension, then resumes on the main loop (engine
 // waits in the ResumeTasks phase) or inside the call that completes what it waits on
-// (CompletionSource::TrySetResult resumes its awaiters at once). Its exceptions are kept in
+// (CompletionSource::TrySetResult on the main thread resumes its awaiters at once; from
+// another thread it posts the completion to the main loop). Its exceptions are kept in
 // the task and rethrown where it is awaited; OperationCanceledException marks it cancelled.
 // A failure that is never observed (awaited, Result(), Exception()) is logged once, as
 // "[Tasks] Unobserved task failure: <what>": at once for a forgotten task, otherwise when
@@ -45,7 +46,12 @@
 // while the task still runs. Pass what it needs as parameters (by value).
 //
 // Keep co_await expressions plain (`auto x = co_await F(args);`, one co_await per operand);
-// GCC has had faults with temporaries in conditional or nested await expressions.
+// GCC has had faults with temporaries in conditional or nested await expressions. GCC 12
+// destroys a lambda written inside a co_await expression twice, so name a lambda that
+// captures anything with a destructor first:
+//
+//   std::function<bool()> done = [weak] { return weak.expired(); };
+//   co_await WaitUntil(done, token);
 
 #include <coroutine>
 #include <exception>

@@ -18,13 +18,14 @@ void RethrowFirstFailure(const std::shared_ptr<TaskStateBase>* states, std::size
     if (cancellation) std::rethrow_exception(cancellation);
 }
 
+void ThrowInvalidTask() {
+    throw std::invalid_argument("WhenAll got a task that is not valid.");
+}
+
 Task<> WhenAllVoid(std::vector<Task<>> tasks) {
     std::vector<std::shared_ptr<TaskStateBase>> states;
     states.reserve(tasks.size());
-    for (auto& task : tasks) {
-        if (!task.IsValid()) throw std::invalid_argument("WhenAll got a task that is not valid.");
-        states.push_back(task.State());
-    }
+    for (auto& task : tasks) states.push_back(task.State());
     for (auto& state : states) co_await CompletionAwaiter(state);
     RethrowFirstFailure(states.data(), states.size());
 }

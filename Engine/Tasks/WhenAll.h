@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -40,22 +41,32 @@ Task<std::tuple<Ts...>> WhenAllTuple(Task<Ts>... tasks) {
     co_return std::tuple<Ts...>(tasks.Result()...);
 }
 
-void CheckTasks(const std::vector<std::shared_ptr<TaskStateBase>>& states);
+// Checked before any coroutine starts, so that every overload throws at the call instead of
+// some returning a faulted task.
+[[noreturn]] void ThrowInvalidTask();
+
+template <class T>
+void CheckTasks(const std::vector<Task<T>>& tasks) {
+    for (auto& task : tasks) {
+        if (!task.IsValid()) ThrowInvalidTask();
+    }
+}
 
 }  // namespace detail
 
 // Completes when every task has completed (not before, even when one fails early). Fails
-// with the first failure in argument order, else is cancelled when one was cancelled.
+// with the first failure in argument order, else is cancelled when one was cancelled. An
+// empty (default-constructed) task throws std::invalid_argument at the call, for every
+// overload.
 inline Task<> WhenAll(std::vector<Task<>> tasks) {
+    detail::CheckTasks(tasks);
     return detail::WhenAllVoid(std::move(tasks));
 }
 
 // The results in argument order.
 template <class T>
 requires(!std::is_void_v<T>) Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
-    for (auto& task : tasks) {
-        if (!task.IsValid()) throw std::invalid_argument("WhenAll got a task that is not valid.");
-    }
+    detail::CheckTasks(tasks);
     return detail::WhenAllValues<T>(std::move(tasks));
 }
 
@@ -68,7 +79,7 @@ requires(sizeof...(Ts) > 0) auto WhenAll(Task<Ts>... tasks) {
     if constexpr (allVoid) {
         return WhenAll(std::vector<Task<>>{std::move(tasks)...});
     } else {
-        if ((!tasks.IsValid() || ...)) throw std::invalid_argument("WhenAll got a task that is not valid.");
+        if ((!tasks.IsValid() || ...)) detail::ThrowInvalidTask();
         return detail::WhenAllTuple<Ts...>(std::move(tasks)...);
     }
 }

@@ -37,8 +37,11 @@ Task<> RelayCompletion(Task<T> task, std::shared_ptr<CompletionSource<T>> source
 
 }  // namespace detail
 
-// The task's outcome, or a cancellation as soon as the token is cancelled (at once, inside
-// Cancel), whichever comes first. The task itself goes on; its later outcome is observed.
+// The task's outcome, or a cancellation as soon as the token is cancelled, whichever comes
+// first. Cancelled on the main thread, the awaiter resumes at once, inside Cancel; cancelled
+// from another thread, it resumes on the main thread at the start of the next ResumeTasks
+// phase (the cancellation is claimed at once, so a later outcome of the task loses). The task
+// itself goes on; its later outcome is observed.
 template <class T>
 Task<T> WithCancellation(Task<T> task, CancellationToken token) {
     if (!task.IsValid()) throw std::invalid_argument("WithCancellation got a task that is not valid.");

@@ -181,3 +181,70 @@ TEST_F(LifecycleTest, InstallersRunInOrder) {
 }
 
 }  // namespace
+
+namespace Lifecycle {
+
+// Runs its action when disposed.
+struct OnDispose : IDisposable {
+    std::function<void()> action;
+    void Dispose() override {
+        journal.push_back("dispose action");
+        action();
+    }
+};
+
+struct Lazy {
+    static inline int made = 0;
+    Lazy() { ++made; }
+};
+
+}  // namespace Lifecycle
+
+TEST_F(LifecycleTest, ADisposeThatDropsTheContainersLastOwnerLetsTheTeardownFinish) {
+    // The scene's only owner is a slot that one of the scene's own objects empties.
+    auto scene = std::make_shared<std::shared_ptr<Container>>(project->CreateChild("Level"));
+    (*scene)->Bind<Service<1>>().AsSingle().NonLazy();
+    auto unload = std::make_shared<OnDispose>();
+    unload->action = [scene] { scene->reset(); };
+    (*scene)->Inject(unload);
+    (*scene)->ResolveRoots();
+    std::weak_ptr<Container> watch = *scene;
+    unload.reset();
+    Take();
+
+    (*scene)->Teardown();
+
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(Take(), (std::vector<std::string>{"dispose action", "dispose S1", "lateDispose S1"}));
+}
+
+TEST_F(LifecycleTest, ADisposeThatDropsASiblingOrResolvesFromItsTornDownContainerIsSafe) {
+    Engine::Log::LogCapture log;
+    Lazy::made = 0;
+    auto sibling = std::make_shared<std::shared_ptr<Container>>(project->CreateChild("Sibling"));
+    (*sibling)->Bind<Service<2>>().AsSingle().NonLazy();
+    (*sibling)->ResolveRoots();
+    auto scene = project->CreateChild("Level");
+    scene->Bind<Lazy>().AsSingle();
+    std::weak_ptr<Container> self = scene;
+    auto action = std::make_shared<OnDispose>();
+    action->action = [sibling, self] {
+        sibling->reset();  // the sibling's only owner
+        if (auto container = self.lock()) (void)container->Resolve<Lazy>();
+    };
+    scene->Inject(action);
+    scene->Bind<Service<1>>().AsSingle().NonLazy();
+    scene->ResolveRoots();
+    action.reset();
+    Take();
+
+    project->Teardown();
+
+    EXPECT_EQ(Lazy::made, 0);  // nothing new is made for a container that is going
+    EXPECT_TRUE(sibling->get() == nullptr);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"dispose S1", "dispose action", "dispose S2",
+                                                "lateDispose S2", "lateDispose S1"}));
+    EXPECT_EQ(log.Texts(Engine::Log::Level::Error),
+              std::vector<std::string>{"[Container] Dispose of 'Lifecycle::OnDispose' failed in container "
+                                       "'Level': Container 'Level' is torn down"});
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <coroutine>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -67,15 +68,26 @@ Task<std::int64_t> Until(std::function<bool()> predicate) {
     co_return Time::FrameCount();
 }
 
-Task<std::thread::id> HopBack(Task<> fromWorker, std::thread::id* workerSaw) {
-    co_await fromWorker;
+// Resumes the awaiting task on a new thread, as a worker pool would.
+struct ResumeOnWorker {
+    std::thread* worker;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiter) const {
+        std::thread* slot = worker;  // the task may run on (and leave) the worker at once
+        *slot = std::thread([waiter] { waiter.resume(); });
+    }
+    void await_resume() const noexcept {}
+};
+
+Task<std::thread::id> HopBack(std::thread* worker, std::thread::id* workerSaw) {
+    co_await ResumeOnWorker{worker};
     *workerSaw = std::this_thread::get_id();
     co_await SwitchToMainThread();
     co_return std::this_thread::get_id();
 }
 
-Task<std::string> NextFrameOnWorker(Task<> fromWorker) {
-    co_await fromWorker;
+Task<std::string> NextFrameOnWorker(std::thread* worker) {
+    co_await ResumeOnWorker{worker};
     std::string outcome = "waited";
     try {
         co_await NextFrame();
@@ -199,14 +211,10 @@ TEST(AwaitablesTest, WaitUntilPollsOncePerFrame) {
 
 TEST(AwaitablesTest, SwitchToMainThreadFromAWorkerResumesOnTheLoop) {
     TestLoop loop;
-    CompletionSource<> handOver;
     std::thread::id workerSaw;
-    Task<std::thread::id> task = HopBack(handOver.Task(), &workerSaw);
-    std::thread::id workerId;
-    std::thread worker([&] {
-        workerId = std::this_thread::get_id();
-        handOver.TrySetResult();  // the task goes on here, on the worker, until it switches
-    });
+    std::thread worker;
+    Task<std::thread::id> task = HopBack(&worker, &workerSaw);  // goes on on the worker until it switches
+    std::thread::id workerId = worker.get_id();
     worker.join();
     EXPECT_EQ(workerSaw, workerId);
     EXPECT_FALSE(task.IsCompleted());
@@ -217,9 +225,8 @@ TEST(AwaitablesTest, SwitchToMainThreadFromAWorkerResumesOnTheLoop) {
 
 TEST(AwaitablesTest, EngineWaitsRefuseWorkerThreads) {
     TestLoop loop;
-    CompletionSource<> handOver;
-    Task<std::string> task = NextFrameOnWorker(handOver.Task());
-    std::thread worker([&] { handOver.TrySetResult(); });
+    std::thread worker;
+    Task<std::string> task = NextFrameOnWorker(&worker);
     worker.join();
     loop.Step();
     EXPECT_EQ(task.Result(),

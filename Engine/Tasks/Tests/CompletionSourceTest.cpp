@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Engine/Runtime/TestLoop.h"
@@ -35,6 +37,16 @@ Task<std::string> AwaitOutcome(Task<int> task) {
     } catch (const std::exception& error) {
         co_return std::string("failed: ") + error.what();
     }
+}
+
+struct Outcome {
+    std::string text;
+    std::thread::id thread;
+};
+
+Task<Outcome> AwaitOutcomeWhere(Task<int> task) {
+    std::string text = co_await AwaitOutcome(std::move(task));
+    co_return Outcome{text, std::this_thread::get_id()};
 }
 
 }  // namespace
@@ -101,3 +113,43 @@ TEST(CompletionSourceTest, AnAwaiterMayDestroyTheSourceWhileItCompletes) {
     EXPECT_EQ(trace, (std::vector<std::string>{"dropped the source", "second resumed"}));
     EXPECT_TRUE(second.IsCompletedSuccessfully());
 }
+
+struct WorkerCompletion {
+    const char* name;
+    bool (*complete)(CompletionSource<int>&);
+    const char* outcome;
+};
+
+void PrintTo(const WorkerCompletion& completion, std::ostream* out) {
+    *out << completion.name;
+}
+
+class CompletionFromAWorkerTest : public ::testing::TestWithParam<WorkerCompletion> {};
+
+TEST_P(CompletionFromAWorkerTest, ClaimsAtOnceAndResumesTheAwaiterOnTheMainThread) {
+    TestLoop loop;
+    CompletionSource<int> source;
+    Task<Outcome> awaiting = AwaitOutcomeWhere(source.Task());
+    bool won = false;
+    std::thread worker([&] { won = GetParam().complete(source); });
+    worker.join();
+    EXPECT_TRUE(won);
+    EXPECT_FALSE(source.TrySetResult(1));  // the worker's outcome is already claimed
+    for (int i = 0; i < 100 && !awaiting.IsCompleted(); ++i) loop.Step();
+    ASSERT_TRUE(awaiting.IsCompleted());
+    EXPECT_EQ(awaiting.Result().text, GetParam().outcome);
+    EXPECT_EQ(awaiting.Result().thread, std::this_thread::get_id());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CompletionSourceTest, CompletionFromAWorkerTest,
+    ::testing::Values(
+        WorkerCompletion{"Result", [](CompletionSource<int>& s) { return s.TrySetResult(7); }, "7"},
+        WorkerCompletion{"Exception",
+                         [](CompletionSource<int>& s) {
+                             return s.TrySetException(std::make_exception_ptr(std::runtime_error("boom")));
+                         },
+                         "failed: boom"},
+        WorkerCompletion{"Canceled", [](CompletionSource<int>& s) { return s.TrySetCanceled(); },
+                         "canceled: The operation was canceled."}),
+    [](const auto& info) { return std::string(info.param.name); });

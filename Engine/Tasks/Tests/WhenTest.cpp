@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -32,6 +35,27 @@ Task<> FailAfter(int frames, std::string message) {
 
 Task<> Idle(int frames) {
     co_await WaitFrames(frames);
+}
+
+struct Resumed {
+    std::thread::id thread;
+    bool canceled = false;
+};
+
+Task<Resumed> ResumeAfter(Task<int> guarded) {
+    Resumed resumed;
+    try {
+        (void)co_await guarded;
+    } catch (const OperationCanceledException&) {
+        resumed.canceled = true;
+    }
+    resumed.thread = std::this_thread::get_id();
+    co_return resumed;
+}
+
+template <class T>
+void StepUntilCompleted(TestLoop& loop, const Task<T>& task) {
+    for (int i = 0; i < 100 && !task.IsCompleted(); ++i) loop.Step();
 }
 
 }  // namespace
@@ -116,3 +140,64 @@ TEST(WithCancellationTest, EndsAtOnceOnCancelOrPassesTheOutcomeOn) {
     EXPECT_TRUE(guarded.IsCanceled());
     EXPECT_TRUE(WithCancellation(source.Task(), cts.Token()).IsCompletedSuccessfully());
 }
+
+TEST(WithCancellationTest, ACancelFromAnotherThreadResumesTheAwaiterOnTheMainThread) {
+    TestLoop loop;
+    CancellationTokenSource cts;
+    CompletionSource<int> source;
+    Task<Resumed> awaiting = ResumeAfter(WithCancellation(source.Task(), cts.Token()));
+    std::thread canceller([&] { cts.Cancel(); });
+    canceller.join();
+    StepUntilCompleted(loop, awaiting);
+    ASSERT_TRUE(awaiting.IsCompleted());
+    EXPECT_TRUE(awaiting.Result().canceled);
+    EXPECT_EQ(awaiting.Result().thread, std::this_thread::get_id());
+    // The cancellation was claimed first: a later outcome does not replace it.
+    source.TrySetResult(1);
+    EXPECT_TRUE(awaiting.Result().canceled);
+}
+
+struct InvalidTaskCase {
+    const char* name;
+    std::function<void(Task<> idle, Task<int> value)> call;
+};
+
+void PrintTo(const InvalidTaskCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class WhenAllInvalidTaskTest : public ::testing::TestWithParam<InvalidTaskCase> {};
+
+// Every overload refuses an empty task at the call, before it waits for anything.
+TEST_P(WhenAllInvalidTaskTest, ThrowsAtTheCall) {
+    TestLoop loop;
+    Engine::Log::LogCapture log;
+    Task<> idle = Idle(1);
+    Task<int> value = After(1, 3);
+    try {
+        GetParam().call(idle, value);
+        ADD_FAILURE() << "WhenAll took an empty task";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "WhenAll got a task that is not valid.");
+    }
+    loop.Step();
+    EXPECT_TRUE(idle.IsCompletedSuccessfully());
+    EXPECT_EQ(value.Result(), 3);
+    EXPECT_TRUE(log.Texts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhenAllTest, WhenAllInvalidTaskTest,
+    ::testing::Values(InvalidTaskCase{"VoidVector",
+                                      [](Task<> idle, Task<int>) {
+                                          (void)WhenAll(std::vector<Task<>>{idle, Task<>()});
+                                      }},
+                      InvalidTaskCase{"ValueVector",
+                                      [](Task<>, Task<int> value) {
+                                          (void)WhenAll(std::vector<Task<int>>{value, Task<int>()});
+                                      }},
+                      InvalidTaskCase{"VoidArguments",
+                                      [](Task<> idle, Task<int>) { (void)WhenAll(idle, Task<>()); }},
+                      InvalidTaskCase{"ValueArguments",
+                                      [](Task<>, Task<int> value) { (void)WhenAll(value, Task<int>()); }}),
+    [](const auto& info) { return std::string(info.param.name); });
