@@ -107,9 +107,9 @@ public:
     }
 
     // Lets a running save end, steps one frame, then waits for the save it started.
-    void StepAndSave(Engine::Runtime::TestLoop& loop) {
+    void StepAndSave(Engine::Runtime::TestLoop& loop, float dt = 1.f / 60.f) {
         manager->JoinSaveThread();
-        loop.Step();
+        loop.Step(dt);
         manager->JoinSaveThread();
     }
 
