@@ -67,8 +67,9 @@ public:
     // Lines split at "\r\n", "\n" or "\r" (a final line break gives no empty line).
     static std::optional<std::vector<std::string>> LoadLines(std::string_view path);
     static std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view path);
-    // As Load and LoadLines, reading on a worker thread; the awaiting task continues on
-    // the main thread.
+    // As Load and LoadLines, reading on a worker thread (WorkerThreads::Shared, joined
+    // before the process's statics go); the awaiting task continues on the main thread.
+    // Whatever the read throws is reported and gives a failed read.
     static Engine::Tasks::Task<std::optional<std::string>> LoadAsync(std::string path);
     static Engine::Tasks::Task<std::optional<std::vector<std::string>>> LoadLinesAsync(std::string path);
 

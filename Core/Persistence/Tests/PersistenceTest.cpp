@@ -262,6 +262,9 @@ TEST_F(PersistenceTest, SetAsideKeepsTheBytesUnderACorruptName) {
 class PersistenceFullDiskTest : public PersistenceTest {
 protected:
     void SetUp() override {
+        // A run that crashed may have left its file system mounted there.
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        ::umount2((fs::path(GAME_TEST_TMP_DIR) / "Persistence" / info->name() / "disk").c_str(), MNT_DETACH);
         PersistenceTest::SetUp();
         _disk = _root / "disk";
         fs::create_directories(_disk);
