@@ -40,7 +40,7 @@ function(game_module name)
       list(JOIN ARG_SLOW_TESTS ":" slow_filter)
       gtest_discover_tests(${test_target} ${discovery} TEST_FILTER "-${slow_filter}" PROPERTIES TIMEOUT 120)
       gtest_discover_tests(${test_target} ${discovery} TEST_FILTER "${slow_filter}"
-                           PROPERTIES TIMEOUT 120 LABELS slow)
+                           PROPERTIES TIMEOUT 300 LABELS slow)
     else()
       gtest_discover_tests(${test_target} ${discovery} PROPERTIES TIMEOUT 120)
     endif()

@@ -6,7 +6,6 @@
 #include <mutex>
 #include <stdexcept>
 #include <system_error>
-#include <thread>
 #include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
@@ -14,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include "Core/Persistence/WorkerThreads.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Tasks/CompletionSource.h"
@@ -82,9 +82,11 @@ bool IsTemporaryOf(const std::string& name, const std::string& target) {
     return true;
 }
 
-// A save interrupted by a crash leaves its temporary file; the first successful save of
-// the target in a run removes those of earlier runs. Only once per run, because a second
-// writer of the same target in this process would be writing its own temporary now.
+// A save interrupted by a crash leaves its temporary file; the first save of the target in
+// a run removes those of earlier runs before it writes its own, because on a nearly full
+// disk a leftover can take the very space the new temporary needs. Only once per run: a
+// second writer of the same target in this process would be writing its own temporary
+// now, and a save that fails removes its own.
 void SweepTemporaries(const fs::path& target) {
     {
         std::lock_guard lock(Swept().mutex);
@@ -102,12 +104,12 @@ void SweepTemporaries(const fs::path& target) {
 }
 
 bool SaveFull(const fs::path& full, std::string_view data) {
+    SweepTemporaries(full);
     const FileResult result = Files::Save(full, data);
     if (!result) {
         ReportFailure(result);
         return false;
     }
-    SweepTemporaries(full);
     return true;
 }
 
@@ -145,24 +147,6 @@ FileLoad ReadChecked(std::string_view path) {
     std::optional<fs::path> full = CheckedFullPath(path);
     if (!full) return FailedLoad();
     return ReadFull(*full);
-}
-
-// Runs the work on a thread of its own and completes the task on the main thread.
-template <class T>
-Engine::Tasks::Task<T> OnWorker(std::function<T()> work) {
-    auto source = std::make_shared<Engine::Tasks::CompletionSource<T>>();
-    Engine::Tasks::Task<T> task = source->Task();
-    try {
-        std::thread([source, work] {
-            T result = work();
-            Engine::Tasks::Scheduler::Main().Post(
-                [source, result = std::move(result)]() mutable { source->TrySetResult(std::move(result)); });
-        }).detach();
-    } catch (const std::system_error&) {
-        // No thread to be had: do the work here rather than not at all.
-        source->TrySetResult(work());
-    }
-    return task;
 }
 
 }  // namespace
@@ -328,7 +312,13 @@ Engine::Tasks::Task<FileLoad> Persistence::ReadAsync(std::string path) {
     std::optional<fs::path> full = CheckedFullPath(path);
     if (!full) return Engine::Tasks::FromResult(FailedLoad());
     std::function<FileLoad()> work = [target = std::move(*full)] { return ReadFull(target); };
-    return OnWorker<FileLoad>(std::move(work));
+    std::function<FileLoad(const std::string&)> failed = [](const std::string& error) {
+        FileLoad load;
+        load.status = LoadStatus::Failed;
+        load.error = error;
+        return load;
+    };
+    return WorkerThreads::Shared().Run<FileLoad>(std::move(work), std::move(failed));
 }
 
 Engine::Tasks::Task<std::optional<std::string>> Persistence::LoadAsync(std::string path) {

@@ -19,7 +19,10 @@ namespace Core::Persistence {
 // it lies inside that folder, so a name that comes from outside can never reach other
 // files. Writes are atomic: the data goes to a temporary file beside the target, which is
 // flushed to disk and renamed over the target in one step, and the folder is flushed
-// after it; a crash at any moment leaves the old or the new file, never a mix or none.
+// after it; a crash at any moment leaves the old or the new file, never a mix or none. The
+// first save of a file in a run first removes the temporary files that saves killed in
+// earlier runs left beside it, so that on a nearly full disk they cannot take the space
+// the new one needs.
 //
 // Failures are logged once per kind of error ("[Persistence] Exception ({0}) - {1}"; the
 // later ones of that kind are only counted) and turned into result values. A missing file
@@ -64,8 +67,9 @@ public:
     // Lines split at "\r\n", "\n" or "\r" (a final line break gives no empty line).
     static std::optional<std::vector<std::string>> LoadLines(std::string_view path);
     static std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view path);
-    // As Load and LoadLines, reading on a worker thread; the awaiting task continues on
-    // the main thread.
+    // As Load and LoadLines, reading on a worker thread (WorkerThreads::Shared, joined
+    // before the process's statics go); the awaiting task continues on the main thread.
+    // Whatever the read throws is reported and gives a failed read.
     static Engine::Tasks::Task<std::optional<std::string>> LoadAsync(std::string path);
     static Engine::Tasks::Task<std::optional<std::vector<std::string>>> LoadLinesAsync(std::string path);
 

@@ -56,7 +56,14 @@ std::shared_ptr<Profile::ProfileRecord> Profile::GetRecord(const std::type_info&
                                            Core::Json::JsonTypeName::Of(type)));
     }
     std::shared_ptr<ProfileRecord> record;
-    if (_records.TryGetValue(key, record) && record) return record;
+    if (_records.TryGetValue(key, record) && record) {
+        const ProfileRecord& stored = *record;
+        if (typeid(stored) == type) return record;
+        // A record of another class under this class's key (a file edited by hand or by
+        // another build) reads as an unreadable record does: a new one takes its place.
+        Engine::Log::Error(fmt::format("[Profile] The record under {0} is a {1}; a new one replaces it", key,
+                                       Core::Json::JsonTypeName::Of(typeid(stored))));
+    }
     record = create();
     _records.Set(key, record);
     return record;

@@ -82,10 +82,11 @@ public:
     template <class TRecord>
     requires std::derived_from<TRecord, ProfileRecord> && std::is_default_constructible_v<TRecord>
         std::shared_ptr<TRecord> Get() {
-        auto typed = std::dynamic_pointer_cast<TRecord>(GetRecord(typeid(TRecord), &Create<TRecord>));
-        if (!typed) throw std::logic_error("[Profile] The record under this key is of another class");
-        return typed;
+        // GetRecord gives a record of exactly this class.
+        return std::dynamic_pointer_cast<TRecord>(GetRecord(typeid(TRecord), &Create<TRecord>));
     }
+    // The record of exactly that class. One of another class stored under the class's key
+    // is replaced by a new record (logged), as a record that cannot be read would be.
     // Throws std::logic_error when the class has no polymorph key in the registry.
     std::shared_ptr<ProfileRecord> GetRecord(const std::type_info& type, RecordFactory create);
 

@@ -4,6 +4,7 @@
 #include "Core/Common/Device/Constants.h"
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Interface/Setup/SetupFactory.h"
+#include "Core/Profile/ProfileAdmin.h"
 #include "Core/Profile/ProfileLoader.h"
 #include "Core/Profile/ProfileManager.h"
 #include "Core/Profile/ProfileRecordTypes.h"
@@ -13,16 +14,12 @@ namespace Core::Profile {
 
 void ProfileInstaller::InstallBindings(Engine::Container::Container& container) {
     ProfileRecordTypes::Register();
+    container.Bind<Core::Interface::Profile::IProfileManager, ProfileManager>()
+        .To<ProfileManager>()
+        .AsSingle()
+        .NonLazy();
     if (Core::Common::Constants::Admin()) {
-        container.Bind<Core::Interface::Profile::IProfileManager, ProfileManager, Core::Admin::ICheatProvider>()
-            .To<ProfileManager>()
-            .AsSingle()
-            .NonLazy();
-    } else {
-        container.Bind<Core::Interface::Profile::IProfileManager, ProfileManager>()
-            .To<ProfileManager>()
-            .AsSingle()
-            .NonLazy();
+        container.Bind<Core::Admin::ICheatProvider, ProfileAdmin>().To<ProfileAdmin>().AsSingle();
     }
     Core::Interface::Setup::SetupFactory<ProfileLoader>::Bind<>(container);
 }

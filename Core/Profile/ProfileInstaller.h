@@ -4,10 +4,11 @@
 
 namespace Core::Profile {
 
-// Binds the profile: the ProfileManager behind IProfileManager and its own class (and
-// ICheatProvider in admin builds; its late tick and quit handler come with the injection),
-// and the ProfileLoader through the set-up factory, made at once. Registers the record classes of this module first, so that a
-// stored profile finds them. Profile initializers are bound by their own modules.
+// Binds the profile: the ProfileManager behind IProfileManager and its own class (its late
+// tick and quit handler come with the injection), in admin builds its cheats (ProfileAdmin
+// behind ICheatProvider), and the ProfileLoader through the set-up factory, made at once.
+// Registers the record classes of this module first, so that a stored profile finds them.
+// Profile initializers are bound by their own modules.
 class ProfileInstaller : public Engine::Container::Installer {
 public:
     void InstallBindings(Engine::Container::Container& container) override;

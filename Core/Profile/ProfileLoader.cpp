@@ -1,10 +1,13 @@
 #include "Core/Profile/ProfileLoader.h"
 
+#include <cstddef>
 #include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "Core/Common/Device/Device.h"
 #include "Core/Common/Time/TimeMachine.h"
@@ -33,6 +36,17 @@ using Engine::Device::FileLoad;
 using Engine::Device::LoadStatus;
 
 using Engine::Text::IsBlank;
+
+// Errors quote what they stopped at (a key, a token, a migration's input), which can be
+// most of the file: the log gets a short excerpt with a note of the full size.
+constexpr std::size_t kLoggedErrorLimit = 256;
+
+std::string Excerpt(std::string_view text) {
+    if (text.size() <= kLoggedErrorLimit) return std::string(text);
+    std::size_t end = kLoggedErrorLimit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // whole UTF-8 sequences
+    return fmt::format("{}... ({} bytes)", text.substr(0, end), text.size());
+}
 
 }  // namespace
 
@@ -105,7 +119,7 @@ Engine::Tasks::Task<bool> ProfileLoader::Load(std::shared_ptr<ProfileLoader> sel
         }
         if (!installed) {
             // The user id and the error only: the stored text is the player's data.
-            Engine::Log::Error("[Profile] " + userID + " " + failure);
+            Engine::Log::Error("[Profile] " + userID + " " + Excerpt(failure));
             std::optional<std::string> kept = Persistence::SetAside(Profile::FILE_NAME);
             if (!kept) {
                 // A new profile would be saved over the old one on the next late tick.

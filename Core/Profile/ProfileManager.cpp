@@ -1,8 +1,6 @@
 #include "Core/Profile/ProfileManager.h"
 
-#include "Engine/Device/DeviceIds.h"
-#include "Engine/Prefs/Preferences.h"
-
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -11,9 +9,6 @@
 
 #include <fmt/format.h>
 
-#include "Core/Admin/Button.h"
-#include "Core/Admin/Group.h"
-#include "Core/Admin/Text.h"
 #include "Core/Common/Device/Constants.h"
 #include "Core/Common/Device/Device.h"
 #include "Core/Events/ApplicationEventSignal.h"
@@ -21,10 +16,9 @@
 #include "Core/Events/SignalEvent.h"
 #include "Core/Json/Json.h"
 #include "Core/Persistence/Persistence.h"
-#include "Engine/Device/Clipboard.h"
+#include "Engine/Device/DeviceIds.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Prefs/Preferences.h"
-#include "Engine/Random/Guid.h"
 #include "Engine/Runtime/MainLoop.h"
 #include "Engine/Runtime/Time.h"
 #include "Engine/Tasks/Awaitables.h"
@@ -37,6 +31,27 @@ namespace {
 
 Core::Json::Formatting FileFormatting() {
     return Core::Common::Constants::Debug() ? Core::Json::Formatting::Indented : Core::Json::Formatting::None;
+}
+
+// The wait before the retry after that many failed saves in a row: 1 s, doubling, to 60 s.
+double RetryDelay(int failures) {
+    constexpr double kFirst = 1.0;
+    constexpr double kLongest = 60.0;
+    return std::min(kLongest, kFirst * std::ldexp(1.0, std::min(failures, 16) - 1));
+}
+
+double Now() {
+    return Engine::Runtime::Time::RealtimeSinceStartup();
+}
+
+std::string CurrentErrorText() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "unknown error";
+    }
 }
 
 }  // namespace
@@ -52,7 +67,6 @@ ProfileManager::~ProfileManager() {
 
 void ProfileManager::Inject(Engine::Container::Injector& injector) {
     _dispatcher = injector.TryGet<Core::Events::EventDispatcher>();
-    _preferences = injector.TryGet<Engine::Prefs::Preferences>();
 }
 
 void ProfileManager::DeclareHandlers(Core::Events::HandlerTable<ProfileManager>& table) {
@@ -73,18 +87,45 @@ Core::Profile::Profile& ProfileManager::Installed() const {
 }
 
 bool ProfileManager::IsSaving() const {
-    std::lock_guard lock(MUTEX);
+    std::lock_guard lock(_mutex);
     return _thread && !_saveState->finished.load();
 }
 
 void ProfileManager::JoinSaveThread() {
     std::unique_ptr<std::thread> thread;
+    std::shared_ptr<SaveState> state;
     {
-        std::lock_guard lock(MUTEX);
+        std::lock_guard lock(_mutex);
         thread = std::move(_thread);
-        _saveState.reset();
+        state = std::move(_saveState);
     }
     if (thread && thread->joinable()) thread->join();
+    if (state) SaveEnded(state->written, "[Profile] Save failed, retrying: " + state->failure);
+}
+
+void ProfileManager::CollectFinishedSave() {
+    {
+        std::lock_guard lock(_mutex);
+        if (!_thread || !_saveState->finished.load()) return;
+    }
+    JoinSaveThread();
+}
+
+void ProfileManager::SaveEnded(bool written, const std::string& failureLog) {
+    if (written) {
+        if (_failures > 0)
+            Engine::Log::Info(fmt::format("[Profile] Saved again after {} failed attempts", _failures));
+        _failures = 0;
+        _retryAt = 0.0;
+        _saveFailed.store(false);
+        return;
+    }
+    // Not written: keep the request, and wait longer after every failure in a row.
+    _dirty = true;
+    if (_failures == 0) Engine::Log::Error(failureLog);
+    ++_failures;
+    _retryAt = Now() + RetryDelay(_failures);
+    _saveFailed.store(true);
 }
 
 void ProfileManager::SetWriter(Writer writer) {
@@ -98,12 +139,10 @@ void ProfileManager::Save(bool force) {
         return;
     }
     {
-        std::lock_guard lock(MUTEX);
-        if (_thread) {
-            if (!_saveState->finished.load()) {
-                _dirty = true;  // one save at a time: the next late tick tries again
-                return;
-            }
+        std::lock_guard lock(_mutex);
+        if (_thread && !_saveState->finished.load()) {
+            _dirty = true;  // one save at a time: the next late tick tries again
+            return;
         }
     }
     JoinSaveThread();  // the last one has ended; this only collects it
@@ -124,66 +163,52 @@ void ProfileManager::Save(bool force) {
     std::string snapshot;
     try {
         snapshot = Core::Json::Json::Serialize(*_profile, FileFormatting());
-    } catch (const std::exception& error) {
+    } catch (...) {
         // Nothing to write; the changes stay marked so that a later save can write them.
-        _dirty = true;
-        if (!_saveFailed.exchange(true))
-            Engine::Log::Error(fmt::format("[Profile] Can't save Profile: {}", error.what()));
+        SaveEnded(false, fmt::format("[Profile] Can't save Profile: {}", CurrentErrorText()));
         return;
     }
     StartSave(std::move(snapshot));
 }
 
 void ProfileManager::StartSave(std::string text) {
+    auto state = std::make_shared<SaveState>();
+    auto snapshot = std::make_shared<const std::string>(std::move(text));
     try {
-        std::lock_guard lock(MUTEX);
-        auto state = std::make_shared<SaveState>();
-        _thread = std::make_unique<std::thread>([this, state, writer = _writer, text = std::move(text)] {
-            Write(writer, text);
+        std::lock_guard lock(_mutex);
+        _thread = std::make_unique<std::thread>([state, writer = _writer, snapshot] {
+            Write(writer, *snapshot, *state);
             state->finished.store(true);
         });
-        _saveState = std::move(state);
+        _saveState = state;
         return;
     } catch (const std::system_error& error) {
         Engine::Log::Error(std::string("[Profile] Can't create thread to save Profile: ") + error.what());
     }
-    {
-        std::lock_guard lock(MUTEX);
-        _thread.reset();
-        _saveState.reset();
-    }
-    // No thread to be had: write here and now (the snapshot went with the failed thread).
-    try {
-        Write(_writer, Core::Json::Json::Serialize(*_profile, FileFormatting()));
-    } catch (const std::exception& error) {
-        _dirty = true;
-        if (!_saveFailed.exchange(true))
-            Engine::Log::Error(fmt::format("[Profile] Can't save Profile: {}", error.what()));
-    }
+    // No thread to be had: write here and now.
+    Write(_writer, *snapshot, *state);
+    SaveEnded(state->written, "[Profile] Save failed, retrying: " + state->failure);
 }
 
-void ProfileManager::Write(const Writer& writer, const std::string& text) {
-    bool written = false;
-    std::string failure = "the file could not be written";
+void ProfileManager::Write(const Writer& writer, const std::string& text, SaveState& state) noexcept {
     try {
-        written = writer(text);
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
-    if (written) {
-        _saveFailed.store(false);
-        return;
-    }
-    // Not written: keep the request so that the next late tick saves again.
-    _dirty = true;
-    if (!_saveFailed.exchange(true)) {
-        Engine::Log::Error("[Profile] Save failed, retrying: " + failure);
+        state.written = writer(text);
+    } catch (...) {
+        state.written = false;
+        try {
+            state.failure = CurrentErrorText();
+        } catch (...) {
+            // No memory for the text: the default one stays.
+        }
     }
 }
 
 void ProfileManager::LateTick() {
     if (!_profile) return;
-    if (ProfileRecord::Dirty() || _dirty) Save(true);
+    CollectFinishedSave();  // its outcome decides when the next save may run
+    if (!ProfileRecord::Dirty() && !_dirty) return;
+    if (_failures > 0 && Now() < _retryAt) return;
+    Save(true);
 }
 
 void ProfileManager::OnQuit() {
@@ -193,8 +218,8 @@ void ProfileManager::OnQuit() {
         JoinSaveThread();
         if (_profile) Save(true);
         JoinSaveThread();
-    } catch (const std::exception& error) {
-        Engine::Log::Error(std::string("[Profile] Can't join thread - ") + error.what());
+    } catch (...) {
+        Engine::Log::Error("[Profile] Can't join thread - " + CurrentErrorText());
     }
 }
 
@@ -267,72 +292,13 @@ void ProfileManager::ResetProfile() {
             // and survive a reset; here they are files of that folder, so they are kept.
             Core::Persistence::Persistence::DeleteDirectoryContent("", [](const std::filesystem::path& path) {
                 auto name = path.filename();
-                return name != Engine::Prefs::Preferences::FileName && name != Engine::Device::DeviceIds::FileName;
+                return name != Engine::Prefs::Preferences::FileName &&
+                       name != Engine::Device::DeviceIds::FileName;
             });
             Engine::Runtime::MainLoop::Instance().RequestQuit();
         }
     }(self)
                                                        .Forget();
-}
-
-std::vector<Core::Admin::CheatList> ProfileManager::Cheats() {
-    using namespace Core::Admin;
-    auto self = shared_from_this();
-    std::weak_ptr<ProfileManager> weak = self;
-    auto idText = std::make_shared<Text>(_profile ? _profile->UserID() : std::string());
-    auto preferences = [weak]() -> std::shared_ptr<Engine::Prefs::Preferences> {
-        auto manager = weak.lock();
-        if (manager && manager->_preferences) return manager->_preferences;
-        return Engine::Prefs::Preferences::Shared();
-    };
-
-    auto copyId = std::make_shared<Button>("Copy", [idText] {
-        Engine::Device::Clipboard::SetText(idText->Value());
-        return CheatAction::None;
-    });
-    auto updateId = std::make_shared<Button>("Update", [weak, idText, preferences] {
-        const std::string id = Engine::Random::NewGuid();
-        idText->SetValue(id);
-        auto prefs = preferences();
-        prefs->SetString(Core::Profile::Profile::ID_KEY, id);
-        prefs->Save();
-        if (auto manager = weak.lock(); manager && manager->_profile) {
-            manager->_profile->SetUserID(id);
-            manager->Save(true);
-        }
-        return CheatAction::None;
-    });
-    auto unsetId = std::make_shared<Button>("Unset", [weak, idText, preferences] {
-        const std::string id = Core::Common::Device::UserID();
-        idText->SetValue(id);
-        auto prefs = preferences();
-        prefs->Delete(Core::Profile::Profile::ID_KEY);
-        prefs->Save();
-        if (auto manager = weak.lock(); manager && manager->_profile) {
-            manager->_profile->SetUserID(id);
-            manager->Save(true);
-        }
-        return CheatAction::None;
-    });
-    auto copyProfile = std::make_shared<Button>("Copy", [weak] {
-        if (auto manager = weak.lock(); manager && manager->_profile) {
-            Engine::Device::Clipboard::SetText(manager->DebugJson());
-        }
-        return CheatAction::None;
-    });
-    auto resetProfile = std::make_shared<Button>("Reset", [weak] {
-        if (auto manager = weak.lock()) manager->ResetProfile();
-        return CheatAction::None;
-    });
-
-    auto idGroup =
-        std::make_shared<GroupH>(std::vector<std::shared_ptr<CheatItem>>{copyId, updateId, unsetId});
-    idGroup->SetTitle("User ID");
-    auto profileGroup =
-        std::make_shared<GroupH>(std::vector<std::shared_ptr<CheatItem>>{copyProfile, resetProfile});
-    profileGroup->SetTitle("Profile");
-    std::vector<std::shared_ptr<CheatItem>> items{idText, idGroup, profileGroup};
-    return {CheatList("!General", std::move(items), 0)};
 }
 
 }  // namespace Core::Profile

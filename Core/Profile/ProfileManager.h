@@ -9,7 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include "Core/Admin/ICheatProvider.h"
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
 #include "Core/Interface/Profile/IProfileManager.h"
@@ -23,22 +22,19 @@ namespace Core::Events {
 class EventDispatcher;
 }
 
-namespace Engine::Prefs {
-class Preferences;
-}
-
 namespace Core::Profile {
 
 // Keeps the installed profile saved. On every late tick after a change it adds the play
 // time, takes a snapshot on the main thread (the profile's JSON text) and writes it on a
 // worker thread of its own, one save at a time: a request while a save runs is retried on
-// the next late tick. A failed write is reported and retried on the next late tick; the
-// changes stay marked until a write succeeds. On "ApplicationEventSignal.QUIT" a running
-// save is waited for and then the latest state is saved once more and waited for.
+// the next late tick. A failed write keeps the changes marked and is retried on a later
+// late tick, backing off on the loop's unscaled clock from one second, doubling, to a
+// minute; a run of failures is logged once when it starts and once when a write succeeds
+// again. On "ApplicationEventSignal.QUIT" a running save is waited for and then the latest
+// state is saved once more and waited for. Nothing a writer throws leaves the save thread.
 class ProfileManager final : public Core::Interface::Profile::IProfileManager,
                              public Engine::Container::ILateTickable,
                              public Engine::Container::IDisposable,
-                             public Core::Admin::ICheatProvider,
                              public Core::Events::HandlesEvents<ProfileManager>,
                              public std::enable_shared_from_this<ProfileManager> {
 public:
@@ -56,7 +52,7 @@ public:
     const std::shared_ptr<Core::Profile::Profile>& Profile() const { return _profile; }
 
     // Without force only marks a save for the next late tick; with force saves now unless
-    // a save is running.
+    // a save is running (also while failed saves back off).
     void Save(bool force);
     void Save() override { Save(true); }
 
@@ -67,11 +63,14 @@ public:
     // Stops saving for good (the profile reset): true once no save runs any more; false
     // when saving was already off.
     Engine::Tasks::Task<bool> Deactivate();
+    // Stops saving, sends "ApplicationEventSignal.FLUSH", deletes the data folder's content
+    // but the device preferences and ids, and asks the loop to quit (the reset cheat).
+    void ResetProfile();
     bool Active() const { return _active; }
 
     // Whether a save thread exists that has not finished.
     bool IsSaving() const;
-    // Waits for the running save, if any.
+    // Waits for the running save, if any, and takes its outcome.
     void JoinSaveThread();
     // False after a write failed, until a write succeeds.
     bool LastSaveSucceeded() const { return !_saveFailed.load(); }
@@ -93,40 +92,44 @@ public:
     Core::Interface::Profile::ProfileParameters Parameters() override;
     std::string DebugJson() override;
 
-    // ICheatProvider
-    std::vector<Core::Admin::CheatList> Cheats() override;
-    int Priority() const override { return -9; }
-
 protected:
     std::shared_ptr<Core::Interface::Profile::ProfileRecord> GetRecord(const std::type_info& type,
                                                                        RecordFactory create) override;
 
 private:
-    // What one save thread shares with the manager; it outlives both.
+    // What one save thread shares with the manager; it outlives both. The thread fills in
+    // the outcome before it sets `finished`.
     struct SaveState {
         std::atomic<bool> finished{false};
+        bool written = false;
+        std::string failure = "the file could not be written";
     };
 
     Core::Profile::Profile& Installed() const;
     void StartSave(std::string text);
     // Runs on the save thread (or on the main thread when no thread can be made), with the
     // writer taken when the save started (SetWriter may replace the field meanwhile).
-    void Write(const Writer& writer, const std::string& text);
-    void ResetProfile();
+    static void Write(const Writer& writer, const std::string& text, SaveState& state) noexcept;
+    // Main thread: the outcome of a save decides the next retry and what is logged.
+    void SaveEnded(bool written, const std::string& failureLog);
+    // Collects the save thread once it has finished.
+    void CollectFinishedSave();
 
     std::shared_ptr<Core::Profile::Profile> _profile;
     std::shared_ptr<Core::Events::EventDispatcher> _dispatcher;
-    std::shared_ptr<Engine::Prefs::Preferences> _preferences;
     std::int64_t _stamp = 0;
     std::atomic<bool> _dirty{false};
     std::atomic<bool> _saveFailed{false};
     bool _active = false;
     Writer _writer;
+    // Failed saves in a row, and the unscaled loop time before which none is retried.
+    int _failures = 0;
+    double _retryAt = 0.0;
+
+    // Guards _thread and _saveState only.
+    mutable std::mutex _mutex;
     std::unique_ptr<std::thread> _thread;
     std::shared_ptr<SaveState> _saveState;
-
-    // Guards _thread (and its state) only.
-    static inline std::mutex MUTEX;
 };
 
 }  // namespace Core::Profile

@@ -10,13 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-<<<<<<< HEAD
-#include "Core/Common/Constants.h"
-=======
-#include "Core/Admin/CheatItem.h"
-#include "Core/Admin/ICheatProvider.h"
 #include "Core/Common/Device/Constants.h"
->>>>>>> split
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"

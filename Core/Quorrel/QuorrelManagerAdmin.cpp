@@ -6,19 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-<<<<<<< HEAD
-#include "Core/Common/Device.h"
-=======
-#include "Core/Admin/Button.h"
-#include "Core/Admin/CheatEvent.h"
-#include "Core/Admin/CheatList.h"
-#include "Core/Admin/Checkbox.h"
-#include "Core/Admin/Container.h"
-#include "Core/Admin/Dropdown.h"
-#include "Core/Admin/Group.h"
-#include "Core/Admin/Text.h"
 #include "Core/Common/Device/Device.h"
->>>>>>> split
 #include "Core/Json/Json.h"
 #include "Core/Quorrel/LogRedaction.h"
 #include "Core/Quorrel/QuorrelManager.h"

@@ -42,7 +42,9 @@ public:
 
     // The record of that class, made on first use (which marks the profile for saving).
     // The class must be registered with its polymorph key (its class name), which is its
-    // key in "Profile.json".
+    // key in "Profile.json". A record of another class stored under that key is replaced
+    // by a new one, as an unreadable record is; an implementation that gives one anyway
+    // breaks this contract (std::logic_error).
     template <class TRecord>
     requires std::derived_from<TRecord, ProfileRecord> && std::is_default_constructible_v<TRecord>
         std::shared_ptr<TRecord> Get() {

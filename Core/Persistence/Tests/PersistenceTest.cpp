@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -10,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "Engine/Testing/ScratchFolder.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
@@ -24,7 +33,7 @@ class PersistenceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _root = fs::path(GAME_TEST_TMP_DIR) / "Persistence" / info->name();
+        _root = Engine::Testing::ScratchFolder() / "Persistence" / info->name();
         fs::remove_all(_root);
         fs::create_directories(_root);
         Engine::Device::DataFolder::SetPath(_root);
@@ -248,6 +257,64 @@ TEST_F(PersistenceTest, SetAsideKeepsTheBytesUnderACorruptName) {
     EXPECT_FALSE(Persistence::Exists("Profile.json"));
     EXPECT_EQ(Persistence::Load(*moved), std::optional<std::string>("{broken"));
     EXPECT_EQ(Persistence::SetAside("missing.json"), std::nullopt);
+}
+
+// A data folder on a small file system of its own, filled up by the test.
+class PersistenceFullDiskTest : public PersistenceTest {
+protected:
+    void SetUp() override {
+        // A run that crashed may have left its file system mounted there.
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        ::umount2((Engine::Testing::ScratchFolder() / "Persistence" / info->name() / "disk").c_str(), MNT_DETACH);
+        PersistenceTest::SetUp();
+        _disk = _root / "disk";
+        fs::create_directories(_disk);
+        if (::mount("tmpfs", _disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
+            const int error = errno;
+            if (error == EPERM) GTEST_SKIP() << "mounting a small tmpfs needs root (CAP_SYS_ADMIN)";
+            FAIL() << "mount: " << std::strerror(error);
+        }
+        _mounted = true;
+    }
+    void TearDown() override {
+        if (_mounted) ::umount2(_disk.c_str(), MNT_DETACH);
+        PersistenceTest::TearDown();
+    }
+
+    // Writes until the file system refuses more.
+    void Fill(const fs::path& file) {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        const std::string chunk(4096, 'f');
+        while (::write(fd, chunk.data(), chunk.size()) > 0) {
+        }
+        const int error = errno;
+        ::close(fd);
+        ASSERT_EQ(error, ENOSPC);
+    }
+
+    std::uintmax_t FreeBytes() const {
+        struct statvfs info {};
+        return ::statvfs(_disk.c_str(), &info) == 0 ? std::uintmax_t{info.f_bavail} * info.f_frsize : 0;
+    }
+
+    fs::path _disk;
+    bool _mounted = false;
+};
+
+TEST_F(PersistenceFullDiskTest, ALeftoverOfAKilledSaveDoesNotTakeTheSpaceOfTheNextSave) {
+    const std::string old(256 * 1024, 'o');
+    const std::string fresh(256 * 1024, 'n');
+    Write("disk/Profile.json", old);
+    Write("disk/Profile.json.tmp-0badf00d", old);  // what a save killed before its rename leaves
+    Fill(_disk / "filler");
+    ASSERT_LT(FreeBytes(), fresh.size());
+
+    EXPECT_TRUE(Persistence::Save("disk/Profile.json", std::string_view(fresh)));
+    EXPECT_EQ(Persistence::Load("disk/Profile.json"), std::optional<std::string>(fresh));
+    EXPECT_FALSE(fs::exists(_disk / "Profile.json.tmp-0badf00d"));
+    EXPECT_TRUE(Persistence::Save("disk/Profile.json", std::string_view(old)));
+    EXPECT_EQ(Persistence::Load("disk/Profile.json"), std::optional<std::string>(old));
 }
 
 }  // namespace

@@ -54,6 +54,45 @@ TEST_F(ProfileLoaderTest, AnUnparsableFileIsKeptAsideAndANewProfileStarts) {
     ExpectKeptAside(broken);
 }
 
+// Throws an error whose text is the whole input.
+class EchoingJsonMigration : public Core::Profile::IProfileJsonMigration {
+public:
+    Engine::Tasks::Task<std::string> Migrate(std::string text) override {
+        throw std::runtime_error("cannot migrate " + text);
+        co_return text;
+    }
+};
+
+TEST_F(ProfileLoaderTest, ALongErrorIsLoggedAsAShortExcerpt) {
+    // Errors quote what they stopped at: here a record key of 64 KiB, or the whole text.
+    const std::string key(64 * 1024, 'k');
+    const std::string stored = R"({"UserID":"u","Records":{")" + key + R"(":5}})";
+    struct Case {
+        const char* name;
+        std::shared_ptr<Core::Profile::IProfileJsonMigration> migration;
+    };
+    for (const Case& c :
+         {Case{"parse", nullptr}, Case{"migration", std::make_shared<EchoingJsonMigration>()}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        WriteFile("Profile.json", stored);
+        Engine::Log::LogCapture log;
+        ProfileSession session(folder, {c.migration, nullptr});
+
+        ASSERT_TRUE(session.Load(loop));
+
+        ExpectKeptAside(stored);
+        const std::string prefix = "[Profile] " + std::string(kDeviceUser) + " ";
+        ASSERT_EQ(log.Count(prefix), 1);
+        for (const std::string& line : log.Texts()) {
+            if (line.rfind(prefix, 0) != 0) continue;
+            EXPECT_LE(line.size(), 400u) << line.substr(0, 400);
+            EXPECT_NE(line.find(" bytes)"), std::string::npos) << line.substr(0, 400);
+        }
+    }
+}
+
 TEST_F(ProfileLoaderTest, FilesThatHoldNoProfileAreKeptAside) {
     const std::vector<std::string> texts = {"",
                                             "  \n",

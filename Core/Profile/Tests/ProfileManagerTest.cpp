@@ -1,19 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "Core/Admin/Button.h"
-#include "Core/Admin/Group.h"
+#include <fmt/format.h>
+
 #include "Core/Interface/Profile/StorageProfile.h"
+#include "Core/Json/JsonPolymorphAttribute.h"
+#include "Core/Json/JsonPolymorphBuilder.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/Time.h"
+#include "GatedWriter.h"
 #include "ProfileSession.h"
 
 namespace ProfileTests {
@@ -22,51 +28,6 @@ namespace {
 using Core::Interface::Profile::ProfileRecord;
 using Core::Interface::Profile::StorageProfile;
 using Core::Persistence::Persistence;
-
-// Holds every write until released, and records what was written and where.
-class GatedWriter {
-public:
-    Core::Profile::ProfileManager::Writer Make() {
-        return [this](const std::string& text) {
-            std::unique_lock lock(_mutex);
-            ++_entered;
-            _threads.push_back(std::this_thread::get_id());
-            _changed.notify_all();
-            _changed.wait(lock, [&] { return _open; });
-            _texts.push_back(text);
-            return Persistence::Save("Profile.json", text);
-        };
-    }
-    void Open() {
-        std::lock_guard lock(_mutex);
-        _open = true;
-        _changed.notify_all();
-    }
-    void WaitEntered(int count) {
-        std::unique_lock lock(_mutex);
-        _changed.wait(lock, [&] { return _entered >= count; });
-    }
-    int Entered() {
-        std::lock_guard lock(_mutex);
-        return _entered;
-    }
-    std::vector<std::string> Texts() {
-        std::lock_guard lock(_mutex);
-        return _texts;
-    }
-    std::vector<std::thread::id> Threads() {
-        std::lock_guard lock(_mutex);
-        return _threads;
-    }
-
-private:
-    std::mutex _mutex;
-    std::condition_variable _changed;
-    bool _open = false;
-    int _entered = 0;
-    std::vector<std::string> _texts;
-    std::vector<std::thread::id> _threads;
-};
 
 class ProfileManagerTest : public ProfileTest {};
 
@@ -210,10 +171,10 @@ TEST_F(ProfileManagerTest, OneSaveAtATimeOnItsOwnThread) {
     EXPECT_TRUE(session.manager->IsSaving());
 
     writer.Open();
-    while (session.manager->IsSaving()) std::this_thread::yield();
-    loop.Step();  // the first frame after the thread has ended starts the next save
-    writer.WaitEntered(2);
     session.manager->JoinSaveThread();
+    loop.Step();  // the first frame after the save has ended starts the next one
+    session.manager->JoinSaveThread();
+    EXPECT_EQ(writer.Entered(), 2);
 
     const auto threads = writer.Threads();
     ASSERT_EQ(threads.size(), 2u);
@@ -260,21 +221,138 @@ TEST_F(ProfileManagerTest, AFailedSaveIsReportedAndRetriedUntilItSucceeds) {
     fs::create_directories(folder / "Profile.json" / "blocker");
     Engine::Log::LogCapture log;
     session.manager->Get<StorageProfile>()->Set("kept", 1);
-    for (int i = 0; i < 3; ++i) session.StepAndSave(loop);
+    for (int i = 0; i < 3; ++i) session.StepAndSave(loop, 4.f);  // longer than each wait so far
 
     EXPECT_FALSE(session.manager->LastSaveSucceeded());
     EXPECT_EQ(log.Count("[Profile] Save failed, retrying: "), 1);
     EXPECT_EQ(log.Count("[Persistence] Exception ("), 1);
-    EXPECT_GE(Persistence::ErrorCount("Is a directory"), 3);
+    EXPECT_EQ(Persistence::ErrorCount("Is a directory"), 3);
 
     fs::remove_all(folder / "Profile.json");
-    session.StepAndSave(loop);
+    session.StepAndSave(loop, 8.f);
     EXPECT_TRUE(session.manager->LastSaveSucceeded());
+    EXPECT_EQ(log.Count("[Profile] Saved again after 3 failed attempts"), 1);
     EXPECT_NE(ReadFile("Profile.json").find(R"("kept":"1")"), std::string::npos);
     session.StepAndSave(loop);
     const int errors = Persistence::ErrorCount("Is a directory");
     session.StepAndSave(loop);
     EXPECT_EQ(Persistence::ErrorCount("Is a directory"), errors);  // no more retries once written
+}
+
+TEST_F(ProfileManagerTest, FailedSavesBackOffFromOneSecondDoublingToAMinute) {
+    ProfileSession session(folder);
+    ASSERT_TRUE(session.Load(loop));
+    session.StepAndSave(loop);
+    std::atomic<bool> failing = true;
+    std::atomic<int> attempts = 0;
+    session.manager->SetWriter([&](const std::string&) {
+        ++attempts;
+        return !failing;
+    });
+    Engine::Log::LogCapture log;
+    using Engine::Runtime::Time;
+
+    // Every frame waits for the save it started, so the attempts are read between saves.
+    std::vector<double> times;
+    auto stepFor = [&](double seconds) {
+        const double end = Time::RealtimeSinceStartup() + seconds;
+        while (Time::RealtimeSinceStartup() < end) {
+            const int before = attempts;
+            session.StepAndSave(loop, 0.25f);
+            if (attempts > before) times.push_back(Time::RealtimeSinceStartup());
+        }
+    };
+    session.manager->Get<StorageProfile>()->Set("kept", 1);
+    stepFor(200.0);
+
+    ASSERT_GE(times.size(), 9u);
+    const std::vector<double> waits{1, 2, 4, 8, 16, 32, 60, 60};
+    for (std::size_t i = 0; i < waits.size(); ++i)
+        EXPECT_DOUBLE_EQ(times[i + 1] - times[i], waits[i]) << "after failure " << i + 1;
+    EXPECT_EQ(log.Count("[Profile] Save failed, retrying: "), 1);
+
+    failing = false;
+    const std::size_t failed = times.size();
+    stepFor(60.0);
+    ASSERT_EQ(times.size(), failed + 1);  // one more attempt, and it was written
+    EXPECT_TRUE(session.manager->LastSaveSucceeded());
+    EXPECT_EQ(log.Count(fmt::format("[Profile] Saved again after {} failed attempts", failed)), 1);
+
+    // A new run of failures starts from one second again and is logged again.
+    failing = true;
+    times.clear();
+    session.manager->Get<StorageProfile>()->Set("kept", 2);
+    stepFor(2.0);
+    ASSERT_EQ(times.size(), 2u);
+    EXPECT_DOUBLE_EQ(times[1] - times[0], 1.0);
+    EXPECT_EQ(log.Count("[Profile] Save failed, retrying: "), 2);
+}
+
+TEST_F(ProfileManagerTest, AWriterThatThrowsFailsTheSaveOnItsThreadAndIsRetried) {
+    struct Case {
+        const char* name;
+        std::function<void()> raise;
+        std::string logged;
+    };
+    const std::vector<Case> cases = {
+        {"standard", [] { throw std::runtime_error("no disk"); }, "[Profile] Save failed, retrying: no disk"},
+        {"foreign", [] { throw 42; }, "[Profile] Save failed, retrying: unknown error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProfileSession session(folder);
+        ASSERT_TRUE(session.Load(loop));
+        session.StepAndSave(loop);
+        Engine::Log::LogCapture log;
+        session.manager->SetWriter([&](const std::string&) -> bool {
+            c.raise();
+            return true;
+        });
+        session.manager->Get<StorageProfile>()->Set("kept", c.name);
+        session.StepAndSave(loop);
+        EXPECT_FALSE(session.manager->LastSaveSucceeded());
+        EXPECT_EQ(log.Count(c.logged), 1);
+
+        session.manager->SetWriter(
+            [](const std::string& text) { return Persistence::Save("Profile.json", text); });
+        session.StepAndSave(loop, 2.f);
+        EXPECT_TRUE(session.manager->LastSaveSucceeded());
+        EXPECT_NE(ReadFile("Profile.json").find(std::string(R"("kept":")") + c.name), std::string::npos);
+    }
+}
+
+class ForeignProfile : public ProfileRecord {
+public:
+    template <class V>
+    void Describe(V& v) {
+        v("X", _x);
+    }
+
+private:
+    int _x = 0;
+};
+
+TEST_F(ProfileManagerTest, ARecordOfAnotherClassUnderARecordsKeyIsReplacedByANewOne) {
+    Core::Json::JsonPolymorphBuilder::Register<ForeignProfile>("ProfileTests.ForeignProfile, Tests",
+                                                               Core::Json::JsonPolymorphAttribute());
+    WriteFile("Profile.json", R"({"UserID":"stored-user","Records":{)"
+                              R"("StorageProfile":{"__type":"ForeignProfile","X":3}}})");
+    Engine::Log::LogCapture log;
+    ProfileSession session(folder);
+    ASSERT_TRUE(session.Load(loop));
+
+    auto storage = session.manager->Get<StorageProfile>();
+    ASSERT_TRUE(storage);
+    EXPECT_TRUE(storage->Storage().empty());
+    EXPECT_EQ(session.manager->Get<StorageProfile>(), storage);
+    EXPECT_EQ(log.Count("[Profile] The record under StorageProfile is a "), 1);
+    EXPECT_EQ(session.manager->UserID(), "stored-user");
+
+    storage->Set("haptic", true);
+    session.StepAndSave(loop);
+    const auto saved = nlohmann::ordered_json::parse(ReadFile("Profile.json"));
+    EXPECT_EQ(saved["Records"]["StorageProfile"]["__type"], "StorageProfile");
+    EXPECT_EQ(saved["Records"]["StorageProfile"]["Storage"]["haptic"], "1");
 }
 
 TEST_F(ProfileManagerTest, DeactivatedSavesWriteNothing) {
@@ -296,70 +374,6 @@ TEST_F(ProfileManagerTest, DeactivatedSavesWriteNothing) {
     auto again = session.manager->Deactivate();
     ProfileSession::StepUntil(loop, [&] { return again.IsCompleted(); });
     EXPECT_FALSE(again.Result());
-}
-
-TEST_F(ProfileManagerTest, TheResetCheatClearsTheFolderOnlyAfterTheRunningSave) {
-    ProfileSession session(folder);
-    ASSERT_TRUE(session.Load(loop));
-    session.manager->JoinSaveThread();
-    GatedWriter writer;
-    session.manager->SetWriter(writer.Make());
-    session.manager->Save();
-    writer.WaitEntered(1);
-    WriteFile("Other.json", "{}");
-    WriteFile("prefs.json", R"({"System.Profile.ID": "kept"})");
-    WriteFile("device.json", "{}");
-
-    auto lists = session.manager->Cheats();
-    ASSERT_EQ(lists.size(), 1u);
-    EXPECT_EQ(lists[0].Header(), "!General");
-    EXPECT_EQ(session.manager->Priority(), -9);
-    auto profileGroup = std::dynamic_pointer_cast<Core::Admin::Group>(lists[0].Cheats().at(2));
-    ASSERT_TRUE(profileGroup);
-    EXPECT_EQ(profileGroup->Title(), "Profile");
-    auto reset = std::dynamic_pointer_cast<Core::Admin::Button>(profileGroup->Cheats().at(1));
-    ASSERT_TRUE(reset);
-    ASSERT_EQ(reset->Label(), "Reset");
-    EXPECT_EQ(reset->Execute({}), Core::Admin::CheatAction::None);
-
-    loop.StepFrames(3);
-    EXPECT_TRUE(fs::exists(folder / "Other.json"));  // the save is still running
-    EXPECT_EQ(session.signals->flushed, 0);
-
-    writer.Open();
-    ProfileSession::StepUntil(loop, [&] { return session.signals->flushed > 0; });
-    EXPECT_EQ(session.signals->flushed, 1);
-    // Everything goes but the device preferences (with "System.Profile.ID") and the device ids.
-    std::vector<std::string> left;
-    for (auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename().string());
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"device.json", "prefs.json"}));
-    EXPECT_TRUE(Engine::Runtime::MainLoop::Instance().QuitRequested());
-}
-
-TEST_F(ProfileManagerTest, TheUserIdCheatsStoreThePreference) {
-    ProfileSession session(folder);
-    ASSERT_TRUE(session.Load(loop));
-    auto lists = session.manager->Cheats();
-    auto idGroup = std::dynamic_pointer_cast<Core::Admin::Group>(lists[0].Cheats().at(1));
-    ASSERT_TRUE(idGroup);
-    EXPECT_EQ(idGroup->Title(), "User ID");
-    auto update = std::dynamic_pointer_cast<Core::Admin::Button>(idGroup->Cheats().at(1));
-    auto unset = std::dynamic_pointer_cast<Core::Admin::Button>(idGroup->Cheats().at(2));
-    ASSERT_TRUE(update && unset);
-
-    session.manager->JoinSaveThread();
-    update->Execute({});
-    const std::string id = session.preferences->GetString("System.Profile.ID");
-    EXPECT_EQ(id.size(), 36u);
-    EXPECT_EQ(session.manager->UserID(), id);
-    session.manager->JoinSaveThread();
-    EXPECT_NE(ReadFile("Profile.json").find(id), std::string::npos);
-
-    unset->Execute({});
-    EXPECT_FALSE(session.preferences->HasKey("System.Profile.ID"));
-    EXPECT_EQ(session.manager->UserID(), kDeviceUser);
-    session.manager->JoinSaveThread();
 }
 
 class LooseProfile : public ProfileRecord {

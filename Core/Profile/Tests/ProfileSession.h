@@ -29,6 +29,7 @@
 #include "Core/Profile/ProfileLoader.h"
 #include "Core/Profile/ProfileManager.h"
 #include "Core/Profile/ProfileRecordTypes.h"
+#include "Engine/Testing/ScratchFolder.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Prefs/Preferences.h"
@@ -107,9 +108,9 @@ public:
     }
 
     // Lets a running save end, steps one frame, then waits for the save it started.
-    void StepAndSave(Engine::Runtime::TestLoop& loop) {
+    void StepAndSave(Engine::Runtime::TestLoop& loop, float dt = 1.f / 60.f) {
         manager->JoinSaveThread();
-        loop.Step();
+        loop.Step(dt);
         manager->JoinSaveThread();
     }
 
@@ -142,7 +143,7 @@ class ProfileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::path(GAME_TEST_TMP_DIR) / info->test_suite_name() / info->name();
+        folder = Engine::Testing::ScratchFolder() / info->test_suite_name() / info->name();
         fs::remove_all(folder);
         fs::create_directories(folder);
         Engine::Device::DataFolder::SetPath(folder);
