@@ -45,7 +45,9 @@ struct Lifecycle {
 };
 
 // Runs frames. Handlers of one phase run by ascending order, then subscription order;
-// a handler added during a frame runs from that phase's next run.
+// a handler added during a frame runs from that phase's next run, and one whose
+// subscription ended (its owner destroyed by an earlier handler) no longer runs. Whatever a
+// handler throws is logged and the frame goes on with the next handler.
 class MainLoop {
 public:
     static MainLoop& Instance();
