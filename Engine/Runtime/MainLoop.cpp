@@ -27,6 +27,11 @@ Subscription::~Subscription() {
     Reset();
 }
 
+bool Subscription::Active() const {
+    auto token = _token.lock();
+    return token && std::static_pointer_cast<MainLoop::Slot>(token)->active;
+}
+
 void Subscription::Reset() {
     if (auto token = _token.lock()) {
         std::static_pointer_cast<MainLoop::Slot>(token)->active = false;

@@ -26,7 +26,8 @@ public:
     ~Subscription();
 
     void Reset();
-    bool Active() const { return !_token.expired(); }
+    // False once ended, also while a frame under way still holds the handler.
+    bool Active() const;
 
 private:
     friend class MainLoop;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,7 +29,7 @@ public:
             Deactivate();
             _entries.clear();
             CopySlots(other);
-            _nextHandle = other._nextHandle;
+            _nextHandle = std::max(_nextHandle, other._nextHandle);
         }
         return *this;
     }
@@ -40,7 +41,8 @@ public:
             Deactivate();
             _entries = std::move(other._entries);
             other._entries.clear();
-            _nextHandle = other._nextHandle;
+            // Handles stay unique across replacements, so a stale one removes nothing new.
+            _nextHandle = std::max(_nextHandle, other._nextHandle);
         }
         return *this;
     }

@@ -199,3 +199,37 @@ TEST(SignalTest, ACopyHasItsOwnHandlersAndAHandlerAddedDuringAnInvokeWaits) {
     growing.Invoke();
     EXPECT_EQ(added, 1);
 }
+
+// A signal replaced by a fresh one (the loop's lifecycle signals are on every reset) must not
+// let a handle of the old one remove a handler added since.
+TEST(SignalTest, AHandleOfAReplacedSignalRemovesNothingNew) {
+    Signal<> signal;
+    int runs = 0;
+    auto stale = signal.Add([] {});
+    signal = Signal<>{};
+    signal.Add([&] { ++runs; });
+    EXPECT_FALSE(signal.Remove(stale));
+    signal.Invoke();
+    EXPECT_EQ(runs, 1);
+}
+
+// A loop reset by one of its own handlers ends every subscription at once, so whoever checks
+// Active() to subscribe again (as the managers do) is not fooled by the frame under way.
+TEST(MainLoopTest, SubscriptionsEndAtOnceWhenAHandlerResetsTheLoop) {
+    TestLoop loop;
+    int runs = 0;
+    bool activeAfterReset = true;
+    Subscription later;
+    auto resetter = loop.Loop().Subscribe(
+        Phase::Tick,
+        [&] {
+            loop.Loop().Reset();
+            activeAfterReset = later.Active();
+        },
+        -1);
+    later = loop.Loop().Subscribe(Phase::Tick, [&] { ++runs; });
+    loop.Step();
+    EXPECT_FALSE(activeAfterReset);
+    EXPECT_FALSE(resetter.Active());
+    EXPECT_EQ(runs, 0);
+}

@@ -264,3 +264,37 @@ TEST_F(SceneManagerTest, SceneHooksRunAroundTheLoad) {
 
 }  // namespace
 }  // namespace Engine::Scene
+
+namespace Engine::Scene {
+namespace {
+
+// Ticking, deferred destroys and queued loads run only once someone attached the manager to
+// the loop; it stays attached across loop resets until detached.
+TEST_F(SceneTest, TheLoopRunsTheScenesOnlyWhileTheyAreAttached) {
+    Journal journal;
+    Scenes().DetachFromLoop();
+    loop.Loop().Reset();
+    EXPECT_FALSE(SceneManager::Instance().AttachedToLoop());
+    auto object = GameObject::Create("Ticked");
+    auto recorder = object->AddComponent<Recorder>(&journal, "r");
+    auto doomed = GameObject::Create("Doomed");
+    Destroy(doomed);
+    loop.StepFrames(2);
+    EXPECT_EQ(recorder->updates, 0);
+    EXPECT_EQ(Scenes().PendingDestroyCount(), 1u);
+
+    Scenes().AttachToLoop();
+    Scenes().AttachToLoop();  // once is enough; a second call adds nothing
+    loop.Step();
+    EXPECT_EQ(recorder->updates, 1);
+    EXPECT_EQ(doomed->GetScene(), nullptr);
+
+    loop.Loop().Reset();
+    loop.Step();
+    EXPECT_EQ(recorder->updates, 2);
+    EXPECT_TRUE(Scenes().AttachedToLoop());
+    Scenes().Reset();  // while the journal lives
+}
+
+}  // namespace
+}  // namespace Engine::Scene
