@@ -177,6 +177,19 @@ TEST_F(SceneManagerTest, LoadSceneTaskCompletesWithTheScene) {
     EXPECT_EQ(trace, (Journal{"loaded Level", "Scene 'Unknown' is not registered"}));
 }
 
+// Whatever a completion callback throws, the later ones (an awaiting task's among them) run.
+TEST_F(SceneManagerTest, AThrowingCompletionCallbackLeavesTheOthersToRun) {
+    Engine::Log::LogCapture log;
+    auto operation = Scenes().LoadSceneAsync("Level");
+    operation->OnCompleted([](SceneOperation&) { throw std::runtime_error("bad callback"); });
+    operation->OnCompleted([](SceneOperation&) { throw 7; });
+    auto task = operation->AsTask();
+    loop.Step();
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.Result()->Name(), "Level");
+    EXPECT_EQ(log.Count("[Scene] Completion callback of scene 'Level' failed"), 2);
+}
+
 TEST_F(SceneManagerTest, SceneContainerWithoutParentIsTickedByTheScene) {
     struct Ticker : Engine::Container::ITickable, Engine::Container::ILateTickable {
         void Tick() override { ++ticks; }
