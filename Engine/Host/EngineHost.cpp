@@ -17,6 +17,7 @@
 #include "Engine/Render/Screen.h"
 #include "Engine/Render/SdlBackend.h"
 #include "Engine/Runtime/Time.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/UISystem.h"
 #include "Engine/Window/Window.h"
 
@@ -45,6 +46,7 @@ std::unique_ptr<EngineHost> EngineHost::Create(const HostOptions& options) {
     Engine::Device::Display::SetScreenSize(host->_backend->Width(), host->_backend->Height());
 
     Engine::Input::Input::Instance().AttachToLoop();
+    Engine::Scene::SceneManager::Instance().AttachToLoop();
     auto& render = Engine::Render::RenderSystem::Instance();
     render.SetBackend(host->_backend);
     render.AttachToLoop();

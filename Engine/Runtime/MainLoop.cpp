@@ -23,7 +23,14 @@ Subscription& Subscription::operator=(Subscription&& other) noexcept {
     return *this;
 }
 
-Subscription::~Subscription() { Reset(); }
+Subscription::~Subscription() {
+    Reset();
+}
+
+bool Subscription::Active() const {
+    auto token = _token.lock();
+    return token && std::static_pointer_cast<MainLoop::Slot>(token)->active;
+}
 
 void Subscription::Reset() {
     if (auto token = _token.lock()) {
@@ -41,9 +48,8 @@ Subscription MainLoop::Subscribe(Phase phase, std::function<void()> handler, int
     auto shared = std::make_shared<Slot>(Slot{std::move(handler), true});
     auto& entries = _phases[static_cast<std::size_t>(phase)];
     Entry entry{order, ++_sequence, shared};
-    auto at = std::upper_bound(entries.begin(), entries.end(), entry, [](const Entry& a, const Entry& b) {
-        return a.order < b.order;
-    });
+    auto at = std::upper_bound(entries.begin(), entries.end(), entry,
+                               [](const Entry& a, const Entry& b) { return a.order < b.order; });
     entries.insert(at, std::move(entry));
     return Subscription(std::weak_ptr<void>(shared));
 }
@@ -59,6 +65,9 @@ void MainLoop::RunPhase(Phase phase) {
             entry.slot->handler();
         } catch (const std::exception& error) {
             Engine::Log::Exception("[MainLoop] Frame handler failed", error);
+        } catch (...) {
+            // Whatever a handler throws, the other handlers and the next frames still run.
+            Engine::Log::Error("[MainLoop] Frame handler failed: Unknown exception");
         }
     }
 }

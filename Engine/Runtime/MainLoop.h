@@ -26,7 +26,8 @@ public:
     ~Subscription();
 
     void Reset();
-    bool Active() const { return !_token.expired(); }
+    // False once ended, also while a frame under way still holds the handler.
+    bool Active() const;
 
 private:
     friend class MainLoop;
@@ -45,7 +46,9 @@ struct Lifecycle {
 };
 
 // Runs frames. Handlers of one phase run by ascending order, then subscription order;
-// a handler added during a frame runs from that phase's next run.
+// a handler added during a frame runs from that phase's next run, and one whose
+// subscription ended (its owner destroyed by an earlier handler) no longer runs. Whatever a
+// handler throws is logged and the frame goes on with the next handler.
 class MainLoop {
 public:
     static MainLoop& Instance();

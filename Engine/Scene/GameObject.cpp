@@ -351,16 +351,19 @@ void GameObject::MarkDestroyedRecursive() {
     for (auto& child : _children) child->MarkDestroyedRecursive();
 }
 
-void GameObject::CollectDisable(std::vector<Component*>& out) {
+void GameObject::CollectDisable(std::vector<std::shared_ptr<Component>>& out) {
+    auto self = Self();
     for (auto& component : _components) {
-        if (!component->_finalized && component->_enabledNotified) out.push_back(component.get());
+        if (!component->_finalized && component->_enabledNotified)
+            out.push_back(std::shared_ptr<Component>(self, component.get()));
     }
     for (auto& child : _children) child->CollectDisable(out);
 }
 
-void GameObject::CollectDestroy(std::vector<Component*>& out) {
+void GameObject::CollectDestroy(std::vector<std::shared_ptr<Component>>& out) {
+    auto self = Self();
     for (auto& component : _components) {
-        if (!component->_finalized) out.push_back(component.get());
+        if (!component->_finalized) out.push_back(std::shared_ptr<Component>(self, component.get()));
     }
     for (auto& child : _children) child->CollectDestroy(out);
 }
@@ -369,16 +372,18 @@ void GameObject::FinalizeDestroy() {
     if (_finalized) return;
     auto self = Self();
     // Every OnDisable of the tree first, then every OnDestroy, each parent before child.
-    std::vector<Component*> disable;
+    // Each component is held with its object: a callback may destroy a part of the tree
+    // now, which frees it once it leaves its parent.
+    std::vector<std::shared_ptr<Component>> disable;
     CollectDisable(disable);
-    for (auto* component : disable) {
+    for (auto& component : disable) {
         if (!component->_enabledNotified || component->_finalized) continue;
         component->_enabledNotified = false;
         Component::Call(*component, &Component::OnDisable, "OnDisable");
     }
-    std::vector<Component*> destroy;
+    std::vector<std::shared_ptr<Component>> destroy;
     CollectDestroy(destroy);
-    for (auto* component : destroy) {
+    for (auto& component : destroy) {
         if (component->_finalized) continue;
         component->_finalized = true;
         component->_enabledNotified = false;

@@ -165,8 +165,8 @@ private:
     // Destruction: flags at once; callbacks and detaching when it completes.
     void MarkDestroyedRecursive();
     void FinalizeDestroy();
-    void CollectDisable(std::vector<Component*>& out);
-    void CollectDestroy(std::vector<Component*>& out);
+    void CollectDisable(std::vector<std::shared_ptr<Component>>& out);
+    void CollectDestroy(std::vector<std::shared_ptr<Component>>& out);
     void FinalizeComponentDestroy(Component& component);
     // Flags one component; false when it cannot or need not be destroyed.
     bool RequestComponentDestroy(Component& component, bool immediate);

@@ -23,7 +23,6 @@ constexpr int EndOfFrameOrder = 1000;
 SceneManager& SceneManager::Instance() {
     // Never destroyed: objects may still be released during static destruction.
     static SceneManager* instance = new SceneManager();
-    instance->EnsureSubscribed();
     return *instance;
 }
 
@@ -44,7 +43,27 @@ void SceneManager::StartFresh() {
     _dontDestroyOnLoad->_loaded = true;
 }
 
-void SceneManager::EnsureSubscribed() {
+void SceneManager::AttachToLoop() {
+    _attached = true;
+    if (!_resetHookAdded) {
+        _resetHookAdded = true;
+        // A reset loop has dropped every subscription; an attached manager comes back.
+        Engine::Runtime::MainLoop::Instance().AddResetHook([this] {
+            if (_attached) Subscribe();
+        });
+    }
+    Subscribe();
+}
+
+void SceneManager::DetachFromLoop() {
+    _attached = false;
+    _operationsSubscription.Reset();
+    _updateSubscription.Reset();
+    _lateUpdateSubscription.Reset();
+    _endOfFrameSubscription.Reset();
+}
+
+void SceneManager::Subscribe() {
     auto& loop = Engine::Runtime::MainLoop::Instance();
     using Engine::Runtime::Phase;
     if (!_operationsSubscription.Active()) {
@@ -88,7 +107,9 @@ void SceneManager::Reset() {
     _parentContainer.reset();
     _creationTargets.clear();
     StartFresh();
-    EnsureSubscribed();
+    // A fresh manager is a running one: whoever resets it (a test fixture, the game's
+    // shutdown) hosts it on the loop.
+    AttachToLoop();
 }
 
 // ---- Registration ------------------------------------------------------------------------
@@ -270,7 +291,6 @@ void SceneManager::Enqueue(const std::shared_ptr<SceneOperation>& operation) {
         return queued->_priority < operation->_priority && !queued->_built;
     });
     _operations.insert(at, operation);
-    EnsureSubscribed();
 }
 
 void SceneManager::ProcessOperations() {
@@ -445,7 +465,6 @@ void SceneManager::LateUpdateComponents() {
 
 void SceneManager::QueueDestroy(std::shared_ptr<GameObject> object, Component* component) {
     _pendingDestroys.push_back({std::move(object), component});
-    EnsureSubscribed();
 }
 
 void SceneManager::ProcessPendingDestroys() {

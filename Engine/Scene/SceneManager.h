@@ -30,10 +30,11 @@ class Component;
 using SceneBuilder = std::function<void(Scene& scene)>;
 
 // Scenes by name, the don't-destroy-on-load scene, deferred destruction and component
-// ticking. Subscribes to the main loop: Tick (scene operations at order -100, then Start
-// and Update of components at order 0), LateTick (LateUpdate), EndOfFrame (completes
-// destroys, order 1000). Scene containers that have no parent container are ticked
-// (Tick / LateTick) before the components; the others tick with their parent's tree.
+// ticking. Once attached to the main loop (AttachToLoop or Reset, called by whoever hosts
+// the scenes: the engine host, a test fixture) it runs in Tick (scene operations at order -100, then
+// Start and Update of components at order 0), LateTick (LateUpdate) and EndOfFrame
+// (completes destroys, order 1000). Scene containers that have no parent container are
+// ticked (Tick / LateTick) before the components; the others tick with their parent's tree.
 // Main thread only.
 //
 // It always has an active scene: at start (and after Reset) an empty scene named
@@ -47,7 +48,8 @@ public:
 
     // Destroys every object of every scene (don't-destroy-on-load ones included) at once,
     // tears the scene containers down, fails queued operations, forgets registrations,
-    // hooks and the parent container, and starts again with an empty "Initial" scene.
+    // hooks and the parent container, and starts again with an empty "Initial" scene,
+    // attached to the loop.
     void Reset();
 
     // ---- Registration ----------------------------------------------------------------
@@ -140,8 +142,12 @@ public:
     void ProcessPendingDestroys();
     std::size_t PendingDestroyCount() const { return _pendingDestroys.size(); }
 
-    // Subscribes again when a loop reset dropped the subscriptions (test loops do).
-    void EnsureSubscribed();
+    // Subscribes the frame work to the main loop, now and again after every loop reset
+    // (test loops reset it), until DetachFromLoop. Asking for the instance, making objects
+    // or queueing work does not.
+    void AttachToLoop();
+    void DetachFromLoop();
+    bool AttachedToLoop() const { return _attached; }
 
 private:
     friend class GameObject;
@@ -161,6 +167,7 @@ private:
     void DiscardBuilt(const std::shared_ptr<Scene>& scene);
     // Keeps the invariant of one active scene after a failure emptied the list.
     void EnsureActiveScene();
+    void Subscribe();
 
     struct TickEntry {
         std::shared_ptr<GameObject> object;
@@ -184,6 +191,8 @@ private:
     std::vector<std::shared_ptr<SceneOperation>> _operations;
     std::vector<TickEntry> _tickBuffer;
     int _nextHandle = 0;
+    bool _attached = false;
+    bool _resetHookAdded = false;
     Engine::Runtime::Subscription _operationsSubscription;
     Engine::Runtime::Subscription _updateSubscription;
     Engine::Runtime::Subscription _lateUpdateSubscription;

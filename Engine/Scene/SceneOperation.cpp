@@ -45,6 +45,10 @@ void SceneOperation::Complete(std::exception_ptr error) {
         } catch (const std::exception& e) {
             Engine::Log::Exception(
                 fmt::format("[Scene] Completion callback of scene '{}' failed", _sceneName), e);
+        } catch (...) {
+            // The later callbacks (an awaiting task's) must still run.
+            Engine::Log::Error(fmt::format(
+                "[Scene] Completion callback of scene '{}' failed: Unknown exception", _sceneName));
         }
     }
 }

@@ -21,7 +21,9 @@ constexpr int MaxRenderedSkippedLoops = 8;
 
 // Sequences default to a linear timeline; value tweens to the manager's default ease.
 Tween::Tween(bool isSequence)
-    : _isSequence(isSequence), _ease(isSequence ? Ease::Linear : Ease::Default), _overshoot(Easing::DefaultOvershoot) {}
+    : _isSequence(isSequence),
+      _ease(isSequence ? Ease::Linear : Ease::Default),
+      _overshoot(Easing::DefaultOvershoot) {}
 
 std::shared_ptr<Tween> Tween::SetDelay(float seconds) {
     _delay = std::isfinite(seconds) ? std::max(0.0, static_cast<double>(seconds)) : 0.0;
@@ -172,7 +174,8 @@ void Tween::WhenFinished(std::function<void(bool completed)> listener) {
     _finishListeners.push_back(std::move(listener));
 }
 
-Engine::Tasks::Task<> Tween::AwaitCompletion(Engine::Tasks::CancellationToken token, TweenCancelBehaviour onCancel) {
+Engine::Tasks::Task<> Tween::AwaitCompletion(Engine::Tasks::CancellationToken token,
+                                             TweenCancelBehaviour onCancel) {
     struct Wait {
         Engine::Tasks::CompletionSource<> source;
         Engine::Tasks::CancellationTokenRegistration registration;
@@ -190,15 +193,18 @@ Engine::Tasks::Task<> Tween::AwaitCompletion(Engine::Tasks::CancellationToken to
     auto cancel = [wait, weak, onCancel, failsWait] {
         wait->canceling = failsWait;
         if (auto tween = weak.lock(); tween && !tween->IsNested()) {
-            if (onCancel == TweenCancelBehaviour::Kill || onCancel == TweenCancelBehaviour::KillAndCancelAwait)
+            if (onCancel == TweenCancelBehaviour::Kill ||
+                onCancel == TweenCancelBehaviour::KillAndCancelAwait)
                 tween->Kill(false);
             else if (onCancel == TweenCancelBehaviour::Complete ||
                      onCancel == TweenCancelBehaviour::CompleteAndCancelAwait)
                 tween->Complete();
         }
         wait->registration.Dispose();
-        if (failsWait) wait->source.TrySetCanceled();
-        else wait->source.TrySetResult();
+        if (failsWait)
+            wait->source.TrySetCanceled();
+        else
+            wait->source.TrySetResult();
     };
     if (token.IsCancellationRequested() && !_finished) {
         cancel();
@@ -224,11 +230,19 @@ void Tween::Fire(const Callback& callback) {
     callback();
 }
 
-Tween::CallbackScope::CallbackScope(Tween& tween) : _tween(tween) { ++_tween._callbackDepth; }
+Tween::CallbackScope::CallbackScope(Tween& tween) : _tween(tween) {
+    ++_tween._callbackDepth;
+}
 
 Tween::CallbackScope::~CallbackScope() {
     // A callback may end its own tween; what it captured is released once it returns.
     if (--_tween._callbackDepth == 0 && _tween._finished) _tween.ReleaseCallbacks();
+}
+
+bool Tween::LinkAlive() {
+    if (!_link) return true;
+    CallbackScope scope(*this);
+    return _link() && !_finished;
 }
 
 void Tween::ReleaseCallbacks() {
@@ -261,7 +275,12 @@ bool Tween::MoveTo(double elapsed) {
     }
     if (!_started) {
         _started = true;
-        Startup();
+        {
+            // The getter may end this tween; it is released only once it has returned.
+            CallbackScope scope(*this);
+            Startup();
+        }
+        if (_finished) return false;
         Fire(_onStart);
         if (_finished) return false;
     }

@@ -167,6 +167,8 @@ private:
     // Update from the manager with the frame's deltas.
     bool Advance(float scaledDelta, float unscaledDelta);
     void ReleaseCallbacks();
+    // Asks the link, if any; it may end the tween while it runs.
+    bool LinkAlive();
     int EffectiveLoops() const;
 
     bool _isSequence;

@@ -39,7 +39,9 @@ void TweenManager::EnsureSubscribed() {
     auto sentinel = std::make_shared<ResetSentinel>();
     _subscription = loop.Subscribe(
         Engine::Runtime::Phase::Tick,
-        [this, sentinel] { Update(Engine::Runtime::Time::DeltaTime(), Engine::Runtime::Time::UnscaledDeltaTime()); },
+        [this, sentinel] {
+            Update(Engine::Runtime::Time::DeltaTime(), Engine::Runtime::Time::UnscaledDeltaTime());
+        },
         TickOrder);
 }
 
@@ -58,9 +60,12 @@ void TweenManager::Add(std::shared_ptr<Tween> tween) {
     EnsureSubscribed();
     tween->_registered = true;
     // Made during a frame: it starts counting from the next one, as the tasks' waits do.
-    tween->_addedFrame = Engine::Runtime::MainLoop::Instance().InFrame() ? Engine::Runtime::Time::FrameCount() : -1;
-    if (_updating) _pending.push_back(std::move(tween));
-    else _tweens.push_back(std::move(tween));
+    tween->_addedFrame =
+        Engine::Runtime::MainLoop::Instance().InFrame() ? Engine::Runtime::Time::FrameCount() : -1;
+    if (_updating)
+        _pending.push_back(std::move(tween));
+    else
+        _tweens.push_back(std::move(tween));
 }
 
 void TweenManager::Compact() {
@@ -90,21 +95,25 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
         if (tween->_finished || tween->_parent || tween->_paused) continue;
         if (tween->_addedFrame >= 0 && tween->_addedFrame == frame) continue;
         try {
-            if (tween->_link && !tween->_link()) {
+            if (!tween->LinkAlive()) {
                 tween->Finish(false);
                 continue;
             }
             if (tween->Advance(scaledDelta, unscaledDelta) && !tween->_finished) tween->Finish(true);
         } catch (const std::exception& error) {
-            if (_safeMode) Engine::Log::Warning(fmt::format("[Tween] A tween failed and was killed: {}", error.what()));
-            else if (!failure) failure = std::current_exception();
+            if (_safeMode)
+                Engine::Log::Warning(fmt::format("[Tween] A tween failed and was killed: {}", error.what()));
+            else if (!failure)
+                failure = std::current_exception();
             try {
                 tween->Finish(false, true);
             } catch (...) {
             }
         } catch (...) {
-            if (_safeMode) Engine::Log::Warning("[Tween] A tween failed and was killed");
-            else if (!failure) failure = std::current_exception();
+            if (_safeMode)
+                Engine::Log::Warning("[Tween] A tween failed and was killed");
+            else if (!failure)
+                failure = std::current_exception();
             try {
                 tween->Finish(false, true);
             } catch (...) {
@@ -132,7 +141,9 @@ std::vector<std::shared_ptr<Tween>> TweenManager::TweensOf(const void* target) c
     return Select(_tweens, _pending, [&](const Tween& t) { return t.Target() == target; });
 }
 
-bool TweenManager::IsTweening(const void* target) const { return !TweensOf(target).empty(); }
+bool TweenManager::IsTweening(const void* target) const {
+    return !TweensOf(target).empty();
+}
 
 int TweenManager::Kill(const void* target, bool complete) {
     auto selected = TweensOf(target);
@@ -141,7 +152,9 @@ int TweenManager::Kill(const void* target, bool complete) {
     return static_cast<int>(selected.size());
 }
 
-int TweenManager::Complete(const void* target) { return Kill(target, true); }
+int TweenManager::Complete(const void* target) {
+    return Kill(target, true);
+}
 
 int TweenManager::KillAll(bool complete) {
     auto selected = Select(_tweens, _pending, [](const Tween&) { return true; });

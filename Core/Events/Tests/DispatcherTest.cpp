@@ -347,6 +347,69 @@ TEST(DispatcherLifetimeTest, DispatcherDestroyedByAHandlerEndsTheDispatchSafely)
     EXPECT_EQ(second.use_count(), 1);
 }
 
+// An earlier handler ends a later owner that only the dispatcher (and the scene graph) holds:
+// the dispatch under way keeps it in memory, and it is freed once nothing visits it.
+enum class LaterOwnerEnd { Unregister, Kill, DestroyObject };
+struct LaterOwnerCase {
+    const char* name;
+    LaterOwnerEnd end;
+    Strings journal;
+};
+
+class DispatcherOwnershipTest : public DispatcherTest, public ::testing::WithParamInterface<LaterOwnerCase> {
+protected:
+    void TearDown() override { Engine::Scene::SceneManager::Instance().Reset(); }
+};
+
+TEST_P(DispatcherOwnershipTest, AnEarlierHandlerEndsALaterOwnerThatNobodyElseHolds) {
+    const LaterOwnerCase& c = GetParam();
+    Engine::Scene::SceneManager::Instance().Reset();
+    std::function<void()> end;
+    Register(std::make_shared<Scripted>("first", [&](Event&) { end(); }));
+    std::weak_ptr<void> watch;
+    if (c.end == LaterOwnerEnd::DestroyObject) {
+        auto object = Engine::Scene::GameObject::Create("Later");
+        Register(object->AddComponent<SceneOwner>());
+        watch = object;
+        end = [weak = std::weak_ptr(object)] { Engine::Scene::DestroyImmediate(weak.lock()); };
+    } else {
+        auto later = std::make_shared<Scripted>("later");
+        Register(later);
+        watch = later;
+        end = [this, weak = std::weak_ptr(later), how = c.end] {
+            auto owner = weak.lock();
+            if (how == LaterOwnerEnd::Kill) {
+                owner->killed = true;
+                return;
+            }
+            std::shared_ptr<IEventHandlerOwner> asOwner = owner;
+            asOwner->EventHandlerClass().ForEachTopDown([&](const HandleMethodInfo& method) {
+                dispatcher.RemoveListener(EventHandler(asOwner, "Project", method));
+            });
+        };
+    }
+    Register(std::make_shared<Scripted>("last"));
+
+    Send("Tick");
+    EXPECT_EQ(Journal(), c.journal);
+    dispatcher.Clear();
+    EXPECT_TRUE(watch.expired());
+
+    Journal().clear();
+    end = [] {};
+    Send("Tick");
+    EXPECT_EQ(Journal(), (Strings{"first", "last"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LaterOwners, DispatcherOwnershipTest,
+    ::testing::Values(
+        // A removal during a dispatch takes effect from the next one.
+        LaterOwnerCase{"Unregistered", LaterOwnerEnd::Unregister, {"first", "later", "last"}},
+        LaterOwnerCase{"Killed", LaterOwnerEnd::Kill, {"first", "last"}},
+        LaterOwnerCase{"ObjectDestroyed", LaterOwnerEnd::DestroyObject, {"first", "last"}}),
+    [](const ::testing::TestParamInfo<LaterOwnerCase>& info) { return std::string(info.param.name); });
+
 TEST(EventHandlerAttributeTest, ParametersAreSplitTrimmedAndEmptyPiecesDropped) {
     struct Case {
         const char* text;

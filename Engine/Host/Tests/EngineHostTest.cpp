@@ -26,9 +26,11 @@ Host::HostOptions Options(bool headless, std::string content = {}) {
 TEST(EngineHostTest, HeadlessHostStepsFramesAndDrawsNowhere) {
     Runtime::TestLoop loop;
     Scene::SceneManager::Instance().Reset();
+    Scene::SceneManager::Instance().DetachFromLoop();
     auto host = Host::EngineHost::Create(Options(true));
     ASSERT_NE(host, nullptr);
     EXPECT_TRUE(host->Headless());
+    EXPECT_TRUE(Scene::SceneManager::Instance().AttachedToLoop());  // the host runs the scenes
     host->Run(5);
     EXPECT_EQ(Runtime::Time::FrameCount(), 5);
     host->RequestScreenshot(Engine::Testing::ScratchFolder().string() + "/none.png");

@@ -42,11 +42,12 @@ TEST_F(LifecycleTest, AwakeEnableStartUpdateOrder) {
 class Spawner : public Component {
 public:
     Journal* journal = nullptr;
-    std::shared_ptr<Recorder> spawned;
+    // Weak: a component holding its own object strongly would keep it alive forever.
+    std::weak_ptr<Recorder> spawned;
 
 protected:
     void Update() override {
-        if (!spawned) spawned = GetGameObject()->AddComponent<Recorder>(journal, "late");
+        if (spawned.expired()) spawned = GetGameObject()->AddComponent<Recorder>(journal, "late");
     }
 };
 

@@ -177,6 +177,19 @@ TEST_F(SceneManagerTest, LoadSceneTaskCompletesWithTheScene) {
     EXPECT_EQ(trace, (Journal{"loaded Level", "Scene 'Unknown' is not registered"}));
 }
 
+// Whatever a completion callback throws, the later ones (an awaiting task's among them) run.
+TEST_F(SceneManagerTest, AThrowingCompletionCallbackLeavesTheOthersToRun) {
+    Engine::Log::LogCapture log;
+    auto operation = Scenes().LoadSceneAsync("Level");
+    operation->OnCompleted([](SceneOperation&) { throw std::runtime_error("bad callback"); });
+    operation->OnCompleted([](SceneOperation&) { throw 7; });
+    auto task = operation->AsTask();
+    loop.Step();
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.Result()->Name(), "Level");
+    EXPECT_EQ(log.Count("[Scene] Completion callback of scene 'Level' failed"), 2);
+}
+
 TEST_F(SceneManagerTest, SceneContainerWithoutParentIsTickedByTheScene) {
     struct Ticker : Engine::Container::ITickable, Engine::Container::ILateTickable {
         void Tick() override { ++ticks; }
@@ -260,6 +273,40 @@ TEST_F(SceneManagerTest, SceneHooksRunAroundTheLoad) {
     Scenes().LoadScene("Level");
     EXPECT_EQ(hooks, (Journal{"container Menu 0", "unloaded Initial", "loaded Menu", "container Level 0",
                               "unloaded Menu", "loaded Level"}));
+}
+
+}  // namespace
+}  // namespace Engine::Scene
+
+namespace Engine::Scene {
+namespace {
+
+// Ticking, deferred destroys and queued loads run only once someone attached the manager to
+// the loop; it stays attached across loop resets until detached.
+TEST_F(SceneTest, TheLoopRunsTheScenesOnlyWhileTheyAreAttached) {
+    Journal journal;
+    Scenes().DetachFromLoop();
+    loop.Loop().Reset();
+    EXPECT_FALSE(SceneManager::Instance().AttachedToLoop());
+    auto object = GameObject::Create("Ticked");
+    auto recorder = object->AddComponent<Recorder>(&journal, "r");
+    auto doomed = GameObject::Create("Doomed");
+    Destroy(doomed);
+    loop.StepFrames(2);
+    EXPECT_EQ(recorder->updates, 0);
+    EXPECT_EQ(Scenes().PendingDestroyCount(), 1u);
+
+    Scenes().AttachToLoop();
+    Scenes().AttachToLoop();  // once is enough; a second call adds nothing
+    loop.Step();
+    EXPECT_EQ(recorder->updates, 1);
+    EXPECT_EQ(doomed->GetScene(), nullptr);
+
+    loop.Loop().Reset();
+    loop.Step();
+    EXPECT_EQ(recorder->updates, 2);
+    EXPECT_TRUE(Scenes().AttachedToLoop());
+    Scenes().Reset();  // while the journal lives
 }
 
 }  // namespace
