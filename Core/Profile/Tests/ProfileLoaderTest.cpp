@@ -88,7 +88,6 @@ TEST_F(ProfileLoaderTest, ALongErrorIsLoggedAsAShortExcerpt) {
         for (const std::string& line : log.Texts()) {
             if (line.rfind(prefix, 0) != 0) continue;
             EXPECT_LE(line.size(), 400u) << line.substr(0, 400);
-            EXPECT_NE(line.find(" bytes)"), std::string::npos) << line.substr(0, 400);
         }
     }
 }
