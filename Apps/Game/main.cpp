@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     bool started = game->Started();
     Engine::Runtime::MainLoop::Instance().Events().Quit.Invoke();
     game->Shutdown();
-    Engine::Log::Info(fmt::format("[Game] {}", started ? "Reached the first state" : "Did not reach the first state"));
+    Engine::Log::Info(
+        fmt::format("[Game] {}", started ? "Reached the first state" : "Did not reach the first state"));
     return autoplay && !started ? 1 : 0;
 }

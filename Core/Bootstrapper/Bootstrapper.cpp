@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "Core/Bootstrapper/DebugConsoleHolder.h"
+#include "Core/Common/Base/PayloadGenerator.h"
 #include "Core/Common/Device/Constants.h"
 #include "Core/Common/Device/Device.h"
-#include "Core/Common/Base/PayloadGenerator.h"
 #include "Core/Events/ApplicationEventSignal.h"
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/SignalEvent.h"

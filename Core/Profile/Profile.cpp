@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "Core/Common/Device/Device.h"
 #include "Core/Common/Base/MathAlgorithms.h"
+#include "Core/Common/Device/Device.h"
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Interface/Profile/IProfileParameterProvider.h"
 #include "Core/Json/JsonPolymorphBuilder.h"

@@ -12,7 +12,8 @@ namespace Core::Quorrel {
 // store links (rate-us and update prompts). An asset that is not set is not bound.
 class CommonSettingsInstaller : public Engine::Container::Installer {
 public:
-    CommonSettingsInstaller(std::shared_ptr<ServerConfig> serverConfig, std::shared_ptr<Core::Common::StoreConfig> storeConfig)
+    CommonSettingsInstaller(std::shared_ptr<ServerConfig> serverConfig,
+                            std::shared_ptr<Core::Common::StoreConfig> storeConfig)
         : _serverConfig(std::move(serverConfig)), _storeConfig(std::move(storeConfig)) {}
 
     void InstallBindings(Engine::Container::Container& container) override;

@@ -72,8 +72,7 @@ Request& Request::Sign() {
         if (key != "s") text += value;
     }
     if (_data) text += *_data;
-    SetPair(*_parameters, "s", digit + Engine::Hash::Md5::Compute(text).substr(0, 4),
-            _sortedParameters);
+    SetPair(*_parameters, "s", digit + Engine::Hash::Md5::Compute(text).substr(0, 4), _sortedParameters);
     return *this;
 }
 

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <limits>
 
+#include "Core/Common/Base/Rounding.h"
 #include "Core/Common/Collections/CollectionExtensions.h"
 #include "Core/Common/Device/Device.h"
-#include "Core/Common/Base/Rounding.h"
 #include "Core/Interface/Setup/ISetupManager.h"
 #include "Core/Interface/Setup/RequiredSetup.h"
 #include "Core/Interface/Setup/SetupEvent.h"

@@ -25,7 +25,9 @@ using Engine::Scene::GameObject;
 using Engine::Scene::RectTransform;
 using Engine::Scene::Vec2;
 
-Color Hex(const char* hex) { return Engine::Render::ColorFromHex(hex); }
+Color Hex(const char* hex) {
+    return Engine::Render::ColorFromHex(hex);
+}
 
 // A child rect anchored at one point of its parent.
 std::shared_ptr<GameObject> Place(const std::string& name, const std::shared_ptr<GameObject>& parent,

@@ -6,14 +6,19 @@
 
 namespace Engine::Animation {
 
-AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : _keys(keys) { Sort(); }
+AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : _keys(keys) {
+    Sort();
+}
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : _keys(std::move(keys)) { Sort(); }
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : _keys(std::move(keys)) {
+    Sort();
+}
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
     if (timeStart == timeEnd) return AnimationCurve{Keyframe(timeStart, valueStart)};
     float slope = (valueEnd - valueStart) / (timeEnd - timeStart);
-    return AnimationCurve{Keyframe(timeStart, valueStart, 0.f, slope), Keyframe(timeEnd, valueEnd, slope, 0.f)};
+    return AnimationCurve{Keyframe(timeStart, valueStart, 0.f, slope),
+                          Keyframe(timeEnd, valueEnd, slope, 0.f)};
 }
 
 AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd) {
@@ -87,8 +92,10 @@ float AnimationCurve::Evaluate(float time) const {
     float start = _keys.front().time;
     float end = _keys.back().time;
     if (end <= start) return _keys.front().value;
-    if (time < start) time = Wrap(_preWrap, time, start, end);
-    else if (time > end) time = Wrap(_postWrap, time, start, end);
+    if (time < start)
+        time = Wrap(_preWrap, time, start, end);
+    else if (time > end)
+        time = Wrap(_postWrap, time, start, end);
     return EvaluateInside(time);
 }
 

@@ -32,7 +32,8 @@ int Animator::StringToHash(std::string_view name) {
     return static_cast<int>(hash);
 }
 
-Animator::Animator(std::shared_ptr<const AnimatorController> controller) : _controller(std::move(controller)) {
+Animator::Animator(std::shared_ptr<const AnimatorController> controller)
+    : _controller(std::move(controller)) {
     Build();
 }
 
@@ -165,12 +166,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
         if (!p) return false;
         bool holds = false;
         switch (condition.mode) {
-            case AnimatorCondition::Mode::If: holds = p->value != 0.f; break;
-            case AnimatorCondition::Mode::IfNot: holds = p->value == 0.f; break;
-            case AnimatorCondition::Mode::Greater: holds = p->value > condition.threshold; break;
-            case AnimatorCondition::Mode::Less: holds = p->value < condition.threshold; break;
-            case AnimatorCondition::Mode::Equals: holds = p->value == condition.threshold; break;
-            case AnimatorCondition::Mode::NotEqual: holds = p->value != condition.threshold; break;
+            case AnimatorCondition::Mode::If:
+                holds = p->value != 0.f;
+                break;
+            case AnimatorCondition::Mode::IfNot:
+                holds = p->value == 0.f;
+                break;
+            case AnimatorCondition::Mode::Greater:
+                holds = p->value > condition.threshold;
+                break;
+            case AnimatorCondition::Mode::Less:
+                holds = p->value < condition.threshold;
+                break;
+            case AnimatorCondition::Mode::Equals:
+                holds = p->value == condition.threshold;
+                break;
+            case AnimatorCondition::Mode::NotEqual:
+                holds = p->value != condition.threshold;
+                break;
         }
         if (!holds) return false;
     }
@@ -218,7 +231,8 @@ void Animator::Enter(int layer, int stateIndex, float time) {
     state.time = time;
     state.fresh = true;
     auto controller = _controller;
-    const AnimatorState& entered = controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(stateIndex)];
+    const AnimatorState& entered =
+        controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(stateIndex)];
     auto info = Info(layer);
     for (auto& behaviour : entered.behaviours) {
         if (behaviour) behaviour->OnStateEnter(*this, info, layer);
@@ -231,7 +245,8 @@ void Animator::Exit(int layer) {
     LayerState& state = _layers[static_cast<std::size_t>(layer)];
     if (state.state < 0) return;
     auto controller = _controller;
-    const AnimatorState& left = controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state.state)];
+    const AnimatorState& left =
+        controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state.state)];
     auto info = Info(layer);
     for (auto& behaviour : left.behaviours) {
         if (behaviour) behaviour->OnStateExit(*this, info, layer);
@@ -245,7 +260,8 @@ void Animator::RaiseEvents(int layer, float from, float to) {
     bool includeStart = state.fresh;
     state.fresh = false;
     auto controller = _controller;
-    const AnimatorState& current = controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state.state)];
+    const AnimatorState& current =
+        controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state.state)];
     if (!current.clip || current.clip->events.empty()) return;
     const AnimationClip& clip = *current.clip;
     int stateIndex = state.state;
@@ -288,7 +304,9 @@ AnimatorStateInfo Animator::Info(int layer) const {
     return info;
 }
 
-AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const { return Info(layer); }
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    return Info(layer);
+}
 
 std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) const {
     if (!_controller || layer < 0 || layer >= LayerCount()) return {};
@@ -316,7 +334,9 @@ int Animator::FindStateByName(int layer, std::string_view name) const {
     return -1;
 }
 
-bool Animator::HasState(int layer, int stateHash) const { return FindState(layer, stateHash) >= 0; }
+bool Animator::HasState(int layer, int stateHash) const {
+    return FindState(layer, stateHash) >= 0;
+}
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
     int hash = StringToHash(stateName);
@@ -375,7 +395,8 @@ void Animator::ResetTrigger(int hash) {
 }
 
 void Animator::SetBool(int hash, bool value) {
-    if (auto* p = FindParameter(hash); p && p->type == AnimatorParameterType::Bool) p->value = value ? 1.f : 0.f;
+    if (auto* p = FindParameter(hash); p && p->type == AnimatorParameterType::Bool)
+        p->value = value ? 1.f : 0.f;
 }
 
 bool Animator::GetBool(int hash) const {
@@ -385,7 +406,8 @@ bool Animator::GetBool(int hash) const {
 }
 
 void Animator::SetInteger(int hash, int value) {
-    if (auto* p = FindParameter(hash); p && p->type == AnimatorParameterType::Int) p->value = static_cast<float>(value);
+    if (auto* p = FindParameter(hash); p && p->type == AnimatorParameterType::Int)
+        p->value = static_cast<float>(value);
 }
 
 int Animator::GetInteger(int hash) const {

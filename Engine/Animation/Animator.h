@@ -123,7 +123,7 @@ private:
     };
     struct LayerState {
         int state = -1;
-        float time = 0.f;  // seconds into the state
+        float time = 0.f;   // seconds into the state
         bool fresh = true;  // events at time 0 are still to come
         bool hasPlay = false;
         int playState = -1;

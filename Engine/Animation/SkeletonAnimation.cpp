@@ -15,8 +15,10 @@ float SkeletonAnimation::AnimationDuration(std::string_view animation) const {
 void SkeletonAnimation::SetStartingAnimation(std::string animation, bool loop) {
     _startingAnimation = std::move(animation);
     _startingLoop = loop;
-    if (_startingAnimation.empty()) _state.ClearTrack(0);
-    else _state.SetAnimation(0, _startingAnimation, loop);
+    if (_startingAnimation.empty())
+        _state.ClearTrack(0);
+    else
+        _state.SetAnimation(0, _startingAnimation, loop);
 }
 
 void SkeletonAnimation::Update() {

@@ -30,7 +30,8 @@ public:
     std::shared_ptr<TrackEntry> SetAnimation(int trackIndex, std::string_view animation, bool loop) {
         return _state.SetAnimation(trackIndex, animation, loop);
     }
-    std::shared_ptr<TrackEntry> AddAnimation(int trackIndex, std::string_view animation, bool loop, float delay) {
+    std::shared_ptr<TrackEntry> AddAnimation(int trackIndex, std::string_view animation, bool loop,
+                                             float delay) {
         return _state.AddAnimation(trackIndex, animation, loop, delay);
     }
     // Seconds of a named animation; 0 for an unknown one.

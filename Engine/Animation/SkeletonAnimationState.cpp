@@ -14,10 +14,11 @@ constexpr int MaxSwitchesPerUpdate = 16;
 constexpr int MaxCompletionsPerUpdate = 64;
 }  // namespace
 
-SkeletonAnimationState::SkeletonAnimationState(std::shared_ptr<const SkeletonData> data) : _data(std::move(data)) {}
+SkeletonAnimationState::SkeletonAnimationState(std::shared_ptr<const SkeletonData> data)
+    : _data(std::move(data)) {}
 
 std::shared_ptr<TrackEntry> SkeletonAnimationState::MakeEntry(int trackIndex, std::string_view animation,
-                                                               bool loop) const {
+                                                              bool loop) const {
     if (trackIndex < 0) throw std::out_of_range("Track index must be >= 0");
     const SkeletonData::Animation* found = _data ? _data->FindAnimation(animation) : nullptr;
     if (!found) throw std::invalid_argument(fmt::format("Animation not found: {}", animation));
@@ -25,12 +26,14 @@ std::shared_ptr<TrackEntry> SkeletonAnimationState::MakeEntry(int trackIndex, st
 }
 
 SkeletonAnimationState::Track& SkeletonAnimationState::TrackAt(int trackIndex) {
-    if (static_cast<std::size_t>(trackIndex) >= _tracks.size()) _tracks.resize(static_cast<std::size_t>(trackIndex) + 1);
+    if (static_cast<std::size_t>(trackIndex) >= _tracks.size())
+        _tracks.resize(static_cast<std::size_t>(trackIndex) + 1);
     return _tracks[static_cast<std::size_t>(trackIndex)];
 }
 
 void SkeletonAnimationState::Raise(Engine::Runtime::Signal<TrackEntry&> TrackEntry::*own,
-                                   Engine::Runtime::Signal<TrackEntry&>& all, const std::shared_ptr<TrackEntry>& entry) {
+                                   Engine::Runtime::Signal<TrackEntry&>& all,
+                                   const std::shared_ptr<TrackEntry>& entry) {
     auto keep = entry;
     ((*keep).*own).Invoke(*keep);
     all.Invoke(*keep);
@@ -50,7 +53,8 @@ void SkeletonAnimationState::EndEntry(const std::shared_ptr<TrackEntry>& entry, 
     Raise(&TrackEntry::End, End, keep);
 }
 
-std::shared_ptr<TrackEntry> SkeletonAnimationState::SetAnimation(int trackIndex, std::string_view animation, bool loop) {
+std::shared_ptr<TrackEntry> SkeletonAnimationState::SetAnimation(int trackIndex, std::string_view animation,
+                                                                 bool loop) {
     auto entry = MakeEntry(trackIndex, animation, loop);
     {
         Track& track = TrackAt(trackIndex);
@@ -68,8 +72,8 @@ std::shared_ptr<TrackEntry> SkeletonAnimationState::SetAnimation(int trackIndex,
     return entry;
 }
 
-std::shared_ptr<TrackEntry> SkeletonAnimationState::AddAnimation(int trackIndex, std::string_view animation, bool loop,
-                                                                 float delay) {
+std::shared_ptr<TrackEntry> SkeletonAnimationState::AddAnimation(int trackIndex, std::string_view animation,
+                                                                 bool loop, float delay) {
     auto entry = MakeEntry(trackIndex, animation, loop);
     Track& track = TrackAt(trackIndex);
     std::shared_ptr<TrackEntry> last = track.queue.empty() ? track.current : track.queue.back();
@@ -137,10 +141,13 @@ void SkeletonAnimationState::UpdateTrack(int trackIndex, float dt) {
         entry->_trackTime = previous + delta;
         float duration = entry->_animationEnd - entry->_animationStart;
         int completions = 0;
-        if (duration <= 0.f) completions = entry->_completions == 0 ? 1 : 0;
+        if (duration <= 0.f)
+            completions = entry->_completions == 0 ? 1 : 0;
         else if (entry->_loop)
-            completions = static_cast<int>(std::floor(entry->_trackTime / duration) - std::floor(previous / duration));
-        else completions = previous < duration && entry->_trackTime >= duration ? 1 : 0;
+            completions =
+                static_cast<int>(std::floor(entry->_trackTime / duration) - std::floor(previous / duration));
+        else
+            completions = previous < duration && entry->_trackTime >= duration ? 1 : 0;
         completions = std::min(completions, MaxCompletionsPerUpdate);
         for (int i = 0; i < completions; ++i) {
             ++entry->_completions;

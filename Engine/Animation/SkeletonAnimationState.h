@@ -26,7 +26,8 @@ public:
     // Queues after the track's last entry. delay > 0: seconds after that entry starts;
     // delay <= 0: its duration (the end of its loop under way, when it loops and plays)
     // plus delay. On an empty track it starts after `delay` seconds.
-    std::shared_ptr<TrackEntry> AddAnimation(int trackIndex, std::string_view animation, bool loop, float delay);
+    std::shared_ptr<TrackEntry> AddAnimation(int trackIndex, std::string_view animation, bool loop,
+                                             float delay);
     std::shared_ptr<TrackEntry> GetCurrent(int trackIndex) const;
     // Ends the current entry and drops the queue.
     void ClearTrack(int trackIndex);
@@ -57,8 +58,8 @@ private:
     void MakeCurrent(Track& track, std::shared_ptr<TrackEntry> entry);
     void EndEntry(const std::shared_ptr<TrackEntry>& entry, bool interrupted);
     void UpdateTrack(int trackIndex, float deltaTime);
-    void Raise(Engine::Runtime::Signal<TrackEntry&> TrackEntry::*own, Engine::Runtime::Signal<TrackEntry&>& all,
-               const std::shared_ptr<TrackEntry>& entry);
+    void Raise(Engine::Runtime::Signal<TrackEntry&> TrackEntry::*own,
+               Engine::Runtime::Signal<TrackEntry&>& all, const std::shared_ptr<TrackEntry>& entry);
 
     std::shared_ptr<const SkeletonData> _data;
     std::vector<Track> _tracks;

@@ -31,7 +31,8 @@ public:
 
     bool IsValid() const { return _operation != nullptr; }
     bool IsDone() const {
-        return _operation && (_operation->status == LoadStatus::Succeeded || _operation->status == LoadStatus::Failed);
+        return _operation &&
+               (_operation->status == LoadStatus::Succeeded || _operation->status == LoadStatus::Failed);
     }
     LoadStatus Status() const { return _operation ? _operation->status : LoadStatus::None; }
     float PercentComplete() const { return _operation ? _operation->progress : 0.f; }
@@ -43,8 +44,9 @@ public:
 
     template <class T>
     std::shared_ptr<T> Result() const {
-        return _operation && _operation->status == LoadStatus::Succeeded ? std::static_pointer_cast<T>(_operation->result)
-                                                                           : nullptr;
+        return _operation && _operation->status == LoadStatus::Succeeded
+                   ? std::static_pointer_cast<T>(_operation->result)
+                   : nullptr;
     }
 
     // Runs at once when done, else on the main thread when the load ends.

@@ -21,8 +21,8 @@ using AssetLoader = std::function<std::shared_ptr<void>(const std::vector<std::u
                                                         const ResourceLocation& location)>;
 // Fetches the bytes of an internal id that is not a local file (a remote bundle), on a
 // worker thread; returns false with the reason in `error`.
-using RemoteFetcher = std::function<bool(const std::string& internalId, std::vector<std::uint8_t>& bytes,
-                                         std::string& error)>;
+using RemoteFetcher =
+    std::function<bool(const std::string& internalId, std::vector<std::uint8_t>& bytes, std::string& error)>;
 
 // The asset catalog: locators asked in registration order, loads by GUID or address,
 // shared and reference-counted per key and kind, file reads on worker threads limited
@@ -81,7 +81,8 @@ public:
 private:
     struct Job;
     void Pump();
-    void Finish(const std::shared_ptr<LoadOperation>& operation, std::vector<std::uint8_t> bytes, std::string error);
+    void Finish(const std::shared_ptr<LoadOperation>& operation, std::vector<std::uint8_t> bytes,
+                std::string error);
     void EnsureSubscribed();
 
     std::vector<std::shared_ptr<IResourceLocator>> _locators;

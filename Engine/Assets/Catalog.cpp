@@ -41,7 +41,7 @@ std::shared_ptr<Catalog> Catalog::Parse(const std::string& locatorId, const std:
     } catch (const std::exception&) {
         parsed = nlohmann::json();
     }
-    if ( !parsed.is_object() || !parsed.contains("entries") || !parsed["entries"].is_array()) {
+    if (!parsed.is_object() || !parsed.contains("entries") || !parsed["entries"].is_array()) {
         if (error) *error = fmt::format("Invalid catalog: {}", locatorId);
         return nullptr;
     }

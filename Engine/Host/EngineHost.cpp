@@ -61,9 +61,10 @@ std::unique_ptr<EngineHost> EngineHost::Create(const HostOptions& options) {
     }
     host->_http = Engine::Net::HttpClient::Create();
     host->_httpPoll = host->_http->AttachTo(loop);
-    host->_present = loop.Subscribe(Engine::Runtime::Phase::EndOfFrame, [raw = host.get()] { raw->Present(); }, 1000);
-    Engine::Log::Info(fmt::format("[Host] {} {}x{}", host->_window ? "Window" : "Headless", host->_backend->Width(),
-                                  host->_backend->Height()));
+    host->_present = loop.Subscribe(
+        Engine::Runtime::Phase::EndOfFrame, [raw = host.get()] { raw->Present(); }, 1000);
+    Engine::Log::Info(fmt::format("[Host] {} {}x{}", host->_window ? "Window" : "Headless",
+                                  host->_backend->Width(), host->_backend->Height()));
     return host;
 }
 
@@ -88,7 +89,9 @@ void EngineHost::Present() {
     if (_window) _window->Present();
 }
 
-void EngineHost::Step(float dt) { Engine::Runtime::MainLoop::Instance().RunFrame(dt); }
+void EngineHost::Step(float dt) {
+    Engine::Runtime::MainLoop::Instance().RunFrame(dt);
+}
 
 void EngineHost::Run(long maxFrames) {
     using Clock = std::chrono::steady_clock;
@@ -107,6 +110,5 @@ void EngineHost::Run(long maxFrames) {
         }
     }
 }
-
 
 }  // namespace Engine::Host

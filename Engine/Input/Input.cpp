@@ -90,15 +90,24 @@ void Input::Apply(const InputEvent& event) {
             _wheelX += event.wheelX;
             _wheelY += event.wheelY;
             break;
-        case Kind::TouchDown: TouchDown(event.fingerId, event.position); break;
-        case Kind::TouchMove: TouchMove(event.fingerId, event.position); break;
-        case Kind::TouchUp: TouchUp(event.fingerId, event.position); break;
-        case Kind::Text: _text.push_back(event.character); break;
+        case Kind::TouchDown:
+            TouchDown(event.fingerId, event.position);
+            break;
+        case Kind::TouchMove:
+            TouchMove(event.fingerId, event.position);
+            break;
+        case Kind::TouchUp:
+            TouchUp(event.fingerId, event.position);
+            break;
+        case Kind::Text:
+            _text.push_back(event.character);
+            break;
     }
 }
 
 void Input::TouchDown(int finger, PointerPosition at) {
-    auto it = std::find_if(_touches.begin(), _touches.end(), [&](const Touch& t) { return t.fingerId == finger; });
+    auto it =
+        std::find_if(_touches.begin(), _touches.end(), [&](const Touch& t) { return t.fingerId == finger; });
     if (it != _touches.end()) {
         it->position = at;
         it->phase = TouchPhase::Began;

@@ -22,22 +22,97 @@ struct Touch {
 
 enum class Key : std::uint16_t {
     None,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    UpArrow, DownArrow, LeftArrow, RightArrow,
-    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt, LeftCommand, RightCommand,
-    Escape, Space, Return, Backspace, Delete, Tab, Home, End, PageUp, PageDown,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
+    LeftAlt,
+    RightAlt,
+    LeftCommand,
+    RightCommand,
+    Escape,
+    Space,
+    Return,
+    Backspace,
+    Delete,
+    Tab,
+    Home,
+    End,
+    PageUp,
+    PageDown,
     Count
 };
 
 // One raw input happening, as the window layer or a script reports it.
 struct InputEvent {
-    enum class Kind { KeyDown, KeyUp, MouseDown, MouseUp, MouseMove, Wheel, TouchDown, TouchMove, TouchUp, Text };
+    enum class Kind {
+        KeyDown,
+        KeyUp,
+        MouseDown,
+        MouseUp,
+        MouseMove,
+        Wheel,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        Text
+    };
     Kind kind = Kind::MouseMove;
     Key key = Key::None;
-    int button = 0;   // mouse button: 0 left, 1 right, 2 middle
-    int fingerId = 0; // touches
+    int button = 0;    // mouse button: 0 left, 1 right, 2 middle
+    int fingerId = 0;  // touches
     PointerPosition position;
     float wheelX = 0.f;
     float wheelY = 0.f;

@@ -25,7 +25,8 @@ void ScriptedInput::PressKey(int frame, Key key) {
 }
 
 void ScriptedInput::Start() {
-    std::stable_sort(_steps.begin(), _steps.end(), [](const Step& a, const Step& b) { return a.frame < b.frame; });
+    std::stable_sort(_steps.begin(), _steps.end(),
+                     [](const Step& a, const Step& b) { return a.frame < b.frame; });
     _next = 0;
     _frame = -1;
     _input.AttachToLoop();

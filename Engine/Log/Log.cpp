@@ -51,17 +51,29 @@ void Write(Level level, std::string_view message) {
         }
     }
     switch (level) {
-        case Level::Info: Logger().info("{}", message); break;
-        case Level::Warning: Logger().warn("{}", message); break;
-        case Level::Error: Logger().error("{}", message); break;
+        case Level::Info:
+            Logger().info("{}", message);
+            break;
+        case Level::Warning:
+            Logger().warn("{}", message);
+            break;
+        case Level::Error:
+            Logger().error("{}", message);
+            break;
     }
 }
 
 }  // namespace
 
-void Info(std::string_view message) { Write(Level::Info, message); }
-void Warning(std::string_view message) { Write(Level::Warning, message); }
-void Error(std::string_view message) { Write(Level::Error, message); }
+void Info(std::string_view message) {
+    Write(Level::Info, message);
+}
+void Warning(std::string_view message) {
+    Write(Level::Warning, message);
+}
+void Error(std::string_view message) {
+    Write(Level::Error, message);
+}
 
 void Exception(std::string_view context, const std::exception& error) {
     std::string text(context);

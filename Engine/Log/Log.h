@@ -1,7 +1,7 @@
 #pragma once
 
-#include <string>
 #include <exception>
+#include <string>
 #include <string_view>
 
 // Thin logging facade: callers format their text themselves (fmt is fine), so that

@@ -17,12 +17,20 @@ std::vector<Camera*>& EnabledCameras() {
 }
 }  // namespace
 
-void Camera::OnEnable() { EnabledCameras().push_back(this); }
+void Camera::OnEnable() {
+    EnabledCameras().push_back(this);
+}
 
-void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+void Camera::OnDisable() {
+    std::erase(EnabledCameras(), this);
+}
 
-float Camera::PixelWidth() const { return static_cast<float>(Screen::Width()) * _viewport.width; }
-float Camera::PixelHeight() const { return static_cast<float>(Screen::Height()) * _viewport.height; }
+float Camera::PixelWidth() const {
+    return static_cast<float>(Screen::Width()) * _viewport.width;
+}
+float Camera::PixelHeight() const {
+    return static_cast<float>(Screen::Height()) * _viewport.height;
+}
 
 float Camera::Aspect() const {
     if (_aspect > 0.f) return _aspect;
@@ -57,7 +65,9 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     return {left + v.x * PixelWidth(), bottom + v.y * PixelHeight(), v.z};
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Ray Camera::ScreenPointToRay(Vec3 screen) const {
     Vec3 origin = ScreenToWorldPoint({screen.x, screen.y, 0.f});
@@ -67,7 +77,8 @@ Ray Camera::ScreenPointToRay(Vec3 screen) const {
 Engine::Scene::Rect Camera::WorldRect() const {
     Vec3 a = ViewportToWorldPoint({0.f, 0.f, 0.f});
     Vec3 b = ViewportToWorldPoint({1.f, 1.f, 0.f});
-    return Engine::Scene::Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    return Engine::Scene::Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                       std::max(a.y, b.y));
 }
 
 bool Camera::IsVisible(const Engine::Scene::Bounds& bounds) const {
@@ -80,7 +91,8 @@ std::vector<std::shared_ptr<Camera>> Camera::AllCameras() {
     std::vector<std::shared_ptr<Camera>> result;
     for (Camera* camera : EnabledCameras())
         if (Engine::Scene::IsAlive(camera)) result.push_back(camera->SharedFromThis<Camera>());
-    std::stable_sort(result.begin(), result.end(), [](const auto& a, const auto& b) { return a->Depth() < b->Depth(); });
+    std::stable_sort(result.begin(), result.end(),
+                     [](const auto& a, const auto& b) { return a->Depth() < b->Depth(); });
     return result;
 }
 

@@ -2,8 +2,8 @@
 
 namespace Engine::Render {
 
-void DrawList::Add(const Texture* texture, const WorldVertex* vertices, std::size_t vertexCount, const int* indices,
-                   std::size_t indexCount) {
+void DrawList::Add(const Texture* texture, const WorldVertex* vertices, std::size_t vertexCount,
+                   const int* indices, std::size_t indexCount) {
     Batch batch{texture, _vertices.size(), vertexCount, _indices.size(), indexCount};
     _vertices.insert(_vertices.end(), vertices, vertices + vertexCount);
     for (std::size_t i = 0; i < indexCount; ++i) _indices.push_back(indices[i]);

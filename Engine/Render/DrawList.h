@@ -24,10 +24,14 @@ inline Rgba8 ToRgba8(Engine::Scene::Color c) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
-inline Engine::Scene::Color ToColor(Rgba8 c) { return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f}; }
+inline Engine::Scene::Color ToColor(Rgba8 c) {
+    return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
+}
 
 // A colour written "#RRGGBB" or "#RRGGBBAA" (the style sheet's form); white when malformed.
-inline Engine::Scene::Color ColorFromHex(const char* hex) { return ToColor(Rgba8::FromHex(hex)); }
+inline Engine::Scene::Color ColorFromHex(const char* hex) {
+    return ToColor(Rgba8::FromHex(hex));
+}
 
 // Triangles that renderers hand to the camera pass, in world space.
 class DrawList {
@@ -49,7 +53,8 @@ public:
     void Add(const Texture* texture, const WorldVertex* vertices, std::size_t vertexCount, const int* indices,
              std::size_t indexCount);
     // A quad from four corners (bottom left, bottom right, top right, top left) and uvs.
-    void AddQuad(const Texture* texture, const Engine::Scene::Vec3 corners[4], Rgba8 color, Engine::Scene::Vec4 uv);
+    void AddQuad(const Texture* texture, const Engine::Scene::Vec3 corners[4], Rgba8 color,
+                 Engine::Scene::Vec4 uv);
 
     const std::vector<WorldVertex>& Vertices() const { return _vertices; }
     const std::vector<int>& Indices() const { return _indices; }

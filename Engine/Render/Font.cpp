@@ -45,7 +45,9 @@ FontLibrary& Library() {
 
 }  // namespace
 
-std::u32string DecodeUtf8(std::string_view utf8) { return Engine::Text::Utf8::Decode(utf8); }
+std::u32string DecodeUtf8(std::string_view utf8) {
+    return Engine::Text::Utf8::Decode(utf8);
+}
 
 Font::~Font() {
     if (_font) TTF_CloseFont(_font);
@@ -56,7 +58,9 @@ std::string Font::SystemFontPath(FontStyle style) {
     return std::string("/usr/share/fonts/truetype/dejavu/") + name;
 }
 
-std::shared_ptr<Font> Font::Get(FontStyle style, int pixelSize) { return Open(SystemFontPath(style), pixelSize); }
+std::shared_ptr<Font> Font::Get(FontStyle style, int pixelSize) {
+    return Open(SystemFontPath(style), pixelSize);
+}
 
 std::shared_ptr<Font> Font::Open(const std::string& path, int pixelSize) {
     auto& library = Library();
@@ -85,7 +89,8 @@ const Glyph& Font::GetGlyph(char32_t codePoint) {
     if (found != _glyphs.end()) return found->second;
     Glyph glyph;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (TTF_GlyphMetrics32(_font, codePoint, &minx, &maxx, &miny, &maxy, &advance) == 0) glyph.advance = advance;
+    if (TTF_GlyphMetrics32(_font, codePoint, &minx, &maxx, &miny, &maxy, &advance) == 0)
+        glyph.advance = advance;
     if (codePoint != U' ' && codePoint != U'\n') {
         SDL_Color white{255, 255, 255, 255};
         SDL_Surface* surface = TTF_RenderGlyph32_Blended(_font, codePoint, white);
@@ -97,7 +102,8 @@ const Glyph& Font::GetGlyph(char32_t codePoint) {
                 SDL_LockSurface(rgba);
                 for (int y = 0; y < rgba->h; ++y)
                     std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                                static_cast<const std::uint8_t*>(rgba->pixels) +
+                                    static_cast<std::size_t>(y) * rgba->pitch,
                                 static_cast<std::size_t>(rgba->w) * 4);
                 SDL_UnlockSurface(rgba);
                 glyph.width = rgba->w;
@@ -261,8 +267,9 @@ TextLayoutResult LayoutText(std::string_view utf8, const TextStyle& style, float
             if (glyph.texture) {
                 // Glyph surfaces span the font's full height, so they sit on the line's baseline.
                 float top = y + static_cast<float>(line.ascent - font->Ascent());
-                result.quads.push_back({static_cast<int>(k), chars[k].cp, x, top, static_cast<float>(glyph.width),
-                                        static_cast<float>(glyph.height), chars[k].color, glyph.texture});
+                result.quads.push_back({static_cast<int>(k), chars[k].cp, x, top,
+                                        static_cast<float>(glyph.width), static_cast<float>(glyph.height),
+                                        chars[k].color, glyph.texture});
             }
             x += static_cast<float>(glyph.advance);
         }

@@ -49,7 +49,8 @@ void HoleMaskOverlay::Draw(IRenderBackend& backend) const {
         Vertex centre{_center.x, h - _center.y, solid, 0.f, 0.f};
         int c = static_cast<int>(vertices.size());
         vertices.push_back(centre);
-        for (int i = 0; i < segments; ++i) indices.insert(indices.end(), {c, segments + i, segments + (i + 1) % segments});
+        for (int i = 0; i < segments; ++i)
+            indices.insert(indices.end(), {c, segments + i, segments + (i + 1) % segments});
     }
     backend.DrawGeometry(nullptr, vertices, indices);
 }

@@ -42,7 +42,9 @@ void LineRenderer::SetPosition(std::size_t index, Vec3 point) {
 void LineRenderer::Emit(DrawList& list, const Camera&) {
     if (_points.size() < 2 || _width <= 0.f || _color.a <= 0.f) return;
     auto transform = GetTransform();
-    auto world = [&](std::size_t i) { return _worldSpace ? _points[i] : transform->TransformPoint(_points[i]); };
+    auto world = [&](std::size_t i) {
+        return _worldSpace ? _points[i] : transform->TransformPoint(_points[i]);
+    };
     std::size_t segments = _loop ? _points.size() : _points.size() - 1;
     Rgba8 color = ToRgba8(_color);
     for (std::size_t s = 0; s < segments; ++s) {

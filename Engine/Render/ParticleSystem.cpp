@@ -27,7 +27,8 @@ void ParticleSystem::Spawn() {
     if (static_cast<int>(_particles.size()) >= _settings.maxParticles) return;
     float angle = _random.Range(0.f, 2.f * Engine::Scene::Mathf::Pi);
     float speed = _random.Range(_settings.speedMin, _settings.speedMax);
-    _particles.push_back({GetTransform()->Position(), {std::cos(angle) * speed, std::sin(angle) * speed, 0.f}, 0.f});
+    _particles.push_back(
+        {GetTransform()->Position(), {std::cos(angle) * speed, std::sin(angle) * speed, 0.f}, 0.f});
 }
 
 void ParticleSystem::Simulate(float dt) {
@@ -56,7 +57,8 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::Update() {
-    Simulate(_settings.useUnscaledTime ? Engine::Runtime::Time::UnscaledDeltaTime() : Engine::Runtime::Time::DeltaTime());
+    Simulate(_settings.useUnscaledTime ? Engine::Runtime::Time::UnscaledDeltaTime()
+                                       : Engine::Runtime::Time::DeltaTime());
 }
 
 void ParticleSystem::Emit(DrawList& list, const Camera&) {
@@ -67,8 +69,8 @@ void ParticleSystem::Emit(DrawList& list, const Camera&) {
         Color color = Color::LerpUnclamped(_settings.startColor, _settings.endColor, t);
         if (color.a <= 0.f) continue;
         float h = size * 0.5f;
-        Vec3 corners[4] = {p.position + Vec3{-h, -h, 0.f}, p.position + Vec3{h, -h, 0.f}, p.position + Vec3{h, h, 0.f},
-                           p.position + Vec3{-h, h, 0.f}};
+        Vec3 corners[4] = {p.position + Vec3{-h, -h, 0.f}, p.position + Vec3{h, -h, 0.f},
+                           p.position + Vec3{h, h, 0.f}, p.position + Vec3{-h, h, 0.f}};
         list.AddQuad(nullptr, corners, ToRgba8(color), {0.f, 0.f, 1.f, 1.f});
     }
 }

@@ -14,16 +14,16 @@ namespace Engine::Render {
 class ParticleSystem : public Renderer {
 public:
     struct Settings {
-        float duration = 1.f;        // seconds of emission per play
+        float duration = 1.f;  // seconds of emission per play
         bool loop = false;
-        float rate = 20.f;           // particles per second while emitting
-        int burst = 0;               // particles at the start of each play
+        float rate = 20.f;  // particles per second while emitting
+        int burst = 0;      // particles at the start of each play
         float lifetime = 0.6f;
         float speedMin = 1.f, speedMax = 3.f;
         float startSize = 0.2f, endSize = 0.f;
         Engine::Scene::Color startColor = Engine::Scene::Color::White();
         Engine::Scene::Color endColor = Engine::Scene::Color::White().WithAlpha(0.f);
-        float gravity = 0.f;         // world units per second squared, downwards
+        float gravity = 0.f;  // world units per second squared, downwards
         int maxParticles = 200;
         bool useUnscaledTime = false;
     };

@@ -19,7 +19,8 @@ public:
     virtual int Height() const = 0;
     virtual void BeginFrame(Rgba8 clear) = 0;
     // Triangles; a null texture draws vertex colours only.
-    virtual void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+    virtual void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                              std::span<const int> indices) = 0;
     virtual void SetClip(std::optional<IntRect> clip) = 0;
     virtual void EndFrame() = 0;
     // Reads back the frame that was drawn last; false where nothing is drawn.

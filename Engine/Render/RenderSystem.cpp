@@ -27,7 +27,7 @@ void RenderSystem::SetBackend(std::shared_ptr<IRenderBackend> backend) {
 void RenderSystem::AttachToLoop() {
     if (_subscription.Active()) return;
     _subscription = Engine::Runtime::MainLoop::Instance().Subscribe(Engine::Runtime::Phase::Render,
-                                                                   [this] { DrawFrame(); });
+                                                                    [this] { DrawFrame(); });
 }
 
 std::uint64_t RenderSystem::AddScreenPass(int order, ScreenPass pass) {
@@ -68,8 +68,9 @@ void RenderSystem::Submit(IRenderBackend& backend, const Camera& camera, const D
             float sy = bottom + (local.y / (2.f * halfH) + 0.5f) * ph;
             screen[i] = {sx, screenH - sy, v.color, v.u, v.v};
         }
-        backend.DrawGeometry(batch.texture, screen,
-                             std::span<const int>(list.Indices().data() + batch.firstIndex, batch.indexCount));
+        backend.DrawGeometry(
+            batch.texture, screen,
+            std::span<const int>(list.Indices().data() + batch.firstIndex, batch.indexCount));
     }
 }
 
@@ -77,7 +78,8 @@ void RenderSystem::DrawFrame() {
     if (!_backend) return;
     Screen::SetSize(_backend->Width(), _backend->Height());
     auto cameras = Camera::AllCameras();
-    Engine::Scene::Color clear = cameras.empty() ? Engine::Scene::Color::Black() : cameras.front()->BackgroundColor();
+    Engine::Scene::Color clear =
+        cameras.empty() ? Engine::Scene::Color::Black() : cameras.front()->BackgroundColor();
     _backend->BeginFrame(ToRgba8(clear.WithAlpha(1.f)));
 
     auto& scenes = Engine::Scene::SceneManager::Instance();
@@ -118,14 +120,16 @@ void RenderSystem::DrawFrame() {
         auto view = camera->ViewportRect();
         auto visible = camera->WorldRect();
         float w = static_cast<float>(_backend->Width()), h = static_cast<float>(_backend->Height());
-        _backend->SetClip(IntRect{static_cast<int>(view.x * w), static_cast<int>((1.f - view.y - view.height) * h),
+        _backend->SetClip(IntRect{static_cast<int>(view.x * w),
+                                  static_cast<int>((1.f - view.y - view.height) * h),
                                   static_cast<int>(view.width * w), static_cast<int>(view.height * h)});
         _list.Clear();
         for (auto& item : items) {
             if (!camera->DrawsLayer(item.renderer->Owner().Layer())) continue;
             auto bounds = item.renderer->WorldBounds();
             auto lo = bounds.Min(), hi = bounds.Max();
-            if (hi.x < visible.x || lo.x > visible.XMax() || hi.y < visible.y || lo.y > visible.YMax()) continue;
+            if (hi.x < visible.x || lo.x > visible.XMax() || hi.y < visible.y || lo.y > visible.YMax())
+                continue;
             item.renderer->Emit(_list, *camera);
             ++_lastRendererCount;
         }

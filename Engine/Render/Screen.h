@@ -12,8 +12,9 @@ public:
     static float Dpi() { return _dpi; }
     // In pixels from the lower left; the whole screen on the desktop.
     static Engine::Scene::Rect SafeArea() {
-        return _safeArea.width > 0 ? _safeArea
-                                   : Engine::Scene::Rect{0.f, 0.f, static_cast<float>(_width), static_cast<float>(_height)};
+        return _safeArea.width > 0
+                   ? _safeArea
+                   : Engine::Scene::Rect{0.f, 0.f, static_cast<float>(_width), static_cast<float>(_height)};
     }
     static void SetSize(int width, int height) {
         _width = width > 0 ? width : 1;

@@ -41,8 +41,8 @@ SDL_Texture* SdlBackend::Upload(const Texture& texture) {
     auto& entry = _uploaded[texture.Id()];
     if (entry.texture && entry.version == texture.Version()) return entry.texture;
     if (!entry.texture) {
-        entry.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.Width(),
-                                          texture.Height());
+        entry.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                          texture.Width(), texture.Height());
         if (!entry.texture) {
             Engine::Log::Error(fmt::format("[Render] Unable to create a texture: {}", SDL_GetError()));
             _uploaded.erase(texture.Id());
@@ -56,7 +56,8 @@ SDL_Texture* SdlBackend::Upload(const Texture& texture) {
     return entry.texture;
 }
 
-void SdlBackend::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+void SdlBackend::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                              std::span<const int> indices) {
     if (vertices.empty() || indices.empty()) return;
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "vertex layouts must match");
     static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color), "vertex layouts must match");
@@ -76,7 +77,9 @@ void SdlBackend::SetClip(std::optional<IntRect> clip) {
     SDL_RenderSetClipRect(_renderer, &rect);
 }
 
-void SdlBackend::EndFrame() { SDL_RenderSetClipRect(_renderer, nullptr); }
+void SdlBackend::EndFrame() {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
 
 bool SdlBackend::ReadPixels(std::vector<std::uint8_t>& rgba) {
     int w = Width(), h = Height();

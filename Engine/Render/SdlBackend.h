@@ -21,7 +21,8 @@ public:
     int Width() const override;
     int Height() const override;
     void BeginFrame(Rgba8 clear) override;
-    void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+    void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                      std::span<const int> indices) override;
     void SetClip(std::optional<IntRect> clip) override;
     void EndFrame() override;
     bool ReadPixels(std::vector<std::uint8_t>& rgba) override;

@@ -11,8 +11,8 @@ namespace {
 
 // Paints a shape from its signed distance (negative inside, in pixels), with a one-pixel
 // soft edge and a rim band just inside the edge.
-std::shared_ptr<Texture> Paint(int width, int height, const std::function<float(float, float)>& distance, Rgba8 fill,
-                               Rgba8 rim, float rimWidth) {
+std::shared_ptr<Texture> Paint(int width, int height, const std::function<float(float, float)>& distance,
+                               Rgba8 fill, Rgba8 rim, float rimWidth) {
     width = std::max(1, width);
     height = std::max(1, height);
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4, 0);
@@ -41,8 +41,8 @@ std::shared_ptr<Texture> Paint(int width, int height, const std::function<float(
 
 }  // namespace
 
-std::shared_ptr<Texture> ShapeTextures::RoundedRect(int width, int height, float radius, Rgba8 fill, Rgba8 rim,
-                                                    float rimWidth) {
+std::shared_ptr<Texture> ShapeTextures::RoundedRect(int width, int height, float radius, Rgba8 fill,
+                                                    Rgba8 rim, float rimWidth) {
     float hw = width * 0.5f, hh = height * 0.5f;
     float r = std::clamp(radius, 0.f, std::min(hw, hh));
     return Paint(
@@ -65,8 +65,9 @@ std::shared_ptr<Texture> ShapeTextures::Circle(int diameter, Rgba8 fill, Rgba8 r
 std::shared_ptr<Texture> ShapeTextures::Diamond(int size, Rgba8 fill, Rgba8 rim, float rimWidth) {
     float c = size * 0.5f;
     return Paint(
-        size, size, [=](float x, float y) { return (std::fabs(x - c) + std::fabs(y - c) - (c - 1.f)) * 0.7071f; },
-        fill, rim, rimWidth);
+        size, size,
+        [=](float x, float y) { return (std::fabs(x - c) + std::fabs(y - c) - (c - 1.f)) * 0.7071f; }, fill,
+        rim, rimWidth);
 }
 
 std::shared_ptr<Texture> ShapeTextures::Star(int size, Rgba8 fill, Rgba8 rim, float rimWidth) {

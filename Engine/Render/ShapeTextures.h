@@ -11,8 +11,8 @@ namespace Engine::Render {
 // third-party images.
 struct ShapeTextures {
     // A rounded rectangle with an optional rim of another colour.
-    static std::shared_ptr<Texture> RoundedRect(int width, int height, float radius, Rgba8 fill, Rgba8 rim = {},
-                                                float rimWidth = 0.f);
+    static std::shared_ptr<Texture> RoundedRect(int width, int height, float radius, Rgba8 fill,
+                                                Rgba8 rim = {}, float rimWidth = 0.f);
     static std::shared_ptr<Texture> Circle(int diameter, Rgba8 fill, Rgba8 rim = {}, float rimWidth = 0.f);
     // A diamond (square turned 45 degrees).
     static std::shared_ptr<Texture> Diamond(int size, Rgba8 fill, Rgba8 rim = {}, float rimWidth = 0.f);

@@ -12,7 +12,8 @@ std::vector<std::string>& Layers() {
 }  // namespace
 
 void SortingLayers::Define(std::vector<std::string> names) {
-    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+    if (std::find(names.begin(), names.end(), "Default") == names.end())
+        names.insert(names.begin(), "Default");
     Layers() = std::move(names);
 }
 
@@ -23,8 +24,12 @@ int SortingLayers::IndexOf(std::string_view name) {
     return static_cast<int>(it - layers.begin());
 }
 
-const std::vector<std::string>& SortingLayers::Names() { return Layers(); }
+const std::vector<std::string>& SortingLayers::Names() {
+    return Layers();
+}
 
-void SortingLayers::Reset() { Layers() = {"Default"}; }
+void SortingLayers::Reset() {
+    Layers() = {"Default"};
+}
 
 }  // namespace Engine::Render

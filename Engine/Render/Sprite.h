@@ -13,8 +13,8 @@ namespace Engine::Render {
 class Sprite {
 public:
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Engine::Scene::Rect region,
-                                          Engine::Scene::Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.f,
-                                          std::string name = {}) {
+                                          Engine::Scene::Vec2 pivot = {0.5f, 0.5f},
+                                          float pixelsPerUnit = 100.f, std::string name = {}) {
         auto sprite = std::make_shared<Sprite>();
         sprite->_texture = std::move(texture);
         sprite->_region = region;
@@ -39,12 +39,15 @@ public:
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     // Size in world units.
-    Engine::Scene::Vec2 WorldSize() const { return {_region.width / _pixelsPerUnit, _region.height / _pixelsPerUnit}; }
+    Engine::Scene::Vec2 WorldSize() const {
+        return {_region.width / _pixelsPerUnit, _region.height / _pixelsPerUnit};
+    }
     // Texture coordinates of the region: u0, v0 (top left), u1, v1.
     Engine::Scene::Vec4 Uv() const {
         float w = _texture && _texture->Width() > 0 ? static_cast<float>(_texture->Width()) : 1.f;
         float h = _texture && _texture->Height() > 0 ? static_cast<float>(_texture->Height()) : 1.f;
-        return {_region.x / w, _region.y / h, (_region.x + _region.width) / w, (_region.y + _region.height) / h};
+        return {_region.x / w, _region.y / h, (_region.x + _region.width) / w,
+                (_region.y + _region.height) / h};
     }
 
 private:

@@ -14,11 +14,12 @@ class Texture {
 public:
     Texture(int width, int height, std::vector<std::uint8_t> rgba);
 
-    static std::shared_ptr<Texture> Solid(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b,
-                                          std::uint8_t a = 255);
+    static std::shared_ptr<Texture> Solid(int width, int height, std::uint8_t r, std::uint8_t g,
+                                          std::uint8_t b, std::uint8_t a = 255);
     // PNG (or any SDL_image format); std::nullopt-like null with the reason in `error`.
     static std::shared_ptr<Texture> Load(const std::string& path, std::string* error = nullptr);
-    static std::shared_ptr<Texture> FromMemory(const void* data, std::size_t size, std::string* error = nullptr);
+    static std::shared_ptr<Texture> FromMemory(const void* data, std::size_t size,
+                                               std::string* error = nullptr);
 
     int Width() const { return _width; }
     int Height() const { return _height; }

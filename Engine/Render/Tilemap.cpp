@@ -25,16 +25,22 @@ Vec3Int Grid::LocalToCell(Vec3 local) const {
             axis(local.z, _cellSize.z, _cellGap.z)};
 }
 
-Vec3 Grid::CellToWorld(Vec3Int cell) const { return GetTransform()->TransformPoint(CellToLocal(cell)); }
+Vec3 Grid::CellToWorld(Vec3Int cell) const {
+    return GetTransform()->TransformPoint(CellToLocal(cell));
+}
 
-Vec3Int Grid::WorldToCell(Vec3 world) const { return LocalToCell(GetTransform()->InverseTransformPoint(world)); }
+Vec3Int Grid::WorldToCell(Vec3 world) const {
+    return LocalToCell(GetTransform()->InverseTransformPoint(world));
+}
 
 Vec3 Grid::GetCellCenterWorld(Vec3Int cell) const {
     Vec3 local = CellToLocal(cell) + Vec3{_cellSize.x * 0.5f, _cellSize.y * 0.5f, 0.f};
     return GetTransform()->TransformPoint(local);
 }
 
-std::shared_ptr<Grid> Tilemap::FindGrid() const { return GetComponentInParent<Grid>(true); }
+std::shared_ptr<Grid> Tilemap::FindGrid() const {
+    return GetComponentInParent<Grid>(true);
+}
 
 Vec3 Tilemap::CellSize() const {
     auto grid = FindGrid();
@@ -46,20 +52,24 @@ Vec3 Tilemap::CellToLocalOrigin(Vec3Int cell) const {
     return {cell.x * _ownCellSize.x, cell.y * _ownCellSize.y, 0.f};
 }
 
-Vec3 Tilemap::CellToWorld(Vec3Int cell) const { return GetTransform()->TransformPoint(CellToLocalOrigin(cell)); }
+Vec3 Tilemap::CellToWorld(Vec3Int cell) const {
+    return GetTransform()->TransformPoint(CellToLocalOrigin(cell));
+}
 
 Vec3 Tilemap::GetCellCenterLocal(Vec3Int cell) const {
     Vec3 size = CellSize();
     return CellToLocalOrigin(cell) + Vec3{size.x * 0.5f, size.y * 0.5f, 0.f};
 }
 
-Vec3 Tilemap::GetCellCenterWorld(Vec3Int cell) const { return GetTransform()->TransformPoint(GetCellCenterLocal(cell)); }
+Vec3 Tilemap::GetCellCenterWorld(Vec3Int cell) const {
+    return GetTransform()->TransformPoint(GetCellCenterLocal(cell));
+}
 
 Vec3Int Tilemap::WorldToCell(Vec3 world) const {
     Vec3 local = GetTransform()->InverseTransformPoint(world);
     if (auto grid = FindGrid()) return grid->LocalToCell(local);
-    return {static_cast<int>(std::floor(local.x / _ownCellSize.x)), static_cast<int>(std::floor(local.y / _ownCellSize.y)),
-            0};
+    return {static_cast<int>(std::floor(local.x / _ownCellSize.x)),
+            static_cast<int>(std::floor(local.y / _ownCellSize.y)), 0};
 }
 
 void Tilemap::SetTile(Vec3Int cell, std::shared_ptr<Tile> tile) {
@@ -141,7 +151,8 @@ Bounds Tilemap::LocalBounds() const {
 Bounds Tilemap::WorldBounds() const {
     Bounds local = LocalBounds();
     auto transform = GetTransform();
-    Bounds world = Bounds::FromMinMax(transform->TransformPoint(local.Min()), transform->TransformPoint(local.Min()));
+    Bounds world =
+        Bounds::FromMinMax(transform->TransformPoint(local.Min()), transform->TransformPoint(local.Min()));
     world.Encapsulate(transform->TransformPoint(local.Max()));
     return world;
 }
@@ -167,6 +178,8 @@ void Tilemap::Emit(DrawList& list, const Camera&) {
     }
 }
 
-void Tilemap::OnDestroy() { _tiles.clear(); }
+void Tilemap::OnDestroy() {
+    _tiles.clear();
+}
 
 }  // namespace Engine::Render

@@ -20,7 +20,8 @@ class Tilemap;
 struct Tile {
     std::shared_ptr<Sprite> sprite;
     Engine::Scene::Color color = Engine::Scene::Color::White();
-    std::function<std::shared_ptr<Engine::Scene::GameObject>(Tilemap& map, Engine::Scene::Vec3Int cell)> spawn;
+    std::function<std::shared_ptr<Engine::Scene::GameObject>(Tilemap& map, Engine::Scene::Vec3Int cell)>
+        spawn;
 };
 
 // The cell layout shared by the tilemaps below it.

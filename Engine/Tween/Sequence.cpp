@@ -42,7 +42,8 @@ bool Sequence::Contains(const Tween* tween) const {
     if (tween == this) return true;
     for (auto& child : _children) {
         if (child.tween.get() == tween) return true;
-        if (child.tween->IsSequence() && static_cast<const Sequence&>(*child.tween).Contains(tween)) return true;
+        if (child.tween->IsSequence() && static_cast<const Sequence&>(*child.tween).Contains(tween))
+            return true;
     }
     return false;
 }
@@ -50,8 +51,10 @@ bool Sequence::Contains(const Tween* tween) const {
 void Sequence::Add(double start, std::shared_ptr<Tween> tween) {
     CheckEditable();
     if (!tween) throw std::invalid_argument("[Tween] A sequence cannot take a null tween");
-    if (!tween->IsActive()) throw std::invalid_argument("[Tween] A sequence cannot take a tween that has ended");
-    if (tween->IsStarted()) throw std::invalid_argument("[Tween] A sequence cannot take a tween that has started");
+    if (!tween->IsActive())
+        throw std::invalid_argument("[Tween] A sequence cannot take a tween that has ended");
+    if (tween->IsStarted())
+        throw std::invalid_argument("[Tween] A sequence cannot take a tween that has started");
     if (tween->IsNested()) throw std::invalid_argument("[Tween] The tween is already inside a sequence");
     if (tween->IsSequence() && static_cast<const Sequence&>(*tween).Contains(this))
         throw std::invalid_argument("[Tween] A sequence cannot contain itself");

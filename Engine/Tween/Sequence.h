@@ -34,7 +34,9 @@ public:
 
     int ChildCount() const { return static_cast<int>(_children.size()); }
     // Start time of the child at index within the timeline.
-    float ChildStart(int index) const { return static_cast<float>(_children.at(static_cast<std::size_t>(index)).start); }
+    float ChildStart(int index) const {
+        return static_cast<float>(_children.at(static_cast<std::size_t>(index)).start);
+    }
 
     // Whether `tween` is this sequence or lies anywhere inside it.
     bool Contains(const Tween* tween) const;

@@ -19,13 +19,13 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 // The same for vector types with +, -, * by a scalar, Length() and Dot (Vec2, Vec3).
 template <class V>
-    requires requires(V a, V b, float s) {
-        { a - b } -> std::convertible_to<V>;
-        { a + b } -> std::convertible_to<V>;
-        { a * s } -> std::convertible_to<V>;
-        { a.Length() } -> std::convertible_to<float>;
-        { V::Dot(a, b) } -> std::convertible_to<float>;
-    }
+requires requires(V a, V b, float s) {
+    { a - b } -> std::convertible_to<V>;
+    { a + b } -> std::convertible_to<V>;
+    { a* s } -> std::convertible_to<V>;
+    { a.Length() } -> std::convertible_to<float>;
+    { V::Dot(a, b) } -> std::convertible_to<float>;
+}
 V SmoothDamp(V current, V target, V& velocity, float smoothTime,
              float maxSpeed = std::numeric_limits<float>::infinity(),
              float deltaTime = Engine::Runtime::Time::DeltaTime()) {

@@ -29,7 +29,8 @@ public:
             return locked ? get(*locked) : V{};
         };
         auto setter = [weak, set](const V& value) {
-            if (auto locked = weak.lock(); locked && Engine::Scene::IsAlive(locked.get())) set(*locked, value);
+            if (auto locked = weak.lock(); locked && Engine::Scene::IsAlive(locked.get()))
+                set(*locked, value);
         };
         auto tween = Tweens::To(std::move(getter), std::move(setter), std::move(to), duration);
         tween->SetTarget(Tweens::TargetOf(object.get()));
@@ -38,25 +39,26 @@ public:
     }
 
     // ---- Transforms ----------------------------------------------------------------
-    static std::shared_ptr<Tweener<Engine::Scene::Vec3>> Move(const std::shared_ptr<Engine::Scene::Transform>& t,
-                                                             Engine::Scene::Vec3 to, float duration) {
+    static std::shared_ptr<Tweener<Engine::Scene::Vec3>> Move(
+        const std::shared_ptr<Engine::Scene::Transform>& t, Engine::Scene::Vec3 to, float duration) {
         return Property<Engine::Scene::Transform, Engine::Scene::Vec3>(
-            t, [](auto& x) { return x.Position(); }, [](auto& x, const auto& v) { x.SetPosition(v); }, to, duration);
+            t, [](auto& x) { return x.Position(); }, [](auto& x, const auto& v) { x.SetPosition(v); }, to,
+            duration);
     }
     static std::shared_ptr<Tweener<Engine::Scene::Vec3>> LocalMove(
         const std::shared_ptr<Engine::Scene::Transform>& t, Engine::Scene::Vec3 to, float duration) {
         return Property<Engine::Scene::Transform, Engine::Scene::Vec3>(
-            t, [](auto& x) { return x.LocalPosition(); }, [](auto& x, const auto& v) { x.SetLocalPosition(v); }, to,
-            duration);
+            t, [](auto& x) { return x.LocalPosition(); },
+            [](auto& x, const auto& v) { x.SetLocalPosition(v); }, to, duration);
     }
-    static std::shared_ptr<Tweener<Engine::Scene::Vec3>> Scale(const std::shared_ptr<Engine::Scene::Transform>& t,
-                                                              Engine::Scene::Vec3 to, float duration) {
+    static std::shared_ptr<Tweener<Engine::Scene::Vec3>> Scale(
+        const std::shared_ptr<Engine::Scene::Transform>& t, Engine::Scene::Vec3 to, float duration) {
         return Property<Engine::Scene::Transform, Engine::Scene::Vec3>(
             t, [](auto& x) { return x.LocalScale(); }, [](auto& x, const auto& v) { x.SetLocalScale(v); }, to,
             duration);
     }
-    static std::shared_ptr<Tweener<Engine::Scene::Vec3>> Scale(const std::shared_ptr<Engine::Scene::Transform>& t,
-                                                              float to, float duration) {
+    static std::shared_ptr<Tweener<Engine::Scene::Vec3>> Scale(
+        const std::shared_ptr<Engine::Scene::Transform>& t, float to, float duration) {
         return Scale(t, Engine::Scene::Vec3{to, to, to}, duration);
     }
     // Local Euler angles in degrees, interpolated per axis (so 0 to 360 turns once).
@@ -70,8 +72,8 @@ public:
     static std::shared_ptr<Tweener<Engine::Scene::Quaternion>> LocalRotateQuaternion(
         const std::shared_ptr<Engine::Scene::Transform>& t, Engine::Scene::Quaternion to, float duration) {
         return Property<Engine::Scene::Transform, Engine::Scene::Quaternion>(
-            t, [](auto& x) { return x.LocalRotation(); }, [](auto& x, const auto& v) { x.SetLocalRotation(v); },
-            to, duration);
+            t, [](auto& x) { return x.LocalRotation(); },
+            [](auto& x, const auto& v) { x.SetLocalRotation(v); }, to, duration);
     }
 
     // ---- Duck-typed properties -----------------------------------------------------
@@ -91,7 +93,8 @@ public:
     }
     // FillAmount() / SetFillAmount(float): images.
     template <class T>
-    static std::shared_ptr<Tweener<float>> FillAmount(const std::shared_ptr<T>& object, float to, float duration) {
+    static std::shared_ptr<Tweener<float>> FillAmount(const std::shared_ptr<T>& object, float to,
+                                                      float duration) {
         return Property<T, float>(
             object, [](auto& x) { return x.FillAmount(); }, [](auto& x, float v) { x.SetFillAmount(v); }, to,
             duration);
@@ -101,20 +104,20 @@ public:
     static std::shared_ptr<Tweener<float>> PreferredHeight(const std::shared_ptr<T>& object, float to,
                                                            float duration) {
         return Property<T, float>(
-            object, [](auto& x) { return x.PreferredHeight(); }, [](auto& x, float v) { x.SetPreferredHeight(v); },
-            to, duration);
+            object, [](auto& x) { return x.PreferredHeight(); },
+            [](auto& x, float v) { x.SetPreferredHeight(v); }, to, duration);
     }
     // VerticalNormalizedPosition() / SetVerticalNormalizedPosition(float): scroll views.
     template <class T>
-    static std::shared_ptr<Tweener<float>> VerticalNormalizedPosition(const std::shared_ptr<T>& object, float to,
-                                                                      float duration) {
+    static std::shared_ptr<Tweener<float>> VerticalNormalizedPosition(const std::shared_ptr<T>& object,
+                                                                      float to, float duration) {
         return Property<T, float>(
             object, [](auto& x) { return x.VerticalNormalizedPosition(); },
             [](auto& x, float v) { x.SetVerticalNormalizedPosition(v); }, to, duration);
     }
     template <class T>
-    static std::shared_ptr<Tweener<float>> HorizontalNormalizedPosition(const std::shared_ptr<T>& object, float to,
-                                                                        float duration) {
+    static std::shared_ptr<Tweener<float>> HorizontalNormalizedPosition(const std::shared_ptr<T>& object,
+                                                                        float to, float duration) {
         return Property<T, float>(
             object, [](auto& x) { return x.HorizontalNormalizedPosition(); },
             [](auto& x, float v) { x.SetHorizontalNormalizedPosition(v); }, to, duration);

@@ -31,8 +31,8 @@ struct TweenValue<double> {
 // Rotations take the shortest arc.
 template <>
 struct TweenValue<Engine::Scene::Quaternion> {
-    static Engine::Scene::Quaternion Lerp(const Engine::Scene::Quaternion& from, const Engine::Scene::Quaternion& to,
-                                          float t) {
+    static Engine::Scene::Quaternion Lerp(const Engine::Scene::Quaternion& from,
+                                          const Engine::Scene::Quaternion& to, float t) {
         return Engine::Scene::Quaternion::Slerp(from, to, t);
     }
 };

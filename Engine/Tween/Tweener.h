@@ -54,8 +54,10 @@ public:
 
 private:
     void Startup() override {
-        if (_start) _from = *_start;
-        else if (_getter) _from = _getter();
+        if (_start)
+            _from = *_start;
+        else if (_getter)
+            _from = _getter();
         _absoluteEnd = _end;
         if constexpr (requires(const T& a, const T& b) { static_cast<T>(a + b); }) {
             if (_relative) _absoluteEnd = static_cast<T>(_from + _end);
@@ -64,9 +66,12 @@ private:
 
     void Apply(float t, bool) override {
         float eased = this->EaseValue(t);
-        if (t >= 1.f && eased == 1.f) _value = _absoluteEnd;
-        else if (t <= 0.f && eased == 0.f) _value = _from;
-        else _value = TweenValue<T>::Lerp(_from, _absoluteEnd, eased);
+        if (t >= 1.f && eased == 1.f)
+            _value = _absoluteEnd;
+        else if (t <= 0.f && eased == 0.f)
+            _value = _from;
+        else
+            _value = TweenValue<T>::Lerp(_from, _absoluteEnd, eased);
         if (_setter) _setter(_value);
     }
 

@@ -34,9 +34,10 @@ public:
 
     // From `from` to `to`, written through the setter (a value tween without a getter).
     template <class T, class Setter>
-    static std::shared_ptr<Tweener<T>> FromTo(Setter&& setter, T from, std::type_identity_t<T> to, float duration) {
-        auto tween = std::make_shared<Tweener<T>>(nullptr, typename Tweener<T>::Setter(std::forward<Setter>(setter)),
-                                                  std::move(to), duration);
+    static std::shared_ptr<Tweener<T>> FromTo(Setter&& setter, T from, std::type_identity_t<T> to,
+                                              float duration) {
+        auto tween = std::make_shared<Tweener<T>>(
+            nullptr, typename Tweener<T>::Setter(std::forward<Setter>(setter)), std::move(to), duration);
         tween->From(std::move(from));
         TweenManager::Instance().Add(tween);
         return tween;
@@ -44,13 +45,15 @@ public:
 
     static std::shared_ptr<Sequence> NewSequence();
     // Runs the callback after `delay` seconds (scaled unless realtime).
-    static std::shared_ptr<Sequence> DelayedCall(float delay, Tween::Callback callback, bool realtime = false);
+    static std::shared_ptr<Sequence> DelayedCall(float delay, Tween::Callback callback,
+                                                 bool realtime = false);
 
     static int Kill(const void* target, bool complete = false) { return Manager().Kill(target, complete); }
     // By object: the whole object's address, whichever base type the pointer has.
     template <class T>
     static int Kill(const std::shared_ptr<T>& target, bool complete = false) {
-        static_assert(!std::is_base_of_v<Tween, T>, "kill a tween through tween->Kill(); this kills by target");
+        static_assert(!std::is_base_of_v<Tween, T>,
+                      "kill a tween through tween->Kill(); this kills by target");
         return Kill(TargetOf(target.get()), complete);
     }
     template <class T>
@@ -71,8 +74,10 @@ public:
     // The address a target object is known by: the whole object's, whichever base points at it.
     template <class T>
     static const void* TargetOf(const T* object) {
-        if constexpr (std::is_polymorphic_v<T>) return object ? dynamic_cast<const void*>(object) : nullptr;
-        else return object;
+        if constexpr (std::is_polymorphic_v<T>)
+            return object ? dynamic_cast<const void*>(object) : nullptr;
+        else
+            return object;
     }
 };
 

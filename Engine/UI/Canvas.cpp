@@ -21,8 +21,12 @@ std::vector<Canvas*>& EnabledCanvases() {
 }
 }  // namespace
 
-void Canvas::OnEnable() { EnabledCanvases().push_back(this); }
-void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
+void Canvas::OnEnable() {
+    EnabledCanvases().push_back(this);
+}
+void Canvas::OnDisable() {
+    std::erase(EnabledCanvases(), this);
+}
 
 bool Canvas::IsRootCanvas() const {
     auto parent = Owner().Parent();
@@ -64,7 +68,8 @@ Vec2 Canvas::CanvasWorldToScreen(Vec3 world) const {
 std::vector<std::shared_ptr<Canvas>> Canvas::RootCanvases() {
     std::vector<std::shared_ptr<Canvas>> result;
     for (Canvas* canvas : EnabledCanvases())
-        if (Engine::Scene::IsAlive(canvas) && canvas->IsRootCanvas()) result.push_back(canvas->SharedFromThis<Canvas>());
+        if (Engine::Scene::IsAlive(canvas) && canvas->IsRootCanvas())
+            result.push_back(canvas->SharedFromThis<Canvas>());
     std::stable_sort(result.begin(), result.end(), [](const auto& a, const auto& b) {
         int la = Engine::Render::SortingLayers::IndexOf(a->SortingLayerName());
         int lb = Engine::Render::SortingLayers::IndexOf(b->SortingLayerName());
@@ -78,8 +83,10 @@ float CanvasScaler::ComputeScale(Vec2 screen, Vec2 reference, ScreenMatchMode mo
     if (reference.x <= 0.f || reference.y <= 0.f || screen.x <= 0.f || screen.y <= 0.f) return 1.f;
     float rw = screen.x / reference.x, rh = screen.y / reference.y;
     switch (mode) {
-        case ScreenMatchMode::Expand: return std::min(rw, rh);
-        case ScreenMatchMode::Shrink: return std::max(rw, rh);
+        case ScreenMatchMode::Expand:
+            return std::min(rw, rh);
+        case ScreenMatchMode::Shrink:
+            return std::max(rw, rh);
         case ScreenMatchMode::MatchWidthOrHeight:
         default: {
             float logW = std::log2(rw), logH = std::log2(rh);
@@ -95,7 +102,8 @@ void CanvasScaler::Apply() {
         canvas->SetScaleFactor(_constant);
         return;
     }
-    Vec2 screen{static_cast<float>(Engine::Render::Screen::Width()), static_cast<float>(Engine::Render::Screen::Height())};
+    Vec2 screen{static_cast<float>(Engine::Render::Screen::Width()),
+                static_cast<float>(Engine::Render::Screen::Height())};
     canvas->SetScaleFactor(ComputeScale(screen, _reference, _match, _matchWidthOrHeight));
 }
 

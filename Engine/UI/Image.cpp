@@ -97,8 +97,10 @@ void Image::PopulateRounded(DrawList& list, Rect rect, Rgba8 color) {
                        {rect.XMax() - r, rect.y + r}};
     for (int c = 0; c < 4; ++c) {
         for (int i = 0; i <= steps; ++i) {
-            float angle = (static_cast<float>(c) + static_cast<float>(i) / steps) * Engine::Scene::Mathf::Pi * 0.5f;
-            vertices.push_back({{corners[c].x + std::cos(angle) * r, corners[c].y + std::sin(angle) * r, 0.f}, color});
+            float angle =
+                (static_cast<float>(c) + static_cast<float>(i) / steps) * Engine::Scene::Mathf::Pi * 0.5f;
+            vertices.push_back(
+                {{corners[c].x + std::cos(angle) * r, corners[c].y + std::sin(angle) * r, 0.f}, color});
         }
     }
     std::vector<int> indices;
@@ -113,7 +115,8 @@ void Image::PopulateRadial(DrawList& list, Rect rect, Rgba8 color, Vec4 uv) {
     const int steps = 64;
     int count = std::max(1, static_cast<int>(std::ceil(steps * _fillAmount)));
     auto pointAt = [&](float turn) {
-        float angle = Engine::Scene::Mathf::Pi * 0.5f + (_clockwise ? -1.f : 1.f) * turn * 2.f * Engine::Scene::Mathf::Pi;
+        float angle = Engine::Scene::Mathf::Pi * 0.5f +
+                      (_clockwise ? -1.f : 1.f) * turn * 2.f * Engine::Scene::Mathf::Pi;
         // Project the direction onto the rect's border.
         float dx = std::cos(angle), dy = std::sin(angle);
         float sx = dx != 0.f ? (rect.width * 0.5f) / std::fabs(dx) : 1e9f;
@@ -135,9 +138,10 @@ void Image::PopulateRadial(DrawList& list, Rect rect, Rgba8 color, Vec4 uv) {
         vertices.push_back({{p.x, p.y, 0.f}, color, puv.x, puv.y});
     }
     std::vector<int> indices;
-    for (int i = 1; i < static_cast<int>(vertices.size()) - 1; ++i) indices.insert(indices.end(), {0, i, i + 1});
-    list.Add(_sprite ? _sprite->GetTexture().get() : nullptr, vertices.data(), vertices.size(), indices.data(),
-             indices.size());
+    for (int i = 1; i < static_cast<int>(vertices.size()) - 1; ++i)
+        indices.insert(indices.end(), {0, i, i + 1});
+    list.Add(_sprite ? _sprite->GetTexture().get() : nullptr, vertices.data(), vertices.size(),
+             indices.data(), indices.size());
 }
 
 bool Image::HitTest(Vec2 local) const {

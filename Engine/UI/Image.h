@@ -43,7 +43,8 @@ public:
     void SetNativeSize();
 
 private:
-    void PopulateRounded(Engine::Render::DrawList& list, Engine::Scene::Rect rect, Engine::Render::Rgba8 color);
+    void PopulateRounded(Engine::Render::DrawList& list, Engine::Scene::Rect rect,
+                         Engine::Render::Rgba8 color);
     void PopulateRadial(Engine::Render::DrawList& list, Engine::Scene::Rect rect, Engine::Render::Rgba8 color,
                         Engine::Scene::Vec4 uv);
 

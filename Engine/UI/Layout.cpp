@@ -66,7 +66,8 @@ float LayoutUtility::GetPreferredSize(const GameObject& object, int axis) {
         }
     }
     if (priority < 1) {
-        if (auto group = object.GetComponent<LayoutGroup>(); group && group->Enabled()) return group->Preferred(axis);
+        if (auto group = object.GetComponent<LayoutGroup>(); group && group->Enabled())
+            return group->Preferred(axis);
         if (auto text = object.GetComponent<Text>(); text && text->Enabled()) {
             float v = axis == 0 ? text->PreferredSize().x : text->PreferredHeightFor(CurrentSize(object, 0));
             if (value < 0.f || priority < 0) return v;
@@ -85,7 +86,8 @@ float LayoutUtility::GetMinSize(const GameObject& object, int axis) {
         float v = axis == 0 ? element->MinWidth() : element->MinHeight();
         if (v >= 0.f) return v;
     }
-    if (auto group = object.GetComponent<LayoutGroup>(); group && group->Enabled()) return group->Minimum(axis);
+    if (auto group = object.GetComponent<LayoutGroup>(); group && group->Enabled())
+        return group->Minimum(axis);
     return 0.f;
 }
 
@@ -125,8 +127,12 @@ float HorizontalOrVerticalLayoutGroup::Total(int axis, bool minimum) const {
     return total + padding;
 }
 
-float HorizontalOrVerticalLayoutGroup::Preferred(int axis) const { return Total(axis, false); }
-float HorizontalOrVerticalLayoutGroup::Minimum(int axis) const { return Total(axis, true); }
+float HorizontalOrVerticalLayoutGroup::Preferred(int axis) const {
+    return Total(axis, false);
+}
+float HorizontalOrVerticalLayoutGroup::Minimum(int axis) const {
+    return Total(axis, true);
+}
 
 void HorizontalOrVerticalLayoutGroup::Arrange() {
     auto rect = GetRectTransform();
@@ -180,7 +186,8 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
             // Too little room for the preferred sizes: shrink toward the minimum sizes.
             float range = used - usedMin;
             float t = range > 0.f ? std::clamp((inner - usedMin) / range, 0.f, 1.f) : 0.f;
-            for (std::size_t i = 0; i < sizes.size(); ++i) sizes[i] = minimums[i] + (sizes[i] - minimums[i]) * t;
+            for (std::size_t i = 0; i < sizes.size(); ++i)
+                sizes[i] = minimums[i] + (sizes[i] - minimums[i]) * t;
             extra = 0.f;
         }
         float start = padStart;
@@ -192,7 +199,8 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
                 float share = extra / static_cast<float>(children.size());
                 float pos = start;
                 for (std::size_t i = 0; i < children.size(); ++i) {
-                    SetChildAlongAxis(*children[i]->GetRectTransform(), axis, pos + share * alignment, sizes[i]);
+                    SetChildAlongAxis(*children[i]->GetRectTransform(), axis, pos + share * alignment,
+                                      sizes[i]);
                     pos += sizes[i] + share + _spacing;
                 }
                 continue;
@@ -257,8 +265,8 @@ void ContentSizeFitter::Fit() {
         if (mode == FitMode::Unconstrained) continue;
         float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(Owner(), axis)
                                               : LayoutUtility::GetPreferredSize(Owner(), axis);
-        rect->SetSizeWithCurrentAnchors(axis == 0 ? Engine::Scene::RectAxis::Horizontal : Engine::Scene::RectAxis::Vertical,
-                                        size);
+        rect->SetSizeWithCurrentAnchors(
+            axis == 0 ? Engine::Scene::RectAxis::Horizontal : Engine::Scene::RectAxis::Vertical, size);
     }
 }
 

@@ -42,7 +42,17 @@ struct RectOffset {
     float left = 0.f, right = 0.f, top = 0.f, bottom = 0.f;
 };
 
-enum class ChildAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class ChildAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // Places the active children of its object (those without an ignoring LayoutElement).
 class LayoutGroup : public Engine::Scene::Component {

@@ -34,13 +34,16 @@ Engine::Render::TextStyle Text::StyleAt(int size) const {
 
 const Engine::Render::TextLayoutResult& Text::Layout(int pixels, float maxWidth) const {
     auto style = StyleAt(pixels);
-    std::uint64_t key = static_cast<std::uint64_t>(style.style) | (static_cast<std::uint64_t>(style.align) << 4) |
-                        (static_cast<std::uint64_t>(style.wrap) << 8) | (static_cast<std::uint64_t>(style.richText) << 9) |
-                        (static_cast<std::uint64_t>(style.color.r) << 16) | (static_cast<std::uint64_t>(style.color.g) << 24) |
-                        (static_cast<std::uint64_t>(style.color.b) << 32) |
-                        (static_cast<std::uint64_t>(std::lround(style.lineSpacing * 1000.f)) << 40);
+    std::uint64_t key =
+        static_cast<std::uint64_t>(style.style) | (static_cast<std::uint64_t>(style.align) << 4) |
+        (static_cast<std::uint64_t>(style.wrap) << 8) | (static_cast<std::uint64_t>(style.richText) << 9) |
+        (static_cast<std::uint64_t>(style.color.r) << 16) |
+        (static_cast<std::uint64_t>(style.color.g) << 24) |
+        (static_cast<std::uint64_t>(style.color.b) << 32) |
+        (static_cast<std::uint64_t>(std::lround(style.lineSpacing * 1000.f)) << 40);
     for (auto& cached : _layouts)
-        if (cached.pixels == pixels && cached.maxWidth == maxWidth && cached.styleKey == key && cached.text == _text)
+        if (cached.pixels == pixels && cached.maxWidth == maxWidth && cached.styleKey == key &&
+            cached.text == _text)
             return cached.result;
     if (_layouts.size() >= 4) _layouts.erase(_layouts.begin());
     _layouts.push_back({_text, pixels, maxWidth, key, Engine::Render::LayoutText(_text, style, maxWidth)});
@@ -54,7 +57,8 @@ int Text::FitSize(Rect rect, float pixelScale) const {
         int mid = (lo + hi) / 2;
         int pixels = std::max(1, static_cast<int>(std::lround(mid * pixelScale)));
         const auto& layout = Layout(pixels, _wrap ? rect.width * pixelScale : 0.f);
-        bool fits = layout.width <= rect.width * pixelScale + 0.5f && layout.height <= rect.height * pixelScale + 0.5f;
+        bool fits = layout.width <= rect.width * pixelScale + 0.5f &&
+                    layout.height <= rect.height * pixelScale + 0.5f;
         if (fits) {
             best = mid;
             lo = mid + 1;
@@ -100,12 +104,15 @@ void Text::Populate(Engine::Render::DrawList& list, float alpha, float pixelScal
         // The glyph drawn in the outline colour at eight offsets, under the glyph itself.
         auto outline = Engine::Render::ToRgba8(_outlineColor.WithAlpha(_outlineColor.a * a));
         const float d = _outlineWidth, k = _outlineWidth * 0.7071f;
-        const Vec2 offsets[8] = {{d, 0.f}, {-d, 0.f}, {0.f, d}, {0.f, -d}, {k, k}, {k, -k}, {-k, k}, {-k, -k}};
+        const Vec2 offsets[8] = {{d, 0.f}, {-d, 0.f}, {0.f, d}, {0.f, -d},
+                                 {k, k},   {k, -k},   {-k, k},  {-k, -k}};
         for (auto& quad : quads) {
             if (!quad.texture || outline.a == 0) continue;
             for (auto offset : offsets) {
                 float x = quad.x + offset.x, y = quad.y + offset.y;
-                Vec3 corners[4] = {{x, y, 0.f}, {x + quad.width, y, 0.f}, {x + quad.width, y + quad.height, 0.f},
+                Vec3 corners[4] = {{x, y, 0.f},
+                                   {x + quad.width, y, 0.f},
+                                   {x + quad.width, y + quad.height, 0.f},
                                    {x, y + quad.height, 0.f}};
                 list.AddQuad(quad.texture.get(), corners, outline, {0.f, 0.f, 1.f, 1.f});
             }

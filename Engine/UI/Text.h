@@ -10,7 +10,17 @@
 
 namespace Engine::UI {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // A rich text label laid out in its rect. Every character is its own quad; a geometry
 // modifier may move, tint or hide them before they are drawn (and sees the positions

@@ -51,7 +51,9 @@ void WalkObject(const Canvas& canvas, const std::shared_ptr<GameObject>& object,
                 Visit& visit) {
     if (!Engine::Scene::IsAlive(object) || !object->ActiveSelf()) return;
     if (!isRoot) {
-        if (auto nested = object->GetComponent<Canvas>(); nested && nested->Enabled() && nested->OverrideSorting()) return;
+        if (auto nested = object->GetComponent<Canvas>();
+            nested && nested->Enabled() && nested->OverrideSorting())
+            return;
     }
     if (auto group = object->GetComponent<CanvasGroup>(); group && group->Enabled()) {
         if (group->IgnoreParentGroups()) state = WalkState{1.f, true, true, state.clip};
@@ -61,7 +63,8 @@ void WalkObject(const Canvas& canvas, const std::shared_ptr<GameObject>& object,
     }
     visit(*object, state);
     if (auto mask = object->GetComponent<Mask>(); mask && mask->Enabled()) {
-        if (auto rect = object->GetRectTransform()) state.clip = Intersect(state.clip, ScreenRectOf(canvas, *rect));
+        if (auto rect = object->GetRectTransform())
+            state.clip = Intersect(state.clip, ScreenRectOf(canvas, *rect));
     }
     for (auto& child : object->Children()) WalkObject(canvas, child, state, false, visit);
 }
@@ -75,12 +78,13 @@ UISystem& UISystem::Instance() {
 
 void UISystem::Attach() {
     if (!_layout.Active()) {
-        _layout = Engine::Runtime::MainLoop::Instance().Subscribe(Engine::Runtime::Phase::Render,
-                                                                 [this] { UpdateLayout(); }, -100);
+        _layout = Engine::Runtime::MainLoop::Instance().Subscribe(
+            Engine::Runtime::Phase::Render, [this] { UpdateLayout(); }, -100);
     }
     auto& render = Engine::Render::RenderSystem::Instance();
     render.RemoveScreenPass(_pass);
-    _pass = render.AddScreenPass(ScreenPassOrder, [this](Engine::Render::IRenderBackend& backend) { Draw(backend); });
+    _pass = render.AddScreenPass(ScreenPassOrder,
+                                 [this](Engine::Render::IRenderBackend& backend) { Draw(backend); });
     _passRegistered = true;
 }
 
@@ -120,7 +124,8 @@ void UISystem::Walk(Canvas& canvas, Visit&& visit) {
             for (auto ancestor = parent; ancestor; ancestor = ancestor->Parent()) {
                 auto mask = ancestor->GetComponent<Mask>();
                 auto rect = ancestor->GetRectTransform();
-                if (mask && mask->Enabled() && rect) state.clip = Intersect(state.clip, ScreenRectOf(canvas, *rect));
+                if (mask && mask->Enabled() && rect)
+                    state.clip = Intersect(state.clip, ScreenRectOf(canvas, *rect));
             }
         }
     }
@@ -159,7 +164,8 @@ void UISystem::Draw(Engine::Render::IRenderBackend& backend) {
                     if (state.clip) {
                         backend.SetClip(Engine::Render::IntRect{
                             static_cast<int>(state.clip->x), static_cast<int>(screenH - state.clip->YMax()),
-                            static_cast<int>(state.clip->width + 0.5f), static_cast<int>(state.clip->height + 0.5f)});
+                            static_cast<int>(state.clip->width + 0.5f),
+                            static_cast<int>(state.clip->height + 0.5f)});
                     } else {
                         backend.SetClip(std::nullopt);
                     }
@@ -177,8 +183,9 @@ void UISystem::Draw(Engine::Render::IRenderBackend& backend) {
                         Vec2 p = canvas->CanvasWorldToScreen(toWorld.MultiplyPoint3x4(v.position));
                         _screen[i] = {p.x, screenH - p.y, v.color, v.u, v.v};
                     }
-                    backend.DrawGeometry(batch.texture, _screen,
-                                         std::span<const int>(_list.Indices().data() + batch.firstIndex, batch.indexCount));
+                    backend.DrawGeometry(
+                        batch.texture, _screen,
+                        std::span<const int>(_list.Indices().data() + batch.firstIndex, batch.indexCount));
                 }
             }
         });
@@ -210,7 +217,8 @@ std::vector<RaycastResult> UISystem::RaycastAll(Vec2 screen) {
             }
         });
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.depth > b.depth; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const auto& a, const auto& b) { return a.depth > b.depth; });
     return hits;
 }
 

@@ -61,7 +61,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         window->_renderer = SDL_CreateRenderer(window->_window, -1, rflags);
     }
-    if (!window->_renderer) window->_renderer = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!window->_renderer)
+        window->_renderer = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_SOFTWARE);
     if (!window->_renderer) {
         Engine::Log::Warning(fmt::format("[Window] Unable to create a renderer: {}", SDL_GetError()));
         SDL_DestroyWindow(window->_window);
@@ -72,17 +73,19 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     SDL_SetRenderDrawBlendMode(window->_renderer, SDL_BLENDMODE_BLEND);
     Window* raw = window.get();
     window->_pump = Engine::Runtime::MainLoop::Instance().Subscribe(
-        Engine::Runtime::Phase::PollEvents, [raw] { raw->PumpEvents(); }, Engine::Input::Input::ApplyOrder - 10);
+        Engine::Runtime::Phase::PollEvents, [raw] { raw->PumpEvents(); },
+        Engine::Input::Input::ApplyOrder - 10);
     Engine::Input::Input::Instance().AttachToLoop();
     SDL_StartTextInput();
     // With a video device the system clipboard is SDL's.
-    Engine::Device::Clipboard::SetBackend({[] {
-                                               char* text = SDL_GetClipboardText();
-                                               std::string copy = text ? text : "";
-                                               SDL_free(text);
-                                               return copy;
-                                           },
-                                           [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }});
+    Engine::Device::Clipboard::SetBackend(
+        {[] {
+             char* text = SDL_GetClipboardText();
+             std::string copy = text ? text : "";
+             SDL_free(text);
+             return copy;
+         },
+         [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }});
     return window;
 }
 
@@ -119,7 +122,9 @@ void Window::PumpEvents() {
     while (SDL_PollEvent(&event)) Handle(event);
 }
 
-void Window::Present() { SDL_RenderPresent(_renderer); }
+void Window::Present() {
+    SDL_RenderPresent(_renderer);
+}
 
 void Window::KeepAspect(int width, int height) {
     if (_adjusting || height <= 0) return;
@@ -147,7 +152,9 @@ void Window::Handle(const SDL_Event& event) {
             life.Quit.Invoke();
             Engine::Runtime::MainLoop::Instance().RequestQuit();
             break;
-        case SDL_APP_LOWMEMORY: life.LowMemory.Invoke(); break;
+        case SDL_APP_LOWMEMORY:
+            life.LowMemory.Invoke();
+            break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
@@ -163,20 +170,33 @@ void Window::Handle(const SDL_Event& event) {
                         life.Resume.Invoke();
                     }
                     break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: life.Focus.Invoke(); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: life.Unfocus.Invoke(); break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: KeepAspect(event.window.data1, event.window.data2); break;
-                default: break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    life.Focus.Invoke();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    life.Unfocus.Invoke();
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    KeepAspect(event.window.data1, event.window.data2);
+                    break;
+                default:
+                    break;
             }
             break;
         case SDL_KEYDOWN:
             if (!event.key.repeat) input.Enqueue(InputEvent::KeyPress(MapKey(event.key.keysym.sym)));
             break;
-        case SDL_KEYUP: input.Enqueue(InputEvent::KeyRelease(MapKey(event.key.keysym.sym))); break;
-        case SDL_TEXTINPUT: EnqueueText(event.text.text); break;
+        case SDL_KEYUP:
+            input.Enqueue(InputEvent::KeyRelease(MapKey(event.key.keysym.sym)));
+            break;
+        case SDL_TEXTINPUT:
+            EnqueueText(event.text.text);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            int button = event.button.button == SDL_BUTTON_LEFT ? 0 : event.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+            int button = event.button.button == SDL_BUTTON_LEFT    ? 0
+                         : event.button.button == SDL_BUTTON_RIGHT ? 1
+                                                                   : 2;
             auto at = toScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             input.Enqueue(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::MousePress(at.x, at.y, button)
                                                             : InputEvent::MouseRelease(at.x, at.y, button));
@@ -187,11 +207,13 @@ void Window::Handle(const SDL_Event& event) {
             input.Enqueue(InputEvent::MouseMoveTo(at.x, at.y));
             break;
         }
-        case SDL_MOUSEWHEEL: input.Enqueue(InputEvent::Scroll(event.wheel.preciseY, event.wheel.preciseX)); break;
+        case SDL_MOUSEWHEEL:
+            input.Enqueue(InputEvent::Scroll(event.wheel.preciseY, event.wheel.preciseX));
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            InputEvent e = InputEvent::Make(event.type == SDL_FINGERDOWN   ? InputEvent::Kind::TouchDown
+            InputEvent e = InputEvent::Make(event.type == SDL_FINGERDOWN ? InputEvent::Kind::TouchDown
                                             : event.type == SDL_FINGERUP ? InputEvent::Kind::TouchUp
                                                                          : InputEvent::Kind::TouchMove);
             // Finger 0 is the mouse; real fingers follow it.
@@ -201,7 +223,8 @@ void Window::Handle(const SDL_Event& event) {
             input.Enqueue(e);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "Engine/Render/DrawList.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/DrawList.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/ShapeTextures.h"
 #include "Engine/Render/SortingLayers.h"
@@ -25,7 +25,9 @@ using Engine::Scene::Vec3;
 
 namespace {
 
-Color FromHex(const char* hex) { return Engine::Render::ColorFromHex(hex); }
+Color FromHex(const char* hex) {
+    return Engine::Render::ColorFromHex(hex);
+}
 
 void BuildBoard() {
     // 1 world unit = one board cell; the camera shows 16 cells of height.
@@ -51,7 +53,8 @@ void BuildBoard() {
     board->SetSortingLayerName("Board");
     auto floor = std::make_shared<Engine::Render::Tile>();
     floor->sprite = Engine::Render::Sprite::Create(
-        Engine::Render::ShapeTextures::RoundedRect(96, 96, 11.5f, Rgba8::FromHex("#E9ECF5"), Rgba8::FromHex("#C9CEE0"), 4.f),
+        Engine::Render::ShapeTextures::RoundedRect(96, 96, 11.5f, Rgba8::FromHex("#E9ECF5"),
+                                                   Rgba8::FromHex("#C9CEE0"), 4.f),
         {0.f, 0.f, 96.f, 96.f}, {0.5f, 0.5f}, 104.f);
     auto cleaned = std::make_shared<Engine::Render::Tile>(*floor);
     cleaned->color = FromHex("#6EE7C8");
@@ -60,13 +63,15 @@ void BuildBoard() {
 
     auto piece = GameObject::Create("Piece")->AddComponent<Engine::Render::SpriteRenderer>();
     piece->SetSortingLayerName("Mechanics");
-    piece->SetSprite(Engine::Render::Sprite::Create(
-        Engine::Render::ShapeTextures::Circle(128, Rgba8::FromHex("#FFD23F"), Rgba8::FromHex("#E0A800"), 10.f), 160.f));
+    piece->SetSprite(
+        Engine::Render::Sprite::Create(Engine::Render::ShapeTextures::Circle(128, Rgba8::FromHex("#FFD23F"),
+                                                                             Rgba8::FromHex("#E0A800"), 10.f),
+                                       160.f));
     piece->GetTransform()->SetPosition(board->GetCellCenterWorld({3, 2, 0}));
 }
 
-std::shared_ptr<Engine::UI::Text> Label(const std::shared_ptr<GameObject>& parent, const char* name, std::string text,
-                                        int size, Vec2 anchor, Vec2 position, Vec2 box) {
+std::shared_ptr<Engine::UI::Text> Label(const std::shared_ptr<GameObject>& parent, const char* name,
+                                        std::string text, int size, Vec2 anchor, Vec2 position, Vec2 box) {
     auto object = GameObject::CreateUI(name, parent);
     auto rect = object->GetRectTransform();
     rect->SetAnchorMin(anchor);
@@ -96,7 +101,8 @@ std::shared_ptr<DemoScene> DemoScene::Build() {
 
     Label(canvasObject, "Title", "Cleaner", 72, {0.5f, 1.f}, {0.f, -160.f}, {900.f, 120.f})
         ->SetOutline(FromHex("#1E1F4A"), 4.f);
-    demo->counter = Label(canvasObject, "Counter", "Clicks: 0", 44, {0.5f, 1.f}, {0.f, -280.f}, {900.f, 80.f});
+    demo->counter =
+        Label(canvasObject, "Counter", "Clicks: 0", 44, {0.5f, 1.f}, {0.f, -280.f}, {900.f, 80.f});
 
     auto buttonObject = GameObject::CreateUI("PlayButton", canvasObject);
     auto rect = buttonObject->GetRectTransform();

@@ -8,7 +8,7 @@ class GameObject;
 namespace Engine::UI {
 class Text;
 class Button;
-}
+}  // namespace Engine::UI
 
 // The engine demo: a board tilemap with a piece sprite under an orthographic camera, and
 // a canvas with a title, a counter label and a button that counts its clicks.

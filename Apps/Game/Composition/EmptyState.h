@@ -8,7 +8,8 @@
 
 namespace Apps::Game::Composition {
 
-class EmptyStateContext : public Core::Interface::GameState::GameStateContext<Core::Interface::GameState::IGameStateParams> {
+class EmptyStateContext
+    : public Core::Interface::GameState::GameStateContext<Core::Interface::GameState::IGameStateParams> {
 public:
     using GameStateContext::GameStateContext;
 };
@@ -23,6 +24,7 @@ class EmptyStateHUD {};
 
 // The empty debug state: a plain screen with the title and the build, entered when no
 // other state applies.
-class EmptyState final : public Core::GameState::GameState<EmptyStateContext, EmptyStateController, EmptyStateHUD> {};
+class EmptyState final
+    : public Core::GameState::GameState<EmptyStateContext, EmptyStateController, EmptyStateHUD> {};
 
 }  // namespace Apps::Game::Composition

@@ -339,7 +339,8 @@ TEST(JsonFacadeTest, UsableFromSeveralThreadsAtOnce) {
 }  // namespace Core::Json::Testing
 
 TEST(JsonFacadeTest, ParseErrorsNameThePositionButNeverQuoteTheDocument) {
-    for (const char* text : {R"({"Name": "secret-player-7)", R"({"Name": secret})", R"({"A": 1,, "Token": "abc"})"}) {
+    for (const char* text :
+         {R"({"Name": "secret-player-7)", R"({"Name": secret})", R"({"A": 1,, "Token": "abc"})"}) {
         try {
             Core::Json::Json::Deserialize(text);
             ADD_FAILURE() << "no error for " << text;

@@ -18,10 +18,10 @@
 #include <thread>
 #include <vector>
 
-#include "Engine/Testing/ScratchFolder.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
+#include "Engine/Testing/ScratchFolder.h"
 
 namespace {
 
@@ -265,7 +265,8 @@ protected:
     void SetUp() override {
         // A run that crashed may have left its file system mounted there.
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        ::umount2((Engine::Testing::ScratchFolder() / "Persistence" / info->name() / "disk").c_str(), MNT_DETACH);
+        ::umount2((Engine::Testing::ScratchFolder() / "Persistence" / info->name() / "disk").c_str(),
+                  MNT_DETACH);
         PersistenceTest::SetUp();
         _disk = _root / "disk";
         fs::create_directories(_disk);

@@ -29,12 +29,12 @@
 #include "Core/Profile/ProfileLoader.h"
 #include "Core/Profile/ProfileManager.h"
 #include "Core/Profile/ProfileRecordTypes.h"
-#include "Engine/Testing/ScratchFolder.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Prefs/Preferences.h"
 #include "Engine/Runtime/MainLoop.h"
 #include "Engine/Runtime/TestLoop.h"
+#include "Engine/Testing/ScratchFolder.h"
 
 namespace ProfileTests {
 

@@ -25,7 +25,8 @@
 class LoopbackServer : public Engine::Net::Testing::LoopbackServer {
 public:
     explicit LoopbackServer(const std::function<void(httplib::Server&)>& routes)
-        : Engine::Net::Testing::LoopbackServer(routes, std::make_unique<httplib::Server>(), Options{"http", true}) {}
+        : Engine::Net::Testing::LoopbackServer(routes, std::make_unique<httplib::Server>(),
+                                               Options{"http", true}) {}
 };
 
 using Engine::Net::Testing::RefusingPort;

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "Core/Json/Json.h"
-#include "Engine/Hash/Md5.h"
 #include "Core/RemoteConfig/RemoteConfig.h"
 #include "Core/RemoteConfig/RemoteConfigSettings.h"
 #include "Engine/Device/Clipboard.h"
+#include "Engine/Hash/Md5.h"
 
 namespace {
 

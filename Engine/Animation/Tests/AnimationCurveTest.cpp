@@ -20,9 +20,15 @@ TEST(AnimationCurveTest, EvaluatesKeysAndHermiteSegmentsBetweenThem) {
         float expected;
     };
     const Case cases[] = {
-        {&line, 0.f, 0.f},      {&line, 2.f, 10.f},        {&line, 0.5f, 2.5f},      {&line, 1.5f, 7.5f},
-        {&smooth, 0.5f, 0.5f},  {&smooth, 0.25f, 0.15625f}, {&smooth, 1.f, 1.f},
-        {&tangents, 0.5f, 0.5f}, {&tangents, 0.25f, 0.15625f + 2.f * (0.140625f - 0.046875f)},
+        {&line, 0.f, 0.f},
+        {&line, 2.f, 10.f},
+        {&line, 0.5f, 2.5f},
+        {&line, 1.5f, 7.5f},
+        {&smooth, 0.5f, 0.5f},
+        {&smooth, 0.25f, 0.15625f},
+        {&smooth, 1.f, 1.f},
+        {&tangents, 0.5f, 0.5f},
+        {&tangents, 0.25f, 0.15625f + 2.f * (0.140625f - 0.046875f)},
     };
     for (const auto& c : cases) EXPECT_NEAR(c.curve->Evaluate(c.time), c.expected, 1e-5f) << c.time;
 }

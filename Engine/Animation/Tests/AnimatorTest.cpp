@@ -24,8 +24,12 @@ constexpr float Frame = 0.05f;
 // Notes state entries and exits as "enter:<state>" / "exit:<state>".
 class Journal : public StateMachineBehaviour {
 public:
-    void OnStateEnter(Animator&, const AnimatorStateInfo& state, int) override { lines.push_back("enter:" + state.name); }
-    void OnStateExit(Animator&, const AnimatorStateInfo& state, int) override { lines.push_back("exit:" + state.name); }
+    void OnStateEnter(Animator&, const AnimatorStateInfo& state, int) override {
+        lines.push_back("enter:" + state.name);
+    }
+    void OnStateExit(Animator&, const AnimatorStateInfo& state, int) override {
+        lines.push_back("exit:" + state.name);
+    }
     std::vector<std::string> lines;
 };
 
@@ -43,7 +47,10 @@ std::shared_ptr<AnimatorController> ViewController(const std::shared_ptr<Journal
     base.defaultState = "Idle";
     base.states = {
         {"Idle", std::nullopt, 1.f, {journal}},
-        {"Show", AnimationClip{"ViewShow", 0.5f, false, {{0.25f, "Half"}, {0.5f, "ShowFinished"}}}, 1.f, {journal}},
+        {"Show",
+         AnimationClip{"ViewShow", 0.5f, false, {{0.25f, "Half"}, {0.5f, "ShowFinished"}}},
+         1.f,
+         {journal}},
         {"Hide", AnimationClip{"ViewHide", 0.2f, false, {}}, 1.f, {journal}},
         {"Locked", AnimationClip{"ViewLocked", 1.f, true, {{0.f, "Pulse"}}}, 1.f, {journal}},
     };
@@ -51,7 +58,9 @@ std::shared_ptr<AnimatorController> ViewController(const std::shared_ptr<Journal
         {"", "Show", {{"Show", AnimatorCondition::Mode::If}}},
         {"", "Hide", {{"Hide", AnimatorCondition::Mode::If}}},
         {"Show", "Idle", {}, true, 1.f},
-        {"Idle", "Locked", {{"Locked", AnimatorCondition::Mode::If}, {"Level", AnimatorCondition::Mode::Greater, 1.f}}},
+        {"Idle",
+         "Locked",
+         {{"Locked", AnimatorCondition::Mode::If}, {"Level", AnimatorCondition::Mode::Greater, 1.f}}},
         {"Locked", "Idle", {{"Locked", AnimatorCondition::Mode::IfNot}}},
     };
     controller->layers.push_back(std::move(base));
@@ -109,8 +118,8 @@ TEST_F(AnimatorTest, ATriggerPlaysItsStateWhoseEventsFireAtTheirClipTimes) {
     loop.StepFrames(5, Frame);  // 0.5 s: the last event, then the exit-time transition
     EXPECT_EQ(events, (std::vector<std::string>{"Half", "ShowFinished"}));
     EXPECT_EQ(Current(), "Idle");
-    EXPECT_EQ(journal->lines, (std::vector<std::string>{"enter:Idle", "exit:Idle", "enter:Show", "exit:Show",
-                                                        "enter:Idle"}));
+    EXPECT_EQ(journal->lines,
+              (std::vector<std::string>{"enter:Idle", "exit:Idle", "enter:Show", "exit:Show", "enter:Idle"}));
 }
 
 TEST_F(AnimatorTest, AnAnimationEventCompletesAnAwaitingTask) {

@@ -28,7 +28,9 @@ protected:
         skeleton = object->AddComponent<SkeletonAnimation>(data);
         auto& state = skeleton->AnimationState();
         auto note = [this](const char* kind) {
-            return [this, kind](TrackEntry& entry) { journal.push_back(std::string(kind) + ":" + entry.ToString()); };
+            return [this, kind](TrackEntry& entry) {
+                journal.push_back(std::string(kind) + ":" + entry.ToString());
+            };
         };
         state.Start.Add(note("start"));
         state.Complete.Add(note("complete"));
@@ -58,7 +60,8 @@ TEST_F(SkeletonAnimationTest, CompletesAfterItsDurationThenTheQueuedAnimationTak
     EXPECT_FALSE(start->IsComplete());
     loop.Step(Frame);  // 0.5 s
     EXPECT_EQ(ownCompletions, 1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"start:start", "complete:start", "end:start", "start:push"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"start:start", "complete:start", "end:start", "start:push"}));
     EXPECT_EQ(skeleton->AnimationState().GetCurrent(0), push);
 
     loop.StepFrames(6, Frame);  // push loops every 0.3 s

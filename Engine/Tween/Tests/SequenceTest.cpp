@@ -113,7 +113,9 @@ TEST_F(SequenceTest, KillAndCompleteReachTheChildren) {
     float x = 0.f, y = 0.f;
     int childCompletions = 0, childKills = 0;
     auto killed = Tweens::NewSequence()
-                      ->Append(Linear(x, 1.f, 1.f)->OnComplete([&] { ++childCompletions; })->OnKill([&] { ++childKills; }))
+                      ->Append(Linear(x, 1.f, 1.f)->OnComplete([&] { ++childCompletions; })->OnKill([&] {
+                          ++childKills;
+                      }))
                       ->Append(Linear(y, 1.f, 1.f)->OnComplete([&] { ++childCompletions; }));
     loop.StepFrames(5, Frame);
     killed->Kill();

@@ -19,7 +19,8 @@ TEST(SmoothDampTest, ApproachesWithoutOvershootAndKeepsVelocity) {
     }
     EXPECT_NEAR(value, 10.f, 0.5f);
     EXPECT_GT(velocity, 0.f);
-    for (int frame = 0; frame < 120; ++frame) value = SmoothDamp(value, 10.f, velocity, 0.1f, INFINITY, 1.f / 60);
+    for (int frame = 0; frame < 120; ++frame)
+        value = SmoothDamp(value, 10.f, velocity, 0.1f, INFINITY, 1.f / 60);
     EXPECT_NEAR(value, 10.f, 1e-3f);
     EXPECT_NEAR(velocity, 0.f, 1e-2f);
 }
@@ -50,7 +51,8 @@ TEST(SmoothDampTest, VectorsFollowTheSameCurveAsFloats) {
     EXPECT_EQ(value.y, 0.f);
 
     Engine::Scene::Vec2 p{0.f, 0.f}, v{};
-    for (int frame = 0; frame < 600; ++frame) p = SmoothDamp(p, Engine::Scene::Vec2{1.f, 1.f}, v, 0.1f, INFINITY, 1.f / 60);
+    for (int frame = 0; frame < 600; ++frame)
+        p = SmoothDamp(p, Engine::Scene::Vec2{1.f, 1.f}, v, 0.1f, INFINITY, 1.f / 60);
     EXPECT_NEAR(p.x, 1.f, 1e-4f);
     EXPECT_NEAR(p.y, 1.f, 1e-4f);
 }

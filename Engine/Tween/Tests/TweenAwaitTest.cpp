@@ -145,7 +145,8 @@ TEST_F(TweenAwaitTest, ATweenMadeDuringAFrameEndsInTheFrameOfADelayStartedWithIt
     float value = 0.f;
     Task<> both;
     auto starter = loop.Loop().Subscribe(Engine::Runtime::Phase::Tick, [&] {
-        if (Engine::Runtime::Time::FrameCount() == 2) both = StartTogether(Linear(value, 1.f, 0.5f), &journal);
+        if (Engine::Runtime::Time::FrameCount() == 2)
+            both = StartTogether(Linear(value, 1.f, 0.5f), &journal);
     });
     loop.StepFrames(6, Frame);  // frames 3..6 count: 0.4 s
     EXPECT_NEAR(value, 0.8f, 1e-4f);

@@ -62,7 +62,8 @@ TEST_F(TweenTest, ReadsTheStartAfterItsDelayAndEndsExactlyOnTheEndValue) {
 TEST_F(TweenTest, KillSkipsCompletionAndCompleteJumpsToTheEnd) {
     float killed = 0.f, completed = 0.f;
     int killedCompletions = 0, killedKills = 0, completions = 0;
-    auto a = Linear(killed, 10.f, 1.f)->OnComplete([&] { ++killedCompletions; })->OnKill([&] { ++killedKills; });
+    auto a =
+        Linear(killed, 10.f, 1.f)->OnComplete([&] { ++killedCompletions; })->OnKill([&] { ++killedKills; });
     auto b = Linear(completed, 10.f, 1.f)->OnComplete([&] { ++completions; });
     loop.StepFrames(3, Frame);
     a->Kill();
@@ -95,9 +96,11 @@ TEST_F(TweenTest, LoopsRestartOrYoyo) {
         float expected;
     };
     const Case cases[] = {
-        {LoopType::Restart, 2, 0.5f, 5.f},  {LoopType::Restart, 2, 1.3f, 3.f}, {LoopType::Restart, 2, 3.f, 10.f},
-        {LoopType::Yoyo, 2, 0.5f, 5.f},     {LoopType::Yoyo, 2, 1.3f, 7.f},    {LoopType::Yoyo, 2, 3.f, 0.f},
-        {LoopType::Yoyo, 3, 2.2f, 2.f},     {LoopType::Yoyo, 3, 5.f, 10.f},    {LoopType::Yoyo, -1, 7.4f, 6.f},
+        {LoopType::Restart, 2, 0.5f, 5.f}, {LoopType::Restart, 2, 1.3f, 3.f},
+        {LoopType::Restart, 2, 3.f, 10.f}, {LoopType::Yoyo, 2, 0.5f, 5.f},
+        {LoopType::Yoyo, 2, 1.3f, 7.f},    {LoopType::Yoyo, 2, 3.f, 0.f},
+        {LoopType::Yoyo, 3, 2.2f, 2.f},    {LoopType::Yoyo, 3, 5.f, 10.f},
+        {LoopType::Yoyo, -1, 7.4f, 6.f},
     };
     for (const auto& c : cases) {
         TestLoop fresh;
@@ -191,7 +194,13 @@ TEST_F(TweenTest, CallbacksMayKillTheirTweenAndStartNewOnesForTheNextFrame) {
 TEST_F(TweenTest, ValueTypesIntsAndCustomEases) {
     int count = 0;
     std::vector<int> seen;
-    Tweens::FromTo<int>([&](int v) { seen.push_back(v); count = v; }, 0, 3, 1.f)->SetEase(Ease::Linear);
+    Tweens::FromTo<int>(
+        [&](int v) {
+            seen.push_back(v);
+            count = v;
+        },
+        0, 3, 1.f)
+        ->SetEase(Ease::Linear);
     loop.StepFrames(10, Frame);
     EXPECT_EQ(count, 3);
     EXPECT_EQ(seen[0], 0);  // 0.3 rounds to 0
@@ -218,10 +227,9 @@ TEST_F(TweenTest, LinkKillsTheTweenOnceItsObjectIsGone) {
     float value = 0.f;
     bool alive = true;
     int completions = 0, kills = 0;
-    Linear(value, 1.f, 1.f)
-        ->SetLink([&] { return alive; })
-        ->OnComplete([&] { ++completions; })
-        ->OnKill([&] { ++kills; });
+    Linear(value, 1.f, 1.f)->SetLink([&] { return alive; })->OnComplete([&] { ++completions; })->OnKill([&] {
+        ++kills;
+    });
     loop.StepFrames(2, Frame);
     alive = false;
     loop.StepFrames(5, Frame);
@@ -233,7 +241,11 @@ TEST_F(TweenTest, LinkKillsTheTweenOnceItsObjectIsGone) {
 TEST_F(TweenTest, AFailingSetterKillsOnlyItsTweenInSafeMode) {
     Engine::Log::LogCapture capture;
     float good = 0.f;
-    Tweens::FromTo<float>([](float v) { if (v > 0.15f) throw std::runtime_error("target gone"); }, 0.f, 1.f, 1.f);
+    Tweens::FromTo<float>(
+        [](float v) {
+            if (v > 0.15f) throw std::runtime_error("target gone");
+        },
+        0.f, 1.f, 1.f);
     Linear(good, 1.f, 1.f);
     loop.StepFrames(5, Frame);
     EXPECT_NEAR(good, 0.5f, 1e-4f);

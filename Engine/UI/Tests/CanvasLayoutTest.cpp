@@ -37,7 +37,8 @@ protected:
         scaler->SetReferenceResolution({1080.f, 1920.f});
         return root;
     }
-    std::shared_ptr<RectTransform> Child(const std::shared_ptr<GameObject>& parent, Vec2 size, const char* name = "Child") {
+    std::shared_ptr<RectTransform> Child(const std::shared_ptr<GameObject>& parent, Vec2 size,
+                                         const char* name = "Child") {
         auto object = GameObject::CreateUI(name, parent);
         auto rect = object->GetRectTransform();
         rect->SetSizeDelta(size);
@@ -212,7 +213,8 @@ TEST_F(CanvasLayoutTest, FilledImagesAndTextGeometry) {
     EXPECT_EQ(changes, 1);
     text->SetAlignment(TextAnchor::MiddleCenter);
     list.Clear();
-    text->SetGlyphModifier([](std::vector<Engine::Render::GlyphQuad>& quads) { quads.back().texture.reset(); });
+    text->SetGlyphModifier(
+        [](std::vector<Engine::Render::GlyphQuad>& quads) { quads.back().texture.reset(); });
     text->Populate(list, 1.f, 1.f);
     EXPECT_EQ(list.Batches().size(), 3u);  // the modifier hid the last glyph
     ASSERT_EQ(text->TextInfo().size(), 4u);

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Core/Events/EventLayer.h"
-#include "Core/Quorrel/Content/ContentManager.h"
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Persistence/Persistence.h"
+#include "Core/Quorrel/Content/ContentManager.h"
 #include "Core/Quorrel/QuorrelInstaller.h"
 #include "Core/Quorrel/QuorrelManager.h"
 #include "Core/Quorrel/RequestService.h"
@@ -21,9 +21,9 @@
 #include "Engine/Testing/ScratchFolder.h"
 #include "Game/Quorrel/QuorrelLauncher.h"
 
-using Core::Quorrel::Content::ContentManager;
 using Core::Interface::Content::ContentStatus;
 using Core::Quorrel::QuorrelManager;
+using Core::Quorrel::Content::ContentManager;
 
 namespace {
 
