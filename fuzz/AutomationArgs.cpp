@@ -11,6 +11,7 @@
 
 #include "Core/Automation/AutomationEnvironment.h"
 #include "Core/Automation/AutomationEnvironmentParameterizerJson.h"
+#include "Core/Quorrel/Environment.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -81,6 +82,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 Fuzz::Fail("GetInt does not read its own number back", value, spelled);
         }
         environment.GetBool(key, false);
+        // A server environment it names must be one whose name reads back as itself.
+        Core::Quorrel::Environment parsed{};
+        if (Core::Quorrel::TryParseEnvironment(value, parsed)) {
+            Core::Quorrel::Environment again{};
+            const std::string_view name = Core::Quorrel::EnvironmentName(parsed);
+            if (!Core::Quorrel::TryParseEnvironment(name, again) || again != parsed)
+                Fuzz::Fail("an environment name does not read back", value, name);
+        }
     }
     return 0;
 }

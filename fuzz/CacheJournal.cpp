@@ -23,6 +23,7 @@ std::shared_ptr<CacheJournal> Read(std::string_view text) {
     const std::filesystem::path root = Fuzz::ScratchFolder();
     for (const auto& entry : journal->Entries) {
         if (!entry || !entry->IsValidKey()) Fuzz::Fail("an entry the journal may not act on was kept", text);
+        if (!journal->Get(entry->Key)) Fuzz::Fail("a kept entry is not found by its key", text, entry->Key);
         if (dynamic_cast<const Core::Cache::BundleEntry*>(entry.get())) continue;
         // A file or folder entry the sweep would delete must lie inside the data folder.
         const std::filesystem::path relative =

@@ -140,10 +140,30 @@ bool IsKnownFault(std::string_view message) {
     return std::regex_search(text, floatMax) || std::regex_search(text, farDate);
 }
 
-void NoteKnownFault(std::string_view kind, std::string_view message, std::string_view text) {
+namespace {
+
+std::mutex& KnownFaultMutex() {
     static std::mutex mutex;
-    static std::map<std::string, long, std::less<>> counts;
-    std::lock_guard lock(mutex);
+    return mutex;
+}
+
+std::map<std::string, long, std::less<>>& KnownFaultCounts() {
+    static auto* counts = new std::map<std::string, long, std::less<>>();
+    return *counts;
+}
+
+void ReportKnownFaultCounts() {
+    std::lock_guard lock(KnownFaultMutex());
+    for (const auto& [kind, count] : KnownFaultCounts())
+        Report("known fault excused " + std::to_string(count) + " times: " + kind);
+}
+
+}  // namespace
+
+void NoteKnownFault(std::string_view kind, std::string_view message, std::string_view text) {
+    std::lock_guard lock(KnownFaultMutex());
+    auto& counts = KnownFaultCounts();
+    if (counts.empty()) std::atexit(&ReportKnownFaultCounts);
     auto it = counts.find(kind);
     if (it == counts.end()) it = counts.emplace(std::string(kind), 0).first;
     if (it->second++ == 0) {

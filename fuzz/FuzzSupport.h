@@ -52,6 +52,9 @@ void NoteKnownFault(std::string_view kind, std::string_view message, std::string
 
 namespace Fuzz {
 
+// Longer error messages than this quote too much of the input.
+inline constexpr std::size_t kLongMessage = 1024;
+
 // The round trip every target checks: whatever `read` accepts, `write` writes, `read`
 // reads that text back and `write` gives the same text again. A refusal of the input is
 // fine (any std::exception from the first read); a refusal of the written text, or
@@ -62,7 +65,10 @@ void CheckRoundTrip(std::string_view input, Read read, Write write) {
     Value first{};
     try {
         first = read(input);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        // Known and being mended: a parse error quotes the whole offending token.
+        if (std::string_view(error.what()).size() > kLongMessage)
+            NoteKnownFault("error message quotes a long token", error.what(), input);
         return;
     }
     const std::string written = write(first);

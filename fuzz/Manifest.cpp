@@ -21,6 +21,7 @@ std::shared_ptr<Manifest> Read(std::string_view text) {
         manifest->GetExtendedCampaigns();
         manifest->GetABTests();
         manifest->FindParameter("config");
+        std::make_shared<Manifest>(*manifest)->Validate(manifest);
     }
     return manifest;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "Core/Common/TimeMachine.h"
 #include "Core/Json/Json.h"
 #include "Core/Persistence/Persistence.h"
 #include "Core/Profile/Profile.h"
@@ -18,7 +19,17 @@ namespace {
 using Core::Profile::Profile;
 
 std::shared_ptr<Profile> Read(std::string_view text) {
-    return Core::Json::Json::Deserialize<std::shared_ptr<Profile>>(text);
+    auto profile = Core::Json::Json::Deserialize<std::shared_ptr<Profile>>(text);
+    if (profile) {
+        // What the loader and the first frames do with a profile they installed: the game
+        // clock takes its time-lapse, and the analytics read its parameters.
+        Core::Common::TimeMachine::SetTimelapse(profile->Timelapse());
+        Core::Common::TimeMachine::NowUnixSeconds(true);
+        Core::Common::TimeMachine::NowUnixMilliseconds(true);
+        profile->Parameters();
+        Core::Common::TimeMachine::SetTimelapse(0);
+    }
+    return profile;
 }
 
 std::string Write(const std::shared_ptr<Profile>& profile) {
