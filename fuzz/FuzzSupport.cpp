@@ -126,18 +126,20 @@ void Fail(std::string_view what, std::string_view first, std::string_view second
     std::abort();
 }
 
-bool IsKnownFault(std::string_view message) {
+std::string_view KnownFault(std::string_view message) {
     static const bool strict = [] {
         const char* value = std::getenv("FUZZ_STRICT");
         return value && std::string_view(value) == "1";
     }();
-    if (strict) return false;
+    if (strict) return {};
     // A float at +-max is written with nine digits, which round above the float range.
     static const std::regex floatMax(R"(3\.4028235E\+38)");
     // A date pushed outside years 1 to 9999 is written in a form that is no date.
     static const std::regex farDate(R"((^|[^0-9])([0-9]{5,}|0000|-[0-9]+)-[0-9]{2}-[0-9]{2}T)");
     const std::string text(message);
-    return std::regex_search(text, floatMax) || std::regex_search(text, farDate);
+    if (std::regex_search(text, floatMax)) return "float at +-max written unreadably";
+    if (std::regex_search(text, farDate)) return "date outside years 1 to 9999 written unreadably";
+    return {};
 }
 
 namespace {

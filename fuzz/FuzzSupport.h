@@ -41,10 +41,10 @@ void Report(std::string_view message);
 // The text with bytes outside printable ASCII as \xNN, cut after `limit` bytes.
 std::string Escaped(std::string_view text, std::size_t limit = 400);
 
-// Whether an exception message of a re-read names one of the reader faults known and being
-// mended (see known-faults.supp): the round trip of such a value is counted, not failed.
-// With FUZZ_STRICT=1 in the environment nothing is excused.
-bool IsKnownFault(std::string_view message);
+// The kind of reader fault, known and being mended, that an exception message of a re-read
+// names (empty for none): the round trip of such a value is counted, not failed. With
+// FUZZ_STRICT=1 in the environment nothing is excused.
+std::string_view KnownFault(std::string_view message);
 // Counts the excused round trip under its kind and reports the first of each kind.
 void NoteKnownFault(std::string_view kind, std::string_view message, std::string_view text);
 
@@ -53,7 +53,7 @@ void NoteKnownFault(std::string_view kind, std::string_view message, std::string
 namespace Fuzz {
 
 // Longer error messages than this quote too much of the input.
-inline constexpr std::size_t kLongMessage = 1024;
+inline constexpr std::size_t kLongMessage = 256;
 
 // The round trip every target checks: whatever `read` accepts, `write` writes, `read`
 // reads that text back and `write` gives the same text again. A refusal of the input is
@@ -76,8 +76,8 @@ void CheckRoundTrip(std::string_view input, Read read, Write write) {
     try {
         second = read(written);
     } catch (const std::exception& error) {
-        if (IsKnownFault(error.what())) {
-            NoteKnownFault("written text refused", error.what(), written);
+        if (const std::string_view kind = KnownFault(error.what()); !kind.empty()) {
+            NoteKnownFault(kind, error.what(), written);
             return;
         }
         Fail(std::string("the written text is refused: ") + error.what(), input, written);
