@@ -32,7 +32,10 @@ int g_reportFd = 2;
 struct Scratch {
     fs::path path;
     Scratch() {
-        fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+        const char* root = std::getenv("FUZZ_SCRATCH_ROOT");
+        fs::path base = root && *root                  ? fs::path(root)
+                        : fs::is_directory("/dev/shm") ? fs::path("/dev/shm")
+                                                       : fs::temp_directory_path();
         std::random_device random;
         for (int attempt = 0; attempt < 100; ++attempt) {
             fs::path candidate =

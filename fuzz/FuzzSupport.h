@@ -22,8 +22,9 @@ inline std::string_view WithoutByteOrderMark(std::string_view text) {
     return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
 }
 
-// A fresh folder for this process (on tmpfs when there is one, so that the readers'
-// fsyncs cost nothing), made the app's data folder, and removed at exit.
+// A fresh folder for this process, made the app's data folder, and removed at exit: under
+// $FUZZ_SCRATCH_ROOT when set, else on tmpfs when there is one (the readers' fsyncs then
+// cost nothing).
 const std::filesystem::path& ScratchFolder();
 // Empties the scratch folder, keeping it.
 void ClearScratchFolder();

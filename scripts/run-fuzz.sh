@@ -29,7 +29,10 @@ else
 fi
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# The targets' data folders, on tmpfs when there is one; a crashed target leaves its own.
+data=$(mktemp -d -p /dev/shm 2> /dev/null || mktemp -d)
+trap 'rm -rf "$scratch" "$data"' EXIT
+export FUZZ_SCRATCH_ROOT=$data
 artifacts=build/fuzz/artifacts
 rm -rf "$artifacts"
 
