@@ -9,6 +9,8 @@ packages=(
   libspdlog-dev libfmt-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcpp-httplib-dev fonts-dejavu-core
+  # The fuzz targets (scripts/run-fuzz.sh): clang and its libFuzzer and sanitizer runtimes.
+  clang libclang-rt-14-dev
 )
 
 missing=()
