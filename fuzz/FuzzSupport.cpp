@@ -4,10 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
-#include <mutex>
 #include <random>
-#include <regex>
 #include <system_error>
 
 #include "Engine/Device/DataFolder.h"
@@ -127,54 +124,6 @@ void Fail(std::string_view what, std::string_view first, std::string_view second
     if (!second.empty()) message += "\n  second: \"" + Escaped(second, 4000) + "\"";
     Report(message);
     std::abort();
-}
-
-std::string_view KnownFault(std::string_view message) {
-    static const bool strict = [] {
-        const char* value = std::getenv("FUZZ_STRICT");
-        return value && std::string_view(value) == "1";
-    }();
-    if (strict) return {};
-    // A float at +-max is written with nine digits, which round above the float range.
-    static const std::regex floatMax(R"(3\.4028235E\+38)");
-    // A date pushed outside years 1 to 9999 is written in a form that is no date.
-    static const std::regex farDate(R"((^|[^0-9])([0-9]{5,}|0000|-[0-9]+)-[0-9]{2}-[0-9]{2}T)");
-    const std::string text(message);
-    if (std::regex_search(text, floatMax)) return "float at +-max written unreadably";
-    if (std::regex_search(text, farDate)) return "date outside years 1 to 9999 written unreadably";
-    return {};
-}
-
-namespace {
-
-std::mutex& KnownFaultMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::map<std::string, long, std::less<>>& KnownFaultCounts() {
-    static auto* counts = new std::map<std::string, long, std::less<>>();
-    return *counts;
-}
-
-void ReportKnownFaultCounts() {
-    std::lock_guard lock(KnownFaultMutex());
-    for (const auto& [kind, count] : KnownFaultCounts())
-        Report("known fault excused " + std::to_string(count) + " times: " + kind);
-}
-
-}  // namespace
-
-void NoteKnownFault(std::string_view kind, std::string_view message, std::string_view text) {
-    std::lock_guard lock(KnownFaultMutex());
-    auto& counts = KnownFaultCounts();
-    if (counts.empty()) std::atexit(&ReportKnownFaultCounts);
-    auto it = counts.find(kind);
-    if (it == counts.end()) it = counts.emplace(std::string(kind), 0).first;
-    if (it->second++ == 0) {
-        Report("known fault excused (" + std::string(kind) + "): " + Escaped(message) + "\n  text: \"" +
-               Escaped(text) + "\"");
-    }
 }
 
 }  // namespace Fuzz

@@ -42,13 +42,6 @@ void Report(std::string_view message);
 // The text with bytes outside printable ASCII as \xNN, cut after `limit` bytes.
 std::string Escaped(std::string_view text, std::size_t limit = 400);
 
-// The kind of reader fault, known and being mended, that an exception message of a re-read
-// names (empty for none): the round trip of such a value is counted, not failed. With
-// FUZZ_STRICT=1 in the environment nothing is excused.
-std::string_view KnownFault(std::string_view message);
-// Counts the excused round trip under its kind and reports the first of each kind.
-void NoteKnownFault(std::string_view kind, std::string_view message, std::string_view text);
-
 }  // namespace Fuzz
 
 namespace Fuzz {
@@ -59,7 +52,7 @@ inline constexpr std::size_t kLongMessage = 256;
 // The round trip every target checks: whatever `read` accepts, `write` writes, `read`
 // reads that text back and `write` gives the same text again. A refusal of the input is
 // fine (any std::exception from the first read); a refusal of the written text, or
-// another text, aborts unless it is a known fault.
+// another text, aborts.
 template <class Read, class Write>
 void CheckRoundTrip(std::string_view input, Read read, Write write) {
     using Value = decltype(read(input));
@@ -67,9 +60,9 @@ void CheckRoundTrip(std::string_view input, Read read, Write write) {
     try {
         first = read(input);
     } catch (const std::exception& error) {
-        // Known and being mended: a parse error quotes the whole offending token.
+        // A refusal quotes at most an excerpt of what it stopped at.
         if (std::string_view(error.what()).size() > kLongMessage)
-            NoteKnownFault("error message quotes a long token", error.what(), input);
+            Fail(std::string("the error message quotes too much: ") + Escaped(error.what()), input);
         return;
     }
     const std::string written = write(first);
@@ -77,10 +70,6 @@ void CheckRoundTrip(std::string_view input, Read read, Write write) {
     try {
         second = read(written);
     } catch (const std::exception& error) {
-        if (const std::string_view kind = KnownFault(error.what()); !kind.empty()) {
-            NoteKnownFault(kind, error.what(), written);
-            return;
-        }
         Fail(std::string("the written text is refused: ") + error.what(), input, written);
     }
     const std::string rewritten = write(second);

@@ -1,5 +1,7 @@
 #include "Core/Profile/Profile.h"
 
+#include <limits>
+
 #include <string_view>
 #include <utility>
 
@@ -69,6 +71,17 @@ std::shared_ptr<Profile::ProfileRecord> Profile::GetRecord(const std::type_info&
     return record;
 }
 
+std::int64_t Profile::SecondsSinceInstall(std::int64_t now) const {
+    // The stored timestamp is read from the file as it stands: a damaged one must not
+    // overflow, so the span saturates.
+    std::int64_t span = 0;
+    if (__builtin_sub_overflow(now, _timestamp, &span)) {
+        return _timestamp < 0 ? std::numeric_limits<std::int64_t>::max()
+                              : std::numeric_limits<std::int64_t>::min();
+    }
+    return span;
+}
+
 Core::Interface::Profile::ProfileParameters Profile::Parameters() {
     using Core::Common::PropertyValue;
     const std::int64_t now = Core::Common::TimeMachine::NowUnixSeconds(true);
@@ -81,7 +94,7 @@ Core::Interface::Profile::ProfileParameters Profile::Parameters() {
         {"install_version", PropertyValue(InstallVersion().ToString())},
         {"current_version", PropertyValue(CurrentVersion().ToString())},
         {"install_timestamp", PropertyValue(_timestamp)},
-        {"install_real_time", PropertyValue(now - _timestamp)},
+        {"install_real_time", PropertyValue(SecondsSinceInstall(now))},
         {"install_game_time", PropertyValue(_timespend)},
     };
     for (const auto& [key, record] : _records) {

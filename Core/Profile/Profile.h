@@ -109,6 +109,8 @@ private:
     std::int64_t _saveID = 0;
     std::optional<Core::Json::Version> _installVersion;
     std::optional<Core::Json::Version> _currentVersion;
+    std::int64_t SecondsSinceInstall(std::int64_t now) const;
+
     std::int64_t _timestamp = 0;
     std::int64_t _timespend = 0;
     std::int64_t _timelapse = 0;

@@ -175,6 +175,16 @@ TEST_F(ProfileParametersTest, TheHeaderComesFirstThenTheProvidersPairsWithoutBla
     EXPECT_EQ(parameters[10].second.ToString(), "12");
 }
 
+TEST_F(ProfileParametersTest, AStoredTimestampAtTheLowestValueGivesASaturatedInstallTime) {
+    Core::Profile::ProfileRecordTypes::Register();
+    auto profile = Core::Json::Json::Deserialize<std::shared_ptr<Core::Profile::Profile>>(
+        R"({"UserID":"u","Timestamp":-9223372036854775808})");
+    ASSERT_TRUE(profile);
+    const auto parameters = profile->Parameters();
+    ASSERT_EQ(parameters[8].first, "install_real_time");
+    EXPECT_EQ(parameters[8].second.ToString(), std::to_string(std::numeric_limits<std::int64_t>::max()));
+}
+
 TEST_F(ProfileParametersTest, ANewProfileHasASeedAndTheAppVersion) {
     Core::Profile::ProfileRecordTypes::Register();
     Core::Profile::Profile profile("user-1", 5);
