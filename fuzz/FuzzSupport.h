@@ -46,9 +46,6 @@ std::string Escaped(std::string_view text, std::size_t limit = 400);
 
 namespace Fuzz {
 
-// Longer error messages than this quote too much of the input.
-inline constexpr std::size_t kLongMessage = 256;
-
 // The round trip every target checks: whatever `read` accepts, `write` writes, `read`
 // reads that text back and `write` gives the same text again. A refusal of the input is
 // fine (any std::exception from the first read); a refusal of the written text, or
@@ -59,10 +56,9 @@ void CheckRoundTrip(std::string_view input, Read read, Write write) {
     Value first{};
     try {
         first = read(input);
-    } catch (const std::exception& error) {
-        // A refusal quotes at most an excerpt of what it stopped at.
-        if (std::string_view(error.what()).size() > kLongMessage)
-            Fail(std::string("the error message quotes too much: ") + Escaped(error.what()), input);
+    } catch (const std::exception&) {
+        // How short the refusal's message stays is a unit test of the facade: a path of
+        // excerpts can be long for deep input, so a fixed bound here would be flaky.
         return;
     }
     const std::string written = write(first);

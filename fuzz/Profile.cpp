@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Common/TimeMachine.h"
+#include "Core/Common/Time/TimeMachine.h"
 #include "Core/Json/Json.h"
 #include "Core/Persistence/Persistence.h"
 #include "Core/Profile/Profile.h"
