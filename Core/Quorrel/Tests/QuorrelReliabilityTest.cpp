@@ -23,6 +23,9 @@ struct Fault {
     const char* name;
     int attempts;
     std::function<void(Service&, std::shared_ptr<Gate>)> arrange;
+    // The client's time-out for the case: one second, or long enough for a big answer to
+    // arrive on a busy machine, so that only the fault under test decides the attempts.
+    int timeoutSeconds = 1;
 };
 
 void Status(Service& service, int status) {
@@ -59,7 +62,8 @@ const Fault Faults[] = {
     {"TenMegabytes", 1,
      [](Service& s, auto) {
          s.Reply(200, R"({"parameters": {"Limit": 1, "pad": ")" + std::string(10u << 20, 'x') + R"("}})");
-     }},
+     },
+     60},
 };
 
 void PrintTo(const Fault& fault, std::ostream* out) {
@@ -78,6 +82,7 @@ TEST_P(ReliabilityTest, AFailedLoadKeepsTheCachedManifestAndFollowsTheAttempts) 
     StoreManifest(Cached);
     Engine::Log::LogCapture log;
     Make(fault.attempts == 0 ? refusing.Url("") : service.Url());
+    manager->SetRequestTimeout(fault.timeoutSeconds);
     Start();
     ASSERT_TRUE(Await([&] { return manager->LastUpdate() != 0 && !manager->IsLoading(); }));
     gate->Open();
