@@ -11,6 +11,8 @@ packages=(
   libcpp-httplib-dev fonts-dejavu-core
   # The fuzz targets (scripts/run-fuzz.sh): clang and its libFuzzer and sanitizer runtimes.
   clang libclang-rt-14-dev
+  # The lint (scripts/lint.sh).
+  clang-format clang-tidy
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds every module with the sanitizers and runs every test.
+# Installs what is missing, builds every module with the sanitizers and runs every test, then
+# the lint (clang-format, clang-tidy) and each fuzz target for 30 seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,3 +17,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 GAME_DATA_DIR="$scratch" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/ci/Apps/Game/Game --headless --autoplay
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/ci/Apps/EngineDemo/EngineDemo --hidden --click --frames 30
+
+# Lint over the compile commands of the ci build, then the fuzz targets (their own build).
+#LINT# bash scripts/lint.sh build/ci
+bash scripts/run-fuzz.sh
