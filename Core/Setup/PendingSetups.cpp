@@ -13,10 +13,6 @@ Engine::Tasks::Task<bool> PendingSetup::Setup() {
     co_return true;
 }
 
-SetupAttribute PendingLocalizationSetup::SetupDeclaration() {
-    return {{SetupID::Localization}, {}};
-}
-
 SetupAttribute PendingAudioSetup::SetupDeclaration() {
     return {{SetupID::Audio}, {SetupID::Profile}};
 }

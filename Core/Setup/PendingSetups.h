@@ -14,12 +14,6 @@ public:
     Engine::Tasks::Task<bool> Setup() override;
 };
 
-// Grants Localization.
-class PendingLocalizationSetup final : public PendingSetup {
-public:
-    static Core::Interface::Setup::SetupAttribute SetupDeclaration();
-};
-
 // Grants Audio after Profile.
 class PendingAudioSetup final : public PendingSetup {
 public:

@@ -11,10 +11,10 @@
 #include "Core/Common/Base/Rounding.h"
 #include "Core/Common/Collections/CollectionExtensions.h"
 #include "Core/Common/Device/Device.h"
+#include "Core/Interface/Localization/ILocalizationManager.h"
 #include "Core/Interface/Setup/ISetupManager.h"
 #include "Core/Interface/Setup/RequiredSetup.h"
 #include "Core/Interface/Setup/SetupEvent.h"
-#include "Core/Transitions/ILocalizationManager.h"
 #include "Core/Transitions/IUIManager.h"
 #include "Core/Transitions/ScreenCanvas.h"
 #include "Engine/Container/Injector.h"
@@ -35,7 +35,7 @@ using Engine::Tasks::Task;
 void InitialLoadingScreen::Inject(Engine::Container::Injector& injector) {
     _uiManager = injector.Get<IUIManager>();
     _setupManager = injector.TryGet<Core::Interface::Setup::ISetupManager>();
-    _localizationManager = injector.TryGet<ILocalizationManager>();
+    _localizationManager = injector.TryGet<Core::Interface::Localization::ILocalizationManager>();
     _cameraUI = injector.TryGet<Engine::Render::Camera>("CameraUI");
     _uiManager->Register(SharedFromThis<UIComponent>());
 }

@@ -8,6 +8,9 @@
 #include "Core/Transitions/ISingleInstance.h"
 #include "Core/Transitions/UIComponent.h"
 
+namespace Core::Interface::Localization {
+class ILocalizationManager;
+}
 namespace Core::Interface::Setup {
 class ISetupManager;
 class SetupEvent;
@@ -24,7 +27,6 @@ class Text;
 
 namespace Core::Transitions {
 
-class ILocalizationManager;
 class IUIManager;
 
 // The start-up screen: the progress of the required set-ups as a bar and a percentage, the
@@ -78,7 +80,7 @@ private:
 
     std::shared_ptr<IUIManager> _uiManager;
     std::shared_ptr<Core::Interface::Setup::ISetupManager> _setupManager;
-    std::shared_ptr<ILocalizationManager> _localizationManager;
+    std::shared_ptr<Core::Interface::Localization::ILocalizationManager> _localizationManager;
     std::shared_ptr<Engine::Render::Camera> _cameraUI;
     Views _views;
     float _progress = 0.f;

@@ -5,6 +5,7 @@
 
 #include "Engine/Assets/AssetSystem.h"
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Render/FontAsset.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/Texture.h"
 
@@ -33,6 +34,18 @@ void RegisterDefaultLoaders(Engine::Assets::AssetSystem& assets) {
         auto clip = Engine::Audio::AudioClip::LoadWavFromMemory(location.address, bytes);
         if (!clip) throw std::runtime_error("Unable to decode " + location.key);
         return clip;
+    });
+    // A font asset's file names the system face it stands for ("DejaVuSans.ttf"); the face
+    // itself is installed with the system, not shipped in the content.
+    assets.RegisterLoader("font", [](const auto& bytes, const auto& location) -> std::shared_ptr<void> {
+        std::string name(bytes.begin(), bytes.end());
+        auto first = name.find_first_not_of(" \t\r\n");
+        auto last = name.find_last_not_of(" \t\r\n");
+        name = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
+        std::string path = Engine::Render::FontAsset::ResolveSystemFace(name);
+        if (path.empty())
+            throw std::runtime_error("Font face not installed for " + location.key + ": " + name);
+        return Engine::Render::FontAsset::ForFile(path);
     });
     for (const char* kind : {"text", "config", "level"}) {
         assets.RegisterLoader(kind, [](const auto& bytes, const auto&) -> std::shared_ptr<void> {

@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "Engine/Log/Log.h"
+#include "Engine/Render/FontAsset.h"
 #include "Engine/Text/Utf8.h"
 
 namespace Engine::Render {
@@ -116,6 +117,14 @@ const Glyph& Font::GetGlyph(char32_t codePoint) {
     return _glyphs.emplace(codePoint, std::move(glyph)).first->second;
 }
 
+bool Font::Provides(char32_t codePoint) {
+    auto found = _provided.find(codePoint);
+    if (found != _provided.end()) return found->second;
+    bool provided = codePoint == U'\n' || TTF_GlyphIsProvided32(_font, codePoint) != 0;
+    _provided.emplace(codePoint, provided);
+    return provided;
+}
+
 int Font::MeasureWidth(std::string_view utf8) {
     int width = 0;
     for (char32_t cp : DecodeUtf8(utf8)) width += GetGlyph(cp).advance;
@@ -198,7 +207,18 @@ TextLayoutResult LayoutText(std::string_view utf8, const TextStyle& style, float
         int ascent;
     };
     std::vector<Line> lines;
-    auto fontOf = [&](const StyledChar& c) { return Font::Get(c.style, c.size); };
+    auto fontOf = [&](const StyledChar& c) {
+        auto font = Font::Get(c.style, c.size);
+        if (!font || font->Provides(c.cp)) return font;
+        if (auto asset = FontAsset::Find(Font::SystemFontPath(c.style))) {
+            for (const auto& fallback : asset->FallbackFontTable()) {
+                if (!fallback) continue;
+                auto face = fallback->Face(c.size);
+                if (face && face->Provides(c.cp)) return face;
+            }
+        }
+        return font;
+    };
     auto advanceOf = [&](const StyledChar& c) -> float {
         auto font = fontOf(c);
         return font ? static_cast<float>(font->GetGlyph(c.cp).advance) : 0.f;

@@ -38,6 +38,8 @@ public:
     int LineHeight() const { return _lineHeight; }
     int Ascent() const { return _ascent; }
     const Glyph& GetGlyph(char32_t codePoint);
+    // Whether the face has a glyph of its own for the character.
+    bool Provides(char32_t codePoint);
     // Width in pixels of one line of UTF-8 text.
     int MeasureWidth(std::string_view utf8);
 
@@ -48,6 +50,7 @@ private:
     int _lineHeight = 0;
     int _ascent = 0;
     std::unordered_map<char32_t, Glyph> _glyphs;
+    std::unordered_map<char32_t, bool> _provided;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -81,6 +84,8 @@ struct TextLayoutResult {
 };
 
 // Lays text out into per-character quads, wrapping at spaces within maxWidth (0 = no limit).
+// A character that the style's face lacks is drawn with the first face of that face's
+// fallback font table (FontAsset) that has it.
 TextLayoutResult LayoutText(std::string_view utf8, const TextStyle& style, float maxWidth = 0.f);
 
 std::u32string DecodeUtf8(std::string_view utf8);

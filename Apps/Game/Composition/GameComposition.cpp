@@ -22,6 +22,8 @@
 #include "Core/Interface/GameState/IGameStateManager.h"
 #include "Core/Interface/GameState/InitState.h"
 #include "Core/Launcher/Launcher.h"
+#include "Core/Localization/LocalizationInstaller.h"
+#include "Core/Localization/LocalizationSettingsInstaller.h"
 #include "Core/Profile/ProfileInstaller.h"
 #include "Core/Quorrel/CommonSettingsInstaller.h"
 #include "Core/Quorrel/Content/ContentManager.h"
@@ -166,6 +168,10 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     project.Install<Core::Setup::SetupInstaller>();
     Core::Setup::PendingServicesInstaller pending(false);
     project.Install(pending);
+    auto localizationSettings =
+        Core::Localization::LocalizationSettingsInstaller::FromAsset(LocalizationSettings);
+    project.Install(localizationSettings);
+    project.Install<Core::Localization::LocalizationInstaller>();
     project.Install<Core::Profile::ProfileInstaller>();
     Core::Quorrel::QuorrelInstaller liveOps;
     liveOps.AddLauncher<::Game::Quorrel::QuorrelLauncher>();

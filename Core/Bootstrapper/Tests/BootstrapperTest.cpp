@@ -23,6 +23,7 @@
 #include "Core/Interface/Setup/RequiredSetup.h"
 #include "Core/Interface/Setup/SetupEvent.h"
 #include "Core/Interface/Setup/SetupFactory.h"
+#include "Core/Localization/LocalizationInstaller.h"
 #include "Core/Setup/PendingServicesInstaller.h"
 #include "Core/Setup/SetupInstaller.h"
 #include "Core/Setup/SetupManager.h"
@@ -120,6 +121,7 @@ protected:
         Core::Diagnostics::DiagnosticsInstaller diagnosticsInstaller(diagnostics);
         project->Install(diagnosticsInstaller);
         project->Install<Core::Setup::PendingServicesInstaller>();
+        project->Install<Core::Localization::LocalizationInstaller>();
         Core::Interface::Setup::SetupFactory<ProfileLoader>::Bind(*project);
         project->Bind<Core::Interface::GameStarter::IGameStarter, StandInGameStarter>()
             .To<StandInGameStarter>()
@@ -185,7 +187,7 @@ TEST_F(BootstrapperTest, TheStartSequenceSendsItsSignalsAfterEachStep) {
     EXPECT_EQ(steps, (std::vector<std::string>{"Enter", "RequiredSetup", "Start"}));
     std::vector<std::string> traced;
     for (auto& span : transaction->Children()[1]->Children()) traced.push_back(span->Operation());
-    EXPECT_THAT(traced, ::testing::UnorderedElementsAre("ProfileLoader", "PendingLocalizationSetup",
+    EXPECT_THAT(traced, ::testing::UnorderedElementsAre("ProfileLoader", "LocalizationManager",
                                                         "PendingLeaderboardSetup", "PendingGDPRSetup",
                                                         "PendingManifestSetup"));
 }

@@ -14,10 +14,10 @@
 #include "Core/GameState/GameStateManager.h"
 #include "Core/Interface/GameState/InitState.h"
 #include "Core/Interface/GameState/TransitionEvent.h"
+#include "Core/Interface/Localization/ILocalizationManager.h"
 #include "Core/Interface/Setup/ISetupManager.h"
 #include "Core/Interface/Setup/SetupEvent.h"
 #include "Core/Transitions/DefaultTransition.h"
-#include "Core/Transitions/ILocalizationManager.h"
 #include "Core/Transitions/InitialTransition.h"
 #include "Core/Transitions/LoadingTransition.h"
 #include "Core/Transitions/ScreenManager.h"
@@ -55,11 +55,23 @@ protected:
                            Core::Interface::Setup::SetupAttribute, std::string) override {}
 };
 
-class Localization : public Core::Transitions::ILocalizationManager {
+class Localization : public Core::Interface::Localization::ILocalizationManager {
 public:
-    std::string Localize(const std::string& key, const std::vector<std::string>&) const override {
+    Core::Interface::Localization::Locale Locale() const override {
+        return Core::Interface::Localization::Locale::EN;
+    }
+    void AddLocalizable(std::shared_ptr<Core::Interface::Localization::ILocalizable>) override {}
+    void RemoveLocalizable(const std::shared_ptr<Core::Interface::Localization::ILocalizable>&) override {}
+    std::string Localize(const std::string& key,
+                         const std::vector<Core::Interface::Localization::LocalizationParameter>&) override {
         return "tip " + key;
     }
+    Engine::Tasks::Task<> Register(
+        std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>) override {
+        return Engine::Tasks::CompletedTask();
+    }
+    void Unregister(const std::string&) override {}
+    void Unregister(const std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>&) override {}
 };
 
 struct HoleState {
@@ -158,7 +170,7 @@ protected:
 
     void Start(bool withUI = true) {
         project->Bind<Core::Interface::Setup::ISetupManager>().FromInstance(setup);
-        project->Bind<Core::Transitions::ILocalizationManager>().FromInstance(
+        project->Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(
             std::make_shared<Localization>());
         if (withUI) project->Install<Core::Transitions::TransitionsInstaller>();
         project->Install<Core::GameState::GameStateInstaller>();
