@@ -15,6 +15,8 @@ using Engine::Tasks::Task;
 void DefaultLoadingScreen::Inject(Engine::Container::Injector& injector) {
     _uiManager = injector.Get<Core::Interface::UI::IUIManager>();
     _cameraUI = injector.TryGet<Engine::Render::Camera>("CameraUI");
+    // A pooled screen wakes before its injection: the camera reaches its canvas here.
+    if (auto canvas = Canvas()) ApplyScreenCanvas(*canvas, _cameraUI);
     _uiManager->Register(SharedFromThis<Core::UI::UIComponent<>>());
 }
 

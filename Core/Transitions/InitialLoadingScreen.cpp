@@ -37,6 +37,8 @@ void InitialLoadingScreen::Inject(Engine::Container::Injector& injector) {
     _setupManager = injector.TryGet<Core::Interface::Setup::ISetupManager>();
     _localizationManager = injector.TryGet<ILocalizationManager>();
     _cameraUI = injector.TryGet<Engine::Render::Camera>("CameraUI");
+    // A pooled screen wakes before its injection: the camera reaches its canvas here.
+    if (auto canvas = Canvas()) ApplyScreenCanvas(*canvas, _cameraUI);
     _uiManager->Register(SharedFromThis<Core::UI::UIComponent<>>());
 }
 

@@ -9,6 +9,7 @@ void UIBase::Awake() {
     auto& object = Owner();
     _canvas = Core::Common::SceneObjectExtensions::GetOrAddComponent<Engine::UI::Canvas>(object);
     _canvasGroup = Core::Common::SceneObjectExtensions::GetOrAddComponent<Engine::UI::CanvasGroup>(object);
+    _raycaster = Core::Common::SceneObjectExtensions::GetOrAddComponent<Engine::UI::GraphicRaycaster>(object);
     OnAwake();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/UI/Tests/UITesting.h"
+#include "Engine/Render/Camera.h"
 
 namespace {
 
@@ -172,5 +173,49 @@ TEST_F(UIComponentTest, AViewWithoutModelTouchesItsObjectOnlyWhileItExistsAndNev
     EXPECT_TRUE(hide.IsCompletedSuccessfully());
     EXPECT_TRUE(log.Contains("hide step broke"));
 }
+
+}  // namespace
+
+namespace {
+
+using namespace UITesting;
+
+TEST(UIBaseTest, AViewTakesOrAddsItsCanvasGroupAndRayCaster) {
+    Engine::Runtime::TestLoop loop;
+    Engine::Scene::SceneManager::Instance().Reset();
+    auto object = Engine::Scene::GameObject::CreateUI("View");
+    auto own = object->AddComponent<Engine::UI::Canvas>();
+    auto view = object->AddComponent<SingleView>();
+    EXPECT_EQ(view->Canvas(), own) << "an existing canvas is kept";
+    ASSERT_NE(view->CanvasGroup(), nullptr);
+    ASSERT_NE(view->Raycaster(), nullptr);
+    EXPECT_EQ(object->GetComponents<Engine::UI::Canvas>().size(), 1u);
+    Engine::Scene::SceneManager::Instance().Reset();
+}
+
+class UICanvasTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(UICanvasTest, TheGameplayLayerTakesTheGameplayCameraEveryOtherTheUICamera) {
+    Engine::Runtime::TestLoop loop;
+    auto& scenes = Engine::Scene::SceneManager::Instance();
+    scenes.Reset();
+    auto container = Engine::Container::Container::CreateRoot();
+    auto uiCamera = Engine::Scene::GameObject::Create("UICamera")->AddComponent<Engine::Render::Camera>();
+    auto gameplayCamera =
+        Engine::Scene::GameObject::Create("GameplayCamera")->AddComponent<Engine::Render::Camera>();
+    container->Bind<Engine::Render::Camera>().WithId("CameraUI").FromInstance(uiCamera);
+    container->Bind<Engine::Render::Camera>().WithId("CameraGameplay").FromInstance(gameplayCamera);
+    auto object = Engine::Scene::GameObject::CreateUI("Canvas");
+    object->SetLayer(GetParam());
+    auto canvas = object->AddComponent<Engine::UI::Canvas>();
+    canvas->SetPlaneDistance(100.f);
+    container->Inject(object->AddComponent<Core::UI::UICanvas>());
+    EXPECT_EQ(canvas->WorldCamera(), GetParam() == 3 ? gameplayCamera : uiCamera);
+    EXPECT_FLOAT_EQ(canvas->PlaneDistance(), 0.f);
+    scenes.Reset();
+    container->Teardown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, UICanvasTest, ::testing::Values(3, 5, 10, 0));
 
 }  // namespace
