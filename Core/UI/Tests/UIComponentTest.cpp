@@ -86,6 +86,29 @@ TEST_F(UIComponentTest, AHideDuringTheShowCancelsItsCompletionAndStillDisposesTh
     EXPECT_TRUE(NothingLogged());
 }
 
+TEST_F(UIComponentTest, AShowDuringTheHideCancelsItAndDestroysTheModel) {
+    auto view = MakeView();
+    view->holdHide = true;
+    ASSERT_TRUE(Finish(view->Initialize(model)));
+    ASSERT_TRUE(Finish(view->Show()));
+    auto hide = view->Hide();
+    loop.StepFrames(2);
+    EXPECT_TRUE(view->IsHiding());
+    auto second = view->Hide();
+    EXPECT_TRUE(second.IsCompleted()) << "a second hide returns at once";
+    auto show = view->Show();
+    ASSERT_TRUE(Finish(hide));
+    ASSERT_TRUE(Finish(show));
+    Phases phases(*model);
+    EXPECT_TRUE(phases.hideInitiation.IsCompletedSuccessfully());
+    EXPECT_TRUE(phases.hideCompletion.IsCanceled());
+    EXPECT_TRUE(model->CancellationToken().IsCancellationRequested())
+        << "a cancelled hide destroys its model";
+    EXPECT_EQ(view->Model(), nullptr);
+    EXPECT_FALSE(view->IsHiding());
+    EXPECT_EQ(std::count(view->steps.begin(), view->steps.end(), "HideInitiation"), 1);
+}
+
 TEST_F(UIComponentTest, AFailingShowStepFailsItsPhaseDestroysTheModelAndLogs) {
     auto view = MakeView();
     view->failShow = true;

@@ -57,6 +57,14 @@ TEST_F(UIManagerTest, ASecondSingletonIsRefusedAndItsUnregisterKeepsTheLiveOne) 
     EXPECT_EQ(Create<SingleView>("Views/Single"), first) << "no second copy is spawned";
     manager->Unregister(first);
     EXPECT_EQ(manager->Registered(typeid(SingleView)), nullptr);
+
+    // An instance destroyed without unregistering does not block its successor.
+    manager->Register(first);
+    Engine::Scene::Destroy(first->GetGameObject());
+    log.Clear();
+    manager->Register(second);
+    EXPECT_TRUE(NothingLogged());
+    EXPECT_EQ(manager->Registered(typeid(SingleView)), second);
 }
 
 TEST_F(UIManagerTest, ATemplateWithoutTheComponentIsPooledAndYieldsNothing) {

@@ -44,6 +44,7 @@ public:
 class TestView : public Core::UI::UIComponent<TestModel> {
 public:
     bool holdShow = false;
+    bool holdHide = false;
     bool failShow = false;
     std::vector<std::string> steps;
     // Runs in the show-completion step, before it is held.
@@ -66,9 +67,15 @@ protected:
         };
         co_await Engine::Tasks::WaitUntil(released, token);
     }
-    Task<> HideInitiation(CancellationToken) override {
-        steps.push_back("HideInitiation");
-        return Engine::Tasks::CompletedTask();
+    Task<> HideInitiation(CancellationToken token) override {
+        auto self = SharedFromThis<TestView>();
+        self->steps.push_back("HideInitiation");
+        std::weak_ptr<TestView> weak = self;
+        std::function<bool()> released = [weak] {
+            auto view = weak.lock();
+            return !view || !view->holdHide;
+        };
+        co_await Engine::Tasks::WaitUntil(released, token);
     }
     Task<> HideCompletion(CancellationToken) override {
         steps.push_back("HideCompletion");
