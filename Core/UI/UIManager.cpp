@@ -27,7 +27,8 @@ bool IsAliveView(const std::shared_ptr<IUIComponent>& view) {
 }  // namespace
 
 std::shared_ptr<UIPool> UIManager::Pool() const {
-    return Engine::Scene::IsAlive(_pool) ? _pool : nullptr;
+    auto pool = _pool.lock();
+    return Engine::Scene::IsAlive(pool) ? pool : nullptr;
 }
 
 std::shared_ptr<Engine::Scene::RectTransform> UIManager::GetCanvasTransform(UILayer layer) const {
@@ -40,8 +41,10 @@ void UIManager::Register(const std::shared_ptr<IUIComponent>& view) {
     if (!view || !dynamic_cast<Core::Interface::UI::ISingleInstance*>(view.get())) return;
     const std::type_index type(typeid(*view));
     auto [entry, added] = _singletons.try_emplace(type, view);
-    if (added || entry->second == view) return;
-    if (!IsAliveView(entry->second)) {
+    if (added) return;
+    auto held = entry->second.lock();
+    if (held == view) return;
+    if (!IsAliveView(held)) {
         // The instance it held was destroyed without unregistering.
         entry->second = view;
         return;
@@ -54,13 +57,15 @@ void UIManager::Unregister(const std::shared_ptr<IUIComponent>& view) {
     if (!view) return;
     auto entry = _singletons.find(std::type_index(typeid(*view)));
     if (entry == _singletons.end()) return;
-    if (entry->second == view || !IsAliveView(entry->second)) _singletons.erase(entry);
+    auto held = entry->second.lock();
+    if (held == view || !IsAliveView(held)) _singletons.erase(entry);
 }
 
 std::shared_ptr<IUIComponent> UIManager::Registered(const std::type_info& type) const {
     auto entry = _singletons.find(std::type_index(type));
-    if (entry == _singletons.end() || !IsAliveView(entry->second)) return nullptr;
-    return entry->second;
+    if (entry == _singletons.end()) return nullptr;
+    auto view = entry->second.lock();
+    return IsAliveView(view) ? view : nullptr;
 }
 
 Task<std::shared_ptr<IUIComponent>> UIManager::CreateUI(ViewType type, std::string address, UILayer layer,

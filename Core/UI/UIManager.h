@@ -38,13 +38,15 @@ public:
 
     // The pool while it is attached and alive.
     std::shared_ptr<UIPool> Pool() const;
-    void SetPool(std::shared_ptr<UIPool> pool) { _pool = std::move(pool); }
+    void SetPool(const std::shared_ptr<UIPool>& pool) { _pool = pool; }
     // The registered live instance of exactly that class, or null.
     std::shared_ptr<Core::Interface::UI::IUIComponent> Registered(const std::type_info& type) const;
 
 private:
-    std::map<std::type_index, std::shared_ptr<Core::Interface::UI::IUIComponent>> _singletons;
-    std::shared_ptr<UIPool> _pool;
+    // Weak: the manager outlives every scene, and the views it knows keep the manager, so a
+    // strong handle would keep a left scene's objects, and itself, alive for ever.
+    std::map<std::type_index, std::weak_ptr<Core::Interface::UI::IUIComponent>> _singletons;
+    std::weak_ptr<UIPool> _pool;
 };
 
 }  // namespace Core::UI

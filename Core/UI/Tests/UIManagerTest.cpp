@@ -13,6 +13,20 @@ using namespace UITesting;
 using Core::Interface::UI::IUIComponent;
 using Core::Interface::UI::UILayer;
 
+// A single-instance view as the loading screens are: it keeps the manager and registers
+// itself when injected.
+class SelfRegisteringView final : public Core::UI::UIComponent<>,
+                                  public Core::Interface::UI::ISingleInstance {
+public:
+    void Inject(Engine::Container::Injector& injector) override {
+        _manager = injector.Get<Core::Interface::UI::IUIManager>();
+        _manager->Register(SharedFromThis<Core::UI::UIComponent<>>());
+    }
+
+private:
+    std::shared_ptr<Core::Interface::UI::IUIManager> _manager;
+};
+
 class UIManagerTest : public ::testing::Test, public UIFixture {
 protected:
     template <class T>
@@ -65,6 +79,23 @@ TEST_F(UIManagerTest, ASecondSingletonIsRefusedAndItsUnregisterKeepsTheLiveOne) 
     manager->Register(second);
     EXPECT_TRUE(NothingLogged());
     EXPECT_EQ(manager->Registered(typeid(SingleView)), second);
+}
+
+TEST_F(UIManagerTest, ARegisteredViewThatKeepsTheManagerIsReleasedWithItsScene) {
+    RegisterView<SelfRegisteringView>("Views/Self");
+    std::weak_ptr<SelfRegisteringView> view = Create<SelfRegisteringView>("Views/Self", UILayer::None);
+    ASSERT_FALSE(view.expired());
+    EXPECT_EQ(Create<SelfRegisteringView>("Views/Other"), view.lock()) << "registered at its injection";
+    std::weak_ptr<Core::UI::UIManager> weakManager = manager;
+    manager.reset();
+    pool.reset();
+    canvas.reset();
+    scenes.Reset();
+    container->Teardown();
+    container.reset();
+    loop.Step();
+    EXPECT_TRUE(view.expired()) << "the registry keeps no scene object alive";
+    EXPECT_TRUE(weakManager.expired());
 }
 
 TEST_F(UIManagerTest, ATemplateWithoutTheComponentIsPooledAndYieldsNothing) {

@@ -120,7 +120,7 @@ public:
     ~UIFixture() {
         scenes.Reset();
         Engine::Scene::TemplateRegistry::Instance().Clear();
-        container->Teardown();
+        if (container) container->Teardown();
     }
 
     // Runs a task to its end on the loop.
