@@ -1,6 +1,6 @@
 #include "Core/Transitions/DefaultLoadingScreen.h"
 
-#include "Core/Transitions/IUIManager.h"
+#include "Core/Interface/UI/IUIManager.h"
 #include "Core/Transitions/ScreenCanvas.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Render/Camera.h"
@@ -13,9 +13,11 @@ using Engine::Tasks::CancellationToken;
 using Engine::Tasks::Task;
 
 void DefaultLoadingScreen::Inject(Engine::Container::Injector& injector) {
-    _uiManager = injector.Get<IUIManager>();
+    _uiManager = injector.Get<Core::Interface::UI::IUIManager>();
     _cameraUI = injector.TryGet<Engine::Render::Camera>("CameraUI");
-    _uiManager->Register(SharedFromThis<UIComponent>());
+    // A pooled screen wakes before its injection: the camera reaches its canvas here.
+    if (auto canvas = Canvas()) ApplyScreenCanvas(*canvas, _cameraUI);
+    _uiManager->Register(SharedFromThis<Core::UI::UIComponent<>>());
 }
 
 void DefaultLoadingScreen::OnAwake() {
@@ -36,7 +38,7 @@ Task<> DefaultLoadingScreen::HideInitiation(CancellationToken token) {
 }
 
 Task<> DefaultLoadingScreen::HideCompletion(CancellationToken) {
-    if (_uiManager) _uiManager->Unregister(SharedFromThis<UIComponent>());
+    if (_uiManager) _uiManager->Unregister(SharedFromThis<Core::UI::UIComponent<>>());
     return Engine::Tasks::CompletedTask();
 }
 

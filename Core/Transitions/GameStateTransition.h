@@ -6,9 +6,9 @@
 
 #include "Core/Events/TypeNames.h"
 #include "Core/Interface/GameState/IGameStateTransition.h"
-#include "Core/Transitions/IUIManager.h"
+#include "Core/Interface/UI/IUIManager.h"
 #include "Core/Transitions/InputBlock.h"
-#include "Core/Transitions/UIComponent.h"
+#include "Core/UI/UIComponent.h"
 #include "Engine/Container/IInjectable.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Scene/GameObject.h"
@@ -24,11 +24,12 @@ template <class TLoadingScreen>
 class GameStateTransition : public Core::Interface::GameState::IGameStateTransition,
                             public Engine::Container::IInjectable,
                             public std::enable_shared_from_this<GameStateTransition<TLoadingScreen>> {
-    static_assert(std::is_base_of_v<UIComponent, TLoadingScreen>, "a loading screen is a UI component");
+    static_assert(std::is_base_of_v<Core::UI::UIComponent<>, TLoadingScreen>,
+                  "a loading screen is a UI component");
 
 public:
     void Inject(Engine::Container::Injector& injector) override {
-        _uiManager = injector.TryGet<IUIManager>();
+        _uiManager = injector.TryGet<Core::Interface::UI::IUIManager>();
     }
 
     Engine::Tasks::Task<> Show() override {
@@ -47,14 +48,14 @@ public:
     virtual std::string LoadingScreenTemplate() const = 0;
     // Null until shown.
     const std::shared_ptr<TLoadingScreen>& Screen() const { return _screen; }
-    const std::shared_ptr<IUIManager>& UIManager() const { return _uiManager; }
+    const std::shared_ptr<Core::Interface::UI::IUIManager>& UIManager() const { return _uiManager; }
 
 protected:
     virtual Engine::Tasks::Task<> ShowScreen() {
         auto self = this->shared_from_this();
         if (_uiManager)
-            _screen = co_await _uiManager->template CreateUI<TLoadingScreen>(LoadingScreenTemplate(),
-                                                                             UILayer::None);
+            _screen = co_await _uiManager->template CreateUI<TLoadingScreen>(
+                LoadingScreenTemplate(), Core::Interface::UI::UILayer::None);
         if (auto screen = _screen) {
             Engine::Scene::DontDestroyOnLoad(screen->GetGameObject());
             co_await screen->Show();
@@ -72,7 +73,7 @@ protected:
     void SetScreen(std::shared_ptr<TLoadingScreen> screen) { _screen = std::move(screen); }
 
 private:
-    std::shared_ptr<IUIManager> _uiManager;
+    std::shared_ptr<Core::Interface::UI::IUIManager> _uiManager;
     std::shared_ptr<TLoadingScreen> _screen;
 };
 

@@ -15,7 +15,7 @@
 #include "Core/Interface/Setup/ISetupManager.h"
 #include "Core/Interface/Setup/RequiredSetup.h"
 #include "Core/Interface/Setup/SetupEvent.h"
-#include "Core/Transitions/IUIManager.h"
+#include "Core/Interface/UI/IUIManager.h"
 #include "Core/Transitions/ScreenCanvas.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Render/Camera.h"
@@ -33,11 +33,13 @@ using Engine::Tasks::CancellationToken;
 using Engine::Tasks::Task;
 
 void InitialLoadingScreen::Inject(Engine::Container::Injector& injector) {
-    _uiManager = injector.Get<IUIManager>();
+    _uiManager = injector.Get<Core::Interface::UI::IUIManager>();
     _setupManager = injector.TryGet<Core::Interface::Setup::ISetupManager>();
     _localizationManager = injector.TryGet<Core::Interface::Localization::ILocalizationManager>();
     _cameraUI = injector.TryGet<Engine::Render::Camera>("CameraUI");
-    _uiManager->Register(SharedFromThis<UIComponent>());
+    // A pooled screen wakes before its injection: the camera reaches its canvas here.
+    if (auto canvas = Canvas()) ApplyScreenCanvas(*canvas, _cameraUI);
+    _uiManager->Register(SharedFromThis<Core::UI::UIComponent<>>());
 }
 
 void InitialLoadingScreen::DeclareHandlers(Core::Events::HandlerTable<InitialLoadingScreen>& t) {
@@ -128,7 +130,7 @@ Task<> InitialLoadingScreen::HideInitiation(CancellationToken token) {
 }
 
 Task<> InitialLoadingScreen::HideCompletion(CancellationToken) {
-    if (_uiManager) _uiManager->Unregister(SharedFromThis<UIComponent>());
+    if (_uiManager) _uiManager->Unregister(SharedFromThis<Core::UI::UIComponent<>>());
     return Engine::Tasks::CompletedTask();
 }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Core/Events/HandlesEvents.h"
-#include "Core/Transitions/ISingleInstance.h"
-#include "Core/Transitions/UIComponent.h"
+#include "Core/Interface/UI/ISingleInstance.h"
+#include "Core/UI/UIComponent.h"
 
 namespace Core::Interface::Localization {
 class ILocalizationManager;
@@ -25,16 +25,19 @@ namespace Engine::UI {
 class Text;
 }
 
+namespace Core::Interface::UI {
+class IUIManager;
+}
+
 namespace Core::Transitions {
 
-class IUIManager;
 
 // The start-up screen: the progress of the required set-ups as a bar and a percentage, the
 // version and the user id, and a hint picked once localisation is ready. Every change of
 // the progress animates the bar over 0.5 s from the value shown; the screen hides only
 // once its bar has been drawn full.
-class InitialLoadingScreen final : public UIComponent,
-                                   public ISingleInstance,
+class InitialLoadingScreen final : public Core::UI::UIComponent<>,
+                                   public Core::Interface::UI::ISingleInstance,
                                    public Core::Events::HandlesEvents<InitialLoadingScreen> {
 public:
     static constexpr float FillDuration = 0.5f;
@@ -78,7 +81,7 @@ private:
     void StepFill();
     void Apply();
 
-    std::shared_ptr<IUIManager> _uiManager;
+    std::shared_ptr<Core::Interface::UI::IUIManager> _uiManager;
     std::shared_ptr<Core::Interface::Setup::ISetupManager> _setupManager;
     std::shared_ptr<Core::Interface::Localization::ILocalizationManager> _localizationManager;
     std::shared_ptr<Engine::Render::Camera> _cameraUI;

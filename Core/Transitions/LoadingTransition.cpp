@@ -9,7 +9,8 @@ Engine::Tasks::Task<> LoadingTransition::ShowScreen() {
     auto self = shared_from_this();
     auto ui = UIManager();
     if (!ui) throw std::logic_error("[Transition] LoadingTransition needs a UI manager");
-    auto screen = co_await ui->CreateUI<InitialLoadingScreen>(LoadingScreenTemplate(), UILayer::None);
+    auto screen = co_await ui->CreateUI<InitialLoadingScreen>(LoadingScreenTemplate(),
+                                                              Core::Interface::UI::UILayer::None);
     SetScreen(std::move(screen));
 }
 

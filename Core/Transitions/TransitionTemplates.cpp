@@ -6,12 +6,14 @@
 #include "Core/Transitions/DefaultLoadingScreen.h"
 #include "Core/Transitions/GradientImage.h"
 #include "Core/Transitions/InitialLoadingScreen.h"
-#include "Core/Transitions/UIHole.h"
+#include "Core/UI/UIHole.h"
+#include "Engine/Container/Container.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Vertex.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -140,7 +142,7 @@ std::shared_ptr<GameObject> BuildLoadingScreen() {
     auto root = ScreenRoot("LoadingScreen");
     auto screen = root->AddComponent<DefaultLoadingScreen>();
     auto veil = Stretch("Hole", root);
-    auto hole = veil->AddComponent<UIHole>();
+    auto hole = veil->AddComponent<Core::UI::UIHole>();
     hole->SetColor(Hex("#1E1F4A"));
     // Taps are off while it shows (the transition blocks the input).
     screen->SetHole(hole);
@@ -153,6 +155,20 @@ void TransitionTemplates::Register() {
     auto& templates = Engine::Scene::TemplateRegistry::Instance();
     templates.Register(InitialScreen, &BuildInitialScreen);
     templates.Register(LoadingScreen, &BuildLoadingScreen);
+}
+
+std::shared_ptr<GameObject> TransitionTemplates::PlaceInitialScreen(Engine::Container::Container& container) {
+    Register();
+    auto root = Engine::Scene::TemplateRegistry::Instance().Instantiate(
+        InitialScreen, nullptr, [&container](const std::shared_ptr<GameObject>& tree) {
+            tree->SetActive(false);
+            for (auto& component : tree->GetComponentsInChildren<Engine::Scene::Component>(true)) {
+                if (dynamic_cast<Engine::Scene::Transform*>(component.get())) continue;
+                container.Inject(component);
+            }
+        });
+    Engine::Scene::DontDestroyOnLoad(root);
+    return root;
 }
 
 }  // namespace Core::Transitions

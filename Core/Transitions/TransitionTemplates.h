@@ -1,5 +1,14 @@
 #pragma once
 
+#include <memory>
+
+namespace Engine::Container {
+class Container;
+}
+namespace Engine::Scene {
+class GameObject;
+}
+
 namespace Core::Transitions {
 
 // The loading screens' templates, built in code in the look of the game.
@@ -12,6 +21,12 @@ public:
 
     // Registers both with the template registry (again after a registry reset).
     static void Register();
+
+    // Puts the initial screen up for the boot, inactive and kept across scene loads; it is
+    // injected through the container before it wakes, and so registers itself with the UI
+    // manager for the boot transition to find.
+    static std::shared_ptr<Engine::Scene::GameObject> PlaceInitialScreen(
+        Engine::Container::Container& container);
 };
 
 }  // namespace Core::Transitions

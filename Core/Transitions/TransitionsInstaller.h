@@ -4,8 +4,7 @@
 
 namespace Core::Transitions {
 
-// Registers the loading screens' templates and binds ScreenManager behind IUIManager unless
-// the container already binds a UI manager.
+// Registers the loading screens' templates; the views come through the UI manager.
 class TransitionsInstaller : public Engine::Container::Installer {
 public:
     void InstallBindings(Engine::Container::Container& container) override;

@@ -112,6 +112,10 @@ private:
     bool _ignoreParents = false;
 };
 
+// The hit testing of a canvas's graphics. A canvas without one is still hit (the UI system
+// tests every canvas); switching the ray-caster off takes the canvas out of the hits.
+class GraphicRaycaster : public Engine::Scene::Component {};
+
 struct GroupState {
     float alpha = 1.f;
     bool interactable = true;

@@ -197,6 +197,8 @@ std::vector<RaycastResult> UISystem::RaycastAll(Vec2 screen) {
     std::vector<RaycastResult> hits;
     int depth = 0;
     for (auto& canvas : CanvasesInOrder()) {
+        if (auto caster = canvas->Owner().GetComponent<GraphicRaycaster>(); caster && !caster->Enabled())
+            continue;
         Vec2 world = canvas->ScreenToCanvasWorld(screen);
         Walk(*canvas, [&](GameObject& object, const WalkState& state) {
             ++depth;

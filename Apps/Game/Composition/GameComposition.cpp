@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <tuple>
+#include <vector>
+
 #include "Apps/Game/Composition/EmptyState.h"
 #include "Core/ActionQueue/ActionQueueInstaller.h"
 #include "Core/ActionQueue/ActionQueueSettingsInstaller.h"
@@ -35,8 +38,12 @@
 #include "Core/Setup/SetupInstaller.h"
 #include "Core/Transitions/InitialTransition.h"
 #include "Core/Transitions/LoadingTransition.h"
+#include "Core/Transitions/TransitionTemplates.h"
 #include "Core/Transitions/TransitionsInstaller.h"
 #include "Core/Triggers/TriggersInstaller.h"
+#include "Core/UI/UICanvas.h"
+#include "Core/UI/UIInstaller.h"
+#include "Core/UI/UIPool.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Render/DrawList.h"
@@ -123,6 +130,24 @@ void BuildEmptyScene(Engine::Scene::Scene&) {
         ->SetColor(Hex("#C9CEE0"));
 }
 
+// The state's view pool with a canvas per UI layer, on the scene-context object that the
+// state injects.
+void AddUIPool(const std::shared_ptr<GameObject>& root) {
+    auto ui = GameObject::CreateUI("UI", root);
+    std::vector<std::shared_ptr<Core::UI::UICanvas>> canvases;
+    for (auto [name, layer, order] :
+         {std::tuple{"UICanvas", Core::Interface::UI::UILayer::UI, 10},
+          std::tuple{"OverlayCanvas", Core::Interface::UI::UILayer::Overlay, 20}}) {
+        auto object = GameObject::CreateUI(name, ui);
+        object->SetLayer(static_cast<int>(layer));
+        auto canvas = object->AddComponent<Engine::UI::Canvas>();
+        canvas->SetSortingOrder(order);
+        object->AddComponent<Engine::UI::CanvasScaler>()->SetReferenceResolution({1080.f, 1920.f});
+        canvases.push_back(object->AddComponent<Core::UI::UICanvas>());
+    }
+    ui->AddComponent<Core::UI::UIPool>()->SetCanvases(std::move(canvases));
+}
+
 }  // namespace
 
 struct GameComposition::Journal : public Core::Events::HandlesEvents<GameComposition::Journal>,
@@ -192,6 +217,7 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     project.Install<Core::ActionQueue::ActionQueueSettingsInstaller>();
     project.Install<Core::ActionQueue::ActionQueueInstaller>();
     project.Install<Core::Triggers::TriggersInstaller>();
+    project.Install<Core::UI::UIInstaller>();
     project.Install<Core::Transitions::TransitionsInstaller>();
 
     auto empty = std::make_shared<Core::GameState::GameStateConfig>();
@@ -213,6 +239,7 @@ std::shared_ptr<GameComposition> GameComposition::Build(
                 c.Bind<EmptyStateContext>().FromInstance(std::make_shared<EmptyStateContext>(nullptr));
                 c.Bind<EmptyStateController>().AsSingle();
             });
+        AddUIPool(root);
         return root;
     });
 
@@ -222,12 +249,16 @@ std::shared_ptr<GameComposition> GameComposition::Build(
         auto launcher = GameObject::Create("Launcher")->AddComponent<Core::Launcher::Launcher>();
         launcher->SetBootstrapScene(BootstrapScene);
     });
-    scenes.RegisterScene(BootstrapScene, [](Engine::Scene::Scene& scene) {
+    std::weak_ptr<Engine::Container::Container> weakProject = game->_project;
+    scenes.RegisterScene(BootstrapScene, [weakProject](Engine::Scene::Scene& scene) {
         auto events = GameObject::Create("EventSystem");
         events->AddComponent<Core::Common::EventSystemContainer>();
         Engine::Scene::DontDestroyOnLoad(events);
         Core::Bootstrapper::BootstrapperInstaller bootstrapper;
         scene.SceneContainer()->Install(bootstrapper);
+        // The boot screen lives for the whole start-up; it registers with the UI manager.
+        if (auto project = weakProject.lock())
+            Core::Transitions::TransitionTemplates::PlaceInitialScreen(*project);
     });
     scenes.RegisterScene(EmptyScene, BuildEmptyScene);
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "Core/Transitions/TransitionTemplates.h"
+#include "Core/UI/UIInstaller.h"
+#include "Core/UI/UIPool.h"
+#include "Engine/Scene/GameObject.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -119,9 +124,14 @@ TEST(TransitionScreenshotTest, LoadingScreensDrawTheirBarAndTheClosedIris) {
     scenes.SetParentContainer(project);
     auto setup = std::make_shared<HalfDone>();
     project->Bind<Core::Interface::Setup::ISetupManager>().FromInstance(setup);
+    project->Install<Core::UI::UIInstaller>();
     project->Install<Core::Transitions::TransitionsInstaller>();
     project->Install<Core::GameState::GameStateInstaller>();
     project->ResolveRoots();
+    auto ui = Engine::Scene::GameObject::Create("UI");
+    Engine::Scene::DontDestroyOnLoad(ui);
+    project->Inject(ui->AddComponent<Core::UI::UIPool>());
+    Core::Transitions::TransitionTemplates::PlaceInitialScreen(*project);
     auto states = project->Resolve<Core::Interface::GameState::IGameStateManager>();
     auto finish = [&](const Task<>& task) {
         for (int i = 0; i < 600 && !task.IsCompleted(); ++i) host->Step();

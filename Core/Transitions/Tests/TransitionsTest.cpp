@@ -20,8 +20,11 @@
 #include "Core/Transitions/DefaultTransition.h"
 #include "Core/Transitions/InitialTransition.h"
 #include "Core/Transitions/LoadingTransition.h"
-#include "Core/Transitions/ScreenManager.h"
+#include "Core/Transitions/TransitionTemplates.h"
 #include "Core/Transitions/TransitionsInstaller.h"
+#include "Core/UI/UIInstaller.h"
+#include "Core/UI/UIManager.h"
+#include "Core/UI/UIPool.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
@@ -36,7 +39,7 @@ namespace TransitionTesting {
 using Core::Interface::GameState::TransitionEvent;
 using Core::Transitions::DefaultLoadingScreen;
 using Core::Transitions::InitialLoadingScreen;
-using Core::Transitions::ScreenManager;
+using ScreenManager = Core::UI::UIManager;
 using Engine::Tasks::Task;
 
 class SetupManager : public Core::Interface::Setup::ISetupManager {
@@ -172,14 +175,22 @@ protected:
         project->Bind<Core::Interface::Setup::ISetupManager>().FromInstance(setup);
         project->Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(
             std::make_shared<Localization>());
-        if (withUI) project->Install<Core::Transitions::TransitionsInstaller>();
+        if (withUI) {
+            project->Install<Core::UI::UIInstaller>();
+            project->Install<Core::Transitions::TransitionsInstaller>();
+        }
         project->Install<Core::GameState::GameStateInstaller>();
         project->ResolveRoots();
         project->Inject(watcher);
         manager = project->Resolve<Core::GameState::GameStateManager>();
-        if (withUI)
-            Screens() =
-                std::dynamic_pointer_cast<ScreenManager>(project->Resolve<Core::Transitions::IUIManager>());
+        if (withUI) {
+            Screens() = project->Resolve<ScreenManager>();
+            // The states here switch no scene: one pool serves every transition.
+            auto ui = Engine::Scene::GameObject::Create("UI");
+            Engine::Scene::DontDestroyOnLoad(ui);
+            project->Inject(ui->AddComponent<Core::UI::UIPool>());
+            Core::Transitions::TransitionTemplates::PlaceInitialScreen(*project);
+        }
     }
     template <class TState, class TTransition>
     Task<> Enter() {

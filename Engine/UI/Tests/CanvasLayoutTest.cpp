@@ -188,6 +188,11 @@ TEST_F(CanvasLayoutTest, RaycastFindsTheTopmostGraphicAndHonoursGroupsAndMasks) 
     loop.Step();
     EXPECT_EQ(ui.Raycast({270.f, 480.f}).gameObject, inside);
     EXPECT_FALSE(ui.Raycast({10.f, 10.f}).IsValid());  // clipped by the mask
+
+    auto caster = root->AddComponent<GraphicRaycaster>();
+    EXPECT_EQ(ui.Raycast({270.f, 480.f}).gameObject, inside);
+    caster->SetEnabled(false);
+    EXPECT_FALSE(ui.Raycast({270.f, 480.f}).IsValid()) << "a canvas whose ray-caster is off takes no hits";
 }
 
 TEST_F(CanvasLayoutTest, FilledImagesAndTextGeometry) {

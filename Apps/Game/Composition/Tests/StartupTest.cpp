@@ -5,6 +5,9 @@
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Core/Common/Scene/EventSystemContainer.h"
 #include "Core/Events/ApplicationEventSignal.h"
+#include "Core/Transitions/InitialLoadingScreen.h"
+#include "Core/UI/UIManager.h"
+#include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Log/LogCapture.h"
@@ -35,6 +38,15 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
                                         ApplicationEventSignal::SETUPED, ApplicationEventSignal::STARTED}));
     EXPECT_TRUE(log.Contains("[Loading] ProfileLoader: success!"));
     EXPECT_TRUE(log.Contains("[GameState] EmptyState: Enter"));
+    // The first state's scene spawns its views through its own pool; it names no HUD and
+    // so shows none, without a complaint.
+    auto ui = game->Project()->Resolve<Core::UI::UIManager>();
+    ASSERT_NE(ui->Pool(), nullptr);
+    EXPECT_NE(ui->GetCanvasTransform(Core::Interface::UI::UILayer::UI), nullptr);
+    EXPECT_NE(ui->GetCanvasTransform(Core::Interface::UI::UILayer::Overlay), nullptr);
+    EXPECT_EQ(ui->Registered(typeid(Core::Transitions::InitialLoadingScreen)), nullptr)
+        << "the boot screen has hidden and left";
+    EXPECT_TRUE(log.Texts(Engine::Log::Level::Error).empty());
     // Input comes back once the first state shows.
     EXPECT_EQ(Core::Common::EventSystemContainer::Instance()->Counter(), 0);
 

@@ -1,11 +1,11 @@
-#include "Core/Transitions/UIHole.h"
+#include "Core/UI/UIHole.h"
 
 #include <cmath>
 #include <memory>
 
 #include "Engine/Render/RenderSystem.h"
 
-namespace Core::Transitions {
+namespace Core::UI {
 
 namespace {
 
@@ -40,4 +40,4 @@ const Engine::Render::HoleMaskOverlay& UIHole::OverlayFor(int width, int height)
     return _overlay;
 }
 
-}  // namespace Core::Transitions
+}  // namespace Core::UI

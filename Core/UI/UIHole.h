@@ -6,7 +6,7 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Math.h"
 
-namespace Core::Transitions {
+namespace Core::UI {
 
 // A full-screen veil with a round hole in the middle of the screen (the iris of the default
 // transition). Radius, Smooth and Alpha run from 0 to 1: radius 1 clears the whole screen,
@@ -44,4 +44,4 @@ private:
     Engine::Render::HoleMaskOverlay _overlay;
 };
 
-}  // namespace Core::Transitions
+}  // namespace Core::UI
