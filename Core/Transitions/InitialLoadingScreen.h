@@ -31,7 +31,6 @@ class IUIManager;
 
 namespace Core::Transitions {
 
-
 // The start-up screen: the progress of the required set-ups as a bar and a percentage, the
 // version and the user id, and a hint picked once localisation is ready. Every change of
 // the progress animates the bar over 0.5 s from the value shown; the screen hides only
