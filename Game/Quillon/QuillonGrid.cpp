@@ -56,6 +56,13 @@ std::shared_ptr<const QuillonGrid> QuillonGrid::Self() const {
     return std::static_pointer_cast<const QuillonGrid>(shared_from_this());
 }
 
+const CellModel* QuillonGrid::CellAt(Vec2Int position) const {
+    if (position.x < 0 || position.y < 0 || position.x >= _width || position.y >= _height) return nullptr;
+    return _cells[static_cast<std::size_t>(position.x) * static_cast<std::size_t>(_height) +
+                  static_cast<std::size_t>(position.y)]
+        .get();
+}
+
 std::shared_ptr<CellModel> QuillonGrid::Item(Vec2Int position) const {
     if (position.x < 0 || position.y < 0 || position.x >= _width || position.y >= _height) return nullptr;
     return _cells[static_cast<std::size_t>(position.x) * static_cast<std::size_t>(_height) +
@@ -63,11 +70,11 @@ std::shared_ptr<CellModel> QuillonGrid::Item(Vec2Int position) const {
 }
 
 bool QuillonGrid::IsValidPos(int x, int y) const {
-    return Item(Vec2Int{x, y}) != nullptr;
+    return CellAt(Vec2Int{x, y}) != nullptr;
 }
 
 bool QuillonGrid::IsEmpty(Vec2Int position) const {
-    const auto& cell = *Item(position);
+    const auto& cell = *CellAt(position);
     for (const auto& mechanic : cell.Mechanics()) {
         if (mechanic->HasProperty(CellMechanicProperty::ShapeBlocker)) return false;
     }
@@ -82,7 +89,7 @@ bool QuillonGrid::IsEmpty(std::span<const Vec2Int> positions) const {
 }
 
 bool QuillonGrid::IsWalkable(Vec2Int position) const {
-    const auto& cell = *Item(position);
+    const auto& cell = *CellAt(position);
     for (const auto& mechanic : cell.Mechanics()) {
         if (!mechanic->HasProperty(CellMechanicProperty::Walkable)) return false;
     }

@@ -53,6 +53,8 @@ public:
     bool CheckEmptyCellAround(Vec2Int position, Vec2Int& adjacentPosition) const;
 
 private:
+    // No reference count traffic: the hot queries (path finding) go through here.
+    const CellModel* CellAt(Vec2Int position) const;
     // Cells in x-major order that pass the test, as positions.
     LazySequence<Vec2Int> SelectPositions(std::function<bool(const CellModel&)> test) const;
     std::shared_ptr<const QuillonGrid> Self() const;
