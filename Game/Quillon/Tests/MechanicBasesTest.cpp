@@ -144,3 +144,18 @@ TEST(MovingMechanicTest, AStepNeedsADirectionASpeedAndACellToGoTo) {
     EXPECT_TRUE(standing.AdvanceMove(0.01f));
     EXPECT_EQ(standing.MoveProgress(), 0.f);
 }
+
+TEST(MovingMechanicTest, AListenerMayDropTheOnlyOwnerOfTheMechanic) {
+    auto holder = std::make_shared<TestMover>(20.f, Direction::Right);
+    std::weak_ptr<TestMover> watch = holder;
+    TestMover* raw = holder.get();
+    int calls = 0;
+    holder->OnMoveUpdated().Add([&](Game::Interface::Quillon::IMovingMechanic&) {
+        ++calls;
+        holder.reset();
+    });
+    holder->OnMoveUpdated().Add([&](Game::Interface::Quillon::IMovingMechanic&) { ++calls; });
+    raw->SetMoveProgress(0.5f);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(calls, 1);  // the second listener went with the mechanic
+}
