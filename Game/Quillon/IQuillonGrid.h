@@ -38,7 +38,7 @@ public:
     // The cell at the position; null outside the board or on a hole.
     virtual std::shared_ptr<CellModel> Item(Vec2Int position) const = 0;
     std::shared_ptr<CellModel> operator[](Vec2Int position) const { return Item(position); }
-    // Free for placing: the cell holds no ShapeBlocker. Expects a position with a cell.
+    // Free for placing: the cell holds no ShapeBlocker. False where there is no cell.
     virtual bool IsEmpty(Vec2Int position) const = 0;
     virtual bool IsValidPos(int x, int y) const = 0;
     virtual bool IsValidPos(Vec2Int position) const = 0;
@@ -50,7 +50,7 @@ public:
     virtual bool IsEmpty(std::span<const Vec2Int> positions) const = 0;
     virtual int Width() const = 0;
     virtual int Height() const = 0;
-    // The cell holds no mechanic or only Walkable ones. Expects a position with a cell.
+    // The cell holds no mechanic or only Walkable ones. False where there is no cell.
     virtual bool IsWalkable(Vec2Int position) const = 0;
     // First base (x-major) at which every base + offset is a valid, free position.
     virtual bool FindPositionToSet(std::span<const Vec2Int> offsets, Vec2Int& position) const = 0;

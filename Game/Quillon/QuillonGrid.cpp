@@ -74,8 +74,10 @@ bool QuillonGrid::IsValidPos(int x, int y) const {
 }
 
 bool QuillonGrid::IsEmpty(Vec2Int position) const {
-    const auto& cell = *CellAt(position);
-    for (const auto& mechanic : cell.Mechanics()) {
+    // No cell, no place: a hole is neither free nor walkable, rather than a null read.
+    const CellModel* cell = CellAt(position);
+    if (!cell) return false;
+    for (const auto& mechanic : cell->Mechanics()) {
         if (mechanic->HasProperty(CellMechanicProperty::ShapeBlocker)) return false;
     }
     return true;
@@ -89,8 +91,9 @@ bool QuillonGrid::IsEmpty(std::span<const Vec2Int> positions) const {
 }
 
 bool QuillonGrid::IsWalkable(Vec2Int position) const {
-    const auto& cell = *CellAt(position);
-    for (const auto& mechanic : cell.Mechanics()) {
+    const CellModel* cell = CellAt(position);
+    if (!cell) return false;
+    for (const auto& mechanic : cell->Mechanics()) {
         if (!mechanic->HasProperty(CellMechanicProperty::Walkable)) return false;
     }
     return true;

@@ -33,6 +33,11 @@ TEST(QuillonGridTest, AdjacentPositionsComeInNeighbourOrderAndSkipHolesAndBlocke
     EXPECT_FALSE(holed->IsCellExists({2, 1}));
     EXPECT_FALSE(holed->IsValidPos(3, 0));
     EXPECT_FALSE(holed->IsValidPos(-1, 0));
+    // Where there is no cell there is no place to put or walk to.
+    for (Vec2Int nowhere : {Vec2Int{2, 1}, Vec2Int{-1, 0}, Vec2Int{3, 3}}) {
+        EXPECT_FALSE(holed->IsEmpty(nowhere));
+        EXPECT_FALSE(holed->IsWalkable(nowhere));
+    }
 }
 
 TEST(QuillonGridTest, FreeForPlacingWalkableAndEmptyAreThreeDifferentTests) {
