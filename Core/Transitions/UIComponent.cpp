@@ -41,6 +41,8 @@ void UIComponent::Awake() {
     OnAwake();
 }
 
+// The phases take the token by value: overrides are coroutines that keep it.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 Task<> UIComponent::ShowInitiation(CancellationToken) {
     return Engine::Tasks::CompletedTask();
 }
@@ -53,5 +55,6 @@ Task<> UIComponent::HideInitiation(CancellationToken) {
 Task<> UIComponent::HideCompletion(CancellationToken) {
     return Engine::Tasks::CompletedTask();
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 }  // namespace Core::Transitions
