@@ -47,7 +47,7 @@ std::string Escaped(std::string_view text, std::size_t limit = 400);
 namespace Fuzz {
 
 // Longer error messages than this quote too much of the input.
-inline constexpr std::size_t kLongMessage = 256;
+inline constexpr std::size_t LongMessage = 256;
 
 // The round trip every target checks: whatever `read` accepts, `write` writes, `read`
 // reads that text back and `write` gives the same text again. A refusal of the input is
@@ -61,7 +61,7 @@ void CheckRoundTrip(std::string_view input, Read read, Write write) {
         first = read(input);
     } catch (const std::exception& error) {
         // A refusal quotes at most an excerpt of what it stopped at.
-        if (std::string_view(error.what()).size() > kLongMessage)
+        if (std::string_view(error.what()).size() > LongMessage)
             Fail(std::string("the error message quotes too much: ") + Escaped(error.what()), input);
         return;
     }

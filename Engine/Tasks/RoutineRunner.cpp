@@ -18,7 +18,7 @@ using Engine::Runtime::Time;
 using WaitKind = WaitInstruction::WaitKind;
 
 namespace {
-constexpr double kDelaySlack = 1e-6;
+constexpr double DelaySlack = 1e-6;
 
 bool IsCancellation(const std::exception_ptr& error) {
     try {
@@ -194,10 +194,10 @@ bool RoutineRunner::Satisfied(Entry& entry) {
             return Time::FrameCount() >= entry.parkedFrame + wait.FrameCount();
         case WaitKind::Seconds:
             entry.elapsed += Time::DeltaTime();
-            return entry.elapsed + kDelaySlack >= wait.SecondsToWait();
+            return entry.elapsed + DelaySlack >= wait.SecondsToWait();
         case WaitKind::RealtimeSeconds:
             entry.elapsed += Time::UnscaledDeltaTime();
-            return entry.elapsed + kDelaySlack >= wait.SecondsToWait();
+            return entry.elapsed + DelaySlack >= wait.SecondsToWait();
         case WaitKind::Until: {
             // A copy: the predicate may end this run, which drops the wait it belongs to.
             auto predicate = wait.Predicate();
