@@ -99,7 +99,7 @@ void Report(std::string_view message) {
 }
 
 std::string Escaped(std::string_view text, std::size_t limit) {
-    static constexpr char kHex[] = "0123456789abcdef";
+    static constexpr char Hex[] = "0123456789abcdef";
     std::string out;
     for (std::size_t i = 0; i < text.size() && i < limit; ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
@@ -109,8 +109,8 @@ std::string Escaped(std::string_view text, std::size_t limit) {
             out += static_cast<char>(c);
         } else {
             out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
+            out += Hex[c >> 4];
+            out += Hex[c & 15];
         }
     }
     if (text.size() > limit) out += "...(" + std::to_string(text.size()) + " bytes)";

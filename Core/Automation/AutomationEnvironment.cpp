@@ -26,7 +26,7 @@ using Engine::Text::Trim;
 
 void AutomationEnvironment::Inject(Engine::Container::Injector& injector) {
     _parameterizers =
-        injector.GetAll<Core::Interface::Automation::IAutomationEnvironmentParameterizer>(PARAMETERIZER_ID);
+        injector.GetAll<Core::Interface::Automation::IAutomationEnvironmentParameterizer>(ParameterizerId);
     _serverConfig = injector.TryGet<Core::Quorrel::ServerConfig>();
 }
 

@@ -31,7 +31,7 @@ class AutomationEnvironment : public Core::Interface::Automation::IAutomationEnv
                               public Core::Events::HandlesEvents<AutomationEnvironment> {
 public:
     // Parameterizers bound for the automation environment carry this id.
-    static constexpr const char* PARAMETERIZER_ID = "AutomationEnvironment";
+    static constexpr const char* ParameterizerId = "AutomationEnvironment";
 
     using Parameterizers =
         std::vector<std::shared_ptr<Core::Interface::Automation::IAutomationEnvironmentParameterizer>>;

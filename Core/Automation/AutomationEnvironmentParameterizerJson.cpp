@@ -37,7 +37,7 @@ AutomationEnvironmentParameterizerJson::AutomationEnvironmentParameterizerJson(R
 std::optional<std::string> AutomationEnvironmentParameterizerJson::ReadCatalogResource(
     std::string_view name) {
     Engine::Assets::ResourceLocation location;
-    if (!Engine::Assets::AssetSystem::Instance().Locate(std::string(name), RESOURCE_TYPE, location)) {
+    if (!Engine::Assets::AssetSystem::Instance().Locate(std::string(name), ResourceType, location)) {
         return std::nullopt;
     }
     return Engine::Device::Files::ReadText(location.internalId);
@@ -49,7 +49,7 @@ bool AutomationEnvironmentParameterizerJson::TryLoad(std::string& text) const {
         text = std::move(*file);
         return true;
     }
-    std::optional<std::string> resource = _resources(RESOURCE);
+    std::optional<std::string> resource = _resources(Resource);
     if (!IsBlank(resource)) {
         text = std::move(*resource);
         return true;

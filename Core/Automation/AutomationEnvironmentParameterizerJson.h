@@ -18,8 +18,8 @@ class AutomationEnvironmentParameterizerJson
     : public Core::Interface::Automation::IAutomationEnvironmentParameterizer {
 public:
     static constexpr const char* FILE_PATH = "Args.json";
-    static constexpr const char* RESOURCE = "Args";
-    static constexpr const char* RESOURCE_TYPE = "text";
+    static constexpr const char* Resource = "Args";
+    static constexpr const char* ResourceType = "text";
 
     // The text of a built-in resource by name, or none.
     using ResourceReader = std::function<std::optional<std::string>(std::string_view name)>;

@@ -9,7 +9,7 @@ namespace Core::Automation {
 void AutomationInstaller::InstallBindings(Engine::Container::Container& container) {
     if (!_admin) return;
     container.Bind<Core::Interface::Automation::IAutomationEnvironmentParameterizer>()
-        .WithId(AutomationEnvironment::PARAMETERIZER_ID)
+        .WithId(AutomationEnvironment::ParameterizerId)
         .To<AutomationEnvironmentParameterizerJson>()
         .AsSingle();
     container.Bind<AutomationEnvironment, Core::Interface::Automation::IAutomationEnvironment>()

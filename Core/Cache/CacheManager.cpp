@@ -81,11 +81,11 @@ void CacheManager::Dispose() {
 
 Engine::Tasks::Task<> CacheManager::SweepLoop(Engine::Tasks::CancellationToken token) {
     auto self = shared_from_this();
-    auto first = Engine::Tasks::Delay(FIRST_SWEEP_SECONDS, token);
+    auto first = Engine::Tasks::Delay(FirstSweepSeconds, token);
     co_await first;
     for (;;) {
         self->_journal->Clear(false, self->_clock());
-        auto next = Engine::Tasks::Delay(SWEEP_INTERVAL_SECONDS, token);
+        auto next = Engine::Tasks::Delay(SweepIntervalSeconds, token);
         co_await next;
     }
 }

@@ -31,8 +31,8 @@ public:
     // Unix milliseconds of the game clock, time-lapse included (TimeMachine by default).
     using Clock = std::function<std::int64_t()>;
 
-    static constexpr double FIRST_SWEEP_SECONDS = 6 * 60;
-    static constexpr double SWEEP_INTERVAL_SECONDS = 60 * 60;
+    static constexpr double FirstSweepSeconds = 6 * 60;
+    static constexpr double SweepIntervalSeconds = 60 * 60;
 
     CacheManager();
 

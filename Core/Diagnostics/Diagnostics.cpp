@@ -28,7 +28,7 @@ void Diagnostics::InitializeApi() {
 
 void Diagnostics::Initialize() {
     SetTag("Game.VendorID", Core::Common::Device::VendorID());
-    SetTag(Core::Common::Constants::BUILD_TYPE_TAG, std::string(Core::Common::Constants::BuildType()));
+    SetTag(Core::Common::Constants::BuildTypeTag, std::string(Core::Common::Constants::BuildType()));
 }
 
 std::shared_ptr<IScope> Diagnostics::StartScope(std::string name, std::string operation,

@@ -43,7 +43,7 @@ std::vector<Core::Admin::CheatList> DiagnosticsManager::Cheats() {
     std::vector<std::shared_ptr<Core::Admin::CheatItem>> buttons{
         std::make_shared<Button>("Error",
                                  [] {
-                                     Engine::Log::Error(TEST_ERROR);
+                                     Engine::Log::Error(TestError);
                                      return CheatAction::Hide;
                                  }),
         std::make_shared<Button>("Crash", []() -> CheatAction { std::abort(); }),

@@ -21,7 +21,7 @@ class DiagnosticsManager : public Core::Admin::ICheatProvider,
                            public Engine::Container::IInjectable,
                            public Core::Events::HandlesEvents<DiagnosticsManager> {
 public:
-    static constexpr const char* TEST_ERROR = "Test error";
+    static constexpr const char* TestError = "Test error";
 
     DiagnosticsManager() = default;
     DiagnosticsManager(std::shared_ptr<ICrashReportOptionsConfiguration> configuration,

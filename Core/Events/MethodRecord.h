@@ -23,6 +23,8 @@ namespace Core::Events::detail {
 template <class M>
 struct MethodTraits;
 
+// QUALIFIERS are cv and noexcept qualifiers, which cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define CORE_EVENTS_METHOD_TRAITS(QUALIFIERS)              \
     template <class R, class C, class... A>                \
     struct MethodTraits<R (C::*)(A...) QUALIFIERS> {       \
@@ -31,6 +33,7 @@ struct MethodTraits;
         using Arguments = std::tuple<A...>;                \
         static constexpr std::size_t Arity = sizeof...(A); \
     };
+// NOLINTEND(bugprone-macro-parentheses)
 CORE_EVENTS_METHOD_TRAITS()
 CORE_EVENTS_METHOD_TRAITS(const)
 CORE_EVENTS_METHOD_TRAITS(noexcept)

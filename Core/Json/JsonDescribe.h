@@ -69,9 +69,9 @@ template <class T>
 struct JsonAdapter;
 
 // "__type" holds the polymorph key of an object written by a polymorphic converter.
-inline constexpr std::string_view kTypeKey = "__type";
+inline constexpr std::string_view TypeKey = "__type";
 // "$type" holds "Full.Class.Name, Module" where the class differs from the declared type.
-inline constexpr std::string_view kTypeName = "$type";
+inline constexpr std::string_view TypeNameKey = "$type";
 
 namespace detail {
 
@@ -385,7 +385,7 @@ void WritePointer(JsonWriter& writer, const std::shared_ptr<T>& pointer, bool ty
         if (!info) FailNotRegistered(writer, runtime, typeid(T));
         writer.StartObject();
         if (typeNameAtTop && writer.WritesTypeNames()) {
-            writer.PropertyName(kTypeName);
+            writer.PropertyName(TypeNameKey);
             writer.String(info->TypeName);
         }
         info->WriteMembers(static_cast<const JsonPolymorphicBase&>(*pointer), writer);
@@ -431,7 +431,7 @@ void ReadPointer(const JsonReader& reader, std::shared_ptr<T>& pointer) {
         if (!reader.IsObject()) FailExpected(reader, "object", typeid(T));
         if constexpr (std::derived_from<T, JsonPolymorphicBase> && !std::is_final_v<T>) {
             std::string_view typeName;
-            if (reader.ReadsTypeNames() && reader.FirstMemberString(kTypeName, typeName)) {
+            if (reader.ReadsTypeNames() && reader.FirstMemberString(TypeNameKey, typeName)) {
                 const JsonClassInfo* info = reader.Registry().FindByTypeName(typeName);
                 if (!info) FailTypeNameNotResolved(reader, typeName);
                 std::shared_ptr<JsonPolymorphicBase> object = info->Create();
@@ -475,7 +475,7 @@ void WriteTagged(JsonWriter& writer, const T& object) {
         if constexpr (Describable<T> || std::derived_from<T, JsonPolymorphicBase>) {
             writer.StartObject();
             if (info && !info->Key.empty()) {
-                writer.PropertyName(kTypeKey);
+                writer.PropertyName(TypeKey);
                 writer.String(info->Key);
             }
             if constexpr (Describable<T>) WriteMembers(writer, object);
@@ -487,7 +487,7 @@ void WriteTagged(JsonWriter& writer, const T& object) {
         if (!info) FailNotRegistered(writer, runtime, typeid(T));
         writer.StartObject();
         if (!info->Key.empty()) {
-            writer.PropertyName(kTypeKey);
+            writer.PropertyName(TypeKey);
             writer.String(info->Key);
         }
         info->WriteMembers(static_cast<const JsonPolymorphicBase&>(object), writer);
@@ -503,7 +503,7 @@ template <class T>
 std::shared_ptr<T> ReadTagged(const JsonReader& reader, bool declaredWithoutKey) {
     const JsonClassInfo* info = nullptr;
     JsonReader tag;
-    if (reader.FindMember(kTypeKey, tag) && tag.IsString())
+    if (reader.FindMember(TypeKey, tag) && tag.IsString())
         info = reader.Registry().FindByKey(tag.StringValue());
     if (!info) {
         if (!declaredWithoutKey) return nullptr;
@@ -773,7 +773,7 @@ public:
 
 private:
     bool Find(std::string_view name, JsonReader& out) {
-        if (_skipTypeKey && name == kTypeKey) return false;
+        if (_skipTypeKey && name == TypeKey) return false;
         return _object.FindMember(name, _hint, out);
     }
 

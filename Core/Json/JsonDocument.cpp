@@ -56,7 +56,7 @@ public:
     bool key(string_t& name) {
         Level& level = _levels.back();
         auto& members = level.container->get_ref<Members&>();
-        if (members.size() < kLinearLimit) {
+        if (members.size() < LinearLimit) {
             for (auto& member : members) {
                 if (member.first == name) {
                     _slot = &member.second;  // last value wins, first place stays
@@ -110,7 +110,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kLinearLimit = 8;
+    static constexpr std::size_t LinearLimit = 8;
 
     struct Level {
         Tree* container;

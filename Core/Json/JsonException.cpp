@@ -61,8 +61,8 @@ std::string JsonException::FormatMessage(bool hasLineInfo, int lineNumber, int l
 }
 
 std::string JsonException::Excerpt(std::string_view input) {
-    if (input.size() <= kExcerptLength) return std::string(input);
-    std::size_t cut = kExcerptLength;
+    if (input.size() <= ExcerptLength) return std::string(input);
+    std::size_t cut = ExcerptLength;
     // Back off continuation bytes so the excerpt does not end inside a UTF-8 sequence.
     while (cut > 0 && (static_cast<unsigned char>(input[cut]) & 0xC0) == 0x80) --cut;
     std::string text(input.substr(0, cut));

@@ -38,9 +38,9 @@ public:
     static std::string FormatMessage(bool hasLineInfo, int lineNumber, int linePosition,
                                      std::string_view path, std::string_view message);
 
-    // Input as an error message quotes it: up to kExcerptLength bytes, cut at a character
+    // Input as an error message quotes it: up to ExcerptLength bytes, cut at a character
     // boundary, with "..." when cut. Documents can be megabytes, and messages get logged.
-    static constexpr std::size_t kExcerptLength = 48;
+    static constexpr std::size_t ExcerptLength = 48;
     static std::string Excerpt(std::string_view input);
 
 private:

@@ -40,7 +40,7 @@ bool NeedsBrackets(std::string_view key) {
 void AppendPathKey(std::string& path, std::string_view key) {
     // Paths end up in error messages: a long key is shown as its first characters.
     std::string shortened;
-    if (key.size() > JsonException::kExcerptLength) {
+    if (key.size() > JsonException::ExcerptLength) {
         shortened = JsonException::Excerpt(key);
         key = shortened;
     }

@@ -16,7 +16,7 @@ void CheckTreeDepth(const nlohmann::ordered_json& tree, int maxDepth) {
 
 std::string_view TypeNameOf(const JsonReader& object) {
     JsonReader member;
-    if (!object.FindMember(kTypeName, member) || !member.IsString()) return {};
+    if (!object.FindMember(TypeNameKey, member) || !member.IsString()) return {};
     return member.StringValue();
 }
 

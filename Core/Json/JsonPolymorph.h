@@ -53,7 +53,7 @@ public:
             writer.StartObject();
             if (tagged) {
                 if (!info) detail::FailNotRegistered(writer, runtime, typeid(T));
-                writer.PropertyName(kTypeName);
+                writer.PropertyName(TypeNameKey);
                 writer.String(info->TypeName);
             }
             if (runtime == typeid(T)) {

@@ -14,11 +14,11 @@ namespace Core::Json {
 
 namespace {
 
-constexpr std::int64_t kTicksPerSecond = 10'000'000;
-constexpr std::int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
+constexpr std::int64_t TicksPerSecond = 10'000'000;
+constexpr std::int64_t TicksPerDay = 86'400 * TicksPerSecond;
 // 0001-01-01T00:00:00Z and 9999-12-31T23:59:59.9999999Z: the dates of four-digit years.
-constexpr std::int64_t kMinDateTicks = -719'162 * kTicksPerDay;
-constexpr std::int64_t kMaxDateTicks = 2'932'897 * kTicksPerDay - 1;
+constexpr std::int64_t MinDateTicks = -719'162 * TicksPerDay;
+constexpr std::int64_t MaxDateTicks = 2'932'897 * TicksPerDay - 1;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -39,7 +39,7 @@ bool Digits(std::string_view text, std::size_t pos, std::size_t count, int& valu
 std::size_t Fraction(std::string_view text, std::size_t pos, std::int64_t& ticks) {
     std::size_t end = pos;
     ticks = 0;
-    std::int64_t scale = kTicksPerSecond / 10;
+    std::int64_t scale = TicksPerSecond / 10;
     while (end < text.size() && IsDigit(text[end])) {
         ticks += (text[end] - '0') * scale;
         scale /= 10;
@@ -52,15 +52,15 @@ std::size_t Fraction(std::string_view text, std::size_t pos, std::int64_t& ticks
 
 std::string JsonText::FormatDate(std::int64_t ticks) {
     using namespace std::chrono;
-    std::int64_t days = ticks / kTicksPerDay;
-    std::int64_t rest = ticks % kTicksPerDay;
+    std::int64_t days = ticks / TicksPerDay;
+    std::int64_t rest = ticks % TicksPerDay;
     if (rest < 0) {
-        rest += kTicksPerDay;
+        rest += TicksPerDay;
         --days;
     }
     const year_month_day date{sys_days{std::chrono::days{days}}};
-    const std::int64_t seconds = rest / kTicksPerSecond;
-    const std::int64_t fraction = rest % kTicksPerSecond;
+    const std::int64_t seconds = rest / TicksPerSecond;
+    const std::int64_t fraction = rest % TicksPerSecond;
     const int y = static_cast<int>(date.year());
     if (y < 0 || y > 9999) {
         return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", y, static_cast<unsigned>(date.month()),
@@ -138,9 +138,9 @@ JsonText::DateParse JsonText::ParseDate(std::string_view text, std::int64_t& tic
     if (y == 0) return DateParse::OutOfRange;
     const std::int64_t days = sys_days{date}.time_since_epoch().count();
     const std::int64_t result =
-        days * kTicksPerDay +
-        (static_cast<std::int64_t>(h) * 3600 + mi * 60 + s - offsetSeconds) * kTicksPerSecond + fraction;
-    if (result < kMinDateTicks || result > kMaxDateTicks) return DateParse::OutOfRange;
+        days * TicksPerDay +
+        (static_cast<std::int64_t>(h) * 3600 + mi * 60 + s - offsetSeconds) * TicksPerSecond + fraction;
+    if (result < MinDateTicks || result > MaxDateTicks) return DateParse::OutOfRange;
     ticks = result;
     return DateParse::Ok;
 }
@@ -152,10 +152,10 @@ std::string JsonText::FormatTimeSpan(std::int64_t ticks) {
         text += '-';
         magnitude = ~magnitude + 1;
     }
-    const std::uint64_t days = magnitude / kTicksPerDay;
-    const std::uint64_t rest = magnitude % kTicksPerDay;
-    const std::uint64_t seconds = rest / kTicksPerSecond;
-    const std::uint64_t fraction = rest % kTicksPerSecond;
+    const std::uint64_t days = magnitude / TicksPerDay;
+    const std::uint64_t rest = magnitude % TicksPerDay;
+    const std::uint64_t seconds = rest / TicksPerSecond;
+    const std::uint64_t fraction = rest % TicksPerSecond;
     if (days > 0) text += fmt::format("{}.", days);
     text += fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
     if (fraction > 0) text += fmt::format(".{:07}", fraction);
@@ -203,9 +203,9 @@ bool JsonText::TryParseTimeSpan(std::string_view text, std::int64_t& ticks) {
     // Summed with the sign applied, so that the smallest span (one tick more in magnitude
     // than the largest) fits; whatever does not fit 64-bit ticks is refused.
     const std::int64_t sign = negative ? -1 : 1;
-    const std::int64_t within = ((hours * 60 + minutes) * 60 + seconds) * kTicksPerSecond + fraction;
+    const std::int64_t within = ((hours * 60 + minutes) * 60 + seconds) * TicksPerSecond + fraction;
     std::int64_t total = 0;
-    if (__builtin_mul_overflow(days, sign * kTicksPerDay, &total) ||
+    if (__builtin_mul_overflow(days, sign * TicksPerDay, &total) ||
         __builtin_add_overflow(total, sign * within, &total)) {
         return false;
     }

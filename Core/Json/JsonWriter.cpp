@@ -128,6 +128,8 @@ void JsonWriter::AppendEscaped(std::string_view s) {
         const std::size_t length = next - index;
         if (length == 3 && c == 0xE2 && static_cast<unsigned char>(p[1]) == 0x80 &&
             (static_cast<unsigned char>(p[2]) == 0xA8 || static_cast<unsigned char>(p[2]) == 0xA9)) {
+            // Six escape bytes into the output, not a string.
+            // NOLINTNEXTLINE(bugprone-not-null-terminated-result)
             std::memcpy(out, static_cast<unsigned char>(p[2]) == 0xA8 ? "\\u2028" : "\\u2029", 6);
             out += 6;
         } else {

@@ -22,7 +22,7 @@ using Core::Interface::Diagnostics::ScopeGuard;
 namespace {
 
 // The outcome is not inspected, but a failure is not silent either.
-void LogFailure(const char* step, std::exception_ptr error) {
+void LogFailure(const char* step, const std::exception_ptr& error) {
     Engine::Log::Error(
         fmt::format("[Launcher] {}: {}", step, Engine::Text::DescribeException(error, "unknown error")));
 }

@@ -159,7 +159,7 @@ fs::path Persistence::FullPath(std::string_view path) {
     const fs::path given{std::string(path)};
     if (given.is_absolute()) {
         const fs::path root = Root().lexically_normal();
-        const fs::path normal = given.lexically_normal();
+        fs::path normal = given.lexically_normal();
         const fs::path relative = normal.lexically_relative(root);
         if (relative.empty() || *relative.begin() == ".." || relative == ".") {
             throw std::invalid_argument("Path leaves the data folder: " + std::string(path));
@@ -307,7 +307,7 @@ Engine::Device::FileLoad Persistence::Read(std::string_view path) {
     return ReadChecked(path);
 }
 
-Engine::Tasks::Task<FileLoad> Persistence::ReadAsync(std::string path) {
+Engine::Tasks::Task<FileLoad> Persistence::ReadAsync(std::string_view path) {
     // The path is checked here, on the caller's thread, so a bad one fails at once.
     std::optional<fs::path> full = CheckedFullPath(path);
     if (!full) return Engine::Tasks::FromResult(FailedLoad());
@@ -322,7 +322,7 @@ Engine::Tasks::Task<FileLoad> Persistence::ReadAsync(std::string path) {
 }
 
 Engine::Tasks::Task<std::optional<std::string>> Persistence::LoadAsync(std::string path) {
-    FileLoad load = co_await ReadAsync(std::move(path));
+    FileLoad load = co_await ReadAsync(path);
     if (!load) co_return std::nullopt;
     co_return StripBom(std::move(load.data));
 }

@@ -76,7 +76,7 @@ public:
     // Reads telling a missing file from one that exists but cannot be read, so that an
     // owner never replaces a file it failed to read. A failure is logged as the others.
     static Engine::Device::FileLoad Read(std::string_view path);
-    static Engine::Tasks::Task<Engine::Device::FileLoad> ReadAsync(std::string path);
+    static Engine::Tasks::Task<Engine::Device::FileLoad> ReadAsync(std::string_view path);
 
     // Moves a damaged file out of the way, to "<name>.corrupt-<UTC time>" beside it, so
     // its contents survive for a look; the new path relative to the root, or none when

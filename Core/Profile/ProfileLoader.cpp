@@ -39,11 +39,11 @@ using Engine::Text::IsBlank;
 
 // Errors quote what they stopped at (a key, a token, a migration's input), which can be
 // most of the file: the log gets a short excerpt with a note of the full size.
-constexpr std::size_t kLoggedErrorLimit = 256;
+constexpr std::size_t LoggedErrorLimit = 256;
 
 std::string Excerpt(std::string_view text) {
-    if (text.size() <= kLoggedErrorLimit) return std::string(text);
-    std::size_t end = kLoggedErrorLimit;
+    if (text.size() <= LoggedErrorLimit) return std::string(text);
+    std::size_t end = LoggedErrorLimit;
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // whole UTF-8 sequences
     return fmt::format("{}... ({} bytes)", text.substr(0, end), text.size());
 }

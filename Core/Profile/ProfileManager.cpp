@@ -35,9 +35,9 @@ Core::Json::Formatting FileFormatting() {
 
 // The wait before the retry after that many failed saves in a row: 1 s, doubling, to 60 s.
 double RetryDelay(int failures) {
-    constexpr double kFirst = 1.0;
-    constexpr double kLongest = 60.0;
-    return std::min(kLongest, kFirst * std::ldexp(1.0, std::min(failures, 16) - 1));
+    constexpr double First = 1.0;
+    constexpr double Longest = 60.0;
+    return std::min(Longest, First * std::ldexp(1.0, std::min(failures, 16) - 1));
 }
 
 double Now() {

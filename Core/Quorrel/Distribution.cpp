@@ -10,9 +10,9 @@ std::int64_t Distribution::TTL() const {
     if (IsPermanent()) return max;
     // A server value far outside any calendar must not wrap around into an expiry in the past
     // (or far future) by signed overflow.
-    if (_till > (max - RETENTION_MS) / 1000) return max;
-    if (_till < min / 1000) return min + RETENTION_MS;
-    return _till * 1000 + RETENTION_MS;
+    if (_till > (max - RetentionMs) / 1000) return max;
+    if (_till < min / 1000) return min + RetentionMs;
+    return _till * 1000 + RetentionMs;
 }
 
 }  // namespace Core::Quorrel

@@ -9,9 +9,9 @@ namespace Core::Quorrel {
 // The calendar of a live-ops campaign, in unix seconds.
 class Distribution {
 public:
-    static constexpr const char* PERMANENT = "permanent";
+    static constexpr const char* Permanent = "permanent";
     // How long downloaded content outlives the end of its campaign (thirty days).
-    static constexpr std::int64_t RETENTION_MS = 2'592'000'000;
+    static constexpr std::int64_t RetentionMs = 2'592'000'000;
 
     Distribution() = default;
     Distribution(std::optional<std::string> type, std::int64_t from, std::int64_t mainFrom,
@@ -25,7 +25,7 @@ public:
     std::int64_t MainTill() const { return _mainTill; }
     std::int64_t Till() const { return _till; }
 
-    bool IsPermanent() const { return _type && *_type == PERMANENT; }
+    bool IsPermanent() const { return _type && *_type == Permanent; }
 
     // Expiry of the campaign's downloaded content in unix milliseconds: the largest value
     // for a permanent campaign, else Till x 1000 + thirty days (saturating instead of

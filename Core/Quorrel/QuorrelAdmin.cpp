@@ -156,7 +156,7 @@ std::vector<std::shared_ptr<Core::Admin::CheatItem>> QuorrelAdmin::BuildControls
     auto found = std::find_if(known->begin(), known->end(),
                               [&](const ABTest& test) { return test.ID().value_or("") == id; });
     if (found == known->end()) return {};
-    const ABTest test = *found;
+    const ABTest& test = *found;
 
     std::vector<std::shared_ptr<CheatItem>> items;
     auto cohort = std::make_shared<Core::Admin::Text>(test.Cohort().value_or("NOT SET"));

@@ -68,13 +68,13 @@ void QuorrelManager::DeclareHandlers(Core::Events::HandlerTable<QuorrelManager>&
 Task<bool> QuorrelManager::Setup() {
     auto self = shared_from_this();
     Engine::Tasks::CancellationToken token = self->_lifetime.Token();
-    self->_active = self->_serverConfig && self->_serverConfig->Has(Server::NAME);
+    self->_active = self->_serverConfig && self->_serverConfig->Has(Server::Name);
     // The cached manifest is in force before any network traffic.
     self->Process();
     self->Prepare().Forget();
     self->Collect().Forget();
     self->Observe(token).Forget();
-    co_await Engine::Tasks::WaitFrames(SETUP_FRAMES, token);
+    co_await Engine::Tasks::WaitFrames(SetupFrames, token);
     co_return true;
 }
 
@@ -82,7 +82,7 @@ Task<> QuorrelManager::Observe(Engine::Tasks::CancellationToken token) {
     auto self = shared_from_this();
     while (self->_active) {
         self->Push();
-        co_await Engine::Tasks::Delay(PERIOD_SECONDS, token);
+        co_await Engine::Tasks::Delay(PeriodSeconds, token);
     }
 }
 
@@ -91,7 +91,7 @@ std::string QuorrelManager::Environment() const {
     auto preferences = DevicePreferences();
     if (preferences && preferences->HasKey(ENVIRONMENT)) return preferences->GetString(ENVIRONMENT);
     if (_automation) {
-        std::string environment = _automation->GetString(AUTOMATION_ENVIRONMENT, "");
+        std::string environment = _automation->GetString(AutomationEnvironmentKey, "");
         if (!environment.empty()) return environment;
     }
     return Core::Common::Constants::Debug() ? "develop" : "staging";
@@ -182,7 +182,7 @@ void QuorrelManager::AddParameters(nlohmann::ordered_json& body) const {
 
 std::optional<std::string> QuorrelManager::Url(std::string_view path, bool environment) const {
     if (!_serverConfig) return std::nullopt;
-    std::optional<std::string> server = _serverConfig->Get(Server::NAME);
+    std::optional<std::string> server = _serverConfig->Get(Server::Name);
     if (!server) return std::nullopt;
     // The environment may come from a preference or an automation argument: it is escaped,
     // so that it can add no pair, path or fragment of its own.
@@ -197,7 +197,7 @@ Task<Engine::Net::HttpResult> QuorrelManager::Call(std::string path, std::option
     std::optional<std::string> url = self->Url(path, environment);
     if (!url) {
         Engine::Net::HttpResult missing;
-        missing.error = fmt::format("The server {} is not configured", Server::NAME);
+        missing.error = fmt::format("The server {} is not configured", Server::Name);
         co_return missing;
     }
     if (!self->_requests) throw std::logic_error("QuorrelManager has no request service");
@@ -249,10 +249,10 @@ void QuorrelManager::Clear() {
 }
 
 void QuorrelManager::OnLoadingSuccess(const std::string& text) {
-    if (text.size() > MAX_MANIFEST_BYTES) {
+    if (text.size() > MaxManifestBytes) {
         Engine::Log::Warning(
             fmt::format("[Quorrel] Manifest loading failure: the answer of {} bytes exceeds {} bytes",
-                        text.size(), MAX_MANIFEST_BYTES));
+                        text.size(), MaxManifestBytes));
         return;
     }
     Engine::Log::Info("[Quorrel] Manifest loading success:\n" + LogRedaction::Json(text));

@@ -45,7 +45,7 @@ namespace Core::Quorrel {
 // announces "RemoteConfigEvent.UPDATE").
 //
 // Outside input stays contained: the environment travels escaped in the query, answers
-// larger than MAX_MANIFEST_BYTES are dropped, a content server that is not an http(s)
+// larger than MaxManifestBytes are dropped, a content server that is not an http(s)
 // address is refused (bundle locations could otherwise be turned into local paths), and
 // answers are logged with their secrets masked.
 //
@@ -64,18 +64,18 @@ public:
     static constexpr std::int64_t TIMEOUT = 300'000;
     static constexpr std::int64_t TIMESHIFT = 60'000;
     // The load loop's period, in seconds of scaled frame time.
-    static constexpr double PERIOD_SECONDS = 600.0;
-    static constexpr int SETUP_FRAMES = 10;
+    static constexpr double PeriodSeconds = 600.0;
+    static constexpr int SetupFrames = 10;
     static constexpr const char* FILENAME = "Manifest.json";
     static constexpr const char* ENVIRONMENT = "System.Quorrel.Environment";
     static constexpr const char* TIMEWARP = "System.Quorrel.Timewarp";
     // The automation parameter that names the live-ops environment in admin builds.
-    static constexpr const char* AUTOMATION_ENVIRONMENT = "quorrel_environment";
+    static constexpr const char* AutomationEnvironmentKey = "quorrel_environment";
     // A manifest is a few kilobytes; a larger answer is no manifest of this game.
-    static constexpr std::size_t MAX_MANIFEST_BYTES = 4u * 1024u * 1024u;
+    static constexpr std::size_t MaxManifestBytes = 4u * 1024u * 1024u;
     // Whole seconds one exchange may take, so that a server that never answers cannot keep
     // every later load waiting behind the one in flight.
-    static constexpr int DEFAULT_REQUEST_TIMEOUT = 30;
+    static constexpr int DefaultRequestTimeout = 30;
 
     static Core::Interface::Setup::SetupAttribute SetupDeclaration() {
         using Core::Interface::Setup::SetupID;
@@ -222,7 +222,7 @@ private:
     std::int64_t _update = 0;
     bool _active = false;
     bool _loading = false;
-    int _requestTimeout = DEFAULT_REQUEST_TIMEOUT;
+    int _requestTimeout = DefaultRequestTimeout;
     std::shared_ptr<Engine::Tasks::CancellationTokenSource> _cancellation;
     Engine::Tasks::CancellationTokenSource _lifetime;
 

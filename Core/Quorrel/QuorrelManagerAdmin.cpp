@@ -43,7 +43,7 @@ std::string ErrorText(const HttpResult& result) {
 bool QuorrelManager::CanCollect() const {
     return _admin && Core::Common::Device::IsNetworkReachable() && _serverConfig &&
            _serverConfig->Environment() == Core::Quorrel::Environment::Staging &&
-           _serverConfig->Has(Server::NAME);
+           _serverConfig->Has(Server::Name);
 }
 
 Task<> QuorrelManager::Prepare() {

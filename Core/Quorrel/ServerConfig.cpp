@@ -27,7 +27,11 @@ std::shared_ptr<ServerConfig> ServerConfig::FromJson(
 }
 
 void ServerConfig::SetPreferences(std::shared_ptr<Engine::Prefs::Preferences> preferences) {
-    _preferences = preferences ? std::move(preferences) : Engine::Prefs::Preferences::Shared();
+    if (preferences) {
+        _preferences = std::move(preferences);
+    } else {
+        _preferences = Engine::Prefs::Preferences::Shared();
+    }
 }
 
 void ServerConfig::Inject(Engine::Container::Injector& injector) {

@@ -46,7 +46,7 @@ std::string Milliseconds(Core::Common::Stopwatch::Clock::duration elapsed) {
     return text;
 }
 
-void LogFailure(const std::string& className, std::exception_ptr error) {
+void LogFailure(const std::string& className, const std::exception_ptr& error) {
     Engine::Log::Error(
         fmt::format("{}: {}", className, Engine::Text::DescribeException(error, "unknown error")));
 }

@@ -34,7 +34,7 @@ SkeletonAnimationState::Track& SkeletonAnimationState::TrackAt(int trackIndex) {
 void SkeletonAnimationState::Raise(Engine::Runtime::Signal<TrackEntry&> TrackEntry::*own,
                                    Engine::Runtime::Signal<TrackEntry&>& all,
                                    const std::shared_ptr<TrackEntry>& entry) {
-    auto keep = entry;
+    auto keep = entry;  // NOLINT(performance-unnecessary-copy-initialization): owns it through the handlers
     ((*keep).*own).Invoke(*keep);
     all.Invoke(*keep);
 }
@@ -46,7 +46,7 @@ void SkeletonAnimationState::MakeCurrent(Track& track, std::shared_ptr<TrackEntr
 }
 
 void SkeletonAnimationState::EndEntry(const std::shared_ptr<TrackEntry>& entry, bool interrupted) {
-    auto keep = entry;
+    auto keep = entry;  // NOLINT(performance-unnecessary-copy-initialization): owns it through the handlers
     keep->_current = false;
     keep->_ended = true;
     if (interrupted) Raise(&TrackEntry::Interrupt, Interrupt, keep);

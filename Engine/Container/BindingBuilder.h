@@ -97,6 +97,8 @@ public:
     }
 
     // Resolved only by this identifier ("CameraUI"); an empty id is the unnamed binding.
+    // (The id is moved: the value-parameter check misreads the dependent member.)
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     [[nodiscard]] BindingBuilder&& WithId(std::string id) && {
         this->_request.id = std::move(id);
         return std::move(*this);

@@ -332,7 +332,9 @@ struct Container::Impl {
 
     template <class R, class Call>
     void RunRoles(const std::shared_ptr<const RoleList<R>>& list, const char* what, Call call) {
-        auto snapshot = list;  // roles that go live during the pass wait for the next one
+        // A copy: roles that go live during the pass replace the list and wait for the next one.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+        auto snapshot = list;
         for (auto& entry : *snapshot) {
             if (!Usable()) return;
             try {

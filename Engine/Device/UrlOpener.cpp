@@ -51,9 +51,8 @@ bool UrlOpener::IsOpenable(std::string_view url) {
     std::size_t schemeLength = 0;
     if (Engine::Text::StartsWithIgnoreCase(url, "https://")) {
         schemeLength = 8;
-    } else if (Engine::Text::StartsWithIgnoreCase(url, "http://")) {
-        schemeLength = 7;
-    } else if (Engine::Text::StartsWithIgnoreCase(url, "mailto:")) {
+    } else if (Engine::Text::StartsWithIgnoreCase(url, "http://") ||
+               Engine::Text::StartsWithIgnoreCase(url, "mailto:")) {
         schemeLength = 7;
     } else {
         return false;

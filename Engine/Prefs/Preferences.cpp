@@ -89,8 +89,8 @@ struct Preferences::Values {
     Json document = Json::object();
 };
 
-Preferences::Preferences(std::filesystem::path folder)
-    : _path(std::move(folder) / FileName), _values(std::make_unique<Values>()) {
+Preferences::Preferences(const std::filesystem::path& folder)
+    : _path(folder / FileName), _values(std::make_unique<Values>()) {
     Load();
 }
 

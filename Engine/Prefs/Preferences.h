@@ -25,7 +25,7 @@ public:
     static constexpr const char* FileName = "prefs.json";
 
     // Reads the file of the folder at once; a missing file is an empty store.
-    explicit Preferences(std::filesystem::path folder);
+    explicit Preferences(const std::filesystem::path& folder);
     ~Preferences();
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -19,7 +20,7 @@ struct WorldVertex {
 inline Rgba8 ToRgba8(Engine::Scene::Color c) {
     auto channel = [](float v) {
         v = v < 0.f ? 0.f : (v > 1.f ? 1.f : v);
-        return static_cast<std::uint8_t>(v * 255.f + 0.5f);
+        return static_cast<std::uint8_t>(std::lround(v * 255.f));
     };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }

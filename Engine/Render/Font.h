@@ -9,7 +9,7 @@
 #include "Engine/Render/Texture.h"
 #include "Engine/Render/Vertex.h"
 
-typedef struct _TTF_Font TTF_Font;
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): the library's own name
 
 namespace Engine::Render {
 

@@ -72,6 +72,8 @@ Vec3Int Tilemap::WorldToCell(Vec3 world) const {
             static_cast<int>(std::floor(local.y / _ownCellSize.y)), 0};
 }
 
+// The parameter's own owner keeps the tile alive while its spawn callback runs.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Tilemap::SetTile(Vec3Int cell, std::shared_ptr<Tile> tile) {
     auto found = _tiles.find(cell);
     if (found != _tiles.end()) {

@@ -96,7 +96,7 @@ AdInfo AdMediation::MakeInfo(const Unit& unit, std::string placement) {
 }
 
 void AdMediation::LoadAd(const std::string& adUnitId) {
-    auto fail = [this, adUnitId](AdErrorCode code, std::string message) {
+    auto fail = [this, adUnitId](AdErrorCode code, const std::string& message) {
         _callbacks.Post([this, adUnitId, code, message] {
             OnAdLoadFailed.Invoke(adUnitId, AdError{code, message});
         });
@@ -142,7 +142,7 @@ bool AdMediation::IsAdReady(const std::string& adUnitId) const {
     return _initialized && unit && unit->state == UnitState::Ready && IsFullScreen(unit->unit.format);
 }
 
-void AdMediation::FailShow(AdInfo info, AdErrorCode code, std::string message) {
+void AdMediation::FailShow(const AdInfo& info, AdErrorCode code, const std::string& message) {
     _callbacks.Post([this, info, code, message] { OnAdShowFailed.Invoke(info, AdError{code, message}); });
 }
 
@@ -216,7 +216,7 @@ void AdMediation::FinishShow() {
 }
 
 void AdMediation::CreateBanner(const std::string& adUnitId, BannerPosition position) {
-    auto fail = [this, adUnitId](AdErrorCode code, std::string message) {
+    auto fail = [this, adUnitId](AdErrorCode code, const std::string& message) {
         _callbacks.Post([this, adUnitId, code, message] {
             OnAdLoadFailed.Invoke(adUnitId, AdError{code, message});
         });

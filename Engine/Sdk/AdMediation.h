@@ -134,7 +134,7 @@ public:
     // Shows the consent screen; `done` gets the answer on a later frame (none when the
     // player closed it without answering).
     void ShowConsentFlow(std::function<void(const std::optional<ConsentChoices>&)> done);
-    void ScriptConsentAnswer(std::optional<ConsentChoices> answer) { _consentAnswer = std::move(answer); }
+    void ScriptConsentAnswer(std::optional<ConsentChoices> answer) { _consentAnswer = answer; }
     const std::optional<ConsentChoices>& Consent() const { return _consent; }
     int ConsentFlowsShown() const { return _consentFlowsShown; }
     void ShowPrivacyPolicy() { ++_privacyPoliciesShown; }
@@ -196,7 +196,7 @@ private:
     Unit* FindUnit(const std::string& adUnitId);
     const Unit* FindUnit(const std::string& adUnitId) const;
     AdInfo UnknownInfo(const std::string& adUnitId) const;
-    void FailShow(AdInfo info, AdErrorCode code, std::string message);
+    void FailShow(const AdInfo& info, AdErrorCode code, const std::string& message);
 
     MainThreadQueue _callbacks{false};
     Engine::Runtime::Subscription _frame;

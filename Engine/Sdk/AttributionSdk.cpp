@@ -128,7 +128,7 @@ void AttributionSdk::GetIosAdvertisingId(std::function<void(const std::string&)>
     Answer(std::move(done), _advertisingId);
 }
 
-void AttributionSdk::SimulateAttributionChange(Attribution attribution) {
+void AttributionSdk::SimulateAttributionChange(const Attribution& attribution) {
     _attribution = attribution;
     if (!_started) return;
     _callbacks.Post([this, attribution] {

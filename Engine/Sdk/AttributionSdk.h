@@ -129,7 +129,7 @@ public:
     void ScriptSessionFailure(bool fail) { _sessionFails = fail; }
     void ScriptEventFailure(bool fail) { _eventFails = fail; }
     // The attribution changes later (a reattribution); reported to attributionChanged.
-    void SimulateAttributionChange(Attribution attribution);
+    void SimulateAttributionChange(const Attribution& attribution);
 
 private:
     void Answer(std::function<void(const std::string&)> done, std::string value);

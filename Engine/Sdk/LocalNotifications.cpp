@@ -81,8 +81,8 @@ const char* ToString(NotificationPermission permission) {
     return NameOf(permission, PermissionNames);
 }
 
-LocalNotifications::LocalNotifications(std::filesystem::path dataFolder)
-    : _path(std::move(dataFolder) / FileName) {
+LocalNotifications::LocalNotifications(const std::filesystem::path& dataFolder)
+    : _path(dataFolder / FileName) {
     Load();
 }
 

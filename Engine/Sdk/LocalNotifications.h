@@ -73,7 +73,7 @@ public:
 
     // Loads the file of the folder; an unreadable file is logged and left for the next
     // save to replace.
-    explicit LocalNotifications(std::filesystem::path dataFolder);
+    explicit LocalNotifications(const std::filesystem::path& dataFolder);
     LocalNotifications(const LocalNotifications&) = delete;
     LocalNotifications& operator=(const LocalNotifications&) = delete;
 

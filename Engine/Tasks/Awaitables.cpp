@@ -8,7 +8,7 @@ using Engine::Runtime::Time;
 
 namespace {
 // Frame deltas are floats; without a little slack a 0.5 s wait could take one frame more.
-constexpr double kDelaySlack = 1e-6;
+constexpr double DelaySlack = 1e-6;
 }  // namespace
 
 bool WaitFramesAwaiter::Poll() {
@@ -17,7 +17,7 @@ bool WaitFramesAwaiter::Poll() {
 
 bool DelayAwaiter::Poll() {
     _elapsed += _realtime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
-    return _elapsed + kDelaySlack >= _seconds;
+    return _elapsed + DelaySlack >= _seconds;
 }
 
 WaitUntilAwaiter::WaitUntilAwaiter(std::function<bool()> predicate, CancellationToken token)

@@ -18,7 +18,7 @@ using Engine::Runtime::Time;
 using WaitKind = WaitInstruction::WaitKind;
 
 namespace {
-constexpr double kDelaySlack = 1e-6;
+constexpr double DelaySlack = 1e-6;
 
 bool IsCancellation(const std::exception_ptr& error) {
     try {
@@ -50,13 +50,22 @@ struct RoutineRunner::Entry {
 RoutineRunner::RoutineRunner() = default;
 
 RoutineRunner::~RoutineRunner() {
-    StopAll();
+    // A failure while stopping (a completion's continuation, a log sink) must not leave
+    // the destructor: that ends the process.
+    try {
+        StopAll();
+    } catch (...) {
+        Engine::Log::Error("[Tasks] Stopping the routines failed: " +
+                           Engine::Text::DescribeException(std::current_exception()));
+    }
 }
 
 RoutineHandle RoutineRunner::Start(Routine routine) {
     return Launch(std::move(routine), nullptr);
 }
 
+// The token is a copy: the first step may destroy the one the caller passed.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 Task<> RoutineRunner::Run(Routine routine, CancellationToken token) {
     if (!routine.IsValid()) throw std::invalid_argument("The routine is empty.");
     if (token.IsCancellationRequested()) return FromCanceled(token);
@@ -185,10 +194,10 @@ bool RoutineRunner::Satisfied(Entry& entry) {
             return Time::FrameCount() >= entry.parkedFrame + wait.FrameCount();
         case WaitKind::Seconds:
             entry.elapsed += Time::DeltaTime();
-            return entry.elapsed + kDelaySlack >= wait.SecondsToWait();
+            return entry.elapsed + DelaySlack >= wait.SecondsToWait();
         case WaitKind::RealtimeSeconds:
             entry.elapsed += Time::UnscaledDeltaTime();
-            return entry.elapsed + kDelaySlack >= wait.SecondsToWait();
+            return entry.elapsed + DelaySlack >= wait.SecondsToWait();
         case WaitKind::Until: {
             // A copy: the predicate may end this run, which drops the wait it belongs to.
             auto predicate = wait.Predicate();
@@ -303,7 +312,7 @@ void RoutineRunner::Finish(Entry& entry, std::exception_ptr error, bool stopped)
     auto completion = std::move(entry.completion);
     if (completion) {
         if (error) {
-            completion->TrySetException(error);
+            completion->TrySetException(std::move(error));
         } else if (stopped) {
             completion->TrySetCanceled();
         } else {

@@ -85,14 +85,14 @@ void Scheduler::AddWait(detail::WaitNode& node) {
 }
 
 void Scheduler::RemoveWait(detail::WaitNode& node) noexcept {
-    if (node._slot == detail::WaitNode::kNoSlot) return;
+    if (node._slot == detail::WaitNode::NoSlot) return;
     bool end = node._phase == Phase::EndOfFrame;
     auto& list = end ? _endWaits : _frameWaits;
     if (node._slot < list.size() && list[node._slot] == &node) {
         list[node._slot] = nullptr;
         ++(end ? _endHoles : _frameHoles);
     }
-    node._slot = detail::WaitNode::kNoSlot;
+    node._slot = detail::WaitNode::NoSlot;
 }
 
 void Scheduler::AddFrame(detail::FrameNode& node) {
@@ -172,7 +172,7 @@ void Scheduler::RunResumeTasks() {
             continue;
         }
         _frameWaits[i] = nullptr;
-        node->_slot = detail::WaitNode::kNoSlot;
+        node->_slot = detail::WaitNode::NoSlot;
         ++_frameHoles;
         node->_waiter.resume();
     }
@@ -192,7 +192,7 @@ void Scheduler::RunEndOfFrame() {
             continue;
         }
         _endWaits[i] = nullptr;
-        node->_slot = detail::WaitNode::kNoSlot;
+        node->_slot = detail::WaitNode::NoSlot;
         ++_endHoles;
         node->_waiter.resume();
     }
@@ -219,7 +219,7 @@ void Scheduler::RunPosted() {
 void Scheduler::DropWaits() {
     for (auto* list : {&_frameWaits, &_endWaits}) {
         for (auto* node : *list) {
-            if (node) node->_slot = detail::WaitNode::kNoSlot;
+            if (node) node->_slot = detail::WaitNode::NoSlot;
         }
         list->clear();
     }
@@ -268,7 +268,7 @@ void FrameNode::LeaveRegistry() noexcept {
 }
 
 WaitNode::~WaitNode() {
-    if (_slot != kNoSlot) Scheduler::Main().RemoveWait(*this);
+    if (_slot != NoSlot) Scheduler::Main().RemoveWait(*this);
 }
 
 bool WaitNode::ReadyIfCanceled() {

@@ -64,11 +64,11 @@ private:
     // Asked on each frame after the one the wait began in; true resumes the waiter.
     virtual bool Poll() = 0;
 
-    static constexpr std::size_t kNoSlot = std::numeric_limits<std::size_t>::max();
+    static constexpr std::size_t NoSlot = std::numeric_limits<std::size_t>::max();
     CancellationToken _token;
     std::coroutine_handle<> _waiter;
     std::int64_t _frame = 0;
-    std::size_t _slot = kNoSlot;
+    std::size_t _slot = NoSlot;
     Engine::Runtime::Phase _phase = Engine::Runtime::Phase::ResumeTasks;
     bool _canceled = false;
 };

@@ -174,7 +174,7 @@ void Tween::WhenFinished(std::function<void(bool completed)> listener) {
     _finishListeners.push_back(std::move(listener));
 }
 
-Engine::Tasks::Task<> Tween::AwaitCompletion(Engine::Tasks::CancellationToken token,
+Engine::Tasks::Task<> Tween::AwaitCompletion(const Engine::Tasks::CancellationToken& token,
                                              TweenCancelBehaviour onCancel) {
     struct Wait {
         Engine::Tasks::CompletionSource<> source;

@@ -108,7 +108,7 @@ public:
     // does so at once. Awaiting a nested tween follows its sequence; cancelling never
     // touches a nested tween, only the wait.
     Engine::Tasks::Task<> AwaitCompletion(
-        Engine::Tasks::CancellationToken token = {},
+        const Engine::Tasks::CancellationToken& token = {},
         TweenCancelBehaviour onCancel = TweenCancelBehaviour::KillAndCancelAwait);
 
 protected:

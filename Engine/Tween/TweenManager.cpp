@@ -190,7 +190,7 @@ int TweenManager::ActiveCount() const {
 void TweenManager::SetCapacity(int tweens, int sequences) {
     _tweenCapacity = std::max(0, tweens);
     _sequenceCapacity = std::max(0, sequences);
-    _tweens.reserve(static_cast<std::size_t>(_tweenCapacity + _sequenceCapacity));
+    _tweens.reserve(static_cast<std::size_t>(_tweenCapacity) + static_cast<std::size_t>(_sequenceCapacity));
 }
 
 }  // namespace Engine::Tween

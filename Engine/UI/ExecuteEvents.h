@@ -45,7 +45,7 @@ struct ExecuteEvents {
     template <class T, class Call>
     static bool Execute(const std::shared_ptr<Engine::Scene::GameObject>& object, Call&& call) {
         if (!Engine::Scene::IsAlive(object)) return false;
-        auto keep = object;
+        auto keep = object;  // NOLINT(performance-unnecessary-copy-initialization): owns it through the calls
         bool any = false;
         for (auto& component : keep->Components()) {
             // Checked at the call: an earlier handler may have disabled a later one.

@@ -25,11 +25,11 @@ bool IsUnicodeScalar(char32_t c) {
 
 }  // namespace
 
-void InputField::SetText(std::string text) {
+void InputField::SetText(const std::string& text) {
     if (Assign(Engine::Text::Utf8::Decode(text))) OnValueChanged.Invoke(_text);
 }
 
-void InputField::SetTextWithoutNotify(std::string text) {
+void InputField::SetTextWithoutNotify(const std::string& text) {
     Assign(Engine::Text::Utf8::Decode(text));
 }
 

@@ -29,8 +29,8 @@ public:
     // UTF-8.
     const std::string& GetText() const { return _text; }
     // Cut to the character limit; announces OnValueChanged when the text changes.
-    void SetText(std::string text);
-    void SetTextWithoutNotify(std::string text);
+    void SetText(const std::string& text);
+    void SetTextWithoutNotify(const std::string& text);
 
     std::shared_ptr<Text> TextComponent() const { return _textComponent.lock(); }
     void SetTextComponent(const std::shared_ptr<Text>& text);

@@ -50,7 +50,8 @@ void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
 
 float AlignmentFraction(ChildAlignment alignment, int axis) {
     int index = static_cast<int>(alignment);
-    return axis == 0 ? (index % 3) * 0.5f : (index / 3) * 0.5f;
+    // Nine alignments in rows of three: the column and the row, each as 0, 0.5 or 1.
+    return static_cast<float>(axis == 0 ? index % 3 : index / 3) * 0.5f;
 }
 
 }  // namespace

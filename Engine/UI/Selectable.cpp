@@ -34,7 +34,7 @@ std::shared_ptr<Graphic> Selectable::TargetGraphic() const {
     return GetComponent<Graphic>();
 }
 
-void Selectable::SetTargetGraphic(std::shared_ptr<Graphic> graphic) {
+void Selectable::SetTargetGraphic(const std::shared_ptr<Graphic>& graphic) {
     if (_transition == SelectableTransition::ColorTint) WriteTint(Color::White());
     ForgetTarget();
     _target = graphic;

@@ -48,7 +48,7 @@ public:
     SelectableTransition Transition() const { return _transition; }
     void SetTransition(SelectableTransition transition);
     std::shared_ptr<Graphic> TargetGraphic() const;
-    void SetTargetGraphic(std::shared_ptr<Graphic> graphic);
+    void SetTargetGraphic(const std::shared_ptr<Graphic>& graphic);
     const ColorBlock& Colors() const { return _colors; }
     void SetColors(const ColorBlock& colors);
 

@@ -1,6 +1,7 @@
 #include "Engine/UI/UISystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "Engine/Render/RenderSystem.h"
@@ -164,8 +165,8 @@ void UISystem::Draw(Engine::Render::IRenderBackend& backend) {
                     if (state.clip) {
                         backend.SetClip(Engine::Render::IntRect{
                             static_cast<int>(state.clip->x), static_cast<int>(screenH - state.clip->YMax()),
-                            static_cast<int>(state.clip->width + 0.5f),
-                            static_cast<int>(state.clip->height + 0.5f)});
+                            static_cast<int>(std::lround(state.clip->width)),
+                            static_cast<int>(std::lround(state.clip->height))});
                     } else {
                         backend.SetClip(std::nullopt);
                     }

@@ -38,13 +38,11 @@ Key MapKey(int code) {
         case SDLK_RGUI:
             return Key::RightCommand;
         case SDLK_ESCAPE:
-            return Key::Escape;
         case SDLK_AC_BACK:
             return Key::Escape;
         case SDLK_SPACE:
             return Key::Space;
         case SDLK_RETURN:
-            return Key::Return;
         case SDLK_KP_ENTER:
             return Key::Return;
         case SDLK_BACKSPACE:

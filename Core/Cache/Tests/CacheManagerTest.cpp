@@ -152,7 +152,7 @@ TEST_F(CacheTest, KeysThatLeaveTheDataFolderAreRefusedAndLogged) {
     EXPECT_EQ(log.Count("refused"), 2);
     ASSERT_EQ(tampered->Journal().Entries.size(), 1u);
     tampered->LateTick();
-    loop.StepSeconds(CacheManager::FIRST_SWEEP_SECONDS + 1, 1.f);
+    loop.StepSeconds(CacheManager::FirstSweepSeconds + 1, 1.f);
     EXPECT_FALSE(Persistence::Exists("keep"));
     EXPECT_TRUE(std::filesystem::exists(outside));
     std::filesystem::remove(outside);
@@ -167,7 +167,7 @@ TEST_F(CacheTest, TheSweepRunsSixMinutesAfterStartThenEveryHour) {
     manager->Cache(File("lc/old.bin", now - 1));
     manager->Cache(File("lc/late.bin", now + 30 * 60 * 1000));
 
-    loop.StepSeconds(CacheManager::FIRST_SWEEP_SECONDS - 2, 1.f);
+    loop.StepSeconds(CacheManager::FirstSweepSeconds - 2, 1.f);
     EXPECT_TRUE(Persistence::Exists("lc/old.bin"));
     loop.StepSeconds(3, 1.f);
     EXPECT_FALSE(Persistence::Exists("lc/old.bin"));
@@ -175,14 +175,14 @@ TEST_F(CacheTest, TheSweepRunsSixMinutesAfterStartThenEveryHour) {
 
     // The game clock moves on (a time-lapse would too); the next sweep is an hour later.
     now += 40 * 60 * 1000;
-    loop.StepSeconds(CacheManager::SWEEP_INTERVAL_SECONDS - 10, 1.f);
+    loop.StepSeconds(CacheManager::SweepIntervalSeconds - 10, 1.f);
     EXPECT_TRUE(Persistence::Exists("lc/late.bin"));
     loop.StepSeconds(12, 1.f);
     EXPECT_FALSE(Persistence::Exists("lc/late.bin"));
 
     // A TTL of -1 survives every sweep.
     now += 100LL * 365 * 24 * 3600 * 1000;
-    loop.StepSeconds(CacheManager::SWEEP_INTERVAL_SECONDS + 1, 1.f);
+    loop.StepSeconds(CacheManager::SweepIntervalSeconds + 1, 1.f);
     EXPECT_TRUE(Persistence::Exists("lc/forever.bin"));
     ASSERT_EQ(manager->Journal().Entries.size(), 1u);
     EXPECT_EQ(manager->Journal().Entries[0]->Key, "lc/forever.bin");
@@ -195,7 +195,7 @@ TEST_F(CacheTest, TheSweepGoesFromTheEndAndKeepsWhatFailsToClear) {
     manager->Cache(std::make_shared<BundleEntry>("stuck_bundle", 0, "Stuck", "aa"));
     manager->Cache(std::make_shared<BundleEntry>("gone_bundle", 0, "Gone", "bb"));
     Engine::Log::LogCapture log;
-    loop.StepSeconds(CacheManager::FIRST_SWEEP_SECONDS + 1, 1.f);
+    loop.StepSeconds(CacheManager::FirstSweepSeconds + 1, 1.f);
     EXPECT_EQ(bundles->cleared, (std::vector<std::string>{"gone_bundle", "stuck_bundle"}));
     EXPECT_EQ(log.Texts(),
               (std::vector<std::string>{"[Cache] gone_bundle removed!",
@@ -220,7 +220,7 @@ TEST_F(CacheTest, PurgeExpiresTheKeyAtTheNextSweepAndBundlesAreMarkedWhenLive) {
     EXPECT_EQ(log.Texts(), std::vector<std::string>{"[Cache] b1 purge!"});
     EXPECT_TRUE(manager->Journal().Dirty);
     EXPECT_EQ(manager->Get<BundleEntry>("b1")->TTL, 0);
-    loop.StepSeconds(CacheManager::FIRST_SWEEP_SECONDS + 1, 1.f);
+    loop.StepSeconds(CacheManager::FirstSweepSeconds + 1, 1.f);
     ASSERT_EQ(manager->Journal().Entries.size(), 1u);
     EXPECT_EQ(manager->Journal().Entries[0]->Key, "bn");
 }

@@ -101,19 +101,17 @@ AssetPool::AssetPool(std::shared_ptr<IAssetInstantiator> instantiator)
     if (!_instantiator) throw ArgumentNullException("instantiator");
 }
 
-Task<std::shared_ptr<GameObject>> AssetPool::Spawn(AssetKey key, std::shared_ptr<Transform> parent,
+Task<std::shared_ptr<GameObject>> AssetPool::Spawn(const AssetKey& key, std::shared_ptr<Transform> parent,
                                                    CancellationToken cancellation) {
-    return Spawn(std::move(key), std::move(parent), Vec3::Zero(), Quaternion::Identity(),
-                 std::move(cancellation));
+    return Spawn(key, std::move(parent), Vec3::Zero(), Quaternion::Identity(), std::move(cancellation));
 }
 
-Task<std::shared_ptr<GameObject>> AssetPool::Spawn(AssetKey key, std::shared_ptr<Transform> parent,
+Task<std::shared_ptr<GameObject>> AssetPool::Spawn(const AssetKey& key, std::shared_ptr<Transform> parent,
                                                    Vec3 position, CancellationToken cancellation) {
-    return Spawn(std::move(key), std::move(parent), position, Quaternion::Identity(),
-                 std::move(cancellation));
+    return Spawn(key, std::move(parent), position, Quaternion::Identity(), std::move(cancellation));
 }
 
-Task<std::shared_ptr<GameObject>> AssetPool::Spawn(AssetKey key, std::shared_ptr<Transform> parent,
+Task<std::shared_ptr<GameObject>> AssetPool::Spawn(const AssetKey& key, std::shared_ptr<Transform> parent,
                                                    Vec3 position, Quaternion rotation,
                                                    CancellationToken cancellation) {
     if (key.IsMissing() || _destroyed) return Engine::Tasks::FromResult(std::shared_ptr<GameObject>());

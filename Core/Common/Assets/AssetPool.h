@@ -80,13 +80,13 @@ public:
     // from 1). Null, never an error, for a missing key, a destroyed pool or a requested
     // cancellation; an instantiation failure fails the task.
     Engine::Tasks::Task<std::shared_ptr<Engine::Scene::GameObject>> Spawn(
-        AssetKey key, std::shared_ptr<Engine::Scene::Transform> parent,
+        const AssetKey& key, std::shared_ptr<Engine::Scene::Transform> parent,
         Engine::Tasks::CancellationToken cancellation = {});
     Engine::Tasks::Task<std::shared_ptr<Engine::Scene::GameObject>> Spawn(
-        AssetKey key, std::shared_ptr<Engine::Scene::Transform> parent, Engine::Scene::Vec3 position,
+        const AssetKey& key, std::shared_ptr<Engine::Scene::Transform> parent, Engine::Scene::Vec3 position,
         Engine::Tasks::CancellationToken cancellation = {});
     Engine::Tasks::Task<std::shared_ptr<Engine::Scene::GameObject>> Spawn(
-        AssetKey key, std::shared_ptr<Engine::Scene::Transform> parent, Engine::Scene::Vec3 position,
+        const AssetKey& key, std::shared_ptr<Engine::Scene::Transform> parent, Engine::Scene::Vec3 position,
         Engine::Scene::Quaternion rotation, Engine::Tasks::CancellationToken cancellation = {});
 
     // Back into its key pool: deactivated and stored once, under its current parent. A

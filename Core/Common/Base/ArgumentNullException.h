@@ -9,7 +9,7 @@ namespace Core::Common {
 // A required argument was empty (a null pointer key, a missing source).
 class ArgumentNullException : public ArgumentException {
 public:
-    explicit ArgumentNullException(std::string paramName)
+    explicit ArgumentNullException(const std::string& paramName)
         : ArgumentException("Value cannot be null. (Parameter '" + paramName + "')", paramName) {}
 };
 

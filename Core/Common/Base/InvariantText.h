@@ -87,7 +87,7 @@ std::optional<std::string> NonNullText(const T& value) {
         return FormatInvariant(static_cast<std::int64_t>(value));
     } else if constexpr (std::unsigned_integral<T>) {
         return FormatInvariant(static_cast<std::uint64_t>(value));
-    } else if constexpr (detail::IsOptional<T>::value) {
+    } else if constexpr (detail::IsOptional<T>::value) {  // NOLINT(bugprone-branch-clone): order matters
         return ToInvariantText(*value);
     } else if constexpr (detail::IsVariant<T>::value) {
         return std::visit([](const auto& held) { return ToInvariantText(held); }, value);

@@ -25,7 +25,7 @@ public:
     static void SetDebugLocales(bool value) { _debugLocales.store(value, std::memory_order_relaxed); }
 
     // Name of the diagnostics tag that carries BuildType().
-    static constexpr const char* BUILD_TYPE_TAG = "Game.BuildType";
+    static constexpr const char* BuildTypeTag = "Game.BuildType";
 
     // "Debug" when the debug flag is on (also in an admin build), else "Admin" in an admin
     // build, else "Production".

@@ -12,7 +12,7 @@ namespace Core::Common {
 
 namespace {
 
-constexpr std::int64_t TOTAL_SECONDS = 36500 * TimeMachine::DAY_IN_S;
+constexpr std::int64_t TotalPeriodSeconds = 36500 * TimeMachine::DAY_IN_S;
 
 std::string WithUnit(double value, std::string_view unit) {
     std::string text = fmt::format("{:.2f}", value);
@@ -34,7 +34,7 @@ std::int64_t PeriodExtensions::Value(Period period) {
         case Period::Today:
             return TimeMachine::NowUnixSeconds(true) - TimeMachine::TotalUnixSeconds(TimeMachine::Today());
         case Period::Total:
-            return TimeMachine::NowUnixSeconds(true) + TOTAL_SECONDS;
+            return TimeMachine::NowUnixSeconds(true) + TotalPeriodSeconds;
         default:
             return static_cast<std::int64_t>(period);
     }

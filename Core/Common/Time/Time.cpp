@@ -13,14 +13,14 @@ namespace Core::Common {
 
 namespace {
 
-constexpr std::int64_t MIN_DATE_SECONDS = -62135596800;  // 0001-01-01 00:00:00
-constexpr std::int64_t MAX_DATE_SECONDS = 253402300799;  // 9999-12-31 23:59:59
+constexpr std::int64_t MinDateSeconds = -62135596800;  // 0001-01-01 00:00:00
+constexpr std::int64_t MaxDateSeconds = 253402300799;  // 9999-12-31 23:59:59
 
-const std::array<std::string, 4> DEFAULT_LITERALS{"{0} d", "{0} h", "{0} m", "{0} s"};
+const std::array<std::string, 4> DefaultLiterals{"{0} d", "{0} h", "{0} m", "{0} s"};
 
 struct Literals {
     std::mutex mutex;
-    std::array<std::string, 4> texts = DEFAULT_LITERALS;
+    std::array<std::string, 4> texts = DefaultLiterals;
 };
 
 Literals& SharedLiterals() {
@@ -146,10 +146,10 @@ std::string Time::Format(std::int64_t seconds, TimeFormat format, std::string_vi
         case TimeFormat::d_h_m_s_short:
             return ShortFormat(seconds, separator);
         case TimeFormat::u:
-            if (seconds < MIN_DATE_SECONDS || seconds > MAX_DATE_SECONDS) return {};
+            if (seconds < MinDateSeconds || seconds > MaxDateSeconds) return {};
             return UniversalSortable(seconds);
         case TimeFormat::g:
-            if (seconds < MIN_DATE_SECONDS || seconds > MAX_DATE_SECONDS) return {};
+            if (seconds < MinDateSeconds || seconds > MaxDateSeconds) return {};
             return GeneralShort(seconds);
         case TimeFormat::interval:
             return fmt::format("{}d {:02}:{:02}:{:02}", Magnitude(parts.days), Magnitude(parts.hours),
@@ -211,7 +211,7 @@ std::string Time::Literal(TimeInterval interval) {
 void Time::ResetLiterals() {
     Literals& literals = SharedLiterals();
     std::lock_guard lock(literals.mutex);
-    literals.texts = DEFAULT_LITERALS;
+    literals.texts = DefaultLiterals;
 }
 
 }  // namespace Core::Common

@@ -21,8 +21,8 @@ using std::chrono::milliseconds;
 using std::chrono::seconds;
 
 // The range of calendar dates, years 1 to 9999, in unix seconds.
-constexpr std::int64_t MIN_DATE_SECONDS = -62135596800;
-constexpr std::int64_t MAX_DATE_SECONDS = 253402300799;
+constexpr std::int64_t MinDateSeconds = -62135596800;
+constexpr std::int64_t MaxDateSeconds = 253402300799;
 
 class SystemClockSource final : public IClockSource {
 public:
@@ -49,7 +49,7 @@ ClockState& Clock() {
 std::atomic<std::int64_t> g_timelapse{0};
 
 std::int64_t ClampDateSeconds(std::int64_t seconds) {
-    return std::clamp(seconds, MIN_DATE_SECONDS, MAX_DATE_SECONDS);
+    return std::clamp(seconds, MinDateSeconds, MaxDateSeconds);
 }
 
 // One reading of the clock: the UTC instant and the local time at it.
@@ -74,7 +74,7 @@ std::int64_t TimeMachine::Timelapse() {
 }
 
 void TimeMachine::SetTimelapse(std::int64_t seconds) {
-    g_timelapse.store(std::clamp(seconds, -MAX_TIMELAPSE, MAX_TIMELAPSE), std::memory_order_relaxed);
+    g_timelapse.store(std::clamp(seconds, -MaxTimelapse, MaxTimelapse), std::memory_order_relaxed);
 }
 
 void TimeMachine::ChangeTimelapse(std::int64_t seconds, Core::Events::EventDispatcher& dispatcher,

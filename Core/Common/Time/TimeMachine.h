@@ -35,10 +35,10 @@ public:
     static constexpr std::int64_t WEEK_IN_DAYS = 7;
     // The time-lapse is kept within this many seconds either way (1000 years), so that every
     // sum and product of the clock stays in range whatever a stored profile holds.
-    static constexpr std::int64_t MAX_TIMELAPSE = 365000 * DAY_IN_S;
+    static constexpr std::int64_t MaxTimelapse = 365000 * DAY_IN_S;
 
     // Seconds added to real time; 0 at process start. The profile copies its stored value in
-    // here when it loads (without an event). Values beyond MAX_TIMELAPSE are clamped to it.
+    // here when it loads (without an event). Values beyond MaxTimelapse are clamped to it.
     static std::int64_t Timelapse();
     static void SetTimelapse(std::int64_t seconds);
 

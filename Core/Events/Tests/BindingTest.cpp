@@ -23,8 +23,8 @@ public:
             .On(TransactionEvent::COMPLETE, &Binder::ByPointer)
             .On(TransactionEvent::COMPLETE, &Binder::ByName, 0, " TRANSACTION , type,amount,missing,,flag ")
             .On(TransactionEvent::COMPLETE, &Binder::AsBase, 0, "transaction")
-            .On(RefundEvent::DONE, &Binder::ByReference)
-            .On(RefundEvent::DONE, &Binder::Refund, 0, "reason, amount, type")
+            .On(RefundEvent::Done, &Binder::ByReference)
+            .On(RefundEvent::Done, &Binder::Refund, 0, "reason, amount, type")
             .On(GameStateEvent::CHANGED, &Binder::States, 0, "prevState, currState");
     }
 
@@ -113,7 +113,7 @@ TEST_F(BindingTest, HandlersTakeNothingTheEventOrMembersByName) {
 
 TEST_F(BindingTest, DerivedEventShowsItsOwnAndItsBaseMembers) {
     Register(std::make_shared<Binder>());
-    dispatcher.Dispatch(RefundEvent(RefundEvent::DONE, MakePurchase(4), "broken"));
+    dispatcher.Dispatch(RefundEvent(RefundEvent::Done, MakePurchase(4), "broken"));
     EXPECT_EQ(Journal(), (Strings{"event RefundEvent.DONE 4", "refund broken 7 RefundEvent.DONE"}));
 }
 
@@ -170,7 +170,7 @@ TEST(EventTypeAnalyzerTest, TablesListOwnMembersThenBaseMembersFieldsBeforePrope
     EXPECT_EQ(EventTypeAnalyzer::TryGetInfo<int>(), nullptr);
     EXPECT_EQ(SignalEvent("x").MemberTable(), EventTypeAnalyzer::TryGetInfo<SignalEvent>());
 
-    RefundEvent event(RefundEvent::DONE, nullptr, "late");
+    RefundEvent event(RefundEvent::Done, nullptr, "late");
     std::string reason;
     EXPECT_TRUE(info->GetMemberValue("REASON", event).TryConvert(reason));
     EXPECT_EQ(reason, "late");

@@ -46,7 +46,7 @@ private:
 // Adds a member of its own to a payload event.
 class RefundEvent : public EventOf<RefundEvent, TransactionEvent> {
 public:
-    static constexpr const char* DONE = "RefundEvent.DONE";
+    static constexpr const char* Done = "RefundEvent.DONE";
 
     RefundEvent(std::string type, std::shared_ptr<Purchase> transaction, std::string reason)
         : EventOf(std::move(type), std::move(transaction), 7), _reason(std::move(reason)) {}

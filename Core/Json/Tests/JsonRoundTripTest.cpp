@@ -29,9 +29,9 @@ using Engine::Scene::Vec3;
 using Engine::Scene::Vec3Int;
 using namespace std::chrono;
 
-constexpr std::int64_t kMin64 = std::numeric_limits<std::int64_t>::min();
-constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kTicksPerDay = 864'000'000'000;
+constexpr std::int64_t Min64 = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t Max64 = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t TicksPerDay = 864'000'000'000;
 
 enum class Level : std::int64_t { Low = std::numeric_limits<std::int64_t>::min(), High = 7 };
 CORE_JSON_ENUM(Level, Low, High)
@@ -110,14 +110,14 @@ TEST_P(TimeSpanLimitTest, ParsesWhatFitsAndRefusesTheRest) {
 INSTANTIATE_TEST_SUITE_P(
     Limits, TimeSpanLimitTest,
     ::testing::Values(
-        SpanCase{"-10675199.02:48:05.4775808", kMin64}, SpanCase{"10675199.02:48:05.4775807", kMax64},
+        SpanCase{"-10675199.02:48:05.4775808", Min64}, SpanCase{"10675199.02:48:05.4775807", Max64},
         SpanCase{"10675199.02:48:05.4775808", std::nullopt},
         SpanCase{"-10675199.02:48:05.4775809", std::nullopt}, SpanCase{"10675199.23:59:59", std::nullopt},
-        SpanCase{"-10675199.23:59:59", std::nullopt}, SpanCase{"10675199", 10'675'199 * kTicksPerDay},
-        SpanCase{"-10675199", -10'675'199 * kTicksPerDay}, SpanCase{"10675200", std::nullopt},
+        SpanCase{"-10675199.23:59:59", std::nullopt}, SpanCase{"10675199", 10'675'199 * TicksPerDay},
+        SpanCase{"-10675199", -10'675'199 * TicksPerDay}, SpanCase{"10675200", std::nullopt},
         SpanCase{"10675200.00:00", std::nullopt}, SpanCase{"99999999999999999999", std::nullopt},
         SpanCase{"9223372036854775807.00:00", std::nullopt}, SpanCase{"-0.00:00:00.0000001", -1},
-        SpanCase{" 1.02:03 ", kTicksPerDay + (2 * 3600 + 3 * 60) * 10'000'000LL}));
+        SpanCase{" 1.02:03 ", TicksPerDay + (2 * 3600 + 3 * 60) * 10'000'000LL}));
 
 TEST(TimeSpanLimitTest, SmallestAndLargestSpansRoundTrip) {
     for (const Ticks span : {Ticks::min(), Ticks::max(), Ticks{-1}, Ticks{1}}) {
@@ -190,7 +190,7 @@ TEST(WrittenFormsAreReadTest, DatesReadIntoCoarseAndFineClocksFitOrAreRefused) {
     EXPECT_THROW(Json::Deserialize<Box<nanoseconds>>(R"({"V":"10675199.00:00:00"})"), JsonException);
     const auto early = Json::Deserialize<Box<sys_seconds>>(R"({"V":"1969-12-31T23:59:59.5Z"})").Value;
     EXPECT_EQ(early.time_since_epoch(), seconds{-1});  // floor, as the writer does
-    ExpectRoundTrip<Box<sys_time<nanoseconds>>>(sys_time<nanoseconds>{nanoseconds{kMax64 / 100 * 100}});
+    ExpectRoundTrip<Box<sys_time<nanoseconds>>>(sys_time<nanoseconds>{nanoseconds{Max64 / 100 * 100}});
     // Coarser clocks reach beyond 64-bit ticks: the write fails instead of wrapping.
     EXPECT_THROW(Json::Serialize(Box<seconds>{seconds::max()}), JsonException);
     EXPECT_THROW(Json::Serialize(Box<sys_days>{sys_days::min()}), JsonException);
@@ -323,22 +323,21 @@ INSTANTIATE_TEST_SUITE_P(
                               ExpectRoundTrip<Box<std::string>>(value);
                           }
                       }},
-        RoundTripCase{
-            "MapKeys",
-            [] {
-                ExpectRoundTrip<Box<std::map<std::int64_t, int>>>({{kMin64, 1}, {kMax64, 2}, {0, 3}});
-                ExpectRoundTrip<Box<std::map<std::string, int>>>(
-                    {{"", 1}, {"a.b['c']", 2}, {"\xC3\xA9\n\"", 3}});
-            }},
+        RoundTripCase{"MapKeys",
+                      [] {
+                          ExpectRoundTrip<Box<std::map<std::int64_t, int>>>({{Min64, 1}, {Max64, 2}, {0, 3}});
+                          ExpectRoundTrip<Box<std::map<std::string, int>>>(
+                              {{"", 1}, {"a.b['c']", 2}, {"\xC3\xA9\n\"", 3}});
+                      }},
         RoundTripCase{"TimeSpans",
                       [] {
                           for (const Ticks value : {Ticks::min(), Ticks::max(), Ticks{0}, Ticks{-1},
-                                                    Ticks{kTicksPerDay - 1}, -Ticks{kTicksPerDay}}) {
+                                                    Ticks{TicksPerDay - 1}, -Ticks{TicksPerDay}}) {
                               ExpectRoundTrip<Box<Ticks>>(value);
                               ExpectRoundTrip<With<Ticks, JsonConverterTimeSpan<>>>(value);
                           }
                           ExpectRoundTrip<Box<seconds>>(seconds{-86'400 * 10'675'199LL});
-                          ExpectRoundTrip<Box<milliseconds>>(milliseconds{kMax64 / 10'000});
+                          ExpectRoundTrip<Box<milliseconds>>(milliseconds{Max64 / 10'000});
                           ExpectRoundTrip<Box<duration<double>>>(duration<double>{-1.5});
                       }},
         RoundTripCase{"Dates",

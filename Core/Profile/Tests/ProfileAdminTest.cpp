@@ -99,7 +99,7 @@ TEST_F(ProfileAdminTest, TheUserIdCheatsStoreThePreference) {
 
     unset->Execute({});
     EXPECT_FALSE(session.preferences->HasKey("System.Profile.ID"));
-    EXPECT_EQ(session.manager->UserID(), kDeviceUser);
+    EXPECT_EQ(session.manager->UserID(), DeviceUser);
     session.manager->JoinSaveThread();
 }
 
@@ -116,7 +116,7 @@ TEST_F(ProfileAdminTest, ListsKeptAfterTheServicesAreGoneDoNothing) {
     ASSERT_TRUE(manager.expired());
     auto text = std::dynamic_pointer_cast<Core::Admin::Text>(lists.at(0).Cheats().at(0));
     ASSERT_TRUE(text);
-    EXPECT_EQ(text->Value(), kDeviceUser);
+    EXPECT_EQ(text->Value(), DeviceUser);
     for (const char* label : {"Copy", "Reset"}) {
         auto button = Find(lists, 2, label);
         ASSERT_TRUE(button) << label;

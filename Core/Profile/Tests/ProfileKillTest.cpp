@@ -31,7 +31,7 @@ using Core::Interface::Profile::StorageProfile;
 using Core::Persistence::Persistence;
 using Core::Profile::Profile;
 
-constexpr std::uint64_t kSeed = 20240611;
+constexpr std::uint64_t Seed = 20240611;
 
 std::string ProfileText(int generation, std::size_t padding) {
     Profile profile("kill-test-user", 1'700'000'000);
@@ -76,7 +76,7 @@ int CountTemporaries(const fs::path& folder) {
 class ProfileKillTest : public ProfileTest {};
 
 TEST_F(ProfileKillTest, AKillDuringASaveLeavesTheOldOrTheNewProfile) {
-    constexpr int kKills = 200;
+    constexpr int Kills = 200;
     Core::Profile::ProfileRecordTypes::Register();
     const fs::path target = folder / Profile::FILE_NAME;
     // Written without Persistence, so that this process has no swept-target record that its
@@ -84,11 +84,11 @@ TEST_F(ProfileKillTest, AKillDuringASaveLeavesTheOldOrTheNewProfile) {
     ASSERT_TRUE(Engine::Device::Files::Save(target, ProfileText(0, 16)));
 
     using Clock = std::chrono::steady_clock;
-    Engine::Random::Generator random(kSeed);
+    Engine::Random::Generator random(Seed);
     double saveSeconds = 0.0;  // mean duration of one save in the child
     int measured = 0;
     int kills = 0, old = 0, fresh = 0, broken = 0, killsLeavingTemporaries = 0, temporariesSeen = 0;
-    for (int round = 0; round < kKills; ++round) {
+    for (int round = 0; round < Kills; ++round) {
         const int before = StoredGeneration(target);
         ASSERT_GE(before, 0) << "round " << round;
 
@@ -167,7 +167,7 @@ TEST_F(ProfileKillTest, AKillDuringASaveLeavesTheOldOrTheNewProfile) {
         "final save, %d after it; one save took %.1f ms on average\n",
         kills, old, fresh, broken, killsLeavingTemporaries, temporariesSeen, leftBeforeSweep, leftAfterSweep,
         saveSeconds * 1000.0);
-    EXPECT_EQ(kills, kKills);
+    EXPECT_EQ(kills, Kills);
     EXPECT_EQ(broken, 0);
     EXPECT_EQ(leftAfterSweep, 0);
 }

@@ -44,7 +44,7 @@ TEST_F(ProfileLoaderTest, AnUnparsableFileIsKeptAsideAndANewProfileStarts) {
     EXPECT_EQ(session.signals->loaded, 1);
     ExpectKeptAside(broken);
     // The user id and the error are logged, never the stored content.
-    EXPECT_EQ(log.Count("[Profile] " + std::string(kDeviceUser) + " "), 1);
+    EXPECT_EQ(log.Count("[Profile] " + std::string(DeviceUser) + " "), 1);
     for (const std::string& line : log.Texts())
         EXPECT_EQ(line.find("secret-player-7"), std::string::npos) << line;
     EXPECT_TRUE(log.Contains("[Profile] The unreadable profile is kept as Profile.json.corrupt-"));
@@ -83,7 +83,7 @@ TEST_F(ProfileLoaderTest, ALongErrorIsLoggedAsAShortExcerpt) {
         ASSERT_TRUE(session.Load(loop));
 
         ExpectKeptAside(stored);
-        const std::string prefix = "[Profile] " + std::string(kDeviceUser) + " ";
+        const std::string prefix = "[Profile] " + std::string(DeviceUser) + " ";
         ASSERT_EQ(log.Count(prefix), 1);
         for (const std::string& line : log.Texts()) {
             if (line.rfind(prefix, 0) != 0) continue;
@@ -122,7 +122,7 @@ TEST_F(ProfileLoaderTest, AnUnreadableFileIsKeptAsideToo) {
     const auto kept = FilesStartingWith("Profile.json.corrupt-");
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_TRUE(fs::exists(folder / kept[0] / "inside"));
-    EXPECT_TRUE(log.Contains("[Profile] " + std::string(kDeviceUser) + " Profile.json can't be read: "));
+    EXPECT_TRUE(log.Contains("[Profile] " + std::string(DeviceUser) + " Profile.json can't be read: "));
     session.StepAndSave(loop);
     EXPECT_TRUE(fs::is_regular_file(folder / "Profile.json"));
 }

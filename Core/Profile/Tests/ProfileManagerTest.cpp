@@ -39,7 +39,7 @@ TEST_F(ProfileManagerTest, FirstStartIsInitialAndARestartIsNot) {
         EXPECT_TRUE(session.manager->IsInitial());
         EXPECT_EQ(session.initializer->calls, 1);
         EXPECT_EQ(session.signals->loaded, 1);
-        EXPECT_EQ(session.manager->UserID(), kDeviceUser);
+        EXPECT_EQ(session.manager->UserID(), DeviceUser);
         EXPECT_EQ(session.manager->SaveID(), 0);
         userSeed = session.manager->UserSeed();
 
@@ -47,7 +47,7 @@ TEST_F(ProfileManagerTest, FirstStartIsInitialAndARestartIsNot) {
         const auto saved = nlohmann::ordered_json::parse(ReadFile("Profile.json"));
         EXPECT_EQ(saved["Initial"], true);
         EXPECT_EQ(saved["SaveID"], 0);
-        EXPECT_EQ(saved["UserID"], kDeviceUser);
+        EXPECT_EQ(saved["UserID"], DeviceUser);
         EXPECT_EQ(saved.begin().key(), "UserSeed");
         EXPECT_TRUE(FilesStartingWith("Profile.json.").empty());
     }
@@ -111,7 +111,7 @@ TEST_F(ProfileManagerTest, ABlankUserIdFallsBackToTheDeviceUser) {
     Engine::Log::LogCapture log;
     ProfileSession session(folder);
     ASSERT_TRUE(session.Load(loop));
-    EXPECT_EQ(session.manager->UserID(), kDeviceUser);
+    EXPECT_EQ(session.manager->UserID(), DeviceUser);
     EXPECT_TRUE(log.Contains("[Profile] User ID is EMPTY"));
 }
 

@@ -23,7 +23,7 @@ namespace {
 using Core::Interface::Profile::StorageProfile;
 using Core::Profile::Profile;
 
-constexpr std::uint64_t kSeed = 20240611;
+constexpr std::uint64_t Seed = 20240611;
 
 class DamagedFileTest : public ProfileTest {
 protected:
@@ -80,7 +80,7 @@ TEST_F(DamagedFileTest, ADamagedFileIsKeptAsideAndANewProfileStarts) {
     }
 
     Tally flips;
-    Engine::Random::Generator random(kSeed);
+    Engine::Random::Generator random(Seed);
     for (int i = 0; i < 200; ++i) {
         std::string damaged = sample;
         const int position = random.Range(0, static_cast<int>(damaged.size()));

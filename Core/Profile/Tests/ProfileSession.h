@@ -40,7 +40,7 @@ namespace ProfileTests {
 
 namespace fs = std::filesystem;
 
-inline constexpr const char* kDeviceUser = "device-user-0001";
+inline constexpr const char* DeviceUser = "device-user-0001";
 
 class CountingInitializer : public Core::Profile::IProfileInitializer {
 public:
@@ -149,7 +149,7 @@ protected:
         Engine::Device::DataFolder::SetPath(folder);
         Core::Persistence::Persistence::ResetErrors();
         Core::Common::DeviceSources sources;
-        sources.deviceUniqueIdentifier = [] { return std::string(kDeviceUser); };
+        sources.deviceUniqueIdentifier = [] { return std::string(DeviceUser); };
         Core::Common::Device::SetSources(sources);
     }
     void TearDown() override {

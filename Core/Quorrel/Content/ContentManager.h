@@ -111,7 +111,7 @@ public:
             const std::string type = campaign->Type().value_or("");
             auto supported = _generations.find(type);
             if (supported == _generations.end()) {
-                Engine::Log::Warning(id + " - " + type + " isn't supported!");
+                Engine::Log::Warning(fmt::format("{} - {} isn't supported!", id, type));
                 continue;
             }
             if (campaign->Generation() != supported->second) {

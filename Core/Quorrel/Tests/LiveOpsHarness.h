@@ -168,7 +168,7 @@ private:
     LoopbackServer _server;
 };
 
-constexpr std::int64_t START_SECONDS = 1'714'566'600;  // 2024-05-01 12:30 UTC
+constexpr std::int64_t StartSeconds = 1'714'566'600;  // 2024-05-01 12:30 UTC
 
 // A live-ops client over a per-test data folder, a manual clock that moves with the frames,
 // a reachable network and the engine's HTTP client, with remote configuration and a
@@ -267,7 +267,7 @@ protected:
         Engine::Testing::ScratchFolder() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::shared_ptr<Core::Common::ManualClockSource> clock =
         std::make_shared<Core::Common::ManualClockSource>(
-            Core::Common::UtcDateTime(std::chrono::seconds(START_SECONDS)));
+            Core::Common::UtcDateTime(std::chrono::seconds(StartSeconds)));
     std::shared_ptr<Engine::Net::HttpClient> client;
     std::shared_ptr<CountingClient> counter;
     std::shared_ptr<Core::Quorrel::RequestService> requests;

@@ -72,7 +72,7 @@ TEST_F(InstallerTest, TheClientIsMadeAtOnceBehindItsContractsAndGrantsTheManifes
     auto ready = setups->Setup({SetupID::Manifest}, nullptr);
     EXPECT_EQ(recorder->seen, (std::vector<std::string>{Core::Events::ManifestEventSignal::UPDATE,
                                                         Core::RemoteConfig::RemoteConfigEvent::UPDATE}));
-    loop.StepFrames(QuorrelManager::SETUP_FRAMES + 1);
+    loop.StepFrames(QuorrelManager::SetupFrames + 1);
     EXPECT_TRUE(ready.IsCompleted());
     EXPECT_TRUE(setups->IsReady(SetupID::Manifest));
     EXPECT_EQ(root->Resolve<Core::Interface::RemoteConfig::IRemoteConfigRepository>()->Get("Limit", 0), 4);

@@ -56,7 +56,7 @@ TEST_F(ClientTest, TheCachedManifestIsInForceDuringSetupWhichSucceedsTenFramesLa
     EXPECT_EQ(repository->Get("Limit", 0), 5);
     EXPECT_EQ(manager->Manifest()->GetLoadableCampaigns().front()->Content(), "lc1");
 
-    for (int frame = 1; frame < QuorrelManager::SETUP_FRAMES; ++frame) {
+    for (int frame = 1; frame < QuorrelManager::SetupFrames; ++frame) {
         Frame();
         EXPECT_FALSE(setup.IsCompleted()) << frame;
     }
@@ -86,7 +86,7 @@ TEST_F(ClientTest, AnUnreadableCacheLeavesTheEmptyManifestAndTheSetupStillSuccee
     Engine::Log::LogCapture log;
     Make(service.Url());
     Start();
-    loop.StepFrames(QuorrelManager::SETUP_FRAMES);
+    loop.StepFrames(QuorrelManager::SetupFrames);
     EXPECT_TRUE(setup.IsCompleted() && setup.Result());
     EXPECT_TRUE(log.Contains("[Quorrel] Manifest reading failure: "));
     EXPECT_TRUE(recorder->seen.empty());
@@ -110,7 +110,7 @@ TEST_F(ClientTest, TheManifestRequestNamesTheEnvironmentAndCarriesThePlayerInOrd
     EXPECT_EQ(body["user_id"], "player-7");
     EXPECT_EQ(body["platform"], "Android");
     EXPECT_EQ(body["useClientTimeAsServer"], "false");
-    EXPECT_EQ(body["timestamp"], START_SECONDS);
+    EXPECT_EQ(body["timestamp"], StartSeconds);
     EXPECT_EQ(body["parameters"].dump(), R"({"level":"12","payer":null})");
     // Compact, as every request body.
     EXPECT_EQ(hit.body, body.dump());

@@ -140,7 +140,7 @@ TEST_F(LauncherTest, ACompletedContentLoadsTheManifestAtOnceDespiteTheSpacing) {
     EXPECT_TRUE(manager->IsLoading());
     client->AnswerAll();
     EXPECT_FALSE(manager->HasDeferredLoad());
-    loop.StepFrames(QuorrelManager::SETUP_FRAMES);
+    loop.StepFrames(QuorrelManager::SetupFrames);
     EXPECT_TRUE(setup.IsCompleted() && setup.Result());
 }
 
@@ -150,7 +150,7 @@ TEST_F(LauncherTest, WithoutANetworkTheGameRunsOnTheCachedManifest) {
         QuorrelManager::FILENAME,
         R"({"campaigns": [{"id": "bp", "type": "Battlepass", "bundleId": "bp", "generation": 1}]})"));
     auto setup = manager->Setup();
-    loop.StepFrames(QuorrelManager::SETUP_FRAMES);
+    loop.StepFrames(QuorrelManager::SetupFrames);
     EXPECT_TRUE(setup.IsCompleted() && setup.Result());
     ASSERT_NE(content->Find("bp"), nullptr);
     content->Complete("bp", ContentStatus::Failure);

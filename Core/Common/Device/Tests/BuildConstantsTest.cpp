@@ -26,7 +26,7 @@ TEST(ConstantsTest, FlagsOfThisBuild) {
 }
 
 TEST(ConstantsTest, BuildTypeIsDebugThenAdminThenProduction) {
-    EXPECT_STREQ(Constants::BUILD_TYPE_TAG, "Game.BuildType");
+    EXPECT_STREQ(Constants::BuildTypeTag, "Game.BuildType");
     EXPECT_EQ(Constants::BuildTypeOf(true, true), "Debug");
     EXPECT_EQ(Constants::BuildTypeOf(true, false), "Debug");
     EXPECT_EQ(Constants::BuildTypeOf(false, true), "Admin");

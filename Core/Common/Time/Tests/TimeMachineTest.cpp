@@ -43,7 +43,7 @@ public:
     std::vector<std::int64_t> timelapses;
 };
 
-constexpr std::int64_t UNIX_2024_05_01_1230 = 1714566600;  // 2024-05-01 12:30:00 UTC
+constexpr std::int64_t Unix20240501T1230 = 1714566600;  // 2024-05-01 12:30:00 UTC
 
 UtcDateTime At(sys_days day, seconds timeOfDay) {
     return UtcDateTime(day) + timeOfDay;
@@ -68,12 +68,12 @@ protected:
     }
 
     std::shared_ptr<ManualClockSource> clock =
-        std::make_shared<ManualClockSource>(UtcDateTime(seconds(UNIX_2024_05_01_1230)) + 250ms, 2h);
+        std::make_shared<ManualClockSource>(UtcDateTime(seconds(Unix20240501T1230)) + 250ms, 2h);
 };
 
 TEST_F(TimeMachineTest, UnixAndWallClockScalesDifferByTheZoneOffsetAndTimelapseAddsToBoth) {
-    EXPECT_EQ(TimeMachine::NowUnixSeconds(false), UNIX_2024_05_01_1230);
-    EXPECT_EQ(TimeMachine::NowUnixMilliseconds(false), UNIX_2024_05_01_1230 * 1000 + 250);
+    EXPECT_EQ(TimeMachine::NowUnixSeconds(false), Unix20240501T1230);
+    EXPECT_EQ(TimeMachine::NowUnixMilliseconds(false), Unix20240501T1230 * 1000 + 250);
     EXPECT_EQ(TimeMachine::NowSeconds(false) - TimeMachine::NowUnixSeconds(false), 7200);
     EXPECT_EQ(TimeMachine::NowMilliseconds(false) - TimeMachine::NowUnixMilliseconds(false), 7200000);
     EXPECT_EQ(TimeMachine::Now(false), LocalDateTime(local_days(2024y / May / 1)) + 14h + 30min + 250ms);
@@ -171,13 +171,13 @@ TEST_F(TimeMachineTest, DatesConvertWithTheZoneOnlyOnTheUnixScale) {
 TEST_F(TimeMachineTest, OutOfRangeStoredValuesAreKeptWithinTheCalendar) {
     // A damaged profile may hold any number: the clock clamps it instead of overflowing.
     TimeMachine::SetTimelapse(std::numeric_limits<std::int64_t>::max());
-    EXPECT_EQ(TimeMachine::Timelapse(), TimeMachine::MAX_TIMELAPSE);
+    EXPECT_EQ(TimeMachine::Timelapse(), TimeMachine::MaxTimelapse);
     EXPECT_EQ(TimeMachine::NowUnixMilliseconds(true),
-              TimeMachine::NowUnixMilliseconds(false) + TimeMachine::MAX_TIMELAPSE * 1000);
+              TimeMachine::NowUnixMilliseconds(false) + TimeMachine::MaxTimelapse * 1000);
     EXPECT_GT(TimeMachine::DayCounter(), 365000);
     TimeMachine::SetTimelapse(std::numeric_limits<std::int64_t>::min());
-    EXPECT_EQ(TimeMachine::Timelapse(), -TimeMachine::MAX_TIMELAPSE);
-    EXPECT_EQ(TimeMachine::Now(true), TimeMachine::Now(false) - seconds(TimeMachine::MAX_TIMELAPSE));
+    EXPECT_EQ(TimeMachine::Timelapse(), -TimeMachine::MaxTimelapse);
+    EXPECT_EQ(TimeMachine::Now(true), TimeMachine::Now(false) - seconds(TimeMachine::MaxTimelapse));
 
     EXPECT_EQ(TimeMachine::SecondsToDateTime(std::numeric_limits<std::int64_t>::max()),
               UtcDateTime(sys_days(9999y / December / 31)) + 23h + 59min + 59s);
