@@ -248,7 +248,11 @@ bool CompositeFormat::TryFormat(std::string_view format, const std::vector<Local
         auto length = static_cast<int>(Engine::Text::Utf8::Decode(value).size());
         if (length < width) {
             std::string padding(static_cast<std::size_t>(width - length), ' ');
-            value = left ? value + padding : padding + value;
+            if (left) {
+                value += padding;
+            } else {
+                value.insert(0, padding);
+            }
         }
         result += value;
     }

@@ -31,7 +31,8 @@ std::vector<Vec2Int> FieldUtils::GetPointsInSquareAround(Vec2Int position, int r
 std::vector<Vec2Int> FieldUtils::GetPointsInSquareAround(int x, int y, int radius) {
     std::vector<Vec2Int> out;
     if (radius < 1) return out;
-    out.reserve(static_cast<std::size_t>(4 * radius * (radius + 1)));
+    const auto r64 = static_cast<std::size_t>(radius);
+    out.reserve(4 * r64 * (r64 + 1));
     for (int r = 1; r <= radius; ++r) {
         for (int o = 0; o <= r; ++o) {
             for (int s = 0; s < 4; ++s) {
