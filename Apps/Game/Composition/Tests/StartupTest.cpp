@@ -5,6 +5,8 @@
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Core/Common/Scene/EventSystemContainer.h"
 #include "Core/Events/ApplicationEventSignal.h"
+#include "Core/Interface/Haptic/IHapticManager.h"
+#include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Log/LogCapture.h"
@@ -37,6 +39,11 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
     EXPECT_TRUE(log.Contains("[GameState] EmptyState: Enter"));
     // Input comes back once the first state shows.
     EXPECT_EQ(Core::Common::EventSystemContainer::Instance()->Counter(), 0);
+    // The desktop has no vibrator: haptics stay unavailable and the switch reads off.
+    auto haptics = game->Project()->Resolve<Core::Interface::Haptic::IHapticManager>();
+    EXPECT_FALSE(haptics->IsAvailable());
+    EXPECT_FALSE(haptics->Enabled());
+    EXPECT_TRUE(log.Contains("[Haptic] hasn't vibrator"));
 
     loop.StepFrames(5);
     loop.Loop().Events().Quit.Invoke();
