@@ -5,47 +5,34 @@
 
 namespace Core::Common {
 
-// Flags of this build. Admin builds (configured with GAME_ADMIN, the "admin" preset) switch on
-// developer features (cheat providers, verbose logs, the developer console, development
-// servers and stores); every other build is a player's build.
+namespace detail {
+// Configured with GAME_ADMIN (the "admin" preset), for every translation unit alike.
+#ifdef GAME_ADMIN
+inline constexpr bool AdminBuild = true;
+#else
+inline constexpr bool AdminBuild = false;
+#endif
+}  // namespace detail
+
+// Flags of this build. Admin builds switch on developer features (cheat providers, verbose
+// logs, the developer console, development servers and stores); every other build is a
+// player's build.
 class Constants {
 public:
-#ifdef GAME_ADMIN
-    static constexpr bool Admin() {
-        return true;
-    }
-#else
-    static constexpr bool Admin() {
-        return false;
-    }
-#endif
-    static constexpr bool Release() {
-        return true;
-    }
-    static constexpr bool Analytics() {
-        return true;
-    }
+    static constexpr bool Admin() { return detail::AdminBuild; }
+    static constexpr bool Release() { return true; }
+    static constexpr bool Analytics() { return true; }
     // True only inside the engine's editor; there is none on this build.
-    static constexpr bool Editor() {
-        return false;
-    }
+    static constexpr bool Editor() { return false; }
 
     // Settable, false at start; nothing in the game sets it. Switches on indented JSON
     // files, the in-game debug console and development server environments.
-    static bool Debug() {
-        return _debug.load(std::memory_order_relaxed);
-    }
-    static void SetDebug(bool value) {
-        _debug.store(value, std::memory_order_relaxed);
-    }
+    static bool Debug() { return _debug.load(std::memory_order_relaxed); }
+    static void SetDebug(bool value) { _debug.store(value, std::memory_order_relaxed); }
 
     // Shows localization keys instead of texts (toggled by the localization cheat).
-    static bool DebugLocales() {
-        return _debugLocales.load(std::memory_order_relaxed);
-    }
-    static void SetDebugLocales(bool value) {
-        _debugLocales.store(value, std::memory_order_relaxed);
-    }
+    static bool DebugLocales() { return _debugLocales.load(std::memory_order_relaxed); }
+    static void SetDebugLocales(bool value) { _debugLocales.store(value, std::memory_order_relaxed); }
 
     // Name of the diagnostics tag that carries BuildType().
     static constexpr const char* BUILD_TYPE_TAG = "Game.BuildType";
@@ -57,9 +44,7 @@ public:
         if (admin) return "Admin";
         return "Production";
     }
-    static std::string_view BuildType() {
-        return BuildTypeOf(Debug(), Admin());
-    }
+    static std::string_view BuildType() { return BuildTypeOf(Debug(), Admin()); }
 
 private:
     static inline std::atomic<bool> _debug{false};
