@@ -20,10 +20,12 @@ GAME_DATA_DIR="$scratch" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/ci/Ap
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/ci/Apps/EngineDemo/EngineDemo --hidden --click --frames 30
 
 # The admin build (debug, no sanitizers) binds the developer cheats and tools: its tests must
-# pass too. The wall-clock tests already ran in the sanitizer build.
+# pass too (the wall-clock ones already ran in the sanitizer build) and the game must start.
 cmake --preset admin
 cmake --build --preset admin -j "$jobs"
 ctest --preset admin -j "$jobs" -LE slow
+mkdir -p "$scratch/admin"
+GAME_DATA_DIR="$scratch/admin" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/admin/Apps/Game/Game --headless --autoplay
 
 # Lint over the compile commands of the ci build, then the fuzz targets (their own build).
 #LINT# bash scripts/lint.sh build/ci
