@@ -19,19 +19,18 @@ class HapticManager;
 class HapticAdmin final : public Core::Admin::ICheatProvider, public Engine::Container::IInjectable {
 public:
     void Inject(Engine::Container::Injector& injector) override;
-    void SetManager(std::shared_ptr<HapticManager> manager) { _manager = std::move(manager); }
 
     std::vector<Core::Admin::CheatList> Cheats() override;
     int Priority() const override { return 100000; }
 
+private:
+    // The developer's constant vibration, changed only by the steppers.
     struct Vibration {
         float amplitude = 1.f;
         float frequency = 1.f;
         float duration = 3.f;
     };
-    Vibration DeveloperVibration() const { return *_vibration; }
 
-private:
     std::shared_ptr<HapticManager> _manager;
     // Shared with the steppers of every list built.
     std::shared_ptr<Vibration> _vibration = std::make_shared<Vibration>();

@@ -43,8 +43,6 @@ public:
     void OnFocus();
     void OnUnfocus();
 
-    const std::shared_ptr<Engine::Sdk::Haptics>& Library() const { return _haptics; }
-
 private:
     void NativeInitialize();
     bool HasVibrator();
