@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every module with the sanitizers and runs every test, then
-# the lint (clang-format, clang-tidy) and each fuzz target for 30 seconds.
+# builds the admin build and runs its tests, then the lint (clang-format, clang-tidy) and each
+# fuzz target for 30 seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,6 +19,14 @@ trap 'rm -rf "$scratch"' EXIT
 GAME_DATA_DIR="$scratch" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/ci/Apps/Game/Game --headless --autoplay
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/ci/Apps/EngineDemo/EngineDemo --hidden --click --frames 30
 
+# The admin build (debug, no sanitizers) binds the developer cheats and tools: its tests must
+# pass too (the wall-clock ones already ran in the sanitizer build) and the game must start.
+cmake --preset admin
+cmake --build --preset admin -j "$jobs"
+ctest --preset admin -j "$jobs" -LE slow
+mkdir -p "$scratch/admin"
+GAME_DATA_DIR="$scratch/admin" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/admin/Apps/Game/Game --headless --autoplay
+
 # Lint over the compile commands of the ci build, then the fuzz targets (their own build).
-#LINT# bash scripts/lint.sh build/ci
+bash scripts/lint.sh build/ci
 bash scripts/run-fuzz.sh

@@ -21,6 +21,8 @@
 #include "Core/GameState/GameStateConfig.h"
 #include "Core/GameState/GameStateInstaller.h"
 #include "Core/GameState/StateSceneContext.h"
+#include "Core/Haptic/HapticInstaller.h"
+#include "Core/Haptic/HapticVibrationPlayerInstaller.h"
 #include "Core/Interface/GameStarter/IGameStarter.h"
 #include "Core/Interface/GameState/IGameStateManager.h"
 #include "Core/Interface/GameState/InitState.h"
@@ -198,6 +200,9 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     project.Install(localizationSettings);
     project.Install<Core::Localization::LocalizationInstaller>();
     project.Install<Core::Profile::ProfileInstaller>();
+    // The desktop's haptics SDK has no vibrator: the service runs unavailable and plays nothing.
+    project.Install<Core::Haptic::HapticVibrationPlayerInstaller>();
+    project.Install<Core::Haptic::HapticInstaller>();
     Core::Quorrel::QuorrelInstaller liveOps;
     liveOps.AddLauncher<::Game::Quorrel::QuorrelLauncher>();
     project.Install(liveOps);

@@ -196,7 +196,7 @@ TEST_F(AutomationTest, FirstValuesWinEachIsLoggedOnceAndSecretsAreMasked) {
 TEST_F(AutomationTest, TheInstallerBindsOnlyInAdminBuildsAndRestartGathersAgain) {
     {
         auto root = Engine::Container::Container::CreateRoot();
-        Core::Automation::AutomationInstaller installer;  // this build is no admin build
+        Core::Automation::AutomationInstaller installer(false);  // a player's build
         root->Install(installer);
         root->ResolveRoots();
         EXPECT_EQ(root->TryResolve<Core::Interface::Automation::IAutomationEnvironment>(), nullptr);

@@ -219,7 +219,8 @@ TEST_F(BootstrapperTest, WakingAppliesTheEngineSettingsAndMakesOneSessionId) {
     EXPECT_TRUE(Engine::Tween::Tweens::Manager().SafeMode());
     EXPECT_EQ(Engine::Tween::Tweens::Manager().TweenCapacity(), 300);
     EXPECT_EQ(Engine::Tween::Tweens::Manager().SequenceCapacity(), 100);
-    EXPECT_EQ(GameObject::Find("DebugConsole"), nullptr);  // neither debug nor admin
+    // Not debug: the console is there in an admin build only.
+    EXPECT_EQ(GameObject::Find("DebugConsole") != nullptr, Core::Common::Constants::Admin());
     EXPECT_EQ(bootstrapper->GetGameObject()->GetScene(), Scenes().DontDestroyOnLoadScene());
 
     const std::string session = bootstrapper->SessionGUID();

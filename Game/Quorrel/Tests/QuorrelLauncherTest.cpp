@@ -92,7 +92,7 @@ protected:
             std::vector<Core::Quorrel::DomainConfig>{}, std::make_shared<Engine::Prefs::Preferences>(folder));
         root->Bind<Core::Quorrel::ServerConfig>().FromInstance(config);
         root->Install<Core::Setup::SetupInstaller>();
-        Core::Quorrel::QuorrelInstaller installer;
+        Core::Quorrel::QuorrelInstaller installer(false);  // a player's build: production servers
         installer.AddLauncher<Game::Quorrel::QuorrelLauncher>();
         root->Install(installer);
         root->Bind<ContentManager>()

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "Apps/Game/Composition/GameComposition.h"
+#include "Core/Admin/ICheatProvider.h"
+#include "Core/Common/Device/Constants.h"
 #include "Core/Common/Scene/EventSystemContainer.h"
 #include "Core/Events/ApplicationEventSignal.h"
+#include "Core/Haptic/HapticAdmin.h"
+#include "Core/Interface/Haptic/IHapticManager.h"
 #include "Core/Transitions/InitialLoadingScreen.h"
 #include "Core/UI/UIManager.h"
 #include "Engine/Container/Container.h"
@@ -49,6 +54,20 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
     EXPECT_TRUE(log.Texts(Engine::Log::Level::Error).empty());
     // Input comes back once the first state shows.
     EXPECT_EQ(Core::Common::EventSystemContainer::Instance()->Counter(), 0);
+    // The desktop has no vibrator: haptics stay unavailable and the switch reads off.
+    auto haptics = game->Project()->Resolve<Core::Interface::Haptic::IHapticManager>();
+    EXPECT_FALSE(haptics->IsAvailable());
+    EXPECT_FALSE(haptics->Enabled());
+    EXPECT_TRUE(log.Contains("[Haptic] hasn't vibrator"));
+    // Its cheats are bound in an admin build only, and offer nothing without a vibrator.
+    auto providers = game->Project()->ResolveAll<Core::Admin::ICheatProvider>();
+    auto hapticCheats = std::find_if(providers.begin(), providers.end(), [](const auto& provider) {
+        return std::dynamic_pointer_cast<Core::Haptic::HapticAdmin>(provider) != nullptr;
+    });
+    ASSERT_EQ(hapticCheats != providers.end(), Core::Common::Constants::Admin());
+    if (hapticCheats != providers.end()) {
+        EXPECT_TRUE((*hapticCheats)->Cheats().empty());
+    }
 
     loop.StepFrames(5);
     loop.Loop().Events().Quit.Invoke();

@@ -17,7 +17,11 @@ using Core::Common::SigningSettings;
 namespace {
 
 TEST(ConstantsTest, FlagsOfThisBuild) {
+#ifdef GAME_ADMIN
+    static_assert(Constants::Admin());
+#else
     static_assert(!Constants::Admin());
+#endif
     static_assert(Constants::Release());
     static_assert(Constants::Analytics());
     static_assert(!Constants::Editor());
@@ -32,7 +36,7 @@ TEST(ConstantsTest, BuildTypeIsDebugThenAdminThenProduction) {
     EXPECT_EQ(Constants::BuildTypeOf(false, true), "Admin");
     EXPECT_EQ(Constants::BuildTypeOf(false, false), "Production");
 
-    EXPECT_EQ(Constants::BuildType(), "Production");
+    EXPECT_EQ(Constants::BuildType(), Constants::Admin() ? "Admin" : "Production");
     Constants::SetDebug(true);
     EXPECT_EQ(Constants::BuildType(), "Debug");
     Constants::SetDebug(false);
