@@ -38,6 +38,7 @@ std::vector<Core::Admin::CheatList> HapticAdmin::Cheats() {
     };
 
     std::vector<std::shared_ptr<CheatItem>> items;
+    items.reserve(std::size(Core::Interface::Haptic::AllHapticTypes));
     for (HapticType type : Core::Interface::Haptic::AllHapticTypes) {
         items.push_back(
             std::make_shared<Button>(std::string(Core::Interface::Haptic::HapticTypeName(type)),
