@@ -2,6 +2,7 @@
 
 #include "Core/Interface/GameState/IGameStateContainer.h"
 #include "Core/Interface/UI/IUIManager.h"
+#include "Core/UI/NoticeController.h"
 #include "Core/UI/UIManager.h"
 #include "Engine/Container/Container.h"
 
@@ -11,6 +12,9 @@ void UIInstaller::InstallBindings(Engine::Container::Container& container) {
     container
         .Bind<Core::Interface::UI::IUIManager, Core::Interface::GameState::IGameStateContainer, UIManager>()
         .To<UIManager>()
+        .AsSingle();
+    container.Bind<NoticeController, Core::Interface::GameState::IGameStateContainer>()
+        .To<NoticeController>()
         .AsSingle();
 }
 
