@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <exception>
+#include <fstream>
+#include <sstream>
 #include <tuple>
 #include <vector>
 
@@ -43,10 +46,14 @@
 #include "Core/Transitions/TransitionTemplates.h"
 #include "Core/Transitions/TransitionsInstaller.h"
 #include "Core/Triggers/TriggersInstaller.h"
+#include "Core/UI/NoticeTemplates.h"
+#include "Core/UI/TextNoticeModel.h"
 #include "Core/UI/UICanvas.h"
 #include "Core/UI/UIInstaller.h"
 #include "Core/UI/UIPool.h"
+#include "Engine/Assets/AssetSystem.h"
 #include "Engine/Container/Container.h"
+#include "Engine/Log/Log.h"
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Vertex.h"
@@ -130,6 +137,29 @@ void BuildEmptyScene(Engine::Scene::Scene&) {
           fmt::format("v{} ({})", Core::Common::Device::Version(), Core::Common::Device::VersionCode()), 34,
           -820.f, false)
         ->SetColor(Hex("#C9CEE0"));
+}
+
+// The shipped action-queue settings; null (the installer's empty default, which drops every
+// queued action as undefined) when the asset is missing or unreadable, with the reason logged.
+std::shared_ptr<Core::ActionQueue::ActionPriorityConfig> LoadActionQueueSettings(const std::string& address) {
+    Engine::Assets::ResourceLocation location;
+    if (!Engine::Assets::AssetSystem::Instance().Locate(address, "config", location)) {
+        Engine::Log::Error(fmt::format("[ActionQueue] No settings asset '{}'", address));
+        return nullptr;
+    }
+    std::ifstream file(location.internalId, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (!file) {
+        Engine::Log::Error(fmt::format("[ActionQueue] Unable to read settings '{}'", location.internalId));
+        return nullptr;
+    }
+    try {
+        return Core::ActionQueue::ActionQueueSettingsInstaller::FromJson(text.str());
+    } catch (const std::exception& e) {
+        Engine::Log::Error(fmt::format("[ActionQueue] Unable to read settings '{}': {}", address, e.what()));
+        return nullptr;
+    }
 }
 
 // The state's view pool with a canvas per UI layer, on the scene-context object that the
@@ -219,7 +249,9 @@ std::shared_ptr<GameComposition> GameComposition::Build(
             .NonLazy();
     }
     project.Install<Core::GameState::GameStateInstaller>();
-    project.Install<Core::ActionQueue::ActionQueueSettingsInstaller>();
+    Core::ActionQueue::ActionQueueSettingsInstaller queueSettings(
+        LoadActionQueueSettings(ActionQueueSettings));
+    project.Install(queueSettings);
     project.Install<Core::ActionQueue::ActionQueueInstaller>();
     project.Install<Core::Triggers::TriggersInstaller>();
     project.Install<Core::UI::UIInstaller>();
@@ -266,6 +298,7 @@ std::shared_ptr<GameComposition> GameComposition::Build(
             Core::Transitions::TransitionTemplates::PlaceInitialScreen(*project);
     });
     scenes.RegisterScene(EmptyScene, BuildEmptyScene);
+    Core::UI::NoticeTemplates::Register();
 
     // The containers' tick roles (the profile's late-tick save, the action queue) run with the frame.
     game->_ticks = std::make_shared<Ticks>();
@@ -304,6 +337,7 @@ void GameComposition::Shutdown() {
     _ticks.reset();
     Engine::Scene::SceneManager::Instance().Reset();
     Engine::Scene::TemplateRegistry::Instance().Unregister(EmptyStateContextTemplate);
+    Engine::Scene::TemplateRegistry::Instance().Unregister(Core::UI::TextNoticeModel::Address);
     _project.reset();
     _root->Teardown();
     _root.reset();

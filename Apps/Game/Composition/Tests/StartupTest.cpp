@@ -9,8 +9,12 @@
 #include "Core/Common/Scene/EventSystemContainer.h"
 #include "Core/Events/ApplicationEventSignal.h"
 #include "Core/Haptic/HapticAdmin.h"
+#include "Core/Interface/ActionQueue/IActionQueue.h"
 #include "Core/Interface/Haptic/IHapticManager.h"
 #include "Core/Transitions/InitialLoadingScreen.h"
+#include "Core/UI/NoticeActionPriorities.h"
+#include "Core/UI/NoticeDisplayAction.h"
+#include "Core/UI/TextNoticeModel.h"
 #include "Core/UI/UIManager.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
@@ -33,6 +37,8 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
     Engine::Scene::SceneManager::Instance().Reset();
     Engine::Host::HostOptions options;
     options.headless = true;
+    // The shipped content, as the game mounts it.
+    options.contentFolder = (fs::path(GAME_SOURCE_DIR) / "Content").string();
     auto host = Engine::Host::EngineHost::Create(options);
     Engine::Log::LogCapture log;
     auto game = Apps::Game::Composition::GameComposition::Build();
@@ -68,6 +74,17 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
     if (hapticCheats != providers.end()) {
         EXPECT_TRUE((*hapticCheats)->Cheats().empty());
     }
+
+    // A notice queued for the deferred popups runs in the first state and hides by itself.
+    auto notice = std::make_shared<Core::UI::NoticeDisplayAction<Core::UI::TextNoticeModel>>(
+        std::make_shared<Core::UI::TextNoticeModel>("loading_hint_1"));
+    game->Project()->Resolve<Core::Interface::ActionQueue::IActionQueue>()->Enqueue(
+        Core::UI::NoticeActionPriorities::NoticeRuntimeDisplay, notice);
+    ASSERT_TRUE(loop.StepUntil([&] { return notice->Completion().IsCompleted(); }, 600));
+    EXPECT_TRUE(notice->Completion().IsCompletedSuccessfully());
+    EXPECT_TRUE(notice->Model()->HideCompletion().IsCompletedSuccessfully());
+    EXPECT_FALSE(log.Contains("[ActionQueue] Enqueue: Action Priority is not defined for"));
+    EXPECT_TRUE(log.Texts(Engine::Log::Level::Error).empty());
 
     loop.StepFrames(5);
     loop.Loop().Events().Quit.Invoke();
