@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -56,6 +57,9 @@ struct StateCase {
     std::string state;
     float alpha;
 };
+void PrintTo(const StateCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StateViewLookTest : public StateViewTest, public ::testing::WithParamInterface<StateCase> {};
 

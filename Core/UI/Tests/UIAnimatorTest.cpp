@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,6 +92,9 @@ struct ShowCase {
     float timeScale;
     double seconds;
 };
+void PrintTo(const ShowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UIAnimatorShowTest : public UIAnimatorTest, public ::testing::WithParamInterface<ShowCase> {};
 
