@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Interface/Requirements/RequirementList.h"
+#include "Core/Interface/Triggers/TriggerData.h"
 #include "Core/Json/Json.h"
 #include "Core/Requirements/RequirementAND.h"
 #include "Core/Requirements/RequirementDISABLED.h"
@@ -109,6 +110,19 @@ TEST_F(RequirementJsonTest, NotWritesItsChildWithTypeNameFirst) {
     ASSERT_EQ(odd.size(), 1u);
     EXPECT_FALSE(dynamic_cast<const RequirementAND&>(*odd[0]).AND().has_value());
     EXPECT_EQ(log.Count("[Requirements] Dropped an element that does not read"), 2);
+}
+
+TEST_F(RequirementJsonTest, TriggerDataReadsItsRequirements) {
+    const std::string text =
+        R"({"Trigger":"FocusTrigger","Requirements":[{"__type":"RequirementTestInt","Operator":"<","Value":3}]})";
+    const auto data = Core::Json::Json::Deserialize<Core::Interface::Triggers::TriggerData>(text);
+    EXPECT_EQ(data.Trigger(), "FocusTrigger");
+    ASSERT_EQ(data.Requirements().size(), 1u);
+    EXPECT_EQ(dynamic_cast<const RequirementTestInt&>(*data.Requirements()[0]).Value(), 3);
+    EXPECT_EQ(Core::Json::Json::Serialize(data), text);
+    EXPECT_TRUE(Core::Json::Json::Deserialize<Core::Interface::Triggers::TriggerData>(R"({"Trigger":"X"})")
+                    .Requirements()
+                    .empty());
 }
 
 }  // namespace
