@@ -7,7 +7,9 @@
 namespace Game::Progression {
 
 void CoreLevelChecker::InjectMore(Engine::Container::Injector& injector) {
-    _progression = injector.Get<Game::Interface::Progression::IProgressionManager>();
+    // Optional: the checker is made in every application container, also before the
+    // progression exists in it; its checks then fail through the registry's log.
+    _progression = injector.TryGet<Game::Interface::Progression::IProgressionManager>();
 }
 
 void CoreLevelChecker::Dispose() {
@@ -16,7 +18,7 @@ void CoreLevelChecker::Dispose() {
 }
 
 std::int32_t CoreLevelChecker::CurrentLevel() const {
-    if (!_progression) throw std::logic_error("The level checker is disposed");
+    if (!_progression) throw std::logic_error("No progression is bound");
     return _progression->GlobalLevelID() + 1;
 }
 

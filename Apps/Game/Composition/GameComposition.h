@@ -31,6 +31,8 @@ public:
     static constexpr const char* EmptyScene = "Empty";
     // The catalog address of the localization settings asset (fonts and tables).
     static constexpr const char* LocalizationSettings = "Localization/LocalizationSettings";
+    // The catalog address of the feature unlock settings asset.
+    static constexpr const char* FeatureUnlockSettings = "FeatureUnlock/FeatureUnlockSettings";
 
     // Builds the containers and registers the scenes; Start loads the launcher scene. The
     // server configuration names the live-ops service; without one no server is contacted.

@@ -7,6 +7,7 @@
 #include "Core/Json/Json.h"
 #include "Core/Requirements/RequirementProjectInstaller.h"
 #include "Engine/Container/Container.h"
+#include "Engine/Log/LogCapture.h"
 #include "Game/Progression/ProgressionRequirementTypes.h"
 
 namespace Game::Progression {
@@ -50,6 +51,20 @@ TEST(CoreLevelCheckerTest, ComparesTheLevelNumberThePlayerSees) {
     EXPECT_EQ(checker->EvalTarget<std::int32_t>(list[0].get()), 9);
     progression->Level = 8;
     EXPECT_TRUE(checker->Check(list));
+    project->Teardown();
+}
+
+TEST(CoreLevelCheckerTest, WithoutProgressionChecksFailLogged) {
+    ProgressionRequirementTypes::Register();
+    auto root = Engine::Container::Container::CreateRoot();
+    auto project = root->CreateChild("Project");
+    project->Install<Core::Requirements::RequirementProjectInstaller>();
+    project->ResolveRoots();
+    auto checker = project->Resolve<Core::Requirements::RequirementChecker>();
+    Engine::Log::LogCapture log;
+    EXPECT_FALSE(checker->Check(std::make_shared<RequirementCoreLevel>()));
+    EXPECT_TRUE(log.Contains(
+        "[RequirementChecker] (RequirementCoreLevel) / CoreLevel check failed: No progression is bound"));
     project->Teardown();
 }
 

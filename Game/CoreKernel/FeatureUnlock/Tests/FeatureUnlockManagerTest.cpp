@@ -1,6 +1,8 @@
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -216,6 +218,23 @@ TEST_F(FeatureUnlockTest, SettingsReadFromJson) {
     EXPECT_EQ(config.UnlockLevel(), 9);
     EXPECT_EQ(config.FeatureName(), "feature_slow_down");
     EXPECT_EQ(config.UnlockRequirements().size(), 1u);
+}
+
+TEST_F(FeatureUnlockTest, ShippedSettingsOpenTheSlowDownTrickAtLevelNine) {
+    std::ifstream file(std::string(GAME_SOURCE_DIR) + "/Content/FeatureUnlock/FeatureUnlockSettings.json");
+    std::ostringstream text;
+    text << file.rdbuf();
+    ASSERT_TRUE(file);
+    Game::Progression::ProgressionRequirementTypes::Register();
+    auto settings = FeatureUnlockSettings::FromJson(text.str());
+    Build(settings->ConfigList());
+    int level = 0;
+    EXPECT_TRUE(_manager->TryGetUnlockLevel("trick_slowdown", level));
+    EXPECT_EQ(level, 9);
+    _progression->Level = 7;
+    EXPECT_FALSE(_manager->ShouldBeUnlocked("trick_slowdown"));
+    _progression->Level = 8;
+    EXPECT_TRUE(_manager->ShouldBeUnlocked("trick_slowdown"));
 }
 
 // The cheat list and its buttons, pressed while the list is their only owner.
