@@ -131,10 +131,13 @@ TEST(RequirementTest, ParameterAndTexts) {
     EXPECT_EQ(RequirementDISABLED().Parameter(), "DISABLED");
 }
 
+// The level kind's name, for the segment ids the game's configurations get.
+class RequirementCoreLevel final : public Requirement<std::int32_t> {};
+
 // Segments on one parameter, each with its neighbours' lists.
 std::vector<std::string> Segments(Operator op, std::vector<std::int32_t> thresholds) {
     std::vector<RequirementList> lists;
-    for (std::int32_t threshold : thresholds) lists.push_back({Node<RequirementTestInt>(op, threshold)});
+    for (std::int32_t threshold : thresholds) lists.push_back({Node<RequirementCoreLevel>(op, threshold)});
     std::vector<std::string> ids;
     for (std::size_t i = 0; i < lists.size(); ++i)
         ids.push_back(SegmentCalculator::Calculate(i > 0 ? &lists[i - 1] : nullptr, &lists[i],
@@ -144,21 +147,22 @@ std::vector<std::string> Segments(Operator op, std::vector<std::int32_t> thresho
 
 TEST(SegmentCalculatorTest, ThresholdsGiveIntervals) {
     EXPECT_EQ(Segments(Operator::LT, {5, 10, 20}),
-              (std::vector<std::string>{"TestInt_[Infinity;5)", "TestInt_[5;10)", "TestInt_[10;20)"}));
+              (std::vector<std::string>{"CoreLevel_[Infinity;5)", "CoreLevel_[5;10)", "CoreLevel_[10;20)"}));
     EXPECT_EQ(Segments(Operator::GE, {20, 10, 0}),
-              (std::vector<std::string>{"TestInt_[20;Infinity]", "TestInt_[10;20)", "TestInt_[0;10)"}));
-    EXPECT_EQ(Segments(Operator::EQ, {5, 6}), (std::vector<std::string>{"TestInt_[5;5]", "TestInt_[6;6]"}));
-    EXPECT_EQ(Segments(Operator::NE, {5, 6})[0], "TestInt_]5;5[");
+              (std::vector<std::string>{"CoreLevel_[20;Infinity]", "CoreLevel_[10;20)", "CoreLevel_[0;10)"}));
+    EXPECT_EQ(Segments(Operator::EQ, {5, 6}),
+              (std::vector<std::string>{"CoreLevel_[5;5]", "CoreLevel_[6;6]"}));
+    EXPECT_EQ(Segments(Operator::NE, {5, 6})[0], "CoreLevel_]5;5[");
 }
 
 TEST(SegmentCalculatorTest, LoneOrLogicOnlySegments) {
-    const RequirementList own{Node<RequirementTestInt>(Operator::GE, 5)};
+    const RequirementList own{Node<RequirementCoreLevel>(Operator::GE, 5)};
     EXPECT_EQ(SegmentCalculator::Calculate(nullptr, &own, nullptr), "None");
     const RequirementList logic{std::make_shared<RequirementDISABLED>()};
     EXPECT_EQ(SegmentCalculator::Calculate(&logic, &logic, &logic), "None");
     // A logic-only own list contributes no bound: the neighbours decide.
-    const RequirementList previous{Node<RequirementTestInt>(Operator::LT, 5)};
-    EXPECT_EQ(SegmentCalculator::Calculate(&previous, &logic, nullptr), "TestInt_[5;Infinity)");
+    const RequirementList previous{Node<RequirementCoreLevel>(Operator::LT, 5)};
+    EXPECT_EQ(SegmentCalculator::Calculate(&previous, &logic, nullptr), "CoreLevel_[5;Infinity)");
 }
 
 }  // namespace
