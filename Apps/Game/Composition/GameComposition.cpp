@@ -39,6 +39,8 @@
 #include "Core/Quorrel/RequestService.h"
 #include "Core/Quorrel/ServerConfig.h"
 #include "Core/RemoteConfig/RemoteConfigInstaller.h"
+#include "Core/Requirements/RequirementProjectInstaller.h"
+#include "Core/Requirements/RequirementSceneInstaller.h"
 #include "Core/Setup/PendingServicesInstaller.h"
 #include "Core/Setup/SetupInstaller.h"
 #include "Core/Transitions/InitialTransition.h"
@@ -65,6 +67,8 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
+#include "Game/Progression/ProgressionRequirementTypes.h"
 #include "Game/Quorrel/QuorrelLauncher.h"
 
 namespace Apps::Game::Composition {
@@ -233,6 +237,9 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     // The desktop's haptics SDK has no vibrator: the service runs unavailable and plays nothing.
     project.Install<Core::Haptic::HapticVibrationPlayerInstaller>();
     project.Install<Core::Haptic::HapticInstaller>();
+    // The game's requirement kinds, then the registry with every checker.
+    ::Game::Progression::ProgressionRequirementTypes::Register();
+    project.Install<Core::Requirements::RequirementProjectInstaller>();
     Core::Quorrel::QuorrelInstaller liveOps;
     liveOps.AddLauncher<::Game::Quorrel::QuorrelLauncher>();
     project.Install(liveOps);
@@ -256,6 +263,9 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     project.Install<Core::Triggers::TriggersInstaller>();
     project.Install<Core::UI::UIInstaller>();
     project.Install<Core::Transitions::TransitionsInstaller>();
+    ::Game::CoreKernel::FeatureUnlock::FeatureUnlockInstaller featureUnlock(
+        ::Game::CoreKernel::FeatureUnlock::FeatureUnlockSettings::FromAsset(FeatureUnlockSettings));
+    project.Install(featureUnlock);
 
     auto empty = std::make_shared<Core::GameState::GameStateConfig>();
     empty->StateName = "EmptyState";
@@ -275,6 +285,7 @@ std::shared_ptr<GameComposition> GameComposition::Build(
             [](Engine::Container::Container& c) {
                 c.Bind<EmptyStateContext>().FromInstance(std::make_shared<EmptyStateContext>(nullptr));
                 c.Bind<EmptyStateController>().AsSingle();
+                c.Install<Core::Requirements::RequirementSceneInstaller>();
             });
         AddUIPool(root);
         return root;

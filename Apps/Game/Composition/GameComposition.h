@@ -33,6 +33,8 @@ public:
     static constexpr const char* LocalizationSettings = "Localization/LocalizationSettings";
     // The catalog address of the action queue's settings (groups and priority rows).
     static constexpr const char* ActionQueueSettings = "ActionQueue/ActionQueueSettings";
+    // The catalog address of the feature unlock settings asset.
+    static constexpr const char* FeatureUnlockSettings = "FeatureUnlock/FeatureUnlockSettings";
 
     // Builds the containers and registers the scenes; Start loads the launcher scene. The
     // server configuration names the live-ops service; without one no server is contacted.

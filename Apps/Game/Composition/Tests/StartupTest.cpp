@@ -11,6 +11,8 @@
 #include "Core/Haptic/HapticAdmin.h"
 #include "Core/Interface/ActionQueue/IActionQueue.h"
 #include "Core/Interface/Haptic/IHapticManager.h"
+#include "Core/Requirements/RequirementAND.h"
+#include "Core/Requirements/RequirementChecker.h"
 #include "Core/Transitions/InitialLoadingScreen.h"
 #include "Core/UI/NoticeActionPriorities.h"
 #include "Core/UI/NoticeDisplayAction.h"
@@ -23,6 +25,8 @@
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Testing/ScratchFolder.h"
+#include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
+#include "Game/Progression/RequirementCoreLevel.h"
 
 using Core::Events::ApplicationEventSignal;
 
@@ -85,6 +89,16 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
     EXPECT_TRUE(notice->Model()->HideCompletion().IsCompletedSuccessfully());
     EXPECT_FALSE(log.Contains("[ActionQueue] Enqueue: Action Priority is not defined for"));
     EXPECT_TRUE(log.Texts(Engine::Log::Level::Error).empty());
+
+    // The feature unlock answers (this test loads no catalog, so its settings are empty) and
+    // the requirement checkers are made.
+    auto unlocks = game->Project()->Resolve<Game::CoreKernel::FeatureUnlock::FeatureUnlockManager>();
+    EXPECT_FALSE(unlocks->ShouldBeUnlocked("trick_slowdown"));
+    auto checker = game->Project()->Resolve<Core::Requirements::RequirementChecker>();
+    EXPECT_NE(checker->Find(typeid(Game::Progression::RequirementCoreLevel)), nullptr);
+    EXPECT_NE(checker->Find(typeid(Core::Requirements::RequirementAND)), nullptr);
+    unlocks.reset();
+    checker.reset();
 
     loop.StepFrames(5);
     loop.Loop().Events().Quit.Invoke();
