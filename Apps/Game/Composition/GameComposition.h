@@ -16,6 +16,9 @@ class ServerConfig;
 namespace Engine::Net {
 class HttpClient;
 }
+namespace Engine::Audio {
+class AudioSystem;
+}
 
 namespace Apps::Game::Composition {
 
@@ -31,11 +34,16 @@ public:
     static constexpr const char* EmptyScene = "Empty";
     // The catalog address of the localization settings asset (fonts and tables).
     static constexpr const char* LocalizationSettings = "Localization/LocalizationSettings";
+    // The catalog address of the first state's audio config (its music loop).
+    static constexpr const char* HomeAudio = "Audio/HomeAudio";
 
     // Builds the containers and registers the scenes; Start loads the launcher scene. The
     // server configuration names the live-ops service; without one no server is contacted.
+    // The audio playback controller plays on `audio` (the host's mixer), or on a silent
+    // mixer of its own when none is given.
     static std::shared_ptr<GameComposition> Build(
-        std::shared_ptr<Core::Quorrel::ServerConfig> serverConfig = nullptr);
+        std::shared_ptr<Core::Quorrel::ServerConfig> serverConfig = nullptr,
+        std::shared_ptr<Engine::Audio::AudioSystem> audio = nullptr);
     ~GameComposition();
 
     void Start();
@@ -50,6 +58,7 @@ private:
     GameComposition() = default;
     struct Journal;
     std::shared_ptr<Engine::Net::HttpClient> _http;
+    std::shared_ptr<Engine::Audio::AudioSystem> _audio;
     std::shared_ptr<Engine::Container::Container> _root;
     std::shared_ptr<Engine::Container::Container> _project;
     std::shared_ptr<Journal> _journal;
