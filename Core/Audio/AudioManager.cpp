@@ -6,6 +6,7 @@
 #include "Core/Audio/AudioConfig.h"
 #include "Core/Audio/AudioPlaybackController.h"
 #include "Core/Audio/AudioProfile.h"
+#include "Core/Common/Assets/AssetReferenceExtensions.h"
 #include "Core/Common/Assets/AssetSystemToolkit.h"
 #include "Core/Common/Device/Device.h"
 #include "Core/Events/ApplicationEventSignal.h"
@@ -228,10 +229,16 @@ Task<> AudioManager::LoadAll(std::vector<Reference> references, CancellationToke
 
 Task<AudioManager::AssetPtr> AudioManager::LoadAudio(Reference reference, CancellationToken token) {
     auto self = shared_from_this();
-    if (!reference.RuntimeKeyIsValid()) co_return nullptr;
+    if (!Core::Common::AssetReferenceExtensions::IsReferenceValid(reference)) co_return nullptr;
     if (auto cached = _assets.find(reference); cached != _assets.end()) co_return cached->second.asset;
 
     auto document = co_await Load(reference.RuntimeKey(), ConfigType);
+    try {
+        self->ThrowIfEnded(token);
+    } catch (...) {
+        AssetSystemToolkit::Release(document);
+        throw;
+    }
     AssetPtr asset = Parse<Core::Interface::Audio::AudioAsset>(document);
     // The settings are copied out: the document is not needed any more.
     AssetSystemToolkit::Release(document);

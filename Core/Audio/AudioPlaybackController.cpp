@@ -113,17 +113,17 @@ Task<> AudioPlaybackController::Stop(SourcePtr source, AssetPtr asset, float vol
 }
 
 Task<> AudioPlaybackController::Fade(SourcePtr source, float volume, FadeSettings settings, bool reset,
-                                     CancellationToken token) {
+                                     CancellationToken token, std::shared_ptr<bool> abandoned) {
     auto self = SharedFromThis<AudioPlaybackController>();
     if (!source) co_return;
     if (reset) source->SetVolume(settings.Range().From() * volume);
     const float target = settings.Range().To() * volume;
     switch (settings.Type()) {
         case FadeType::SmoothStep:
-            co_await self->FadeRoutineSmoothStep(source, target, settings.Duration(), token);
+            co_await self->FadeRoutineSmoothStep(source, target, settings.Duration(), token, abandoned);
             break;
         case FadeType::CustomCurve:
-            co_await self->FadeRoutineCustomCurve(source, target, settings, token);
+            co_await self->FadeRoutineCustomCurve(source, target, settings, token, abandoned);
             break;
         default:
             break;
@@ -131,11 +131,13 @@ Task<> AudioPlaybackController::Fade(SourcePtr source, float volume, FadeSetting
 }
 
 Task<> AudioPlaybackController::FadeRoutineSmoothStep(SourcePtr source, float target, float duration,
-                                                      CancellationToken token) {
+                                                      CancellationToken token,
+                                                      std::shared_ptr<bool> abandoned) {
     auto self = SharedFromThis<AudioPlaybackController>();
     const float start = source->Volume();
     float elapsed = 0.f;
     while (true) {
+        if (abandoned && *abandoned) co_return;
         if (elapsed >= duration || self->Ended(token)) {
             source->SetVolume(target);
             co_return;
@@ -150,12 +152,14 @@ Task<> AudioPlaybackController::FadeRoutineSmoothStep(SourcePtr source, float ta
 }
 
 Task<> AudioPlaybackController::FadeRoutineCustomCurve(SourcePtr source, float target, FadeSettings settings,
-                                                       CancellationToken token) {
+                                                       CancellationToken token,
+                                                       std::shared_ptr<bool> abandoned) {
     auto self = SharedFromThis<AudioPlaybackController>();
     const float start = source->Volume();
     const float duration = settings.Duration();
     float elapsed = 0.f;
     while (true) {
+        if (abandoned && *abandoned) co_return;
         if (elapsed >= duration || self->Ended(token)) {
             source->SetVolume(target);
             co_return;
@@ -174,9 +178,22 @@ Task<> AudioPlaybackController::PlayMusic(AssetPtr asset, float volume, Cancella
     if (!asset || !asset->Clip()) co_return;
     SourcePtr source;
     if (auto found = _musicCache.find(asset); found != _musicCache.end()) {
-        // A playing music (a fade-out included) is never restarted.
-        if (found->second->IsPlaying()) co_return;
         source = found->second;
+        // A playing music is never restarted. One that is fading out after StopMusic keeps
+        // playing too: the stop is called off and the music returns to its level, or the
+        // new state that asked for it would end silent.
+        if (source->IsPlaying()) {
+            auto fading = _fadingOut.find(source);
+            if (fading == _fadingOut.end()) co_return;
+            *fading->second = true;
+            _fadingOut.erase(fading);
+            const float level = asset->Volume() * volume;
+            if (asset->FadeIn().HasFade())
+                co_await self->Fade(source, level, asset->FadeIn(), false, token);
+            else
+                source->SetVolume(level);
+            co_return;
+        }
     } else {
         source = GetMusicSource();
         if (source) _musicCache[asset] = source;
@@ -189,7 +206,20 @@ Task<> AudioPlaybackController::StopMusic(AssetPtr asset, float volume, Cancella
     auto found = _musicCache.find(asset);
     if (found == _musicCache.end()) co_return;
     SourcePtr source = found->second;
-    co_await self->Stop(source, asset, volume, token);
+    if (!asset->FadeOut().HasFade() || !source->IsPlaying()) {
+        co_await self->Stop(source, asset, volume, token);
+        co_return;
+    }
+    auto resumed = std::make_shared<bool>(false);
+    self->_fadingOut[source] = resumed;
+    co_await self->Fade(source, asset->Volume() * volume, asset->FadeOut(), false, token, resumed);
+    if (*resumed) co_return;
+    if (auto fading = self->_fadingOut.find(source);
+        fading != self->_fadingOut.end() && fading->second == resumed)
+        self->_fadingOut.erase(fading);
+    source->Stop();
+    source->SetClip(nullptr);
+    source->SetLoop(false);
 }
 
 void AudioPlaybackController::SetMusicMute(bool mute) {

@@ -80,13 +80,17 @@ private:
                                Engine::Tasks::CancellationToken token);
     Engine::Tasks::Task<> Stop(SourcePtr source, AssetPtr asset, float volume,
                                Engine::Tasks::CancellationToken token);
+    // A fade whose `abandoned` flag goes up ends where it is, without reaching its target.
     Engine::Tasks::Task<> Fade(SourcePtr source, float volume, Core::Interface::Audio::FadeSettings settings,
-                               bool reset, Engine::Tasks::CancellationToken token);
+                               bool reset, Engine::Tasks::CancellationToken token,
+                               std::shared_ptr<bool> abandoned = nullptr);
     Engine::Tasks::Task<> FadeRoutineSmoothStep(SourcePtr source, float target, float duration,
-                                                Engine::Tasks::CancellationToken token);
+                                                Engine::Tasks::CancellationToken token,
+                                                std::shared_ptr<bool> abandoned);
     Engine::Tasks::Task<> FadeRoutineCustomCurve(SourcePtr source, float target,
                                                  Core::Interface::Audio::FadeSettings settings,
-                                                 Engine::Tasks::CancellationToken token);
+                                                 Engine::Tasks::CancellationToken token,
+                                                 std::shared_ptr<bool> abandoned);
     SourcePtr GetMusicSource();
     SourcePtr GetSoundSource();
     SourcePtr NewSource(const char* name);
@@ -99,6 +103,8 @@ private:
     Core::Common::Pool<SourcePtr> _musicPool;
     Core::Common::Pool<SourcePtr> _soundPool;
     std::map<AssetPtr, SourcePtr> _musicCache;
+    // The music sources whose StopMusic fade-out runs, with the flag that takes them back.
+    std::map<SourcePtr, std::shared_ptr<bool>> _fadingOut;
     std::map<AssetPtr, std::vector<SourcePtr>> _soundCache;
     std::map<AssetPtr, Start> _starts;
     bool _musicMute = false;

@@ -118,23 +118,31 @@ TEST_F(ControllerTest, PlayMusicOnPlayingMusicDoesNothingAndAfterItsStopRestarts
     EXPECT_EQ(source->Time(), 0.0);
 }
 
-TEST_F(ControllerTest, AMusicFadingOutCountsAsPlayingAndEndsSilent) {
-    auto music = Asset(2.f, true);
-    music->SetVolume(0.8f);
-    music->SetFadeOut(FadeSettings::Create(1.f, 0.f, 0.5f));
-    auto play = controller->PlayMusic(music, 1.f, {});
-    auto source = controller->MusicSource(music);
-    EXPECT_FLOAT_EQ(source->Volume(), 0.8f);
-    auto stop = controller->StopMusic(music, 1.f, {});
-    loop.StepFrames(10);
-    EXPECT_LT(source->Volume(), 0.8f);
-    EXPECT_GT(source->Volume(), 0.f);
-    const double position = source->Time();
-    auto during = controller->PlayMusic(music, 1.f, {});
-    EXPECT_EQ(source->Time(), position) << "not restarted while its fade-out runs";
-    ASSERT_TRUE(Finish(stop));
-    EXPECT_FLOAT_EQ(source->Volume(), 0.f);
-    EXPECT_FALSE(source->IsPlaying());
+TEST_F(ControllerTest, AMusicFadingOutEndsSilentUnlessPlayedAgainWhichTakesItBackWithoutARestart) {
+    for (bool again : {false, true}) {
+        auto music = Asset(2.f, true);
+        music->SetVolume(0.8f);
+        music->SetFadeOut(FadeSettings::Create(1.f, 0.f, 0.5f));
+        auto play = controller->PlayMusic(music, 1.f, {});
+        auto source = controller->MusicSource(music);
+        EXPECT_FLOAT_EQ(source->Volume(), 0.8f);
+        auto stop = controller->StopMusic(music, 1.f, {});
+        loop.StepFrames(10);
+        EXPECT_LT(source->Volume(), 0.8f);
+        EXPECT_GT(source->Volume(), 0.f);
+        const double position = source->Time();
+        if (again) {
+            auto during = controller->PlayMusic(music, 1.f, {});
+            EXPECT_EQ(source->Time(), position) << "not restarted while its fade-out runs";
+        }
+        ASSERT_TRUE(Finish(stop));
+        loop.StepFrames(40);
+        EXPECT_EQ(source->IsPlaying(), again);
+        EXPECT_FLOAT_EQ(source->Volume(), again ? 0.8f : 0.f);
+        if (again) {
+            EXPECT_GT(source->Time(), position);
+        }
+    }
 }
 
 TEST_F(ControllerTest, AFadeInRunsFromItsStartToItsTargetAndACancellationJumpsToTheTarget) {
