@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     if (std::filesystem::exists(content / "catalog.json")) options.contentFolder = content.string();
 
     auto host = Engine::Host::EngineHost::Create(options);
-    auto game = Apps::Game::Composition::GameComposition::Build();
+    auto game = Apps::Game::Composition::GameComposition::Build(nullptr, host->Audio());
     game->Start();
 
     if (autoplay || host->Headless()) {

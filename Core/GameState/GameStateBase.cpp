@@ -52,7 +52,7 @@ GameStateBase::~GameStateBase() = default;
 
 void GameStateBase::Inject(Engine::Container::Injector& injector) {
     _hudManager = injector.TryGet<Core::Interface::GameState::IHUDManager>();
-    _audioManager = injector.TryGet<Core::Interface::GameState::IAudioManager>();
+    _audioManager = injector.TryGet<Core::Interface::Audio::IAudioManager>();
     _stateConfigs = injector.GetAll<GameStateConfig>();
     const std::string name = ClassName();
     _config.reset();

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Core/GameState/GameStateConfig.h"
+#include "Core/Interface/Audio/IAudioManager.h"
 #include "Core/Interface/Diagnostics/IScope.h"
-#include "Core/Interface/GameState/IAudioManager.h"
 #include "Core/Interface/GameState/IGameState.h"
 #include "Core/Interface/GameState/IGameStateController.h"
 #include "Core/Interface/GameState/IHUDManager.h"
@@ -52,7 +52,7 @@ public:
     const GameStateConfig& Config() const { return *_config; }
     const std::vector<std::shared_ptr<GameStateConfig>>& StateConfigs() const { return _stateConfigs; }
     const std::shared_ptr<Core::Interface::GameState::IHUDManager>& HUDManager() const { return _hudManager; }
-    const std::shared_ptr<Core::Interface::GameState::IAudioManager>& AudioManager() const {
+    const std::shared_ptr<Core::Interface::Audio::IAudioManager>& AudioManager() const {
         return _audioManager;
     }
     // The state's running scene container; null outside its life.
@@ -80,7 +80,7 @@ protected:
 
 private:
     std::shared_ptr<Core::Interface::GameState::IHUDManager> _hudManager;
-    std::shared_ptr<Core::Interface::GameState::IAudioManager> _audioManager;
+    std::shared_ptr<Core::Interface::Audio::IAudioManager> _audioManager;
     std::vector<std::shared_ptr<GameStateConfig>> _stateConfigs;
     std::shared_ptr<GameStateConfig> _config;
     std::shared_ptr<Engine::Scene::GameObject> _sceneContextObject;

@@ -9,7 +9,6 @@ namespace Core::Setup {
 using Core::Interface::Setup::SetupFactory;
 
 void PendingServicesInstaller::InstallBindings(Engine::Container::Container& container) {
-    SetupFactory<PendingAudioSetup>::Bind(container);
     SetupFactory<PendingLeaderboardSetup>::Bind(container);
     SetupFactory<PendingMediationSetup>::Bind(container);
     SetupFactory<PendingGDPRSetup>::Bind(container);

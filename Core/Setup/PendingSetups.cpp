@@ -13,10 +13,6 @@ Engine::Tasks::Task<bool> PendingSetup::Setup() {
     co_return true;
 }
 
-SetupAttribute PendingAudioSetup::SetupDeclaration() {
-    return {{SetupID::Audio}, {SetupID::Profile}};
-}
-
 SetupAttribute PendingLeaderboardSetup::SetupDeclaration() {
     return {{SetupID::Leaderboard}, {SetupID::Profile}};
 }

@@ -14,12 +14,6 @@ public:
     Engine::Tasks::Task<bool> Setup() override;
 };
 
-// Grants Audio after Profile.
-class PendingAudioSetup final : public PendingSetup {
-public:
-    static Core::Interface::Setup::SetupAttribute SetupDeclaration();
-};
-
 // Grants Leaderboard after Profile.
 class PendingLeaderboardSetup final : public PendingSetup {
 public:

@@ -11,6 +11,8 @@
 #include "Apps/Game/Composition/EmptyState.h"
 #include "Core/ActionQueue/ActionQueueInstaller.h"
 #include "Core/ActionQueue/ActionQueueSettingsInstaller.h"
+#include "Core/Audio/AudioInstaller.h"
+#include "Core/Audio/AudioPlaybackController.h"
 #include "Core/Bootstrapper/BootstrapperInstaller.h"
 #include "Core/Common/Device/BuildConstants.h"
 #include "Core/Common/Device/Device.h"
@@ -54,6 +56,7 @@
 #include "Core/UI/UIInstaller.h"
 #include "Core/UI/UIPool.h"
 #include "Engine/Assets/AssetSystem.h"
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Net/HttpClient.h"
@@ -205,12 +208,14 @@ struct GameComposition::Ticks {
 };
 
 std::shared_ptr<GameComposition> GameComposition::Build(
-    std::shared_ptr<Core::Quorrel::ServerConfig> serverConfig) {
+    std::shared_ptr<Core::Quorrel::ServerConfig> serverConfig,
+    std::shared_ptr<Engine::Audio::AudioSystem> audio) {
     // No server rows: the live-ops client keeps the cached manifest and loads nothing.
     if (!serverConfig)
         serverConfig = std::make_shared<Core::Quorrel::ServerConfig>(
             std::vector<Core::Quorrel::URLConfig>{}, std::vector<Core::Quorrel::DomainConfig>{});
     std::shared_ptr<GameComposition> game(new GameComposition());
+    game->_audio = audio ? std::move(audio) : Engine::Audio::AudioSystem::CreateHeadless();
     Core::Diagnostics::Diagnostics::InitializeApi();
     game->_root = Engine::Container::Container::CreateRoot();
     Core::Events::AttachEventLayer(*game->_root);
@@ -240,6 +245,7 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     // The game's requirement kinds, then the registry with every checker.
     ::Game::Progression::ProgressionRequirementTypes::Register();
     project.Install<Core::Requirements::RequirementProjectInstaller>();
+    project.Install<Core::Audio::AudioInstaller>();
     Core::Quorrel::QuorrelInstaller liveOps;
     liveOps.AddLauncher<::Game::Quorrel::QuorrelLauncher>();
     project.Install(liveOps);
@@ -271,6 +277,7 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     empty->StateName = "EmptyState";
     empty->Scene = EmptyScene;
     empty->SceneContext = EmptyStateContextTemplate;
+    empty->AudioConfigs = {HomeAudio};
     project.Bind<Core::GameState::GameStateConfig>().FromInstance(empty);
     project.Bind<Core::Interface::GameStarter::IGameStarter, StartupGameStarter>()
         .To<StartupGameStarter>()
@@ -293,7 +300,11 @@ std::shared_ptr<GameComposition> GameComposition::Build(
 
     auto& scenes = Engine::Scene::SceneManager::Instance();
     scenes.SetParentContainer(game->_project);
-    scenes.RegisterScene(LauncherScene, [](Engine::Scene::Scene&) {
+    std::weak_ptr<Engine::Audio::AudioSystem> mixer = game->_audio;
+    scenes.RegisterScene(LauncherScene, [mixer](Engine::Scene::Scene&) {
+        // The first scene carries the playback controller, which then outlives every scene load.
+        auto audio = GameObject::Create("AudioPlaybackController");
+        audio->AddComponent<Core::Audio::AudioPlaybackController>()->SetSystem(mixer.lock());
         auto launcher = GameObject::Create("Launcher")->AddComponent<Core::Launcher::Launcher>();
         launcher->SetBootstrapScene(BootstrapScene);
     });
@@ -353,6 +364,7 @@ void GameComposition::Shutdown() {
     _root->Teardown();
     _root.reset();
     _http.reset();
+    _audio.reset();
 }
 
 }  // namespace Apps::Game::Composition

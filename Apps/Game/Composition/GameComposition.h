@@ -16,6 +16,9 @@ class ServerConfig;
 namespace Engine::Net {
 class HttpClient;
 }
+namespace Engine::Audio {
+class AudioSystem;
+}
 
 namespace Apps::Game::Composition {
 
@@ -35,11 +38,16 @@ public:
     static constexpr const char* ActionQueueSettings = "ActionQueue/ActionQueueSettings";
     // The catalog address of the feature unlock settings asset.
     static constexpr const char* FeatureUnlockSettings = "FeatureUnlock/FeatureUnlockSettings";
+    // The catalog address of the first state's audio config (its music loop).
+    static constexpr const char* HomeAudio = "Audio/HomeAudio";
 
     // Builds the containers and registers the scenes; Start loads the launcher scene. The
     // server configuration names the live-ops service; without one no server is contacted.
+    // The audio playback controller plays on `audio` (the host's mixer), or on a silent
+    // mixer of its own when none is given.
     static std::shared_ptr<GameComposition> Build(
-        std::shared_ptr<Core::Quorrel::ServerConfig> serverConfig = nullptr);
+        std::shared_ptr<Core::Quorrel::ServerConfig> serverConfig = nullptr,
+        std::shared_ptr<Engine::Audio::AudioSystem> audio = nullptr);
     ~GameComposition();
 
     void Start();
@@ -54,6 +62,7 @@ private:
     GameComposition() = default;
     struct Journal;
     std::shared_ptr<Engine::Net::HttpClient> _http;
+    std::shared_ptr<Engine::Audio::AudioSystem> _audio;
     std::shared_ptr<Engine::Container::Container> _root;
     std::shared_ptr<Engine::Container::Container> _project;
     std::shared_ptr<Journal> _journal;

@@ -82,6 +82,13 @@ public:
     }
 };
 
+// The audio service's set-up, which the mediation stand-in waits for.
+class AudioSetup : public Core::Interface::Setup::ISetupable {
+public:
+    static SetupAttribute SetupDeclaration() { return {{SetupID::Audio}, {SetupID::Profile}}; }
+    Task<bool> Setup() override { co_return true; }
+};
+
 class SignalJournal : public Core::Events::HandlesEvents<SignalJournal> {
 public:
     static void DeclareHandlers(Core::Events::HandlerTable<SignalJournal>& t) {
@@ -123,6 +130,7 @@ protected:
         project->Install<Core::Setup::PendingServicesInstaller>();
         project->Install<Core::Localization::LocalizationInstaller>();
         Core::Interface::Setup::SetupFactory<ProfileLoader>::Bind(*project);
+        Core::Interface::Setup::SetupFactory<AudioSetup>::Bind(*project);
         project->Bind<Core::Interface::GameStarter::IGameStarter, StandInGameStarter>()
             .To<StandInGameStarter>()
             .AsSingle();

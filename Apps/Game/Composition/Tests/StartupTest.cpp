@@ -18,6 +18,7 @@
 #include "Core/UI/NoticeDisplayAction.h"
 #include "Core/UI/TextNoticeModel.h"
 #include "Core/UI/UIManager.h"
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"
@@ -45,7 +46,7 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
     options.contentFolder = (fs::path(GAME_SOURCE_DIR) / "Content").string();
     auto host = Engine::Host::EngineHost::Create(options);
     Engine::Log::LogCapture log;
-    auto game = Apps::Game::Composition::GameComposition::Build();
+    auto game = Apps::Game::Composition::GameComposition::Build(nullptr, host->Audio());
     game->Start();
     ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); }, 2000)) << "the start sequence did not end";
     EXPECT_EQ(game->ApplicationEvents(),
@@ -99,6 +100,10 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
     EXPECT_NE(checker->Find(typeid(Core::Requirements::RequirementAND)), nullptr);
     unlocks.reset();
     checker.reset();
+
+    EXPECT_TRUE(log.Contains("[Loading] AudioManager: success!"));
+    // The first state's music loop plays on the host's mixer.
+    ASSERT_TRUE(loop.StepUntil([&] { return host->Audio()->Backend().ActiveVoices() == 1; }, 200000));
 
     loop.StepFrames(5);
     loop.Loop().Events().Quit.Invoke();
