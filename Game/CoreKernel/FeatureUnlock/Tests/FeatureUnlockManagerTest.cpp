@@ -14,6 +14,7 @@
 #include "Core/Admin/Container.h"
 #include "Core/Admin/Group.h"
 #include "Core/Admin/Text.h"
+#include "Core/Common/Device/Constants.h"
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/EventLayer.h"
 #include "Core/Events/HandlesEvents.h"
@@ -110,7 +111,8 @@ protected:
         FeatureUnlockInstaller installer(std::make_shared<FeatureUnlockSettings>(std::move(configs)));
         _project->Install(installer);
         _project->Bind<UnlockRecorder>().AsSingle().NonLazy();
-        _project->Bind<FeatureUnlockAdmin>().AsSingle();
+        // The installer binds the cheats in an admin build only; the tests want them in both.
+        if (!Core::Common::Constants::Admin()) _project->Bind<FeatureUnlockAdmin>().AsSingle();
         _project->ResolveRoots();
         _manager = _project->Resolve<FeatureUnlockManager>();
         _recorder = _project->Resolve<UnlockRecorder>();
