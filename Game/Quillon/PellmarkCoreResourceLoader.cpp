@@ -44,6 +44,10 @@ std::shared_ptr<LevelData> Checked(std::shared_ptr<LevelData> data, const std::s
 
 }  // namespace
 
+PellmarkCoreResourceLoader::~PellmarkCoreResourceLoader() {
+    UnloadResources();
+}
+
 void PellmarkCoreResourceLoader::Inject(Engine::Container::Injector& injector) {
     _progressionManager = injector.TryGet<IProgressionManager>();
 }

@@ -25,6 +25,13 @@ class LevelData;
 class PellmarkCoreResourceLoader final : public Game::Interface::Quillon::ICoreStateResourceLoader,
                                          public std::enable_shared_from_this<PellmarkCoreResourceLoader> {
 public:
+    PellmarkCoreResourceLoader() = default;
+    // Gives a still-held level asset back: a loader dropped without UnloadResources must
+    // not keep the asset loaded for the rest of the run.
+    ~PellmarkCoreResourceLoader() override;
+    PellmarkCoreResourceLoader(const PellmarkCoreResourceLoader&) = delete;
+    PellmarkCoreResourceLoader& operator=(const PellmarkCoreResourceLoader&) = delete;
+
     void Inject(Engine::Container::Injector& injector);
 
     // Stores a QuillonCoreContextData in a level-play state's context; any other context is

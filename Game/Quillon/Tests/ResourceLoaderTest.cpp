@@ -239,3 +239,19 @@ TEST_F(ResourceLoaderTest, TheHomeStateKeepsOnlyTheNextDifficulty) {
     EXPECT_TRUE(ignored.IsCompletedSuccessfully());
     EXPECT_EQ(core->ContextData(), nullptr);
 }
+
+// The running load keeps its loader; a loader dropped with its asset still held gives the
+// asset back instead of leaving it loaded for the rest of the run.
+TEST_F(ResourceLoaderTest, ALoaderDroppedDuringItsLoadFinishesAndGivesItsAssetBack) {
+    auto loader = container->Instantiate<PellmarkCoreResourceLoader>();
+    std::weak_ptr<PellmarkCoreResourceLoader> watch = loader;
+    auto context = CoreContext(std::make_shared<GameParams>("main", 3, "meta"));
+    auto task = loader->LoadResources(context);
+    loader.reset();
+    container.reset();
+    ASSERT_TRUE(Finish(task));
+    EXPECT_TRUE(task.IsCompletedSuccessfully());
+    EXPECT_NE(context->ContextData(), nullptr);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(Engine::Assets::AssetSystem::Instance().LiveLoads(), 0u);
+}
