@@ -42,6 +42,16 @@ BoardBounds LevelData::GridBounds() const {
 }
 
 void LevelData::Validate(std::string_view levelName) const {
+    const auto outside = [](Engine::Scene::Vec2Int p) {
+        return p.x < -MaxCoordinate || p.x > MaxCoordinate || p.y < -MaxCoordinate || p.y > MaxCoordinate;
+    };
+    for (const CellData& cell : Cells) {
+        if (outside(cell.Position)) {
+            throw InvalidLevelException(
+                fmt::format("Level '{}': cell at ({}, {}) is beyond the coordinate limit {}", levelName,
+                            cell.Position.x, cell.Position.y, MaxCoordinate));
+        }
+    }
     const BoardBounds bounds = GridBounds();
     if (bounds.Size.x > QuillonGrid::MaxSize || bounds.Size.y > QuillonGrid::MaxSize) {
         throw InvalidLevelException(fmt::format("Level '{}' is {}x{} cells, larger than the maximum {}x{}",

@@ -49,9 +49,13 @@ public:
     // overflow: a size beyond the int range reads as the int maximum.
     BoardBounds GridBounds() const;
 
+    // Stored positions lie within this distance of the origin on both axes, so that the
+    // shift of the board to the origin and every neighbour of a cell stay in the int range.
+    static constexpr int MaxCoordinate = 1'000'000;
+
     // Refuses a level that cannot be played, with InvalidLevelException naming the level:
-    // a board larger than QuillonGrid::MaxSize either way, or a stored mechanic that
-    // stands on no cell of the level.
+    // a position beyond MaxCoordinate, a board larger than QuillonGrid::MaxSize either way,
+    // or a stored mechanic that stands on no cell of the level.
     void Validate(std::string_view levelName) const;
 
     bool HasMechanic(const std::type_info& type) const;

@@ -206,6 +206,21 @@ TEST(QuillonGameContextTest, UnplayableLevelsAreRefusedNamingTheLevel) {
         LevelScene scene(level, "Level_Far");
         EXPECT_THROW(scene.context->Prepare(), InvalidLevelException);
     }
+    for (Vec2Int far :
+         {Vec2Int{std::numeric_limits<int>::min(), 0}, Vec2Int{0, std::numeric_limits<int>::min()},
+          Vec2Int{std::numeric_limits<int>::max(), 3}}) {
+        // One cell far out: the shift to the origin must not overflow.
+        auto level = std::make_shared<LevelData>();
+        level->Cells = {{far}};
+        LevelScene scene(level, "Level_Edge");
+        EXPECT_THROW(scene.context->Prepare(), InvalidLevelException) << far.x << ", " << far.y;
+    }
+    {
+        auto level = RectangleLevel(-1000000, 999999, -999999, 1000000);
+        LevelScene scene(level, "Level_Wide");
+        scene.context->Prepare();
+        EXPECT_NE(scene.context->Grid()->Item({1, 1}), nullptr);
+    }
     {
         auto level = RectangleLevel(0, 0, 2, 2);
         auto lock = std::make_shared<AdPlaceLockMechanicData>();
