@@ -19,6 +19,12 @@ namespace {
 
 class FixedProgression final : public Game::Interface::Progression::IProgressionManager {
 public:
+    bool TryGetLevel(const std::string&, int,
+                     std::shared_ptr<Game::Interface::Quillon::ILevelInfo>&) const override {
+        return false;
+    }
+    std::string ActiveGroupID() const override { return {}; }
+    std::shared_ptr<Game::Interface::Quillon::ILevelInfo> GetCurrentLevel() const override { return nullptr; }
     int GlobalLevelID() const override { return 40; }
 };
 

@@ -17,6 +17,12 @@ using Core::Interface::Requirements::RequirementList;
 
 class FixedProgression final : public Game::Interface::Progression::IProgressionManager {
 public:
+    bool TryGetLevel(const std::string&, int,
+                     std::shared_ptr<Game::Interface::Quillon::ILevelInfo>&) const override {
+        return false;
+    }
+    std::string ActiveGroupID() const override { return {}; }
+    std::shared_ptr<Game::Interface::Quillon::ILevelInfo> GetCurrentLevel() const override { return nullptr; }
     int GlobalLevelID() const override { return Level; }
     int Level = 0;
 };

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Game/Interface/Quillon/CoreStateParams.h"
+#include "Game/Interface/Quillon/StateContextWithData.h"
+
+namespace Game::Interface::Quillon {
+
+// Context of the level-play state.
+class CoreStateContext : public StateContextWithData<CoreStateParams> {
+public:
+    using StateContextWithData::StateContextWithData;
+};
+
+}  // namespace Game::Interface::Quillon

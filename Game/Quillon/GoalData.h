@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Core/Json/JsonPolymorphicBase.h"
+
+namespace Game::Quillon {
+
+// Base of the stored goals of a level ("Goals"). Unregistered kinds are dropped when the
+// level is read.
+class GoalData : public virtual Core::Json::JsonPolymorphicBase {};
+
+}  // namespace Game::Quillon

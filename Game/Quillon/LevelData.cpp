@@ -1,0 +1,78 @@
+#include "Game/Quillon/LevelData.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <set>
+#include <typeinfo>
+
+#include <fmt/format.h>
+
+#include "Core/Json/JsonPolymorphBuilder.h"
+#include "Game/Quillon/InvalidLevelException.h"
+#include "Game/Quillon/QuillonGrid.h"
+
+namespace Game::Quillon {
+
+namespace {
+
+int Span(std::int64_t min, std::int64_t max) {
+    const std::int64_t span = max - min + 1;
+    return span > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(span);
+}
+
+std::string KindOf(const MechanicData& mechanic) {
+    std::string key = Core::Json::JsonPolymorphBuilder::GetTarget(typeid(mechanic));
+    return key.empty() ? std::string("mechanic") : key;
+}
+
+}  // namespace
+
+BoardBounds LevelData::GridBounds() const {
+    if (Cells.empty()) return {};
+    int minX = Cells.front().Position.x, maxX = minX;
+    int minY = Cells.front().Position.y, maxY = minY;
+    for (const CellData& cell : Cells) {
+        minX = std::min(minX, cell.Position.x);
+        maxX = std::max(maxX, cell.Position.x);
+        minY = std::min(minY, cell.Position.y);
+        maxY = std::max(maxY, cell.Position.y);
+    }
+    return {{minX, minY, 0}, {Span(minX, maxX), Span(minY, maxY), 0}};
+}
+
+void LevelData::Validate(std::string_view levelName) const {
+    const auto outside = [](Engine::Scene::Vec2Int p) {
+        return p.x < -MaxCoordinate || p.x > MaxCoordinate || p.y < -MaxCoordinate || p.y > MaxCoordinate;
+    };
+    for (const CellData& cell : Cells) {
+        if (outside(cell.Position)) {
+            throw InvalidLevelException(
+                fmt::format("Level '{}': cell at ({}, {}) is beyond the coordinate limit {}", levelName,
+                            cell.Position.x, cell.Position.y, MaxCoordinate));
+        }
+    }
+    const BoardBounds bounds = GridBounds();
+    if (bounds.Size.x > QuillonGrid::MaxSize || bounds.Size.y > QuillonGrid::MaxSize) {
+        throw InvalidLevelException(fmt::format("Level '{}' is {}x{} cells, larger than the maximum {}x{}",
+                                                levelName, bounds.Size.x, bounds.Size.y, QuillonGrid::MaxSize,
+                                                QuillonGrid::MaxSize));
+    }
+    std::set<Engine::Scene::Vec2Int> cells;
+    for (const CellData& cell : Cells) cells.insert(cell.Position);
+    for (const auto& mechanic : Mechanics) {
+        if (!mechanic) continue;
+        if (!cells.contains(mechanic->Position)) {
+            throw InvalidLevelException(fmt::format("Level '{}': {} at ({}, {}) is off the board", levelName,
+                                                    KindOf(*mechanic), mechanic->Position.x,
+                                                    mechanic->Position.y));
+        }
+    }
+}
+
+bool LevelData::HasMechanic(const std::type_info& type) const {
+    return std::any_of(Mechanics.begin(), Mechanics.end(),
+                       [&](const auto& mechanic) { return mechanic && typeid(*mechanic) == type; });
+}
+
+}  // namespace Game::Quillon

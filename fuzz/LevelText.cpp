@@ -1,0 +1,49 @@
+// Level texts as the game reads them from files, the level server and the editor: the
+// migration to the current version, then the level file read into registered classes only,
+// then the validation that refuses unplayable boards, and the board built from it.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Core/Json/Json.h"
+#include "Game/Quillon/LevelConfig.h"
+#include "Game/Quillon/LevelConfigMigrationManager.h"
+#include "Game/Quillon/QuillonGrid.h"
+#include "Game/Quillon/QuillonJsonTypes.h"
+#include "fuzz/FuzzSupport.h"
+
+namespace {
+
+using Game::Quillon::LevelConfig;
+
+LevelConfig Read(std::string_view text) {
+    const std::string migrated = Game::Quillon::LevelConfigMigrationManager::Migrate(text);
+    auto config = Core::Json::Json::Deserialize<LevelConfig>(migrated);
+    if (config.Data) {
+        config.Data->Validate("fuzz");
+        // The board as the level context builds it: shifted so that its corner is (0, 0).
+        const auto bounds = config.Data->GridBounds();
+        auto grid = std::make_shared<Game::Quillon::QuillonGrid>(bounds.Size.x, bounds.Size.y,
+                                                                 config.Data->Cells, -bounds.Position.XY());
+        for (const auto& cell : config.Data->Cells) {
+            if (!grid->Item(cell.Position - bounds.Position.XY())) Fuzz::Fail("a stored cell is missing", "");
+        }
+    }
+    return config;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Fuzz::Initialize();
+    Game::Quillon::QuillonJsonTypes::Register();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Fuzz::CheckRoundTrip(Fuzz::AsText(data, size), Read,
+                         [](const LevelConfig& config) { return Core::Json::Json::Serialize(config); });
+    return 0;
+}
