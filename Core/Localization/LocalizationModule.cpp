@@ -28,6 +28,8 @@ void LocalizationModule::Awake() {
 
 void LocalizationModule::OnDestroy() {
     if (auto manager = std::move(_manager)) manager->RemoveLocalizable(SharedFromThis<LocalizationModule>());
+    // A label on this very object holds the object, which holds this module: let go.
+    _target.reset();
 }
 
 void LocalizationModule::UpdateKey(std::string key, std::vector<LocalizationParameter> parameters) {

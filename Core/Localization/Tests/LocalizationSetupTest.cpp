@@ -188,3 +188,19 @@ TEST_F(LocalizationSetupTest, TheInstallersBindTheServiceAndTheCheatsOnlyInAdmin
 }
 
 }  // namespace
+
+TEST_F(LocalizationSetupTest, AnElementWhoseLabelSitsOnItsOwnObjectIsFreedWithIt) {
+    std::weak_ptr<Engine::Scene::GameObject> watch;
+    std::weak_ptr<Core::Localization::LocalizationModule> moduleWatch;
+    {
+        auto object = Engine::Scene::GameObject::CreateUI("Label");
+        object->AddComponent<Engine::UI::Text>();
+        auto module = object->AddComponent<Core::Localization::LocalizationModule>();
+        ASSERT_NE(module->Target(), nullptr);  // found on its own object
+        watch = object;
+        moduleWatch = module;
+        Engine::Scene::DestroyImmediate(object);
+    }
+    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(moduleWatch.expired());
+}
