@@ -1,0 +1,34 @@
+#include "Core/Items/AbstractItemProvider.h"
+
+#include "Core/Common/Base/KeyNotFoundException.h"
+
+namespace Core::Items {
+
+AbstractItemProvider::PackPtr AbstractItemProvider::Current(const std::type_info& kind,
+                                                            const ItemReference& reference) {
+    PackPtr pack = Profile()->Current(kind, reference);
+    if (!pack) throw Core::Common::KeyNotFoundException();
+    return pack;
+}
+
+AbstractItemProvider::PackPtr AbstractItemProvider::Get(const std::type_info& kind,
+                                                        const ItemReference& reference) {
+    return Fetch(kind, reference)->ToPack();
+}
+
+bool AbstractItemProvider::Check(const Core::Interface::Items::IPack& pack, bool negate) {
+    return Fetch(typeid(pack), pack.Reference())->Check(pack, negate);
+}
+
+bool AbstractItemProvider::Apply(const Core::Interface::Items::IPack& pack) {
+    return Fetch(typeid(pack), pack.Reference())->Apply(pack);
+}
+
+std::shared_ptr<ItemRecord> AbstractItemProvider::Fetch(const std::type_info& kind,
+                                                        const ItemReference& reference) {
+    const std::shared_ptr<ItemProfile> profile = Profile();
+    if (auto record = profile->Get(kind, reference)) return record;
+    return profile->Create(kind, reference);
+}
+
+}  // namespace Core::Items
