@@ -7,6 +7,8 @@
 
 #include "Core/Interface/Items/IItemProvider.h"
 #include "Core/Items/ItemProfile.h"
+#include "Core/Items/RechargeableConfig.h"
+#include "Core/Items/RechargeableProfile.h"
 
 namespace Core::Items {
 
@@ -19,6 +21,10 @@ public:
 
     // Where the provider keeps its records.
     virtual std::shared_ptr<ItemProfile> Profile() = 0;
+    // Where the refill records of recharged packs live; none by default.
+    virtual std::shared_ptr<RechargeableProfile> RechargeProfile() { return nullptr; }
+    // The refill rules the provider registers when the profile loads.
+    virtual std::vector<RechargeableConfig> Rechargeables() const { return {}; }
 
     std::vector<ItemReference> Consumable() const override { return {}; }
     std::vector<ItemReference> Unlimited() const override { return {}; }

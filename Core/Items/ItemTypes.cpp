@@ -3,6 +3,8 @@
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemProfile.h"
 #include "Core/Items/PermanentPack.h"
+#include "Core/Items/RechargeableProfile.h"
+#include "Core/Items/RechargedPack.h"
 #include "Core/Items/TransientPack.h"
 #include "Core/Items/UnlimitedPack.h"
 #include "Core/Json/JsonPolymorphAttribute.h"
@@ -21,6 +23,10 @@ void ItemTypes::Register() {
                                                   JsonPolymorphAttribute());
     JsonPolymorphBuilder::Register<PermanentPack>("Core.Items.PermanentPack, Core.Items",
                                                   JsonPolymorphAttribute());
+    JsonPolymorphBuilder::Register<RechargedPack>("Core.Items.RechargedPack, Core.Items",
+                                                  JsonPolymorphAttribute());
+    JsonPolymorphBuilder::Register<RechargeableProfile>("Core.Items.RechargeableProfile, Core.Items",
+                                                        JsonPolymorphAttribute());
     JsonPolymorphBuilder::Register<ItemProfile>("Core.Items.ItemProfile, Core.Items",
                                                 JsonPolymorphAttribute());
 }

@@ -15,6 +15,7 @@
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemEvent.h"
 #include "Core/Items/ItemManager.h"
+#include "Core/Items/RechargeManager.h"
 #include "Core/Items/TransactionEvent.h"
 
 namespace {
@@ -26,12 +27,15 @@ class Provider final : public Core::Items::AbstractItemProvider {
 public:
     explicit Provider(std::vector<ItemReference> items) : _items(std::move(items)) {}
     std::shared_ptr<Core::Items::ItemProfile> Profile() override { return _profile; }
+    std::shared_ptr<Core::Items::RechargeableProfile> RechargeProfile() override { return _recharge; }
     std::vector<ItemReference> Items() const override { return _items; }
     std::string Name() const override { return "Provider"; }
 
 private:
     std::vector<ItemReference> _items;
     std::shared_ptr<Core::Items::ItemProfile> _profile = std::make_shared<Core::Items::ItemProfile>();
+    std::shared_ptr<Core::Items::RechargeableProfile> _recharge =
+        std::make_shared<Core::Items::RechargeableProfile>();
 };
 
 // A counter-like listener: reads the payload of both events.
@@ -82,6 +86,25 @@ void BM_Apply20Packs8Handlers(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Apply20Packs8Handlers);
+
+// One frame's tick of 10 rechargeables that grant nothing (each between two units).
+void BM_RechargeTick10Idle(benchmark::State& state) {
+    auto dispatcher = std::make_shared<Core::Events::EventDispatcher>();
+    std::vector<ItemReference> items;
+    for (int i = 0; i < 10; ++i) items.emplace_back("life-" + std::to_string(i), "life " + std::to_string(i));
+    auto manager = std::make_shared<Core::Items::ItemManager>();
+    manager->SetDispatcher(dispatcher);
+    auto provider = std::make_shared<Provider>(items);
+    manager->Register(provider);
+    auto recharge = std::make_shared<Core::Items::RechargeManager>();
+    recharge->Set(nullptr, {}, dispatcher, manager);
+    std::vector<Core::Items::RechargeableConfig> rules;
+    for (const auto& item : items) rules.push_back({item, 1800, 5, false, false});
+    recharge->Register(rules, *provider->RechargeProfile());
+    for (auto _ : state) recharge->Tick();
+    recharge->Dispose();
+}
+BENCHMARK(BM_RechargeTick10Idle);
 
 }  // namespace
 
