@@ -93,12 +93,14 @@ void Rechargeable::Tick() {
     if (_disposed) return;
     UpdateCapacity();
     UpdateInterval();
-    const std::int64_t current = Current();
-    const std::int64_t maximum = Maximum();
+    // Both early stops change nothing, so the cheap one goes first: reading the stock
+    // costs two lookups, the elapsed time one clock read.
     const std::int64_t interval = Interval();
-    if (current >= maximum) return;
     const std::int64_t elapsed = Now() - _record->Timestamp();
     if (elapsed < interval) return;
+    const std::int64_t current = Current();
+    const std::int64_t maximum = Maximum();
+    if (current >= maximum) return;
     const float units = std::floor(static_cast<float>(elapsed) / static_cast<float>(interval));
     if (units < 0) return;
     const std::int64_t grant = std::min<std::int64_t>(maximum - current, static_cast<std::int64_t>(units));

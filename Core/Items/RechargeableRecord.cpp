@@ -77,6 +77,7 @@ void RechargeableRecord::Restore(const ItemRecord& snapshot) {
 }
 
 int RechargeableRecord::Cleanup(std::vector<Modification>& list) {
+    if (list.empty()) return 0;
     const std::int64_t now = Now();
     int removed = 0;
     for (std::size_t i = list.size(); i-- > 0;) {

@@ -87,7 +87,8 @@ void BM_Apply20Packs8Handlers(benchmark::State& state) {
 }
 BENCHMARK(BM_Apply20Packs8Handlers);
 
-// One frame's tick of 10 rechargeables that grant nothing (each between two units).
+// One frame's tick of 10 rechargeables that grant nothing: five full for a day, five
+// between two units.
 void BM_RechargeTick10Idle(benchmark::State& state) {
     auto dispatcher = std::make_shared<Core::Events::EventDispatcher>();
     std::vector<ItemReference> items;
@@ -101,6 +102,13 @@ void BM_RechargeTick10Idle(benchmark::State& state) {
     std::vector<Core::Items::RechargeableConfig> rules;
     for (const auto& item : items) rules.push_back({item, 1800, 5, false, false});
     recharge->Register(rules, *provider->RechargeProfile());
+    for (int i = 0; i < 5; ++i) {
+        manager->Apply(std::make_shared<Core::Items::Transaction>(
+            Core::Interface::Items::TransactionType::Game,
+            std::make_shared<Core::Items::ConsumablePack>(items[i], 5), "bench"));
+        auto record = recharge->Get(items[i])->Record();
+        record->SetTimestamp(record->Timestamp() - 86400);
+    }
     for (auto _ : state) recharge->Tick();
     recharge->Dispose();
 }
