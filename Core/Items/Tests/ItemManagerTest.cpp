@@ -145,6 +145,7 @@ TEST_F(ItemManagerTest, AnnouncesOnlyThePacksThatChangeSomething) {
 
     EXPECT_TRUE(Apply({Coins(0), Gems(0)}));
     EXPECT_TRUE(Apply({}));
+    EXPECT_TRUE(manager->Apply(std::make_shared<Transaction>(TransactionType::Game, PackPtr(), "none")));
     EXPECT_TRUE(recorder->journal.empty());
 }
 
