@@ -1,5 +1,5 @@
 // The player profile as its loader reads "Profile.json" from the data folder, with Core's
-// record classes registered.
+// record classes and the item records registered.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Core/Common/Time/TimeMachine.h"
+#include "Core/Items/ItemTypes.h"
 #include "Core/Json/Json.h"
 #include "Core/Persistence/Persistence.h"
 #include "Core/Profile/Profile.h"
@@ -41,6 +42,7 @@ std::string Write(const std::shared_ptr<Profile>& profile) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Fuzz::Initialize();
     Core::Profile::ProfileRecordTypes::Register();
+    Core::Items::ItemTypes::Register();
     return 0;
 }
 
