@@ -5,8 +5,8 @@
 
 #include "Engine/Assets/AssetHandle.h"
 #include "Engine/Tasks/Task.h"
-#include "Game/Interface/Quillon/GameParams.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/Interface/Quillon/GameParams.h"
 #include "Game/Interface/Quillon/IStateResourceLoader.h"
 
 namespace Engine::Container {

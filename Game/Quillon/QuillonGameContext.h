@@ -8,11 +8,11 @@
 
 #include "Engine/Random/Generator.h"
 #include "Engine/Scene/Math.h"
+#include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Interface/Quillon/CoreStateContext.h"
 #include "Game/Interface/Quillon/IExternalBoardMechanic.h"
 #include "Game/Interface/Quillon/IMatchCustomRule.h"
 #include "Game/Interface/Quillon/IMatchRestriction.h"
-#include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Quillon/BoardBounds.h"
 #include "Game/Quillon/GameStats.h"
 #include "Game/Quillon/IQuillonGrid.h"
