@@ -63,8 +63,8 @@ void ItemsAdmin::Inject(Engine::Container::Injector& injector) {
     Set(injector.Get<ItemManager>(), injector.Get<Core::Events::EventDispatcher>());
 }
 
-void ItemsAdmin::Set(std::shared_ptr<ItemManager> manager,
-                     std::shared_ptr<Core::Events::EventDispatcher> dispatcher) {
+void ItemsAdmin::Set(const std::shared_ptr<ItemManager>& manager,
+                     const std::shared_ptr<Core::Events::EventDispatcher>& dispatcher) {
     _manager = manager;
     _dispatcher = dispatcher;
 }

@@ -27,7 +27,8 @@ class ItemsAdmin final : public Core::Admin::ICheatProvider,
                          public std::enable_shared_from_this<ItemsAdmin> {
 public:
     void Inject(Engine::Container::Injector& injector) override;
-    void Set(std::shared_ptr<ItemManager> manager, std::shared_ptr<Core::Events::EventDispatcher> dispatcher);
+    void Set(const std::shared_ptr<ItemManager>& manager,
+             const std::shared_ptr<Core::Events::EventDispatcher>& dispatcher);
 
     std::vector<Core::Admin::CheatList> Cheats() override;
     int Priority() const override { return 4; }

@@ -12,11 +12,17 @@
 #include "Core/Items/RechargeableProfile.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Core::Items {
 
 RechargeManager::~RechargeManager() {
-    Dispose();
+    // A destructor must not throw: what Dispose fails at is logged and dropped.
+    try {
+        Dispose();
+    } catch (...) {
+        Engine::Log::Error("[RechargeManager] Dispose failed: " + Engine::Text::DescribeCurrentException());
+    }
 }
 
 void RechargeManager::Inject(Engine::Container::Injector& injector) {

@@ -16,7 +16,7 @@ UIModule<void>::~UIModule() {
 
 std::string UIModule<void>::RuntimeKey() const {
     if (!_assetKey.empty()) return _assetKey;
-    const std::string type = Engine::Text::TypeName(typeid(*this));
+    std::string type = Engine::Text::TypeName(typeid(*this));
     Engine::Log::Error("[UIModule] AssetKey is not defined, using type name " + type);
     return type;
 }
@@ -25,13 +25,16 @@ CancellationToken UIModule<void>::DestroyCancellationToken() const {
     return _cancellation ? _cancellation->Token() : CancellationToken{};
 }
 
+// NOLINTBEGIN(performance-unnecessary-value-param): overrides are coroutines that keep the scope
 Task<> UIModule<void>::Initialize(std::shared_ptr<Core::Interface::UI::IUIModuleInjection>,
                                   CancellationToken token) {
     EndInitialization();
     _cancellation = CancellationTokenSource::CreateLinkedTokenSource(token, _destroy->Token());
     return OnInitialize(_cancellation->Token());
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides are coroutines that keep the token
 Task<> UIModule<void>::OnInitialize(CancellationToken) {
     return Engine::Tasks::CompletedTask();
 }

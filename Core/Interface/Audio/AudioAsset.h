@@ -30,7 +30,7 @@ public:
     void SetVolume(float volume) { _volume = volume; }
     // Limited to 0.5 to 1.5 in the editor.
     const Core::Common::RangeFloat& Pitch() const { return _pitch; }
-    void SetPitch(Core::Common::RangeFloat pitch) { _pitch = pitch; }
+    void SetPitch(const Core::Common::RangeFloat& pitch) { _pitch = pitch; }
     bool Loop() const { return _loop; }
     void SetLoop(bool loop) { _loop = loop; }
     const FadeSettings& FadeIn() const { return _fadeIn; }

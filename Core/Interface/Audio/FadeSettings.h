@@ -46,7 +46,7 @@ public:
     }
 
 private:
-    FadeSettings(Core::Common::RangeFloat range, float duration, FadeType type,
+    FadeSettings(const Core::Common::RangeFloat& range, float duration, FadeType type,
                  std::optional<Engine::Animation::AnimationCurve> curve)
         : _range(range), _duration(duration), _type(type), _curve(std::move(curve)) {}
 

@@ -26,8 +26,10 @@ Items LockedButtons(const std::weak_ptr<FeatureUnlockManager>& weak,
         const std::string id = config->ID();
         buttons.push_back(std::make_shared<Core::Admin::Button>(config->ToString(), [weak, weakButtons, id] {
             // Refilling destroys this button and these captures: work on copies.
+            // NOLINTBEGIN(performance-unnecessary-copy-initialization): the captures die mid-call
             const std::weak_ptr<FeatureUnlockManager> manager = weak;
             const std::weak_ptr<Core::Admin::Container> group = weakButtons;
+            // NOLINTEND(performance-unnecessary-copy-initialization)
             const auto owner = manager.lock();
             if (!owner) return CheatAction::None;
             owner->Unlock(std::string(id));
