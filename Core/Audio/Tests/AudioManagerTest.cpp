@@ -14,6 +14,7 @@
 #include "Core/Audio/Tests/AudioTestSupport.h"
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Json/Json.h"
+#include "Core/Testing/MemoryProfile.h"
 #include "Engine/Assets/AssetSystem.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Container/Container.h"
@@ -28,32 +29,7 @@ using Core::Audio::AudioManager;
 using Core::Audio::AudioProfile;
 using Core::Interface::Audio::AudioReference;
 
-// A profile that keeps one record of each class.
-class FakeProfile : public Core::Interface::Profile::IProfileManager {
-public:
-    std::string UserID() override { return "player"; }
-    std::string UserSeed() override { return "seed"; }
-    std::int64_t SaveID() const override { return 1; }
-    Core::Json::Version InstallVersion() const override { return {}; }
-    Core::Json::Version CurrentVersion() const override { return {}; }
-    std::int64_t Timestamp() const override { return 0; }
-    std::int64_t Timespend() const override { return 0; }
-    std::int64_t Timelapse() const override { return 0; }
-    void SetTimelapse(std::int64_t) override {}
-    bool IsInitial() const override { return false; }
-    Core::Interface::Profile::ProfileParameters Parameters() override { return {}; }
-    void Save() override {}
-    std::string DebugJson() override { return "{}"; }
-
-    std::shared_ptr<Core::Interface::Profile::ProfileRecord> record;
-
-protected:
-    std::shared_ptr<Core::Interface::Profile::ProfileRecord> GetRecord(const std::type_info&,
-                                                                       RecordFactory create) override {
-        if (!record) record = create();
-        return record;
-    }
-};
+using FakeProfile = Core::Testing::MemoryProfile;
 
 const AudioReference Music("m1");
 const AudioReference Click("s1");
@@ -155,7 +131,7 @@ TEST_F(AudioManagerTest, TheSwitchesStartFromTheProfileAndAreStoredThere) {
     auto profile = std::make_shared<FakeProfile>();
     auto stored = std::make_shared<AudioProfile>();
     stored->SetMusic(false);
-    profile->record = stored;
+    profile->Store(stored);
     auto audio = Make(profile);
     EXPECT_EQ(audio->Profile(), stored);
     EXPECT_FALSE(audio->Music());

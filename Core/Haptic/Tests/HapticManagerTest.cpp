@@ -22,6 +22,7 @@
 #include "Core/Haptic/HapticVibrationPlayerInstaller.h"
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Interface/Profile/StorageProfile.h"
+#include "Core/Testing/MemoryProfile.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Sdk/Haptics.h"
@@ -35,31 +36,13 @@ using Engine::Sdk::RingerMode;
 
 namespace {
 
-// A loaded profile that holds records in memory.
-class MemoryProfile final : public Core::Interface::Profile::IProfileManager {
+// A loaded profile whose stored switches the tests read.
+class MemoryProfile final : public Core::Testing::MemoryProfile {
 public:
-    std::string UserID() override { return "user"; }
-    std::string UserSeed() override { return "seed"; }
-    std::int64_t SaveID() const override { return 0; }
-    Core::Json::Version InstallVersion() const override { return {}; }
-    Core::Json::Version CurrentVersion() const override { return {}; }
-    std::int64_t Timestamp() const override { return 0; }
-    std::int64_t Timespend() const override { return 0; }
-    std::int64_t Timelapse() const override { return 0; }
-    void SetTimelapse(std::int64_t) override {}
+    MemoryProfile() { Store(storage); }
     bool IsInitial() const override { return true; }
-    Core::Interface::Profile::ProfileParameters Parameters() override { return {}; }
-    void Save() override {}
-    std::string DebugJson() override { return "{}"; }
 
     std::shared_ptr<StorageProfile> storage = std::make_shared<StorageProfile>();
-
-protected:
-    std::shared_ptr<Core::Interface::Profile::ProfileRecord> GetRecord(const std::type_info& type,
-                                                                       RecordFactory create) override {
-        if (type == typeid(StorageProfile)) return storage;
-        return create();
-    }
 };
 
 Engine::Sdk::HapticCapabilities Vibrator() {

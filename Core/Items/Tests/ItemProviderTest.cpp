@@ -2,8 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/EventLayer.h"
@@ -16,6 +14,7 @@
 #include "Core/Json/Json.h"
 #include "Core/Profile/Profile.h"
 #include "Core/Profile/ProfileRecordTypes.h"
+#include "Core/Testing/MemoryProfile.h"
 #include "Engine/Container/Container.h"
 
 namespace {
@@ -25,34 +24,7 @@ using Core::Interface::Items::PackPtr;
 using Core::Interface::Items::TransactionType;
 using namespace Core::Items;
 
-// Keeps one record per class, as the profile does.
-class FakeProfileManager final : public Core::Interface::Profile::IProfileManager {
-public:
-    std::string UserID() override { return "player"; }
-    std::string UserSeed() override { return "seed"; }
-    std::int64_t SaveID() const override { return 1; }
-    Core::Json::Version InstallVersion() const override { return {}; }
-    Core::Json::Version CurrentVersion() const override { return {}; }
-    std::int64_t Timestamp() const override { return 0; }
-    std::int64_t Timespend() const override { return 0; }
-    std::int64_t Timelapse() const override { return 0; }
-    void SetTimelapse(std::int64_t) override {}
-    bool IsInitial() const override { return false; }
-    Core::Interface::Profile::ProfileParameters Parameters() override { return {}; }
-    void Save() override {}
-    std::string DebugJson() override { return "{}"; }
-
-protected:
-    std::shared_ptr<Core::Interface::Profile::ProfileRecord> GetRecord(const std::type_info& type,
-                                                                       RecordFactory create) override {
-        auto& record = _records[std::type_index(type)];
-        if (!record) record = create();
-        return record;
-    }
-
-private:
-    std::unordered_map<std::type_index, std::shared_ptr<Core::Interface::Profile::ProfileRecord>> _records;
-};
+using FakeProfileManager = Core::Testing::MemoryProfile;
 
 std::shared_ptr<ItemConfig> Config(std::vector<ItemReference> items) {
     auto config = std::make_shared<ItemConfig>();

@@ -21,6 +21,7 @@
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Json/Json.h"
 #include "Core/Requirements/RequirementProjectInstaller.h"
+#include "Core/Testing/MemoryProfile.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Log/LogCapture.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockAdmin.h"
@@ -37,32 +38,7 @@ namespace {
 using Core::Interface::Requirements::Operator;
 using Core::Interface::Requirements::RequirementList;
 
-// Keeps each record once, as the profile does.
-class RecordProfile final : public Core::Interface::Profile::IProfileManager {
-public:
-    std::string UserID() override { return "player"; }
-    std::string UserSeed() override { return "seed"; }
-    std::int64_t SaveID() const override { return 1; }
-    Core::Json::Version InstallVersion() const override { return {}; }
-    Core::Json::Version CurrentVersion() const override { return {}; }
-    std::int64_t Timestamp() const override { return 0; }
-    std::int64_t Timespend() const override { return 0; }
-    std::int64_t Timelapse() const override { return 0; }
-    void SetTimelapse(std::int64_t) override {}
-    bool IsInitial() const override { return false; }
-    Core::Interface::Profile::ProfileParameters Parameters() override { return {}; }
-    void Save() override {}
-    std::string DebugJson() override { return "{}"; }
-
-    std::shared_ptr<Core::Interface::Profile::ProfileRecord> record;
-
-protected:
-    std::shared_ptr<Core::Interface::Profile::ProfileRecord> GetRecord(const std::type_info&,
-                                                                       RecordFactory create) override {
-        if (!record) record = create();
-        return record;
-    }
-};
+using RecordProfile = Core::Testing::MemoryProfile;
 
 class FixedProgression final : public Game::Interface::Progression::IProgressionManager {
 public:
@@ -131,8 +107,7 @@ protected:
         if (_project) _project->Teardown();
     }
     std::string ProfileJson() const {
-        return Core::Json::Json::Serialize(
-            *std::dynamic_pointer_cast<FeatureUnlockProfile>(_profile->record));
+        return Core::Json::Json::Serialize(*_profile->Get<FeatureUnlockProfile>());
     }
 
     std::shared_ptr<RecordProfile> _profile = std::make_shared<RecordProfile>();
