@@ -118,21 +118,26 @@ Task<> AudioPlaybackController::Fade(SourcePtr source, float volume, FadeSetting
     if (!source) co_return;
     if (reset) source->SetVolume(settings.Range().From() * volume);
     const float target = settings.Range().To() * volume;
+    // The easing from the fade's progress (0 to 1) to its volume share; named before the
+    // await, as a lambda inside a co_await expression is destroyed twice by GCC 12.
+    std::function<float(float)> ease;
     switch (settings.Type()) {
         case FadeType::SmoothStep:
-            co_await self->FadeRoutineSmoothStep(source, target, settings.Duration(), token, abandoned);
+            ease = [](float s) { return Core::Common::MathAlgorithms::SmoothStep(0.f, 1.f, s); };
             break;
         case FadeType::CustomCurve:
-            co_await self->FadeRoutineCustomCurve(source, target, settings, token, abandoned);
+            // A curve-type fade without a curve moves linearly.
+            ease = [curve = settings.Curve()](float s) { return curve ? curve->Evaluate(s) : s; };
             break;
         default:
-            break;
+            co_return;
     }
+    co_await self->FadeRoutine(source, target, settings.Duration(), std::move(ease), token, abandoned);
 }
 
-Task<> AudioPlaybackController::FadeRoutineSmoothStep(SourcePtr source, float target, float duration,
-                                                      CancellationToken token,
-                                                      std::shared_ptr<bool> abandoned) {
+Task<> AudioPlaybackController::FadeRoutine(SourcePtr source, float target, float duration,
+                                            std::function<float(float)> ease, CancellationToken token,
+                                            std::shared_ptr<bool> abandoned) {
     auto self = SharedFromThis<AudioPlaybackController>();
     const float start = source->Volume();
     float elapsed = 0.f;
@@ -143,32 +148,9 @@ Task<> AudioPlaybackController::FadeRoutineSmoothStep(SourcePtr source, float ta
             co_return;
         }
         elapsed += Time::DeltaTime();
-        const float k =
-            std::clamp(Core::Common::MathAlgorithms::SmoothStep(0.f, 1.f, elapsed / duration), 0.f, 1.f);
+        const float k = std::clamp(ease(elapsed / duration), 0.f, 1.f);
         source->SetVolume(start + (target - start) * k);
         // Not cancellable itself: a cancellation ends the fade at its target on the next step.
-        co_await Engine::Tasks::NextFrame();
-    }
-}
-
-Task<> AudioPlaybackController::FadeRoutineCustomCurve(SourcePtr source, float target, FadeSettings settings,
-                                                       CancellationToken token,
-                                                       std::shared_ptr<bool> abandoned) {
-    auto self = SharedFromThis<AudioPlaybackController>();
-    const float start = source->Volume();
-    const float duration = settings.Duration();
-    float elapsed = 0.f;
-    while (true) {
-        if (abandoned && *abandoned) co_return;
-        if (elapsed >= duration || self->Ended(token)) {
-            source->SetVolume(target);
-            co_return;
-        }
-        elapsed += Time::DeltaTime();
-        // A curve-type fade without a curve moves linearly.
-        const float s = elapsed / duration;
-        const float k = std::clamp(settings.Curve() ? settings.Curve()->Evaluate(s) : s, 0.f, 1.f);
-        source->SetVolume(start + (target - start) * k);
         co_await Engine::Tasks::NextFrame();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -84,13 +85,10 @@ private:
     Engine::Tasks::Task<> Fade(SourcePtr source, float volume, Core::Interface::Audio::FadeSettings settings,
                                bool reset, Engine::Tasks::CancellationToken token,
                                std::shared_ptr<bool> abandoned = nullptr);
-    Engine::Tasks::Task<> FadeRoutineSmoothStep(SourcePtr source, float target, float duration,
-                                                Engine::Tasks::CancellationToken token,
-                                                std::shared_ptr<bool> abandoned);
-    Engine::Tasks::Task<> FadeRoutineCustomCurve(SourcePtr source, float target,
-                                                 Core::Interface::Audio::FadeSettings settings,
-                                                 Engine::Tasks::CancellationToken token,
-                                                 std::shared_ptr<bool> abandoned);
+    Engine::Tasks::Task<> FadeRoutine(SourcePtr source, float target, float duration,
+                                      std::function<float(float)> ease,
+                                      Engine::Tasks::CancellationToken token,
+                                      std::shared_ptr<bool> abandoned);
     SourcePtr GetMusicSource();
     SourcePtr GetSoundSource();
     SourcePtr NewSource(const char* name);

@@ -3,11 +3,9 @@
 #include <fmt/format.h>
 
 #include <exception>
-#include <fstream>
-#include <sstream>
 
 #include "Core/Json/Json.h"
-#include "Engine/Assets/AssetSystem.h"
+#include "Engine/Assets/ConfigText.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Log/Log.h"
 
@@ -18,24 +16,8 @@ LocalizationSettingsInstaller LocalizationSettingsInstaller::FromJson(std::strin
 }
 
 LocalizationSettingsInstaller LocalizationSettingsInstaller::FromAsset(const std::string& address) {
-    Engine::Assets::ResourceLocation location;
-    if (!Engine::Assets::AssetSystem::Instance().Locate(address, "config", location)) {
-        Engine::Log::Warning(fmt::format("[Localization] No settings asset '{}'", address));
-        return {};
-    }
-    std::ifstream file(location.internalId, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file) {
-        Engine::Log::Error(fmt::format("[Localization] Unable to read settings '{}'", location.internalId));
-        return {};
-    }
-    try {
-        return FromJson(text.str());
-    } catch (const std::exception& e) {
-        Engine::Log::Error(fmt::format("[Localization] Unable to read settings '{}': {}", address, e.what()));
-        return {};
-    }
+    return Engine::Assets::ReadSettings(address, "[Localization]", false, LocalizationSettingsInstaller{},
+                                        [](const std::string& text) { return FromJson(text); });
 }
 
 void LocalizationSettingsInstaller::InstallBindings(Engine::Container::Container& container) {

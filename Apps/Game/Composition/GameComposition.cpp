@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include <exception>
-#include <fstream>
-#include <sstream>
 #include <tuple>
 #include <vector>
 
@@ -55,7 +53,7 @@
 #include "Core/UI/UICanvas.h"
 #include "Core/UI/UIInstaller.h"
 #include "Core/UI/UIPool.h"
-#include "Engine/Assets/AssetSystem.h"
+#include "Engine/Assets/ConfigText.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Log/Log.h"
@@ -149,24 +147,11 @@ void BuildEmptyScene(Engine::Scene::Scene&) {
 // The shipped action-queue settings; null (the installer's empty default, which drops every
 // queued action as undefined) when the asset is missing or unreadable, with the reason logged.
 std::shared_ptr<Core::ActionQueue::ActionPriorityConfig> LoadActionQueueSettings(const std::string& address) {
-    Engine::Assets::ResourceLocation location;
-    if (!Engine::Assets::AssetSystem::Instance().Locate(address, "config", location)) {
-        Engine::Log::Error(fmt::format("[ActionQueue] No settings asset '{}'", address));
-        return nullptr;
-    }
-    std::ifstream file(location.internalId, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file) {
-        Engine::Log::Error(fmt::format("[ActionQueue] Unable to read settings '{}'", location.internalId));
-        return nullptr;
-    }
-    try {
-        return Core::ActionQueue::ActionQueueSettingsInstaller::FromJson(text.str());
-    } catch (const std::exception& e) {
-        Engine::Log::Error(fmt::format("[ActionQueue] Unable to read settings '{}': {}", address, e.what()));
-        return nullptr;
-    }
+    return Engine::Assets::ReadSettings(
+        address, "[ActionQueue]", true, std::shared_ptr<Core::ActionQueue::ActionPriorityConfig>{},
+        [](const std::string& text) {
+            return Core::ActionQueue::ActionQueueSettingsInstaller::FromJson(text);
+        });
 }
 
 // The state's view pool with a canvas per UI layer, on the scene-context object that the

@@ -39,7 +39,6 @@ namespace TransitionTesting {
 using Core::Interface::GameState::TransitionEvent;
 using Core::Transitions::DefaultLoadingScreen;
 using Core::Transitions::InitialLoadingScreen;
-using ScreenManager = Core::UI::UIManager;
 using Engine::Tasks::Task;
 
 class SetupManager : public Core::Interface::Setup::ISetupManager {
@@ -84,8 +83,8 @@ struct HoleState {
     float centreAlpha = -1.f;
 };
 
-inline std::shared_ptr<ScreenManager>& Screens() {
-    static std::shared_ptr<ScreenManager> screens;
+inline std::shared_ptr<Core::UI::UIManager>& Screens() {
+    static std::shared_ptr<Core::UI::UIManager> screens;
     return screens;
 }
 
@@ -184,7 +183,7 @@ protected:
         project->Inject(watcher);
         manager = project->Resolve<Core::GameState::GameStateManager>();
         if (withUI) {
-            Screens() = project->Resolve<ScreenManager>();
+            Screens() = project->Resolve<Core::UI::UIManager>();
             // The states here switch no scene: one pool serves every transition.
             auto ui = Engine::Scene::GameObject::Create("UI");
             Engine::Scene::DontDestroyOnLoad(ui);
