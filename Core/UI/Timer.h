@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Engine/Runtime/Signal.h"
+#include "Engine/Scene/Component.h"
+
+namespace Engine::UI {
+class Text;
+}
+namespace Core::Localization {
+class LocalizationModule;
+}
+
+namespace Core::UI {
+
+// A label that counts down to a deadline. The remaining time is read in every late tick and
+// whenever the application gains or loses focus; completion fires once per arrival at zero.
+// Set the callbacks before Countdown: a countdown already at zero completes inside the call.
+class Timer : public Engine::Scene::Component {
+public:
+    using Formatter = std::function<std::string(std::int64_t seconds)>;
+    using Countdown_t = std::function<std::int64_t()>;
+
+    // Where the time is written; unset, the label on the same object.
+    void SetTarget(std::shared_ptr<Engine::UI::Text> target) { _target = std::move(target); }
+    const std::shared_ptr<Engine::UI::Text>& Target() const { return _target; }
+    // Shown instead of the time once the remaining time is zero (when it has a key).
+    void SetLocale(std::shared_ptr<Core::Localization::LocalizationModule> locale) {
+        _locale = std::move(locale);
+    }
+
+    // Counts down to the game clock's now (with the time-lapse) plus `seconds`.
+    Timer& Countdown(std::int64_t seconds, Formatter formatter);
+    // Counts down with the caller's remaining seconds (for deadlines that can move).
+    Timer& Countdown(Countdown_t countdown, Formatter formatter);
+    Timer& OnUpdate(std::function<void()> callback);
+    Timer& OnComplete(std::function<void()> callback);
+    // Drops both callbacks after a completion.
+    Timer& Cleanup(bool cleanup);
+    // Forgets the countdown; the label keeps its last text.
+    void Reset();
+
+    // The remaining seconds last shown, never below 0.
+    std::int64_t Seconds() const { return _seconds; }
+    bool IsCounting() const { return static_cast<bool>(_countdown); }
+    // Reads the remaining time now (the late tick does this every frame).
+    void UpdateTimer();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void UpdateLabel();
+
+    std::shared_ptr<Engine::UI::Text> _target;
+    std::shared_ptr<Core::Localization::LocalizationModule> _locale;
+    Countdown_t _countdown;
+    std::int64_t _seconds = 0;
+    Formatter _formatter;
+    std::function<void()> _onUpdate;
+    std::function<void()> _onComplete;
+    bool _cleanup = false;
+    bool _completed = false;
+    Engine::Runtime::Signal<>::Handle _focus{};
+    Engine::Runtime::Signal<>::Handle _unfocus{};
+};
+
+}  // namespace Core::UI
