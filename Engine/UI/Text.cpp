@@ -99,6 +99,21 @@ void Text::Populate(Engine::Render::DrawList& list, float alpha, float pixelScal
     }
     if (_modifier) _modifier(quads);
     _lastQuads = quads;
+    const auto plainCorners = [](const GlyphQuad& quad) -> CharVertices {
+        return {Vec3{quad.x, quad.y, 0.f}, Vec3{quad.x, quad.y + quad.height, 0.f},
+                Vec3{quad.x + quad.width, quad.y + quad.height, 0.f}, Vec3{quad.x + quad.width, quad.y, 0.f}};
+    };
+    std::vector<CharVertices> vertices;
+    vertices.reserve(quads.size());
+    for (const auto& quad : quads) vertices.push_back(plainCorners(quad));
+    if (_vertexModifier) {
+        _vertexModifier(quads, vertices);
+        // A modifier that drops or adds entries gets the plain corners drawn instead.
+        if (vertices.size() != quads.size()) {
+            vertices.clear();
+            for (const auto& quad : quads) vertices.push_back(plainCorners(quad));
+        }
+    }
     float a = _color.a * alpha;
     if (_outlineWidth > 0.f) {
         // The glyph drawn in the outline colour at eight offsets, under the glyph itself.
@@ -106,27 +121,25 @@ void Text::Populate(Engine::Render::DrawList& list, float alpha, float pixelScal
         const float d = _outlineWidth, k = _outlineWidth * 0.7071f;
         const Vec2 offsets[8] = {{d, 0.f}, {-d, 0.f}, {0.f, d}, {0.f, -d},
                                  {k, k},   {k, -k},   {-k, k},  {-k, -k}};
-        for (auto& quad : quads) {
+        for (std::size_t i = 0; i < quads.size(); ++i) {
+            const auto& quad = quads[i];
             if (!quad.texture || outline.a == 0) continue;
             for (auto offset : offsets) {
-                float x = quad.x + offset.x, y = quad.y + offset.y;
-                Vec3 corners[4] = {{x, y, 0.f},
-                                   {x + quad.width, y, 0.f},
-                                   {x + quad.width, y + quad.height, 0.f},
-                                   {x, y + quad.height, 0.f}};
+                const Vec3 shift{offset.x, offset.y, 0.f};
+                const auto& v = vertices[i];
+                Vec3 corners[4] = {v[0] + shift, v[3] + shift, v[2] + shift, v[1] + shift};
                 list.AddQuad(quad.texture.get(), corners, outline, {0.f, 0.f, 1.f, 1.f});
             }
         }
     }
-    for (auto& quad : quads) {
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        const auto& quad = quads[i];
         if (!quad.texture) continue;
         auto color = quad.color;
         color.a = static_cast<std::uint8_t>(std::clamp(color.a * a, 0.f, 255.f));
         if (color.a == 0) continue;
-        Vec3 corners[4] = {{quad.x, quad.y, 0.f},
-                           {quad.x + quad.width, quad.y, 0.f},
-                           {quad.x + quad.width, quad.y + quad.height, 0.f},
-                           {quad.x, quad.y + quad.height, 0.f}};
+        const auto& v = vertices[i];
+        Vec3 corners[4] = {v[0], v[3], v[2], v[1]};
         list.AddQuad(quad.texture.get(), corners, color, {0.f, 0.f, 1.f, 1.f});
     }
 }

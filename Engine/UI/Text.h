@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,13 @@ enum class TextAnchor {
 class Text : public Graphic {
 public:
     using GlyphModifier = std::function<void(std::vector<Engine::Render::GlyphQuad>& quads)>;
+    // The corners of one drawn character in local space: bottom left, top left, top right,
+    // bottom right.
+    using CharVertices = std::array<Engine::Scene::Vec3, 4>;
+    // Moves the corners of the characters (bends, slants) after the glyph modifier; one
+    // entry per quad, in the order of the quads.
+    using VertexModifier = std::function<void(const std::vector<Engine::Render::GlyphQuad>& quads,
+                                              std::vector<CharVertices>& vertices)>;
 
     const std::string& GetText() const { return _text; }
     // Announces TextChanged when the text differs.
@@ -62,6 +70,7 @@ public:
     float OutlineWidth() const { return _outlineWidth; }
 
     void SetGlyphModifier(GlyphModifier modifier) { _modifier = std::move(modifier); }
+    void SetVertexModifier(VertexModifier modifier) { _vertexModifier = std::move(modifier); }
     // Positions of the last layout, in local space (lower left origin per quad).
     const std::vector<Engine::Render::GlyphQuad>& TextInfo() const { return _lastQuads; }
     Engine::Runtime::Signal<> TextChanged;
@@ -89,6 +98,7 @@ private:
     int _maxSize = 72;
     int _resolvedSize = 44;
     GlyphModifier _modifier;
+    VertexModifier _vertexModifier;
     Engine::Scene::Color _outlineColor{0.1f, 0.1f, 0.2f, 1.f};
     float _outlineWidth = 0.f;
     std::vector<Engine::Render::GlyphQuad> _lastQuads;
