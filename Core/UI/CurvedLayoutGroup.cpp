@@ -27,7 +27,9 @@ void CurvedLayoutGroup::Arrange() {
     const float start = -(itemSize * n * 0.5f - itemSize * 0.5f);
     const float lerpStep = 1.f / n;
     const int alignment = static_cast<int>(_alignment);
-    const Vec2 pivot{static_cast<float>(alignment % 3) * 0.5f, static_cast<float>(alignment / 3) * 0.5f};
+    const int column = alignment % 3;
+    const int row = alignment / 3;
+    const Vec2 pivot{static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
     float lerp = 0.f;
     Vec3 previous{};
     for (std::size_t i = 0; i < children.size(); ++i) {

@@ -6,7 +6,7 @@
 
 namespace Core::UI {
 
-void TextAnimator::Animate(std::string text) {
+void TextAnimator::Animate(const std::string& text) {
     _textValue = Engine::Text::Utf8::Decode(text);
     _index = 0;
     Step();

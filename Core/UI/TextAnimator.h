@@ -19,7 +19,7 @@ public:
 
     void SetText(std::shared_ptr<Engine::UI::Text> text) { _text = std::move(text); }
     // Starts the sequence over with this text.
-    void Animate(std::string text);
+    void Animate(const std::string& text);
 
 protected:
     void Awake() override;

@@ -61,6 +61,22 @@ void ParticleSystem::Update() {
                                        : Engine::Runtime::Time::DeltaTime());
 }
 
+std::size_t ParticleSystem::GetParticles(std::vector<ParticleState>& out) const {
+    const std::size_t count = std::min(out.size(), _particles.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& p = _particles[i];
+        float t = _settings.lifetime > 0.f ? std::clamp(p.age / _settings.lifetime, 0.f, 1.f) : 1.f;
+        out[i] = {p.position,
+                  p.velocity,
+                  Color::LerpUnclamped(_settings.startColor, _settings.endColor, t),
+                  _settings.startSize + (_settings.endSize - _settings.startSize) * t,
+                  std::max(0.f, _settings.lifetime - p.age),
+                  _settings.lifetime,
+                  0.f};
+    }
+    return count;
+}
+
 void ParticleSystem::Emit(DrawList& list, const Camera&) {
     for (auto& p : _particles) {
         float t = _settings.lifetime > 0.f ? std::clamp(p.age / _settings.lifetime, 0.f, 1.f) : 1.f;

@@ -28,6 +28,17 @@ public:
         bool useUnscaledTime = false;
     };
 
+    // One live particle as a drawer other than this renderer sees it (a UI canvas).
+    struct ParticleState {
+        Engine::Scene::Vec3 position;  // world space
+        Engine::Scene::Vec3 velocity;
+        Engine::Scene::Color color;
+        float size = 0.f;
+        float remainingLifetime = 0.f;
+        float startLifetime = 0.f;
+        float rotation = 0.f;  // degrees about z; this stand-in does not turn its particles
+    };
+
     Settings& GetSettings() { return _settings; }
     void SetSettings(const Settings& settings) { _settings = settings; }
     void SetSeed(std::uint64_t seed) { _random = Engine::Random::Generator(seed); }
@@ -41,6 +52,8 @@ public:
     std::size_t ParticleCount() const { return _particles.size(); }
     // Advances the simulation (the component does it every frame).
     void Simulate(float dt);
+    // Fills `out` with up to out.size() live particles, oldest first; returns how many.
+    std::size_t GetParticles(std::vector<ParticleState>& out) const;
 
     void Emit(DrawList& list, const Camera& camera) override;
     Engine::Scene::Bounds WorldBounds() const override;

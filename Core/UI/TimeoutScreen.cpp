@@ -1,0 +1,128 @@
+#include "Core/UI/TimeoutScreen.h"
+
+#include "Core/Localization/LocalizationModule.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Tasks/Awaitables.h"
+#include "Engine/Tasks/OperationCanceledException.h"
+#include "Engine/Tasks/WithCancellation.h"
+
+namespace Core::UI {
+
+using Engine::Tasks::CancellationToken;
+using Engine::Tasks::Task;
+
+namespace {
+
+void Activate(const std::shared_ptr<Core::Localization::LocalizationModule>& label, bool active) {
+    if (label && Engine::Scene::IsAlive(label.get())) label->GetGameObject()->SetActive(active);
+}
+
+}  // namespace
+
+Task<> TimeoutScreen::OnInitialize() {
+    auto model = Model();
+    if (!model) co_return;
+    if (_await && model->AwaitText.IsValid()) {
+        _await->UpdateKey(model->AwaitText);
+        Activate(_await, true);
+    }
+    if (_abort && model->AbortText.IsValid()) {
+        _abort->UpdateKey(model->AbortText);
+        Activate(_abort, false);
+    }
+    _closable = false;
+    EndSession();
+    _session = std::make_shared<Engine::Tasks::CancellationTokenSource>();
+    WaitCompletion(model).Forget();
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its parameters
+Task<> TimeoutScreen::WaitCompletion(std::shared_ptr<TimeoutScreenModel> model) {
+    auto self = SharedFromThis<TimeoutScreen>();
+    auto linked = Engine::Tasks::CancellationTokenSource::CreateLinkedTokenSource(
+        model->CancellationToken(), model->TimeoutCancellationToken());
+    bool completed = false;
+    try {
+        co_await Engine::Tasks::WithCancellation(model->TimeoutCompletionTask(), linked->Token());
+        completed = true;
+    } catch (const Engine::Tasks::OperationCanceledException&) {
+        // The player aborted or the model went away: the other path hides the screen.
+    }
+    linked->Dispose();
+    // The operation is done; the screen hides itself.
+    if (completed && Engine::Scene::IsAlive(self.get())) self->Hide().Forget();
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its parameters
+Task<> TimeoutScreen::ShowCompletion(CancellationToken token) {
+    auto self = SharedFromThis<TimeoutScreen>();
+    co_await self->UIComponent<TimeoutScreenModel>::ShowCompletion(token);
+    self->WaitTimeout(token).Forget();
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its parameters
+Task<> TimeoutScreen::WaitTimeout(CancellationToken token) {
+    auto self = SharedFromThis<TimeoutScreen>();
+    if (token.IsCancellationRequested()) {
+        self->_closable = true;
+        co_return;
+    }
+    // Read, not held: the model must not live on in a wait of a hidden screen.
+    const int timeout = self->Model() ? self->Model()->Timeout() : 0;
+    if (timeout >= 1 && self->_session) {
+        auto linked =
+            Engine::Tasks::CancellationTokenSource::CreateLinkedTokenSource(token, self->_session->Token());
+        bool waited = false;
+        try {
+            co_await Engine::Tasks::Delay(static_cast<double>(timeout), linked->Token());
+            waited = true;
+        } catch (const Engine::Tasks::OperationCanceledException&) {
+        }
+        linked->Dispose();
+        if (!waited) co_return;
+    }
+    if (!Engine::Scene::IsAlive(self.get())) co_return;
+    Activate(self->_await, true);
+    Activate(self->_abort, true);
+    self->_closable = true;
+}
+
+void TimeoutScreen::Abort() {
+    if (!_closable) return;
+    if (auto model = Model()) model->Cancel();
+    Hide().Forget();
+}
+
+void TimeoutScreen::OnBackButton() {
+    Abort();
+}
+
+void TimeoutScreen::OnVeilClick() {
+    Abort();
+}
+
+void TimeoutScreen::OnCloseClick() {
+    Abort();
+}
+
+void TimeoutScreen::EndSession() {
+    if (auto session = std::move(_session)) {
+        session->Cancel();
+        session->Dispose();
+    }
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param) passed on by value
+Task<> TimeoutScreen::HideInitiation(CancellationToken token) {
+    EndSession();
+    return UIComponent<TimeoutScreenModel>::HideInitiation(std::move(token));
+}
+
+void TimeoutScreen::OnDestroy() {
+    EndSession();
+    _await.reset();
+    _abort.reset();
+    UIComponent<TimeoutScreenModel>::OnDestroy();
+}
+
+}  // namespace Core::UI

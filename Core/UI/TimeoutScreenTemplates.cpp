@@ -1,0 +1,117 @@
+#include "Core/UI/TimeoutScreenTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/TextAnimator.h"
+#include "Core/UI/TimeoutScreen.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+
+namespace Core::UI {
+
+namespace {
+
+using Engine::Scene::Color;
+using Engine::Scene::GameObject;
+using Engine::Scene::Vec2;
+
+Color Hex(const char* hex) {
+    return Engine::Render::ColorFromHex(hex);
+}
+
+std::shared_ptr<GameObject> Place(const std::string& name, const std::shared_ptr<GameObject>& parent,
+                                  Vec2 anchorMin, Vec2 anchorMax, Vec2 position, Vec2 size) {
+    auto object = GameObject::CreateUI(name, parent);
+    auto rect = object->GetRectTransform();
+    rect->SetAnchorMin(anchorMin);
+    rect->SetAnchorMax(anchorMax);
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return object;
+}
+
+std::shared_ptr<Engine::UI::Image> Shape(const std::shared_ptr<GameObject>& object, Color color, float radius,
+                                         bool raycast) {
+    auto image = object->AddComponent<Engine::UI::Image>();
+    image->SetColor(color);
+    image->SetCornerRadius(radius);
+    image->SetRaycastTarget(raycast);
+    return image;
+}
+
+std::shared_ptr<Engine::UI::Text> Label(const std::shared_ptr<GameObject>& object, int size,
+                                        Engine::Render::FontStyle style, Color color, std::string text) {
+    auto label = object->AddComponent<Engine::UI::Text>();
+    label->SetFontSize(size);
+    label->SetFontStyle(style);
+    label->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
+    label->SetColor(color);
+    label->SetRaycastTarget(false);
+    label->SetText(std::move(text));
+    return label;
+}
+
+// A dimmed screen that takes every tap, a white panel in the middle with the await text and
+// growing dots, and under it the abort button that appears after the time limit.
+std::shared_ptr<GameObject> BuildTimeoutScreen() {
+    auto root = Place("TimeoutScreen", nullptr, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto screen = root->AddComponent<TimeoutScreen>();
+    auto veil = Place("Veil", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto veilButton = veil->AddComponent<Engine::UI::Button>();
+    veilButton->SetTargetGraphic(Shape(veil, Hex("#1E1F4AB3"), 0.f, true));
+    veilButton->SetTransition(Engine::UI::SelectableTransition::None);
+
+    auto slot = Place("Slot", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {840.f, 520.f});
+    auto shadow = Place("Shadow", slot, {0.f, 0.f}, {1.f, 1.f}, {0.f, -8.f}, {24.f, 24.f});
+    Shape(shadow, Hex("#00000040"), 48.f, false);
+    auto panel = Place("Panel", slot, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    Shape(panel, Hex("#FFFFFFF5"), 36.f, true);
+
+    auto await = Place("Await", panel, {0.f, 0.5f}, {1.f, 1.f}, {0.f, 0.f}, {-96.f, -48.f});
+    auto awaitText = Label(Place("Text", await, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f}), 44,
+                           Engine::Render::FontStyle::Regular, Hex("#2A2A40"), "Please wait");
+    auto awaitLocale = await->AddComponent<Core::Localization::LocalizationModule>();
+    awaitLocale->SetTarget(awaitText);
+    auto dots = Place("Dots", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 10.f}, {200.f, 80.f});
+    Label(dots, 72, Engine::Render::FontStyle::Bold, Hex("#5A4FCF"), "...");
+    dots->AddComponent<TextAnimator>();
+
+    auto abort = Place("Abort", panel, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 112.f}, {480.f, 128.f});
+    auto edge = Shape(abort, Hex("#2E6BC4"), 28.f, true);
+    auto face = Place("Face", abort, {0.f, 0.f}, {1.f, 1.f}, {0.f, 3.f}, {0.f, -6.f});
+    Shape(face, Hex("#3D8BFF"), 28.f, false);
+    auto caption = Label(Place("Caption", face, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-48.f, 0.f}), 56,
+                         Engine::Render::FontStyle::Bold, Color::White(), "Cancel");
+    auto abortLocale = abort->AddComponent<Core::Localization::LocalizationModule>();
+    abortLocale->SetTarget(caption);
+    auto abortButton = abort->AddComponent<Engine::UI::Button>();
+    abortButton->SetTargetGraphic(edge);
+
+    // The view outlives neither button: the handlers look it up through a weak handle.
+    std::weak_ptr<TimeoutScreen> weak = screen;
+    abortButton->OnClick().AddListener([weak] {
+        if (auto view = weak.lock()) view->OnCloseClick();
+    });
+    veilButton->OnClick().AddListener([weak] {
+        if (auto view = weak.lock()) view->OnVeilClick();
+    });
+    screen->SetLabels(awaitLocale, abortLocale);
+    abort->SetActive(false);
+    return root;
+}
+
+}  // namespace
+
+void TimeoutScreenTemplates::Register() {
+    Engine::Scene::TemplateRegistry::Instance().Register(TimeoutScreenModel::Address, &BuildTimeoutScreen);
+}
+
+}  // namespace Core::UI
