@@ -50,6 +50,7 @@
 #include "Core/Triggers/TriggersInstaller.h"
 #include "Core/UI/NoticeTemplates.h"
 #include "Core/UI/TextNoticeModel.h"
+#include "Core/UI/TimeoutScreenTemplates.h"
 #include "Core/UI/UICanvas.h"
 #include "Core/UI/UIInstaller.h"
 #include "Core/UI/UIPool.h"
@@ -306,6 +307,7 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     });
     scenes.RegisterScene(EmptyScene, BuildEmptyScene);
     Core::UI::NoticeTemplates::Register();
+    Core::UI::TimeoutScreenTemplates::Register();
 
     // The containers' tick roles (the profile's late-tick save, the action queue) run with the frame.
     game->_ticks = std::make_shared<Ticks>();
