@@ -15,7 +15,7 @@ Timer& Timer::Countdown(std::int64_t seconds, Formatter formatter) {
                      std::move(formatter));
 }
 
-Timer& Timer::Countdown(Countdown_t countdown, Formatter formatter) {
+Timer& Timer::Countdown(RemainingSeconds countdown, Formatter formatter) {
     _formatter = std::move(formatter);
     _completed = false;
     _countdown = std::move(countdown);

@@ -23,7 +23,7 @@ namespace Core::UI {
 class Timer : public Engine::Scene::Component {
 public:
     using Formatter = std::function<std::string(std::int64_t seconds)>;
-    using Countdown_t = std::function<std::int64_t()>;
+    using RemainingSeconds = std::function<std::int64_t()>;
 
     // Where the time is written; unset, the label on the same object.
     void SetTarget(std::shared_ptr<Engine::UI::Text> target) { _target = std::move(target); }
@@ -36,7 +36,7 @@ public:
     // Counts down to the game clock's now (with the time-lapse) plus `seconds`.
     Timer& Countdown(std::int64_t seconds, Formatter formatter);
     // Counts down with the caller's remaining seconds (for deadlines that can move).
-    Timer& Countdown(Countdown_t countdown, Formatter formatter);
+    Timer& Countdown(RemainingSeconds countdown, Formatter formatter);
     Timer& OnUpdate(std::function<void()> callback);
     Timer& OnComplete(std::function<void()> callback);
     // Drops both callbacks after a completion.
@@ -62,7 +62,7 @@ private:
 
     std::shared_ptr<Engine::UI::Text> _target;
     std::shared_ptr<Core::Localization::LocalizationModule> _locale;
-    Countdown_t _countdown;
+    RemainingSeconds _countdown;
     std::int64_t _seconds = 0;
     Formatter _formatter;
     std::function<void()> _onUpdate;

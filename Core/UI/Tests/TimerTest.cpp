@@ -4,11 +4,15 @@
 #include <memory>
 #include <string>
 
+#include "Core/Common/Time/Time.h"
 #include "Core/Common/Time/TimeMachine.h"
+#include "Core/Interface/Localization/ILocalizationManager.h"
+#include "Core/Localization/LocalizationModule.h"
 #include "Core/UI/Timer.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Tasks/Task.h"
 #include "Engine/UI/Text.h"
 
 namespace {
@@ -19,6 +23,26 @@ using Engine::Scene::GameObject;
 std::string Format(std::int64_t seconds) {
     return std::to_string(seconds) + "s";
 }
+
+// Gives every key its text in brackets.
+class Brackets : public Core::Interface::Localization::ILocalizationManager {
+public:
+    Core::Interface::Localization::Locale Locale() const override {
+        return Core::Interface::Localization::Locale::EN;
+    }
+    void AddLocalizable(std::shared_ptr<Core::Interface::Localization::ILocalizable>) override {}
+    void RemoveLocalizable(const std::shared_ptr<Core::Interface::Localization::ILocalizable>&) override {}
+    std::string Localize(const std::string& key,
+                         const std::vector<Core::Interface::Localization::LocalizationParameter>&) override {
+        return "[" + key + "]";
+    }
+    Engine::Tasks::Task<> Register(
+        std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>) override {
+        return Engine::Tasks::CompletedTask();
+    }
+    void Unregister(const std::string&) override {}
+    void Unregister(const std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>&) override {}
+};
 
 class TimerTest : public ::testing::Test {
 protected:
@@ -47,6 +71,24 @@ TEST_F(TimerTest, ZeroSecondsCompletesInsideTheCall) {
     EXPECT_EQ(label->GetText(), "0s");
     loop.StepFrames(3);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TimerTest, AtZeroTheLocaleTextReplacesTheTimeWhenItHasAKey) {
+    auto locale = timer->GetGameObject()->AddComponent<Core::Localization::LocalizationModule>();
+    locale->SetTarget(label);
+    locale->SetLocalizationManager(std::make_shared<Brackets>());
+    timer->SetLocale(locale);
+    std::int64_t remaining = 2;
+    timer->Countdown([&remaining] { return remaining; }, Format);
+    EXPECT_EQ(label->GetText(), "2s");
+    locale->SetKey("event.ended");
+    remaining = 0;
+    loop.Step();
+    EXPECT_EQ(label->GetText(), "[event.ended]");
+
+    locale->SetKey("");
+    timer->Countdown([] { return std::int64_t{0}; }, Format);
+    EXPECT_EQ(label->GetText(), "0s");
 }
 
 TEST_F(TimerTest, NegativeRemainingShowsZeroCompletesOnceAndAgainAfterAPositiveValue) {
@@ -117,6 +159,42 @@ TEST_F(TimerTest, ACompletionThatDestroysTheTimerObjectEndsTheUpdate) {
     remaining = 0;
     loop.StepFrames(2);
     EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(TimerTest, TheLabelUsesTheLocalizedTimeLiterals) {
+    // What the localization manager does with "time.hour" and "time.minute" of its table.
+    Core::Common::Time::SetLiteral(Core::Common::TimeInterval::Hour, "{0} Std.");
+    Core::Common::Time::SetLiteral(Core::Common::TimeInterval::Minute, "{0} Min.");
+    timer->Countdown([] { return std::int64_t{3660}; },
+                     [](std::int64_t seconds) {
+                         return Core::Common::Time::Format(seconds, Core::Common::TimeFormat::d_h_m_s_short,
+                                                           " ");
+                     });
+    Core::Common::Time::ResetLiterals();
+    EXPECT_EQ(label->GetText(), "1 Std. 1 Min.");
+}
+
+TEST_F(TimerTest, ACompletionThatDestroysANeighbourTimerLeavesItSilent) {
+    auto other = GameObject::CreateUI("Other");
+    other->AddComponent<Engine::UI::Text>();
+    int otherCompletions = 0;
+    std::int64_t remaining = 1;
+    other->AddComponent<Timer>()
+        ->OnComplete([&otherCompletions] { ++otherCompletions; })
+        .Countdown([&remaining] { return remaining; }, Format);
+    std::weak_ptr<GameObject> watch = other;
+    timer->OnComplete([&other] {
+        Engine::Scene::DestroyImmediate(other);
+        other.reset();
+    });
+    timer->Countdown([&remaining] { return remaining; }, Format);
+    // Only the scene holds the timers from here on.
+    timer.reset();
+    label.reset();
+    remaining = 0;
+    loop.StepFrames(2);
+    EXPECT_EQ(otherCompletions, 0);
     EXPECT_TRUE(watch.expired());
 }
 
