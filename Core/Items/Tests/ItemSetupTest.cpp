@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Core/Admin/CheatList.h"
+#include "Core/Admin/ICheatProvider.h"
 #include "Core/Analytics/QAN.h"
 #include "Core/Events/EventLayer.h"
 #include "Core/Events/HandlerTable.h"
@@ -20,6 +22,7 @@
 #include "Core/Items/ItemLoader.h"
 #include "Core/Items/ItemManager.h"
 #include "Core/Items/ItemProfile.h"
+#include "Core/Items/ItemsAdmin.h"
 #include "Core/Items/ItemsInstaller.h"
 #include "Core/Items/ItemsSettingsInstaller.h"
 #include "Core/Items/PermanentPack.h"
@@ -89,7 +92,7 @@ protected:
         Engine::Assets::AssetSystem::Instance().Reset();
     }
 
-    void Build(const std::vector<std::shared_ptr<ItemConfig>>& configs) {
+    void Build(const std::vector<std::shared_ptr<ItemConfig>>& configs, bool admin = false) {
         root = Engine::Container::Container::CreateRoot();
         Core::Events::AttachEventLayer(*root);
         root->Bind<Core::Interface::Profile::IProfileManager>().FromInstance(profile);
@@ -100,7 +103,7 @@ protected:
             root->Install(settings);
         }
         root->Install<Core::Setup::SetupInstaller>();
-        ItemsInstaller items(false);
+        ItemsInstaller items(admin);
         root->Install(items);
         root->ResolveRoots();
         manager = root->Resolve<ItemManager>();
@@ -132,8 +135,14 @@ protected:
 TEST_F(ItemSetupTest, TheShippedItemsLoadByTheirGuidAfterTheSetUp) {
     auto settings = ItemsSettingsInstaller::FromAsset("Items/ItemConfig");
     ASSERT_NE(settings.Config(), nullptr);
-    Build({settings.Config()});
+    Build({settings.Config()}, true);
     const auto& config = *settings.Config();
+    // The admin build's cheat list of the shipped items.
+    auto cheats = root->ResolveAll<Core::Admin::ICheatProvider>();
+    ASSERT_EQ(cheats.size(), 1u);
+    ASSERT_NE(std::dynamic_pointer_cast<ItemsAdmin>(cheats[0]), nullptr);
+    ASSERT_EQ(cheats[0]->Cheats().size(), 1u);
+    EXPECT_EQ(cheats[0]->Cheats()[0].Header(), "Items");
     EXPECT_EQ(config.Soft, kCoins);
     EXPECT_EQ(config.Hard, kGems);
     EXPECT_EQ(config.Items.at(2).AssetName(), "Lives");
