@@ -27,6 +27,7 @@
 #include "Core/Items/ItemsSettingsInstaller.h"
 #include "Core/Items/PermanentPack.h"
 #include "Core/Items/TransactionEvent.h"
+#include "Core/Items/TransientPack.h"
 #include "Core/Items/UnlimitedPack.h"
 #include "Core/Profile/IProfileInitializer.h"
 #include "Core/Setup/SetupInstaller.h"
@@ -228,6 +229,8 @@ TEST_F(ItemSetupTest, EachTrackedPackIsReportedByItsKind) {
         "bank")));
     ASSERT_TRUE(manager->Apply(std::make_shared<Transaction>(
         TransactionType::Hard, std::vector<PackPtr>{std::make_shared<ConsumablePack>(kGems, 7)}, "bank")));
+    ASSERT_TRUE(manager->Apply(std::make_shared<Transaction>(
+        TransactionType::Game, std::vector<PackPtr>{std::make_shared<TransientPack>(kCoins, 2)}, "level")));
     sdk->ClearEvents();
 
     ASSERT_TRUE(manager->Apply(std::make_shared<Transaction>(
@@ -245,7 +248,10 @@ TEST_F(ItemSetupTest, EachTrackedPackIsReportedByItsKind) {
         TransactionType::Game, std::vector<PackPtr>{std::make_shared<UnlimitedPack>(kCoins, 3600)},
         "offer")));
 
-    ASSERT_EQ(sdk->Events().size(), 3u);
+    ASSERT_TRUE(manager->Apply(std::make_shared<Transaction>(
+        TransactionType::Game, std::vector<PackPtr>{std::make_shared<TransientPack>(kCoins, -1)}, "level")));
+
+    ASSERT_EQ(sdk->Events().size(), 4u);
     EXPECT_EQ(Texts(sdk->Events()[0]),
               (Strings{"consumable_item_spend", "payload=*", "type=Soft", "item=" + kCoins.AssetGUID(),
                        "amount=30", "source=shop", "global_hard=7"}));
@@ -255,6 +261,9 @@ TEST_F(ItemSetupTest, EachTrackedPackIsReportedByItsKind) {
     EXPECT_EQ(Texts(sdk->Events()[2]),
               (Strings{"unlimited", "payload=*", "type=Game", "item=" + kCoins.AssetGUID(), "period=3600",
                        "source=offer", "global_hard=5"}));
+    EXPECT_EQ(Texts(sdk->Events()[3]),
+              (Strings{"transient_item_spend", "payload=*", "type=Game", "item=" + kCoins.AssetGUID(),
+                       "amount=1", "source=level", "global_hard=5"}));
     EXPECT_EQ(root->Resolve<Core::Analytics::QAN>()->Parameters().Get("global_hard"), "5");
 }
 
