@@ -9,8 +9,11 @@
 namespace Core::Items {
 
 void ItemProvider::Inject(Engine::Container::Injector& injector) {
-    Set(injector.Get<Core::Interface::Profile::IProfileManager>(), injector.GetAll<ItemConfig>(),
-        injector.TryGet<RechargeManager>());
+    // The configurations first: resolving the recharge manager makes the item manager,
+    // which asks this provider for its items while it is still being injected.
+    _profileManager = injector.Get<Core::Interface::Profile::IProfileManager>();
+    _configs = injector.GetAll<ItemConfig>();
+    _rechargeManager = injector.TryGet<RechargeManager>();
 }
 
 void ItemProvider::Set(std::shared_ptr<Core::Interface::Profile::IProfileManager> profileManager,

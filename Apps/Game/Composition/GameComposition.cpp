@@ -9,6 +9,7 @@
 #include "Apps/Game/Composition/EmptyState.h"
 #include "Core/ActionQueue/ActionQueueInstaller.h"
 #include "Core/ActionQueue/ActionQueueSettingsInstaller.h"
+#include "Core/Analytics/QAN.h"
 #include "Core/Audio/AudioInstaller.h"
 #include "Core/Audio/AudioPlaybackController.h"
 #include "Core/Bootstrapper/BootstrapperInstaller.h"
@@ -29,6 +30,8 @@
 #include "Core/Interface/GameStarter/IGameStarter.h"
 #include "Core/Interface/GameState/IGameStateManager.h"
 #include "Core/Interface/GameState/InitState.h"
+#include "Core/Items/ItemsInstaller.h"
+#include "Core/Items/ItemsSettingsInstaller.h"
 #include "Core/Launcher/Launcher.h"
 #include "Core/Localization/LocalizationInstaller.h"
 #include "Core/Localization/LocalizationSettingsInstaller.h"
@@ -66,6 +69,7 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -231,6 +235,14 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     // The game's requirement kinds, then the registry with every checker.
     ::Game::Progression::ProgressionRequirementTypes::Register();
     project.Install<Core::Requirements::RequirementProjectInstaller>();
+    // The items: the game's configuration, the services and their analytics (the least
+    // analytics service over the SDK stand-in).
+    project.Bind<Engine::Sdk::AnalyticsSdk>().IfNotBound().FromInstance(
+        std::make_shared<Engine::Sdk::AnalyticsSdk>());
+    project.Bind<Core::Analytics::QAN>().IfNotBound().AsSingle();
+    auto itemSettings = Core::Items::ItemsSettingsInstaller::FromAsset(ItemSettings);
+    project.Install(itemSettings);
+    project.Install<Core::Items::ItemsInstaller>();
     project.Install<Core::Audio::AudioInstaller>();
     Core::Quorrel::QuorrelInstaller liveOps;
     liveOps.AddLauncher<::Game::Quorrel::QuorrelLauncher>();

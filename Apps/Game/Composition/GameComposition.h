@@ -38,6 +38,8 @@ public:
     static constexpr const char* ActionQueueSettings = "ActionQueue/ActionQueueSettings";
     // The catalog address of the feature unlock settings asset.
     static constexpr const char* FeatureUnlockSettings = "FeatureUnlock/FeatureUnlockSettings";
+    // The catalog address of the game's item configuration (currencies, items, initial grant).
+    static constexpr const char* ItemSettings = "Items/ItemConfig";
     // The catalog address of the first state's audio config (its music loop).
     static constexpr const char* HomeAudio = "Audio/HomeAudio";
 

@@ -13,4 +13,25 @@ enum class TransactionType : int {
     Void = 6,
 };
 
+// The type's name, as analytics reports it.
+inline const char* ToString(TransactionType type) {
+    switch (type) {
+        case TransactionType::Game:
+            return "Game";
+        case TransactionType::Free:
+            return "Free";
+        case TransactionType::Paid:
+            return "Paid";
+        case TransactionType::Advt:
+            return "Advt";
+        case TransactionType::Soft:
+            return "Soft";
+        case TransactionType::Hard:
+            return "Hard";
+        case TransactionType::Void:
+            return "Void";
+    }
+    return "Unknown";
+}
+
 }  // namespace Core::Interface::Items

@@ -11,6 +11,11 @@
 #include "Core/Haptic/HapticAdmin.h"
 #include "Core/Interface/ActionQueue/IActionQueue.h"
 #include "Core/Interface/Haptic/IHapticManager.h"
+#include "Core/Interface/Setup/ISetupManager.h"
+#include "Core/Items/ConsumablePack.h"
+#include "Core/Items/ItemConfig.h"
+#include "Core/Items/ItemManager.h"
+#include "Core/Items/ItemsAdmin.h"
 #include "Core/Requirements/RequirementAND.h"
 #include "Core/Requirements/RequirementChecker.h"
 #include "Core/Transitions/InitialLoadingScreen.h"
@@ -53,6 +58,14 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
               (std::vector<std::string>{ApplicationEventSignal::INITIAL, ApplicationEventSignal::STARTUP,
                                         ApplicationEventSignal::SETUPED, ApplicationEventSignal::STARTED}));
     EXPECT_TRUE(log.Contains("[Loading] ProfileLoader: success!"));
+    // The start grants Items, and the new profile holds its initial coins.
+    EXPECT_TRUE(game->Project()->Resolve<Core::Interface::Setup::ISetupManager>()->IsReady(
+        Core::Interface::Setup::SetupID::Items));
+    auto items = game->Project()->Resolve<Core::Items::ItemManager>();
+    const auto coins = game->Project()->Resolve<Core::Items::ItemConfig>()->Soft;
+    EXPECT_EQ(coins.AssetName(), "Coins");
+    EXPECT_EQ(items->Get<Core::Items::ConsumablePack>(coins)->Amount(), 500);
+    items.reset();
     EXPECT_TRUE(log.Contains("[GameState] EmptyState: Enter"));
     // The first state's scene spawns its views through its own pool; it names no HUD and
     // so shows none, without a complaint.
@@ -76,6 +89,11 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
         return std::dynamic_pointer_cast<Core::Haptic::HapticAdmin>(provider) != nullptr;
     });
     ASSERT_EQ(hapticCheats != providers.end(), Core::Common::Constants::Admin());
+    EXPECT_EQ(std::any_of(providers.begin(), providers.end(),
+                          [](const auto& provider) {
+                              return std::dynamic_pointer_cast<Core::Items::ItemsAdmin>(provider) != nullptr;
+                          }),
+              Core::Common::Constants::Admin());
     if (hapticCheats != providers.end()) {
         EXPECT_TRUE((*hapticCheats)->Cheats().empty());
     }

@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+"""Writes the item icons into Content/Items: flat shapes in one colour with a darker rim,
+128x128 RGBA PNG, with the picture variants that pack kinds show ("transient": held aside,
+drawn faded; "unlimited": with an infinity badge). Run it again after changing an icon."""
+import math
+import struct
+import zlib
+from pathlib import Path
+
+SIZE = 128
+SAMPLES = 4
+OUT = Path(__file__).resolve().parent.parent / "Content" / "Items"
+
+
+def hex_colour(text):
+    text = text.lstrip("#")
+    return tuple(int(text[i:i + 2], 16) for i in (0, 2, 4))
+
+
+def darker(colour, factor=0.72):
+    return tuple(int(c * factor) for c in colour)
+
+
+def in_circle(x, y, r):
+    return x * x + y * y <= r * r
+
+
+def in_ring(x, y, r, width):
+    d = math.hypot(x, y)
+    return r - width / 2 <= d <= r + width / 2
+
+
+def in_heart(x, y, s):
+    # The classic heart curve, pointing down, scaled to fit the square.
+    x, y = x / (s * 0.78), -(y / (s * 0.78)) + 0.15
+    return (x * x + y * y - 1) ** 3 - x * x * y ** 3 <= 0
+
+
+def in_gem(x, y, s):
+    return abs(x) / (0.92 * s) + abs(y + 0.05) / (0.95 * s) <= 1 and y >= -0.62 * s
+
+
+def in_segment(x, y, ax, ay, bx, by, width):
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(x - (ax + t * dx), y - (ay + t * dy)) <= width / 2
+
+
+def coins(x, y):
+    if not in_circle(x, y, 0.92):
+        return None
+    if not in_circle(x, y, 0.78) or in_ring(x, y, 0.5, 0.1):
+        return "rim"
+    return "fill"
+
+
+def gems(x, y):
+    if not in_gem(x, y, 1.0):
+        return None
+    if not in_gem(x, y, 0.84) or in_segment(x, y, -0.6, -0.32, 0.6, -0.32, 0.07):
+        return "rim"
+    return "fill"
+
+
+def lives(x, y):
+    if not in_heart(x, y, 1.0):
+        return None
+    return "fill" if in_heart(x, y, 0.84) else "rim"
+
+
+def slowdown(x, y):
+    if not in_circle(x, y, 0.92):
+        return None
+    if not in_circle(x, y, 0.78):
+        return "rim"
+    if in_segment(x, y, 0, 0, 0, -0.55, 0.1) or in_segment(x, y, 0, 0, 0.38, 0.2, 0.1) or in_circle(x, y, 0.09):
+        return "rim"
+    return "fill"
+
+
+def infinity_badge(x, y):
+    cx, cy = x - 0.56, y - 0.56
+    if not in_circle(cx, cy, 0.42):
+        return None
+    if not in_circle(cx, cy, 0.34):
+        return (42, 42, 64, 255)
+    if in_ring(cx - 0.12, cy, 0.11, 0.06) or in_ring(cx + 0.12, cy, 0.11, 0.06):
+        return (42, 42, 64, 255)
+    return (255, 255, 255, 255)
+
+
+def render(shape, colour, alpha=1.0, badge=False):
+    fill = hex_colour(colour)
+    rim = darker(fill)
+    rows = []
+    for py in range(SIZE):
+        row = bytearray([0])
+        for px in range(SIZE):
+            acc = [0.0, 0.0, 0.0, 0.0]
+            for sy in range(SAMPLES):
+                for sx in range(SAMPLES):
+                    x = ((px + (sx + 0.5) / SAMPLES) / SIZE) * 2 - 1
+                    y = ((py + (sy + 0.5) / SAMPLES) / SIZE) * 2 - 1
+                    sample = infinity_badge(x, y) if badge else None
+                    if sample is None:
+                        part = shape(x, y)
+                        if part is None:
+                            continue
+                        c = fill if part == "fill" else rim
+                        sample = (c[0], c[1], c[2], 255 * alpha)
+                    a = sample[3] / 255
+                    for i in range(3):
+                        acc[i] += sample[i] * a
+                    acc[3] += a
+            n = SAMPLES * SAMPLES
+            if acc[3] > 0:
+                row += bytes([round(acc[0] / acc[3]), round(acc[1] / acc[3]), round(acc[2] / acc[3]),
+                              round(255 * acc[3] / n)])
+            else:
+                row += bytes(4)
+        rows.append(bytes(row))
+    return b"".join(rows)
+
+
+def write_png(path, pixels):
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(pixels, 9)) + chunk(b"IEND", b"")
+    path.write_bytes(data)
+
+
+def main():
+    OUT.mkdir(parents=True, exist_ok=True)
+    icons = [
+        ("Coins", coins, "#FFC83D", []),
+        ("Gems", gems, "#37D0FF", []),
+        ("Lives", lives, "#FF4D6D", ["transient", "unlimited"]),
+        ("Slowdown", slowdown, "#B57BFF", ["unlimited"]),
+    ]
+    for name, shape, colour, variants in icons:
+        write_png(OUT / f"{name}.png", render(shape, colour))
+        for variant in variants:
+            pixels = render(shape, colour, alpha=0.55) if variant == "transient" else render(shape, colour, badge=True)
+            write_png(OUT / f"{name}_{variant}.png", pixels)
+
+
+if __name__ == "__main__":
+    main()
