@@ -51,9 +51,9 @@ public:
         return SpawnModels(Pack(models), Names<TModel, TView>(), std::move(token));
     }
     template <class TModel, class TView>
-    Engine::Tasks::Task<> Spawn(const std::vector<TModel>& models, Factory factory,
-                                Engine::Tasks::CancellationToken token = {}) {
-        return Reconcile(Pack(models), std::move(factory), Names<TModel, TView>(), std::move(token));
+    Engine::Tasks::Task<> Spawn(const std::vector<TModel>& models, const Factory& factory,
+                                const Engine::Tasks::CancellationToken& token = {}) {
+        return Reconcile(Pack(models), factory, Names<TModel, TView>(), token);
     }
 
     std::vector<std::shared_ptr<Element>> ActiveInstances() const;
