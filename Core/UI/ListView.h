@@ -44,11 +44,11 @@ public:
     // Elements placed under the list beforehand, with their references set.
     void SetInstances(std::vector<std::shared_ptr<Element>> instances);
 
-    // Fills the list with the default template, or with the one ChooseTemplate picks.
+    // Fills the list with the default template, or with those an override of SpawnModels picks.
     template <class TModel, class TView>
     Engine::Tasks::Task<> Spawn(const std::vector<TModel>& models,
-                                Engine::Tasks::CancellationToken token = {}) {
-        return SpawnModels(Pack(models), Names<TModel, TView>(), std::move(token));
+                                const Engine::Tasks::CancellationToken& token = {}) {
+        return SpawnModels(Pack(models), Names<TModel, TView>(), token);
     }
     template <class TModel, class TView>
     Engine::Tasks::Task<> Spawn(const std::vector<TModel>& models, const Factory& factory,

@@ -15,6 +15,7 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/Tasks/CancellationTokenSource.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Layout.h"
@@ -122,6 +123,17 @@ TEST_F(InfiniteScrollTest, LoopingPagesFoldOntoDots) {
     EXPECT_EQ(carousel->GetCircularIndex(-3), 0);
     EXPECT_EQ(carousel->GetCircularIndex(3), 0);
     EXPECT_EQ(carousel->GetCircularIndex(4), 1);
+}
+
+TEST_F(InfiniteScrollTest, BothDirectionsAreReportedAndPagingFollowsX) {
+    Engine::Log::LogCapture log;
+    auto carousel = Carousel(3);
+    carousel->GetComponent<Engine::UI::ScrollRect>()->SetVertical(true);
+    carousel->Initialize(3, 3);
+    EXPECT_TRUE(log.Contains("InfiniteScroll doesn't support scrolling in both directions"));
+    contentRect->SetLocalPosition({1362.f, -5000.f, 0.f});
+    loop.Step(Frame);
+    EXPECT_EQ(carousel->Current(), 1);
 }
 
 TEST_F(InfiniteScrollTest, FewerThanTwoItemsSwitchTheCarouselOff) {
@@ -271,6 +283,23 @@ TEST_F(ScrollRectExtensionsTest, ScrollToCenterAtOnceStaysInsideTheRange) {
     EXPECT_FALSE(tweened.IsCompleted());
     ASSERT_TRUE(loop.StepUntil([&] { return tweened.IsCompleted(); }, 60));
     EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 0.5f, 1e-4f);
+}
+
+TEST_F(ScrollRectExtensionsTest, CancelledScrollStopsWhereItWas) {
+    auto scroll = Scroll();
+    scroll->SetHorizontalNormalizedPosition(0.f);
+    Engine::Tasks::CancellationTokenSource cancel;
+    auto task = Core::UI::ScrollRectExtensions::ScrollToCenter(scroll, Child(*scroll, 450.f), 1.f,
+                                                               Engine::Tween::Ease::Linear, cancel.Token());
+    for (int i = 0; i < 15; ++i) loop.Step(Frame);
+    cancel.Cancel();
+    ASSERT_TRUE(loop.StepUntil([&] { return task.IsCompleted(); }, 5));
+    EXPECT_TRUE(task.IsCanceled());
+    const float stopped = scroll->HorizontalNormalizedPosition();
+    EXPECT_GT(stopped, 0.f);
+    EXPECT_LT(stopped, 0.5f);
+    for (int i = 0; i < 60; ++i) loop.Step(Frame);
+    EXPECT_FLOAT_EQ(scroll->HorizontalNormalizedPosition(), stopped);
 }
 
 TEST_F(ScrollRectExtensionsTest, NormalizeGuardsContentThatCannotScroll) {
