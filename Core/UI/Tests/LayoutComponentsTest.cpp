@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "Core/UI/DynamicLayout.h"
@@ -11,6 +12,7 @@
 #include "Core/UI/LayoutElementConstraint.h"
 #include "Core/UI/PatternLayout.h"
 #include "Core/UI/SizeConstraint.h"
+#include "Core/UI/TextGroup.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
@@ -213,6 +215,65 @@ TEST_F(LayoutComponentsTest, SizeConstraintFollowsTheSourceOnForcedAxes) {
     Engine::Scene::DestroyImmediate(target);
     source->GetRectTransform()->SetSizeDelta({50.f, 50.f});
     EXPECT_EQ(dimensions->OnChange.Count(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class TextGroupTest : public LayoutComponentsTest {
+protected:
+    std::shared_ptr<Engine::UI::Text> AddLabel(const std::shared_ptr<GameObject>& parent,
+                                               const std::string& text) {
+        auto object = GameObject::CreateUI("Label", parent);
+        object->GetRectTransform()->SetSizeDelta({300.f, 60.f});
+        auto label = object->AddComponent<Engine::UI::Text>();
+        label->SetAutoSize(true, 20, 60);
+        label->SetText(text);
+        return label;
+    }
+};
+
+TEST_F(TextGroupTest, LongestLabelSizesTheWholeGroupOnTheSameFrame) {
+    auto root = GameObject::CreateUI("Buttons");
+    root->SetActive(false);
+    auto play = AddLabel(root, "Play");
+    auto long_ = AddLabel(root, "Continue the adventure");
+    auto quit = AddLabel(root, "<b>Quit</b> now");
+    auto group = root->AddComponent<Core::UI::TextGroup>();
+    group->CollectChildComponents();
+    root->SetActive(true);
+    loop.Step(1.f / 60.f);
+
+    EXPECT_EQ(group->CurrentIndex(), 1);
+    EXPECT_TRUE(long_->AutoSize());
+    EXPECT_FALSE(play->AutoSize());
+    EXPECT_FALSE(quit->AutoSize());
+    const int size = play->FontSize();
+    EXPECT_EQ(quit->FontSize(), size);
+    EXPECT_GE(size, 20);
+    EXPECT_LT(size, 60);
+    long_->SetFontSize(size);
+    EXPECT_LE(long_->PreferredSize().x, 300.5f);
+    long_->SetFontSize(size + 1);
+    EXPECT_GT(long_->PreferredSize().x, 300.f);
+
+    // Another label becomes the longest: it takes over and the old master stops sizing.
+    quit->SetText("<b>Quit</b> and lose every reward");
+    loop.Step(1.f / 60.f);
+    EXPECT_EQ(group->CurrentIndex(), 2);
+    EXPECT_TRUE(quit->AutoSize());
+    EXPECT_FALSE(long_->AutoSize());
+}
+
+TEST(TextGroupMeasureTest, CountsByPattern) {
+    using Core::UI::ResizePattern;
+    using Core::UI::TextGroup;
+    EXPECT_EQ(TextGroup::Measure("<b>Hi</b>", ResizePattern::IgnoreRichText), 2);
+    EXPECT_EQ(TextGroup::Measure("<b>Hi</b>", ResizePattern::AllCharacters), 9);
+    EXPECT_EQ(TextGroup::Measure("Привет", ResizePattern::AllCharacters), 6);
+    EXPECT_EQ(TextGroup::Measure("a < b", ResizePattern::IgnoreRichText), 5);
+    EXPECT_THROW(TextGroup::Measure("x", static_cast<ResizePattern>(7)), std::out_of_range);
 }
 
 }  // namespace
