@@ -59,6 +59,8 @@ public:
         _minSize = minSize;
         _maxSize = maxSize;
     }
+    int AutoSizeMin() const { return _minSize; }
+    int AutoSizeMax() const { return _maxSize; }
     // The size used by the last layout (the auto size, or FontSize).
     int ResolvedFontSize() const { return _resolvedSize; }
 
