@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "Core/Items/ConsumablePack.h"
+#include "Engine/Log/LogCapture.h"
+#include "Engine/Random/Generator.h"
+#include "Game/Quillon/CherryMechanicController.h"
+#include "Game/Quillon/CherrySpawnerController.h"
+#include "Game/Quillon/CherrySpawnerData.h"
+#include "Game/Quillon/CoinMechanicController.h"
+#include "Game/Quillon/CoinMechanicData.h"
+#include "Game/Quillon/DecorationMechanicData.h"
+#include "Game/Quillon/InvalidLevelException.h"
+#include "Game/Quillon/LevelData.h"
+#include "Game/Quillon/PaintBucketMechanicController.h"
+#include "Game/Quillon/TeleportMechanicData.h"
+#include "Game/Quillon/Tests/GridFixtures.h"
+#include "Game/Quillon/Tests/LevelFixtures.h"
+#include "Game/Quillon/Tests/TestMechanics.h"
+
+using namespace Game::Quillon;
+using namespace Game::Quillon::Testing;
+using Engine::Scene::Vec2Int;
+using Game::Interface::Quillon::IExternalBoardMechanic;
+
+namespace {
+
+constexpr Vec2Int Away{-5, -5};
+
+std::shared_ptr<CoinMechanic> PlaceCoin(const IQuillonGrid& grid, Vec2Int at, int amount) {
+    CoinMechanicData data;
+    data.Position = at;
+    data.RewardAmount = amount;
+    auto coin = data.ToModel();
+    grid.Item(at)->AddMechanic(coin);
+    return coin;
+}
+
+}  // namespace
+
+TEST(Coins, TwoPickupsGiveOneHardRewardOfTheirSum) {
+    auto grid = MakeGrid(4, 1);
+    const Core::Interface::Items::ItemReference hard("hard-guid", "Hard");
+    CoinMechanicController controller(hard);
+    EXPECT_TRUE(controller.Rewards().empty());
+
+    auto three = PlaceCoin(*grid, {1, 0}, 3);
+    auto one = PlaceCoin(*grid, {3, 0}, 1);
+    controller.Initialize(*grid);
+    std::vector<Vec2Int> collected;
+    controller.OnCollected().Add([&](Vec2Int cell) { collected.push_back(cell); });
+
+    controller.Tick(three, *grid, {1, 0});
+    // The second coin lies under a paint mark: it is picked up without the piece.
+    PaintBucketMechanicController::CreatePaintMechanic(*grid, {3, 0});
+    controller.Tick(one, *grid, Away);
+
+    EXPECT_EQ(collected, (std::vector<Vec2Int>{{1, 0}, {3, 0}}));
+    EXPECT_FALSE(grid->Item({1, 0})->GetMechanic<CoinMechanic>());
+    const auto rewards = controller.Rewards();
+    ASSERT_EQ(rewards.size(), 1u);
+    ASSERT_EQ(rewards[0].Packs.size(), 1u);
+    auto pack = std::dynamic_pointer_cast<Core::Items::ConsumablePack>(rewards[0].Packs[0]);
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(pack->Amount(), 4);
+    EXPECT_TRUE(pack->Reference() == hard);
+    EXPECT_TRUE(rewards[0].Special);
+    EXPECT_EQ(controller.RewardSource(), "coins");
+}
+
+// The list the controller is handed and the board are the coin's only owners, and a
+// listener clears both.
+TEST(Coins, SurviveAListenerThatClearsTheirCell) {
+    auto grid = MakeGrid(2, 1);
+    std::vector<std::shared_ptr<CoinMechanic>> owners{PlaceCoin(*grid, {0, 0}, 2)};
+    CoinMechanicController controller({});
+    controller.Initialize(*grid);
+    controller.OnCollected().Add([&](Vec2Int cell) {
+        grid->Item(cell)->ClearMechanics();
+        owners.clear();
+    });
+    controller.Tick(owners[0], *grid, {0, 0});
+    EXPECT_EQ(controller.CollectedCoins(), 2);
+    EXPECT_TRUE(owners.empty());
+}
+
+namespace {
+
+// A level of width x height with `placed` cherries in the first column and a cherry spawner.
+struct CherryLevel {
+    CherryLevel(int width, int height, int placed, int preInstalled, int maxOnBoard, int spawnDelay = 1,
+                int respawnDelay = 3, bool respawnLock = false)
+        : grid(MakeGrid(width, height)) {
+        for (int y = 0; y < placed; ++y) grid->Item({0, y})->AddMechanic(std::make_shared<CherryMechanic>());
+        CherrySpawnerData data;
+        data.PreInstalled = preInstalled;
+        data.MaxCountOnBoard = maxOnBoard;
+        data.SpawnDelay = spawnDelay;
+        data.RespawnDelay = respawnDelay;
+        data.RespawnLock = respawnLock;
+        spawner = data.ToModel();
+        externals.push_back(spawner);
+        cherries.Initialize(*grid, externals);
+        cherries.OnCollected().Add([this](Vec2Int) { controller.OnCherryCollected(); });
+    }
+
+    void Start(const CountableGoalController* goal) { controller.Initialize(grid, externals, random, goal); }
+
+    int OnBoard() const {
+        return static_cast<int>(grid->GetCellMechanics<CherryMechanic>().ToVector().size());
+    }
+
+    // Picks up one cherry, as the piece would.
+    void CollectOne() {
+        auto cherry = grid->GetCellMechanics<CherryMechanic>().ToVector().front();
+        cherries.Tick(cherry, *grid, cherry->Position);
+    }
+
+    std::shared_ptr<QuillonGrid> grid;
+    std::shared_ptr<CherrySpawner> spawner;
+    std::vector<std::shared_ptr<IExternalBoardMechanic>> externals;
+    Engine::Random::Generator random{42};
+    CherryMechanicController cherries;
+    CherrySpawnerController controller;
+};
+
+}  // namespace
+
+TEST(Cherries, PlacedAndSpawnedMakeTheGoalWithAtMostTheMaximumOnBoard) {
+    CherryLevel level(6, 6, 2, 4, 3);
+    CountableGoalController goal(10);
+    level.Start(&goal);
+
+    // Two spawned at random cells that held no mechanic at all.
+    EXPECT_EQ(level.OnBoard(), 4);
+    EXPECT_EQ(level.controller.CherriesOnBoard(), 4);
+    EXPECT_EQ(level.spawner->SpawnedCount(), 2);
+    for (const auto& spot : level.grid->GetMechanicSpots<CherryMechanic>()) {
+        EXPECT_EQ(spot.Mechanic->Position, spot.Position);
+        EXPECT_EQ(level.grid->Item(spot.Position)->Mechanics().size(), 1u);
+    }
+
+    // Nothing spawns while 3 or more lie on the board.
+    for (int i = 0; i < 600; ++i) level.controller.Tick(0.05f);
+    EXPECT_EQ(level.spawner->SpawnedCount(), 2);
+
+    // Collect one at a time and let the spawner refill: 8 spawns in all, then no more.
+    for (int round = 0; round < 20; ++round) {
+        if (level.OnBoard() > 0) level.CollectOne();
+        for (int i = 0; i < 100; ++i) level.controller.Tick(0.05f);
+        EXPECT_LE(level.OnBoard(), 3);
+    }
+    EXPECT_EQ(level.spawner->SpawnedCount(), 8);
+}
+
+TEST(Cherries, WithoutAGoalTheSpawnerLogsAndNeverSpawns) {
+    Engine::Log::LogCapture log;
+    CherryLevel level(4, 4, 1, 3, 5, 0);
+    level.Start(nullptr);
+    for (int i = 0; i < 100; ++i) level.controller.Tick(0.1f);
+    EXPECT_EQ(log.Count("[CherrySpawnerController] Cherry goal not found"), 1);
+    EXPECT_EQ(level.OnBoard(), 1);
+}
+
+TEST(Cherries, AGoalMetByThePlacedCherriesMeansNoMoreCherries) {
+    CherryLevel level(4, 4, 2, 4, 5, 0, 0);
+    CountableGoalController goal(2);
+    level.Start(&goal);
+    level.CollectOne();
+    for (int i = 0; i < 100; ++i) level.controller.Tick(0.1f);
+    EXPECT_EQ(level.spawner->SpawnedCount(), 0);
+    EXPECT_EQ(level.OnBoard(), 1);
+}
+
+TEST(Cherries, ASpawnWithNoFreeCellIsSkippedAndTriedAgain) {
+    // Two cells, both taken by the placed cherries.
+    CherryLevel level(1, 2, 2, 0, 5, 0, 0);
+    CountableGoalController goal(5);
+    level.Start(&goal);
+    level.controller.Tick(0.1f);
+    EXPECT_EQ(level.spawner->SpawnedCount(), 0);
+    EXPECT_FALSE(level.grid->Item({0, 0})->Mechanics().size() > 1);
+
+    level.CollectOne();
+    level.controller.Tick(0.1f);
+    EXPECT_EQ(level.spawner->SpawnedCount(), 1);
+    EXPECT_EQ(level.OnBoard(), 2);
+}
+
+// The cherry spawner is the only owner of the new cherry until it lands; a listener of
+// the creation event drops the level's spawner list and the controller's board.
+TEST(Cherries, SpawnSurvivesAListenerThatDropsTheBoardAndTheSpawner) {
+    auto level = std::make_unique<CherryLevel>(3, 3, 0, 1, 5);
+    CountableGoalController goal(3);
+    std::weak_ptr<QuillonGrid> weakGrid = level->grid;
+    int created = 0;
+    level->controller.OnRuntimeCreated().Add([&](const auto&, Vec2Int) {
+        ++created;
+        level->externals.clear();
+        level->spawner.reset();
+        level->grid.reset();
+    });
+    level->Start(&goal);
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(level->controller.CherriesOnBoard(), 1);
+}
+
+TEST(Decorations, CoverTheirSizeFromTheBaseCell) {
+    DecorationMechanicData data;
+    data.Type = DecorationType::DoubleHorizontal;
+    data.Size = {2, 1};
+    auto wall = data.ToModel();
+    EXPECT_EQ(ToBits(wall->Properties()), 389u);
+    EXPECT_EQ(wall->GetAbsolutePoints({3, 4}).ToVector(), (std::vector<Vec2Int>{{3, 4}, {4, 4}}));
+    EXPECT_EQ(DecorationMechanic(DecorationType::Wall01, {2, 2}).GetPoints().ToVector(),
+              (std::vector<Vec2Int>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
+    EXPECT_TRUE(DecorationMechanic(DecorationType::Wall01, {0, 3}).GetPoints().ToVector().empty());
+}
+
+TEST(Teleports, ALoneTeleportIsRefusedAtLoadNamingTheLevel) {
+    auto level = RectangleLevel(0, 0, 3, 3);
+    const auto teleport = [&](Vec2Int at, TeleportMechanicGroupType group) {
+        auto data = std::make_shared<TeleportMechanicData>();
+        data->Position = at;
+        data->GroupType = group;
+        level->Mechanics.push_back(data);
+    };
+    teleport({0, 0}, TeleportMechanicGroupType::Group1);
+    teleport({3, 3}, TeleportMechanicGroupType::Group1);
+    EXPECT_NO_THROW(level->Validate("Level_12"));
+    teleport({2, 1}, TeleportMechanicGroupType::Group2);
+    try {
+        level->Validate("Level_12");
+        FAIL() << "a lone teleport was accepted";
+    } catch (const InvalidLevelException& error) {
+        EXPECT_STREQ(error.what(), "Level 'Level_12': teleport at (2, 1) of Group2 has no partner");
+    }
+}
