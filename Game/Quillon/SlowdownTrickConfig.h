@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Core/Interface/Audio/AudioAsset.h"
 #include "Core/Interface/Audio/AudioReference.h"
 #include "Game/Interface/Quillon/TrickConfigData.h"
 
