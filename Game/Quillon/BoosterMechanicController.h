@@ -24,6 +24,8 @@ public:
     // takes it off the board does not end its life mid-way.
     void Tick(const std::shared_ptr<T>& booster, const IQuillonGrid& grid,
               Engine::Scene::Vec2Int playerPosition) {
+        // The copy keeps it alive through the listeners.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         std::shared_ptr<T> held = booster;
         const Engine::Scene::Vec2Int cell = held->Position;
         const auto model = grid.Item(cell);

@@ -27,6 +27,8 @@ void CherryMechanicController::Initialize(
 
 void CherryMechanicController::Tick(const std::shared_ptr<CherryMechanic>& cherry, const IQuillonGrid& grid,
                                     Engine::Scene::Vec2Int playerPosition) {
+    // The copy keeps it alive through the listeners.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     std::shared_ptr<CherryMechanic> held = cherry;
     const auto cell = grid.Item(held->Position);
     const bool reached =

@@ -14,6 +14,8 @@ void CoinMechanicController::Initialize(const IQuillonGrid& grid) {
 
 void CoinMechanicController::Tick(const std::shared_ptr<CoinMechanic>& coin, const IQuillonGrid& grid,
                                   Engine::Scene::Vec2Int playerPosition) {
+    // The copy keeps it alive through the listeners.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     std::shared_ptr<CoinMechanic> held = coin;
     const auto cell = grid.Item(held->Position);
     const bool reached =

@@ -5,14 +5,18 @@
 #include "Core/Json/JsonPolymorphAttribute.h"
 #include "Core/Json/JsonPolymorphBuilder.h"
 #include "Game/Quillon/AdPlaceLockMechanicData.h"
+#include "Game/Quillon/CherryGoal.h"
 #include "Game/Quillon/CherrySpawnerData.h"
 #include "Game/Quillon/CoinMechanicData.h"
 #include "Game/Quillon/DecorationMechanicData.h"
 #include "Game/Quillon/EarlyWinFullFillRule.h"
 #include "Game/Quillon/EarlyWinRule.h"
 #include "Game/Quillon/LevelData.h"
+#include "Game/Quillon/PaintBucketGoal.h"
 #include "Game/Quillon/PaintBucketMechanicData.h"
+#include "Game/Quillon/SpeedUpGoal.h"
 #include "Game/Quillon/SpeedUpMechanicData.h"
+#include "Game/Quillon/StopBlockersGoal.h"
 #include "Game/Quillon/StopBlockersMechanicData.h"
 #include "Game/Quillon/TeleportMechanicData.h"
 
@@ -44,6 +48,14 @@ void QuillonJsonTypes::Register() {
             "Game.Quillon.TeleportMechanicData, Game.Quillon", JsonPolymorphAttribute());
         JsonPolymorphBuilder::Register<CherrySpawnerData>("Game.Quillon.CherrySpawnerData, Game.Quillon",
                                                           JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<SpeedUpGoal>("Game.Quillon.SpeedUpGoal, Game.Quillon",
+                                                    JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<StopBlockersGoal>("Game.Quillon.StopBlockersGoal, Game.Quillon",
+                                                         JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<PaintBucketGoal>("Game.Quillon.PaintBucketGoal, Game.Quillon",
+                                                        JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<CherryGoal>("Game.Quillon.CherryGoal, Game.Quillon",
+                                                   JsonPolymorphAttribute());
     });
 }
 

@@ -4,8 +4,12 @@
 #include <vector>
 
 #include "Core/Items/ConsumablePack.h"
+#include "Core/Json/Json.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Random/Generator.h"
+#include "Game/Quillon/BoosterGoalControllers.h"
+#include "Game/Quillon/CherryGoal.h"
+#include "Game/Quillon/CherryGoalController.h"
 #include "Game/Quillon/CherryMechanicController.h"
 #include "Game/Quillon/CherrySpawnerController.h"
 #include "Game/Quillon/CherrySpawnerData.h"
@@ -15,6 +19,12 @@
 #include "Game/Quillon/InvalidLevelException.h"
 #include "Game/Quillon/LevelData.h"
 #include "Game/Quillon/PaintBucketMechanicController.h"
+#include "Game/Quillon/PaintBucketMechanicData.h"
+#include "Game/Quillon/QuillonJsonTypes.h"
+#include "Game/Quillon/SpeedUpGoal.h"
+#include "Game/Quillon/SpeedUpMechanicController.h"
+#include "Game/Quillon/SpeedUpMechanicData.h"
+#include "Game/Quillon/StopBlockersMechanicData.h"
 #include "Game/Quillon/TeleportMechanicData.h"
 #include "Game/Quillon/Tests/GridFixtures.h"
 #include "Game/Quillon/Tests/LevelFixtures.h"
@@ -237,4 +247,66 @@ TEST(Teleports, ALoneTeleportIsRefusedAtLoadNamingTheLevel) {
     } catch (const InvalidLevelException& error) {
         EXPECT_STREQ(error.what(), "Level 'Level_12': teleport at (2, 1) of Group2 has no partner");
     }
+}
+
+TEST(LevelFile, ReadsTheBoardPiecesAndTheirGoals) {
+    QuillonJsonTypes::Register();
+    LevelData level;
+    Core::Json::Json::PopulateObject(R"({
+        "Cells": [{"Position": "0;0"}, {"Position": "1;0"}],
+        "Mechanics": [
+            {"__type": "PaintBucketMechanicData", "Position": "0;0", "Radius": 4, "IsInfinite": true},
+            {"__type": "SpeedUpMechanicData", "Position": "1;0"},
+            {"__type": "StopBlockersMechanicData", "Position": "1;0", "Duration": 7},
+            {"__type": "CoinMechanicData", "Position": "1;0", "RewardAmount": 3},
+            {"__type": "DecorationMechanicData", "Position": "0;0", "DecorationType": 9, "Size": "2;1"},
+            {"__type": "TeleportMechanicData", "Position": "0;0", "GroupType": 2},
+            {"__type": "TeleportMechanicData", "Position": "1;0", "GroupType": 2}],
+        "ExternalMechanics": [{"__type": "CherrySpawnerData", "PreInstalled": 4, "MaxCountOnBoard": 3}],
+        "Goals": [{"__type": "CherryGoal", "count": 10}, {"__type": "SpeedUpGoal", "count": 2}]})",
+                                     level);
+    ASSERT_EQ(level.Mechanics.size(), 7u);
+    auto bucket = std::dynamic_pointer_cast<PaintBucketMechanicData>(level.Mechanics[0])->ToModel();
+    EXPECT_EQ(bucket->Radius(), 4);
+    EXPECT_TRUE(bucket->IsInfinite);
+    auto speedUp = std::dynamic_pointer_cast<SpeedUpMechanicData>(level.Mechanics[1])->ToModel();
+    EXPECT_EQ(speedUp->SpeedUpCellCount(), 5);
+    EXPECT_EQ(speedUp->SpeedUpPercent(), 25);
+    EXPECT_EQ(speedUp->Position, (Vec2Int{1, 0}));
+    EXPECT_FLOAT_EQ(
+        std::dynamic_pointer_cast<StopBlockersMechanicData>(level.Mechanics[2])->ToModel()->Duration(), 7.f);
+    EXPECT_EQ(std::dynamic_pointer_cast<CoinMechanicData>(level.Mechanics[3])->ToModel()->Amount(), 3);
+    auto wall = std::dynamic_pointer_cast<DecorationMechanicData>(level.Mechanics[4])->ToModel();
+    EXPECT_EQ(wall->Type(), DecorationType::DoubleHorizontal);
+    EXPECT_EQ(wall->Size(), (Vec2Int{2, 1}));
+    EXPECT_EQ(std::dynamic_pointer_cast<TeleportMechanicData>(level.Mechanics[5])->GroupType,
+              TeleportMechanicGroupType::Group3);
+    auto spawner = std::dynamic_pointer_cast<CherrySpawnerData>(level.ExternalMechanics.at(0))->ToModel();
+    EXPECT_EQ(spawner->PreInstalled(), 4);
+    EXPECT_EQ(spawner->MaxCountOnBoard(), 3);
+    ASSERT_EQ(level.Goals.size(), 2u);
+    EXPECT_EQ(std::dynamic_pointer_cast<CherryGoal>(level.Goals[0])->Count, 10);
+    EXPECT_TRUE(std::dynamic_pointer_cast<SpeedUpGoal>(level.Goals[1]));
+    EXPECT_NO_THROW(level.Validate("Level_3"));
+}
+
+TEST(Goals, CountActivationsAndCherriesAtTheirCells) {
+    auto grid = MakeGrid(2, 1);
+    SpeedUpMechanicController boosters({});
+    SpeedUpGoalController goal(2);
+    boosters.OnActivated().Add(
+        [&](SpeedUpMechanic& booster, Vec2Int cell) { goal.OnBoosterActivated(booster, cell); });
+    std::vector<Vec2Int> cells;
+    goal.OnAdded().Add([&](Vec2Int cell) { cells.push_back(cell); });
+    auto booster = std::make_shared<SpeedUpMechanic>(5, 25);
+    booster->Position = {1, 0};
+    boosters.Tick(booster, *grid, {1, 0});
+    EXPECT_EQ(goal.Count(), 1);
+    EXPECT_EQ(cells, (std::vector<Vec2Int>{{1, 0}}));
+
+    CherryLevel level(2, 2, 1, 0, 3);
+    CherryGoalController cherries(1);
+    level.cherries.OnCollected().Add([&](Vec2Int cell) { cherries.OnCherryCollected(cell); });
+    level.CollectOne();
+    EXPECT_TRUE(cherries.IsComplete());
 }
