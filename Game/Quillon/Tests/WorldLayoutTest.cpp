@@ -4,11 +4,16 @@
 #include <string>
 
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Screen.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/UI/Canvas.h"
 #include "Game/Quillon/WorldLayout.h"
 #include "Game/Quillon/WorldLayoutManager.h"
+#include "Game/Quillon/WorldLayoutRect.h"
 #include "Game/Quillon/WorldLayoutTarget.h"
 
 using namespace Game::Quillon;
@@ -124,4 +129,35 @@ TEST(WorldLayout, ATargetDestroyedDuringALayoutIsSkipped) {
     layout.manager->LayoutElement("BoardView", layout.rect);
     EXPECT_EQ(syncs, 1);
     EXPECT_TRUE(watched.expired());
+}
+
+// A rectangle over the lower half of a 1080 x 1920 screen keeps the board's centre under
+// its own, frame after frame, through the UI camera that sees the canvas.
+TEST(WorldLayout, ARectangleInTheLowerHalfPlacesTheBoardUnderItsCentre) {
+    Layout layout;
+    Engine::Scene::SceneManager::Instance().AttachToLoop();
+    Engine::Render::Screen::SetSize(1080, 1920);
+    layout.ui->GetTransform()->SetPosition({540.f, 960.f, 0.f});
+    layout.ui->SetOrthographicSize(960.f);
+    auto canvasObject = GameObject::CreateUI("Canvas");
+    auto canvas = canvasObject->AddComponent<Engine::UI::Canvas>();
+    canvas->UpdatePlacement();
+    auto rectObject = GameObject::CreateUI("BoardArea", canvasObject);
+    rectObject->GetRectTransform()->SetAnchorMin({0.f, 0.f});
+    rectObject->GetRectTransform()->SetAnchorMax({1.f, 0.5f});
+    rectObject->GetRectTransform()->SetSizeDelta({0.f, 0.f});
+    auto rect = rectObject->AddComponent<WorldLayoutRect>();
+    rect->SetElementId("BoardView");
+    auto board = layout.Target("BoardView", {2.f, 2.f}, true, {4.f, 4.f, 0.f});
+    board->SetOffset({0.5f, 0.f});
+
+    layout.loop.Step();  // not injected yet: nothing moves
+    EXPECT_FLOAT_EQ(board->Position().x, 0.f);
+    rect->Inject(layout.manager);
+    layout.loop.Step();
+    EXPECT_NEAR(board->Position().x, -0.5f, 1e-3f);
+    EXPECT_NEAR(board->Position().y, -6.f, 1e-3f);
+    // Half of the screen's height holds 2 x 4: the needed height is 16, the size 8.
+    EXPECT_NEAR(layout.gameplay->OrthographicSize(), 8.f, 1e-3f);
+    Engine::Render::Screen::Reset();
 }
