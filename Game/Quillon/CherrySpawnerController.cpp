@@ -33,7 +33,9 @@ void CherrySpawnerController::Initialize(
     if (remaining < 1) return;
     _spawner->SetSpawnLimit(remaining);
     _enabled = true;
-    while (_cherriesOnBoardCount < _spawner->PreInstalled() && _spawner->SpawnedCount() < remaining) {
+    // Re-checked every round: a listener of a spawn may start the level anew.
+    while (_enabled && _cherriesOnBoardCount < _spawner->PreInstalled() &&
+           _spawner->SpawnedCount() < remaining) {
         if (!TrySpawn()) break;
     }
 }

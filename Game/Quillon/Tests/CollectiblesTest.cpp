@@ -199,22 +199,26 @@ TEST(Cherries, ASpawnWithNoFreeCellIsSkippedAndTriedAgain) {
     EXPECT_EQ(level.OnBoard(), 2);
 }
 
-// The cherry spawner is the only owner of the new cherry until it lands; a listener of
-// the creation event drops the level's spawner list and the controller's board.
-TEST(Cherries, SpawnSurvivesAListenerThatDropsTheBoardAndTheSpawner) {
-    auto level = std::make_unique<CherryLevel>(3, 3, 0, 1, 5);
+// The controller is the only owner of the board and the spawner, and a listener of the
+// creation event starts the level anew, which drops both: the spawn under way completes.
+TEST(Cherries, SpawnSurvivesAListenerThatStartsTheLevelAnew) {
+    CherryLevel level(3, 3, 0, 2, 5);
     CountableGoalController goal(3);
-    std::weak_ptr<QuillonGrid> weakGrid = level->grid;
+    std::weak_ptr<QuillonGrid> board = level.grid;
+    std::weak_ptr<CherrySpawner> spawner = level.spawner;
     int created = 0;
-    level->controller.OnRuntimeCreated().Add([&](const auto&, Vec2Int) {
+    level.controller.OnRuntimeCreated().Add([&](const auto&, Vec2Int) {
         ++created;
-        level->externals.clear();
-        level->spawner.reset();
-        level->grid.reset();
+        level.controller.Initialize(nullptr, {}, level.random, nullptr);
     });
-    level->Start(&goal);
+    level.cherries.Initialize(*level.grid, {});
+    auto externals = std::move(level.externals);
+    level.spawner.reset();
+    level.controller.Initialize(std::move(level.grid), externals, level.random, &goal);
+    externals.clear();
     EXPECT_EQ(created, 1);
-    EXPECT_EQ(level->controller.CherriesOnBoard(), 1);
+    EXPECT_TRUE(board.expired());
+    EXPECT_TRUE(spawner.expired());
 }
 
 TEST(Decorations, CoverTheirSizeFromTheBaseCell) {

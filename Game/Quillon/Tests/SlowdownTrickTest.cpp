@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "Core/Interface/Audio/AudioAsset.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Tasks/CancellationTokenSource.h"
 #include "Game/Interface/Quillon/Direction.h"
@@ -45,12 +48,46 @@ float SecondsPerCell(FlaggedMover& mover, const TimeModifierList& modifiers) {
     return reached;
 }
 
+// Records the sounds asked for; everything else does nothing.
+class RecordingAudio final : public Core::Interface::Audio::IAudioManager {
+public:
+    using Reference = Core::Interface::Audio::AudioReference;
+    using Token = Engine::Tasks::CancellationToken;
+
+    bool Music() const override { return true; }
+    void SetMusic(bool) override {}
+    bool Sound() const override { return true; }
+    void SetSound(bool) override {}
+    bool Mute() const override { return false; }
+    void SetMute(bool) override {}
+    Engine::Tasks::Task<> Register(std::string, std::shared_ptr<Core::Interface::Audio::IAudioConfig>,
+                                   Token) override {
+        return Engine::Tasks::CompletedTask();
+    }
+    void Unregister(const std::string&) override {}
+    Engine::Tasks::Task<> LoadConfigs(const std::vector<std::string>&, Token) override {
+        return Engine::Tasks::CompletedTask();
+    }
+    Engine::Tasks::Task<> LoadAssets(Token) override { return Engine::Tasks::CompletedTask(); }
+    void PlayMusic() override {}
+    void StopMusic() override {}
+    void PlayMusic(const Reference&, Token) override {}
+    void StopMusic(const Reference&, Token) override {}
+    void PlaySound(const Reference& reference, Token) override {
+        played.push_back(reference.Guid().value_or(""));
+    }
+    void StopSound(const Reference&, Token) override {}
+
+    std::vector<std::string> played;
+};
+
 struct Slowdown {
-    explicit Slowdown(float ratio, int duration = 30) {
+    explicit Slowdown(float ratio, int duration = 30,
+                      std::shared_ptr<Core::Interface::Audio::IAudioManager> audio = nullptr) {
         config->Ratio = ratio;
         config->Duration = duration;
         handler = std::make_shared<SlowdownTrickHandler>(
-            *context, modifiers, [config = config] { return config; }, nullptr, level.Token());
+            *context, modifiers, [config = config] { return config; }, std::move(audio), level.Token());
     }
 
     Engine::Runtime::TestLoop loop;
@@ -123,4 +160,22 @@ TEST(SlowdownTrick, TheTimerOutlivesItsHandler) {
     trick.handler.reset();
     trick.loop.StepSeconds(2.0);
     EXPECT_TRUE(trick.context->IsRestricted<Game::Interface::Quillon::ITrickUseRestriction>());
+}
+
+TEST(SlowdownTrick, PlaysItsSoundWhenThereIsOneAndAManager) {
+    auto audio = std::make_shared<RecordingAudio>();
+    Slowdown withSound(0.8f, 30, audio);
+    withSound.config->UseSound = Core::Interface::Audio::AudioReference("tick-tock");
+    withSound.handler->Activate().Forget();
+    EXPECT_EQ(audio->played, std::vector<std::string>{"tick-tock"});
+
+    Slowdown silent(0.8f, 30, audio);
+    auto started = silent.handler->Activate();
+    EXPECT_TRUE(started.Result());
+    EXPECT_EQ(audio->played.size(), 1u);
+
+    Slowdown noManager(0.8f);
+    noManager.config->UseSound = Core::Interface::Audio::AudioReference("tick-tock");
+    EXPECT_TRUE(noManager.handler->Activate().Result());
+    EXPECT_EQ(noManager.modifiers.Count(), 1u);
 }
