@@ -16,6 +16,7 @@
 #include "Game/Quillon/CoinMechanicController.h"
 #include "Game/Quillon/CoinMechanicData.h"
 #include "Game/Quillon/DecorationMechanicData.h"
+#include "Game/Quillon/DecorationMechanicTileData.h"
 #include "Game/Quillon/InvalidLevelException.h"
 #include "Game/Quillon/LevelData.h"
 #include "Game/Quillon/PaintBucketMechanicController.h"
@@ -231,6 +232,15 @@ TEST(Decorations, CoverTheirSizeFromTheBaseCell) {
     EXPECT_EQ(DecorationMechanic(DecorationType::Wall01, {2, 2}).GetPoints().ToVector(),
               (std::vector<Vec2Int>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
     EXPECT_TRUE(DecorationMechanic(DecorationType::Wall01, {0, 3}).GetPoints().ToVector().empty());
+
+    // The first tile of the type; a type without an entry draws no tile.
+    DecorationMechanicTileData tiles;
+    auto first = std::make_shared<Engine::Render::Tile>();
+    tiles.SetTiles({{DecorationType::Wall02, std::make_shared<Engine::Render::Tile>()},
+                    {DecorationType::DoubleHorizontal, first},
+                    {DecorationType::DoubleHorizontal, std::make_shared<Engine::Render::Tile>()}});
+    EXPECT_EQ(tiles.GetTile(*wall), first);
+    EXPECT_EQ(tiles.GetTile(DecorationMechanic(DecorationType::HatchWall)), nullptr);
 }
 
 TEST(Teleports, ALoneTeleportIsRefusedAtLoadNamingTheLevel) {
