@@ -1,7 +1,11 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "Core/Json/JsonConverterVector2Int.h"
 #include "Game/Quillon/BoosterMechanic.h"
 #include "Game/Quillon/MechanicData.h"
 
@@ -13,7 +17,6 @@ public:
     bool IsInfinite = false;
     bool FixedPosition = false;
     float RespawnDelay = 0.f;
-    // Not stored yet: the respawn flow that reads it comes with the board controller.
     std::vector<Engine::Scene::Vec2Int> RespawnPosition;
     int RespawnLimit = 0;
 
@@ -23,6 +26,17 @@ public:
         v("IsInfinite", IsInfinite);
         v("FixedPosition", FixedPosition);
         v("RespawnDelay", RespawnDelay);
+        // Stored as "x;y" texts, like every other position of a level.
+        std::vector<std::string> respawnTexts;
+        if constexpr (!V::IsReading) {
+            for (const auto& p : RespawnPosition) respawnTexts.push_back(fmt::format("{};{}", p.x, p.y));
+        }
+        v("RespawnPosition", respawnTexts);
+        if constexpr (V::IsReading) {
+            RespawnPosition.clear();
+            const Core::Json::JsonConverterVector2Int converter;
+            for (const auto& text : respawnTexts) RespawnPosition.push_back(converter.Deserialize(text));
+        }
         v("RespawnLimit", RespawnLimit);
     }
 

@@ -269,7 +269,8 @@ TEST(LevelFile, ReadsTheBoardPiecesAndTheirGoals) {
     Core::Json::Json::PopulateObject(R"({
         "Cells": [{"Position": "0;0"}, {"Position": "1;0"}],
         "Mechanics": [
-            {"__type": "PaintBucketMechanicData", "Position": "0;0", "Radius": 4, "IsInfinite": true},
+            {"__type": "PaintBucketMechanicData", "Position": "0;0", "Radius": 4, "IsInfinite": true,
+             "RespawnPosition": ["1;0", "0;0"], "RespawnLimit": 2},
             {"__type": "SpeedUpMechanicData", "Position": "1;0"},
             {"__type": "StopBlockersMechanicData", "Position": "1;0", "Duration": 7},
             {"__type": "CoinMechanicData", "Position": "1;0", "RewardAmount": 3},
@@ -283,6 +284,12 @@ TEST(LevelFile, ReadsTheBoardPiecesAndTheirGoals) {
     auto bucket = std::dynamic_pointer_cast<PaintBucketMechanicData>(level.Mechanics[0])->ToModel();
     EXPECT_EQ(bucket->Radius(), 4);
     EXPECT_TRUE(bucket->IsInfinite);
+    EXPECT_EQ(bucket->RespawnPositions, (std::vector<Vec2Int>{{1, 0}, {0, 0}}));
+    EXPECT_EQ(bucket->RespawnLimit, 2);
+    // Written back in the same form.
+    const std::string written =
+        Core::Json::Json::Serialize(*std::dynamic_pointer_cast<PaintBucketMechanicData>(level.Mechanics[0]));
+    EXPECT_NE(written.find(R"("RespawnPosition":["1;0","0;0"])"), std::string::npos) << written;
     auto speedUp = std::dynamic_pointer_cast<SpeedUpMechanicData>(level.Mechanics[1])->ToModel();
     EXPECT_EQ(speedUp->SpeedUpCellCount(), 5);
     EXPECT_EQ(speedUp->SpeedUpPercent(), 25);
