@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <set>
 #include <typeinfo>
 
@@ -11,6 +12,7 @@
 #include "Core/Json/JsonPolymorphBuilder.h"
 #include "Game/Quillon/InvalidLevelException.h"
 #include "Game/Quillon/QuillonGrid.h"
+#include "Game/Quillon/TeleportMechanicData.h"
 
 namespace Game::Quillon {
 
@@ -66,6 +68,23 @@ void LevelData::Validate(std::string_view levelName) const {
             throw InvalidLevelException(fmt::format("Level '{}': {} at ({}, {}) is off the board", levelName,
                                                     KindOf(*mechanic), mechanic->Position.x,
                                                     mechanic->Position.y));
+        }
+    }
+    ValidateTeleports(levelName);
+}
+
+void LevelData::ValidateTeleports(std::string_view levelName) const {
+    // A lone teleport would send a mover nowhere: refuse it here rather than mid-level.
+    std::map<TeleportMechanicGroupType, std::vector<Engine::Scene::Vec2Int>> groups;
+    for (const auto& mechanic : Mechanics) {
+        if (const auto* teleport = dynamic_cast<const TeleportMechanicData*>(mechanic.get()))
+            groups[teleport->GroupType].push_back(teleport->Position);
+    }
+    for (const auto& [group, positions] : groups) {
+        if (positions.size() == 1) {
+            throw InvalidLevelException(
+                fmt::format("Level '{}': teleport at ({}, {}) of Group{} has no partner", levelName,
+                            positions.front().x, positions.front().y, static_cast<int>(group) + 1));
         }
     }
 }

@@ -55,10 +55,14 @@ public:
 
     // Refuses a level that cannot be played, with InvalidLevelException naming the level:
     // a position beyond MaxCoordinate, a board larger than QuillonGrid::MaxSize either way,
-    // or a stored mechanic that stands on no cell of the level.
+    // a stored mechanic that stands on no cell of the level, or a teleport without a
+    // partner of its group.
     void Validate(std::string_view levelName) const;
 
     bool HasMechanic(const std::type_info& type) const;
+
+private:
+    void ValidateTeleports(std::string_view levelName) const;
 };
 
 }  // namespace Game::Quillon

@@ -1,0 +1,42 @@
+#include "Game/Quillon/CherryMechanicController.h"
+
+namespace Game::Quillon {
+
+using Game::Interface::Quillon::CellMechanicProperty;
+using Game::Interface::Quillon::IExternalBoardMechanic;
+
+std::shared_ptr<CherrySpawner> CherryMechanicController::FindSpawner(
+    const std::vector<std::shared_ptr<IExternalBoardMechanic>>& externals) {
+    for (const auto& external : externals) {
+        if (auto spawner = std::dynamic_pointer_cast<CherrySpawner>(external)) return spawner;
+    }
+    return nullptr;
+}
+
+void CherryMechanicController::Initialize(
+    const IQuillonGrid& grid, const std::vector<std::shared_ptr<IExternalBoardMechanic>>& externals) {
+    _cherrySpawner = FindSpawner(externals);
+    for (const auto& spot : grid.GetMechanicSpots<CherryMechanic>()) {
+        spot.Mechanic->Position = spot.Position;
+        if (_cherrySpawner) {
+            spot.Mechanic->SetSpawner(_cherrySpawner);
+            _cherrySpawner->BindInstance(spot.Mechanic);
+        }
+    }
+}
+
+void CherryMechanicController::Tick(const std::shared_ptr<CherryMechanic>& cherry, const IQuillonGrid& grid,
+                                    Engine::Scene::Vec2Int playerPosition) {
+    // The copy keeps it alive through the listeners.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    std::shared_ptr<CherryMechanic> held = cherry;
+    const auto cell = grid.Item(held->Position);
+    const bool reached =
+        playerPosition == held->Position || (cell && cell->HasMechanic(CellMechanicProperty::Paint));
+    if (!reached) return;
+    _onCollected.Invoke(held->Position);
+    if (cell) cell->RemoveMechanic(held);
+    if (auto spawner = held->Spawner()) spawner->Reset();
+}
+
+}  // namespace Game::Quillon

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Engine/Runtime/Signal.h"
+#include "Game/Interface/Quillon/IExternalBoardMechanic.h"
+#include "Game/Quillon/CherryMechanic.h"
+#include "Game/Quillon/CherrySpawner.h"
+#include "Game/Quillon/IQuillonGrid.h"
+
+namespace Game::Quillon {
+
+// Picks up the cherries the piece reaches or a paint mark covers.
+class CherryMechanicController {
+public:
+    // "CherryEvent.COLLECTED" with the cherry's cell.
+    Engine::Runtime::Signal<Engine::Scene::Vec2Int>& OnCollected() { return _onCollected; }
+
+    // Sets each cherry's position; with a cherry spawner among the external mechanics,
+    // the placed cherries become its content (the last one wins).
+    void Initialize(
+        const IQuillonGrid& grid,
+        const std::vector<std::shared_ptr<Game::Interface::Quillon::IExternalBoardMechanic>>& externals);
+    // The cherry is held for the call: a listener of OnCollected may clear the board.
+    void Tick(const std::shared_ptr<CherryMechanic>& cherry, const IQuillonGrid& grid,
+              Engine::Scene::Vec2Int playerPosition);
+
+    const std::shared_ptr<CherrySpawner>& Spawner() const { return _cherrySpawner; }
+
+    static std::shared_ptr<CherrySpawner> FindSpawner(
+        const std::vector<std::shared_ptr<Game::Interface::Quillon::IExternalBoardMechanic>>& externals);
+
+private:
+    std::shared_ptr<CherrySpawner> _cherrySpawner;
+    Engine::Runtime::Signal<Engine::Scene::Vec2Int> _onCollected;
+};
+
+}  // namespace Game::Quillon

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "Core/Interface/Items/ItemReference.h"
+#include "Engine/Runtime/Signal.h"
+#include "Game/Quillon/CoinMechanic.h"
+#include "Game/Quillon/ICoreRewardProvider.h"
+#include "Game/Quillon/IQuillonGrid.h"
+
+namespace Game::Quillon {
+
+// Picks up the coins the piece reaches or a paint mark covers, and pays their sum as one
+// hard-currency reward with the win.
+class CoinMechanicController final : public ICoreRewardProvider {
+public:
+    explicit CoinMechanicController(Core::Interface::Items::ItemReference hard) : _hard(std::move(hard)) {}
+
+    // "CoinEvent.COLLECTED" with the coin's cell.
+    Engine::Runtime::Signal<Engine::Scene::Vec2Int>& OnCollected() { return _onCollected; }
+
+    // Sets each coin's position to its cell.
+    void Initialize(const IQuillonGrid& grid);
+    // Collects the coin when the piece stands on its cell or a paint mark lies there. The
+    // coin is held for the call: taking it off its cell may drop the last other owner.
+    void Tick(const std::shared_ptr<CoinMechanic>& coin, const IQuillonGrid& grid,
+              Engine::Scene::Vec2Int playerPosition);
+
+    int CollectedCoins() const { return _collectedCoins; }
+    std::vector<CoreReward> Rewards() const override;
+    std::string_view RewardSource() const override { return "coins"; }
+
+private:
+    Core::Interface::Items::ItemReference _hard;
+    int _collectedCoins = 0;
+    Engine::Runtime::Signal<Engine::Scene::Vec2Int> _onCollected;
+};
+
+}  // namespace Game::Quillon

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "Game/Quillon/CoinMechanic.h"
+#include "Game/Quillon/MechanicData.h"
+
+namespace Game::Quillon {
+
+class CoinMechanicData final : public MechanicData {
+public:
+    int RewardAmount = 1;
+
+    template <class V>
+    void Describe(V& v) {
+        MechanicData::Describe(v);
+        v("RewardAmount", RewardAmount);
+    }
+
+    std::shared_ptr<CoinMechanic> ToModel() const {
+        auto model = std::make_shared<CoinMechanic>(RewardAmount);
+        model->Position = Position;
+        return model;
+    }
+};
+
+}  // namespace Game::Quillon

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Game/Quillon/GoalData.h"
+
+namespace Game::Quillon {
+
+// A stored goal of reaching a count (key "count").
+class CountableGoal : public GoalData {
+public:
+    int Count = 0;
+
+    template <class V>
+    void Describe(V& v) {
+        v("count", Count);
+    }
+};
+
+}  // namespace Game::Quillon

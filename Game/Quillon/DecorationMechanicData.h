@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "Game/Quillon/DecorationMechanic.h"
+#include "Game/Quillon/MechanicData.h"
+
+namespace Game::Quillon {
+
+class DecorationMechanicData final : public MechanicData {
+public:
+    DecorationType Type = DecorationType::Wall01;
+    Engine::Scene::Vec2Int Size{1, 1};
+
+    template <class V>
+    void Describe(V& v) {
+        MechanicData::Describe(v);
+        v("DecorationType", Type);
+        v("Size", Size, Core::Json::JsonConverterVector2Int());
+    }
+
+    std::shared_ptr<DecorationMechanic> ToModel() const {
+        return std::make_shared<DecorationMechanic>(Type, Size);
+    }
+};
+
+}  // namespace Game::Quillon

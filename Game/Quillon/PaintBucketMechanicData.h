@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "Game/Quillon/BoosterMechanicData.h"
+#include "Game/Quillon/PaintBucketMechanic.h"
+
+namespace Game::Quillon {
+
+class PaintBucketMechanicData final : public BoosterMechanicData {
+public:
+    int Radius = 2;
+
+    template <class V>
+    void Describe(V& v) {
+        BoosterMechanicData::Describe(v);
+        v("Radius", Radius);
+    }
+
+    std::shared_ptr<PaintBucketMechanic> ToModel() const {
+        auto model = std::make_shared<PaintBucketMechanic>(Radius);
+        ApplyTo(*model);
+        return model;
+    }
+};
+
+}  // namespace Game::Quillon

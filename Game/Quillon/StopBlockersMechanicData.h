@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "Game/Quillon/BoosterMechanicData.h"
+#include "Game/Quillon/StopBlockersMechanic.h"
+
+namespace Game::Quillon {
+
+class StopBlockersMechanicData final : public BoosterMechanicData {
+public:
+    // Whole seconds in the stored level.
+    int Duration = 5;
+
+    template <class V>
+    void Describe(V& v) {
+        BoosterMechanicData::Describe(v);
+        v("Duration", Duration);
+    }
+
+    std::shared_ptr<StopBlockersMechanic> ToModel() const {
+        auto model = std::make_shared<StopBlockersMechanic>(static_cast<float>(Duration));
+        ApplyTo(*model);
+        return model;
+    }
+};
+
+}  // namespace Game::Quillon

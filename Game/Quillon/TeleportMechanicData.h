@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "Game/Quillon/MechanicData.h"
+#include "Game/Quillon/TeleportMechanic.h"
+
+namespace Game::Quillon {
+
+class TeleportMechanicData final : public MechanicData {
+public:
+    TeleportMechanicGroupType GroupType = TeleportMechanicGroupType::Group1;
+
+    template <class V>
+    void Describe(V& v) {
+        MechanicData::Describe(v);
+        v("GroupType", GroupType);
+    }
+
+    std::shared_ptr<TeleportMechanic> ToModel() const {
+        return std::make_shared<TeleportMechanic>(GroupType);
+    }
+};
+
+}  // namespace Game::Quillon

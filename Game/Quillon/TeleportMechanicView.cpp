@@ -1,0 +1,27 @@
+#include "Game/Quillon/TeleportMechanicView.h"
+
+#include <fmt/format.h>
+
+#include "Game/Quillon/QuillonAudioMediator.h"
+
+namespace Game::Quillon {
+
+std::string TeleportMechanicView::GroupName(TeleportMechanicGroupType group) {
+    return fmt::format("Group{}", static_cast<int>(group) + 1);
+}
+
+void TeleportMechanicView::OnModelSet() {
+    if (_groupContainer) _groupContainer->SetState(GroupName(Model()->GroupType()));
+    _handle = Model()->OnActivated().Add([this] { OnActivated(); });
+}
+
+void TeleportMechanicView::OnModelUnset() {
+    Model()->OnActivated().Remove(_handle);
+}
+
+void TeleportMechanicView::OnActivated() {
+    if (_animator) _animator->SetTrigger(ActivateTrigger);
+    QuillonAudioMediator::PlaySound(_activationSound);
+}
+
+}  // namespace Game::Quillon

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Core/Interface/Audio/AudioAsset.h"
+#include "Core/Interface/Audio/AudioReference.h"
+#include "Core/UI/StateViewContainer.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Runtime/Signal.h"
+#include "Game/Quillon/MechanicView.h"
+#include "Game/Quillon/TeleportMechanic.h"
+
+namespace Game::Quillon {
+
+// Shows the teleport's group as a container state ("Group1" to "Group3") and plays the
+// "activate" trigger and the activation sound each time a mover jumps through it.
+class TeleportMechanicView final : public MechanicView<TeleportMechanic> {
+public:
+    static constexpr std::string_view ActivateTrigger = "activate";
+
+    static std::string GroupName(TeleportMechanicGroupType group);
+
+    void SetGroupContainer(std::shared_ptr<Core::UI::StateViewContainer> container) {
+        _groupContainer = std::move(container);
+    }
+    void SetAnimator(std::shared_ptr<Engine::Animation::Animator> animator) {
+        _animator = std::move(animator);
+    }
+    void SetActivationSound(std::optional<Core::Interface::Audio::AudioReference> sound) {
+        _activationSound = std::move(sound);
+    }
+
+protected:
+    void OnModelSet() override;
+    void OnModelUnset() override;
+
+private:
+    void OnActivated();
+
+    std::shared_ptr<Core::UI::StateViewContainer> _groupContainer;
+    std::shared_ptr<Engine::Animation::Animator> _animator;
+    std::optional<Core::Interface::Audio::AudioReference> _activationSound;
+    Engine::Runtime::Signal<>::Handle _handle{};
+};
+
+}  // namespace Game::Quillon

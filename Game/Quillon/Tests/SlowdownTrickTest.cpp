@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/Interface/Audio/AudioAsset.h"
+#include "Engine/Runtime/TestLoop.h"
+#include "Engine/Tasks/CancellationTokenSource.h"
+#include "Game/Interface/Quillon/Direction.h"
+#include "Game/Quillon/MechanicProperties.h"
+#include "Game/Quillon/QuillonGameContext.h"
+#include "Game/Quillon/QuillonTrickButton.h"
+#include "Game/Quillon/SlowdownTrickHandler.h"
+#include "Game/Quillon/Tests/TestMechanics.h"
+
+using namespace Game::Quillon;
+using namespace Game::Quillon::Testing;
+using Game::Interface::Quillon::CellMechanicProperty;
+using Game::Interface::Quillon::Direction;
+
+namespace {
+
+// A bot-like mover: the flags decide whether the trick applies.
+class FlaggedMover : public TestMover {
+public:
+    FlaggedMover(float speed, CellMechanicProperty flags)
+        : TestMover(speed, Direction::Right), _flags(flags) {}
+    CellMechanicProperty Properties() const override { return _flags; }
+
+private:
+    CellMechanicProperty _flags;
+};
+
+// Seconds of level ticks (60 per second, each scaled for the mover) until one step is done.
+float SecondsPerCell(FlaggedMover& mover, const TimeModifierList& modifiers) {
+    mover.SetNextPosition({1, 0});
+    mover.SetMoveProgress(0.f);
+    const float dt = 1.f / 60.f;
+    float reached = -1.f;
+    for (int tick = 1; tick < 600; ++tick) {
+        mover.AdvanceMove(dt * modifiers.ScaleFor(mover));
+        if (mover.MoveProgress() >= 1.f) {
+            reached = static_cast<float>(tick) * dt;
+            break;
+        }
+    }
+    return reached;
+}
+
+// Records the sounds asked for; everything else does nothing.
+class RecordingAudio final : public Core::Interface::Audio::IAudioManager {
+public:
+    using Reference = Core::Interface::Audio::AudioReference;
+    using Token = Engine::Tasks::CancellationToken;
+
+    bool Music() const override { return true; }
+    void SetMusic(bool) override {}
+    bool Sound() const override { return true; }
+    void SetSound(bool) override {}
+    bool Mute() const override { return false; }
+    void SetMute(bool) override {}
+    Engine::Tasks::Task<> Register(std::string, std::shared_ptr<Core::Interface::Audio::IAudioConfig>,
+                                   Token) override {
+        return Engine::Tasks::CompletedTask();
+    }
+    void Unregister(const std::string&) override {}
+    Engine::Tasks::Task<> LoadConfigs(const std::vector<std::string>&, Token) override {
+        return Engine::Tasks::CompletedTask();
+    }
+    Engine::Tasks::Task<> LoadAssets(Token) override { return Engine::Tasks::CompletedTask(); }
+    void PlayMusic() override {}
+    void StopMusic() override {}
+    void PlayMusic(const Reference&, Token) override {}
+    void StopMusic(const Reference&, Token) override {}
+    void PlaySound(const Reference& reference, Token) override {
+        played.push_back(reference.Guid().value_or(""));
+    }
+    void StopSound(const Reference&, Token) override {}
+
+    std::vector<std::string> played;
+};
+
+struct Slowdown {
+    explicit Slowdown(float ratio, int duration = 30,
+                      std::shared_ptr<Core::Interface::Audio::IAudioManager> audio = nullptr) {
+        config->Ratio = ratio;
+        config->Duration = duration;
+        handler = std::make_shared<SlowdownTrickHandler>(
+            *context, modifiers, [config = config] { return config; }, std::move(audio), level.Token());
+    }
+
+    Engine::Runtime::TestLoop loop;
+    std::unique_ptr<QuillonGameContext> context = std::make_unique<QuillonGameContext>();
+    TimeModifierList modifiers;
+    std::shared_ptr<SlowdownTrickConfig> config = std::make_shared<SlowdownTrickConfig>();
+    Engine::Tasks::CancellationTokenSource level;
+    std::shared_ptr<SlowdownTrickHandler> handler;
+};
+
+}  // namespace
+
+TEST(SlowdownTrick, SlowsTheBotsButNotThePieceForItsDuration) {
+    Slowdown trick(0.5f);
+    FlaggedMover mosquito(20.f, MechanicProperties::Bot);
+    FlaggedMover piece(20.f, MechanicProperties::Player);
+    const float pieceBefore = SecondsPerCell(piece, trick.modifiers);
+
+    auto started = trick.handler->Activate();
+    ASSERT_TRUE(started.IsCompleted());
+    EXPECT_TRUE(started.Result());
+    EXPECT_NEAR(SecondsPerCell(mosquito, trick.modifiers), 0.4f, 1.f / 60.f + 1e-4f);
+    EXPECT_FLOAT_EQ(SecondsPerCell(piece, trick.modifiers), pieceBefore);
+    EXPECT_TRUE(trick.context->IsRestricted<Game::Interface::Quillon::ITrickUseRestriction>());
+
+    trick.loop.StepSeconds(30.1);
+    EXPECT_EQ(trick.modifiers.Count(), 0u);
+    EXPECT_FALSE(trick.context->IsRestricted<Game::Interface::Quillon::ITrickUseRestriction>());
+    EXPECT_NEAR(SecondsPerCell(mosquito, trick.modifiers), 0.2f, 1.f / 60.f + 1e-4f);
+}
+
+TEST(SlowdownTrick, AClickWhileItRunsSpendsNothing) {
+    Slowdown trick(0.5f);
+    int spent = 0;
+    QuillonTrickButton slowdown(*trick.context, trick.config, [&] {
+        ++spent;
+        trick.handler->Activate().Forget();
+    });
+    QuillonTrickButton other(*trick.context, std::make_shared<Game::Interface::Quillon::TrickConfigData>(),
+                             [&] { spent += 100; });
+
+    slowdown.OnButtonClick();
+    slowdown.OnButtonClick();
+    EXPECT_EQ(spent, 1);
+    EXPECT_EQ(trick.modifiers.Count(), 1u);
+    other.OnButtonClick();  // other tricks are not held back
+    EXPECT_EQ(spent, 101);
+
+    trick.loop.StepSeconds(30.1);
+    slowdown.OnButtonClick();
+    EXPECT_EQ(spent, 102);
+}
+
+// The level ends before the timer: the timer must not touch the level's context again.
+TEST(SlowdownTrick, TheTimerEndsWithTheLevel) {
+    Slowdown trick(0.8f);
+    trick.handler->Activate().Forget();
+    trick.level.Cancel();
+    trick.loop.Step();
+    trick.context.reset();
+    trick.loop.StepSeconds(31.0);
+    EXPECT_EQ(trick.modifiers.Count(), 1u);  // left as it was for the disposed level
+}
+
+// The trick's timer outlives the handler when the level scene drops it first.
+TEST(SlowdownTrick, TheTimerOutlivesItsHandler) {
+    Slowdown trick(0.8f, 1);
+    trick.handler->Activate().Forget();
+    trick.modifiers = TimeModifierList();  // the level's list was the last other owner
+    trick.handler.reset();
+    trick.loop.StepSeconds(2.0);
+    EXPECT_TRUE(trick.context->IsRestricted<Game::Interface::Quillon::ITrickUseRestriction>());
+}
+
+TEST(SlowdownTrick, PlaysItsSoundWhenThereIsOneAndAManager) {
+    auto audio = std::make_shared<RecordingAudio>();
+    Slowdown withSound(0.8f, 30, audio);
+    withSound.config->UseSound = Core::Interface::Audio::AudioReference("tick-tock");
+    withSound.handler->Activate().Forget();
+    EXPECT_EQ(audio->played, std::vector<std::string>{"tick-tock"});
+
+    Slowdown silent(0.8f, 30, audio);
+    auto started = silent.handler->Activate();
+    EXPECT_TRUE(started.Result());
+    EXPECT_EQ(audio->played.size(), 1u);
+
+    Slowdown noManager(0.8f);
+    noManager.config->UseSound = Core::Interface::Audio::AudioReference("tick-tock");
+    EXPECT_TRUE(noManager.handler->Activate().Result());
+    EXPECT_EQ(noManager.modifiers.Count(), 1u);
+}
