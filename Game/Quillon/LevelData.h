@@ -55,7 +55,7 @@ public:
 
     // Refuses a level that cannot be played, with InvalidLevelException naming the level:
     // a position beyond MaxCoordinate, a board larger than QuillonGrid::MaxSize either way,
-    // or a stored mechanic that stands on no cell of the level.
+    // a stored mechanic that stands on no cell of the level, or no player piece.
     void Validate(std::string_view levelName) const;
 
     bool HasMechanic(const std::type_info& type) const;

@@ -5,9 +5,18 @@
 #include "Core/Json/JsonPolymorphAttribute.h"
 #include "Core/Json/JsonPolymorphBuilder.h"
 #include "Game/Quillon/AdPlaceLockMechanicData.h"
+#include "Game/Quillon/CompetitorBotData.h"
+#include "Game/Quillon/CompetitorSpawnerData.h"
 #include "Game/Quillon/EarlyWinFullFillRule.h"
 #include "Game/Quillon/EarlyWinRule.h"
+#include "Game/Quillon/HatchSpawnerData.h"
 #include "Game/Quillon/LevelData.h"
+#include "Game/Quillon/MosquitoBotData.h"
+#include "Game/Quillon/MosquitoSpawnerData.h"
+#include "Game/Quillon/PlayerMechanicData.h"
+#include "Game/Quillon/SprinklerBotData.h"
+#include "Game/Quillon/SprinklerSpawnerData.h"
+#include "Game/Quillon/TankBotData.h"
 
 namespace Game::Quillon {
 
@@ -22,6 +31,24 @@ void QuillonJsonTypes::Register() {
             "Game.Quillon.EarlyWinFullFillRule, Game.Quillon", JsonPolymorphAttribute());
         JsonPolymorphBuilder::Register<AdPlaceLockMechanicData>(
             "Game.Quillon.AdPlaceLockMechanicData, Game.Quillon", JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<CompetitorBotData>("Game.Quillon.CompetitorBotData, Game.Quillon",
+                                                          JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<CompetitorSpawnerData>(
+            "Game.Quillon.CompetitorSpawnerData, Game.Quillon", JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<HatchSpawnerData>("Game.Quillon.HatchSpawnerData, Game.Quillon",
+                                                         JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<MosquitoBotData>("Game.Quillon.MosquitoBotData, Game.Quillon",
+                                                        JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<MosquitoSpawnerData>("Game.Quillon.MosquitoSpawnerData, Game.Quillon",
+                                                            JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<PlayerMechanicData>("Game.Quillon.PlayerMechanicData, Game.Quillon",
+                                                           JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<SprinklerBotData>("Game.Quillon.SprinklerBotData, Game.Quillon",
+                                                         JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<SprinklerSpawnerData>(
+            "Game.Quillon.SprinklerSpawnerData, Game.Quillon", JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<TankBotData>("Game.Quillon.TankBotData, Game.Quillon",
+                                                    JsonPolymorphAttribute());
         JsonPolymorphBuilder::Register<LevelData>("Game.Quillon.LevelData, Game.Quillon");
     });
 }
