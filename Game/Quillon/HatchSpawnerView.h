@@ -16,11 +16,13 @@ class HatchSpawnerView : public Engine::Scene::Component {
 public:
     static constexpr const char* OpenParameter = "Open";
 
-    void SetAnimator(std::shared_ptr<Engine::Animation::Animator> animator) { _animator = animator; }
+    void SetAnimator(const std::shared_ptr<Engine::Animation::Animator>& animator) { _animator = animator; }
     void SetActivationSound(Core::Interface::Audio::AudioReference sound) {
         _activationSound = std::move(sound);
     }
-    void SetAudioManager(std::shared_ptr<Core::Interface::Audio::IAudioManager> audio) { _audio = audio; }
+    void SetAudioManager(const std::shared_ptr<Core::Interface::Audio::IAudioManager>& audio) {
+        _audio = audio;
+    }
 
     const std::shared_ptr<HatchSpawner>& Model() const { return _model; }
     void SetModel(std::shared_ptr<HatchSpawner> model);

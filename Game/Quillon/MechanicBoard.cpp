@@ -6,7 +6,8 @@ using Game::Interface::Quillon::CellMechanicProperty;
 using Game::Interface::Quillon::HighlightType;
 
 void MechanicBoard::MoveMechanic(const MechanicPtr& mechanic, Vec2Int from, Vec2Int to) {
-    // Held across the signal: a listener may drop the last other reference.
+    // Held across the signal: the caller's reference may be a list entry a listener drops.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     MechanicPtr keep = mechanic;
     if (auto cell = _grid->Item(from)) cell->RemoveMechanic(keep);
     _grid->RequireCell(to)->AddMechanic(keep);
@@ -14,6 +15,7 @@ void MechanicBoard::MoveMechanic(const MechanicPtr& mechanic, Vec2Int from, Vec2
 }
 
 void MechanicBoard::PlaceRuntimeMechanic(const MechanicPtr& mechanic, Vec2Int cell) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization) held across the signal
     MechanicPtr keep = mechanic;
     _grid->RequireCell(cell);
     _onRuntimeCreated.Invoke(keep, cell);
@@ -21,12 +23,14 @@ void MechanicBoard::PlaceRuntimeMechanic(const MechanicPtr& mechanic, Vec2Int ce
 }
 
 void MechanicBoard::AddMechanic(const MechanicPtr& mechanic, Vec2Int cell) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization) held across the signal
     MechanicPtr keep = mechanic;
     _grid->RequireCell(cell)->AddMechanic(keep);
     _onAdded.Invoke(keep, cell);
 }
 
 void MechanicBoard::RemoveMechanic(const MechanicPtr& mechanic, Vec2Int cell) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization) held across the signal
     MechanicPtr keep = mechanic;
     if (auto model = _grid->Item(cell)) model->RemoveMechanic(keep);
     _onRemoved.Invoke(keep, cell);

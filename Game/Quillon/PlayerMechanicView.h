@@ -20,13 +20,17 @@ public:
     static constexpr const char* StopState = "Player_Stop";
     static constexpr const char* TeleportState = "Player_Teleportation";
 
-    void SetPlayerAnimator(std::shared_ptr<Engine::Animation::Animator> animator) {
+    void SetPlayerAnimator(const std::shared_ptr<Engine::Animation::Animator>& animator) {
         _playerAnimator = animator;
     }
     void SetStopSound(Core::Interface::Audio::AudioReference sound) { _stopSound = std::move(sound); }
-    void SetAudioManager(std::shared_ptr<Core::Interface::Audio::IAudioManager> audio) { _audio = audio; }
-    void SetSpeedUpObject(std::shared_ptr<Engine::Scene::GameObject> object) { _speedUpObject = object; }
-    void SetStartEffect(std::shared_ptr<Engine::Scene::GameObject> object) { _startEffect = object; }
+    void SetAudioManager(const std::shared_ptr<Core::Interface::Audio::IAudioManager>& audio) {
+        _audio = audio;
+    }
+    void SetSpeedUpObject(const std::shared_ptr<Engine::Scene::GameObject>& object) {
+        _speedUpObject = object;
+    }
+    void SetStartEffect(const std::shared_ptr<Engine::Scene::GameObject>& object) { _startEffect = object; }
     // Template address of the teleport effect; empty for none.
     void SetTeleportEffect(std::string address) { _teleportEffect = std::move(address); }
 

@@ -8,6 +8,7 @@ namespace Game::Quillon {
 
 void PreSpawnerMechanicController::Tick(const std::shared_ptr<PreSpawnerMechanic>& warning, float delta) {
     // Held for the whole hand-over: the board may drop the warning's last other reference.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::shared_ptr<PreSpawnerMechanic> keep = warning;
     if (keep->Delay() > 0.f) {
         keep->Tick(delta);

@@ -21,7 +21,7 @@ public:
 
     static const char* StateName(StateType state);
 
-    void SetStateViewContainer(std::shared_ptr<Core::UI::StateViewContainer> container) {
+    void SetStateViewContainer(const std::shared_ptr<Core::UI::StateViewContainer>& container) {
         _container = container;
     }
 

@@ -17,8 +17,8 @@ public:
     static constexpr const char* FarParameter = "Far";
     static constexpr const char* StartedParameter = "Started";
 
-    void SetTurningTable(std::shared_ptr<Engine::Scene::Transform> table) { _turningTable = table; }
-    void SetSprinklerAnimator(std::shared_ptr<Engine::Animation::Animator> animator) {
+    void SetTurningTable(const std::shared_ptr<Engine::Scene::Transform>& table) { _turningTable = table; }
+    void SetSprinklerAnimator(const std::shared_ptr<Engine::Animation::Animator>& animator) {
         _sprinklerAnimator = animator;
     }
     // Degrees added to the aim angle, for the art's own orientation.

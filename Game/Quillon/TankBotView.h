@@ -17,8 +17,8 @@ public:
     static constexpr const char* FrostState = "Player_Frost";
     static constexpr const char* TeleportState = "Player_Teleportation";
 
-    void SetAnimator(std::shared_ptr<Engine::Animation::Animator> animator) { _animator = animator; }
-    void SetSnowImage(std::shared_ptr<Engine::Scene::GameObject> image) { _snowImage = image; }
+    void SetAnimator(const std::shared_ptr<Engine::Animation::Animator>& animator) { _animator = animator; }
+    void SetSnowImage(const std::shared_ptr<Engine::Scene::GameObject>& image) { _snowImage = image; }
     // Template address of the teleport effect; empty for none.
     void SetTeleportEffect(std::string address) { _teleportEffect = std::move(address); }
 
