@@ -27,9 +27,27 @@ void PreSpawnerMechanicController::Tick(const std::shared_ptr<PreSpawnerMechanic
     }
 }
 
+PreSpawnerMechanicController::PreSpawnerMechanicController(std::shared_ptr<MechanicBoard> board)
+    : _board(std::move(board)) {
+    _addedHandle = _board->OnMechanicAdded().Add(
+        [this](const MechanicBoard::MechanicPtr& mechanic, Engine::Scene::Vec2Int) {
+            if (auto warning = std::dynamic_pointer_cast<PreSpawnerMechanic>(mechanic))
+                _warnings.push_back(warning);
+        });
+}
+
+PreSpawnerMechanicController::~PreSpawnerMechanicController() {
+    _board->OnMechanicAdded().Remove(_addedHandle);
+}
+
 void PreSpawnerMechanicController::TickBoard(float delta) {
-    for (const auto& spot : _board->Grid()->GetMechanicSpots<PreSpawnerMechanic>())
-        Tick(spot.Mechanic, delta);
+    // A hand-over may bring new warnings; they start counting in the next tick.
+    const std::size_t count = _warnings.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (auto warning = _warnings[i].lock()) Tick(warning, delta);
+    }
+    std::erase_if(_warnings,
+                  [](const std::weak_ptr<PreSpawnerMechanic>& warning) { return warning.expired(); });
 }
 
 }  // namespace Game::Quillon

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "Game/Quillon/MechanicBoard.h"
 #include "Game/Quillon/PreSpawnerMechanic.h"
@@ -12,15 +13,22 @@ namespace Game::Quillon {
 // its place. Main thread only.
 class PreSpawnerMechanicController {
 public:
-    explicit PreSpawnerMechanicController(std::shared_ptr<MechanicBoard> board) : _board(std::move(board)) {}
+    // Follows the warnings that the board is given from here on.
+    explicit PreSpawnerMechanicController(std::shared_ptr<MechanicBoard> board);
+    ~PreSpawnerMechanicController();
+    PreSpawnerMechanicController(const PreSpawnerMechanicController&) = delete;
+    PreSpawnerMechanicController& operator=(const PreSpawnerMechanicController&) = delete;
 
     void Initialize() {}
     void Tick(const std::shared_ptr<PreSpawnerMechanic>& warning, float delta);
-    // Every warning on the board, in grid order.
+    // Every warning still on the board, in the order they came.
     void TickBoard(float delta);
 
 private:
     std::shared_ptr<MechanicBoard> _board;
+    Engine::Runtime::Signal<const MechanicBoard::MechanicPtr&, Engine::Scene::Vec2Int>::Handle _addedHandle =
+        0;
+    std::vector<std::weak_ptr<PreSpawnerMechanic>> _warnings;
 };
 
 }  // namespace Game::Quillon

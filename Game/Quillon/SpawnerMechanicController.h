@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -44,10 +45,20 @@ public:
     // The controller's own tick, once per level tick: the freeze is counted here, once, so
     // that it lasts its full time however many spawners the kind has on the board.
     virtual void Tick(float delta) { _botFreezeTime = std::max(0.f, _botFreezeTime - delta); }
-    // Every spawner of the kind in grid order, then the controller's own tick. Cells are read
-    // as they are reached, so a spawner that a spawn takes off the board is not ticked.
+    // Every spawner of the kind in grid order, then the controller's own tick. The spawners
+    // are those on the board at the first call (spawners are placed with the level); one
+    // that has left its cell since, also during this walk, is not ticked.
     void TickBoard(float delta) {
-        for (const auto& spot : _board->Grid()->template GetMechanicSpots<T>()) Tick(*spot.Mechanic, delta);
+        if (!_spotsTaken) {
+            for (const auto& spot : _board->Grid()->template GetMechanicSpots<T>())
+                _spots.push_back({spot.Position, spot.Mechanic});
+            _spotsTaken = true;
+        }
+        for (std::size_t i = 0; i < _spots.size(); ++i) {
+            auto spawner = _spots[i].spawner.lock();
+            if (!spawner || !OnItsCell(_spots[i].cell, spawner)) continue;
+            Tick(*spawner, delta);
+        }
         Tick(delta);
     }
 
@@ -84,7 +95,24 @@ protected:
     }
 
 private:
+    struct Spot {
+        Vec2Int cell;
+        std::weak_ptr<T> spawner;
+    };
+
+    bool OnItsCell(Vec2Int cell, const std::shared_ptr<T>& spawner) const {
+        auto model = _board->Grid()->Item(cell);
+        if (!model) return false;
+        for (const auto& mechanic : model->Mechanics()) {
+            if (mechanic.get() == static_cast<const Game::Interface::Quillon::ICellMechanic*>(spawner.get()))
+                return true;
+        }
+        return false;
+    }
+
     std::shared_ptr<MechanicBoard> _board;
+    std::vector<Spot> _spots;
+    bool _spotsTaken = false;
     float _botFreezeTime = 0.f;
 };
 

@@ -342,3 +342,26 @@ TEST(SpawnersTest, AStoredDirectionOutsideTheEnumerationWaitsForInput) {
     data.InitialDirection = static_cast<Game::Interface::Quillon::Direction>(9);
     EXPECT_EQ(data.ToModel()->Direction(), Game::Interface::Quillon::Direction::None);
 }
+
+// The board holds the warnings alone; the first hand-over's announcement takes the second
+// warning off the board, which must then be neither ticked nor handed over.
+TEST(SpawnersTest, AHandOverThatTakesTheNextWarningAwayIsSafe) {
+    auto grid = MakeGrid(2, 1);
+    auto board = std::make_shared<MechanicBoard>(grid);
+    PreSpawnerMechanicController warnings(board);
+    board->AddMechanic(std::make_shared<PreSpawnerMechanic>(std::make_shared<MosquitoBot>(), 1.f), {0, 0});
+    std::weak_ptr<PreSpawnerMechanic> second;
+    {
+        auto warning = std::make_shared<PreSpawnerMechanic>(std::make_shared<MosquitoBot>(), 1.f);
+        second = warning;
+        board->AddMechanic(warning, {1, 0});
+    }
+    board->OnRuntimeCreated().Add([&](const MechanicBoard::MechanicPtr&, Vec2Int) {
+        if (auto other = second.lock()) board->RemoveMechanic(other, {1, 0});
+    });
+    warnings.TickBoard(1.f);
+    EXPECT_TRUE(second.expired());
+    EXPECT_NE(grid->Item({0, 0})->GetMechanic<MosquitoBot>(), nullptr);
+    EXPECT_EQ(grid->Item({1, 0})->GetMechanic<MosquitoBot>(), nullptr);
+    EXPECT_TRUE(grid->Item({1, 0})->IsEmpty());
+}
