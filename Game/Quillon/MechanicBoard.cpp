@@ -1,5 +1,7 @@
 #include "Game/Quillon/MechanicBoard.h"
 
+#include "Game/Quillon/BotMechanic.h"
+
 namespace Game::Quillon {
 
 using Game::Interface::Quillon::CellMechanicProperty;
@@ -48,6 +50,16 @@ void MechanicBoard::ChangeHighlight(const Game::Interface::Quillon::ICellMechani
     } else if (mechanic.HasProperty(CellMechanicProperty::Bot)) {
         HighlightCell(cell, HighlightType::Bot);
     }
+}
+
+void MechanicBoard::KillBot(const std::shared_ptr<BotMechanic>& bot) {
+    if (!bot) return;
+    const std::shared_ptr<BotMechanic> keep = bot;
+    const Vec2Int cell = _grid->GetCellPosition(keep);
+    if (cell == IQuillonGrid::NotFound) return;
+    keep->Kill();
+    RemoveMechanic(keep, cell);
+    _onBotKilled.Invoke(*keep, cell);
 }
 
 }  // namespace Game::Quillon

@@ -6,15 +6,18 @@
 #include "Core/Json/JsonPolymorphBuilder.h"
 #include "Game/Quillon/AdPlaceLockMechanicData.h"
 #include "Game/Quillon/CompetitorBotData.h"
+#include "Game/Quillon/CompetitorBotGoal.h"
 #include "Game/Quillon/CompetitorSpawnerData.h"
 #include "Game/Quillon/EarlyWinFullFillRule.h"
 #include "Game/Quillon/EarlyWinRule.h"
 #include "Game/Quillon/HatchSpawnerData.h"
 #include "Game/Quillon/LevelData.h"
 #include "Game/Quillon/MosquitoBotData.h"
+#include "Game/Quillon/MosquitoBotGoal.h"
 #include "Game/Quillon/MosquitoSpawnerData.h"
 #include "Game/Quillon/PlayerMechanicData.h"
 #include "Game/Quillon/SprinklerBotData.h"
+#include "Game/Quillon/SprinklerBotGoal.h"
 #include "Game/Quillon/SprinklerSpawnerData.h"
 #include "Game/Quillon/TankBotData.h"
 
@@ -49,6 +52,12 @@ void QuillonJsonTypes::Register() {
             "Game.Quillon.SprinklerSpawnerData, Game.Quillon", JsonPolymorphAttribute());
         JsonPolymorphBuilder::Register<TankBotData>("Game.Quillon.TankBotData, Game.Quillon",
                                                     JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<SprinklerBotGoal>("Game.Quillon.SprinklerBotGoal, Game.Quillon",
+                                                         JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<MosquitoBotGoal>("Game.Quillon.MosquitoBotGoal, Game.Quillon",
+                                                        JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<CompetitorBotGoal>("Game.Quillon.CompetitorBotGoal, Game.Quillon",
+                                                          JsonPolymorphAttribute());
         JsonPolymorphBuilder::Register<LevelData>("Game.Quillon.LevelData, Game.Quillon");
     });
 }

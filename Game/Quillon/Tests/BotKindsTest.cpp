@@ -5,16 +5,24 @@
 #include <string>
 #include <vector>
 
+#include "Core/Json/Json.h"
 #include "Game/Quillon/CompetitorBot.h"
+#include "Game/Quillon/CompetitorBotController.h"
+#include "Game/Quillon/CompetitorBotGoal.h"
 #include "Game/Quillon/DirectionUtils.h"
 #include "Game/Quillon/HatchWallMechanic.h"
-#include "Game/Quillon/MosquitoBot.h"
+#include "Game/Quillon/LevelConfig.h"
+#include "Game/Quillon/MosquitoBotController.h"
+#include "Game/Quillon/MosquitoBotGoal.h"
 #include "Game/Quillon/PlayerMechanicController.h"
+#include "Game/Quillon/QuillonJsonTypes.h"
 #include "Game/Quillon/SprinklerBotController.h"
+#include "Game/Quillon/SprinklerBotData.h"
 #include "Game/Quillon/SprinklerSpawner.h"
 #include "Game/Quillon/TankBotController.h"
 #include "Game/Quillon/Tests/GridFixtures.h"
 #include "Game/Quillon/Tests/StepLoop.h"
+#include "Game/Quillon/UniqueEnemiesKilledGoalController.h"
 
 using namespace Game::Quillon;
 using namespace Game::Quillon::Testing;
@@ -149,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Ratios, CompetitorSpeedTest,
 
 TEST(BotKindsTest, ABotWithoutConfigIsAnError) {
     auto board = std::make_shared<MechanicBoard>(MakeGrid(2, 2));
-    BotMechanicController<MosquitoBot> controller(board, Configs());
+    MosquitoBotController controller(board, Configs());
     MosquitoBot bot;
     try {
         controller.SetupMechanic(bot);
@@ -246,4 +254,47 @@ TEST(BotKindsTest, KillingABotTellsItsSpawner) {
     EXPECT_FALSE(bot->IsAlive());
     EXPECT_EQ(spawner->ContentInstance(), nullptr);
     EXPECT_FLOAT_EQ(spawner->CountdownTime(), 2.f);
+}
+
+TEST(BotKindsTest, AKillCountsOnlyForTheGoalOfExactlyItsKind) {
+    auto grid = MakeGrid(2, 2);
+    auto board = std::make_shared<MechanicBoard>(grid);
+    UniqueEnemiesKilledGoalController<MosquitoBot> mosquitoGoal(board, 2);
+    UniqueEnemiesKilledGoalController<SprinklerBot> sprinklerGoal(board, 2);
+    UniqueEnemiesKilledGoalController<CompetitorBot> competitorGoal(board, 2);
+    std::vector<Vec2Int> progress;
+    mosquitoGoal.OnProgressChanged().Add([&](Vec2Int cell) { progress.push_back(cell); });
+    for (Vec2Int cell : {Vec2Int{0, 1}, Vec2Int{1, 1}, Vec2Int{1, 0}}) {
+        auto mosquito = std::make_shared<MosquitoBot>();
+        grid->Item(cell)->AddMechanic(mosquito);
+        mosquito->StartMove(*grid);
+        board->KillBot(mosquito);
+        EXPECT_FALSE(mosquito->IsAlive());
+        EXPECT_TRUE(grid->Item(cell)->IsEmpty());
+    }
+    // Capped at the target; a bot that is not on the board is not killed again.
+    EXPECT_EQ(mosquitoGoal.Count(), 2);
+    EXPECT_TRUE(mosquitoGoal.IsComplete());
+    EXPECT_EQ(progress, (std::vector<Vec2Int>{{0, 1}, {1, 1}}));
+    EXPECT_EQ(sprinklerGoal.Count(), 0);
+    EXPECT_EQ(competitorGoal.Count(), 0);
+    mosquitoGoal.Increment(0, {0, 0});
+    EXPECT_EQ(progress.size(), 2u);
+}
+
+TEST(BotKindsTest, BotGoalsAndBotsAreReadFromLevelData) {
+    QuillonJsonTypes::Register();
+    auto config = Core::Json::Json::Deserialize<LevelConfig>(
+        R"({"Version": 3, "Data": {"Cells": [{"Position": "0;0"}],
+            "Mechanics": [{"__type": "SprinklerBotData", "Position": "0;0"}],
+            "Goals": [{"__type": "MosquitoBotGoal", "count": 3}, {"__type": "CompetitorBotGoal", "count": 1}]}})");
+    ASSERT_NE(config.Data, nullptr);
+    ASSERT_EQ(config.Data->Goals.size(), 2u);
+    auto goal = std::dynamic_pointer_cast<MosquitoBotGoal>(config.Data->Goals[0]);
+    ASSERT_NE(goal, nullptr);
+    EXPECT_EQ(goal->Count, 3);
+    EXPECT_NE(std::dynamic_pointer_cast<CompetitorBotGoal>(config.Data->Goals[1]), nullptr);
+    auto sprinkler = std::dynamic_pointer_cast<SprinklerBotData>(config.Data->Mechanics[0]);
+    ASSERT_NE(sprinkler, nullptr);
+    EXPECT_NE(sprinkler->ToModel(), nullptr);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Core/Json/Json.h"
+#include "Game/Quillon/CompetitorSpawnerController.h"
 #include "Game/Quillon/CompetitorSpawnerData.h"
 #include "Game/Quillon/HatchSpawnerController.h"
 #include "Game/Quillon/HatchSpawnerData.h"
@@ -15,7 +16,7 @@
 #include "Game/Quillon/PlayerMechanicData.h"
 #include "Game/Quillon/PreSpawnerMechanicController.h"
 #include "Game/Quillon/QuillonJsonTypes.h"
-#include "Game/Quillon/SprinklerSpawner.h"
+#include "Game/Quillon/SprinklerSpawnerController.h"
 #include "Game/Quillon/TankBotData.h"
 #include "Game/Quillon/Tests/GridFixtures.h"
 #include "Game/Quillon/Tests/StepLoop.h"
@@ -202,7 +203,7 @@ std::shared_ptr<T> MakeSpawner(float spawnDelay, float respawnDelay, bool respaw
     return spawner;
 }
 
-using SprinklerBoard = SpawnerBoard<SprinklerSpawner, BotSpawnerMechanicController<SprinklerSpawner>>;
+using SprinklerBoard = SpawnerBoard<SprinklerSpawner, SprinklerSpawnerController>;
 using MosquitoBoard = SpawnerBoard<MosquitoSpawner, MosquitoSpawnerController>;
 
 }  // namespace
@@ -247,7 +248,7 @@ TEST(SpawnersTest, WithoutRespawnDelayBotsComeAtOnceAndMarkTheirCell) {
     std::vector<Vec2Int> announced;
     board->OnRuntimeCreated().Add(
         [&](const MechanicBoard::MechanicPtr&, Vec2Int cell) { announced.push_back(cell); });
-    BotSpawnerMechanicController<SprinklerSpawner> controller(board);
+    SprinklerSpawnerController controller(board);
     controller.TickBoard(Quarter);
     auto bot = grid->Item({0, 0})->GetMechanic<SprinklerBot>();
     ASSERT_NE(bot, nullptr);
