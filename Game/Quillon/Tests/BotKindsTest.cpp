@@ -20,6 +20,7 @@
 #include "Game/Quillon/SprinklerBotData.h"
 #include "Game/Quillon/SprinklerSpawner.h"
 #include "Game/Quillon/TankBotController.h"
+#include "Game/Quillon/TeleportMechanic.h"
 #include "Game/Quillon/Tests/GridFixtures.h"
 #include "Game/Quillon/Tests/StepLoop.h"
 #include "Game/Quillon/UniqueEnemiesKilledGoalController.h"
@@ -297,4 +298,31 @@ TEST(BotKindsTest, BotGoalsAndBotsAreReadFromLevelData) {
     auto sprinkler = std::dynamic_pointer_cast<SprinklerBotData>(config.Data->Mechanics[0]);
     ASSERT_NE(sprinkler, nullptr);
     EXPECT_NE(sprinkler->ToModel(), nullptr);
+}
+
+TEST(BotKindsTest, ABotJumpsThroughATeleportAndHeadsOnByItsStrategy) {
+    auto grid = MakeGrid(4, 2);
+    auto board = std::make_shared<MechanicBoard>(grid);
+    auto entry = std::make_shared<TeleportMechanic>(TeleportMechanicGroupType::Group2);
+    auto exit = std::make_shared<TeleportMechanic>(TeleportMechanicGroupType::Group2);
+    grid->Item({1, 0})->AddMechanic(entry);
+    grid->Item({2, 1})->AddMechanic(exit);
+    auto mosquito = std::make_shared<MosquitoBot>();
+    mosquito->SetMovementStrategy(std::make_shared<StraightAhead>(Direction::Right));
+    grid->Item({0, 0})->AddMechanic(mosquito);
+    MosquitoBotController controller(board, {BotConfig{"MosquitoBot", 20.f}});
+    controller.SetupMechanic(*mosquito);
+    controller.Initialize();
+    int jumps = 0;
+    controller.OnTeleportAnimation().Add([&](const MosquitoBot&, Vec2Int from) {
+        EXPECT_EQ(from, (Vec2Int{1, 0}));
+        ++jumps;
+    });
+    for (int i = 0; i < 40 && mosquito->Position().x < 2; ++i)
+        StepMover(*board, mosquito, controller, 1.f / 60.f);
+    EXPECT_EQ(jumps, 1);
+    EXPECT_EQ(mosquito->Position(), (Vec2Int{2, 1}));
+    EXPECT_EQ(mosquito->LastPortal(), exit);
+    EXPECT_EQ(mosquito->NextPosition(), (Vec2Int{3, 1}));
+    EXPECT_EQ(grid->Item({2, 1})->GetMechanic<MosquitoBot>(), mosquito);
 }
