@@ -54,6 +54,7 @@ void MechanicBoard::ChangeHighlight(const Game::Interface::Quillon::ICellMechani
 
 void MechanicBoard::KillBot(const std::shared_ptr<BotMechanic>& bot) {
     if (!bot) return;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization) held across the signals
     const std::shared_ptr<BotMechanic> keep = bot;
     const Vec2Int cell = _grid->GetCellPosition(keep);
     if (cell == IQuillonGrid::NotFound) return;
