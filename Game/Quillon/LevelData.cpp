@@ -11,6 +11,7 @@
 
 #include "Core/Json/JsonPolymorphBuilder.h"
 #include "Game/Quillon/InvalidLevelException.h"
+#include "Game/Quillon/PlayerMechanicData.h"
 #include "Game/Quillon/QuillonGrid.h"
 #include "Game/Quillon/TeleportMechanicData.h"
 
@@ -70,6 +71,11 @@ void LevelData::Validate(std::string_view levelName) const {
                                                     mechanic->Position.y));
         }
     }
+    // Without the piece the level cannot be taken over; refuse it here, not at the start.
+    const bool hasPlayer = std::any_of(Mechanics.begin(), Mechanics.end(), [](const auto& mechanic) {
+        return dynamic_cast<const PlayerMechanicData*>(mechanic.get()) != nullptr;
+    });
+    if (!hasPlayer) throw InvalidLevelException(fmt::format("Level '{}' has no player piece", levelName));
     ValidateTeleports(levelName);
 }
 

@@ -55,8 +55,8 @@ public:
 
     // Refuses a level that cannot be played, with InvalidLevelException naming the level:
     // a position beyond MaxCoordinate, a board larger than QuillonGrid::MaxSize either way,
-    // a stored mechanic that stands on no cell of the level, or a teleport without a
-    // partner of its group.
+    // a stored mechanic that stands on no cell of the level, no player piece, or a teleport
+    // without a partner of its group.
     void Validate(std::string_view levelName) const;
 
     bool HasMechanic(const std::type_info& type) const;

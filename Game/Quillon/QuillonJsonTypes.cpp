@@ -8,16 +8,28 @@
 #include "Game/Quillon/CherryGoal.h"
 #include "Game/Quillon/CherrySpawnerData.h"
 #include "Game/Quillon/CoinMechanicData.h"
+#include "Game/Quillon/CompetitorBotData.h"
+#include "Game/Quillon/CompetitorBotGoal.h"
+#include "Game/Quillon/CompetitorSpawnerData.h"
 #include "Game/Quillon/DecorationMechanicData.h"
 #include "Game/Quillon/EarlyWinFullFillRule.h"
 #include "Game/Quillon/EarlyWinRule.h"
+#include "Game/Quillon/HatchSpawnerData.h"
 #include "Game/Quillon/LevelData.h"
+#include "Game/Quillon/MosquitoBotData.h"
+#include "Game/Quillon/MosquitoBotGoal.h"
+#include "Game/Quillon/MosquitoSpawnerData.h"
 #include "Game/Quillon/PaintBucketGoal.h"
 #include "Game/Quillon/PaintBucketMechanicData.h"
+#include "Game/Quillon/PlayerMechanicData.h"
 #include "Game/Quillon/SpeedUpGoal.h"
 #include "Game/Quillon/SpeedUpMechanicData.h"
+#include "Game/Quillon/SprinklerBotData.h"
+#include "Game/Quillon/SprinklerBotGoal.h"
+#include "Game/Quillon/SprinklerSpawnerData.h"
 #include "Game/Quillon/StopBlockersGoal.h"
 #include "Game/Quillon/StopBlockersMechanicData.h"
+#include "Game/Quillon/TankBotData.h"
 #include "Game/Quillon/TeleportMechanicData.h"
 
 namespace Game::Quillon {
@@ -33,6 +45,30 @@ void QuillonJsonTypes::Register() {
             "Game.Quillon.EarlyWinFullFillRule, Game.Quillon", JsonPolymorphAttribute());
         JsonPolymorphBuilder::Register<AdPlaceLockMechanicData>(
             "Game.Quillon.AdPlaceLockMechanicData, Game.Quillon", JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<CompetitorBotData>("Game.Quillon.CompetitorBotData, Game.Quillon",
+                                                          JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<CompetitorSpawnerData>(
+            "Game.Quillon.CompetitorSpawnerData, Game.Quillon", JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<HatchSpawnerData>("Game.Quillon.HatchSpawnerData, Game.Quillon",
+                                                         JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<MosquitoBotData>("Game.Quillon.MosquitoBotData, Game.Quillon",
+                                                        JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<MosquitoSpawnerData>("Game.Quillon.MosquitoSpawnerData, Game.Quillon",
+                                                            JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<PlayerMechanicData>("Game.Quillon.PlayerMechanicData, Game.Quillon",
+                                                           JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<SprinklerBotData>("Game.Quillon.SprinklerBotData, Game.Quillon",
+                                                         JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<SprinklerSpawnerData>(
+            "Game.Quillon.SprinklerSpawnerData, Game.Quillon", JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<TankBotData>("Game.Quillon.TankBotData, Game.Quillon",
+                                                    JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<SprinklerBotGoal>("Game.Quillon.SprinklerBotGoal, Game.Quillon",
+                                                         JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<MosquitoBotGoal>("Game.Quillon.MosquitoBotGoal, Game.Quillon",
+                                                        JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<CompetitorBotGoal>("Game.Quillon.CompetitorBotGoal, Game.Quillon",
+                                                          JsonPolymorphAttribute());
         JsonPolymorphBuilder::Register<LevelData>("Game.Quillon.LevelData, Game.Quillon");
         JsonPolymorphBuilder::Register<SpeedUpMechanicData>("Game.Quillon.SpeedUpMechanicData, Game.Quillon",
                                                             JsonPolymorphAttribute());

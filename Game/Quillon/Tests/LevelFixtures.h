@@ -8,16 +8,21 @@
 #include "Engine/Container/Container.h"
 #include "Game/Interface/Quillon/CoreStateContext.h"
 #include "Game/Quillon/LevelData.h"
+#include "Game/Quillon/PlayerMechanicData.h"
 #include "Game/Quillon/QuillonCoreContextData.h"
 #include "Game/Quillon/QuillonGameContext.h"
 
 namespace Game::Quillon::Testing {
 
-// Every cell of the rectangle from (minX, minY) to (maxX, maxY).
+// Every cell of the rectangle from (minX, minY) to (maxX, maxY), with the player piece at
+// (minX, minY).
 inline std::shared_ptr<LevelData> RectangleLevel(int minX, int minY, int maxX, int maxY) {
     auto level = std::make_shared<LevelData>();
     for (int x = minX; x <= maxX; ++x)
         for (int y = minY; y <= maxY; ++y) level->Cells.push_back({{x, y}});
+    auto player = std::make_shared<PlayerMechanicData>();
+    player->Position = {minX, minY};
+    level->Mechanics.push_back(player);
     return level;
 }
 

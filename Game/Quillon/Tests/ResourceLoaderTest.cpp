@@ -33,7 +33,8 @@ namespace {
 
 constexpr const char* LevelGuid = "1e7e1000000000000000000000000001";
 constexpr const char* LevelText =
-    R"({"Version": 3, "Data": {"Cells": [{"Position": "0;0"}, {"Position": "1;0"}], "LevelTime": 30}})";
+    R"({"Version": 3, "Data": {"Cells": [{"Position": "0;0"}, {"Position": "1;0"}],
+        "Mechanics": [{"__type": "PlayerMechanicData", "Position": "0;0"}], "LevelTime": 30}})";
 
 class FakeProgression final : public IProgressionManager {
 public:
@@ -171,6 +172,8 @@ TEST_F(ResourceLoaderTest, EditorTextsPassTheSameValidationAsFiles) {
              Case{R"({"Version": 3, "Data": {"Cells": [{"Position": "0;0"}, {"Position": "0;64"}]}})",
                   "Level 'Edited_1' is 1x65 cells, larger than the maximum 64x64"},
              Case{R"({"Version": 3})", "Level 'Edited_1' has no level data"},
+             Case{R"({"Version": 3, "Data": {"Cells": [{"Position": "0;0"}]}})",
+                  "Level 'Edited_1' has no player piece"},
          }) {
         auto context = CoreContext(Editor(c.text));
         auto task = loader->LoadResources(context);

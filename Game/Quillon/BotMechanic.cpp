@@ -1,0 +1,36 @@
+#include "Game/Quillon/BotMechanic.h"
+
+#include "Game/Quillon/DirectionUtils.h"
+#include "Game/Quillon/IQuillonGrid.h"
+
+namespace Game::Quillon {
+
+using Game::Interface::Quillon::Direction;
+
+std::string BotMechanic::KindName() const {
+    std::string name = ToString();
+    return name.size() >= 2 ? name.substr(1, name.size() - 2) : name;
+}
+
+void BotMechanic::StartMove(const IQuillonGrid& grid) {
+    _alive = true;
+    CalculateBoardChange(grid);
+}
+
+void BotMechanic::CalculateBoardChange(const IQuillonGrid& grid) {
+    if (!_alive) return;
+    if (!_strategy) {
+        SetDirection(Direction::None);
+        return;
+    }
+    const Engine::Scene::Vec2Int target = _strategy->NextTarget(*this, grid);
+    SetDirection(DirectionUtils::GetDirection(target - Position()));
+}
+
+void BotMechanic::Kill() {
+    if (!_alive) return;
+    _alive = false;
+    if (auto spawner = Spawner()) spawner->Reset();
+}
+
+}  // namespace Game::Quillon

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Game/Quillon/BotConfig.h"
+#include "Game/Quillon/IBotMovementStrategy.h"
+#include "Game/Quillon/MechanicProperties.h"
+#include "Game/Quillon/MovingMechanic.h"
+
+namespace Game::Quillon {
+
+class IQuillonGrid;
+
+// Common base of the bot kinds: speed and strategy come from its config, it is alive from
+// StartMove until it is killed.
+class BotMechanic : public MovingMechanic {
+public:
+    BotMechanic() : MovingMechanic(Game::Interface::Quillon::Direction::None) {}
+
+    Game::Interface::Quillon::CellMechanicProperty Properties() const override {
+        return MechanicProperties::Bot;
+    }
+    // The config's step time; 0 (never moves) before a config is set.
+    float Speed() const override { return _config ? _config->Speed : 0.f; }
+
+    // The class name that selects the bot's config ("TankBot").
+    std::string KindName() const;
+
+    const std::optional<BotConfig>& Config() const { return _config; }
+    void SetConfig(const BotConfig& config) { _config = config; }
+    void SetMovementStrategy(std::shared_ptr<IBotMovementStrategy> strategy) {
+        _strategy = std::move(strategy);
+    }
+
+    bool IsAlive() const { return _alive; }
+    void StartMove(const IQuillonGrid& grid);
+    // Heads for the strategy's next target while alive; stands without a strategy.
+    void CalculateBoardChange(const IQuillonGrid& grid);
+    // The destruction step: tells the spawner its content is gone and marks the bot dead.
+    void Kill();
+
+    const std::shared_ptr<Game::Interface::Quillon::ICellMechanic>& LastPortal() const { return _lastPortal; }
+    void SetLastPortal(std::shared_ptr<Game::Interface::Quillon::ICellMechanic> portal) {
+        _lastPortal = std::move(portal);
+    }
+    // Held still by the freeze-bots booster.
+    virtual bool IsSensitive() const { return true; }
+
+private:
+    std::optional<BotConfig> _config;
+    std::shared_ptr<IBotMovementStrategy> _strategy;
+    std::shared_ptr<Game::Interface::Quillon::ICellMechanic> _lastPortal;
+    bool _alive = false;
+};
+
+}  // namespace Game::Quillon

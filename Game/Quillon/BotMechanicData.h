@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "Game/Quillon/MechanicData.h"
+
+namespace Game::Quillon {
+
+// The stored record of a bot of kind T: its cell only.
+template <class T>
+class BotMechanicData : public MechanicData {
+public:
+    template <class V>
+    void Describe(V& v) {
+        MechanicData::Describe(v);
+    }
+    std::shared_ptr<T> ToModel() const { return std::make_shared<T>(); }
+};
+
+}  // namespace Game::Quillon

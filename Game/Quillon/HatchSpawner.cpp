@@ -1,0 +1,30 @@
+#include "Game/Quillon/HatchSpawner.h"
+
+#include "Game/Quillon/HatchWallMechanic.h"
+
+namespace Game::Quillon {
+
+using Game::Interface::Quillon::SpawnerTickResult;
+
+std::shared_ptr<Game::Interface::Quillon::ICellMechanic> HatchSpawner::CreateContentMechanic() {
+    _lifeTimeout = static_cast<float>(_lifeTicks);
+    return std::make_shared<HatchWallMechanic>();
+}
+
+SpawnerTickResult HatchSpawner::Tick(float delta) {
+    if (_stopTimeout > 0.f) {
+        _stopTimeout -= delta;
+        if (_lifeTimeout > 0.f || ContentInstance()) {
+            _lifeTimeout = 0.f;
+            return SpawnerTickResult::Despawn;
+        }
+        return SpawnerTickResult::Idle;
+    }
+    if (_lifeTimeout > 0.f) {
+        _lifeTimeout -= delta;
+        return _lifeTimeout <= 0.f ? SpawnerTickResult::Despawn : SpawnerTickResult::Idle;
+    }
+    return SpawnerMechanic::Tick(delta);
+}
+
+}  // namespace Game::Quillon

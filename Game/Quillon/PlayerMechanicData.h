@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "Game/Interface/Quillon/Direction.h"
+#include "Game/Quillon/MechanicData.h"
+#include "Game/Quillon/PlayerMechanic.h"
+
+namespace Game::Quillon {
+
+// The stored record of the cleaner piece: its cell and the level's initial direction.
+class PlayerMechanicData final : public MechanicData {
+public:
+    Game::Interface::Quillon::Direction InitialDirection = Game::Interface::Quillon::Direction::None;
+
+    template <class V>
+    void Describe(V& v) {
+        MechanicData::Describe(v);
+        v("InitialDirection", InitialDirection);
+    }
+
+    // A stored direction outside the enumeration reads as None (the piece waits for input).
+    std::shared_ptr<PlayerMechanic> ToModel() const {
+        using Game::Interface::Quillon::Direction;
+        const auto value = static_cast<int>(InitialDirection);
+        const bool known =
+            value >= static_cast<int>(Direction::None) && value <= static_cast<int>(Direction::Right);
+        return std::make_shared<PlayerMechanic>(known ? InitialDirection : Direction::None);
+    }
+};
+
+}  // namespace Game::Quillon

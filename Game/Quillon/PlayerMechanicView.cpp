@@ -1,0 +1,44 @@
+#include "Game/Quillon/PlayerMechanicView.h"
+
+#include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Tasks/CancellationToken.h"
+
+namespace Game::Quillon {
+
+void PlayerMechanicView::SetModel(std::shared_ptr<PlayerMechanic> model) {
+    UnsetModel();
+    _model = std::move(model);
+    if (!_model) return;
+    _spedUpHandle = _model->UpdateSpedUpState().Add([this](bool on) {
+        if (auto object = _speedUpObject.lock()) object->SetActive(on);
+    });
+    _startHandle = _model->OnGameStartEvent().Add([this] {
+        if (auto object = _startEffect.lock()) object->SetActive(false);
+    });
+    if (auto object = _startEffect.lock()) object->SetActive(!_model->Initialized());
+    if (auto object = _speedUpObject.lock()) object->SetActive(_model->IsSpeedUpActive());
+}
+
+void PlayerMechanicView::UnsetModel() {
+    if (!_model) return;
+    _model->UpdateSpedUpState().Remove(_spedUpHandle);
+    _model->OnGameStartEvent().Remove(_startHandle);
+    _model.reset();
+}
+
+void PlayerMechanicView::PlayStopAnimation() {
+    if (auto audio = _audio.lock()) audio->PlaySound(_stopSound, Engine::Tasks::CancellationToken());
+    if (auto animator = _playerAnimator.lock()) animator->Play(StopState);
+}
+
+void PlayerMechanicView::PlayTeleportAnimation(Engine::Scene::Vec3 worldPosition) {
+    if (auto animator = _playerAnimator.lock()) animator->Play(TeleportState);
+    if (_teleportEffect.empty()) return;
+    auto parent = GetTransform() ? GetTransform()->Parent() : nullptr;
+    Engine::Scene::TemplateRegistry::Instance().Instantiate(
+        _teleportEffect, parent ? parent->GetGameObject() : nullptr, worldPosition,
+        Engine::Scene::Quaternion::Identity());
+}
+
+}  // namespace Game::Quillon
