@@ -276,11 +276,12 @@ TEST(LevelFile, ReadsTheBoardPiecesAndTheirGoals) {
             {"__type": "CoinMechanicData", "Position": "1;0", "RewardAmount": 3},
             {"__type": "DecorationMechanicData", "Position": "0;0", "DecorationType": 9, "Size": "2;1"},
             {"__type": "TeleportMechanicData", "Position": "0;0", "GroupType": 2},
-            {"__type": "TeleportMechanicData", "Position": "1;0", "GroupType": 2}],
+            {"__type": "TeleportMechanicData", "Position": "1;0", "GroupType": 2},
+            {"__type": "PlayerMechanicData", "Position": "1;0"}],
         "ExternalMechanics": [{"__type": "CherrySpawnerData", "PreInstalled": 4, "MaxCountOnBoard": 3}],
         "Goals": [{"__type": "CherryGoal", "count": 10}, {"__type": "SpeedUpGoal", "count": 2}]})",
                                      level);
-    ASSERT_EQ(level.Mechanics.size(), 7u);
+    ASSERT_EQ(level.Mechanics.size(), 8u);
     auto bucket = std::dynamic_pointer_cast<PaintBucketMechanicData>(level.Mechanics[0])->ToModel();
     EXPECT_EQ(bucket->Radius(), 4);
     EXPECT_TRUE(bucket->IsInfinite);
