@@ -83,9 +83,11 @@ struct ButtonParts {
 
 ButtonParts MakeButton(const std::shared_ptr<GameObject>& parent, const std::string& name, Vec2 position) {
     auto object = Place(name, parent, {0.5f, 0.f}, {0.5f, 0.f}, position, {340.f, 128.f});
+    // Children draw after their parent: the edge first, the face over it.
     auto edge = Place("Edge", object, {0.f, 0.f}, {1.f, 1.f}, {0.f, -6.f}, {0.f, 0.f});
     auto edgeImage = Shape(edge, Hex("#2E9A47"), 28.f);
-    auto face = Shape(object, Hex("#3DC25B"), 28.f, true);
+    auto faceObject = Place("Face", object, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto face = Shape(faceObject, Hex("#3DC25B"), 28.f, true);
     auto button = object->AddComponent<Engine::UI::Button>();
     button->SetTargetGraphic(face);
     auto label = Label(object, "Label", {0.f, 0.f}, {300.f, 100.f}, 56, Engine::Render::FontStyle::Bold,
