@@ -35,7 +35,7 @@ std::shared_ptr<UIVeil> UIVeilManager::Top() {
     return nullptr;
 }
 
-Task<> UIVeilManager::Show(std::shared_ptr<UIVeil> veil, bool instant) {
+Task<> UIVeilManager::Show(const std::shared_ptr<UIVeil>& veil, bool instant) {
     if (!veil || Holds(_list, veil)) return Engine::Tasks::CompletedTask();
     auto top = Top();
     _list.push_back(veil);
@@ -47,7 +47,7 @@ Task<> UIVeilManager::Show(std::shared_ptr<UIVeil> veil, bool instant) {
     return veil->Show(from, instant);
 }
 
-Task<> UIVeilManager::Hide(std::shared_ptr<UIVeil> veil, bool instant) {
+Task<> UIVeilManager::Hide(const std::shared_ptr<UIVeil>& veil, bool instant) {
     if (!veil) return Engine::Tasks::CompletedTask();
     auto found =
         std::find_if(_list.begin(), _list.end(), [&](const auto& entry) { return entry.lock() == veil; });

@@ -17,8 +17,8 @@ class UIVeil;
 // views). Veils are held weakly: they live in their views. Main thread only.
 class UIVeilManager final : public Core::Interface::GameState::IGameStateContainer {
 public:
-    Engine::Tasks::Task<> Show(std::shared_ptr<UIVeil> veil, bool instant = false);
-    Engine::Tasks::Task<> Hide(std::shared_ptr<UIVeil> veil, bool instant = false);
+    Engine::Tasks::Task<> Show(const std::shared_ptr<UIVeil>& veil, bool instant = false);
+    Engine::Tasks::Task<> Hide(const std::shared_ptr<UIVeil>& veil, bool instant = false);
 
     void Clear() override { _list.clear(); }
 

@@ -30,7 +30,7 @@ public:
         _veilManager = injector.TryGet<UIVeilManager>();
     }
 
-    void SetContainer(std::shared_ptr<UIContainer> container) { _container = std::move(container); }
+    void SetContainer(const std::shared_ptr<UIContainer>& container) { _container = container; }
     std::shared_ptr<UIContainer> Container() const { return _container.lock(); }
     std::shared_ptr<Engine::Scene::RectTransform> Root() const { return Part(&UIContainer::Root); }
     std::shared_ptr<UIVeil> Veil() const { return Part(&UIContainer::Veil); }
