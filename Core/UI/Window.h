@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "Core/Common/Scene/EventSystemContainer.h"
+#include "Core/Interface/Audio/AudioAsset.h"
+#include "Core/Interface/Audio/AudioReference.h"
+#include "Core/Interface/Audio/IAudioManager.h"
 #include "Core/UI/UIComponent.h"
 #include "Core/UI/UIContainer.h"
 #include "Core/UI/UIVeilManager.h"
@@ -20,7 +23,8 @@ namespace Core::UI {
 // the hide without waiting for it, and a subclass that must not close so overrides the
 // handler. Showing and hiding block input while the veil and the animator play (see
 // WindowBehaviour). The parts come from the UIContainer set with SetContainer, else the one
-// on the view's own object, read when the view wakes.
+// on the view's own object, read when the view wakes. Its sounds play when it starts to show
+// and to hide, while an audio manager is bound.
 template <class TModel>
 class Window : public UIComponent<TModel>, public Core::Common::EventSystemContainer::IBackButtonListener {
     static_assert(std::is_base_of_v<WindowModel, TModel>, "a window shows a window model");
@@ -28,7 +32,15 @@ class Window : public UIComponent<TModel>, public Core::Common::EventSystemConta
 public:
     void Inject(Engine::Container::Injector& injector) override {
         _veilManager = injector.TryGet<UIVeilManager>();
+        _audioManager = injector.TryGet<Core::Interface::Audio::IAudioManager>();
     }
+
+    void SetSounds(Core::Interface::Audio::AudioReference show, Core::Interface::Audio::AudioReference hide) {
+        _soundShow = std::move(show);
+        _soundHide = std::move(hide);
+    }
+    const Core::Interface::Audio::AudioReference& SoundShow() const { return _soundShow; }
+    const Core::Interface::Audio::AudioReference& SoundHide() const { return _soundHide; }
 
     void SetContainer(const std::shared_ptr<UIContainer>& container) { _container = container; }
     std::shared_ptr<UIContainer> Container() const { return _container.lock(); }
@@ -60,8 +72,9 @@ protected:
             });
     }
 
-    Engine::Tasks::Task<> ShowInitiation(Engine::Tasks::CancellationToken) override {
+    Engine::Tasks::Task<> ShowInitiation(Engine::Tasks::CancellationToken token) override {
         WindowBehaviour::ShowInitiation(this->template SharedFromThis<Window>());
+        Play(_soundShow, token);
         return Engine::Tasks::CompletedTask();
     }
     Engine::Tasks::Task<> ShowCompletion(Engine::Tasks::CancellationToken token) override {
@@ -69,6 +82,7 @@ protected:
                                                _veilManager, std::move(token));
     }
     Engine::Tasks::Task<> HideInitiation(Engine::Tasks::CancellationToken token) override {
+        Play(_soundHide, token);
         return WindowBehaviour::HideInitiation(this->template SharedFromThis<Window>(), _container.lock(),
                                                _veilManager, std::move(token));
     }
@@ -78,6 +92,11 @@ protected:
     }
 
 private:
+    void Play(const Core::Interface::Audio::AudioReference& sound,
+              const Engine::Tasks::CancellationToken& token) {
+        if (auto audio = _audioManager; audio && sound.HasGuid()) audio->PlaySound(sound, token);
+    }
+
     template <class P>
     std::shared_ptr<P> Part(std::shared_ptr<P> (UIContainer::*get)() const) const {
         auto container = _container.lock();
@@ -87,6 +106,9 @@ private:
     // The container lives on the view's own object or below it.
     std::weak_ptr<UIContainer> _container;
     std::shared_ptr<UIVeilManager> _veilManager;
+    std::shared_ptr<Core::Interface::Audio::IAudioManager> _audioManager;
+    Core::Interface::Audio::AudioReference _soundShow;
+    Core::Interface::Audio::AudioReference _soundHide;
 };
 
 }  // namespace Core::UI

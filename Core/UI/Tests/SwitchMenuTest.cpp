@@ -11,6 +11,8 @@
 #include "Core/UI/ClickHandler.h"
 #include "Core/UI/StateButton.h"
 #include "Core/UI/StateViewContainer.h"
+#include "Core/UI/Tests/WindowTesting.h"
+#include "Engine/Container/Container.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/GameObject.h"
@@ -63,6 +65,9 @@ protected:
             auto look = object->AddComponent<StateViewContainer>();
             tab->SetContainer(look);
             tab->SetSortingLayer("Tab" + std::to_string(i));
+            tab->SetSounds(Core::Interface::Audio::AudioReference("in" + std::to_string(i)),
+                           Core::Interface::Audio::AudioReference("out" + std::to_string(i)));
+            audioContainer->Inject(tab);
             tab->OnActiveChanged = [this, i](bool active) {
                 sounds.push_back(std::to_string(i) + (active ? "+" : "-"));
             };
@@ -73,12 +78,21 @@ protected:
         menu->SetViews(menuState, highlight, nullptr);
         menu->SetHighlightTransition(0.25f);
     }
-    ~SwitchMenuTest() override { scenes.Reset(); }
+    ~SwitchMenuTest() override {
+        scenes.Reset();
+        audioContainer->Teardown();
+    }
 
     std::string Layer() const { return menu->Canvas()->SortingLayerName(); }
 
     Engine::Runtime::TestLoop loop;
     Engine::Scene::SceneManager& scenes = Engine::Scene::SceneManager::Instance();
+    std::shared_ptr<WindowTesting::Sounds> audio = std::make_shared<WindowTesting::Sounds>();
+    std::shared_ptr<Engine::Container::Container> audioContainer = [this] {
+        auto root = Engine::Container::Container::CreateRoot();
+        root->Bind<Core::Interface::Audio::IAudioManager>().FromInstance(audio);
+        return root;
+    }();
     std::shared_ptr<SwitchMenu> menu;
     std::shared_ptr<StateViewContainer> menuState;
     std::shared_ptr<Engine::Scene::RectTransform> highlight;
@@ -102,12 +116,18 @@ TEST_F(SwitchMenuTest, ATabBecomesActiveTakesItsLayerAtOnceAndTheHighlightFollow
     loop.StepSeconds(0.2);
     EXPECT_FLOAT_EQ(highlight->Position().x, 200.f);
 
+    EXPECT_EQ(audio->played, (std::vector<std::string>{"in2"})) << "only the tab that changed plays";
+
     // The same tab again: asked again, no sound, the highlight stays.
     sounds.clear();
+    audio->played.clear();
     EXPECT_TRUE(menu->Switch(tabs[2]).IsCompletedSuccessfully());
     EXPECT_EQ(tabs[2]->calls, (std::vector<std::string>{"Show", "Show"}));
     EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(audio->played.empty());
     EXPECT_EQ(menu->Index(), 2);
+    ASSERT_TRUE(menu->Switch(tabs[1]).IsCompletedSuccessfully());
+    EXPECT_EQ(audio->played, (std::vector<std::string>{"in1", "out2"}));
 }
 
 TEST_F(SwitchMenuTest, ARefusingTargetMakesTheDefaultActiveAndItsLayerWaitsForEveryHide) {

@@ -182,6 +182,28 @@ TEST_F(WindowTest, TheCloseControlAndALateVeilTapCloseTheWindowButAnEarlyTapDoes
     EXPECT_TRUE(again->HideCompletion().IsCompletedSuccessfully());
 }
 
+TEST_F(WindowTest, AWindowPlaysItsSoundsAsItStartsToShowAndToHide) {
+    auto sounds = std::make_shared<Sounds>();
+    container->Bind<Core::Interface::Audio::IAudioManager>().FromInstance(sounds);
+    Engine::Scene::TemplateRegistry::Instance().Register("Test/LoudWindow", [] {
+        auto root = Engine::Scene::GameObject::CreateUI("Loud");
+        root->AddComponent<Core::UI::UIContainer>();
+        auto window = root->AddComponent<PlainWindow>();
+        window->SetSounds(Core::Interface::Audio::AudioReference("whoosh-in"),
+                          Core::Interface::Audio::AudioReference("whoosh-out"));
+        return root;
+    });
+    auto model = std::make_shared<PlainModel>("Test/LoudWindow");
+    windows->ShowInstant(model);
+    ASSERT_TRUE(Finish(model->ShowCompletion()));
+    EXPECT_EQ(sounds->played, (std::vector<std::string>{"whoosh-in"}));
+    windows->Hide(model);
+    ASSERT_TRUE(Finish(model->HideCompletion()));
+    EXPECT_EQ(sounds->played, (std::vector<std::string>{"whoosh-in", "whoosh-out"}));
+    EXPECT_TRUE(model->HideCompletion().IsCompletedSuccessfully())
+        << "a window without veil or close still works";
+}
+
 class Widgets final : public Core::UI::IWindowWidgets {
 public:
     void OnWindowObserved(const std::shared_ptr<Core::Interface::UI::IUIComponent>& view) override {

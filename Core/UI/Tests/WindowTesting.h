@@ -13,6 +13,7 @@
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/EventLayer.h"
 #include "Core/Events/HandlesEvents.h"
+#include "Core/Interface/Audio/IAudioManager.h"
 #include "Core/Interface/GameState/IGameStateHolder.h"
 #include "Core/Interface/GameState/InitState.h"
 #include "Core/UI/ClickHandler.h"
@@ -107,6 +108,39 @@ public:
     Core::Interface::GameState::StateType CurrState() const override {
         return Core::Interface::GameState::StateType::Of<Holder>();
     }
+};
+
+// Notes the sounds played by GUID.
+class Sounds final : public Core::Interface::Audio::IAudioManager {
+public:
+    using Reference = Core::Interface::Audio::AudioReference;
+    bool Music() const override { return true; }
+    void SetMusic(bool) override {}
+    bool Sound() const override { return true; }
+    void SetSound(bool) override {}
+    bool Mute() const override { return false; }
+    void SetMute(bool) override {}
+    Engine::Tasks::Task<> Register(std::string, std::shared_ptr<Core::Interface::Audio::IAudioConfig>,
+                                   Engine::Tasks::CancellationToken) override {
+        return Engine::Tasks::CompletedTask();
+    }
+    void Unregister(const std::string&) override {}
+    Engine::Tasks::Task<> LoadConfigs(const std::vector<std::string>&,
+                                      Engine::Tasks::CancellationToken) override {
+        return Engine::Tasks::CompletedTask();
+    }
+    Engine::Tasks::Task<> LoadAssets(Engine::Tasks::CancellationToken) override {
+        return Engine::Tasks::CompletedTask();
+    }
+    void PlayMusic() override {}
+    void StopMusic() override {}
+    void PlayMusic(const Reference&, Engine::Tasks::CancellationToken) override {}
+    void StopMusic(const Reference&, Engine::Tasks::CancellationToken) override {}
+    void PlaySound(const Reference& reference, Engine::Tasks::CancellationToken) override {
+        played.push_back(reference.Guid().value_or("?"));
+    }
+    void StopSound(const Reference&, Engine::Tasks::CancellationToken) override {}
+    std::vector<std::string> played;
 };
 
 // Notes every window event's type.
