@@ -8,10 +8,12 @@
 
 #include "Core/Common/Scene/EventSystemContainer.h"
 #include "Core/UI/AbstractSwitchButton.h"
+#include "Core/UI/ButtonAnimator.h"
 #include "Core/UI/ClickHandler.h"
 #include "Core/UI/StateButton.h"
 #include "Core/UI/StateViewContainer.h"
 #include "Core/UI/Tests/WindowTesting.h"
+#include "Core/UI/TouchZone.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Runtime/TestLoop.h"
@@ -251,6 +253,41 @@ TEST(StateButtonTest, SetStateWithoutNotifyChangesTheLookQuietlyAndAClickFlipsAn
     EXPECT_FALSE(toggle->State());
     EXPECT_EQ(look->State(), "Off");
     EXPECT_EQ(changes, 1);
+    Engine::Scene::SceneManager::Instance().Reset();
+}
+
+TEST(ButtonAnimatorTest, AReleaseFiresEveryTimeButTheUpSoundNeedsAPressThatBeganOnTheButton) {
+    Engine::Runtime::TestLoop loop;
+    Engine::Scene::SceneManager::Instance().Reset();
+    auto controller = std::make_shared<Engine::Animation::AnimatorController>();
+    controller->parameters = {{"Breathing", Engine::Animation::AnimatorParameterType::Bool, 0.f},
+                              {"Released", Engine::Animation::AnimatorParameterType::Trigger, 0.f}};
+    controller->layers.push_back({});
+    auto object = GameObject::CreateUI("Play");
+    auto animator = object->AddComponent<Engine::Animation::Animator>(controller);
+    auto buttonAnimator = object->AddComponent<Core::UI::ButtonAnimator>();
+    auto audio = std::make_shared<WindowTesting::Sounds>();
+    auto container = Engine::Container::Container::CreateRoot();
+    container->Bind<Core::Interface::Audio::IAudioManager>().FromInstance(audio);
+    container->Inject(buttonAnimator);
+    buttonAnimator->SetSounds(Core::Interface::Audio::AudioReference("down"),
+                              Core::Interface::Audio::AudioReference("up"));
+    Engine::UI::PointerEventData data;
+    buttonAnimator->OnPointerUp(data);  // pressed elsewhere
+    EXPECT_TRUE(animator->GetTrigger(Core::UI::ButtonAnimator::RELEASED));
+    EXPECT_TRUE(audio->played.empty());
+    buttonAnimator->OnPointerDown(data);
+    buttonAnimator->OnPointerUp(data);
+    EXPECT_EQ(audio->played, (std::vector<std::string>{"down", "up"}));
+    buttonAnimator->SetBreathing(true);
+    EXPECT_TRUE(animator->GetBool(Core::UI::ButtonAnimator::BREATHING));
+
+    // An invisible touch zone draws nothing but takes touches.
+    auto zone = GameObject::CreateUI("Zone")->AddComponent<Core::UI::TouchZone>();
+    Engine::Render::DrawList list;
+    zone->Populate(list, 1.f, 1.f);
+    EXPECT_TRUE(zone->RaycastTarget());
+    container->Teardown();
     Engine::Scene::SceneManager::Instance().Reset();
 }
 
