@@ -21,6 +21,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/InputField.h"
+#include "Engine/UI/Layout.h"
 #include "Engine/UI/Text.h"
 
 namespace Core::UI {
@@ -82,7 +83,7 @@ struct ButtonParts {
 };
 
 ButtonParts MakeButton(const std::shared_ptr<GameObject>& parent, const std::string& name, Vec2 position) {
-    auto object = Place(name, parent, {0.5f, 0.f}, {0.5f, 0.f}, position, {340.f, 128.f});
+    auto object = Place(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, {340.f, 128.f});
     // Children draw after their parent: the edge first, the face over it.
     auto edge = Place("Edge", object, {0.f, 0.f}, {1.f, 1.f}, {0.f, -6.f}, {0.f, 0.f});
     auto edgeImage = Shape(edge, Hex("#2E9A47"), 28.f);
@@ -185,8 +186,17 @@ std::shared_ptr<GameObject> BuildAlert(const char* name, bool withInput) {
         input->SetTextComponent(text);
     }
 
-    auto confirm = MakeButton(panel, "Confirm", {190.f, 110.f});
-    auto decline = MakeButton(panel, "Decline", {-190.f, 110.f});
+    // A row that centres whichever buttons are shown: decline left, confirm right.
+    auto row = Place("Buttons", panel, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 110.f}, {760.f, 128.f});
+    auto layout = row->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    layout->SetAlignment(Engine::UI::ChildAlignment::MiddleCenter);
+    layout->SetSpacing(40.f);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    auto decline = MakeButton(row, "Decline", {0.f, 0.f});
+    auto confirm = MakeButton(row, "Confirm", {0.f, 0.f});
 
     auto parts = root->AddComponent<UIContainer>();
     parts->SetParts(content->GetRectTransform(), veil, nullptr, close);

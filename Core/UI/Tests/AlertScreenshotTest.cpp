@@ -104,8 +104,11 @@ TEST_F(AlertScreenshotTest, AnAlertDrawsItsVeilPanelTitleBandAndButtonOverTheHud
     EXPECT_TRUE(Near(shot.At(20, 900), Rgba8{25, 41, 97, 255}));
     EXPECT_TRUE(Near(shot.At(70, 340), Rgba8::FromHex("#5A4FCF"))) << "the title band";
     EXPECT_TRUE(Near(shot.At(60, 480), Rgba8::FromHex("#FFFFFF"), 20)) << "the panel";
-    EXPECT_TRUE(Near(shot.At(295, 590), Rgba8::FromHex("#3DC25B"))) << "the confirm button";
-    EXPECT_FALSE(Near(shot.At(115, 590), Rgba8::FromHex("#FF4D6D"))) << "no decline button";
+    // The one button sits in the middle of its row; no decline button beside it.
+    EXPECT_TRUE(Near(shot.At(200, 590), Rgba8::FromHex("#3DC25B"))) << "the confirm button";
+    EXPECT_TRUE(Near(shot.At(340, 590), Rgba8::FromHex("#3DC25B")));
+    EXPECT_TRUE(Near(shot.At(110, 590), Rgba8::FromHex("#FFFFFF"), 20)) << "no decline button";
+    EXPECT_TRUE(Near(shot.At(430, 590), Rgba8::FromHex("#FFFFFF"), 20));
     windows->Hide(model);
     for (int i = 0; i < 600 && !model->HideCompletion().IsCompleted(); ++i) host->Step();
     EXPECT_TRUE(model->HideCompletion().IsCompletedSuccessfully());
