@@ -7,10 +7,12 @@
 #include "Core/UI/AlertWindow.h"
 #include "Core/UI/ClickHandler.h"
 #include "Core/UI/ConfirmWindow.h"
+#include "Core/UI/NoConnectionAlertIcon.h"
 #include "Core/UI/PromptWindow.h"
 #include "Core/UI/StateViewContainer.h"
 #include "Core/UI/StateViewGraphicColor.h"
 #include "Core/UI/UIContainer.h"
+#include "Core/UI/UIModule.h"
 #include "Core/UI/UIModuleInjector.h"
 #include "Core/UI/UIModuleRoot.h"
 #include "Core/UI/UIVeil.h"
@@ -222,6 +224,24 @@ std::shared_ptr<GameObject> BuildAlert(const char* name, bool withInput) {
     return root;
 }
 
+// A grey disc with a red slash over three signal bars.
+std::shared_ptr<GameObject> BuildNoConnectionIcon() {
+    auto root = Place("NoConnection", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {120.f, 120.f});
+    root->AddComponent<UIModule<>>()->SetAssetKey(NoConnectionAlertIcon::Address);
+    auto disc = Place("Disc", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    Shape(disc, Hex("#E9ECF5"), 60.f);
+    for (int i = 0; i < 3; ++i) {
+        const float height = 24.f + 18.f * static_cast<float>(i);
+        auto bar = Place("Bar", root, {0.5f, 0.5f}, {0.5f, 0.5f},
+                         {-24.f + 24.f * static_cast<float>(i), -30.f + height * 0.5f}, {16.f, height});
+        Shape(bar, Hex("#6B6F8A"), 6.f);
+    }
+    auto slash = Place("Slash", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {96.f, 12.f});
+    Shape(slash, Hex("#FF4D6D"), 6.f);
+    slash->GetTransform()->SetLocalRotation(Engine::Scene::Quaternion::Euler({0.f, 0.f, 45.f}));
+    return root;
+}
+
 }  // namespace
 
 void AlertTemplates::Register() {
@@ -232,6 +252,7 @@ void AlertTemplates::Register() {
                       [] { return BuildAlert<ConfirmWindow>("ConfirmWindow", true); });
     registry.Register(PromptWindowModel::Address,
                       [] { return BuildAlert<PromptWindow>("PromptWindow", false); });
+    registry.Register(NoConnectionAlertIcon::Address, &BuildNoConnectionIcon);
 }
 
 void AlertTemplates::Unregister() {
@@ -239,6 +260,7 @@ void AlertTemplates::Unregister() {
     registry.Unregister(AlertWindowModel::Address);
     registry.Unregister(ConfirmWindowModel::Address);
     registry.Unregister(PromptWindowModel::Address);
+    registry.Unregister(NoConnectionAlertIcon::Address);
 }
 
 }  // namespace Core::UI

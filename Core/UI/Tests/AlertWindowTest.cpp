@@ -8,8 +8,11 @@
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/UI/AlertWindow.h"
 #include "Core/UI/ConfirmWindow.h"
+#include "Core/UI/NoConnectionAlertIcon.h"
 #include "Core/UI/StateViewContainer.h"
 #include "Core/UI/Tests/WindowTesting.h"
+#include "Core/UI/UIModule.h"
+#include "Core/UI/UIModuleInjector.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Text.h"
 
@@ -140,6 +143,25 @@ TEST_F(AlertWindowTest, TheConfirmWordEnablesConfirmAndEveryShowStartsDisabled) 
     ASSERT_EQ(reused, view) << "the pool gives the same view back";
     EXPECT_EQ(input->GetText(), "");
     EXPECT_EQ(StateOf(view->Views().confirmButton), "Disabled");
+}
+
+TEST_F(AlertWindowTest, TheNoConnectionIconIsInjectedIntoContentAndLeavesWithItsAlert) {
+    auto offline = std::make_shared<AlertWindowModel>("alert.offline", "alert.offline.text",
+                                                      std::make_shared<Core::UI::NoConnectionAlertIcon>());
+    auto view = Open<AlertWindow>(offline);
+    ASSERT_TRUE(view);
+    auto injector = view->Views().injector.lock();
+    auto icons = injector->Get<Core::UI::UIModule<>>();
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_EQ(icons.front()->InstanceID(), "icon");
+    EXPECT_EQ(icons.front()->GetGameObject()->GetTransform()->Parent()->GetGameObject()->Name(), "Content");
+    view->Confirm();
+    ASSERT_TRUE(Finish(offline->HideCompletion()));
+    loop.Step();
+
+    auto plain = std::make_shared<AlertWindowModel>("alert.title", "alert.text");
+    ASSERT_EQ(Open<AlertWindow>(plain), view);
+    EXPECT_TRUE(injector->Get<Core::UI::UIModule<>>().empty()) << "no module without an injection";
 }
 
 }  // namespace
