@@ -133,6 +133,25 @@ TEST_F(WindowTest, AStateChangeWhileAQueuedWindowIsOpenDestroysItsModelWithoutHi
                                         WindowEvent::SHOW_COMPLETION}));
 }
 
+TEST_F(WindowTest, AQueuedWindowHiddenDuringItsShowEndsEarlyButStillReleasesTheQueue) {
+    queue->Prepare();
+    queue->Execute();
+    auto model = std::make_shared<PlainModel>(PlainModel::AnimatedAddress);
+    windows->Show(model);
+    ASSERT_TRUE(Finish(model->ShowInitiation()));
+    windows->Hide(model);
+    ASSERT_TRUE(Finish(model->HideCompletion()));
+    EXPECT_TRUE(model->HideCompletion().IsCompletedSuccessfully());
+    EXPECT_TRUE(model->ShowCompletion().IsCanceled());
+    loop.StepFrames(2);
+    EXPECT_EQ(journal->types,
+              (std::vector<std::string>{WindowEvent::SHOW_PREPARATION, WindowEvent::SHOW_INITIATION}));
+    EXPECT_EQ(Blockers(), 0);
+    auto next = std::make_shared<PlainModel>();
+    windows->Show(next);
+    ASSERT_TRUE(Finish(next->ShowCompletion())) << "the queue went on";
+}
+
 TEST_F(WindowTest, TheBackKeyIsIgnoredWhileAWindowAnimatesAndClosesTheLastShownWindow) {
     auto first = std::make_shared<PlainModel>(PlainModel::AnimatedAddress);
     windows->ShowInstant(first);
