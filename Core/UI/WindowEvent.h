@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <utility>
 
+#include "Core/Events/EventMembers.h"
 #include "Core/Events/EventOf.h"
 #include "Core/UI/WindowModel.h"
 
@@ -24,6 +25,10 @@ public:
 
     std::type_index Window() const { return _window; }
     const std::shared_ptr<WindowModel>& Model() const { return _model; }
+
+    static void DescribeMembers(Core::Events::EventMembers<WindowEvent>& members) {
+        members.Property("Window", &WindowEvent::Window).Property("Model", &WindowEvent::Model);
+    }
 
 private:
     std::type_index _window;

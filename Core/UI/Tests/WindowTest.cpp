@@ -60,6 +60,8 @@ TEST_P(WindowRoadTest, AWindowAnnouncesItsFivePhasesInOrderAndUnblocksInputAfter
     loop.Step();
     EXPECT_TRUE(model->HideCompletion().IsCompletedSuccessfully());
     EXPECT_EQ(journal->types, FiveEvents);
+    ASSERT_EQ(journal->shown.size(), 1u);
+    EXPECT_EQ(journal->shown.front(), model) << "the model binds by name";
     EXPECT_EQ(Blockers(), 0);
     EXPECT_TRUE(events->Listeners().empty()) << "left the back-button stack";
     EXPECT_TRUE(NothingLogged());

@@ -151,13 +151,17 @@ public:
         types.push_back(event.Type());
         if (onEvent) onEvent(event);
     }
+    // By member name, as features bind it.
+    void OnShown(std::shared_ptr<Core::UI::WindowModel> model) { shown.push_back(std::move(model)); }
     static void DeclareHandlers(Core::Events::HandlerTable<Journal>& t) {
+        t.On(Core::UI::WindowEvent::SHOW_COMPLETION, &Journal::OnShown, 0, "Model");
         for (auto* type : {Core::UI::WindowEvent::SHOW_PREPARATION, Core::UI::WindowEvent::SHOW_INITIATION,
                            Core::UI::WindowEvent::SHOW_COMPLETION, Core::UI::WindowEvent::HIDE_INITIATION,
                            Core::UI::WindowEvent::HIDE_COMPLETION})
             t.On(type, &Journal::On);
     }
     std::vector<std::string> types;
+    std::vector<std::shared_ptr<Core::UI::WindowModel>> shown;
     std::function<void(Core::UI::WindowEvent&)> onEvent;
 };
 
