@@ -51,12 +51,14 @@
 #include "Core/Transitions/TransitionTemplates.h"
 #include "Core/Transitions/TransitionsInstaller.h"
 #include "Core/Triggers/TriggersInstaller.h"
+#include "Core/UI/AlertTemplates.h"
 #include "Core/UI/NoticeTemplates.h"
 #include "Core/UI/TextNoticeModel.h"
 #include "Core/UI/TimeoutScreenTemplates.h"
 #include "Core/UI/UICanvas.h"
 #include "Core/UI/UIInstaller.h"
 #include "Core/UI/UIPool.h"
+#include "Core/UI/WindowInstaller.h"
 #include "Engine/Assets/ConfigText.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Container/Container.h"
@@ -266,6 +268,8 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     project.Install<Core::ActionQueue::ActionQueueInstaller>();
     project.Install<Core::Triggers::TriggersInstaller>();
     project.Install<Core::UI::UIInstaller>();
+    // The window manager, the veil stack, the tutorial lock and the alert templates.
+    project.Install<Core::UI::WindowInstaller>();
     project.Install<Core::Transitions::TransitionsInstaller>();
     ::Game::CoreKernel::FeatureUnlock::FeatureUnlockInstaller featureUnlock(
         ::Game::CoreKernel::FeatureUnlock::FeatureUnlockSettings::FromAsset(FeatureUnlockSettings));
@@ -359,6 +363,7 @@ void GameComposition::Shutdown() {
     Engine::Scene::SceneManager::Instance().Reset();
     Engine::Scene::TemplateRegistry::Instance().Unregister(EmptyStateContextTemplate);
     Engine::Scene::TemplateRegistry::Instance().Unregister(Core::UI::TextNoticeModel::Address);
+    Core::UI::AlertTemplates::Unregister();
     _project.reset();
     _root->Teardown();
     _root.reset();

@@ -19,10 +19,12 @@
 #include "Core/Requirements/RequirementAND.h"
 #include "Core/Requirements/RequirementChecker.h"
 #include "Core/Transitions/InitialLoadingScreen.h"
+#include "Core/UI/AlertWindowModel.h"
 #include "Core/UI/NoticeActionPriorities.h"
 #include "Core/UI/NoticeDisplayAction.h"
 #include "Core/UI/TextNoticeModel.h"
 #include "Core/UI/UIManager.h"
+#include "Core/UI/WindowManager.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
@@ -108,6 +110,20 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
     EXPECT_TRUE(notice->Model()->HideCompletion().IsCompletedSuccessfully());
     EXPECT_FALSE(log.Contains("[ActionQueue] Enqueue: Action Priority is not defined for"));
     EXPECT_TRUE(log.Texts(Engine::Log::Level::Error).empty());
+
+    // A window queued through the window manager opens in the first state and closes.
+    auto windows = game->Project()->Resolve<Core::UI::WindowManager>();
+    auto alert = std::make_shared<Core::UI::AlertWindowModel>("alert.title", "alert.text");
+    windows->Show(alert);
+    ASSERT_TRUE(loop.StepUntil([&] { return alert->ShowCompletion().IsCompleted(); }, 600));
+    EXPECT_TRUE(alert->ShowCompletion().IsCompletedSuccessfully());
+    windows->Hide(alert);
+    ASSERT_TRUE(loop.StepUntil([&] { return alert->HideCompletion().IsCompleted(); }, 600));
+    EXPECT_TRUE(alert->HideCompletion().IsCompletedSuccessfully());
+    EXPECT_EQ(alert->Result, Core::UI::AlertResult::Cancel);
+    EXPECT_FALSE(log.Contains("[ActionQueue] Enqueue: Action Priority is not defined for"));
+    EXPECT_TRUE(log.Texts(Engine::Log::Level::Error).empty());
+    windows.reset();
 
     // The feature unlock answers (this test loads no catalog, so its settings are empty) and
     // the requirement checkers are made.

@@ -1,0 +1,266 @@
+#include "Core/UI/AlertTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/AlertWindow.h"
+#include "Core/UI/ClickHandler.h"
+#include "Core/UI/ConfirmWindow.h"
+#include "Core/UI/NoConnectionAlertIcon.h"
+#include "Core/UI/PromptWindow.h"
+#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViewGraphicColor.h"
+#include "Core/UI/UIContainer.h"
+#include "Core/UI/UIModule.h"
+#include "Core/UI/UIModuleInjector.h"
+#include "Core/UI/UIModuleRoot.h"
+#include "Core/UI/UIVeil.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/InputField.h"
+#include "Engine/UI/Layout.h"
+#include "Engine/UI/Text.h"
+
+namespace Core::UI {
+
+namespace {
+
+using Engine::Scene::Color;
+using Engine::Scene::GameObject;
+using Engine::Scene::Vec2;
+
+Color Hex(const char* hex) {
+    return Engine::Render::ColorFromHex(hex);
+}
+
+std::shared_ptr<GameObject> Place(const std::string& name, const std::shared_ptr<GameObject>& parent,
+                                  Vec2 anchorMin, Vec2 anchorMax, Vec2 position, Vec2 size) {
+    auto object = GameObject::CreateUI(name, parent);
+    auto rect = object->GetRectTransform();
+    rect->SetAnchorMin(anchorMin);
+    rect->SetAnchorMax(anchorMax);
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return object;
+}
+
+std::shared_ptr<Engine::UI::Image> Shape(const std::shared_ptr<GameObject>& object, Color color, float radius,
+                                         bool raycast = false) {
+    auto image = object->AddComponent<Engine::UI::Image>();
+    image->SetColor(color);
+    image->SetCornerRadius(radius);
+    image->SetRaycastTarget(raycast);
+    return image;
+}
+
+std::shared_ptr<Core::Localization::LocalizationModule> Label(const std::shared_ptr<GameObject>& parent,
+                                                              const std::string& name, Vec2 position,
+                                                              Vec2 size, int fontSize,
+                                                              Engine::Render::FontStyle style, Color color) {
+    auto object = Place(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    auto text = object->AddComponent<Engine::UI::Text>();
+    text->SetFontSize(fontSize);
+    text->SetFontStyle(style);
+    text->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
+    text->SetColor(color);
+    text->SetAutoSize(true, fontSize * 2 / 3, fontSize);
+    text->SetRaycastTarget(false);
+    // On its own object, so that hiding the label hides its text.
+    auto locale = object->AddComponent<Core::Localization::LocalizationModule>();
+    locale->SetTarget(text);
+    return locale;
+}
+
+// A rounded button whose colour follows the alert's button modes, with a darker bottom edge.
+struct ButtonParts {
+    std::shared_ptr<StateViewContainer> state;
+    std::shared_ptr<Core::Localization::LocalizationModule> label;
+    std::shared_ptr<Engine::UI::Button> button;
+};
+
+ButtonParts MakeButton(const std::shared_ptr<GameObject>& parent, const std::string& name, Vec2 position) {
+    auto object = Place(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, {340.f, 128.f});
+    // Children draw after their parent: the edge first, the face over it.
+    auto edge = Place("Edge", object, {0.f, 0.f}, {1.f, 1.f}, {0.f, -6.f}, {0.f, 0.f});
+    auto edgeImage = Shape(edge, Hex("#2E9A47"), 28.f);
+    auto faceObject = Place("Face", object, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto face = Shape(faceObject, Hex("#3DC25B"), 28.f, true);
+    auto button = object->AddComponent<Engine::UI::Button>();
+    button->SetTargetGraphic(face);
+    auto label = Label(object, "Label", {0.f, 0.f}, {300.f, 100.f}, 56, Engine::Render::FontStyle::Bold,
+                       Color::White());
+
+    const std::vector<std::string> modes{ButtonModeName(ButtonMode::Positive),
+                                         ButtonModeName(ButtonMode::Negative),
+                                         ButtonModeName(ButtonMode::Disabled)};
+    auto container = object->AddComponent<StateViewContainer>();
+    container->SetStates(modes);
+    auto tint = [&](const std::shared_ptr<Engine::UI::Image>& target, const char* positive,
+                    const char* negative, const char* disabled) {
+        auto view = object->AddComponent<StateViewGraphicColor>();
+        view->SetTarget(target);
+        const char* colours[] = {positive, negative, disabled};
+        for (std::size_t i = 0; i < modes.size(); ++i) {
+            StateViewGraphicColorData data;
+            data.SetStates({modes[i]});
+            data.Color = Hex(colours[i]);
+            view->Data().push_back(data);
+        }
+        StateViewGraphicColorData fallback;
+        fallback.Color = Hex(positive);
+        view->SetDefault(fallback);
+        return view;
+    };
+    auto faceView = tint(face, "#3DC25B", "#FF4D6D", "#B8BCCF");
+    auto edgeView = tint(edgeImage, "#2E9A47", "#C93A55", "#9397AD");
+    container->SetViews({faceView, edgeView});
+    container->Validate();
+    container->SetState(ButtonModeName(ButtonMode::Positive));
+    return {container, label, button};
+}
+
+template <class W>
+std::shared_ptr<GameObject> BuildAlert(const char* name, bool withInput) {
+    auto root = Place(name, nullptr, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+
+    // The veil dims the screen and takes every tap behind the panel.
+    auto veilObject = Place("Veil", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto veilImage = Shape(veilObject, Hex("#10113ACC"), 0.f, true);
+    auto veilButton = veilObject->AddComponent<Engine::UI::Button>();
+    veilButton->SetTransition(Engine::UI::SelectableTransition::None);
+    auto veil = veilObject->AddComponent<UIVeil>();
+    veil->SetViews(veilButton, veilImage);
+    veilImage->SetColor(Color::Clear());
+
+    const float height = withInput ? 860.f : 720.f;
+    auto content = Place("Root", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {880.f, height});
+    auto shadow = Place("Shadow", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, -8.f}, {24.f, 24.f});
+    Shape(shadow, Hex("#00000040"), 48.f);
+    auto panel = Place("Panel", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    Shape(panel, Hex("#FFFFFFF5"), 36.f, true);
+    auto band = Place("TitleBand", panel, {0.f, 1.f}, {1.f, 1.f}, {0.f, -80.f}, {0.f, 160.f});
+    Shape(band, Hex("#5A4FCF"), 36.f);
+    auto title =
+        Label(band, "Title", {0.f, 0.f}, {680.f, 120.f}, 72, Engine::Render::FontStyle::Bold, Color::White());
+    if (auto text = title->Target()) text->SetOutline(Hex("#1E1F4A"), 4.f);
+
+    auto closeObject = Place("Close", band, {1.f, 0.5f}, {1.f, 0.5f}, {-70.f, 0.f}, {96.f, 96.f});
+    auto closeFace = Shape(closeObject, Hex("#FF4D6D"), 48.f, true);
+    auto closeButton = closeObject->AddComponent<Engine::UI::Button>();
+    closeButton->SetTargetGraphic(closeFace);
+    auto cross = Place("Cross", closeObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto crossText = cross->AddComponent<Engine::UI::Text>();
+    crossText->SetText("X");
+    crossText->SetFontSize(56);
+    crossText->SetFontStyle(Engine::Render::FontStyle::Bold);
+    crossText->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
+    crossText->SetColor(Color::White());
+    crossText->SetRaycastTarget(false);
+    auto close = closeObject->AddComponent<ClickHandler>();
+    close->Bind(closeButton);
+
+    auto description = Label(panel, "Description", {0.f, withInput ? 150.f : 100.f}, {760.f, 180.f}, 44,
+                             Engine::Render::FontStyle::Regular, Hex("#2A2A40"));
+    auto moduleRoot = Place("Content", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -40.f}, {760.f, 120.f});
+    auto rootComponent = moduleRoot->AddComponent<UIModuleRoot>();
+    rootComponent->SetID("Content");
+    auto injector = panel->AddComponent<UIModuleInjector>();
+    injector->SetRoots({rootComponent});
+
+    std::shared_ptr<Engine::UI::InputField> input;
+    if (withInput) {
+        auto field = Place("Input", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -40.f}, {560.f, 110.f});
+        Shape(field, Hex("#E9ECF5"), 28.f, true);
+        auto textObject = Place("Text", field, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-40.f, -20.f});
+        auto text = textObject->AddComponent<Engine::UI::Text>();
+        text->SetFontSize(56);
+        text->SetFontStyle(Engine::Render::FontStyle::Bold);
+        text->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
+        text->SetColor(Hex("#2A2A40"));
+        text->SetRaycastTarget(false);
+        input = field->AddComponent<Engine::UI::InputField>();
+        input->SetTextComponent(text);
+    }
+
+    // A row that centres whichever buttons are shown: decline left, confirm right.
+    auto row = Place("Buttons", panel, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 110.f}, {760.f, 128.f});
+    auto layout = row->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    layout->SetAlignment(Engine::UI::ChildAlignment::MiddleCenter);
+    layout->SetSpacing(40.f);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    auto decline = MakeButton(row, "Decline", {0.f, 0.f});
+    auto confirm = MakeButton(row, "Confirm", {0.f, 0.f});
+
+    auto parts = root->AddComponent<UIContainer>();
+    parts->SetParts(content->GetRectTransform(), veil, nullptr, close);
+    // Last, so that it wakes with its parts in place.
+    auto window = root->AddComponent<W>();
+    std::weak_ptr<W> weak = window;
+    confirm.button->OnClick().AddListener([weak] {
+        if (auto alert = weak.lock(); alert && Engine::Scene::IsAlive(alert)) alert->Confirm();
+    });
+    decline.button->OnClick().AddListener([weak] {
+        if (auto alert = weak.lock(); alert && Engine::Scene::IsAlive(alert)) alert->Decline();
+    });
+    AlertViews views;
+    views.title = title;
+    views.description = description;
+    views.confirmButton = confirm.state;
+    views.confirmLabel = confirm.label;
+    views.declineButton = decline.state;
+    views.declineText = decline.label;
+    views.injector = injector;
+    window->SetViews(views);
+    if constexpr (std::is_same_v<W, ConfirmWindow>) window->SetInput(input);
+    return root;
+}
+
+// A grey disc with a red slash over three signal bars.
+std::shared_ptr<GameObject> BuildNoConnectionIcon() {
+    auto root = Place("NoConnection", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {120.f, 120.f});
+    root->AddComponent<UIModule<>>()->SetAssetKey(NoConnectionAlertIcon::Address);
+    auto disc = Place("Disc", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    Shape(disc, Hex("#E9ECF5"), 60.f);
+    for (int i = 0; i < 3; ++i) {
+        const float height = 24.f + 18.f * static_cast<float>(i);
+        auto bar = Place("Bar", root, {0.5f, 0.5f}, {0.5f, 0.5f},
+                         {-24.f + 24.f * static_cast<float>(i), -30.f + height * 0.5f}, {16.f, height});
+        Shape(bar, Hex("#6B6F8A"), 6.f);
+    }
+    auto slash = Place("Slash", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {96.f, 12.f});
+    Shape(slash, Hex("#FF4D6D"), 6.f);
+    slash->GetTransform()->SetLocalRotation(Engine::Scene::Quaternion::Euler({0.f, 0.f, 45.f}));
+    return root;
+}
+
+}  // namespace
+
+void AlertTemplates::Register() {
+    auto& registry = Engine::Scene::TemplateRegistry::Instance();
+    registry.Register(AlertWindowModel::Address,
+                      [] { return BuildAlert<AlertWindow>("AlertWindow", false); });
+    registry.Register(ConfirmWindowModel::Address,
+                      [] { return BuildAlert<ConfirmWindow>("ConfirmWindow", true); });
+    registry.Register(PromptWindowModel::Address,
+                      [] { return BuildAlert<PromptWindow>("PromptWindow", false); });
+    registry.Register(NoConnectionAlertIcon::Address, &BuildNoConnectionIcon);
+}
+
+void AlertTemplates::Unregister() {
+    auto& registry = Engine::Scene::TemplateRegistry::Instance();
+    registry.Unregister(AlertWindowModel::Address);
+    registry.Unregister(ConfirmWindowModel::Address);
+    registry.Unregister(PromptWindowModel::Address);
+    registry.Unregister(NoConnectionAlertIcon::Address);
+}
+
+}  // namespace Core::UI

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <utility>
+
+#include "Core/UI/AbstractAlertWindowModel.h"
+
+namespace Core::UI {
+
+// The alert in the prompt's template (the quit question and its kind).
+class PromptWindowModel final : public AbstractAlertWindowModel {
+public:
+    static constexpr const char* Address = "UI/Common/Alerts/PromptWindow";
+
+    PromptWindowModel(Text title, Text description)
+        : AbstractAlertWindowModel(Address, std::move(title), std::move(description)) {}
+};
+
+}  // namespace Core::UI

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "Core/Interface/Localization/ILocalizationManager.h"
+#include "Core/UI/AlertWindow.h"
+#include "Core/UI/Tests/WindowTesting.h"
+#include "Engine/Host/EngineHost.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/Texture.h"
+#include "Engine/Render/Vertex.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Testing/ScratchFolder.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+
+namespace {
+
+using namespace WindowTesting;
+using Engine::Render::Rgba8;
+
+bool Near(Rgba8 a, Rgba8 b, int tolerance = 14) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+class Frame {
+public:
+    explicit Frame(const std::string& path) : _texture(Engine::Render::Texture::Load(path)) {}
+    bool Valid() const { return _texture && _texture->Width() == 540 && _texture->Height() == 960; }
+    Rgba8 At(int x, int yFromTop) const {
+        std::size_t i = (static_cast<std::size_t>(yFromTop) * 540 + x) * 4;
+        const auto& p = _texture->Pixels();
+        return Rgba8{p[i], p[i + 1], p[i + 2], p[i + 3]};
+    }
+
+private:
+    std::shared_ptr<Engine::Render::Texture> _texture;
+};
+
+// Every key reads as itself.
+class Texts final : public Core::Interface::Localization::ILocalizationManager {
+public:
+    Core::Interface::Localization::Locale Locale() const override {
+        return Core::Interface::Localization::Locale::EN;
+    }
+    void AddLocalizable(std::shared_ptr<Core::Interface::Localization::ILocalizable>) override {}
+    void RemoveLocalizable(const std::shared_ptr<Core::Interface::Localization::ILocalizable>&) override {}
+    std::string Localize(const std::string& key,
+                         const std::vector<Core::Interface::Localization::LocalizationParameter>&) override {
+        return key == "button.ok" ? "OK" : key == "alert.title" ? "Oops!" : "No connection";
+    }
+    Engine::Tasks::Task<> Register(
+        std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>) override {
+        return Engine::Tasks::CompletedTask();
+    }
+    void Unregister(const std::string&) override {}
+    void Unregister(const std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>&) override {}
+};
+
+class AlertScreenshotTest : public ::testing::Test, public WindowFixture {
+protected:
+    AlertScreenshotTest() {
+        container->Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(
+            std::make_shared<Texts>());
+    }
+};
+
+TEST_F(AlertScreenshotTest, AnAlertDrawsItsVeilPanelTitleBandAndButtonOverTheHud) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Engine::Host::HostOptions options;
+    options.hiddenWindow = true;
+    auto host = Engine::Host::EngineHost::Create(options);
+    ASSERT_FALSE(host->Headless());
+    for (auto& layer : {canvas, overlay}) {
+        auto scaler = layer->GetGameObject()->AddComponent<Engine::UI::CanvasScaler>();
+        scaler->SetReferenceResolution({1080.f, 1920.f});
+        scaler->SetMatchWidthOrHeight(0.f);
+    }
+    // A plain full-screen panel stands for the HUD.
+    auto hud = Engine::Scene::GameObject::CreateUI("HUD", canvas->GetGameObject());
+    auto rect = hud->GetRectTransform();
+    rect->SetAnchorMin({0.f, 0.f});
+    rect->SetAnchorMax({1.f, 1.f});
+    rect->SetSizeDelta({0.f, 0.f});
+    hud->AddComponent<Engine::UI::Image>()->SetColor(Engine::Render::ColorFromHex("#3D8BFF"));
+
+    auto model = std::make_shared<Core::UI::AlertWindowModel>("alert.title", "alert.text");
+    windows->ShowInstant(model);
+    for (int i = 0; i < 600 && !model->ShowCompletion().IsCompleted(); ++i) host->Step();
+    ASSERT_TRUE(model->ShowCompletion().IsCompletedSuccessfully());
+    for (int i = 0; i < 5; ++i) host->Step();
+    const std::string path = Engine::Testing::ScratchFolder().string() + "/alert-window.png";
+    host->RequestScreenshot(path);
+    host->Step();
+    ASSERT_TRUE(host->ScreenshotWritten());
+    Frame shot(path);
+    ASSERT_TRUE(shot.Valid());
+    // The veil (#10113A at 80 %) over the HUD's blue.
+    EXPECT_TRUE(Near(shot.At(20, 100), Rgba8{25, 41, 97, 255})) << "the veil dims the HUD";
+    EXPECT_TRUE(Near(shot.At(20, 900), Rgba8{25, 41, 97, 255}));
+    EXPECT_TRUE(Near(shot.At(70, 340), Rgba8::FromHex("#5A4FCF"))) << "the title band";
+    EXPECT_TRUE(Near(shot.At(60, 480), Rgba8::FromHex("#FFFFFF"), 20)) << "the panel";
+    // The one button sits in the middle of its row; no decline button beside it.
+    EXPECT_TRUE(Near(shot.At(200, 590), Rgba8::FromHex("#3DC25B"))) << "the confirm button";
+    EXPECT_TRUE(Near(shot.At(340, 590), Rgba8::FromHex("#3DC25B")));
+    EXPECT_TRUE(Near(shot.At(110, 590), Rgba8::FromHex("#FFFFFF"), 20)) << "no decline button";
+    EXPECT_TRUE(Near(shot.At(430, 590), Rgba8::FromHex("#FFFFFF"), 20));
+    windows->Hide(model);
+    for (int i = 0; i < 600 && !model->HideCompletion().IsCompleted(); ++i) host->Step();
+    EXPECT_TRUE(model->HideCompletion().IsCompletedSuccessfully());
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/ActionQueue/ActionPriorityConfig.h"
+#include "Core/ActionQueue/ActionQueue.h"
+#include "Core/ActionQueue/ActionQueueInstaller.h"
+#include "Core/ActionQueue/ActionQueueSettingsInstaller.h"
+#include "Core/Common/Scene/EventSystemContainer.h"
+#include "Core/Events/ContainerContext.h"
+#include "Core/Events/EventDispatcher.h"
+#include "Core/Events/EventLayer.h"
+#include "Core/Events/HandlesEvents.h"
+#include "Core/Interface/Audio/IAudioManager.h"
+#include "Core/Interface/GameState/IGameStateHolder.h"
+#include "Core/Interface/GameState/InitState.h"
+#include "Core/UI/ClickHandler.h"
+#include "Core/UI/Tests/UITesting.h"
+#include "Core/UI/UIAnimator.h"
+#include "Core/UI/UIContainer.h"
+#include "Core/UI/UIVeil.h"
+#include "Core/UI/UIVeilManager.h"
+#include "Core/UI/Window.h"
+#include "Core/UI/WindowEvent.h"
+#include "Core/UI/WindowInstaller.h"
+#include "Core/UI/WindowManager.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Input/Input.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Image.h"
+
+namespace WindowTesting {
+
+using Core::Common::EventSystemContainer;
+
+class PlainModel : public Core::UI::WindowModel {
+public:
+    static constexpr const char* Address = "Test/PlainWindow";
+    static constexpr const char* AnimatedAddress = "Test/AnimatedWindow";
+    explicit PlainModel(const char* address = Address) : WindowModel(address) {}
+};
+
+class PlainWindow : public Core::UI::Window<PlainModel> {};
+
+// "Show" and "Hide" triggers enter clips of the given lengths.
+inline std::shared_ptr<Engine::Animation::AnimatorController> ShowHide(float length) {
+    using namespace Engine::Animation;
+    auto controller = std::make_shared<AnimatorController>();
+    controller->parameters = {{"Show", AnimatorParameterType::Trigger, 0.f},
+                              {"Hide", AnimatorParameterType::Trigger, 0.f}};
+    AnimatorLayer layer;
+    layer.name = "Base";
+    auto state = [](std::string name, float seconds) {
+        AnimatorState s;
+        s.name = name;
+        if (seconds > 0.f) s.clip = AnimationClip{name, seconds, false, {}};
+        return s;
+    };
+    auto on = [](std::string trigger, std::string to) {
+        AnimatorTransition t;
+        t.to = std::move(to);
+        AnimatorCondition c;
+        c.parameter = std::move(trigger);
+        t.conditions.push_back(c);
+        return t;
+    };
+    layer.states = {state("Idle", 0.f), state("Shown", length), state("Hidden", length)};
+    layer.transitions = {on("Show", "Shown"), on("Hide", "Hidden")};
+    controller->layers.push_back(layer);
+    return controller;
+}
+
+// A window with a veil, a close control and, when animated, a 0.25 s animator.
+template <class W>
+void RegisterWindow(const std::string& address, bool animated) {
+    Engine::Scene::TemplateRegistry::Instance().Register(address, [animated] {
+        auto root = Engine::Scene::GameObject::CreateUI("Window");
+        auto veilObject = Engine::Scene::GameObject::CreateUI("Veil", root);
+        auto image = veilObject->AddComponent<Engine::UI::Image>();
+        image->SetColor({0.f, 0.f, 0.2f, 0.8f});
+        auto button = veilObject->AddComponent<Engine::UI::Button>();
+        auto veil = veilObject->AddComponent<Core::UI::UIVeil>();
+        veil->SetViews(button, image);
+        auto content = Engine::Scene::GameObject::CreateUI("Root", root);
+        auto close = content->AddComponent<Core::UI::ClickHandler>();
+        std::shared_ptr<Core::UI::UIAnimator> animator;
+        if (animated) {
+            animator = root->AddComponent<Core::UI::UIAnimator>();
+            auto played = content->AddComponent<Engine::Animation::Animator>(ShowHide(0.25f));
+            animator->SetAnimators({played});
+        }
+        root->AddComponent<Core::UI::UIContainer>()->SetParts(content->GetRectTransform(), veil, animator,
+                                                              close);
+        root->AddComponent<W>();
+        return root;
+    });
+}
+
+class Holder final : public Core::Interface::GameState::IGameStateHolder {
+public:
+    std::shared_ptr<Core::Interface::GameState::IGameStateParams> Params() const override { return nullptr; }
+    Core::Interface::GameState::StateType PrevState() const override {
+        return Core::Interface::GameState::StateType::Of<Core::Interface::GameState::InitState>();
+    }
+    Core::Interface::GameState::StateType CurrState() const override {
+        return Core::Interface::GameState::StateType::Of<Holder>();
+    }
+};
+
+// Notes the sounds played by GUID.
+class Sounds final : public Core::Interface::Audio::IAudioManager {
+public:
+    using Reference = Core::Interface::Audio::AudioReference;
+    bool Music() const override { return true; }
+    void SetMusic(bool) override {}
+    bool Sound() const override { return true; }
+    void SetSound(bool) override {}
+    bool Mute() const override { return false; }
+    void SetMute(bool) override {}
+    Engine::Tasks::Task<> Register(std::string, std::shared_ptr<Core::Interface::Audio::IAudioConfig>,
+                                   Engine::Tasks::CancellationToken) override {
+        return Engine::Tasks::CompletedTask();
+    }
+    void Unregister(const std::string&) override {}
+    Engine::Tasks::Task<> LoadConfigs(const std::vector<std::string>&,
+                                      Engine::Tasks::CancellationToken) override {
+        return Engine::Tasks::CompletedTask();
+    }
+    Engine::Tasks::Task<> LoadAssets(Engine::Tasks::CancellationToken) override {
+        return Engine::Tasks::CompletedTask();
+    }
+    void PlayMusic() override {}
+    void StopMusic() override {}
+    void PlayMusic(const Reference&, Engine::Tasks::CancellationToken) override {}
+    void StopMusic(const Reference&, Engine::Tasks::CancellationToken) override {}
+    void PlaySound(const Reference& reference, Engine::Tasks::CancellationToken) override {
+        played.push_back(reference.Guid().value_or("?"));
+    }
+    void StopSound(const Reference&, Engine::Tasks::CancellationToken) override {}
+    std::vector<std::string> played;
+};
+
+// Notes every window event's type.
+class Journal : public Engine::Container::IInjectable, public Core::Events::HandlesEvents<Journal> {
+public:
+    void Inject(Engine::Container::Injector&) override {}
+    void On(Core::UI::WindowEvent& event) {
+        types.push_back(event.Type());
+        if (onEvent) onEvent(event);
+    }
+    // By member name, as features bind it.
+    void OnShown(std::shared_ptr<Core::UI::WindowModel> model) { shown.push_back(std::move(model)); }
+    static void DeclareHandlers(Core::Events::HandlerTable<Journal>& t) {
+        t.On(Core::UI::WindowEvent::SHOW_COMPLETION, &Journal::OnShown, 0, "Model");
+        for (auto* type : {Core::UI::WindowEvent::SHOW_PREPARATION, Core::UI::WindowEvent::SHOW_INITIATION,
+                           Core::UI::WindowEvent::SHOW_COMPLETION, Core::UI::WindowEvent::HIDE_INITIATION,
+                           Core::UI::WindowEvent::HIDE_COMPLETION})
+            t.On(type, &Journal::On);
+    }
+    std::vector<std::string> types;
+    std::vector<std::shared_ptr<Core::UI::WindowModel>> shown;
+    std::function<void(Core::UI::WindowEvent&)> onEvent;
+};
+
+// The UI fixture with an overlay canvas, the event bus, the input blocker and back key, the
+// window services and an action queue that gives windows a group.
+class WindowFixture : public UITesting::UIFixture {
+public:
+    WindowFixture() {
+        Engine::UI::EventSystem::Current().Reset();
+        auto& input = Engine::Input::Input::Instance();
+        input.Reset();
+        input.AttachToLoop();
+        events = Engine::Scene::GameObject::Create("EventSystem")->AddComponent<EventSystemContainer>();
+        auto overlayObject = Engine::Scene::GameObject::CreateUI("Overlay", pool->GetGameObject());
+        overlayObject->SetLayer(10);
+        overlayObject->AddComponent<Engine::UI::Canvas>();
+        overlay = overlayObject->AddComponent<Core::UI::UICanvas>();
+        pool->SetCanvases({canvas, overlay});
+        container->Inject(overlay);
+
+        dispatcher = Core::Events::AttachEventLayer(*container);
+        Core::ActionQueue::ActionPriority row;
+        row.Scope = Core::ActionQueue::ActionPriorityConfig::GLOBAL;
+        row.Group = "Windows";
+        row.Priority = 100;
+        row.Action = Core::UI::WindowActionPriorities::WindowRuntimeDisplay;
+        container->Bind<Core::Interface::GameState::IGameStateHolder>().FromInstance(
+            std::make_shared<Holder>());
+        container->Install<Core::ActionQueue::ActionQueueSettingsInstaller>(
+            std::make_shared<Core::ActionQueue::ActionPriorityConfig>(
+                std::vector<Core::ActionQueue::ActionPriorityGroup>{{"Windows", false}},
+                std::vector<Core::ActionQueue::ActionPriority>{row}));
+        container->Install<Core::ActionQueue::ActionQueueInstaller>();
+        container->Install<Core::UI::WindowInstaller>();
+        container->ResolveRoots();
+        queue = container->Resolve<Core::ActionQueue::ActionQueue>();
+        windows = container->Resolve<Core::UI::WindowManager>();
+        veils = container->Resolve<Core::UI::UIVeilManager>();
+        lateTick =
+            loop.Loop().Subscribe(Engine::Runtime::Phase::LateTick, [c = container.get()] { c->LateTick(); });
+        Core::Events::ContainerContext::Instance().Setup(*container);
+        container->Inject(journal);
+        RegisterWindow<PlainWindow>(PlainModel::Address, false);
+        RegisterWindow<PlainWindow>(PlainModel::AnimatedAddress, true);
+    }
+    ~WindowFixture() {
+        Engine::Input::Input::Instance().Reset();
+        Engine::UI::EventSystem::Current().Reset();
+    }
+
+    // One frame with the back key down, one to release it.
+    void PressBack() {
+        auto& input = Engine::Input::Input::Instance();
+        input.Enqueue(Engine::Input::InputEvent::KeyPress(Engine::Input::Key::Escape));
+        loop.Step();
+        input.Enqueue(Engine::Input::InputEvent::KeyRelease(Engine::Input::Key::Escape));
+        loop.Step();
+    }
+    int Blockers() const { return events->Counter(); }
+    template <class V>
+    std::vector<std::shared_ptr<V>> Views() const {
+        std::vector<std::shared_ptr<V>> all;
+        for (auto& root : {canvas, overlay})
+            for (auto& view : root->GetGameObject()->template GetComponentsInChildren<V>(true))
+                all.push_back(view);
+        return all;
+    }
+
+    std::shared_ptr<EventSystemContainer> events;
+    std::shared_ptr<Core::UI::UICanvas> overlay;
+    std::shared_ptr<Core::Events::EventDispatcher> dispatcher;
+    std::shared_ptr<Core::ActionQueue::ActionQueue> queue;
+    std::shared_ptr<Core::UI::WindowManager> windows;
+    std::shared_ptr<Core::UI::UIVeilManager> veils;
+    std::shared_ptr<Journal> journal = std::make_shared<Journal>();
+    Engine::Runtime::Subscription lateTick;
+};
+
+}  // namespace WindowTesting

@@ -1,0 +1,97 @@
+#include "Core/UI/WindowBehaviour.h"
+
+#include <string>
+#include <utility>
+
+#include "Core/UI/ClickHandler.h"
+#include "Core/UI/UIAnimator.h"
+#include "Core/UI/UIBase.h"
+#include "Core/UI/UIContainer.h"
+#include "Core/UI/UIVeil.h"
+#include "Core/UI/UIVeilManager.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/Canvas.h"
+
+namespace Core::UI {
+
+using Core::Common::EventSystemContainer;
+using Engine::Tasks::CancellationToken;
+using Engine::Tasks::Task;
+
+namespace {
+
+// Lowers the count it raised when the step's frame goes, also on failure and cancellation.
+class Blocker {
+public:
+    explicit Blocker(Core::Common::BlockerContext context) : _context(std::move(context)) {
+        EventSystemContainer::IncreaseBlockerCount(_context);
+    }
+    ~Blocker() { EventSystemContainer::DecreaseBlockerCount(_context); }
+    Blocker(const Blocker&) = delete;
+    Blocker& operator=(const Blocker&) = delete;
+
+private:
+    Core::Common::BlockerContext _context;
+};
+
+void SetInteractable(const std::shared_ptr<UIBase>& window, bool on) {
+    if (!Engine::Scene::IsAlive(window)) return;
+    if (auto group = window->CanvasGroup(); group && Engine::Scene::IsAlive(group))
+        group->SetInteractable(on);
+}
+
+Task<> VeilStep(const std::shared_ptr<UIVeilManager>& veils, const std::shared_ptr<UIVeil>& veil, bool show,
+                bool instant) {
+    if (veils) return show ? veils->Show(veil, instant) : veils->Hide(veil, instant);
+    return show ? veil->Show(std::nullopt, instant) : veil->Hide(std::nullopt, instant);
+}
+
+}  // namespace
+
+void WindowBehaviour::Awake(const UIContainer& parts, const std::function<void()>& onVeilClick,
+                            const std::function<void()>& onCloseClick) {
+    if (auto veil = parts.Veil()) veil->OnClick.Add(onVeilClick);
+    if (auto close = parts.Close()) close->OnClick = onCloseClick;
+    if (auto root = parts.Root()) root->SetLocalScale({0.f, 0.f, 0.f});
+}
+
+void WindowBehaviour::ShowInitiation(const std::shared_ptr<Listener>& window) {
+    if (auto events = EventSystemContainer::Instance()) events->RegisterBackButtonListener(window);
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
+Task<> WindowBehaviour::ShowCompletion(std::shared_ptr<UIBase> window, std::shared_ptr<UIContainer> parts,
+                                       std::shared_ptr<UIVeilManager> veils, CancellationToken token) {
+    auto animator = parts ? parts->Animator() : nullptr;
+    if (parts)
+        if (auto root = parts->Root()) root->SetLocalScale({1.f, 1.f, 1.f});
+    Blocker blocker(window);
+    SetInteractable(window, false);
+    if (auto veil = parts ? parts->Veil() : nullptr)
+        VeilStep(veils, veil, true, animator == nullptr).Forget();
+    if (animator) {
+        co_await animator->Show(token);
+        token.ThrowIfCancellationRequested();
+    }
+    SetInteractable(window, true);
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
+Task<> WindowBehaviour::HideInitiation(std::shared_ptr<UIBase> window, std::shared_ptr<UIContainer> parts,
+                                       std::shared_ptr<UIVeilManager> veils, CancellationToken token) {
+    auto animator = parts ? parts->Animator() : nullptr;
+    Blocker blocker(window);
+    SetInteractable(window, false);
+    if (auto veil = parts ? parts->Veil() : nullptr)
+        VeilStep(veils, veil, false, animator == nullptr).Forget();
+    if (animator) {
+        co_await animator->Hide(token);
+        token.ThrowIfCancellationRequested();
+    }
+}
+
+void WindowBehaviour::HideCompletion(const std::shared_ptr<Listener>& window) {
+    if (auto events = EventSystemContainer::Instance()) events->UnregisterBackButtonListener(window);
+}
+
+}  // namespace Core::UI
