@@ -12,6 +12,7 @@
 #include "Core/Audio/AudioInstaller.h"
 #include "Core/Audio/AudioPlaybackController.h"
 #include "Core/Bootstrapper/BootstrapperInstaller.h"
+#include "Core/Cache/CacheInstaller.h"
 #include "Core/Common/Device/BuildConstants.h"
 #include "Core/Common/Device/Device.h"
 #include "Core/Common/Scene/EventSystemContainer.h"
@@ -48,8 +49,10 @@
 #include "Core/Transitions/TransitionTemplates.h"
 #include "Core/Transitions/TransitionsInstaller.h"
 #include "Core/Triggers/TriggersInstaller.h"
+#include "Core/UI/HUDInstaller.h"
 #include "Core/UI/NoticeTemplates.h"
 #include "Core/UI/TextNoticeModel.h"
+#include "Core/UI/TooltipTemplates.h"
 #include "Core/UI/UICanvas.h"
 #include "Core/UI/UIInstaller.h"
 #include "Core/UI/UIPool.h"
@@ -253,6 +256,8 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     project.Install<Core::ActionQueue::ActionQueueInstaller>();
     project.Install<Core::Triggers::TriggersInstaller>();
     project.Install<Core::UI::UIInstaller>();
+    project.Install<Core::UI::HUDInstaller>();
+    project.Install<Core::Cache::CacheInstaller>();
     project.Install<Core::Transitions::TransitionsInstaller>();
     ::Game::CoreKernel::FeatureUnlock::FeatureUnlockInstaller featureUnlock(
         ::Game::CoreKernel::FeatureUnlock::FeatureUnlockSettings::FromAsset(FeatureUnlockSettings));
@@ -306,6 +311,7 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     });
     scenes.RegisterScene(EmptyScene, BuildEmptyScene);
     Core::UI::NoticeTemplates::Register();
+    Core::UI::TooltipTemplates::Register();
 
     // The containers' tick roles (the profile's late-tick save, the action queue) run with the frame.
     game->_ticks = std::make_shared<Ticks>();
