@@ -25,10 +25,10 @@ AnchorManager::Entry* AnchorManager::Find(const std::string& id) {
     return nullptr;
 }
 
-void AnchorManager::Register(const std::string& id, TransformPtr transform) {
+void AnchorManager::Register(const std::string& id, const TransformPtr& transform) {
     if (id.empty() || Find(id)) return;
     auto& anchors = Anchors();
-    Entry entry{id, std::move(transform), true};
+    Entry entry{id, transform, true};
     if (anchors.free.empty()) {
         anchors.entries.push_back(std::move(entry));
         return;

@@ -26,7 +26,7 @@ public:
     using TransformPtr = std::shared_ptr<Engine::Scene::Transform>;
 
     // Ignored for an empty id or one already registered.
-    static void Register(const std::string& id, TransformPtr transform);
+    static void Register(const std::string& id, const TransformPtr& transform);
     // Ignored for an empty id; removes the entry whoever registered it.
     static void Unregister(const std::string& id);
     // Removes the entry only when it holds that transform.

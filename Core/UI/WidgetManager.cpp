@@ -21,9 +21,8 @@ bool IsBlank(const std::string& id) {
 void WidgetManager::Register(const std::string& id, const std::shared_ptr<Widget>& widget) {
     if (!widget || IsBlank(id)) return;
     if (!_widgets.emplace(id, widget).second) return;
-    // Held here: the update may unregister it.
-    auto held = widget;
-    Update(*held);
+    // The caller holds the widget while the update may unregister it.
+    Update(*widget);
 }
 
 void WidgetManager::Unregister(const std::string& id, const Widget& widget) {

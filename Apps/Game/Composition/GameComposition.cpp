@@ -50,6 +50,7 @@
 #include "Core/Transitions/TransitionsInstaller.h"
 #include "Core/Triggers/TriggersInstaller.h"
 #include "Core/UI/HUDInstaller.h"
+#include "Core/UI/HUDTemplates.h"
 #include "Core/UI/NoticeTemplates.h"
 #include "Core/UI/TextNoticeModel.h"
 #include "Core/UI/TooltipTemplates.h"
@@ -312,6 +313,7 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     scenes.RegisterScene(EmptyScene, BuildEmptyScene);
     Core::UI::NoticeTemplates::Register();
     Core::UI::TooltipTemplates::Register();
+    Core::UI::HUDTemplates::Register();
 
     // The containers' tick roles (the profile's late-tick save, the action queue) run with the frame.
     game->_ticks = std::make_shared<Ticks>();

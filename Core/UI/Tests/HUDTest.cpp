@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,8 +43,12 @@ public:
                                  HUDEvent::HIDE_INITIATION, HUDEvent::HIDE_COMPLETION})
             t.On(type, &PhaseListener::Heard);
     }
-    void Heard(const Core::UI::HUDEvent& event) { heard.push_back(event.Type()); }
+    void Heard(const Core::UI::HUDEvent& event) {
+        heard.push_back(event.Type());
+        if (onHeard) onHeard(event.Type());
+    }
     std::vector<std::string> heard;
+    std::function<void(const std::string&)> onHeard;
 };
 
 class HUDTest : public ::testing::Test {
@@ -150,6 +155,24 @@ TEST_F(HUDTest, RemoveHUDGivesTheViewBackAndTheNextStateCreatesItsOwn) {
     auto second = Create();
     EXPECT_NE(second, nullptr);
     EXPECT_EQ(hud->Visibility(), 0);
+    EXPECT_TRUE(ui.NothingLogged());
+}
+
+// The manager is the HUD's only holder; a listener of the hide removes the HUD under way.
+TEST_F(HUDTest, AHideListenerThatRemovesTheHUDWithTheManagerAsItsOnlyHolder) {
+    std::weak_ptr<HomeHUD> watch = Create();
+    Run(hud->Show());
+    listener->onHeard = [this](const std::string& type) {
+        if (type == Core::UI::HUDEvent::HIDE_INITIATION) hud->RemoveHUD();
+    };
+    Run(hud->Hide());
+    listener->onHeard = nullptr;
+    EXPECT_EQ(hud->Current(), nullptr);
+    auto removed = watch.lock();
+    ASSERT_NE(removed, nullptr) << "kept by the pool for the next state";
+    EXPECT_FALSE(removed->Owner().ActiveInHierarchy());
+    removed.reset();
+    EXPECT_NE(Create(), nullptr) << "the next HUD comes from the pool";
     EXPECT_TRUE(ui.NothingLogged());
 }
 
