@@ -176,4 +176,17 @@ TEST_F(HUDTest, AHideListenerThatRemovesTheHUDWithTheManagerAsItsOnlyHolder) {
     EXPECT_TRUE(ui.NothingLogged());
 }
 
+TEST_F(HUDTest, TwoCreationsStartedTogetherLeaveOneHUDInTheScene) {
+    auto first = hud->CreateHUD<HomeHUD>("HUD/Home");
+    auto second = hud->CreateHUD<HomeHUD>("HUD/Home");
+    ASSERT_TRUE(ui.Finish(first));
+    ASSERT_TRUE(ui.Finish(second));
+    ASSERT_NE(hud->Current(), nullptr);
+    EXPECT_TRUE(ui.log.Contains("HUD is already exists!"));
+    std::size_t live = 0;
+    for (auto& view : ui.canvas->GetGameObject()->GetComponentsInChildren<HomeHUD>(true))
+        if (view->Owner().ActiveInHierarchy() || view == hud->Current()) ++live;
+    EXPECT_EQ(live, 1u);
+}
+
 }  // namespace
