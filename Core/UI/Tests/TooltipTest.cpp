@@ -16,8 +16,10 @@
 #include "Core/UI/TooltipController.h"
 #include "Core/UI/TooltipModel.h"
 #include "Core/UI/TooltipTemplates.h"
+#include "Core/UI/TooltipTextButton.h"
 #include "Engine/Runtime/Time.h"
 #include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/Button.h"
 
 namespace {
 
@@ -155,6 +157,14 @@ TEST_F(TooltipControllerTest, TheBubbleShiftsInsideTheScreenAndTheArrowStaysOver
     auto corners = view->Root()->WorldCorners();
     EXPECT_GE(corners[0].x, -0.5f) << "the bubble does not leave the screen on the left";
     EXPECT_GT(view->Offset().x, 0.f);
+    std::shared_ptr<Engine::Scene::RectTransform> arrow;
+    for (auto& rect : view->Root()->GetGameObject()->GetComponentsInChildren<Engine::Scene::RectTransform>())
+        if (rect->Name() == "ArrowBottom") arrow = rect;
+    ASSERT_NE(arrow, nullptr) << "the bottom arrow points down at the target";
+    // The target (x 21.6) lies left of the bubble's reach: the arrow stops 50 units inside
+    // its 640-unit side.
+    EXPECT_NEAR(arrow->AnchoredPosition().x, -270.f, 0.5f);
+    EXPECT_NEAR(arrow->AnchoredPosition().y, 0.f, 1e-3f);
     EXPECT_TRUE(NothingLogged());
 }
 
@@ -219,6 +229,21 @@ TEST_F(TooltipControllerTest, ACloseCallbackThatDestroysTheTargetWithTheControll
     loop.StepFrames(60);
     EXPECT_EQ(tooltips->Current(), nullptr);
     EXPECT_TRUE(watch.expired() || !Engine::Scene::IsAlive(watch.lock()));
+}
+
+TEST_F(TooltipControllerTest, ATooltipButtonOpensItsTextTooltipAndASecondTapClosesIt) {
+    Aim({0.5f, 0.7f});
+    auto button = target->GetGameObject()->AddComponent<Core::UI::TooltipTextButton>();
+    button->SetText("tip.button");
+    button->SetPosition(TooltipPosition::Above);
+    container->Inject(button);
+    target->GetGameObject()->GetComponent<Engine::UI::Button>()->OnClick().Invoke();
+    ASSERT_TRUE(loop.StepUntil([&] { return tooltips->Current() != nullptr; }, 60));
+    auto model = tooltips->Current();
+    EXPECT_EQ(model->Parameters().Position, TooltipPosition::Above) << "the button's own parameters";
+    ASSERT_TRUE(loop.StepUntil([&] { return model->ShowCompletion().IsCompleted(); }, 120));
+    target->GetGameObject()->GetComponent<Engine::UI::Button>()->OnClick().Invoke();
+    EXPECT_TRUE(Closed(model, 60));
 }
 
 }  // namespace
