@@ -7,6 +7,7 @@
 #include "Core/Events/EventLayer.h"
 #include "Core/UI/HUDEvent.h"
 #include "Core/UI/HUDReaction.h"
+#include "Core/UI/UIModuleInjection.h"
 #include "Core/UI/WidgetModule.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorController.h"
@@ -20,7 +21,12 @@ namespace {
 using Engine::Animation::Animator;
 using Engine::Animation::AnimatorParameterType;
 
-class TestWidgetModule final : public Core::UI::WidgetModule {};
+class TestWidgetModule final : public Core::UI::WidgetModule<> {};
+class Injected final : public Core::UI::UIModuleInjection {
+public:
+    using UIModuleInjection::UIModuleInjection;
+};
+class TypedWidgetModule final : public Core::UI::WidgetModule<Injected> {};
 
 // Idle, "HUD_Appear" and "HUD_Hide"; the "Locked" bool and one trigger per HUD phase.
 std::shared_ptr<Engine::Animation::AnimatorController> WidgetController() {
@@ -89,6 +95,17 @@ TEST_F(WidgetModuleTest, AWidgetAppearsWhenEnabledAndHidesWithTheHUDUnlessLocked
     dispatcher->Dispatch(Core::UI::HUDEvent(Core::UI::HUDEvent::HIDE_INITIATION));
     loop.Step();
     EXPECT_NE(Playing(*lockedAnimator), "HUD_Hide") << "a locked widget keeps its look";
+
+    auto typedAnimator = MakeAnimated("Typed");
+    auto typed = typedAnimator->GetGameObject()->AddComponent<TypedWidgetModule>();
+    typed->SetAnimator(typedAnimator);
+    container->Inject(typed);
+    typedAnimator->GetGameObject()->SetActive(true);
+    loop.Step();
+    EXPECT_EQ(Playing(*typedAnimator), "HUD_Appear");
+    dispatcher->Dispatch(Core::UI::HUDEvent(Core::UI::HUDEvent::HIDE_INITIATION));
+    loop.Step();
+    EXPECT_EQ(Playing(*typedAnimator), "HUD_Hide") << "the typed module behaves the same";
 }
 
 TEST_F(WidgetModuleTest, AReactionSetsThePhasesTriggerAndIsDroppedOnceDeactivated) {
