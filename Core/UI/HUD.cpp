@@ -67,9 +67,17 @@ Task<> HUD::ShowInitiation(CancellationToken token) {
     if (auto events = EventSystemContainer::Instance())
         events->RegisterBackButtonListener(std::static_pointer_cast<IBackButtonListener>(self));
     self->Dispatch(HUDEvent::SHOW_INITIATION);
+    // The HUD's own object is still inactive here: what counts is whether each component is
+    // enabled on an object that is active below the HUD.
     std::vector<Task<>> tasks;
-    for (auto& component : self->GetComponentsInChildren<Engine::Scene::Component>()) {
-        if (!component->IsActiveAndEnabled()) continue;
+    const auto* root = &self->Owner();
+    auto activeBelowRoot = [root](const Engine::Scene::GameObject* object) {
+        for (; object && object != root; object = object->Parent().get())
+            if (!object->ActiveSelf()) return false;
+        return true;
+    };
+    for (auto& component : self->GetComponentsInChildren<Engine::Scene::Component>(true)) {
+        if (!component->Enabled() || !activeBelowRoot(&component->Owner())) continue;
         if (auto module = std::dynamic_pointer_cast<Core::Interface::UI::IUIModuleInitializable>(component))
             tasks.push_back(module->Initialize(token));
     }

@@ -11,6 +11,7 @@
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
 #include "Core/Interface/UI/IQuitManager.h"
+#include "Core/Interface/UI/IUIModuleInitializable.h"
 #include "Core/UI/HUD.h"
 #include "Core/UI/HUDEvent.h"
 #include "Core/UI/HUDInstaller.h"
@@ -22,6 +23,16 @@ namespace {
 using namespace UITesting;
 
 class HomeHUD final : public Core::UI::HUD {};
+
+// A module of the HUD that notes its initializations.
+class InitProbe final : public Engine::Scene::Component, public Core::Interface::UI::IUIModuleInitializable {
+public:
+    Task<> Initialize(CancellationToken) override {
+        ++initialized;
+        return Engine::Tasks::CompletedTask();
+    }
+    int initialized = 0;
+};
 
 class QuitManager final : public Core::Interface::UI::IQuitManager {
 public:
@@ -187,6 +198,25 @@ TEST_F(HUDTest, TwoCreationsStartedTogetherLeaveOneHUDInTheScene) {
     for (auto& view : ui.canvas->GetGameObject()->GetComponentsInChildren<HomeHUD>(true))
         if (view->Owner().ActiveInHierarchy() || view == hud->Current()) ++live;
     EXPECT_EQ(live, 1u);
+}
+
+TEST_F(HUDTest, ItsShowInitializesTheModulesThatAreActiveBelowIt) {
+    Engine::Scene::TemplateRegistry::Instance().Register("HUD/Modules", [] {
+        auto root = Engine::Scene::GameObject::CreateUI("HUD");
+        root->AddComponent<HomeHUD>();
+        Engine::Scene::GameObject::CreateUI("On", root)->AddComponent<InitProbe>();
+        auto off = Engine::Scene::GameObject::CreateUI("Off", root);
+        off->SetActive(false);
+        off->AddComponent<InitProbe>();
+        return root;
+    });
+    auto home = Create("HUD/Modules");
+    ASSERT_NE(home, nullptr);
+    Run(hud->Show());
+    auto probes = home->GetComponentsInChildren<InitProbe>(true);
+    ASSERT_EQ(probes.size(), 2u);
+    EXPECT_EQ(probes[0]->initialized, 1) << "the active module";
+    EXPECT_EQ(probes[1]->initialized, 0) << "the inactive one";
 }
 
 }  // namespace
