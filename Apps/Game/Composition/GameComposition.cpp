@@ -13,6 +13,7 @@
 #include "Core/Audio/AudioInstaller.h"
 #include "Core/Audio/AudioPlaybackController.h"
 #include "Core/Bootstrapper/BootstrapperInstaller.h"
+#include "Core/Cache/CacheInstaller.h"
 #include "Core/Common/Device/BuildConstants.h"
 #include "Core/Common/Device/Device.h"
 #include "Core/Common/Scene/EventSystemContainer.h"
@@ -52,9 +53,12 @@
 #include "Core/Transitions/TransitionsInstaller.h"
 #include "Core/Triggers/TriggersInstaller.h"
 #include "Core/UI/AlertTemplates.h"
+#include "Core/UI/HUDInstaller.h"
+#include "Core/UI/HUDTemplates.h"
 #include "Core/UI/NoticeTemplates.h"
 #include "Core/UI/TextNoticeModel.h"
 #include "Core/UI/TimeoutScreenTemplates.h"
+#include "Core/UI/TooltipTemplates.h"
 #include "Core/UI/UICanvas.h"
 #include "Core/UI/UIInstaller.h"
 #include "Core/UI/UIPool.h"
@@ -270,6 +274,8 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     project.Install<Core::UI::UIInstaller>();
     // The window manager, the veil stack, the tutorial lock and the alert templates.
     project.Install<Core::UI::WindowInstaller>();
+    project.Install<Core::UI::HUDInstaller>();
+    project.Install<Core::Cache::CacheInstaller>();
     project.Install<Core::Transitions::TransitionsInstaller>();
     ::Game::CoreKernel::FeatureUnlock::FeatureUnlockInstaller featureUnlock(
         ::Game::CoreKernel::FeatureUnlock::FeatureUnlockSettings::FromAsset(FeatureUnlockSettings));
@@ -324,6 +330,8 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     scenes.RegisterScene(EmptyScene, BuildEmptyScene);
     Core::UI::NoticeTemplates::Register();
     Core::UI::TimeoutScreenTemplates::Register();
+    Core::UI::TooltipTemplates::Register();
+    Core::UI::HUDTemplates::Register();
 
     // The containers' tick roles (the profile's late-tick save, the action queue) run with the frame.
     game->_ticks = std::make_shared<Ticks>();

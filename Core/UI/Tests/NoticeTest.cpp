@@ -319,4 +319,38 @@ TEST_F(NoticeQueueTest, AQueuedNoticeDroppedForTheCurrentOneEndsCancelled) {
     EXPECT_EQ(controller->Current(), current);
 }
 
+// Nothing but the controller (and its pool) holds the notices: code waiting for the next
+// notice's entrance destroys the view the previous notice had, which the pool has handed on
+// to the next one.
+TEST_F(NoticeTest, AnEntranceCallbackThatDestroysThePooledViewWithTheControllerAsOnlyOwner) {
+    auto first = Notice();
+    controller->Show(first);
+    ASSERT_TRUE(Finish(first->ShowInitiation()));
+    std::weak_ptr<TextNotice> firstView = View();
+    std::weak_ptr<TextNoticeModel> firstModel = first;
+    first.reset();
+    auto second = Notice("notice.level");
+    auto destroyer = [](Task<> entrance, std::weak_ptr<TextNotice> neighbour) -> Task<> {
+        co_await entrance;
+        if (auto view = neighbour.lock()) Engine::Scene::DestroyImmediate(view->GetGameObject());
+    };
+    auto destroyed = destroyer(second->ShowInitiation(), firstView);
+    auto secondHidden = second->HideCompletion();
+    auto next = controller->ShowNext(std::move(second));
+    ASSERT_TRUE(Finish(destroyed));
+    ASSERT_TRUE(Finish(secondHidden)) << "the notice whose view went ends instead of hanging";
+    EXPECT_TRUE(secondHidden.IsCanceled());
+    ASSERT_TRUE(Finish(next));
+    EXPECT_EQ(controller->Current(), nullptr) << "the slot is free";
+    EXPECT_TRUE(firstModel.expired()) << "the finished notice's model is released";
+    auto view = firstView.lock();
+    EXPECT_FALSE(view && Engine::Scene::IsAlive(view));
+
+    auto third = Notice();
+    controller->Show(third);
+    ASSERT_TRUE(Finish(third->ShowCompletion()));
+    EXPECT_TRUE(third->ShowCompletion().IsCompletedSuccessfully()) << "the pool skips the destroyed view";
+    EXPECT_TRUE(NothingLogged());
+}
+
 }  // namespace

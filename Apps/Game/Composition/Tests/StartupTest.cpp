@@ -5,6 +5,7 @@
 
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Core/Admin/ICheatProvider.h"
+#include "Core/Cache/CacheManager.h"
 #include "Core/Common/Device/Constants.h"
 #include "Core/Common/Scene/EventSystemContainer.h"
 #include "Core/Events/ApplicationEventSignal.h"
@@ -20,10 +21,15 @@
 #include "Core/Requirements/RequirementChecker.h"
 #include "Core/Transitions/InitialLoadingScreen.h"
 #include "Core/UI/AlertWindowModel.h"
+#include "Core/UI/AnchorManager.h"
+#include "Core/UI/HUDManager.h"
 #include "Core/UI/NoticeActionPriorities.h"
 #include "Core/UI/NoticeDisplayAction.h"
 #include "Core/UI/TextNoticeModel.h"
+#include "Core/UI/TooltipController.h"
+#include "Core/UI/TooltipModel.h"
 #include "Core/UI/UIManager.h"
+#include "Core/UI/WidgetManager.h"
 #include "Core/UI/WindowManager.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Container/Container.h"
@@ -31,6 +37,8 @@
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Testing/ScratchFolder.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
@@ -134,6 +142,27 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
     EXPECT_NE(checker->Find(typeid(Core::Requirements::RequirementAND)), nullptr);
     unlocks.reset();
     checker.reset();
+
+    // The HUD, widget, anchor and tooltip services and the cache are installed; a text
+    // tooltip opens over the first state and closes again.
+    EXPECT_NE(std::dynamic_pointer_cast<Core::UI::HUDManager>(
+                  game->Project()->Resolve<Core::Interface::GameState::IHUDManager>()),
+              nullptr);
+    EXPECT_NE(game->Project()->Resolve<Core::UI::WidgetManager>(), nullptr);
+    EXPECT_NE(game->Project()->Resolve<Core::UI::AnchorManager>(), nullptr);
+    EXPECT_NE(game->Project()->Resolve<Core::Cache::CacheManager>(), nullptr);
+    const auto errorsBefore = log.Texts(Engine::Log::Level::Error).size();
+    auto tooltips = game->Project()->Resolve<Core::UI::TooltipController>();
+    auto target = Engine::Scene::GameObject::CreateUI(
+        "TooltipTarget", ui->GetCanvasTransform(Core::Interface::UI::UILayer::UI)->GetGameObject());
+    auto tooltip = Core::UI::TooltipModel::CreateTextTooltip(target->GetTransform(), "loading_hint_1");
+    tooltips->Show(tooltip);
+    ASSERT_TRUE(loop.StepUntil([&] { return tooltip->ShowCompletion().IsCompleted(); }, 600));
+    EXPECT_TRUE(tooltip->ShowCompletion().IsCompletedSuccessfully());
+    tooltips->Hide();
+    ASSERT_TRUE(loop.StepUntil([&] { return tooltip->HideCompletion().IsCompleted(); }, 600));
+    Engine::Scene::Destroy(target);
+    EXPECT_EQ(log.Texts(Engine::Log::Level::Error).size(), errorsBefore);
 
     EXPECT_TRUE(log.Contains("[Loading] AudioManager: success!"));
     // The first state's music loop plays on the host's mixer.

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "Core/Events/EventLayer.h"
+#include "Core/UI/HUDInstaller.h"
+#include "Core/UI/HUDManager.h"
+#include "Core/UI/HUDTemplates.h"
+#include "Core/UI/TopBarHUD.h"
+#include "Core/UI/UICanvas.h"
+#include "Core/UI/UIInstaller.h"
+#include "Core/UI/UIPool.h"
+#include "Core/UI/WidgetController.h"
+#include "Core/UI/WidgetSettings.h"
+#include "Engine/Container/Container.h"
+#include "Engine/Host/EngineHost.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/Texture.h"
+#include "Engine/Render/Vertex.h"
+#include "Engine/Runtime/TestLoop.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/Testing/ScratchFolder.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+
+namespace {
+
+using Engine::Render::Rgba8;
+
+bool Near(Rgba8 a, Rgba8 b, int tolerance = 14) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+class Frame {
+public:
+    explicit Frame(const std::string& path) : _texture(Engine::Render::Texture::Load(path)) {}
+    bool Valid() const { return _texture && _texture->Width() == 540 && _texture->Height() == 960; }
+    Rgba8 At(int x, int yFromTop) const {
+        std::size_t i = (static_cast<std::size_t>(yFromTop) * 540 + x) * 4;
+        const auto& p = _texture->Pixels();
+        return Rgba8{p[i], p[i + 1], p[i + 2], p[i + 3]};
+    }
+
+private:
+    std::shared_ptr<Engine::Render::Texture> _texture;
+};
+
+// The top bar over a plain background: the three counters where the layout puts them (the
+// window is half the reference size), and a window's widget settings taking one off the bar.
+TEST(HUDScreenshotTest, TheTopBarDrawsItsCountersAndAWindowCanHideOne) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Engine::Runtime::TestLoop loop;
+    auto& scenes = Engine::Scene::SceneManager::Instance();
+    scenes.Reset();
+    Engine::Scene::TemplateRegistry::Instance().Clear();
+    Engine::Host::HostOptions options;
+    options.hiddenWindow = true;
+    auto host = Engine::Host::EngineHost::Create(options);
+    ASSERT_FALSE(host->Headless());
+
+    auto root = Engine::Container::Container::CreateRoot();
+    Core::Events::AttachEventLayer(*root);
+    auto project = root->CreateChild("Project");
+    project->Install<Core::UI::UIInstaller>();
+    project->Install<Core::UI::HUDInstaller>();
+    project->ResolveRoots();
+    Core::UI::HUDTemplates::Register();
+
+    auto ui = Engine::Scene::GameObject::CreateUI("UI");
+    auto canvasObject = Engine::Scene::GameObject::CreateUI("UICanvas", ui);
+    canvasObject->SetLayer(5);
+    canvasObject->AddComponent<Engine::UI::Canvas>();
+    canvasObject->AddComponent<Engine::UI::CanvasScaler>()->SetReferenceResolution({1080.f, 1920.f});
+    auto background = Engine::Scene::GameObject::CreateUI("Background", canvasObject);
+    background->GetRectTransform()->SetAnchorMin({0.f, 0.f});
+    background->GetRectTransform()->SetAnchorMax({1.f, 1.f});
+    background->GetRectTransform()->SetSizeDelta({0.f, 0.f});
+    background->AddComponent<Engine::UI::Image>()->SetColor(Engine::Render::ColorFromHex("#2B2D6E"));
+    auto canvas = canvasObject->AddComponent<Core::UI::UICanvas>();
+    auto pool = ui->AddComponent<Core::UI::UIPool>();
+    pool->SetCanvases({canvas});
+    project->Inject(canvas);
+    project->Inject(pool);
+
+    auto hud = project->Resolve<Core::UI::HUDManager>();
+    auto finish = [&](const Engine::Tasks::Task<>& task) {
+        for (int i = 0; i < 600 && !task.IsCompleted(); ++i) host->Step();
+        return task.IsCompletedSuccessfully();
+    };
+    ASSERT_TRUE(finish(hud->CreateHUD<Core::UI::TopBarHUD>(Core::UI::TopBarHUD::Address)));
+    ASSERT_NE(hud->Current(), nullptr);
+    ASSERT_TRUE(finish(hud->Show()));
+
+    const std::string shown = Engine::Testing::ScratchFolder().string() + "/hud-top-bar.png";
+    host->RequestScreenshot(shown);
+    host->Step();
+    ASSERT_TRUE(host->ScreenshotWritten());
+    Frame bar(shown);
+    ASSERT_TRUE(bar.Valid());
+    // Pills 52 px high from 24 px under the top, at x 102, 270 and 438; icons 49 px left of each centre.
+    EXPECT_TRUE(Near(bar.At(53, 50), Rgba8::FromHex("#FFC83D"))) << "the coin";
+    EXPECT_TRUE(Near(bar.At(221, 50), Rgba8::FromHex("#37D0FF"))) << "the hard currency";
+    EXPECT_TRUE(Near(bar.At(389, 50), Rgba8::FromHex("#FF4D6D"))) << "the life";
+    EXPECT_TRUE(Near(bar.At(102, 28), Rgba8{33, 34, 81, 255})) << "the coin pill's dark fill";
+    EXPECT_TRUE(Near(bar.At(270, 10), Rgba8::FromHex("#2B2D6E"))) << "the margin above the bar";
+    EXPECT_TRUE(Near(bar.At(270, 400), Rgba8::FromHex("#2B2D6E"))) << "the screen below the bar";
+
+    auto window = Engine::Scene::GameObject::Create("Window")->AddComponent<Core::UI::WidgetController>();
+    window->SetSettings({std::make_shared<Core::UI::WidgetSettings>(Core::UI::TopBarHUD::Lives,
+                                                                    Core::UI::WidgetState::Hidden)});
+    project->Inject(window);
+    const std::string hidden = Engine::Testing::ScratchFolder().string() + "/hud-lives-hidden.png";
+    host->RequestScreenshot(hidden);
+    host->Step();
+    Frame without(hidden);
+    ASSERT_TRUE(without.Valid());
+    EXPECT_TRUE(Near(without.At(389, 50), Rgba8::FromHex("#2B2D6E"))) << "the lives counter is off the bar";
+    EXPECT_TRUE(Near(without.At(53, 50), Rgba8::FromHex("#FFC83D"))) << "the coins stay";
+
+    ASSERT_TRUE(finish(hud->Hide()));
+    hud->RemoveHUD();
+    scenes.Reset();
+    Engine::Scene::TemplateRegistry::Instance().Clear();
+    project->Teardown();
+    root->Teardown();
+}
+
+}  // namespace

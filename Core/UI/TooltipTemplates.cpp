@@ -1,0 +1,119 @@
+#include "Core/UI/TooltipTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/Tooltip.h"
+#include "Core/UI/TooltipContentText.h"
+#include "Core/UI/TooltipContentTextInjection.h"
+#include "Core/UI/TooltipModel.h"
+#include "Core/UI/UIModuleInjector.h"
+#include "Core/UI/UIModuleRoot.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+
+namespace Core::UI {
+
+namespace {
+
+using Engine::Scene::Color;
+using Engine::Scene::GameObject;
+using Engine::Scene::Vec2;
+
+constexpr float BubbleWidth = 640.f;
+constexpr float BubbleHeight = 168.f;
+constexpr float ArrowSize = 36.f;
+
+Color Hex(const char* hex) {
+    return Engine::Render::ColorFromHex(hex);
+}
+
+std::shared_ptr<GameObject> Place(const std::string& name, const std::shared_ptr<GameObject>& parent,
+                                  Vec2 anchorMin, Vec2 anchorMax, Vec2 position, Vec2 size) {
+    auto object = GameObject::CreateUI(name, parent);
+    auto rect = object->GetRectTransform();
+    rect->SetAnchorMin(anchorMin);
+    rect->SetAnchorMax(anchorMax);
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return object;
+}
+
+void Shape(const std::shared_ptr<GameObject>& object, Color color, float radius) {
+    auto image = object->AddComponent<Engine::UI::Image>();
+    image->SetColor(color);
+    image->SetCornerRadius(radius);
+    image->SetRaycastTarget(false);
+}
+
+// A small rounded tab on one edge of the bubble, half inside it, pointing at the target.
+std::shared_ptr<Engine::Scene::RectTransform> Arrow(const char* name,
+                                                    const std::shared_ptr<GameObject>& bubble, Vec2 anchor,
+                                                    Vec2 outward) {
+    auto arrow = Place(name, bubble, anchor, anchor, outward * (ArrowSize * 0.35f), {ArrowSize, ArrowSize});
+    Shape(arrow, Hex("#FFFFFFF5"), 10.f);
+    arrow->SetActive(false);
+    return arrow->GetRectTransform();
+}
+
+// The whole screen is the area the bubble stays inside; taps pass through to the game.
+std::shared_ptr<GameObject> BuildTextTooltip() {
+    auto root = Place("TextTooltip", nullptr, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto tooltip = root->AddComponent<Tooltip>();
+    auto bubble = Place("Bubble", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {BubbleWidth, BubbleHeight});
+    auto shadow = Place("Shadow", bubble, {0.f, 0.f}, {1.f, 1.f}, {0.f, -8.f}, {24.f, 24.f});
+    Shape(shadow, Hex("#00000040"), 48.f);
+    Tooltip::Arrows arrows;
+    arrows.left = Arrow("ArrowLeft", bubble, {0.f, 0.5f}, {-1.f, 0.f});
+    arrows.top = Arrow("ArrowTop", bubble, {0.5f, 1.f}, {0.f, 1.f});
+    arrows.right = Arrow("ArrowRight", bubble, {1.f, 0.5f}, {1.f, 0.f});
+    arrows.bottom = Arrow("ArrowBottom", bubble, {0.5f, 0.f}, {0.f, -1.f});
+    auto panel = Place("Panel", bubble, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    Shape(panel, Hex("#FFFFFFF5"), 36.f);
+
+    auto content = Place("Content", panel, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-64.f, -40.f});
+    auto moduleRoot = content->AddComponent<UIModuleRoot>();
+    moduleRoot->SetID(TooltipContentTextInjection::Root);
+    auto injector = root->AddComponent<UIModuleInjector>();
+    injector->SetRoots({moduleRoot});
+    tooltip->SetViews(bubble->GetRectTransform(), arrows, injector);
+    if (auto group = tooltip->CanvasGroup()) group->SetBlocksRaycasts(false);
+    return root;
+}
+
+// One centred line of body text filling the bubble's content area.
+std::shared_ptr<GameObject> BuildTextContent() {
+    auto root = Place("TooltipContentText", nullptr, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto module = root->AddComponent<TooltipContentText>();
+    module->SetAssetKey(TooltipContentTextInjection::DefaultKey);
+    auto label = Place("Text", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto text = label->AddComponent<Engine::UI::Text>();
+    text->SetFontSize(44);
+    text->SetFontStyle(Engine::Render::FontStyle::Regular);
+    text->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
+    text->SetColor(Hex("#2A2A40"));
+    text->SetAutoSize(true, 34, 44);
+    text->SetRaycastTarget(false);
+    // On the module's object, not beside the label (see the notice template).
+    auto locale = root->AddComponent<Core::Localization::LocalizationModule>();
+    locale->SetTarget(text);
+    module->SetText(locale);
+    return root;
+}
+
+}  // namespace
+
+void TooltipTemplates::Register() {
+    auto& registry = Engine::Scene::TemplateRegistry::Instance();
+    registry.Register(TooltipModel::TextTooltipAddress, &BuildTextTooltip);
+    registry.Register(TooltipContentTextInjection::DefaultKey, &BuildTextContent);
+}
+
+}  // namespace Core::UI
