@@ -38,6 +38,8 @@ public:
     static constexpr const char* ActionQueueSettings = "ActionQueue/ActionQueueSettings";
     // The catalog address of the feature unlock settings asset.
     static constexpr const char* FeatureUnlockSettings = "FeatureUnlock/FeatureUnlockSettings";
+    // The progression's level list, until the balance configuration lands.
+    static constexpr const char* LevelList = "Progression/LevelList";
     // The catalog address of the first state's audio config (its music loop).
     static constexpr const char* HomeAudio = "Audio/HomeAudio";
 
