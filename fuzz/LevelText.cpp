@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "Core/Json/Json.h"
@@ -22,6 +23,10 @@ using LevelConfig = Game::Levels::LevelConfigOf<Game::Quillon::LevelData>;
 LevelConfig Read(std::string_view text) {
     const std::string migrated = Game::Quillon::QuillonLevelFormat::Migrations().Migrate(text);
     auto config = Core::Json::Json::Deserialize<LevelConfig>(migrated);
+    // A document without "Version" comes back unlifted and reads as version 0, which is
+    // written out and then has no migration: only a level at the current format is read on.
+    if (config.Version != Game::Quillon::QuillonLevelFormat::Migrations().DefaultVersion().Version())
+        throw std::invalid_argument("not at the current level version");
     if (const auto data = config.DataAs<Game::Quillon::LevelData>()) {
         data->Validate("fuzz");
         // The board as the level context builds it: shifted so that its corner is (0, 0).

@@ -15,13 +15,11 @@ namespace Game::App {
 using Core::Json::Version;
 using Core::Profile::Profile;
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): the coroutine keeps its own reference
 Engine::Tasks::Task<std::shared_ptr<Profile>> ProfileDataMigration::Migrate(
     std::shared_ptr<Profile> profile) {
     return Run(shared_from_this(), std::move(profile));
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine owns its parameters
 Engine::Tasks::Task<std::shared_ptr<Profile>> ProfileDataMigration::Run(
     std::shared_ptr<ProfileDataMigration> self, std::shared_ptr<Profile> profile) {
     if (!profile) throw std::invalid_argument("[Profile] Data Migration: no profile");

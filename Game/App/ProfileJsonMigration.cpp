@@ -16,18 +16,15 @@ namespace Game::App {
 
 using Core::Json::Version;
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): the coroutine keeps its own copy of the text
 Engine::Tasks::Task<std::string> ProfileJsonMigration::Migrate(std::string text) {
     return MigrateText(shared_from_this(), std::move(text));
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): the coroutine keeps its own copy of the object
 Engine::Tasks::Task<nlohmann::ordered_json> ProfileJsonMigration::MigrateObject(
     nlohmann::ordered_json profile) {
     return Run(shared_from_this(), std::move(profile));
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine owns its parameters
 Engine::Tasks::Task<std::string> ProfileJsonMigration::MigrateText(std::shared_ptr<ProfileJsonMigration> self,
                                                                    std::string text) {
     std::exception_ptr failure;
@@ -44,7 +41,6 @@ Engine::Tasks::Task<std::string> ProfileJsonMigration::MigrateText(std::shared_p
     std::rethrow_exception(failure);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine owns its parameters
 Engine::Tasks::Task<nlohmann::ordered_json> ProfileJsonMigration::Run(
     std::shared_ptr<ProfileJsonMigration> self, nlohmann::ordered_json profile) {
     Engine::Log::Info("[Profile] Json Migration Started");

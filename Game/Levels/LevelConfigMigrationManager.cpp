@@ -15,7 +15,7 @@ namespace Game::Levels {
 using Game::Interface::Levels::LevelConfigVersion;
 
 LevelConfigMigrationManager::LevelConfigMigrationManager(std::vector<Migrator> migrators,
-                                                         std::vector<VersionProvider> versionProviders)
+                                                         const std::vector<VersionProvider>& versionProviders)
     : _migrators(std::move(migrators)) {
     std::erase(_migrators, nullptr);
     std::stable_sort(_migrators.begin(), _migrators.end(),

@@ -23,7 +23,7 @@ public:
     using VersionProvider = std::shared_ptr<const Game::Interface::Levels::ILevelVersionProvider>;
 
     LevelConfigMigrationManager(std::vector<Migrator> migrators,
-                                std::vector<VersionProvider> versionProviders);
+                                const std::vector<VersionProvider>& versionProviders);
 
     // Ordered by To; steps with the same To keep the given order.
     const std::vector<Migrator>& Migrators() const { return _migrators; }
