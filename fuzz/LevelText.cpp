@@ -5,29 +5,35 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "Core/Json/Json.h"
-#include "Game/Quillon/LevelConfig.h"
-#include "Game/Quillon/LevelConfigMigrationManager.h"
+#include "Game/Levels/LevelConfig.h"
+#include "Game/Quillon/LevelData.h"
 #include "Game/Quillon/QuillonGrid.h"
 #include "Game/Quillon/QuillonJsonTypes.h"
+#include "Game/Quillon/QuillonLevelFormat.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
 
-using Game::Quillon::LevelConfig;
+using LevelConfig = Game::Levels::LevelConfigOf<Game::Quillon::LevelData>;
 
 LevelConfig Read(std::string_view text) {
-    const std::string migrated = Game::Quillon::LevelConfigMigrationManager::Migrate(text);
+    const std::string migrated = Game::Quillon::QuillonLevelFormat::Migrations().Migrate(text);
     auto config = Core::Json::Json::Deserialize<LevelConfig>(migrated);
-    if (config.Data) {
-        config.Data->Validate("fuzz");
+    // A document without "Version" comes back unlifted and reads as version 0, which is
+    // written out and then has no migration: only a level at the current format is read on.
+    if (config.Version != Game::Quillon::QuillonLevelFormat::Migrations().DefaultVersion().Version())
+        throw std::invalid_argument("not at the current level version");
+    if (const auto data = config.DataAs<Game::Quillon::LevelData>()) {
+        data->Validate("fuzz");
         // The board as the level context builds it: shifted so that its corner is (0, 0).
-        const auto bounds = config.Data->GridBounds();
-        auto grid = std::make_shared<Game::Quillon::QuillonGrid>(bounds.Size.x, bounds.Size.y,
-                                                                 config.Data->Cells, -bounds.Position.XY());
-        for (const auto& cell : config.Data->Cells) {
+        const auto bounds = data->GridBounds();
+        auto grid = std::make_shared<Game::Quillon::QuillonGrid>(bounds.Size.x, bounds.Size.y, data->Cells,
+                                                                 -bounds.Position.XY());
+        for (const auto& cell : data->Cells) {
             if (!grid->Item(cell.Position - bounds.Position.XY())) Fuzz::Fail("a stored cell is missing", "");
         }
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Apps/Game/Composition/EmptyState.h"
+#include "Apps/Game/Composition/LevelListConfig.h"
 #include "Core/ActionQueue/ActionQueueInstaller.h"
 #include "Core/ActionQueue/ActionQueueSettingsInstaller.h"
 #include "Core/Analytics/QAN.h"
@@ -79,7 +80,10 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Game/App/ProfileDataMigration.h"
+#include "Game/App/ProfileJsonMigration.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
+#include "Game/Progression/ProgressionInstaller.h"
 #include "Game/Progression/ProgressionRequirementTypes.h"
 #include "Game/Quorrel/QuorrelLauncher.h"
 
@@ -235,6 +239,17 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     project.Install(localizationSettings);
     project.Install<Core::Localization::LocalizationInstaller>();
     project.Install<Core::Profile::ProfileInstaller>();
+    // A profile of an older app version passes both migrations and is stamped before use.
+    project.Bind<Core::Profile::IProfileJsonMigration, ::Game::App::ProfileJsonMigration>()
+        .To<::Game::App::ProfileJsonMigration>()
+        .AsSingle();
+    project.Bind<Core::Profile::IProfileDataMigration, ::Game::App::ProfileDataMigration>()
+        .To<::Game::App::ProfileDataMigration>()
+        .AsSingle();
+    // The level progression over the shipped level list.
+    project.Bind<::Game::Interface::Progression::IProgressionConfig>().FromInstance(
+        LevelListConfig::FromAsset(LevelList));
+    project.Install<::Game::Progression::ProgressionInstaller>();
     // The desktop's haptics SDK has no vibrator: the service runs unavailable and plays nothing.
     project.Install<Core::Haptic::HapticVibrationPlayerInstaller>();
     project.Install<Core::Haptic::HapticInstaller>();

@@ -42,6 +42,8 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Testing/ScratchFolder.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
+#include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/Progression/ProgressionAdmin.h"
 #include "Game/Progression/RequirementCoreLevel.h"
 
 using Core::Events::ApplicationEventSignal;
@@ -163,6 +165,18 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
     ASSERT_TRUE(loop.StepUntil([&] { return tooltip->HideCompletion().IsCompleted(); }, 600));
     Engine::Scene::Destroy(target);
     EXPECT_EQ(log.Texts(Engine::Log::Level::Error).size(), errorsBefore);
+
+    // The progression stands at the first level of the shipped list, and the level
+    // condition reads it.
+    auto progression = game->Project()->Resolve<Game::Interface::Progression::IProgressionManager>();
+    EXPECT_EQ(progression->ActiveGroupID(), "base");
+    EXPECT_EQ(progression->GlobalLevelID(), 0);
+    EXPECT_NE(progression->GetCurrentLevel(), nullptr);
+    progression.reset();
+    const bool progressionCheats = std::any_of(providers.begin(), providers.end(), [](const auto& provider) {
+        return std::dynamic_pointer_cast<Game::Progression::ProgressionAdmin>(provider) != nullptr;
+    });
+    EXPECT_EQ(progressionCheats, Core::Common::Constants::Admin());
 
     EXPECT_TRUE(log.Contains("[Loading] AudioManager: success!"));
     // The first state's music loop plays on the host's mixer.

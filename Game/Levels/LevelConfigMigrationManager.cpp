@@ -1,4 +1,4 @@
-#include "Game/Quillon/LevelConfigMigrationManager.h"
+#include "Game/Levels/LevelConfigMigrationManager.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,27 +8,29 @@
 #include <nlohmann/json.hpp>
 
 #include "Core/Json/Json.h"
-#include "Game/Quillon/LevelConfigMigrationException.h"
-#include "Game/Quillon/LevelVersionProvider.h"
-#include "Game/Quillon/MigratorV2ToV3.h"
+#include "Game/Levels/LevelConfigMigrationException.h"
 
-namespace Game::Quillon {
+namespace Game::Levels {
 
-using Game::Interface::Quillon::LevelConfigVersion;
+using Game::Interface::Levels::LevelConfigVersion;
 
-const std::vector<std::shared_ptr<const LevelConfigMigrator>>& LevelConfigMigrationManager::Migrators() {
-    static const std::vector<std::shared_ptr<const LevelConfigMigrator>> migrators = [] {
-        std::vector<std::shared_ptr<const LevelConfigMigrator>> list{std::make_shared<MigratorV2ToV3>()};
-        std::stable_sort(list.begin(), list.end(),
-                         [](const auto& a, const auto& b) { return a->To() < b->To(); });
-        return list;
-    }();
-    return migrators;
+LevelConfigMigrationManager::LevelConfigMigrationManager(std::vector<Migrator> migrators,
+                                                         const std::vector<VersionProvider>& versionProviders)
+    : _migrators(std::move(migrators)) {
+    std::erase(_migrators, nullptr);
+    std::stable_sort(_migrators.begin(), _migrators.end(),
+                     [](const Migrator& a, const Migrator& b) { return a->To() < b->To(); });
+    for (const VersionProvider& provider : versionProviders) {
+        if (!provider) continue;
+        _defaultVersion = LevelConfigVersion(provider->CurrentVersion());
+        break;
+    }
 }
 
-LevelConfigVersion LevelConfigMigrationManager::DefaultVersion() {
-    static const LevelConfigVersion version(LevelVersionProvider().CurrentVersion());
-    return version;
+LevelConfigVersion LevelConfigMigrationManager::DefaultVersion() const {
+    if (!_defaultVersion)
+        throw LevelConfigMigrationException("No ILevelVersionProvider implementation found");
+    return *_defaultVersion;
 }
 
 std::optional<LevelConfigVersion> LevelConfigMigrationManager::ParseLevelVersion(
@@ -49,8 +51,9 @@ std::optional<LevelConfigVersion> LevelConfigMigrationManager::ParseLevelVersion
 }
 
 std::string LevelConfigMigrationManager::Migrate(std::string_view levelConfigJson,
-                                                 std::optional<LevelConfigVersion> targetVersion) {
-    const LevelConfigVersion target = targetVersion.value_or(DefaultVersion());
+                                                 std::optional<LevelConfigVersion> targetVersion) const {
+    // Only a call without a target needs a version provider.
+    const LevelConfigVersion target = targetVersion ? *targetVersion : DefaultVersion();
     nlohmann::ordered_json document = Core::Json::Json::Deserialize(levelConfigJson);
     std::optional<LevelConfigVersion> current = ParseLevelVersion(document);
     if (current == target) return std::string(levelConfigJson);
@@ -61,16 +64,22 @@ std::string LevelConfigMigrationManager::Migrate(std::string_view levelConfigJso
     }
     std::vector<const LevelConfigMigrator*> chain;
     if (current) {
-        for (const auto& step : Migrators()) {
+        for (const auto& step : _migrators) {
             if (*current == target) break;
             if (step->From() == *current) {
                 chain.push_back(step.get());
                 current = step->To();
             }
         }
+        // A document left at a version the game cannot read would only fail later, and
+        // further from the cause.
+        if (*current != target) {
+            throw LevelConfigMigrationException(
+                fmt::format("No level migration from {} to {}", current->ToString(), target.ToString()));
+        }
     }
     for (const LevelConfigMigrator* step : chain) step->Migrate(document);
     return document.dump(2);
 }
 
-}  // namespace Game::Quillon
+}  // namespace Game::Levels

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "Game/Interface/Quillon/LevelConfigVersion.h"
+#include "Game/Interface/Levels/LevelConfigVersion.h"
 
-namespace Game::Quillon {
+namespace Game::Levels {
 
 // One step of the level format: turns a document of version From into version To, in
 // place, and sets its "Version" to To itself. Documents are outside input: a step refuses
@@ -15,8 +15,8 @@ namespace Game::Quillon {
 class LevelConfigMigrator {
 public:
     virtual ~LevelConfigMigrator() = default;
-    virtual Game::Interface::Quillon::LevelConfigVersion From() const = 0;
-    virtual Game::Interface::Quillon::LevelConfigVersion To() const = 0;
+    virtual Game::Interface::Levels::LevelConfigVersion From() const = 0;
+    virtual Game::Interface::Levels::LevelConfigVersion To() const = 0;
     virtual void Migrate(nlohmann::ordered_json& document) const = 0;
 
     // Parses the text (depth-checked), migrates it and returns compact text.
@@ -30,4 +30,4 @@ protected:
     }
 };
 
-}  // namespace Game::Quillon
+}  // namespace Game::Levels

@@ -1,4 +1,4 @@
-#include "Game/Quillon/LevelConfigMigrator.h"
+#include "Game/Levels/LevelConfigMigrator.h"
 
 #include <stdexcept>
 
@@ -6,7 +6,7 @@
 
 #include "Core/Json/Json.h"
 
-namespace Game::Quillon {
+namespace Game::Levels {
 
 std::string LevelConfigMigrator::Migrate(std::string_view json) const {
     nlohmann::ordered_json document = Core::Json::Json::Deserialize(json);
@@ -18,4 +18,4 @@ void LevelConfigMigrator::Fail(std::string_view message) const {
     throw std::invalid_argument("[" + std::string(Name()) + "] " + std::string(message));
 }
 
-}  // namespace Game::Quillon
+}  // namespace Game::Levels

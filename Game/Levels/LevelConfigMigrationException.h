@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <string>
 
-namespace Game::Quillon {
+namespace Game::Levels {
 
 class LevelConfigMigrationException : public std::runtime_error {
 public:
     explicit LevelConfigMigrationException(const std::string& message) : std::runtime_error(message) {}
 };
 
-}  // namespace Game::Quillon
+}  // namespace Game::Levels
