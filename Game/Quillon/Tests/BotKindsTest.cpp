@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "Core/Json/Json.h"
+#include "Game/Levels/LevelConfig.h"
 #include "Game/Quillon/CompetitorBot.h"
 #include "Game/Quillon/CompetitorBotController.h"
 #include "Game/Quillon/CompetitorBotGoal.h"
 #include "Game/Quillon/DirectionUtils.h"
 #include "Game/Quillon/HatchWallMechanic.h"
-#include "Game/Quillon/LevelConfig.h"
+#include "Game/Quillon/LevelData.h"
 #include "Game/Quillon/MosquitoBotController.h"
 #include "Game/Quillon/MosquitoBotGoal.h"
 #include "Game/Quillon/PlayerMechanicController.h"
@@ -28,6 +29,7 @@
 using namespace Game::Quillon;
 using namespace Game::Quillon::Testing;
 using Engine::Scene::Vec2Int;
+using LevelConfig = Game::Levels::LevelConfigOf<Game::Quillon::LevelData>;
 using Game::Interface::Quillon::Direction;
 using Game::Interface::Quillon::HighlightType;
 
@@ -289,13 +291,13 @@ TEST(BotKindsTest, BotGoalsAndBotsAreReadFromLevelData) {
         R"({"Version": 3, "Data": {"Cells": [{"Position": "0;0"}],
             "Mechanics": [{"__type": "SprinklerBotData", "Position": "0;0"}],
             "Goals": [{"__type": "MosquitoBotGoal", "count": 3}, {"__type": "CompetitorBotGoal", "count": 1}]}})");
-    ASSERT_NE(config.Data, nullptr);
-    ASSERT_EQ(config.Data->Goals.size(), 2u);
-    auto goal = std::dynamic_pointer_cast<MosquitoBotGoal>(config.Data->Goals[0]);
+    ASSERT_NE(config.Data(), nullptr);
+    ASSERT_EQ(config.Data()->Goals.size(), 2u);
+    auto goal = std::dynamic_pointer_cast<MosquitoBotGoal>(config.Data()->Goals[0]);
     ASSERT_NE(goal, nullptr);
     EXPECT_EQ(goal->Count, 3);
-    EXPECT_NE(std::dynamic_pointer_cast<CompetitorBotGoal>(config.Data->Goals[1]), nullptr);
-    auto sprinkler = std::dynamic_pointer_cast<SprinklerBotData>(config.Data->Mechanics[0]);
+    EXPECT_NE(std::dynamic_pointer_cast<CompetitorBotGoal>(config.Data()->Goals[1]), nullptr);
+    auto sprinkler = std::dynamic_pointer_cast<SprinklerBotData>(config.Data()->Mechanics[0]);
     ASSERT_NE(sprinkler, nullptr);
     EXPECT_NE(sprinkler->ToModel(), nullptr);
 }

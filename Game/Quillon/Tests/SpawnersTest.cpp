@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "Core/Json/Json.h"
+#include "Game/Levels/LevelConfig.h"
 #include "Game/Quillon/CompetitorSpawnerController.h"
 #include "Game/Quillon/CompetitorSpawnerData.h"
 #include "Game/Quillon/HatchSpawnerController.h"
 #include "Game/Quillon/HatchSpawnerData.h"
 #include "Game/Quillon/HatchWallMechanic.h"
-#include "Game/Quillon/LevelConfig.h"
+#include "Game/Quillon/LevelData.h"
 #include "Game/Quillon/MosquitoSpawnerController.h"
 #include "Game/Quillon/PlayerMechanicData.h"
 #include "Game/Quillon/PreSpawnerMechanicController.h"
@@ -24,6 +25,7 @@
 using namespace Game::Quillon;
 using namespace Game::Quillon::Testing;
 using Engine::Scene::Vec2Int;
+using LevelConfig = Game::Levels::LevelConfigOf<Game::Quillon::LevelData>;
 using Game::Interface::Quillon::HighlightType;
 using Game::Interface::Quillon::SpawnerTickResult;
 
@@ -312,17 +314,17 @@ TEST(SpawnersTest, LevelDataReadsTheSpawnersAndBots) {
                       {"__type": "HatchSpawnerData", "Position": "1;0", "RespawnLock": false, "LifeTicks": 2},
                       {"__type": "TankBotData", "Position": "1;0"}]}})";
     auto config = Core::Json::Json::Deserialize<LevelConfig>(text);
-    ASSERT_NE(config.Data, nullptr);
-    ASSERT_EQ(config.Data->Mechanics.size(), 4u);
-    config.Data->Validate("Level_1");
+    ASSERT_NE(config.Data(), nullptr);
+    ASSERT_EQ(config.Data()->Mechanics.size(), 4u);
+    config.Data()->Validate("Level_1");
 
-    auto player = std::dynamic_pointer_cast<PlayerMechanicData>(config.Data->Mechanics[0]);
+    auto player = std::dynamic_pointer_cast<PlayerMechanicData>(config.Data()->Mechanics[0]);
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->ToModel()->Direction(), Game::Interface::Quillon::Direction::Right);
 
     KnobGuard knobs;
     QuillonGameContext::PlayerSpeed = 20;
-    auto competitors = std::dynamic_pointer_cast<CompetitorSpawnerData>(config.Data->Mechanics[1]);
+    auto competitors = std::dynamic_pointer_cast<CompetitorSpawnerData>(config.Data()->Mechanics[1]);
     ASSERT_NE(competitors, nullptr);
     auto spawner = competitors->ToModel();
     EXPECT_FLOAT_EQ(spawner->CountdownTime(), 0.f);  // spawn delay 1, a second early
@@ -330,12 +332,12 @@ TEST(SpawnersTest, LevelDataReadsTheSpawnersAndBots) {
     ASSERT_NE(competitor, nullptr);
     EXPECT_FLOAT_EQ(competitor->Speed(), 25.f);
 
-    auto hatchData = std::dynamic_pointer_cast<HatchSpawnerData>(config.Data->Mechanics[2]);
+    auto hatchData = std::dynamic_pointer_cast<HatchSpawnerData>(config.Data()->Mechanics[2]);
     ASSERT_NE(hatchData, nullptr);
     auto hatch = hatchData->ToModel();
     EXPECT_TRUE(hatch->RespawnLock());
     EXPECT_EQ(hatch->LifeTicks(), 2);
-    EXPECT_NE(std::dynamic_pointer_cast<TankBotData>(config.Data->Mechanics[3]), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<TankBotData>(config.Data()->Mechanics[3]), nullptr);
 }
 
 TEST(SpawnersTest, AStoredDirectionOutsideTheEnumerationWaitsForInput) {
