@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Core/Admin/ICheatProvider.h"
+#include "Core/Analytics/QAN.h"
 #include "Core/Cache/CacheManager.h"
 #include "Core/Common/Device/Constants.h"
 #include "Core/Common/Scene/EventSystemContainer.h"
@@ -173,6 +175,11 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
     EXPECT_EQ(progression->GlobalLevelID(), 0);
     EXPECT_NE(progression->GetCurrentLevel(), nullptr);
     progression.reset();
+    // The analytics parameter of the level follows the loaded progression.
+    std::optional<std::string> globalLevel;
+    EXPECT_TRUE(game->Project()->Resolve<Core::Analytics::QAN>()->Parameters().TryGetValue("global_level",
+                                                                                           globalLevel));
+    EXPECT_EQ(globalLevel, std::optional<std::string>("1"));
     const bool progressionCheats = std::any_of(providers.begin(), providers.end(), [](const auto& provider) {
         return std::dynamic_pointer_cast<Game::Progression::ProgressionAdmin>(provider) != nullptr;
     });
