@@ -10,7 +10,6 @@
 #include "Game/Quillon/CompetitorBotController.h"
 #include "Game/Quillon/CompetitorBotGoal.h"
 #include "Game/Quillon/DirectionUtils.h"
-#include "Game/Quillon/HatchWallMechanic.h"
 #include "Game/Quillon/LevelConfig.h"
 #include "Game/Quillon/MosquitoBotController.h"
 #include "Game/Quillon/MosquitoBotGoal.h"

@@ -11,14 +11,15 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/Scene/Transform.h"
+#include "Game/Quillon/DecorationMechanic.h"
 #include "Game/Quillon/HatchSpawnerController.h"
 #include "Game/Quillon/HatchSpawnerData.h"
 #include "Game/Quillon/HatchSpawnerView.h"
-#include "Game/Quillon/HatchWallMechanic.h"
 #include "Game/Quillon/MosquitoBot.h"
 #include "Game/Quillon/PlayerMechanicView.h"
 #include "Game/Quillon/PreSpawnerMechanicView.h"
 #include "Game/Quillon/SprinklerBotView.h"
+#include "Game/Quillon/StopBlockersMechanic.h"
 #include "Game/Quillon/TankBotView.h"
 #include "Game/Quillon/Tests/GridFixtures.h"
 
@@ -194,12 +195,9 @@ TEST_F(BotViewsTest, TheWarningViewShowsWhatIsComing) {
     view->SetStateViewContainer(container);
     view->SetModel(std::make_shared<PreSpawnerMechanic>(std::make_shared<MosquitoBot>(), 1.f));
     EXPECT_EQ(container->State(), "Bot");
-    view->SetModel(std::make_shared<PreSpawnerMechanic>(std::make_shared<HatchWallMechanic>(), 1.f));
+    view->SetModel(std::make_shared<PreSpawnerMechanic>(
+        std::make_shared<DecorationMechanic>(DecorationType::HatchWall), 1.f));
     EXPECT_EQ(container->State(), "Default");
-    PreSpawnerMechanicView::IsBooster = [](const Game::Interface::Quillon::ICellMechanic& content) {
-        return dynamic_cast<const HatchWallMechanic*>(&content) != nullptr;
-    };
-    view->SetModel(std::make_shared<PreSpawnerMechanic>(std::make_shared<HatchWallMechanic>(), 1.f));
-    PreSpawnerMechanicView::IsBooster = nullptr;
+    view->SetModel(std::make_shared<PreSpawnerMechanic>(std::make_shared<StopBlockersMechanic>(5.f), 1.f));
     EXPECT_EQ(container->State(), "Booster");
 }
