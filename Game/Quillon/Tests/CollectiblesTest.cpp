@@ -103,7 +103,7 @@ namespace {
 struct CherryLevel {
     CherryLevel(int width, int height, int placed, int preInstalled, int maxOnBoard, int spawnDelay = 1,
                 int respawnDelay = 3, bool respawnLock = false)
-        : grid(MakeGrid(width, height)) {
+        : grid(MakeGrid(width, height)), board(std::make_shared<MechanicBoard>(grid)), controller(board) {
         for (int y = 0; y < placed; ++y) grid->Item({0, y})->AddMechanic(std::make_shared<CherryMechanic>());
         CherrySpawnerData data;
         data.PreInstalled = preInstalled;
@@ -117,7 +117,7 @@ struct CherryLevel {
         cherries.OnCollected().Add([this](Vec2Int) { controller.OnCherryCollected(); });
     }
 
-    void Start(const CountableGoalController* goal) { controller.Initialize(grid, externals, random, goal); }
+    void Start(const CountableGoalController* goal) { controller.Initialize(externals, random, goal); }
 
     int OnBoard() const {
         return static_cast<int>(grid->GetCellMechanics<CherryMechanic>().ToVector().size());
@@ -130,6 +130,7 @@ struct CherryLevel {
     }
 
     std::shared_ptr<QuillonGrid> grid;
+    std::shared_ptr<MechanicBoard> board;
     std::shared_ptr<CherrySpawner> spawner;
     std::vector<std::shared_ptr<IExternalBoardMechanic>> externals;
     Engine::Random::Generator random{42};
@@ -147,7 +148,7 @@ TEST(Cherries, PlacedAndSpawnedMakeTheGoalWithAtMostTheMaximumOnBoard) {
     // Two spawned at random cells that held no mechanic at all.
     EXPECT_EQ(level.OnBoard(), 4);
     EXPECT_EQ(level.controller.CherriesOnBoard(), 4);
-    EXPECT_EQ(level.spawner->SpawnedCount(), 2);
+    EXPECT_EQ(level.spawner->SpawnedContentCount(), 2);
     for (const auto& spot : level.grid->GetMechanicSpots<CherryMechanic>()) {
         EXPECT_EQ(spot.Mechanic->Position, spot.Position);
         EXPECT_EQ(level.grid->Item(spot.Position)->Mechanics().size(), 1u);
@@ -155,7 +156,7 @@ TEST(Cherries, PlacedAndSpawnedMakeTheGoalWithAtMostTheMaximumOnBoard) {
 
     // Nothing spawns while 3 or more lie on the board.
     for (int i = 0; i < 600; ++i) level.controller.Tick(0.05f);
-    EXPECT_EQ(level.spawner->SpawnedCount(), 2);
+    EXPECT_EQ(level.spawner->SpawnedContentCount(), 2);
 
     // Collect one at a time and let the spawner refill: 8 spawns in all, then no more.
     for (int round = 0; round < 20; ++round) {
@@ -163,7 +164,7 @@ TEST(Cherries, PlacedAndSpawnedMakeTheGoalWithAtMostTheMaximumOnBoard) {
         for (int i = 0; i < 100; ++i) level.controller.Tick(0.05f);
         EXPECT_LE(level.OnBoard(), 3);
     }
-    EXPECT_EQ(level.spawner->SpawnedCount(), 8);
+    EXPECT_EQ(level.spawner->SpawnedContentCount(), 8);
 }
 
 TEST(Cherries, WithoutAGoalTheSpawnerLogsAndNeverSpawns) {
@@ -181,7 +182,7 @@ TEST(Cherries, AGoalMetByThePlacedCherriesMeansNoMoreCherries) {
     level.Start(&goal);
     level.CollectOne();
     for (int i = 0; i < 100; ++i) level.controller.Tick(0.1f);
-    EXPECT_EQ(level.spawner->SpawnedCount(), 0);
+    EXPECT_EQ(level.spawner->SpawnedContentCount(), 0);
     EXPECT_EQ(level.OnBoard(), 1);
 }
 
@@ -191,35 +192,34 @@ TEST(Cherries, ASpawnWithNoFreeCellIsSkippedAndTriedAgain) {
     CountableGoalController goal(5);
     level.Start(&goal);
     level.controller.Tick(0.1f);
-    EXPECT_EQ(level.spawner->SpawnedCount(), 0);
+    EXPECT_EQ(level.spawner->SpawnedContentCount(), 0);
     EXPECT_FALSE(level.grid->Item({0, 0})->Mechanics().size() > 1);
 
     level.CollectOne();
     level.controller.Tick(0.1f);
-    EXPECT_EQ(level.spawner->SpawnedCount(), 1);
+    EXPECT_EQ(level.spawner->SpawnedContentCount(), 1);
     EXPECT_EQ(level.OnBoard(), 2);
 }
 
-// The controller is the only owner of the board and the spawner, and a listener of the
-// creation event starts the level anew, which drops both: the spawn under way completes.
+// The controller is the only owner of the spawner, and a listener of the creation event
+// starts the level anew, which drops it: the spawn under way completes.
 TEST(Cherries, SpawnSurvivesAListenerThatStartsTheLevelAnew) {
     CherryLevel level(3, 3, 0, 2, 5);
     CountableGoalController goal(3);
-    std::weak_ptr<QuillonGrid> board = level.grid;
     std::weak_ptr<CherrySpawner> spawner = level.spawner;
     int created = 0;
-    level.controller.OnRuntimeCreated().Add([&](const auto&, Vec2Int) {
+    level.board->OnRuntimeCreated().Add([&](const auto&, Vec2Int) {
         ++created;
-        level.controller.Initialize(nullptr, {}, level.random, nullptr);
+        level.controller.Initialize({}, level.random, nullptr);
     });
     level.cherries.Initialize(*level.grid, {});
     auto externals = std::move(level.externals);
     level.spawner.reset();
-    level.controller.Initialize(std::move(level.grid), externals, level.random, &goal);
+    level.controller.Initialize(externals, level.random, &goal);
     externals.clear();
     EXPECT_EQ(created, 1);
-    EXPECT_TRUE(board.expired());
     EXPECT_TRUE(spawner.expired());
+    EXPECT_EQ(level.OnBoard(), 1);
 }
 
 TEST(Decorations, CoverTheirSizeFromTheBaseCell) {
