@@ -319,7 +319,7 @@ TEST(Goals, CountActivationsAndCherriesAtTheirCells) {
     boosters.OnActivated().Add(
         [&](SpeedUpMechanic& booster, Vec2Int cell) { goal.OnBoosterActivated(booster, cell); });
     std::vector<Vec2Int> cells;
-    goal.OnAdded().Add([&](Vec2Int cell) { cells.push_back(cell); });
+    goal.OnProgressChanged().Add([&](Vec2Int cell) { cells.push_back(cell); });
     auto booster = std::make_shared<SpeedUpMechanic>(5, 25);
     booster->Position = {1, 0};
     boosters.Tick(booster, *grid, {1, 0});
@@ -331,4 +331,22 @@ TEST(Goals, CountActivationsAndCherriesAtTheirCells) {
     level.cherries.OnCollected().Add([&](Vec2Int cell) { cherries.OnCherryCollected(cell); });
     level.CollectOne();
     EXPECT_TRUE(cherries.IsComplete());
+}
+
+// A goal that is met takes no more progress: its count stays at the target and no
+// progress (and no fly-to-panel effect) is announced for it.
+TEST(Goals, AMetGoalAnnouncesNoMoreProgress) {
+    SpeedUpGoalController boosters(1);
+    CherryGoalController cherries(1);
+    int announced = 0;
+    boosters.OnProgressChanged().Add([&](Vec2Int) { ++announced; });
+    cherries.OnProgressChanged().Add([&](Vec2Int) { ++announced; });
+    SpeedUpMechanic booster(5, 25);
+    for (int i = 0; i < 2; ++i) {
+        boosters.OnBoosterActivated(booster, {1, 0});
+        cherries.OnCherryCollected({0, 1});
+    }
+    EXPECT_EQ(boosters.Count(), 1);
+    EXPECT_EQ(cherries.Count(), 1);
+    EXPECT_EQ(announced, 2);
 }
