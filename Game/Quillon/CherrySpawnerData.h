@@ -36,6 +36,9 @@ public:
                      SpawnLimit);
         return model;
     }
+    std::shared_ptr<Game::Interface::Quillon::IExternalBoardMechanic> ToExternalMechanic() const override {
+        return ToModel();
+    }
 };
 
 }  // namespace Game::Quillon

@@ -33,6 +33,10 @@ public:
         return spawner;
     }
 
+    std::shared_ptr<Game::Interface::Quillon::ICellMechanic> ToCellMechanic() const override {
+        return ToModel();
+    }
+
 protected:
     virtual std::shared_ptr<T> MakeSpawner() const { return std::make_shared<T>(); }
 };
