@@ -29,6 +29,7 @@
 #include "Game/Quillon/TeleportMechanicData.h"
 #include "Game/Quillon/Tests/GridFixtures.h"
 #include "Game/Quillon/Tests/LevelFixtures.h"
+#include "Game/Quillon/Tests/StepLoop.h"
 #include "Game/Quillon/Tests/TestMechanics.h"
 
 using namespace Game::Quillon;
@@ -199,6 +200,21 @@ TEST(Cherries, ASpawnWithNoFreeCellIsSkippedAndTriedAgain) {
     level.controller.Tick(0.1f);
     EXPECT_EQ(level.spawner->SpawnedContentCount(), 1);
     EXPECT_EQ(level.OnBoard(), 2);
+}
+
+TEST(Cherries, TheSpawnerStandsStillForTheReviveFreeze) {
+    KnobGuard knobs;
+    QuillonGameContext::ReviveBotFreezeTime = 5;
+    CherryLevel level(4, 4, 0, 0, 5);
+    CountableGoalController goal(10);
+    level.Start(&goal);
+    level.controller.OnRevive();
+    for (int i = 0; i < 20; ++i) level.controller.Tick(0.25f);
+    EXPECT_EQ(level.spawner->SpawnedContentCount(), 0);
+    // Then the spawn delay of 1 s runs.
+    for (int i = 0; i < 4; ++i) level.controller.Tick(0.25f);
+    EXPECT_EQ(level.spawner->SpawnedContentCount(), 1);
+    EXPECT_EQ(level.OnBoard(), 1);
 }
 
 // The controller is the only owner of the spawner, and a listener of the creation event
