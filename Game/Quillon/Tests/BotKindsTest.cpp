@@ -11,7 +11,6 @@
 #include "Game/Quillon/CompetitorBotController.h"
 #include "Game/Quillon/CompetitorBotGoal.h"
 #include "Game/Quillon/DirectionUtils.h"
-#include "Game/Quillon/HatchWallMechanic.h"
 #include "Game/Quillon/LevelData.h"
 #include "Game/Quillon/MosquitoBotController.h"
 #include "Game/Quillon/MosquitoBotGoal.h"
@@ -327,4 +326,24 @@ TEST(BotKindsTest, ABotJumpsThroughATeleportAndHeadsOnByItsStrategy) {
     EXPECT_EQ(mosquito->LastPortal(), exit);
     EXPECT_EQ(mosquito->NextPosition(), (Vec2Int{3, 1}));
     EXPECT_EQ(grid->Item({2, 1})->GetMechanic<MosquitoBot>(), mosquito);
+}
+
+// Levels are refused at load when a teleport has no partner; a board that lost one names
+// the teleport, as the player piece's jump and the grid's pairs do.
+TEST(BotKindsTest, ATeleportWithoutAPartnerNamesItself) {
+    auto grid = MakeGrid(3, 1);
+    auto board = std::make_shared<MechanicBoard>(grid);
+    grid->Item({1, 0})->AddMechanic(std::make_shared<TeleportMechanic>(TeleportMechanicGroupType::Group2));
+    auto mosquito = std::make_shared<MosquitoBot>();
+    mosquito->SetMovementStrategy(std::make_shared<StraightAhead>(Direction::Right));
+    grid->Item({0, 0})->AddMechanic(mosquito);
+    MosquitoBotController controller(board, {BotConfig{"MosquitoBot", 20.f}});
+    controller.SetupMechanic(*mosquito);
+    controller.Initialize();
+    try {
+        for (int i = 0; i < 40; ++i) StepMover(*board, mosquito, controller, 1.f / 60.f);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Teleport at (1, 0) of Group2 has no partner");
+    }
 }

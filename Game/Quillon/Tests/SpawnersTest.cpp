@@ -9,14 +9,15 @@
 #include "Game/Levels/LevelConfig.h"
 #include "Game/Quillon/CompetitorSpawnerController.h"
 #include "Game/Quillon/CompetitorSpawnerData.h"
+#include "Game/Quillon/DecorationMechanic.h"
 #include "Game/Quillon/HatchSpawnerController.h"
 #include "Game/Quillon/HatchSpawnerData.h"
-#include "Game/Quillon/HatchWallMechanic.h"
 #include "Game/Quillon/LevelData.h"
 #include "Game/Quillon/MosquitoSpawnerController.h"
 #include "Game/Quillon/PlayerMechanicData.h"
 #include "Game/Quillon/PreSpawnerMechanicController.h"
 #include "Game/Quillon/QuillonJsonTypes.h"
+#include "Game/Quillon/SpeedUpMechanic.h"
 #include "Game/Quillon/SprinklerSpawnerController.h"
 #include "Game/Quillon/TankBotData.h"
 #include "Game/Quillon/Tests/GridFixtures.h"
@@ -42,10 +43,10 @@ struct WallLog {
 WallLog RunHatch(HatchSpawnerController& controller, const IQuillonGrid& grid, Vec2Int cell, float seconds,
                  float start = 0.f) {
     WallLog log;
-    bool standing = grid.Item(cell)->GetMechanic<HatchWallMechanic>() != nullptr;
+    bool standing = grid.Item(cell)->GetMechanic<DecorationMechanic>() != nullptr;
     for (float t = start + Quarter; t <= start + seconds; t += Quarter) {
         controller.TickBoard(Quarter);
-        const bool now = grid.Item(cell)->GetMechanic<HatchWallMechanic>() != nullptr;
+        const bool now = grid.Item(cell)->GetMechanic<DecorationMechanic>() != nullptr;
         if (now && !standing) log.rises.push_back(t);
         if (!now && standing) log.falls.push_back(t);
         standing = now;
@@ -97,10 +98,13 @@ TEST(SpawnersTest, StoppingAHatchTakesItsWallAwayAtOnceAndHoldsIt) {
     grid->Item({0, 0})->AddMechanic(hatch);
     HatchSpawnerController controller(board);
     RunHatch(controller, *grid, {0, 0}, 1.f);
-    ASSERT_NE(grid->Item({0, 0})->GetMechanic<HatchWallMechanic>(), nullptr);
+    auto wall = grid->Item({0, 0})->GetMechanic<DecorationMechanic>();
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->Type(), DecorationType::HatchWall);
+    EXPECT_EQ(wall->Size(), (Vec2Int{1, 1}));
     hatch->Stop(4.f);
     controller.TickBoard(Quarter);
-    EXPECT_EQ(grid->Item({0, 0})->GetMechanic<HatchWallMechanic>(), nullptr);
+    EXPECT_EQ(grid->Item({0, 0})->GetMechanic<DecorationMechanic>(), nullptr);
     EXPECT_EQ(hatch->ContentInstance(), nullptr);
     // A second stop restarts the stop time; the countdown does not run meanwhile.
     RunHatch(controller, *grid, {0, 0}, 3.f);
@@ -162,8 +166,8 @@ TEST(SpawnersTest, ASpawnThatTakesTheNextSpawnerOffTheBoardIsSafe) {
     HatchSpawnerController controller(board);
     RunHatch(controller, *grid, {0, 0}, 1.f);
     EXPECT_TRUE(neighbour.expired());
-    EXPECT_NE(grid->Item({0, 0})->GetMechanic<HatchWallMechanic>(), nullptr);
-    EXPECT_EQ(grid->Item({2, 0})->GetMechanic<HatchWallMechanic>(), nullptr);
+    EXPECT_NE(grid->Item({0, 0})->GetMechanic<DecorationMechanic>(), nullptr);
+    EXPECT_EQ(grid->Item({2, 0})->GetMechanic<DecorationMechanic>(), nullptr);
 }
 
 namespace {
@@ -298,7 +302,7 @@ TEST(SpawnersTest, AMosquitoInItsWarningIsNotCounted) {
 }
 
 TEST(SpawnersTest, AWarningHoldingABoosterIsNotHeldByTheBotFreeze) {
-    PreSpawnerMechanic booster(std::make_shared<HatchWallMechanic>(), 1.f);
+    PreSpawnerMechanic booster(std::make_shared<SpeedUpMechanic>(5, 25), 1.f);
     EXPECT_FALSE(booster.IsSensitive());
     booster.Tick(0.75f);
     booster.Tick(0.75f);
