@@ -5,14 +5,16 @@
 
 #include "Core/Fly/FlyAnimations.h"
 #include "Core/Fly/IFlySystem.h"
+#include "Engine/Container/IInjectable.h"
 #include "Engine/Container/Injector.h"
 
 namespace Core::Fly {
 
 // The one fly system. Keeps nothing between flights; any number may run at once.
-class FlySystem final : public IFlySystem {
+class FlySystem final : public IFlySystem, public Engine::Container::IInjectable {
 public:
-    void Inject(Engine::Container::Injector& injector);
+    // The animations are optional: without them only chains by list can fly.
+    void Inject(Engine::Container::Injector& injector) override;
 
     const std::shared_ptr<FlyAnimations>& Animations() const { return _animations; }
     void SetAnimations(std::shared_ptr<FlyAnimations> animations) { _animations = std::move(animations); }

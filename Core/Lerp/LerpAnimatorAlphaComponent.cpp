@@ -5,8 +5,9 @@
 namespace Core::Lerp {
 
 void LerpAnimatorAlphaComponent::SetAlpha(float value) {
-    if (Group) Group->SetAlpha(value);
-    for (const auto& sprite : SpriteDrawers) {
+    if (auto group = Group.lock()) group->SetAlpha(value);
+    for (const auto& weak : SpriteDrawers) {
+        auto sprite = weak.lock();
         if (!sprite) continue;
         auto color = sprite->GetColor();
         color.a = value;
@@ -15,14 +16,16 @@ void LerpAnimatorAlphaComponent::SetAlpha(float value) {
 }
 
 void LerpAnimatorAlphaComponent::SetOrder(int order) {
-    for (const auto& sprite : SpriteDrawers)
-        if (sprite) sprite->SetSortingOrder(order);
+    for (const auto& weak : SpriteDrawers)
+        if (auto sprite = weak.lock()) sprite->SetSortingOrder(order);
 }
 
 void LerpAnimatorAlphaComponent::Validate() {
     if (!AutoValidate) return;
-    if (!Group) Group = GetComponent<Engine::UI::CanvasGroup>();
-    SpriteDrawers = GetGameObject()->GetComponentsInChildren<Engine::Render::SpriteRenderer>(true);
+    if (Group.expired()) Group = GetComponent<Engine::UI::CanvasGroup>();
+    SpriteDrawers.clear();
+    for (const auto& sprite : GetGameObject()->GetComponentsInChildren<Engine::Render::SpriteRenderer>(true))
+        SpriteDrawers.push_back(sprite);
 }
 
 }  // namespace Core::Lerp

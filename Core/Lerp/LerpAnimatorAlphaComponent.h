@@ -19,8 +19,9 @@ public:
     // Fills the group from this object when empty and collects every sprite below it.
     void Validate();
 
-    std::shared_ptr<Engine::UI::CanvasGroup> Group;
-    std::vector<std::shared_ptr<Engine::Render::SpriteRenderer>> SpriteDrawers;
+    // Weak: they usually sit on this object or below it, which owns this component.
+    std::weak_ptr<Engine::UI::CanvasGroup> Group;
+    std::vector<std::weak_ptr<Engine::Render::SpriteRenderer>> SpriteDrawers;
     bool AutoValidate = true;
 };
 
