@@ -49,6 +49,8 @@ IFlySystem::Task FlySystem::Failed(std::exception_ptr error) {
 IFlySystem::Task FlySystem::Fly(ObjectPtr projectile, TargetPtr from, TargetPtr to,
                                 FlyProcessorList processors, int index, Token token) {
     if (!processors) co_return;
+    if (!projectile || !from || !to)
+        throw std::invalid_argument("[FlySystem] A flight needs a projectile, a start and a target");
     auto node = projectile->GetTransform();
     Vec2 start = from->Position();
     node->SetPosition({start.x, start.y, 0.f});

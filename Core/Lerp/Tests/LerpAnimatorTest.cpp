@@ -111,6 +111,23 @@ TEST_F(LerpAnimatorTest, SampleShapesThePath) {
     EXPECT_NEAR(curvedOvershoot.Position.x, 10.f + 1.3f * 10.f, 1e-3f) << "the curves get the raw value";
 }
 
+TEST_F(LerpAnimatorTest, ADistanceDurationIsMeasuredInTheNodesLocalSpaceAtItsSpeed) {
+    auto parent = GameObject::Create("Parent");
+    auto node = GameObject::Create("Node", parent);
+    LerpAnimator animator;
+    LerpAnimation animation;
+    animation.TimeSource = Core::Lerp::TimeSource::Distance;
+    animation.Speed = 5.f;
+    animator.SetAnimation(animation);
+    EXPECT_FLOAT_EQ(animator.GetDuration(*node->GetTransform(), *Point(3, 4)), 1.f);
+    parent->GetTransform()->SetLocalScale({2.f, 2.f, 1.f});
+    EXPECT_FLOAT_EQ(animator.GetDuration(*node->GetTransform(), *Point(3, 4)), 0.5f) << "local units";
+    animation.TimeSource = Core::Lerp::TimeSource::Time;
+    animation.Time = 0.7f;
+    animator.SetAnimation(animation);
+    EXPECT_FLOAT_EQ(animator.GetDuration(*node->GetTransform(), *Point(3, 4)), 0.7f);
+}
+
 TEST_F(LerpAnimatorTest, NearestRotationTurnsTheShortWay) {
     AnimationData from{{}, {0.f, 0.f, 350.f}, Vec3::One(), 0.f};
     AnimationData to{{}, {0.f, 0.f, 10.f}, Vec3::One(), 1.f};
