@@ -9,9 +9,12 @@
 #include "Apps/Game/Composition/EmptyState.h"
 #include "Core/ActionQueue/ActionQueueInstaller.h"
 #include "Core/ActionQueue/ActionQueueSettingsInstaller.h"
+#include "Core/Advert/AdvertConfig.h"
+#include "Core/Advert/AdvertInstaller.h"
 #include "Core/Analytics/QAN.h"
 #include "Core/Audio/AudioInstaller.h"
 #include "Core/Audio/AudioPlaybackController.h"
+#include "Core/Automation/AutomationInstaller.h"
 #include "Core/Bootstrapper/BootstrapperInstaller.h"
 #include "Core/Cache/CacheInstaller.h"
 #include "Core/Common/Device/BuildConstants.h"
@@ -23,6 +26,7 @@
 #include "Core/Events/EventLayer.h"
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
+#include "Core/GDPR/GDPRInstaller.h"
 #include "Core/GameState/GameStateConfig.h"
 #include "Core/GameState/GameStateInstaller.h"
 #include "Core/GameState/StateSceneContext.h"
@@ -250,6 +254,14 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     project.Install(itemSettings);
     project.Install<Core::Items::ItemsInstaller>();
     project.Install<Core::Audio::AudioInstaller>();
+    // Advertising: the automation's parameters ("no_ads"), the mediation stand-in with the
+    // shipped placements, its start-up with the consent answer, and the privacy consent.
+    project.Install<Core::Automation::AutomationInstaller>();
+    Core::Advert::AdvertInstaller adverts(Engine::Assets::ReadSettings(
+        AdvertSettings, "[Advert]", true, Core::Advert::AdvertConfig{},
+        [](const std::string& text) { return Core::Advert::AdvertConfig::FromJson(text); }));
+    project.Install(adverts);
+    project.Install<Core::GDPR::GDPRInstaller>();
     Core::Quorrel::QuorrelInstaller liveOps;
     liveOps.AddLauncher<::Game::Quorrel::QuorrelLauncher>();
     project.Install(liveOps);
