@@ -35,6 +35,7 @@
 #include "Core/Interface/GameStarter/IGameStarter.h"
 #include "Core/Interface/GameState/IGameStateManager.h"
 #include "Core/Interface/GameState/InitState.h"
+#include "Core/Interface/Localization/ILocalizationManager.h"
 #include "Core/Items/ItemsInstaller.h"
 #include "Core/Items/ItemsSettingsInstaller.h"
 #include "Core/Launcher/Launcher.h"
@@ -79,10 +80,12 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/Sdk/AdMediation.h"
 #include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Game/Advert/AdvertOverlay.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
 #include "Game/Progression/ProgressionRequirementTypes.h"
 #include "Game/Quorrel/QuorrelLauncher.h"
@@ -321,13 +324,20 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     auto& scenes = Engine::Scene::SceneManager::Instance();
     scenes.SetParentContainer(game->_project);
     std::weak_ptr<Engine::Audio::AudioSystem> mixer = game->_audio;
-    scenes.RegisterScene(LauncherScene, [mixer](Engine::Scene::Scene&) {
-        // The first scene carries the playback controller, which then outlives every scene load.
-        auto audio = GameObject::Create("AudioPlaybackController");
-        audio->AddComponent<Core::Audio::AudioPlaybackController>()->SetSystem(mixer.lock());
-        auto launcher = GameObject::Create("Launcher")->AddComponent<Core::Launcher::Launcher>();
-        launcher->SetBootstrapScene(BootstrapScene);
-    });
+    ::Game::Advert::AdvertOverlay::RegisterTemplate();
+    scenes.RegisterScene(
+        LauncherScene, [mixer, weakProject = std::weak_ptr(game->_project)](Engine::Scene::Scene&) {
+            // The first scene carries the playback controller, which then outlives every scene load.
+            auto audio = GameObject::Create("AudioPlaybackController");
+            audio->AddComponent<Core::Audio::AudioPlaybackController>()->SetSystem(mixer.lock());
+            // So does the overlay of a playing ad, above every state's UI.
+            if (auto project = weakProject.lock())
+                ::Game::Advert::AdvertOverlay::Place(
+                    project->Resolve<Engine::Sdk::AdMediation>(),
+                    project->TryResolve<Core::Interface::Localization::ILocalizationManager>());
+            auto launcher = GameObject::Create("Launcher")->AddComponent<Core::Launcher::Launcher>();
+            launcher->SetBootstrapScene(BootstrapScene);
+        });
     std::weak_ptr<Engine::Container::Container> weakProject = game->_project;
     scenes.RegisterScene(BootstrapScene, [weakProject](Engine::Scene::Scene& scene) {
         auto events = GameObject::Create("EventSystem");
@@ -384,6 +394,7 @@ void GameComposition::Shutdown() {
     Engine::Scene::TemplateRegistry::Instance().Unregister(EmptyStateContextTemplate);
     Engine::Scene::TemplateRegistry::Instance().Unregister(Core::UI::TextNoticeModel::Address);
     Core::UI::AlertTemplates::Unregister();
+    ::Game::Advert::AdvertOverlay::UnregisterTemplate();
     _project.reset();
     _root->Teardown();
     _root.reset();
