@@ -29,6 +29,12 @@ AdvertJournal AdvertJournalKeeper::Parse(std::string_view text) {
     journal.BannerWatches = std::max<std::int64_t>(journal.BannerWatches, 0);
     auto& entries = journal.Entries;
     std::erase_if(entries, [](const AdvertJournalEntry& entry) { return !Known(entry.AdvertType); });
+    for (auto& entry : entries) {
+        const auto status = static_cast<int>(entry.Status);
+        if (status < static_cast<int>(AdvertStatus::Unknown) ||
+            status > static_cast<int>(AdvertStatus::Ready))
+            entry.Status = AdvertStatus::Unknown;
+    }
     if (entries.size() > MaxEntries)
         entries.erase(entries.begin(), entries.end() - static_cast<std::ptrdiff_t>(MaxEntries));
     return journal;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <string>
 
 #include "AdvertTesting.h"
+#include "Core/Common/Time/ManualClockSource.h"
+#include "Core/Common/Time/TimeMachine.h"
 #include "Core/Persistence/Persistence.h"
 #include "Engine/Log/LogCapture.h"
 
@@ -43,6 +47,25 @@ TEST_F(AdvertJournalKeeperTest, EntriesAreTrimmedButCountsKept) {
     EXPECT_EQ(restarted.Journal().Entries.size(), AdvertJournalKeeper::MaxEntries);
     EXPECT_EQ(restarted.GetWatchCount(AdvertType::Interstitial),
               static_cast<std::int64_t>(AdvertJournalKeeper::MaxEntries + 5));
+}
+
+// Entries carry the game clock with its time-lapse offset, so the developer's time travel
+// moves them with every other feature's clock.
+TEST_F(AdvertJournalKeeperTest, EntriesAreStampedWithTheTimeLapsedGameClock) {
+    auto clock = std::make_shared<Core::Common::ManualClockSource>(
+        Core::Common::TimeMachine::SecondsToDateTime(1'700'000'000));
+    Core::Common::TimeMachine::SetClockSource(clock);
+    Core::Common::TimeMachine::SetTimelapse(3600);
+    AdvertJournalKeeper keeper;
+    keeper.AddWatch(AdvertType::Rewarded, "rewarded_level_reward");
+    clock->Advance(std::chrono::seconds(10));
+    keeper.AddDisplay(AdvertType::Interstitial, "inter_level_win",
+                      Core::Interface::Advert::AdvertStatus::Unready);
+    Core::Common::TimeMachine::SetTimelapse(0);
+    Core::Common::TimeMachine::SetClockSource(nullptr);
+    ASSERT_EQ(keeper.Journal().Entries.size(), 2u);
+    EXPECT_EQ(keeper.Journal().Entries[0].Time, (1'700'000'000LL + 3600) * 1000);
+    EXPECT_EQ(keeper.Journal().Entries[1].Time, (1'700'000'010LL + 3600) * 1000);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include "AdvertTesting.h"
 #include "Core/Advert/AdvertPlacement.h"
+#include "Core/Analytics/QAN.h"
 #include "Core/Interface/Advert/AdvertResult.h"
 #include "Core/Interface/Advert/AdvertStatus.h"
+#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Tasks/Task.h"
 
 namespace AdvertTests {
@@ -149,16 +151,36 @@ TEST_F(AdvertPlacementTest, OnlyTheWatchsOwnRewardCallbackMakesASuccess) {
     EXPECT_EQ(recorder->lines.size(), 2u);
 }
 
-TEST_F(AdvertPlacementTest, DisplayWritesADisplayEntry) {
-    StartDefault();
-    Get(Reward)->Display(AdvertStatus::Ready);
+TEST_F(AdvertPlacementTest, DisplayWritesADisplayEntryAndTracksIt) {
+    auto sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    auto analytics = std::make_shared<Core::Analytics::QAN>();
+    analytics->SetSdk(sdk);
+    Core::Advert::AdvertContext context;
+    context.Mediation = mediation;
+    context.Journal = journal;
+    context.Dispatcher = dispatcher;
+    context.Analytics = analytics;
+    context.Segment = "payers";
+    auto placement = std::make_shared<Core::Advert::AdvertPlacement>(
+        Placement(Reward, "Rewarded", AdvertType::Rewarded, "unit_rewarded"),
+        std::make_shared<const Core::Advert::AdvertContext>(context));
+    placement->Display(AdvertStatus::Offline);
+
     AdvertJournalKeeper restarted;
     ASSERT_EQ(restarted.Journal().Entries.size(), 1u);
     const auto& entry = restarted.Journal().Entries[0];
     EXPECT_FALSE(entry.Watch);
     EXPECT_EQ(entry.Placement, Reward);
-    EXPECT_EQ(entry.Status, AdvertStatus::Ready);
-    EXPECT_EQ(restarted.GetWatchCount(AdvertType::Rewarded), 0);
+    EXPECT_EQ(entry.Status, AdvertStatus::Offline);
+    EXPECT_EQ(restarted.GetWatchCount(AdvertType::Rewarded), 0) << "a display is no watch";
+
+    const auto events = sdk->EventsNamed("advert_placement_display");
+    ASSERT_EQ(events.size(), 1u);
+    std::vector<std::string> parameters;
+    for (const auto& parameter : events[0].parameters)
+        parameters.push_back(parameter.name + "=" + std::get<std::string>(parameter.value));
+    EXPECT_EQ(parameters, (std::vector<std::string>{"placement=rewarded_level_reward", "segment=payers",
+                                                    "ad_unit=unit_rewarded", "status=Offline"}));
 }
 
 // The manager is the only owner of its placements: dropping it during a watch lets the
