@@ -45,6 +45,12 @@ void AdvertManager::Inject(Engine::Container::Injector& injector) {
     if (auto config = injector.TryGet<AdvertConfig>()) Apply(*config);
 }
 
+void AdvertManager::Dispose() {
+    // A copy: a watch that ends here may reach back into the manager.
+    const auto placements = _fullScreen;
+    for (const auto& placement : placements) placement->Abort();
+}
+
 void AdvertManager::SetContext(AdvertContext context) {
     _context = std::make_shared<const AdvertContext>(std::move(context));
 }

@@ -10,6 +10,7 @@
 #include "Core/Advert/AdvertConfig.h"
 #include "Core/Advert/AdvertContext.h"
 #include "Core/Interface/Advert/IAdvertManager.h"
+#include "Engine/Container/IDisposable.h"
 #include "Engine/Container/IInjectable.h"
 
 namespace Core::Advert {
@@ -20,7 +21,9 @@ class AdvertPlacement;
 // factory of its placement kind. "Rewarded" and "Interstitial" are built in; other modules
 // add their kinds before the configuration is applied. A config of an unknown kind, or
 // whose id is taken, is skipped with a warning.
-class AdvertManager : public Core::Interface::Advert::IAdvertManager, public Engine::Container::IInjectable {
+class AdvertManager : public Core::Interface::Advert::IAdvertManager,
+                      public Engine::Container::IInjectable,
+                      public Engine::Container::IDisposable {
 public:
     using Factory = std::function<std::shared_ptr<Core::Interface::Advert::IAdvertPlacement>(
         const Core::Interface::Advert::AdvertPlacementConfig&, const std::shared_ptr<const AdvertContext>&)>;
@@ -28,6 +31,8 @@ public:
     AdvertManager();
 
     void Inject(Engine::Container::Injector& injector) override;
+    // Ends the running watches as failures: their callbacks will not come any more.
+    void Dispose() override;
     // Sets what the placements share (tests; Inject does it in the game).
     void SetContext(AdvertContext context);
     const std::shared_ptr<const AdvertContext>& Context() const { return _context; }

@@ -19,17 +19,6 @@ using Core::Interface::Advert::AdvertResult;
 using Core::Interface::Advert::AdvertStatus;
 using Core::Interface::Advert::AdvertType;
 
-namespace {
-
-// One watch's view of the callbacks; the handlers hold it weakly, so a late callback of an
-// ended watch finds nothing.
-struct WatchState {
-    bool rewarded = false;
-    Engine::Tasks::CompletionSource<AdvertResult> done;
-};
-
-}  // namespace
-
 AdvertPlacement::AdvertPlacement(Core::Interface::Advert::AdvertPlacementConfig config,
                                  std::shared_ptr<const AdvertContext> context)
     : _config(std::move(config)), _context(std::move(context)) {}
@@ -40,22 +29,19 @@ bool AdvertPlacement::IsReady() const {
 }
 
 bool AdvertPlacement::IsReady(AdvertStatus& status) const {
-    if (_watching) {
-        status = AdvertStatus::Progress;
-    } else if (_context->Disabled) {
-        status = AdvertStatus::Disabled;
-    } else if (_config.AdUnit.empty() || !_context->Mediation) {
-        status = AdvertStatus::Unready;
-    } else if (!Engine::Device::Network::IsReachable()) {
-        status = AdvertStatus::Offline;
-    } else if (_context->Checker && !_context->Checker->Check(_config.DisplayRequirements)) {
-        status = AdvertStatus::Unready;
-    } else if (!_context->Mediation->IsAdReady(_config.AdUnit)) {
-        status = AdvertStatus::Unready;
-    } else {
-        status = AdvertStatus::Ready;
-    }
+    status = CurrentStatus();
     return status == AdvertStatus::Ready;
+}
+
+// The first reason that applies, in this order.
+AdvertStatus AdvertPlacement::CurrentStatus() const {
+    if (_watching) return AdvertStatus::Progress;
+    if (_context->Disabled) return AdvertStatus::Disabled;
+    if (_config.AdUnit.empty() || !_context->Mediation) return AdvertStatus::Unready;
+    if (!Engine::Device::Network::IsReachable()) return AdvertStatus::Offline;
+    if (_context->Checker && !_context->Checker->Check(_config.DisplayRequirements))
+        return AdvertStatus::Unready;
+    return _context->Mediation->IsAdReady(_config.AdUnit) ? AdvertStatus::Ready : AdvertStatus::Unready;
 }
 
 void AdvertPlacement::Display(AdvertStatus status) {
@@ -67,6 +53,10 @@ void AdvertPlacement::Display(AdvertStatus status) {
     properties.Add("ad_unit", _config.AdUnit);
     properties.Add("status", Core::Interface::Advert::ToString(status));
     _context->Analytics->LogEvent("advert_placement_display", properties);
+}
+
+void AdvertPlacement::Abort() {
+    if (auto state = _current.lock()) state->done.TrySetResult(AdvertResult::Failure);
 }
 
 void AdvertPlacement::Load() {
@@ -83,9 +73,11 @@ Engine::Tasks::Task<AdvertResult> AdvertPlacement::Watch() {
     const Core::Interface::Advert::AdvertType type = _config.AdvertType;
     const std::string id = _config.ID;
     const std::string unit = _config.AdUnit;
-    context->Dispatcher->Dispatch(AdvertEvent(AdvertEvent::DISPLAY, type, id, false));
+    if (context->Dispatcher)
+        context->Dispatcher->Dispatch(AdvertEvent(AdvertEvent::DISPLAY, type, id, false));
 
     auto state = std::make_shared<WatchState>();
+    _current = state;
     std::weak_ptr<WatchState> weak = state;
     auto& mediation = *context->Mediation;
     const auto rewardedHandle = mediation.OnAdRewarded.Add(
@@ -115,9 +107,11 @@ Engine::Tasks::Task<AdvertResult> AdvertPlacement::Watch() {
     _watching = false;
     if (result == AdvertResult::Success) {
         if (context->Journal) context->Journal->AddWatch(type, id);
-        context->Dispatcher->Dispatch(AdvertEvent(AdvertEvent::SUCCESS, type, id, true));
+        if (context->Dispatcher)
+            context->Dispatcher->Dispatch(AdvertEvent(AdvertEvent::SUCCESS, type, id, true));
     }
-    context->Dispatcher->Dispatch(AdvertEvent(AdvertEvent::DISPLAYED, type, id, false));
+    if (context->Dispatcher)
+        context->Dispatcher->Dispatch(AdvertEvent(AdvertEvent::DISPLAYED, type, id, false));
     Load();
     co_return result;
 }

@@ -6,6 +6,7 @@
 #include "Core/Advert/AdvertContext.h"
 #include "Core/Interface/Advert/AdvertPlacementConfig.h"
 #include "Core/Interface/Advert/IAdvertPlacement.h"
+#include "Engine/Tasks/CompletionSource.h"
 
 namespace Core::Advert {
 
@@ -31,11 +32,23 @@ public:
 
     // Asks the mediation for this placement's next ad (after start and after each show).
     void Load();
+    // Ends a running watch as a Failure (the ad system goes away: no callback will come).
+    void Abort();
 
 private:
+    // One watch's view of the callbacks; the handlers hold it weakly, so a late callback of
+    // an ended watch finds nothing.
+    struct WatchState {
+        bool rewarded = false;
+        Engine::Tasks::CompletionSource<Core::Interface::Advert::AdvertResult> done;
+    };
+
+    Core::Interface::Advert::AdvertStatus CurrentStatus() const;
+
     Core::Interface::Advert::AdvertPlacementConfig _config;
     std::shared_ptr<const AdvertContext> _context;
     bool _watching = false;
+    std::weak_ptr<WatchState> _current;
 };
 
 }  // namespace Core::Advert

@@ -77,7 +77,7 @@ std::shared_ptr<GameObject> Build() {
     // The veil takes every touch, so the game under a playing ad is not touched.
     Shape(content, Hex("#10113A"), 0.f, true);
     auto panel = Place("Panel", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 760.f});
-    Shape(panel, Color(1.f, 1.f, 1.f, 0.96f), 36.f);
+    Shape(panel, Color{1.f, 1.f, 1.f, 0.96f}, 36.f);
     auto band = Place("TitleBand", panel, {0.f, 1.f}, {1.f, 1.f}, {0.f, -80.f}, {0.f, 160.f});
     Shape(band, Hex("#5A4FCF"), 36.f);
     overlay->AddLabel("advert.title", Label(band, "advert.title", {0.f, 0.f}, {800.f, 120.f}, 72,
@@ -117,7 +117,7 @@ void AdvertOverlay::UnregisterTemplate() {
 
 std::shared_ptr<AdvertOverlay> AdvertOverlay::Place(
     std::shared_ptr<Engine::Sdk::AdMediation> mediation,
-    std::shared_ptr<Core::Interface::Localization::ILocalizationManager> texts) {
+    const std::shared_ptr<Core::Interface::Localization::ILocalizationManager>& texts) {
     auto root = Engine::Scene::TemplateRegistry::Instance().Instantiate(Address);
     if (!root) return nullptr;
     auto overlay = root->GetComponent<AdvertOverlay>();

@@ -40,7 +40,7 @@ public:
     // Builds the overlay (template), binds it to the mediation and keeps it across scene loads.
     static std::shared_ptr<AdvertOverlay> Place(
         std::shared_ptr<Engine::Sdk::AdMediation> mediation,
-        std::shared_ptr<Core::Interface::Localization::ILocalizationManager> texts = nullptr);
+        const std::shared_ptr<Core::Interface::Localization::ILocalizationManager>& texts = nullptr);
 
     void SetMediation(std::shared_ptr<Engine::Sdk::AdMediation> mediation) {
         _mediation = std::move(mediation);

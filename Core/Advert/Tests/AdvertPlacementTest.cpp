@@ -194,5 +194,18 @@ TEST_F(AdvertPlacementTest, AWatchOutlivesItsManager) {
     EXPECT_EQ(watch.Result(), AdvertResult::Success);
 }
 
+// Torn down while an ad plays, the ad system ends the watch: no callback will reach it.
+TEST_F(AdvertPlacementTest, DisposingTheManagerEndsARunningWatchAsAFailure) {
+    StartDefault();
+    auto watch = Get(Reward)->Watch();
+    loop.StepFrames(3);
+    manager->Dispose();
+    for (int i = 0; i < 5 && !watch.IsCompleted(); ++i) loop.Step();
+    ASSERT_TRUE(watch.IsCompleted());
+    EXPECT_EQ(watch.Result(), AdvertResult::Failure);
+    loop.StepSeconds(Engine::Sdk::AdMediation::DefaultAdDuration + 1.0);
+    EXPECT_EQ(journal->GetWatchCount(AdvertType::Rewarded), 0) << "the late reward is not this watch's";
+}
+
 }  // namespace
 }  // namespace AdvertTests
