@@ -10,9 +10,12 @@
 #include "Apps/Game/Composition/LevelListConfig.h"
 #include "Core/ActionQueue/ActionQueueInstaller.h"
 #include "Core/ActionQueue/ActionQueueSettingsInstaller.h"
+#include "Core/Advert/AdvertConfig.h"
+#include "Core/Advert/AdvertInstaller.h"
 #include "Core/Analytics/QAN.h"
 #include "Core/Audio/AudioInstaller.h"
 #include "Core/Audio/AudioPlaybackController.h"
+#include "Core/Automation/AutomationInstaller.h"
 #include "Core/Bootstrapper/BootstrapperInstaller.h"
 #include "Core/Cache/CacheInstaller.h"
 #include "Core/Common/Device/BuildConstants.h"
@@ -24,6 +27,7 @@
 #include "Core/Events/EventLayer.h"
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
+#include "Core/GDPR/GDPRInstaller.h"
 #include "Core/GameState/GameStateConfig.h"
 #include "Core/GameState/GameStateInstaller.h"
 #include "Core/GameState/StateSceneContext.h"
@@ -32,6 +36,7 @@
 #include "Core/Interface/GameStarter/IGameStarter.h"
 #include "Core/Interface/GameState/IGameStateManager.h"
 #include "Core/Interface/GameState/InitState.h"
+#include "Core/Interface/Localization/ILocalizationManager.h"
 #include "Core/Items/ItemsInstaller.h"
 #include "Core/Items/ItemsSettingsInstaller.h"
 #include "Core/Launcher/Launcher.h"
@@ -76,10 +81,12 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/Sdk/AdMediation.h"
 #include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Game/Advert/AdvertOverlay.h"
 #include "Game/App/ProfileDataMigration.h"
 #include "Game/App/ProfileJsonMigration.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
@@ -265,6 +272,14 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     project.Install(itemSettings);
     project.Install<Core::Items::ItemsInstaller>();
     project.Install<Core::Audio::AudioInstaller>();
+    // Advertising: the automation's parameters ("no_ads"), the mediation stand-in with the
+    // shipped placements, its start-up with the consent answer, and the privacy consent.
+    project.Install<Core::Automation::AutomationInstaller>();
+    Core::Advert::AdvertInstaller adverts(Engine::Assets::ReadSettings(
+        AdvertSettings, "[Advert]", true, Core::Advert::AdvertConfig{},
+        [](const std::string& text) { return Core::Advert::AdvertConfig::FromJson(text); }));
+    project.Install(adverts);
+    project.Install<Core::GDPR::GDPRInstaller>();
     Core::Quorrel::QuorrelInstaller liveOps;
     liveOps.AddLauncher<::Game::Quorrel::QuorrelLauncher>();
     project.Install(liveOps);
@@ -324,13 +339,20 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     auto& scenes = Engine::Scene::SceneManager::Instance();
     scenes.SetParentContainer(game->_project);
     std::weak_ptr<Engine::Audio::AudioSystem> mixer = game->_audio;
-    scenes.RegisterScene(LauncherScene, [mixer](Engine::Scene::Scene&) {
-        // The first scene carries the playback controller, which then outlives every scene load.
-        auto audio = GameObject::Create("AudioPlaybackController");
-        audio->AddComponent<Core::Audio::AudioPlaybackController>()->SetSystem(mixer.lock());
-        auto launcher = GameObject::Create("Launcher")->AddComponent<Core::Launcher::Launcher>();
-        launcher->SetBootstrapScene(BootstrapScene);
-    });
+    ::Game::Advert::AdvertOverlay::RegisterTemplate();
+    scenes.RegisterScene(
+        LauncherScene, [mixer, weakProject = std::weak_ptr(game->_project)](Engine::Scene::Scene&) {
+            // The first scene carries the playback controller, which then outlives every scene load.
+            auto audio = GameObject::Create("AudioPlaybackController");
+            audio->AddComponent<Core::Audio::AudioPlaybackController>()->SetSystem(mixer.lock());
+            // So does the overlay of a playing ad, above every state's UI.
+            if (auto project = weakProject.lock())
+                ::Game::Advert::AdvertOverlay::Place(
+                    project->Resolve<Engine::Sdk::AdMediation>(),
+                    project->TryResolve<Core::Interface::Localization::ILocalizationManager>());
+            auto launcher = GameObject::Create("Launcher")->AddComponent<Core::Launcher::Launcher>();
+            launcher->SetBootstrapScene(BootstrapScene);
+        });
     std::weak_ptr<Engine::Container::Container> weakProject = game->_project;
     scenes.RegisterScene(BootstrapScene, [weakProject](Engine::Scene::Scene& scene) {
         auto events = GameObject::Create("EventSystem");
@@ -387,6 +409,7 @@ void GameComposition::Shutdown() {
     Engine::Scene::TemplateRegistry::Instance().Unregister(EmptyStateContextTemplate);
     Engine::Scene::TemplateRegistry::Instance().Unregister(Core::UI::TextNoticeModel::Address);
     Core::UI::AlertTemplates::Unregister();
+    ::Game::Advert::AdvertOverlay::UnregisterTemplate();
     _project.reset();
     _root->Teardown();
     _root.reset();

@@ -13,6 +13,7 @@
 #include "Core/Events/ApplicationEventSignal.h"
 #include "Core/Haptic/HapticAdmin.h"
 #include "Core/Interface/ActionQueue/IActionQueue.h"
+#include "Core/Interface/Advert/IAdvertManager.h"
 #include "Core/Interface/Haptic/IHapticManager.h"
 #include "Core/Interface/Setup/ISetupManager.h"
 #include "Core/Items/ConsumablePack.h"
@@ -36,6 +37,7 @@
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
+#include "Engine/Device/Network.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
@@ -193,5 +195,59 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
     loop.Loop().Events().Quit.Invoke();
     game->Shutdown();
     EXPECT_TRUE(fs::exists(data / "Profile.json"));
+    Engine::Device::DataFolder::ResetPath();
+}
+
+// The ad start-up and the consent set-up never wait on the network or on the player: with
+// no network the start grants their ids in order and still reaches the first state, and
+// the game's placements are registered.
+TEST(StartupTest, WithNoNetworkTheAdAndConsentSetupsStillLetTheGameStart) {
+    namespace fs = std::filesystem;
+    fs::path data = Engine::Testing::ScratchFolder() / "offline";
+    fs::remove_all(data);
+    fs::create_directories(data);
+    Engine::Device::DataFolder::SetPath(data);
+    Engine::Device::Network::SetOverride(Engine::Device::Reachability::NotReachable);
+
+    Engine::Runtime::TestLoop loop;
+    Engine::Scene::SceneManager::Instance().Reset();
+    Engine::Host::HostOptions options;
+    options.headless = true;
+    options.contentFolder = (fs::path(GAME_SOURCE_DIR) / "Content").string();
+    auto host = Engine::Host::EngineHost::Create(options);
+    Engine::Log::LogCapture log;
+    auto game = Apps::Game::Composition::GameComposition::Build(nullptr, host->Audio());
+    game->Start();
+    ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); }, 2000)) << "the start sequence did not end";
+    EXPECT_TRUE(log.Contains("[Loading] MediationLoader: success!"));
+    EXPECT_TRUE(log.Contains("[Loading] GDPRManager: success!"));
+    auto setups = game->Project()->Resolve<Core::Interface::Setup::ISetupManager>();
+    using Core::Interface::Setup::SetupID;
+    EXPECT_TRUE(setups->IsReady({SetupID::Consent, SetupID::Advert, SetupID::GDPR}));
+    const auto lines = log.Lines();
+    auto at = [&](const std::string& text) {
+        return std::find_if(lines.begin(), lines.end(),
+                            [&](const auto& line) { return line.text.rfind(text, 0) == 0; }) -
+               lines.begin();
+    };
+    EXPECT_LT(at("[Loading] AudioManager: success!"), at("[Loading] MediationLoader: success!"));
+    EXPECT_LT(at("[Loading] MediationLoader: success!"), at("[Loading] GDPRManager: success!"));
+
+    auto adverts = game->Project()->Resolve<Core::Interface::Advert::IAdvertManager>();
+    for (const char* id :
+         {"rewarded_level_reward", "rewarded_level_revive", "rewarded_field_ad", "rewarded_trick_slowdown",
+          "inter_level_win", "inter_level_loss", "inter_level_retry", "inter_level_exit"}) {
+        std::shared_ptr<Core::Interface::Advert::IAdvertPlacement> placement;
+        EXPECT_TRUE(adverts->TryGetPlacement(id, placement)) << id;
+        Core::Interface::Advert::AdvertStatus status = Core::Interface::Advert::AdvertStatus::Unknown;
+        if (placement) {
+            EXPECT_FALSE(placement->IsReady(status)) << id;
+            EXPECT_EQ(status, Core::Interface::Advert::AdvertStatus::Offline) << id;
+        }
+    }
+    adverts.reset();
+    setups.reset();
+    game->Shutdown();
+    Engine::Device::Network::SetOverride(std::nullopt);
     Engine::Device::DataFolder::ResetPath();
 }
