@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Core/Events/EventLayer.h"
-#include "Core/UI/HUDInstaller.h"
+#include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/UI/HUDManager.h"
 #include "Core/UI/HUDTemplates.h"
 #include "Core/UI/TopBarHUD.h"
@@ -69,7 +69,6 @@ TEST(HUDScreenshotTest, TheTopBarDrawsItsCountersAndAWindowCanHideOne) {
     Core::Events::AttachEventLayer(*root);
     auto project = root->CreateChild("Project");
     project->Install<Core::UI::UIInstaller>();
-    project->Install<Core::UI::HUDInstaller>();
     project->ResolveRoots();
     Core::UI::HUDTemplates::Register();
 
@@ -89,7 +88,8 @@ TEST(HUDScreenshotTest, TheTopBarDrawsItsCountersAndAWindowCanHideOne) {
     project->Inject(canvas);
     project->Inject(pool);
 
-    auto hud = project->Resolve<Core::UI::HUDManager>();
+    auto hud = std::dynamic_pointer_cast<Core::UI::HUDManager>(
+        project->Resolve<Core::Interface::GameState::IHUDManager>());
     auto finish = [&](const Engine::Tasks::Task<>& task) {
         for (int i = 0; i < 600 && !task.IsCompleted(); ++i) host->Step();
         return task.IsCompletedSuccessfully();

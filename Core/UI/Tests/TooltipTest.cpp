@@ -9,7 +9,6 @@
 #include "Core/Events/EventLayer.h"
 #include "Core/Events/EventMembers.h"
 #include "Core/Events/EventOf.h"
-#include "Core/UI/HUDInstaller.h"
 #include "Core/UI/Tests/UITesting.h"
 #include "Core/UI/Tooltip.h"
 #include "Core/UI/TooltipContentTextInjection.h"
@@ -94,8 +93,6 @@ public:
 class TooltipControllerTest : public ::testing::Test, public UIFixture {
 protected:
     TooltipControllerTest() {
-        dispatcher = Core::Events::AttachEventLayer(*container);
-        container->Install<Core::UI::HUDInstaller>();
         tooltips = container->Resolve<Core::UI::TooltipController>();
         Core::UI::TooltipTemplates::Register();
         Core::Events::ContainerContext::Instance().Setup(*container);
@@ -127,7 +124,6 @@ protected:
         return loop.StepUntil([&] { return model->HideCompletion().IsCompleted(); }, frames);
     }
 
-    std::shared_ptr<Core::Events::EventDispatcher> dispatcher;
     std::shared_ptr<Core::UI::TooltipController> tooltips;
     std::shared_ptr<Engine::Scene::RectTransform> target;
 };

@@ -11,6 +11,7 @@
 #include "Core/Events/ApplicationEventSignal.h"
 #include "Core/Haptic/HapticAdmin.h"
 #include "Core/Interface/ActionQueue/IActionQueue.h"
+#include "Core/Interface/GameState/IGameStateContainer.h"
 #include "Core/Interface/Haptic/IHapticManager.h"
 #include "Core/Interface/Setup/ISetupManager.h"
 #include "Core/Items/ConsumablePack.h"
@@ -149,7 +150,10 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
                   game->Project()->Resolve<Core::Interface::GameState::IHUDManager>()),
               nullptr);
     EXPECT_NE(game->Project()->Resolve<Core::UI::WidgetManager>(), nullptr);
-    EXPECT_NE(game->Project()->Resolve<Core::UI::AnchorManager>(), nullptr);
+    const auto states = game->Project()->ResolveAll<Core::Interface::GameState::IGameStateContainer>();
+    EXPECT_TRUE(std::any_of(states.begin(), states.end(), [](const auto& state) {
+        return std::dynamic_pointer_cast<Core::UI::AnchorManager>(state) != nullptr;
+    })) << "the anchor registry empties with every state change";
     EXPECT_NE(game->Project()->Resolve<Core::Cache::CacheManager>(), nullptr);
     const auto errorsBefore = log.Texts(Engine::Log::Level::Error).size();
     auto tooltips = game->Project()->Resolve<Core::UI::TooltipController>();
