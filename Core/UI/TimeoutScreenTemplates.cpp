@@ -4,8 +4,11 @@
 #include <string>
 
 #include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/ClickHandler.h"
 #include "Core/UI/TextAnimator.h"
 #include "Core/UI/TimeoutScreen.h"
+#include "Core/UI/UIContainer.h"
+#include "Core/UI/UIVeil.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
@@ -63,10 +66,10 @@ std::shared_ptr<Engine::UI::Text> Label(const std::shared_ptr<GameObject>& objec
 // growing dots, and under it the abort button that appears after the time limit.
 std::shared_ptr<GameObject> BuildTimeoutScreen() {
     auto root = Place("TimeoutScreen", nullptr, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    auto screen = root->AddComponent<TimeoutScreen>();
     auto veil = Place("Veil", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
     auto veilButton = veil->AddComponent<Engine::UI::Button>();
-    veilButton->SetTargetGraphic(Shape(veil, Hex("#1E1F4AB3"), 0.f, true));
+    auto veilImage = Shape(veil, Hex("#1E1F4AB3"), 0.f, true);
+    veilButton->SetTargetGraphic(veilImage);
     veilButton->SetTransition(Engine::UI::SelectableTransition::None);
 
     auto slot = Place("Slot", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {840.f, 520.f});
@@ -95,14 +98,14 @@ std::shared_ptr<GameObject> BuildTimeoutScreen() {
     auto abortButton = abort->AddComponent<Engine::UI::Button>();
     abortButton->SetTargetGraphic(edge);
 
-    // The view outlives neither button: the handlers look it up through a weak handle.
-    std::weak_ptr<TimeoutScreen> weak = screen;
-    abortButton->OnClick().AddListener([weak] {
-        if (auto view = weak.lock()) view->OnCloseClick();
-    });
-    veilButton->OnClick().AddListener([weak] {
-        if (auto view = weak.lock()) view->OnVeilClick();
-    });
+    // The window's parts: the veil's and the abort button's taps reach the screen's handlers.
+    auto close = abort->AddComponent<ClickHandler>();
+    close->Bind(abortButton);
+    auto veilView = veil->AddComponent<UIVeil>();
+    veilView->SetViews(veilButton, veilImage);
+    root->AddComponent<UIContainer>()->SetParts(slot->GetRectTransform(), veilView, nullptr, close);
+    // After its parts, which it wires when it wakes.
+    auto screen = root->AddComponent<TimeoutScreen>();
     screen->SetLabels(awaitLocale, abortLocale);
     abort->SetActive(false);
     return root;
