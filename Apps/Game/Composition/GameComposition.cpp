@@ -54,6 +54,7 @@
 #include "Core/Triggers/TriggersInstaller.h"
 #include "Core/UI/AlertTemplates.h"
 #include "Core/UI/HUDTemplates.h"
+#include "Core/UI/LayoutTemplates.h"
 #include "Core/UI/NoticeTemplates.h"
 #include "Core/UI/QuitManager.h"
 #include "Core/UI/TextNoticeModel.h"
@@ -334,6 +335,7 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     Core::UI::TimeoutScreenTemplates::Register();
     Core::UI::TooltipTemplates::Register();
     Core::UI::HUDTemplates::Register();
+    Core::UI::LayoutTemplates::Register();
 
     // The containers' tick roles (the profile's late-tick save, the action queue) run with the frame.
     game->_ticks = std::make_shared<Ticks>();
