@@ -6,6 +6,7 @@
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/UI/ClickHandler.h"
 #include "Core/UI/LayoutElementConstraint.h"
+#include "Core/UI/TemplateShapes.h"
 #include "Core/UI/Tooltip.h"
 #include "Core/UI/TooltipContentButton.h"
 #include "Core/UI/TooltipContentButtonInjection.h"
@@ -30,33 +31,13 @@ namespace {
 using Engine::Scene::Color;
 using Engine::Scene::GameObject;
 using Engine::Scene::Vec2;
+using TemplateShapes::Hex;
+using TemplateShapes::Place;
+using TemplateShapes::Shape;
 
 constexpr float BubbleWidth = 640.f;
 constexpr float BubbleHeight = 168.f;
 constexpr float ArrowSize = 36.f;
-
-Color Hex(const char* hex) {
-    return Engine::Render::ColorFromHex(hex);
-}
-
-std::shared_ptr<GameObject> Place(const std::string& name, const std::shared_ptr<GameObject>& parent,
-                                  Vec2 anchorMin, Vec2 anchorMax, Vec2 position, Vec2 size) {
-    auto object = GameObject::CreateUI(name, parent);
-    auto rect = object->GetRectTransform();
-    rect->SetAnchorMin(anchorMin);
-    rect->SetAnchorMax(anchorMax);
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return object;
-}
-
-void Shape(const std::shared_ptr<GameObject>& object, Color color, float radius) {
-    auto image = object->AddComponent<Engine::UI::Image>();
-    image->SetColor(color);
-    image->SetCornerRadius(radius);
-    image->SetRaycastTarget(false);
-}
 
 // A small rounded tab on one edge of the bubble, half inside it, pointing at the target.
 std::shared_ptr<Engine::Scene::RectTransform> Arrow(const char* name,

@@ -9,6 +9,7 @@
 #include "Core/UI/AlertWindow.h"
 #include "Core/UI/HUDManager.h"
 #include "Core/UI/HUDTemplates.h"
+#include "Core/UI/Tests/ScreenshotFrame.h"
 #include "Core/UI/Tests/WindowTesting.h"
 #include "Core/UI/TopBarHUD.h"
 #include "Engine/Host/EngineHost.h"
@@ -25,24 +26,8 @@ namespace {
 using namespace WindowTesting;
 using Engine::Render::Rgba8;
 
-bool Near(Rgba8 a, Rgba8 b, int tolerance = 14) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
-
-class Frame {
-public:
-    explicit Frame(const std::string& path) : _texture(Engine::Render::Texture::Load(path)) {}
-    bool Valid() const { return _texture && _texture->Width() == 540 && _texture->Height() == 960; }
-    Rgba8 At(int x, int yFromTop) const {
-        std::size_t i = (static_cast<std::size_t>(yFromTop) * 540 + x) * 4;
-        const auto& p = _texture->Pixels();
-        return Rgba8{p[i], p[i + 1], p[i + 2], p[i + 3]};
-    }
-
-private:
-    std::shared_ptr<Engine::Render::Texture> _texture;
-};
+using ScreenshotTesting::Frame;
+using ScreenshotTesting::Near;
 
 // Every key reads as itself.
 class Texts final : public Core::Interface::Localization::ILocalizationManager {
