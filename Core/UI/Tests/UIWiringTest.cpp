@@ -24,6 +24,7 @@
 #include "Core/UI/Widget.h"
 #include "Core/UI/WidgetManager.h"
 #include "Core/UI/WindowWidgets.h"
+#include "Engine/Runtime/MainLoop.h"
 #include "Engine/Runtime/Time.h"
 
 namespace {
@@ -196,6 +197,19 @@ TEST_F(UIWiringTest, TheBackKeyOnTheBareHUDOpensTheQuitPromptWithTheHUDsClassNam
     ASSERT_TRUE(Finish(prompt->HideCompletion()));
     EXPECT_EQ(prompt->Result, Core::UI::AlertResult::Cancel) << "the back key declines, the game goes on";
     EXPECT_EQ(Prompt(), nullptr);
+    EXPECT_FALSE(Engine::Runtime::MainLoop::Instance().QuitRequested());
+
+    PressBack();
+    ASSERT_TRUE(loop.StepUntil(
+        [&] {
+            prompt = Prompt();
+            return prompt && prompt->ShowCompletion().IsCompleted();
+        },
+        600));
+    Views<Core::UI::PromptWindow>().front()->Confirm();
+    ASSERT_TRUE(Finish(prompt->HideCompletion()));
+    loop.Step();
+    EXPECT_TRUE(Engine::Runtime::MainLoop::Instance().QuitRequested()) << "confirming quits";
 }
 
 TEST_F(UIWiringTest, WhilePausedBlockedOrChangingStateTheQuitPromptOnlyWarns) {
