@@ -59,16 +59,17 @@
 #include "Core/Transitions/TransitionsInstaller.h"
 #include "Core/Triggers/TriggersInstaller.h"
 #include "Core/UI/AlertTemplates.h"
-#include "Core/UI/HUDInstaller.h"
 #include "Core/UI/HUDTemplates.h"
+#include "Core/UI/LayoutTemplates.h"
 #include "Core/UI/NoticeTemplates.h"
+#include "Core/UI/QuitManager.h"
 #include "Core/UI/TextNoticeModel.h"
 #include "Core/UI/TimeoutScreenTemplates.h"
 #include "Core/UI/TooltipTemplates.h"
 #include "Core/UI/UICanvas.h"
 #include "Core/UI/UIInstaller.h"
 #include "Core/UI/UIPool.h"
-#include "Core/UI/WindowInstaller.h"
+#include "Core/UI/WindowWidgets.h"
 #include "Engine/Assets/ConfigText.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Container/Container.h"
@@ -302,9 +303,10 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     project.Install<Core::ActionQueue::ActionQueueInstaller>();
     project.Install<Core::Triggers::TriggersInstaller>();
     project.Install<Core::UI::UIInstaller>();
-    // The window manager, the veil stack, the tutorial lock and the alert templates.
-    project.Install<Core::UI::WindowInstaller>();
-    project.Install<Core::UI::HUDInstaller>();
+    // Window views that set HUD widgets do so while they are open; the HUD's back key asks
+    // before quitting.
+    project.Bind<Core::UI::IWindowWidgets>().To<Core::UI::WindowWidgets>().AsSingle();
+    project.Bind<Core::Interface::UI::IQuitManager>().To<Core::UI::QuitManager>().AsSingle().NonLazy();
     project.Install<Core::Cache::CacheInstaller>();
     project.Install<Core::Transitions::TransitionsInstaller>();
     ::Game::CoreKernel::FeatureUnlock::FeatureUnlockInstaller featureUnlock(
@@ -365,10 +367,12 @@ std::shared_ptr<GameComposition> GameComposition::Build(
             Core::Transitions::TransitionTemplates::PlaceInitialScreen(*project);
     });
     scenes.RegisterScene(EmptyScene, BuildEmptyScene);
+    Core::UI::AlertTemplates::Register();
     Core::UI::NoticeTemplates::Register();
     Core::UI::TimeoutScreenTemplates::Register();
     Core::UI::TooltipTemplates::Register();
     Core::UI::HUDTemplates::Register();
+    Core::UI::LayoutTemplates::Register();
 
     // The containers' tick roles (the profile's late-tick save, the action queue) run with the frame.
     game->_ticks = std::make_shared<Ticks>();

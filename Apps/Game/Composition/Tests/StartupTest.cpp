@@ -14,6 +14,7 @@
 #include "Core/Haptic/HapticAdmin.h"
 #include "Core/Interface/ActionQueue/IActionQueue.h"
 #include "Core/Interface/Advert/IAdvertManager.h"
+#include "Core/Interface/GameState/IGameStateContainer.h"
 #include "Core/Interface/Haptic/IHapticManager.h"
 #include "Core/Interface/Setup/ISetupManager.h"
 #include "Core/Items/ConsumablePack.h"
@@ -26,8 +27,10 @@
 #include "Core/UI/AlertWindowModel.h"
 #include "Core/UI/AnchorManager.h"
 #include "Core/UI/HUDManager.h"
+#include "Core/UI/IWindowWidgets.h"
 #include "Core/UI/NoticeActionPriorities.h"
 #include "Core/UI/NoticeDisplayAction.h"
+#include "Core/UI/QuitManager.h"
 #include "Core/UI/TextNoticeModel.h"
 #include "Core/UI/TooltipController.h"
 #include "Core/UI/TooltipModel.h"
@@ -155,7 +158,15 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
                   game->Project()->Resolve<Core::Interface::GameState::IHUDManager>()),
               nullptr);
     EXPECT_NE(game->Project()->Resolve<Core::UI::WidgetManager>(), nullptr);
-    EXPECT_NE(game->Project()->Resolve<Core::UI::AnchorManager>(), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<Core::UI::QuitManager>(
+                  game->Project()->Resolve<Core::Interface::UI::IQuitManager>()),
+              nullptr)
+        << "the HUD's back key asks before quitting";
+    EXPECT_TRUE(game->Project()->HasBinding<Core::UI::IWindowWidgets>());
+    const auto states = game->Project()->ResolveAll<Core::Interface::GameState::IGameStateContainer>();
+    EXPECT_TRUE(std::any_of(states.begin(), states.end(), [](const auto& state) {
+        return std::dynamic_pointer_cast<Core::UI::AnchorManager>(state) != nullptr;
+    })) << "the anchor registry empties with every state change";
     EXPECT_NE(game->Project()->Resolve<Core::Cache::CacheManager>(), nullptr);
     const auto errorsBefore = log.Texts(Engine::Log::Level::Error).size();
     auto tooltips = game->Project()->Resolve<Core::UI::TooltipController>();
