@@ -9,12 +9,15 @@
 #include "Apps/Game/Composition/EmptyState.h"
 #include "Core/ActionQueue/ActionQueueInstaller.h"
 #include "Core/ActionQueue/ActionQueueSettingsInstaller.h"
+#include "Core/Admin/Panel/CheatPanelInstaller.h"
+#include "Core/Admin/Panel/CheatPanelTemplates.h"
 #include "Core/Analytics/QAN.h"
 #include "Core/Audio/AudioInstaller.h"
 #include "Core/Audio/AudioPlaybackController.h"
 #include "Core/Bootstrapper/BootstrapperInstaller.h"
 #include "Core/Cache/CacheInstaller.h"
 #include "Core/Common/Device/BuildConstants.h"
+#include "Core/Common/Device/Constants.h"
 #include "Core/Common/Device/Device.h"
 #include "Core/Common/Scene/EventSystemContainer.h"
 #include "Core/Diagnostics/Diagnostics.h"
@@ -275,6 +278,8 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     // The window manager, the veil stack, the tutorial lock and the alert templates.
     project.Install<Core::UI::WindowInstaller>();
     project.Install<Core::UI::HUDInstaller>();
+    // Admin builds: the cheat panel over every state (F12), showing every bound cheat provider.
+    if (Core::Common::Constants::Admin()) project.Install<Core::Admin::Panel::CheatPanelInstaller>();
     project.Install<Core::Cache::CacheInstaller>();
     project.Install<Core::Transitions::TransitionsInstaller>();
     ::Game::CoreKernel::FeatureUnlock::FeatureUnlockInstaller featureUnlock(
@@ -372,6 +377,7 @@ void GameComposition::Shutdown() {
     Engine::Scene::TemplateRegistry::Instance().Unregister(EmptyStateContextTemplate);
     Engine::Scene::TemplateRegistry::Instance().Unregister(Core::UI::TextNoticeModel::Address);
     Core::UI::AlertTemplates::Unregister();
+    if (Core::Common::Constants::Admin()) Core::Admin::Panel::CheatPanelTemplates::Unregister();
     _project.reset();
     _root->Teardown();
     _root.reset();
