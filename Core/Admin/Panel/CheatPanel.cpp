@@ -46,14 +46,14 @@ void CheatPanel::OnDestroyed() {
 
 void CheatPanel::Act(const std::shared_ptr<CheatItem>& item, const CheatData& data) {
     // The control's callback may close the panel, destroy its rows or drop the control from
-    // its list: both stay in memory through these holders, and the view is looked at again.
+    // its list: the panel stays in memory through this holder (the caller holds the control),
+    // and the view is looked at again.
     auto self = SharedFromThis<CheatPanel>();
-    auto control = item;
     CheatAction action = CheatAction::None;
     try {
-        action = control->Execute(data);
+        action = item->Execute(data);
     } catch (const std::exception& error) {
-        Engine::Log::Exception("[CheatPanel] " + std::string(control->Template()), error);
+        Engine::Log::Exception("[CheatPanel] " + std::string(item->Template()), error);
     }
     if (!Engine::Scene::IsAlive(self)) return;
     self->Invalidate();

@@ -38,7 +38,8 @@ public:
     std::shared_ptr<Engine::Scene::RectTransform> Content() const { return _content.lock(); }
 
     // Runs a control with the tester's input: Hide closes the panel, Quit also asks the loop
-    // to end; a failure of the control is logged. Then the rows are drawn again.
+    // to end; a failure of the control is logged. Then the rows are drawn again. The caller
+    // holds `item` for the call.
     void Act(const std::shared_ptr<CheatItem>& item, const CheatData& data);
     void Invalidate() { _stale = true; }
     bool Stale() const { return _stale; }

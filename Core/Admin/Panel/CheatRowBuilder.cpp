@@ -130,9 +130,10 @@ float CheatRowBuilder::Controls(const std::shared_ptr<GameObject>& row,
         const float chipWidth = (width - Gap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
         float height = CaptionHeight;
         for (std::size_t i = 0; i < options.size(); ++i) {
-            const float x = static_cast<float>(i % columns) * (chipWidth + Gap);
-            const float y =
-                top + CaptionHeight + Gap / 2.f + static_cast<float>(i / columns) * (ChipHeight + 16.f);
+            const std::size_t column = i % columns;
+            const std::size_t line = i / columns;
+            const float x = static_cast<float>(column) * (chipWidth + Gap);
+            const float y = top + CaptionHeight + Gap / 2.f + static_cast<float>(line) * (ChipHeight + 16.f);
             const bool chosen = options[i] == dropdown->Value();
             auto chip =
                 D::MakeButton(D::TopLeft(fmt::format("Option{}", i), row, x, y, chipWidth, ChipHeight),

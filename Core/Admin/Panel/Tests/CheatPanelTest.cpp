@@ -19,6 +19,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Log/Log.h"
 #include "Engine/UI/InputField.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Toggle.h"
 
 namespace {
@@ -300,6 +301,31 @@ TEST_F(CheatPanelTest, HideAndAFailingControlAreHandled) {
     EXPECT_FALSE(panel->IsOpen());
     ASSERT_TRUE(Finish(model->HideCompletion()));
     EXPECT_EQ(View(), nullptr);
+}
+
+TEST_F(CheatPanelTest, ALongPanelScrollsAndKeepsItsPlaceWhenDrawnAgain) {
+    int presses = 0;
+    Items buttons;
+    for (int i = 0; i < 30; ++i)
+        buttons.push_back(std::make_shared<Core::Admin::Button>("Button " + std::to_string(i), [&presses] {
+            ++presses;
+            return CheatAction::None;
+        }));
+    Bind(std::make_shared<Provider>(
+        0, [buttons] { return std::vector<CheatList>{CheatList("Many", buttons)}; }));
+    ASSERT_TRUE(Open());
+    auto scroll = View()->Scroll();
+    auto content = View()->Content();
+    const float overflow = content->Height() - scroll->Viewport()->Height();
+    ASSERT_GT(overflow, 0.f);
+    scroll->SetVerticalNormalizedPosition(0.f);
+    loop.Step();
+    EXPECT_NEAR(content->AnchoredPosition().y, overflow, 1.f) << "scrolled to the end";
+    Click(buttons.back(), "Action");
+    loop.StepFrames(2);
+    EXPECT_EQ(presses, 1);
+    EXPECT_NE(Row(buttons.back()), nullptr);
+    EXPECT_NEAR(content->AnchoredPosition().y, overflow, 1.f) << "drawing the rows again does not jump back";
 }
 
 // The panel is the only holder of what it shows; callbacks destroy what is around them.
