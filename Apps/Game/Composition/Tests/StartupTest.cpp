@@ -153,6 +153,7 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
         ASSERT_TRUE(loop.StepUntil([&] { return panel->ShowCompletion().IsCompleted(); }, 600));
         EXPECT_TRUE(panel->ShowCompletion().IsCompletedSuccessfully());
         EXPECT_FALSE(panel->Lists().empty()) << "the items' cheats";
+        EXPECT_FALSE(panel->Console().empty()) << "the start-up's log lines from the debug console";
         pressF12();
         ASSERT_TRUE(loop.StepUntil([&] { return panel->HideCompletion().IsCompleted(); }, 600));
         EXPECT_TRUE(panel->HideCompletion().IsCompletedSuccessfully());
