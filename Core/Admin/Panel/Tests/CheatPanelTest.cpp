@@ -18,6 +18,7 @@
 #include "Core/Bootstrapper/DebugConsoleHolder.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Log/Log.h"
+#include "Engine/Runtime/MainLoop.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Toggle.h"
@@ -280,16 +281,17 @@ TEST_F(CheatPanelTest, TheConsolesLastLinesShowUnderTheLists) {
     Engine::Scene::DestroyImmediate(console);
 }
 
-TEST_F(CheatPanelTest, HideAndAFailingControlAreHandled) {
+TEST_F(CheatPanelTest, HideQuitAndAFailingControlAreHandled) {
     int runs = 0;
     auto hide = std::make_shared<Core::Admin::Button>("Hide", [&runs] {
         ++runs;
         return CheatAction::Hide;
     });
+    auto quit = std::make_shared<Core::Admin::Button>("Quit", [] { return CheatAction::Quit; });
     auto broken = std::make_shared<Core::Admin::Button>(
         "Broken", []() -> CheatAction { throw std::runtime_error("cheat broke"); });
     Bind(std::make_shared<Provider>(0, [=] {
-        return std::vector<CheatList>{CheatList("Cheats", {hide, broken})};
+        return std::vector<CheatList>{CheatList("Cheats", {hide, quit, broken})};
     }));
     ASSERT_TRUE(Open());
     Click(broken, "Action");
@@ -301,6 +303,14 @@ TEST_F(CheatPanelTest, HideAndAFailingControlAreHandled) {
     EXPECT_FALSE(panel->IsOpen());
     ASSERT_TRUE(Finish(model->HideCompletion()));
     EXPECT_EQ(View(), nullptr);
+    EXPECT_FALSE(Engine::Runtime::MainLoop::Instance().QuitRequested());
+
+    ASSERT_TRUE(Open());
+    model = panel->Current();
+    Click(quit, "Action");
+    EXPECT_TRUE(Engine::Runtime::MainLoop::Instance().QuitRequested());
+    EXPECT_FALSE(panel->IsOpen());
+    ASSERT_TRUE(Finish(model->HideCompletion()));
 }
 
 TEST_F(CheatPanelTest, ALongPanelScrollsAndKeepsItsPlaceWhenDrawnAgain) {
