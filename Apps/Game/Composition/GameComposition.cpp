@@ -10,6 +10,8 @@
 #include "Apps/Game/Composition/LevelListConfig.h"
 #include "Core/ActionQueue/ActionQueueInstaller.h"
 #include "Core/ActionQueue/ActionQueueSettingsInstaller.h"
+#include "Core/Admin/Panel/CheatPanelInstaller.h"
+#include "Core/Admin/Panel/CheatPanelTemplates.h"
 #include "Core/Advert/AdvertConfig.h"
 #include "Core/Advert/AdvertInstaller.h"
 #include "Core/Analytics/QAN.h"
@@ -19,6 +21,7 @@
 #include "Core/Bootstrapper/BootstrapperInstaller.h"
 #include "Core/Cache/CacheInstaller.h"
 #include "Core/Common/Device/BuildConstants.h"
+#include "Core/Common/Device/Constants.h"
 #include "Core/Common/Device/Device.h"
 #include "Core/Common/Scene/EventSystemContainer.h"
 #include "Core/Diagnostics/Diagnostics.h"
@@ -307,6 +310,8 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     // before quitting.
     project.Bind<Core::UI::IWindowWidgets>().To<Core::UI::WindowWidgets>().AsSingle();
     project.Bind<Core::Interface::UI::IQuitManager>().To<Core::UI::QuitManager>().AsSingle().NonLazy();
+    // Admin builds: the cheat panel over every state (F12), showing every bound cheat provider.
+    if (Core::Common::Constants::Admin()) project.Install<Core::Admin::Panel::CheatPanelInstaller>();
     project.Install<Core::Cache::CacheInstaller>();
     project.Install<Core::Transitions::TransitionsInstaller>();
     ::Game::CoreKernel::FeatureUnlock::FeatureUnlockInstaller featureUnlock(
@@ -414,6 +419,7 @@ void GameComposition::Shutdown() {
     Engine::Scene::TemplateRegistry::Instance().Unregister(Core::UI::TextNoticeModel::Address);
     Core::UI::AlertTemplates::Unregister();
     ::Game::Advert::AdvertOverlay::UnregisterTemplate();
+    if (Core::Common::Constants::Admin()) Core::Admin::Panel::CheatPanelTemplates::Unregister();
     _project.reset();
     _root->Teardown();
     _root.reset();

@@ -6,6 +6,8 @@
 
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Core/Admin/ICheatProvider.h"
+#include "Core/Admin/Panel/CheatPanelController.h"
+#include "Core/Admin/Panel/CheatPanelModel.h"
 #include "Core/Analytics/QAN.h"
 #include "Core/Cache/CacheManager.h"
 #include "Core/Common/Device/Constants.h"
@@ -42,6 +44,7 @@
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Device/Network.h"
 #include "Engine/Host/EngineHost.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/GameObject.h"
@@ -141,6 +144,33 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
     EXPECT_FALSE(log.Contains("[ActionQueue] Enqueue: Action Priority is not defined for"));
     EXPECT_TRUE(log.Texts(Engine::Log::Level::Error).empty());
     windows.reset();
+
+    // F12 opens the cheat panel over the first state in an admin build, and nothing otherwise.
+    auto pressF12 = [&] {
+        auto& keys = Engine::Input::Input::Instance();
+        keys.Enqueue(Engine::Input::InputEvent::KeyPress(Engine::Input::Key::F12));
+        loop.Step();
+        keys.Enqueue(Engine::Input::InputEvent::KeyRelease(Engine::Input::Key::F12));
+        loop.Step();
+    };
+    pressF12();
+    auto cheats = game->Project()->TryResolve<Core::Admin::Panel::CheatPanelController>();
+    ASSERT_EQ(cheats != nullptr, Core::Common::Constants::Admin());
+    if (cheats) {
+        ASSERT_TRUE(cheats->IsOpen());
+        auto panel = cheats->Current();
+        ASSERT_TRUE(loop.StepUntil([&] { return panel->ShowCompletion().IsCompleted(); }, 600));
+        EXPECT_TRUE(panel->ShowCompletion().IsCompletedSuccessfully());
+        EXPECT_FALSE(panel->Lists().empty()) << "the items' cheats";
+        EXPECT_FALSE(panel->Console().empty()) << "the start-up's log lines from the debug console";
+        pressF12();
+        ASSERT_TRUE(loop.StepUntil([&] { return panel->HideCompletion().IsCompleted(); }, 600));
+        EXPECT_TRUE(panel->HideCompletion().IsCompletedSuccessfully());
+    } else {
+        EXPECT_EQ(Engine::Scene::GameObject::Find("CheatPanel"), nullptr);
+    }
+    cheats.reset();
+    EXPECT_TRUE(log.Texts(Engine::Log::Level::Error).empty());
 
     // The feature unlock answers (this test loads no catalog, so its settings are empty) and
     // the requirement checkers are made.
