@@ -12,6 +12,7 @@
 #include "Game/Interface/Quillon/HighlightType.h"
 #include "Game/Quillon/AdFieldSlowerEvent.h"
 #include "Game/Quillon/BoardClickEvent.h"
+#include "Game/Quillon/ControllerBinding.h"
 #include "Game/Quillon/CoreGameplayEvent.h"
 #include "Game/Quillon/EarlyWinFullFillRule.h"
 #include "Game/Quillon/FillEvent.h"
@@ -19,6 +20,7 @@
 #include "Game/Quillon/IMechanicClickController.h"
 #include "Game/Quillon/ITimeModifier.h"
 #include "Game/Quillon/PlayerMechanic.h"
+#include "Game/Quillon/PlayerMechanicController.h"
 #include "Game/Quillon/Tests/GameplayFixtures.h"
 #include "Game/Quillon/Tests/StepLoop.h"
 #include "Game/Quillon/WaitStartGameRestriction.h"
@@ -380,6 +382,35 @@ TEST(GameplayEnd, TimeOutWithAGoalOpenLosesAndTriggersInOneTickEndOnce) {
     EXPECT_EQ(level.winLose->calls, (Strings{"lose "}));
     EXPECT_EQ(log.Count("Game lose!"), 1);
     EXPECT_EQ(log.Count("Game win!"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameplayLevel, SteeredPieceCleansTheRowAndStopsAtTheWall) {
+    Engine::Runtime::TestLoop loop;
+    auto joystick = std::make_shared<TestJoystick>();
+    Core::Events::EventDispatcher* dispatcher = nullptr;
+    std::shared_ptr<PlayerMechanicController> piece;
+    GameplayScene level(RectangleLevel(0, 0, 3, 0), [&](MechanicControllers& controllers,
+                                                        const std::shared_ptr<MechanicBoard>& board) {
+        piece = std::make_shared<PlayerMechanicController>(board, joystick);
+        auto binding =
+            std::make_shared<MovingControllerBinding<PlayerMechanic, PlayerMechanicController>>(piece);
+        RegisterHandlers(*dispatcher, binding);
+        controllers.Add(binding);
+    });
+    dispatcher = &level.dispatcher;
+    level.Start();
+    ASSERT_TRUE(loop.StepUntil([&] { return level.manager->IsStarted(); }, 600));
+
+    joystick->SetInput({1.f, 0.f}, true);
+    for (int tick = 0; tick < 120; ++tick) level.clock->tick.Invoke(1.f / 60.f);
+    EXPECT_EQ(piece->Player()->Position(), (Vec2Int{3, 0}));
+    EXPECT_EQ(piece->Player()->Direction(), Direction::None);
+    EXPECT_FLOAT_EQ(level.scene.context->CurrentFillPercent(), 1.f);
+    piece->Dispose();
 }
 
 }  // namespace
