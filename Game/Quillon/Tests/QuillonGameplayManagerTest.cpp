@@ -12,6 +12,7 @@
 #include "Game/Interface/Quillon/HighlightType.h"
 #include "Game/Quillon/AdFieldSlowerEvent.h"
 #include "Game/Quillon/BoardClickEvent.h"
+#include "Game/Quillon/BotKilledEvent.h"
 #include "Game/Quillon/ControllerBinding.h"
 #include "Game/Quillon/CoreGameplayEvent.h"
 #include "Game/Quillon/EarlyWinFullFillRule.h"
@@ -48,6 +49,19 @@ public:
             .On(FillEvent::FILL, &PhaseListener::Note, 0, "type");
     }
     void Note(const std::string& type) { GameplayJournal().push_back(type); }
+};
+
+class KillListener : public Core::Events::HandlesEvents<KillListener> {
+public:
+    static void DeclareHandlers(Core::Events::HandlerTable<KillListener>& t) {
+        t.On(BotKilledEvent::KILLED, &KillListener::Note, 0, "BotType, CellPosition");
+    }
+    void Note(const std::type_info* type, Vec2Int cell) {
+        killed.push_back(type);
+        cells.push_back(cell);
+    }
+    std::vector<const std::type_info*> killed;
+    std::vector<Vec2Int> cells;
 };
 
 class ClickController final : public JournalController<FlagMechanic>, public IMechanicClickController {
@@ -411,6 +425,69 @@ TEST(GameplayLevel, SteeredPieceCleansTheRowAndStopsAtTheWall) {
     EXPECT_EQ(piece->Player()->Direction(), Direction::None);
     EXPECT_FLOAT_EQ(level.scene.context->CurrentFillPercent(), 1.f);
     piece->Dispose();
+}
+
+}  // namespace
+
+namespace {
+
+// Takes every other FlagMechanic off the board on its first tick.
+class Remover final : public MechanicController<FlagMechanic> {
+public:
+    explicit Remover(std::shared_ptr<MechanicBoard> board) : _board(std::move(board)) {}
+    void Initialize() override {}
+    int ticked = 0;
+
+protected:
+    void TickMechanic(const std::shared_ptr<FlagMechanic>& mechanic, float) override {
+        ++ticked;
+        for (const auto& spot : _board->Grid()->GetMechanicSpots<FlagMechanic>().ToVector()) {
+            if (spot.Mechanic != mechanic) _board->RemoveMechanic(spot.Mechanic, spot.Position);
+        }
+    }
+
+private:
+    std::shared_ptr<MechanicBoard> _board;
+};
+
+TEST(GameplayTick, MechanicTakenOffTheBoardByAnEarlierTickStaysValidForTheRestOfTheTick) {
+    Engine::Runtime::TestLoop loop;
+    std::shared_ptr<Remover> remover;
+    GameplayScene level(LevelWith({StoredMechanic({1, 1}), StoredMechanic({2, 1})}),
+                        [&](MechanicControllers& controllers, const std::shared_ptr<MechanicBoard>& board) {
+                            remover = std::make_shared<Remover>(board);
+                            controllers.Add(remover);
+                        });
+    level.Start();
+    // The cells were the only owners of the mechanics; the tick's snapshot keeps the removed
+    // one alive until the tick is over.
+    level.manager->OnGameTick(1.f / 60.f);
+    EXPECT_EQ(remover->ticked, 2);
+    EXPECT_EQ(level.scene.context->Grid()->GetMechanicSpots<FlagMechanic>().ToVector().size(), 0u);
+}
+
+TEST(GameplayStart, SceneTornDownDuringThePopupsNeverStartsAndDoesNotCrash) {
+    Engine::Runtime::TestLoop loop;
+    auto level = std::make_unique<GameplayScene>(LevelWith({}));
+    level->Start();
+    auto clock = level->clock;
+    std::weak_ptr<QuillonGameplayManager> manager = level->manager;
+    level->dispatcher.Clear();
+    level.reset();
+    EXPECT_TRUE(manager.expired());
+    loop.StepFrames(600);
+    EXPECT_EQ(clock->tick.Count(), 0u);
+}
+
+TEST(GameplayTick, KilledBotIsAnnouncedWithItsOwnClass) {
+    CollisionScene scene;
+    auto listener = std::make_shared<KillListener>();
+    RegisterHandlers(scene.level.dispatcher, listener);
+    scene.AddBot({1, 0}, {0, 0}, 0.5f, BotCollisionType::Suicide);
+    scene.level.manager->OnGameTick(0.f);
+    ASSERT_EQ(listener->killed.size(), 1u);
+    EXPECT_TRUE(*listener->killed[0] == typeid(TestBot));
+    EXPECT_EQ(listener->cells[0], (Vec2Int{1, 0}));
 }
 
 }  // namespace
