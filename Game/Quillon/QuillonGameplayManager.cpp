@@ -77,8 +77,9 @@ void QuillonGameplayManager::DeclareHandlers(Core::Events::HandlerTable<QuillonG
         .On(AdFieldSlowerEvent::ACTIVATE_AD_SLOWER, &QuillonGameplayManager::FailedAdActivate);
 }
 
-Engine::Tasks::Task<> QuillonGameplayManager::Initialize(Game::Interface::Quillon::GameParams gameParams) {
-    _gameParams = std::move(gameParams);
+Engine::Tasks::Task<> QuillonGameplayManager::Initialize(
+    const Game::Interface::Quillon::GameParams& gameParams) {
+    _gameParams = gameParams;
     _isGameEnd = false;
     auto& context = *_services.context;
     context.Prepare();

@@ -74,7 +74,7 @@ public:
     // popups and the start of play go on in the background). A level that cannot be built
     // throws; a level whose goals failed to load, or whose start chain fails, ends at once
     // as an error (Error() tells why) through the lose flow.
-    Engine::Tasks::Task<> Initialize(Game::Interface::Quillon::GameParams gameParams);
+    Engine::Tasks::Task<> Initialize(const Game::Interface::Quillon::GameParams& gameParams);
     void Dispose();
 
     // ---- running ----
