@@ -286,19 +286,25 @@ void QuillonGameplayManager::OnGameTick(float delta) {
     list.clear();
     arrived.clear();
 
-    // 1. Snapshot, bots first.
-    for (const Vec2Int position : grid->GetAllPositions()) {
-        const auto cell = grid->Item(position);
-        list.insert(list.end(), cell->Mechanics().begin(), cell->Mechanics().end());
+    // 1. Snapshot in board order, bots first.
+    auto& others = _tickOthers;
+    others.clear();
+    for (int x = 0; x < grid->Width(); ++x) {
+        for (int y = 0; y < grid->Height(); ++y) {
+            const auto cell = grid->Item({x, y});
+            if (!cell) continue;
+            for (const auto& mechanic : cell->Mechanics()) {
+                (dynamic_cast<const BotMechanic*>(mechanic.get()) ? list : others).push_back(mechanic);
+            }
+        }
     }
-    std::stable_partition(list.begin(), list.end(), [](const CellMechanicPtr& mechanic) {
-        return dynamic_cast<BotMechanic*>(mechanic.get()) != nullptr;
-    });
+    list.insert(list.end(), others.begin(), others.end());
+    others.clear();
 
     // 2. Movement.
     for (const auto& mechanic : list) {
+        if (dynamic_cast<IMovingMechanic*>(mechanic.get()) == nullptr) continue;
         auto mover = std::dynamic_pointer_cast<IMovingMechanic>(mechanic);
-        if (!mover) continue;
         if (_movement->OnTick(mover, delta * GetTimeScale(*mechanic)) == MovingMechanicsManager::Arrived) {
             arrived.push_back(std::move(mover));
         }
@@ -309,8 +315,10 @@ void QuillonGameplayManager::OnGameTick(float delta) {
         if (auto* controller = GetMechanicController(mechanic.get()))
             controller->Tick(mechanic, delta * GetTimeScale(*mechanic));
     }
-    const auto controllers = _controllers->All();
+    auto& controllers = _tickControllers;
+    controllers.assign(_controllers->All().begin(), _controllers->All().end());
     for (const auto& controller : controllers) controller->Tick(delta * GetControllerTimeScale(*controller));
+    controllers.clear();
 
     const auto forget = [&](const CellMechanicPtr& mechanic) {
         std::erase_if(arrived, [&](const auto& mover) {
@@ -319,10 +327,11 @@ void QuillonGameplayManager::OnGameTick(float delta) {
     };
 
     // 5. Active paint marks kill the suicide bots on their cells; a mark that killed leaves.
-    std::vector<std::shared_ptr<PaintMechanic>> killers;
+    auto& killers = _tickKillers;
+    killers.clear();
     for (const auto& mechanic : list) {
-        auto paint = std::dynamic_pointer_cast<PaintMechanic>(mechanic);
-        if (paint && paint->IsActive()) killers.push_back(std::move(paint));
+        auto* paint = dynamic_cast<PaintMechanic*>(mechanic.get());
+        if (paint && paint->IsActive()) killers.emplace_back(mechanic, paint);
     }
     for (const auto& killer : killers) {
         bool killed = false;
@@ -355,14 +364,14 @@ void QuillonGameplayManager::OnGameTick(float delta) {
             const auto playerPoint = PointOf(*player);
             const Vec2Int playerCell = player->Position();
             for (std::size_t i = 0; i < list.size();) {
-                auto bot = std::dynamic_pointer_cast<BotMechanic>(list[i]);
+                auto* bot = dynamic_cast<BotMechanic*>(list[i].get());
                 if (bot && IsSuicideBot(*bot) && std::abs(bot->Position().x - playerCell.x) <= 2 &&
                     std::abs(bot->Position().y - playerCell.y) <= 2) {
                     const auto botPoint = PointOf(*bot);
                     const float dx = botPoint.x - playerPoint.x;
                     const float dy = botPoint.y - playerPoint.y;
                     if (std::sqrt(dx * dx + dy * dy) < QuillonGameContext::CollisionRadius) {
-                        _board->KillBot(bot);
+                        _board->KillBot(std::shared_ptr<BotMechanic>(list[i], bot));
                         forget(list[i]);
                         list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
                         continue;
@@ -374,7 +383,8 @@ void QuillonGameplayManager::OnGameTick(float delta) {
     }
 
     // 7. Highlights (bots come first in the list, so a piece arriving with a bot marks last).
-    const auto moved = arrived;
+    auto& moved = _tickMoved;
+    moved.assign(arrived.begin(), arrived.end());
     for (const auto& mover : moved) _board->ChangeHighlight(*mover, mover->Position());
 
     // 8. Move ends for whatever is still alive.
@@ -382,8 +392,14 @@ void QuillonGameplayManager::OnGameTick(float delta) {
         const auto* bot = dynamic_cast<const BotMechanic*>(mover.get());
         return bot != nullptr && !bot->IsAlive();
     });
-    const auto ending = arrived;
-    for (const auto& mover : ending) _movement->OnMoveFinished(mover);
+    moved.assign(arrived.begin(), arrived.end());
+    for (const auto& mover : moved) _movement->OnMoveFinished(mover);
+    // The snapshot's references go now: a mechanic taken off the board during the tick is
+    // not kept alive until the next one.
+    moved.clear();
+    arrived.clear();
+    killers.clear();
+    list.clear();
 
     // 9. Revive freeze (unscaled).
     if (_reviveFreezeTime > 0.f) _reviveFreezeTime -= delta;
@@ -503,8 +519,11 @@ Engine::Tasks::Task<> QuillonGameplayManager::HeldCountdown(std::weak_ptr<Quillo
 void QuillonGameplayManager::OnChangeHighlight() {
     const auto& grid = *_services.context->Grid();
     int cleaned = 0;
-    for (const Vec2Int position : grid.GetAllPositions()) {
-        if (grid.Item(position)->HighlightType() == HighlightType::Player) ++cleaned;
+    for (int x = 0; x < grid.Width(); ++x) {
+        for (int y = 0; y < grid.Height(); ++y) {
+            const auto cell = grid.Item({x, y});
+            if (cell && cell->HighlightType() == HighlightType::Player) ++cleaned;
+        }
     }
     // A board without playable cells is not filled at all (never 0 / 0).
     const float fraction =

@@ -35,6 +35,7 @@ class Event;
 namespace Game::Quillon {
 
 class CellMechanicEvent;
+class PaintMechanic;
 
 // One level from its start to its end: builds the board from the level data, sets up the
 // mechanic controllers, holds the board still through the start popups, then advances the
@@ -155,6 +156,10 @@ private:
     // The tick's working lists, kept to reuse their storage from frame to frame.
     std::vector<CellMechanicPtr> _tickMechanics;
     std::vector<std::shared_ptr<Game::Interface::Quillon::IMovingMechanic>> _arrived;
+    std::vector<std::shared_ptr<Game::Interface::Quillon::IMovingMechanic>> _tickMoved;
+    std::vector<CellMechanicPtr> _tickOthers;
+    std::vector<std::shared_ptr<PaintMechanic>> _tickKillers;
+    std::vector<std::shared_ptr<IMechanicController>> _tickControllers;
 };
 
 }  // namespace Game::Quillon
