@@ -85,6 +85,10 @@ Engine::Tasks::Task<> QuillonGameplayManager::Initialize(
     context.Prepare();
 
     _board = std::make_shared<MechanicBoard>(context.Grid());
+    // The level's cells never change; kept in board order for the walks of every tick.
+    _cells.clear();
+    for (const Vec2Int position : context.Grid()->GetAllPositions())
+        _cells.push_back(context.Grid()->Item(position));
     if (_services.controllers) _services.controllers(*_controllers, _board);
     _movement =
         std::make_shared<MovingMechanicsManager>(_board, Dispatcher(), _controllers, _services.joystick);
@@ -110,10 +114,8 @@ Engine::Tasks::Task<> QuillonGameplayManager::Initialize(
         }
     }
 
-    const auto& grid = *context.Grid();
     _levelCellsCount = 0;
-    for (const Vec2Int position : grid.GetAllPositions()) {
-        const auto cell = grid.Item(position);
+    for (const auto& cell : _cells) {
         const bool locked = std::any_of(
             cell->Mechanics().begin(), cell->Mechanics().end(),
             [](const auto& mechanic) { return mechanic->HasProperty(CellMechanicProperty::CellLock); });
@@ -289,13 +291,9 @@ void QuillonGameplayManager::OnGameTick(float delta) {
     // 1. Snapshot in board order, bots first.
     auto& others = _tickOthers;
     others.clear();
-    for (int x = 0; x < grid->Width(); ++x) {
-        for (int y = 0; y < grid->Height(); ++y) {
-            const auto cell = grid->Item({x, y});
-            if (!cell) continue;
-            for (const auto& mechanic : cell->Mechanics()) {
-                (dynamic_cast<const BotMechanic*>(mechanic.get()) ? list : others).push_back(mechanic);
-            }
+    for (const auto& cell : _cells) {
+        for (const auto& mechanic : cell->Mechanics()) {
+            (dynamic_cast<const BotMechanic*>(mechanic.get()) ? list : others).push_back(mechanic);
         }
     }
     list.insert(list.end(), others.begin(), others.end());
@@ -517,13 +515,9 @@ Engine::Tasks::Task<> QuillonGameplayManager::HeldCountdown(std::weak_ptr<Quillo
 }
 
 void QuillonGameplayManager::OnChangeHighlight() {
-    const auto& grid = *_services.context->Grid();
     int cleaned = 0;
-    for (int x = 0; x < grid.Width(); ++x) {
-        for (int y = 0; y < grid.Height(); ++y) {
-            const auto cell = grid.Item({x, y});
-            if (cell && cell->HighlightType() == HighlightType::Player) ++cleaned;
-        }
+    for (const auto& cell : _cells) {
+        if (cell->HighlightType() == HighlightType::Player) ++cleaned;
     }
     // A board without playable cells is not filled at all (never 0 / 0).
     const float fraction =

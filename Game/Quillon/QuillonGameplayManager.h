@@ -157,6 +157,7 @@ private:
     std::vector<CellMechanicPtr> _tickMechanics;
     std::vector<std::shared_ptr<Game::Interface::Quillon::IMovingMechanic>> _arrived;
     std::vector<std::shared_ptr<Game::Interface::Quillon::IMovingMechanic>> _tickMoved;
+    std::vector<std::shared_ptr<CellModel>> _cells;
     std::vector<CellMechanicPtr> _tickOthers;
     std::vector<std::shared_ptr<PaintMechanic>> _tickKillers;
     std::vector<std::shared_ptr<IMechanicController>> _tickControllers;

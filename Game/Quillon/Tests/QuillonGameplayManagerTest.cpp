@@ -535,3 +535,23 @@ TEST(GameplayTick, KilledBotIsAnnouncedWithItsOwnClass) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MechanicControllerLookup, RemembersAnswersOnlyUntilAControllerIsAdded) {
+    MechanicControllers controllers;
+    FlagMechanic flag(CellMechanicProperty::Visible);
+    OtherMechanic other(CellMechanicProperty::Visible);
+    EXPECT_EQ(controllers.Find(&flag), nullptr);
+    auto first = std::make_shared<JournalController<FlagMechanic>>("first");
+    controllers.Add(first);
+    EXPECT_EQ(controllers.Find(&flag), first.get());
+    EXPECT_EQ(controllers.Find(&other), nullptr);
+    auto forOther = std::make_shared<JournalController<OtherMechanic>>("other");
+    controllers.Add(forOther);
+    EXPECT_EQ(controllers.Find(&other), forOther.get());
+    EXPECT_EQ(controllers.Find(&flag), first.get());
+    EXPECT_EQ(controllers.Find(nullptr), nullptr);
+}
+
+}  // namespace
