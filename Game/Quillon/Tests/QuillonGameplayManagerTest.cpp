@@ -131,7 +131,7 @@ TEST(GameplayStart, RunsPrepareControllersPopupsThenStartsAndHoldsTapsMeanwhile)
     EXPECT_EQ(level.clock->tick.Count(), 1u);
 }
 
-class LevelInfo final : public Game::Interface::Quillon::ILevelInfo {
+class LevelInfo final : public Game::Interface::Levels::ILevelInfo {
 public:
     explicit LevelInfo(Difficulty difficulty) : _difficulty(difficulty) {}
     Difficulty GetDifficulty() const override { return _difficulty; }
@@ -146,13 +146,26 @@ public:
     explicit Progression(std::optional<Difficulty> level7) : _level7(level7) {}
     int GlobalLevelID() const override { return 6; }
     bool TryGetLevel(const std::string& group, int id,
-                     std::shared_ptr<Game::Interface::Quillon::ILevelInfo>& info) const override {
+                     std::shared_ptr<Game::Interface::Levels::ILevelInfo>& info) const override {
         if (!_level7 || group != "main" || id != 7) return false;
         info = std::make_shared<LevelInfo>(*_level7);
         return true;
     }
     std::string ActiveGroupID() const override { return "main"; }
-    std::shared_ptr<Game::Interface::Quillon::ILevelInfo> GetCurrentLevel() const override { return nullptr; }
+    std::shared_ptr<Game::Interface::Levels::ILevelInfo> GetCurrentLevel() const override { return nullptr; }
+    int ActiveGroupLoop() const override { return 0; }
+    int GroupLevelID() const override { return 7; }
+    int WinStreak() const override { return 0; }
+    int LoseStreak() const override { return 0; }
+    bool DeferredLose() const override { return false; }
+    std::shared_ptr<Game::Interface::Levels::ILevelInfo> GetProgressionLevel(int) const override {
+        return nullptr;
+    }
+    void LevelWin(bool) override {}
+    void LevelStart() override {}
+    void LevelLose() override {}
+    void ResetStats() override {}
+    void Deferred(int, bool) override {}
 
 private:
     std::optional<Difficulty> _level7;
