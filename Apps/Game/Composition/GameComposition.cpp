@@ -83,6 +83,7 @@
 #include "Game/App/ProfileDataMigration.h"
 #include "Game/App/ProfileJsonMigration.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
+#include "Game/Hint/HintInstaller.h"
 #include "Game/Progression/ProgressionInstaller.h"
 #include "Game/Progression/ProgressionRequirementTypes.h"
 #include "Game/Quorrel/QuorrelLauncher.h"
@@ -290,6 +291,8 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     // The window manager, the veil stack, the tutorial lock and the alert templates.
     project.Install<Core::UI::WindowInstaller>();
     project.Install<Core::UI::HUDInstaller>();
+    // Hint roots register with the manager as soon as their views are injected.
+    project.Install<::Game::Hint::HintInstaller>();
     project.Install<Core::Cache::CacheInstaller>();
     project.Install<Core::Transitions::TransitionsInstaller>();
     ::Game::CoreKernel::FeatureUnlock::FeatureUnlockInstaller featureUnlock(
