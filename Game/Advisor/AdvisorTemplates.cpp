@@ -1,0 +1,100 @@
+#include "Game/Advisor/AdvisorTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "Engine/Animation/SkeletonAnimation.h"
+#include "Engine/Animation/SkeletonData.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/UI/Image.h"
+#include "Game/Advisor/ArrowAdvisor.h"
+#include "Game/Advisor/ArrowAdvisorModel.h"
+#include "Game/Advisor/HandAdvisor.h"
+#include "Game/Advisor/HandAdvisorModel.h"
+
+namespace Game::Advisor {
+
+namespace {
+
+using Engine::Scene::Color;
+using Engine::Scene::GameObject;
+using Engine::Scene::Vec2;
+
+constexpr const char* Fill = "#FFFFFF";
+constexpr const char* Rim = "#5A4FCF";
+constexpr float RimWidth = 8.f;
+
+// A centred shape at `position` from the parent's pivot, with a rim drawn behind it.
+void Shape(const std::shared_ptr<GameObject>& parent, const std::string& name, Vec2 position, Vec2 size,
+           float radius, float rotation = 0.f) {
+    for (bool rim : {true, false}) {
+        auto object = GameObject::CreateUI(rim ? name + "Rim" : name, parent);
+        auto rect = object->GetRectTransform();
+        rect->SetAnchorMin({0.5f, 0.5f});
+        rect->SetAnchorMax({0.5f, 0.5f});
+        rect->SetPivot({0.5f, 0.5f});
+        rect->SetAnchoredPosition(position);
+        const float grow = rim ? 2.f * RimWidth : 0.f;
+        rect->SetSizeDelta({size.x + grow, size.y + grow});
+        if (rotation != 0.f) rect->SetLocalEulerAngles({0.f, 0.f, rotation});
+        auto image = object->AddComponent<Engine::UI::Image>();
+        image->SetColor(Engine::Render::ColorFromHex(rim ? Rim : Fill));
+        image->SetCornerRadius(radius + (rim ? RimWidth : 0.f));
+        image->SetRaycastTarget(false);
+    }
+}
+
+std::shared_ptr<GameObject> Root(const char* name) {
+    auto root = GameObject::CreateUI(name);
+    auto rect = root->GetRectTransform();
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta({0.f, 0.f});
+    return root;
+}
+
+// The fingertip stands on the root's origin, the target; the palm hangs below and right.
+std::shared_ptr<GameObject> BuildHand() {
+    auto root = Root("HandAdvisor");
+    auto view = root->AddComponent<HandAdvisor>();
+    auto hand = GameObject::CreateUI("Hand", root);
+    auto skeleton =
+        hand->AddComponent<Engine::Animation::SkeletonAnimation>(AdvisorTemplates::HandSkeleton());
+    Shape(hand, "Thumb", {-62.f, -150.f}, {44.f, 96.f}, 22.f, 35.f);
+    Shape(hand, "Palm", {14.f, -176.f}, {136.f, 132.f}, 40.f);
+    Shape(hand, "Finger", {0.f, -64.f}, {48.f, 136.f}, 24.f);
+    view->SetSkeleton(skeleton);
+    return root;
+}
+
+// Points up from its origin before the model's rotation.
+std::shared_ptr<GameObject> BuildArrow() {
+    auto root = Root("ArrowAdvisor");
+    root->AddComponent<ArrowAdvisor>();
+    Shape(root, "Shaft", {0.f, -96.f}, {44.f, 120.f}, 12.f);
+    Shape(root, "Head", {0.f, -40.f}, {80.f, 80.f}, 12.f, 45.f);
+    return root;
+}
+
+}  // namespace
+
+std::shared_ptr<const Engine::Animation::SkeletonData> AdvisorTemplates::HandSkeleton() {
+    static const auto data = std::make_shared<const Engine::Animation::SkeletonData>(
+        "Hand", std::vector<Engine::Animation::SkeletonData::Animation>{{HandAdvisor::Start, 0.35f},
+                                                                        {HandAdvisor::Push, 0.8f},
+                                                                        {"drag", 1.f},
+                                                                        {HandAdvisor::End, 0.25f}});
+    return data;
+}
+
+void AdvisorTemplates::Register() {
+    auto& templates = Engine::Scene::TemplateRegistry::Instance();
+    templates.Register(HandAdvisorModel::Address, &BuildHand);
+    templates.Register(ArrowAdvisorModel::Address, &BuildArrow);
+}
+
+}  // namespace Game::Advisor
