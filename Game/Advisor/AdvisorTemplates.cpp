@@ -12,8 +12,12 @@
 #include "Engine/UI/Image.h"
 #include "Game/Advisor/ArrowAdvisor.h"
 #include "Game/Advisor/ArrowAdvisorModel.h"
+#include "Game/Advisor/DragAdvisor.h"
+#include "Game/Advisor/DragAdvisorModel.h"
 #include "Game/Advisor/HandAdvisor.h"
 #include "Game/Advisor/HandAdvisorModel.h"
+#include "Game/Advisor/QuillonTapAdvisor.h"
+#include "Game/Advisor/QuillonTapAdvisorModel.h"
 
 namespace Game::Advisor {
 
@@ -57,17 +61,50 @@ std::shared_ptr<GameObject> Root(const char* name) {
     return root;
 }
 
-// The fingertip stands on the root's origin, the target; the palm hangs below and right.
-std::shared_ptr<GameObject> BuildHand() {
-    auto root = Root("HandAdvisor");
-    auto view = root->AddComponent<HandAdvisor>();
+// The flat hand on its skeleton; the fingertip stands on the parent's origin, the target, and
+// the palm hangs below and right.
+std::shared_ptr<Engine::Animation::SkeletonAnimation> Hand(const std::shared_ptr<GameObject>& root) {
     auto hand = GameObject::CreateUI("Hand", root);
     auto skeleton =
         hand->AddComponent<Engine::Animation::SkeletonAnimation>(AdvisorTemplates::HandSkeleton());
     Shape(hand, "Thumb", {-62.f, -150.f}, {44.f, 96.f}, 22.f, 35.f);
     Shape(hand, "Palm", {14.f, -176.f}, {136.f, 132.f}, 40.f);
     Shape(hand, "Finger", {0.f, -64.f}, {48.f, 136.f}, 24.f);
-    view->SetSkeleton(skeleton);
+    return skeleton;
+}
+
+std::shared_ptr<GameObject> BuildHand() {
+    auto root = Root("HandAdvisor");
+    auto view = root->AddComponent<HandAdvisor>();
+    view->SetSkeleton(Hand(root));
+    return root;
+}
+
+std::shared_ptr<GameObject> BuildTap() {
+    auto root = Root("TapPointer");
+    auto view = root->AddComponent<QuillonTapAdvisor>();
+    view->SetSkeleton(Hand(root));
+    return root;
+}
+
+// A soft ring where the finger presses and a mint streak behind the hand, under the hand.
+std::shared_ptr<GameObject> BuildDrag() {
+    auto root = Root("DragPointer");
+    auto view = root->AddComponent<DragAdvisor>();
+    auto trail = GameObject::CreateUI("Trail", root);
+    auto trailRect = trail->GetRectTransform();
+    trailRect->SetAnchorMin({0.5f, 0.5f});
+    trailRect->SetAnchorMax({0.5f, 0.5f});
+    trailRect->SetSizeDelta({36.f, 36.f});
+    auto streak = trail->AddComponent<Engine::UI::Image>();
+    streak->SetColor(Engine::Render::ColorFromHex("#6EE7C8B0"));
+    streak->SetCornerRadius(18.f);
+    streak->SetRaycastTarget(false);
+    auto circle = GameObject::CreateUI("Circle", root);
+    Shape(circle, "Ring", {0.f, 0.f}, {96.f, 96.f}, 48.f);
+    for (auto& image : circle->GetComponentsInChildren<Engine::UI::Image>(true)) image->SetAlpha(0.5f);
+    view->SetViews(Hand(root), circle, trail);
+    view->SetSpeed(1200.f);
     return root;
 }
 
@@ -95,6 +132,8 @@ void AdvisorTemplates::Register() {
     auto& templates = Engine::Scene::TemplateRegistry::Instance();
     templates.Register(HandAdvisorModel::Address, &BuildHand);
     templates.Register(ArrowAdvisorModel::Address, &BuildArrow);
+    templates.Register(QuillonTapAdvisorModel::Address, &BuildTap);
+    templates.Register(DragAdvisorModel::Address, &BuildDrag);
 }
 
 }  // namespace Game::Advisor

@@ -14,7 +14,8 @@ class AdvisorTemplates {
 public:
     AdvisorTemplates() = delete;
 
-    // Registers the hand and the arrow under their models' addresses (again after a reset).
+    // Registers the hand, arrow, tap and drag pointers under their models' addresses (again
+    // after a reset).
     static void Register();
     // The hand's animations "start", "push", "drag" and "end" with their lengths.
     static std::shared_ptr<const Engine::Animation::SkeletonData> HandSkeleton();
