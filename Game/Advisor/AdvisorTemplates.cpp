@@ -1,5 +1,6 @@
 #include "Game/Advisor/AdvisorTemplates.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -31,23 +32,33 @@ constexpr const char* Fill = "#FFFFFF";
 constexpr const char* Rim = "#5A4FCF";
 constexpr float RimWidth = 8.f;
 
-// A centred shape at `position` from the parent's pivot, with a rim drawn behind it.
-void Shape(const std::shared_ptr<GameObject>& parent, const std::string& name, Vec2 position, Vec2 size,
-           float radius, float rotation = 0.f) {
+struct Part {
+    const char* name;
+    Vec2 position;
+    Vec2 size;
+    float radius;
+    float rotation = 0.f;
+};
+
+// Centred shapes at their positions from the parent's pivot; every rim is drawn before every
+// fill, so the parts read as one outlined silhouette.
+void Shapes(const std::shared_ptr<GameObject>& parent, std::initializer_list<Part> parts) {
     for (bool rim : {true, false}) {
-        auto object = GameObject::CreateUI(rim ? name + "Rim" : name, parent);
-        auto rect = object->GetRectTransform();
-        rect->SetAnchorMin({0.5f, 0.5f});
-        rect->SetAnchorMax({0.5f, 0.5f});
-        rect->SetPivot({0.5f, 0.5f});
-        rect->SetAnchoredPosition(position);
-        const float grow = rim ? 2.f * RimWidth : 0.f;
-        rect->SetSizeDelta({size.x + grow, size.y + grow});
-        if (rotation != 0.f) rect->SetLocalEulerAngles({0.f, 0.f, rotation});
-        auto image = object->AddComponent<Engine::UI::Image>();
-        image->SetColor(Engine::Render::ColorFromHex(rim ? Rim : Fill));
-        image->SetCornerRadius(radius + (rim ? RimWidth : 0.f));
-        image->SetRaycastTarget(false);
+        for (const auto& [name, position, size, radius, rotation] : parts) {
+            auto object = GameObject::CreateUI(std::string(name) + (rim ? "Rim" : ""), parent);
+            auto rect = object->GetRectTransform();
+            rect->SetAnchorMin({0.5f, 0.5f});
+            rect->SetAnchorMax({0.5f, 0.5f});
+            rect->SetPivot({0.5f, 0.5f});
+            rect->SetAnchoredPosition(position);
+            const float grow = rim ? 2.f * RimWidth : 0.f;
+            rect->SetSizeDelta({size.x + grow, size.y + grow});
+            if (rotation != 0.f) rect->SetLocalEulerAngles({0.f, 0.f, rotation});
+            auto image = object->AddComponent<Engine::UI::Image>();
+            image->SetColor(Engine::Render::ColorFromHex(rim ? Rim : Fill));
+            image->SetCornerRadius(radius + (rim ? RimWidth : 0.f));
+            image->SetRaycastTarget(false);
+        }
     }
 }
 
@@ -67,9 +78,9 @@ std::shared_ptr<Engine::Animation::SkeletonAnimation> Hand(const std::shared_ptr
     auto hand = GameObject::CreateUI("Hand", root);
     auto skeleton =
         hand->AddComponent<Engine::Animation::SkeletonAnimation>(AdvisorTemplates::HandSkeleton());
-    Shape(hand, "Thumb", {-62.f, -150.f}, {44.f, 96.f}, 22.f, 35.f);
-    Shape(hand, "Palm", {14.f, -176.f}, {136.f, 132.f}, 40.f);
-    Shape(hand, "Finger", {0.f, -64.f}, {48.f, 136.f}, 24.f);
+    Shapes(hand, {{"Thumb", {-62.f, -150.f}, {44.f, 96.f}, 22.f, 35.f},
+                  {"Palm", {14.f, -176.f}, {136.f, 132.f}, 40.f},
+                  {"Finger", {0.f, -64.f}, {48.f, 136.f}, 24.f}});
     return skeleton;
 }
 
@@ -101,7 +112,7 @@ std::shared_ptr<GameObject> BuildDrag() {
     streak->SetCornerRadius(18.f);
     streak->SetRaycastTarget(false);
     auto circle = GameObject::CreateUI("Circle", root);
-    Shape(circle, "Ring", {0.f, 0.f}, {96.f, 96.f}, 48.f);
+    Shapes(circle, {{"Ring", {0.f, 0.f}, {96.f, 96.f}, 48.f}});
     for (auto& image : circle->GetComponentsInChildren<Engine::UI::Image>(true)) image->SetAlpha(0.5f);
     view->SetViews(Hand(root), circle, trail);
     view->SetSpeed(1200.f);
@@ -112,8 +123,8 @@ std::shared_ptr<GameObject> BuildDrag() {
 std::shared_ptr<GameObject> BuildArrow() {
     auto root = Root("ArrowAdvisor");
     root->AddComponent<ArrowAdvisor>();
-    Shape(root, "Shaft", {0.f, -96.f}, {44.f, 120.f}, 12.f);
-    Shape(root, "Head", {0.f, -40.f}, {80.f, 80.f}, 12.f, 45.f);
+    Shapes(root,
+           {{"Shaft", {0.f, -96.f}, {44.f, 120.f}, 12.f}, {"Head", {0.f, -40.f}, {80.f, 80.f}, 12.f, 45.f}});
     return root;
 }
 
