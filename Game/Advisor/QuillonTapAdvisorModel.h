@@ -23,13 +23,13 @@ public:
           _scenePosition(scenePosition),
           _isUI(isUI),
           _rotation(rotation.value_or(0.f)) {}
-    QuillonTapAdvisorModel(std::shared_ptr<Engine::Scene::Transform> anchor, std::optional<float> rotation,
-                           bool isUI, std::string sortingLayer, int order)
+    QuillonTapAdvisorModel(const std::shared_ptr<Engine::Scene::Transform>& anchor,
+                           std::optional<float> rotation, bool isUI, std::string sortingLayer, int order)
         : TutorialAdvisorModel(Address, std::move(sortingLayer), order),
           _isUI(isUI),
           _rotation(rotation.value_or(0.f)),
           _hasAnchor(anchor != nullptr),
-          _anchor(std::move(anchor)) {}
+          _anchor(anchor) {}
 
     Engine::Scene::Vec3 ScenePosition() const { return _scenePosition; }
     bool IsUI() const { return _isUI; }

@@ -11,8 +11,8 @@
 
 namespace Game::Hint {
 
-void AssetHintPresenter::SetViews(std::shared_ptr<Core::UI::StateViewContainer> states,
-                                  std::shared_ptr<Engine::Scene::Transform> hintRoot) {
+void AssetHintPresenter::SetViews(const std::shared_ptr<Core::UI::StateViewContainer>& states,
+                                  const std::shared_ptr<Engine::Scene::Transform>& hintRoot) {
     _stateViewContainer = states;
     _hintRoot = hintRoot;
 }

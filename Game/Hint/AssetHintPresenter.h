@@ -27,8 +27,8 @@ public:
     static constexpr const char* Shown = "HintShown";
     static constexpr const char* Hidden = "HintHidden";
 
-    void SetViews(std::shared_ptr<Core::UI::StateViewContainer> states,
-                  std::shared_ptr<Engine::Scene::Transform> hintRoot);
+    void SetViews(const std::shared_ptr<Core::UI::StateViewContainer>& states,
+                  const std::shared_ptr<Engine::Scene::Transform>& hintRoot);
     // The instantiator of templates; the shared one when none is set.
     void SetInstantiator(std::shared_ptr<Core::Common::IAssetInstantiator> instantiator) {
         _instantiator = std::move(instantiator);

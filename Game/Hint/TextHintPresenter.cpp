@@ -14,7 +14,7 @@ void TextHintPresenter::Inject(Engine::Container::Injector& injector) {
 }
 
 void TextHintPresenter::SetViews(std::shared_ptr<Core::Localization::LocalizationModule> localization,
-                                 std::shared_ptr<Engine::Scene::GameObject> hintRoot) {
+                                 const std::shared_ptr<Engine::Scene::GameObject>& hintRoot) {
     _hintLocalizationModule = std::move(localization);
     _hintRoot = hintRoot;
 }

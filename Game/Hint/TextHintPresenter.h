@@ -23,7 +23,7 @@ public:
     void Inject(Engine::Container::Injector& injector) override;
 
     void SetViews(std::shared_ptr<Core::Localization::LocalizationModule> localization,
-                  std::shared_ptr<Engine::Scene::GameObject> hintRoot);
+                  const std::shared_ptr<Engine::Scene::GameObject>& hintRoot);
     void SetSounds(Core::Interface::Audio::AudioReference show, Core::Interface::Audio::AudioReference hide);
 
     bool IsShowing() const override { return _isShowing; }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Core/Admin/Button.h"
+#include "Core/Admin/ICheatProvider.h"
+#include "Core/Common/Device/Constants.h"
 #include "Core/Events/ContainerContext.h"
 #include "Core/Interface/Audio/IAudioManager.h"
 #include "Core/Localization/LocalizationModule.h"
@@ -210,6 +212,14 @@ TEST_F(HintTest, HideAllHintsHidesEveryPresenterAlsoThoseShowingNothing) {
     EXPECT_FALSE(shown->IsShowing());
     EXPECT_FALSE(asset->IsShowing());
     EXPECT_EQ(sounds->played, (std::vector<std::string>{"hide", "hide"}));
+}
+
+TEST_F(HintTest, TheCheatsAreBoundInAdminBuildsOnly) {
+    auto providers = container->ResolveAll<Core::Admin::ICheatProvider>();
+    ASSERT_EQ(providers.size(), Core::Common::Constants::Admin() ? 1u : 0u);
+    if (!providers.empty()) {
+        EXPECT_TRUE(std::dynamic_pointer_cast<Game::Hint::HintAdmin>(providers.front()));
+    }
 }
 
 TEST_F(HintTest, AnAssetRootLoadsItsViewUnderTheRootAndDestroysItOnHide) {
