@@ -94,6 +94,7 @@
 #include "Game/App/ProfileDataMigration.h"
 #include "Game/App/ProfileJsonMigration.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
+#include "Game/Hint/HintInstaller.h"
 #include "Game/Progression/ProgressionInstaller.h"
 #include "Game/Progression/ProgressionRequirementTypes.h"
 #include "Game/Quorrel/QuorrelLauncher.h"
@@ -312,6 +313,8 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     project.Bind<Core::Interface::UI::IQuitManager>().To<Core::UI::QuitManager>().AsSingle().NonLazy();
     // Admin builds: the cheat panel over every state (F12), showing every bound cheat provider.
     if (Core::Common::Constants::Admin()) project.Install<Core::Admin::Panel::CheatPanelInstaller>();
+    // Hint roots register with the manager as soon as their views are injected.
+    project.Install<::Game::Hint::HintInstaller>();
     project.Install<Core::Cache::CacheInstaller>();
     project.Install<Core::Transitions::TransitionsInstaller>();
     ::Game::CoreKernel::FeatureUnlock::FeatureUnlockInstaller featureUnlock(
