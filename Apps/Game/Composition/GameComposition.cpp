@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Apps/Game/Composition/EmptyState.h"
-#include "Apps/Game/Composition/LevelListConfig.h"
 #include "Core/ActionQueue/ActionQueueInstaller.h"
 #include "Core/ActionQueue/ActionQueueSettingsInstaller.h"
 #include "Core/Admin/Panel/CheatPanelInstaller.h"
@@ -97,6 +96,7 @@
 #include "Game/Hint/HintInstaller.h"
 #include "Game/Progression/ProgressionInstaller.h"
 #include "Game/Progression/ProgressionRequirementTypes.h"
+#include "Game/Quillon/BalanceConfig.h"
 #include "Game/Quorrel/QuorrelLauncher.h"
 
 namespace Apps::Game::Composition {
@@ -258,9 +258,10 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     project.Bind<Core::Profile::IProfileDataMigration, ::Game::App::ProfileDataMigration>()
         .To<::Game::App::ProfileDataMigration>()
         .AsSingle();
-    // The level progression over the shipped level list.
-    project.Bind<::Game::Interface::Progression::IProgressionConfig>().FromInstance(
-        LevelListConfig::FromAsset(LevelList));
+    // The game's balance, also the level progression's list of level groups.
+    const auto balance = ::Game::Quillon::BalanceConfig::FromAsset(Balance);
+    project.Bind<::Game::Quillon::BalanceConfig>().FromInstance(balance);
+    project.Bind<::Game::Interface::Progression::IProgressionConfig>().FromInstance(balance);
     project.Install<::Game::Progression::ProgressionInstaller>();
     // The desktop's haptics SDK has no vibrator: the service runs unavailable and plays nothing.
     project.Install<Core::Haptic::HapticVibrationPlayerInstaller>();
