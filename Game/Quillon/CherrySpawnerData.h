@@ -15,8 +15,8 @@ public:
     int RespawnDelay = 3;
     bool RespawnLock = true;
     int SpawnLimit = 0;
-    int PreInstalled = 0;
-    int MaxCountOnBoard = 0;
+    int PreInstalled = 3;
+    int MaxCountOnBoard = 10;
 
     template <class V>
     void Describe(V& v) {

@@ -56,8 +56,8 @@ std::string LevelConfigMigrationManager::Migrate(std::string_view levelConfigJso
     if (current == target) return std::string(levelConfigJson);
     if (current && *current > target) {
         throw LevelConfigMigrationException(
-            fmt::format("Target level version {} is lower than current level version {}", target.ToString(),
-                        current->ToString()));
+            fmt::format("Target level version {} is lower than current level version {}", target.Version(),
+                        current->Version()));
     }
     std::vector<const LevelConfigMigrator*> chain;
     if (current) {

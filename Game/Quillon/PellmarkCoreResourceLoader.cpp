@@ -26,15 +26,12 @@ namespace {
 
 // The level file's text as the JSON facade reads it; a reading error is logged and passed on.
 LevelConfig ReadLevel(const std::string& text) {
-    QuillonJsonTypes::Register();
-    LevelConfig config;
     try {
-        Core::Json::Json::PopulateObject(text, config);
+        return LevelConfig::Read(text);
     } catch (const std::exception& error) {
         Engine::Log::Error(fmt::format("[Json] {}", error.what()));
         throw;
     }
-    return config;
 }
 
 std::shared_ptr<LevelData> Checked(std::shared_ptr<LevelData> data, const std::string& levelName) {

@@ -99,8 +99,7 @@ TEST(LevelConfigMigrationManagerTest, RefusesNewerDocumentsAndUnreadableVersions
         LevelConfigMigrationManager::Migrate(R"({"Version": 4, "Data": {}})", LevelConfigVersion(3));
         FAIL() << "a newer document was migrated";
     } catch (const LevelConfigMigrationException& error) {
-        EXPECT_STREQ(error.what(),
-                     "Target level version [Version(3)] is lower than current level version [Version(4)]");
+        EXPECT_STREQ(error.what(), "Target level version 3 is lower than current level version 4");
     }
     for (const char* text :
          {R"({"Version": "2", "Data": {}})", R"({"Version": 2.5, "Data": {}})",
@@ -120,7 +119,7 @@ TEST(LevelConfigMigrationManagerTest, AMigratedVersionTwoLevelPlaysWithTheRule) 
     QuillonJsonTypes::Register();
     const std::string text = LevelConfigMigrationManager::Migrate(
         R"({"Version": 2, "Data": {"Cells": [{"Position": "0;0"}], "IsEarlyWin": true,
-            "Mechanics": [{"__type": "PlayerMechanicData", "Position": "0;0"}],
+            "Mechanics": [{"__type": "PlayerControllerMechanicData", "Position": "0;0"}],
             "ExternalMechanics": [{"__type": "CoinSpawnerData"}]}})");
     auto config = Core::Json::Json::Deserialize<LevelConfig>(text);
     ASSERT_NE(config.Data, nullptr);

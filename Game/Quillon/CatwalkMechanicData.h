@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "Game/Quillon/CatwalkMechanic.h"
+#include "Game/Quillon/MechanicData.h"
+
+namespace Game::Quillon {
+
+class CatwalkMechanicData final : public MechanicData {
+public:
+    template <class V>
+    void Describe(V& v) {
+        MechanicData::Describe(v);
+    }
+
+    std::shared_ptr<CatwalkMechanic> ToModel() const { return std::make_shared<CatwalkMechanic>(); }
+};
+
+}  // namespace Game::Quillon
