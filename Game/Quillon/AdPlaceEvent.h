@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "Core/Events/EventMembers.h"
+#include "Core/Events/EventOf.h"
+
+namespace Game::Quillon {
+
+// Declared; nothing sends it.
+class AdPlaceEvent final : public Core::Events::EventOf<AdPlaceEvent> {
+public:
+    static constexpr const char* REMOVED = "AdPlaceEvent.REMOVED";
+    explicit AdPlaceEvent(std::string type) : EventOf(std::move(type)) {}
+
+    static void DescribeMembers(Core::Events::EventMembers<AdPlaceEvent>&) {}
+};
+
+}  // namespace Game::Quillon
