@@ -18,6 +18,7 @@
 #include "Game/Interface/Quillon/ICountableGoal.h"
 #include "Game/Quillon/GoalController.h"
 #include "Game/Quillon/GoalProgressEvent.h"
+#include "Game/Quillon/IGoalControllerCheats.h"
 
 namespace Game::Quillon {
 
@@ -26,6 +27,7 @@ namespace Game::Quillon {
 template <class TGoal>
 class CountingGoalController : public TypedGoalController<TGoal>,
                                public Game::Interface::Quillon::ICountableGoal,
+                               public IGoalControllerCheats,
                                public Engine::Container::IDisposable {
 public:
     void Inject(Engine::Container::Injector& injector) {
@@ -56,7 +58,7 @@ public:
     }
 
     // Developer cheat: one short of the target, without a flight or a progress event.
-    void HalfCompleteGoal() {
+    void HalfCompleteGoal() override {
         const int added = Target() - 1 - _counter;
         _counter = Target() - 1;
         OnCheatProgress(added);

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Core/Admin/Button.h"
+#include "Core/Admin/CheatData.h"
+#include "Core/Common/Device/Constants.h"
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/EventLayer.h"
 #include "Core/Events/HandlerTable.h"
@@ -22,6 +25,7 @@
 #include "Game/Quillon/GoalEvent.h"
 #include "Game/Quillon/GoalKinds.h"
 #include "Game/Quillon/GoalProgressEvent.h"
+#include "Game/Quillon/GoalsCheatsProvider.h"
 #include "Game/Quillon/GoalsManager.h"
 #include "Game/Quillon/KillGoalControllers.h"
 #include "Game/Quillon/MosquitoBotGoal.h"
@@ -86,6 +90,7 @@ struct Goals {
         scene.container->Bind<GoalControllerFactory>().AsSingle();
         scene.context->Prepare(1);
         manager = scene.container->Instantiate<GoalsManager>();
+        scene.container->Bind<GoalsManager>().FromInstance(manager);
         recorder = scene.container->Instantiate<GoalRecorder>();
         dispatcher->Dispatch(CoreGameplayEvent(CoreGameplayEvent::START_GAME_PREPARE));
     }
@@ -205,6 +210,33 @@ TEST(GoalsManagerTest, AFlightOutlivingItsLevelDoesNothing) {
     Engine::Runtime::TestLoop loop;
     loop.StepFrames(3);
     EXPECT_TRUE(watch.expired());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GoalsCheatsTest, ListsCountableGoalsAndBringsThemOneShort) {
+    Goals goals({Goal<FillGoal>(50), Goal<EnemiesKilledGoal>(4)});
+    auto provider = goals.scene.container->Instantiate<GoalsCheatsProvider>();
+    EXPECT_EQ(provider->Priority(), 10);
+    auto lists = provider->Cheats();
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists[0].Header(), "GOALS");
+    ASSERT_EQ(lists[0].Cheats().size(), 1u);
+    auto button = std::dynamic_pointer_cast<Core::Admin::Button>(lists[0].Cheats()[0]);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Label(), "Part complete goal [EnemiesKilledGoal(4)]");
+    EXPECT_EQ(button->Execute(Core::Admin::CheatData{}), Core::Admin::CheatAction::Hide);
+    EXPECT_EQ(goals.Controller<EnemiesKilledGoalController>(1)->Counter(), 3);
+    EXPECT_EQ(goals.recorder->progress, 0);
+}
+
+TEST(GoalsCheatsTest, AreBoundInAdminBuildsOnly) {
+    auto container = Engine::Container::Container::CreateRoot("Level");
+    GoalsCheatsProvider::BindIfAdmin(*container);
+    EXPECT_EQ(container->TryResolve<Core::Admin::ICheatProvider>() != nullptr,
+              Core::Common::Constants::Admin());
 }
 
 }  // namespace
