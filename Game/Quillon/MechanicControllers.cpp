@@ -1,0 +1,22 @@
+#include "Game/Quillon/MechanicControllers.h"
+
+#include <typeinfo>
+
+namespace Game::Quillon {
+
+IMechanicController* MechanicControllers::Find(
+    const Game::Interface::Quillon::ICellMechanic* mechanic) const {
+    if (!mechanic) return nullptr;
+    const std::type_info& type = typeid(*mechanic);
+    for (const auto& controller : _controllers) {
+        if (controller && controller->MechanicType() == type) return controller.get();
+    }
+    return nullptr;
+}
+
+IMovingMechanicController* MechanicControllers::FindMoving(
+    const Game::Interface::Quillon::ICellMechanic* mechanic) const {
+    return dynamic_cast<IMovingMechanicController*>(Find(mechanic));
+}
+
+}  // namespace Game::Quillon

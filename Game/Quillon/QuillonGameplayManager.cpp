@@ -1,0 +1,515 @@
+#include "Game/Quillon/QuillonGameplayManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+#include <stdexcept>
+#include <typeinfo>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "Core/Events/EventDispatcher.h"
+#include "Engine/Log/Log.h"
+#include "Engine/Tasks/OperationCanceledException.h"
+#include "Game/Interface/Quillon/CellMechanicProperty.h"
+#include "Game/Interface/Quillon/HighlightType.h"
+#include "Game/Interface/Quillon/IBoardInteractionRestriction.h"
+#include "Game/Interface/Quillon/IEarlyWinRule.h"
+#include "Game/Interface/Quillon/IMovingMechanic.h"
+#include "Game/Quillon/AdFieldSlowerEvent.h"
+#include "Game/Quillon/BoardClickEvent.h"
+#include "Game/Quillon/BotKilledEvent.h"
+#include "Game/Quillon/BotMechanic.h"
+#include "Game/Quillon/CellMechanicEvent.h"
+#include "Game/Quillon/CoreGameplayEvent.h"
+#include "Game/Quillon/DecorationMechanic.h"
+#include "Game/Quillon/EarlyWinFullFillRule.h"
+#include "Game/Quillon/FillEvent.h"
+#include "Game/Quillon/GoalEvent.h"
+#include "Game/Quillon/IMechanicClickController.h"
+#include "Game/Quillon/LevelData.h"
+#include "Game/Quillon/PaintMechanic.h"
+#include "Game/Quillon/PlayerMechanic.h"
+#include "Game/Quillon/WaitStartGameRestriction.h"
+
+namespace Game::Quillon {
+
+using Game::Interface::Quillon::CellMechanicProperty;
+using Game::Interface::Quillon::Difficulty;
+using Game::Interface::Quillon::HighlightType;
+using Game::Interface::Quillon::IMovingMechanic;
+
+namespace {
+
+bool IsSuicideBot(const BotMechanic& bot) {
+    return !bot.Config() || bot.Config()->CollisionType == BotCollisionType::Suicide;
+}
+
+// Where a mover stands between its two cells.
+Engine::Scene::Vec2 PointOf(const IMovingMechanic& mover) {
+    const float t = std::clamp(mover.MoveProgress(), 0.f, 1.f);
+    const auto from = mover.Position();
+    const auto to = mover.NextPosition();
+    return {static_cast<float>(from.x) + static_cast<float>(to.x - from.x) * t,
+            static_cast<float>(from.y) + static_cast<float>(to.y - from.y) * t};
+}
+
+}  // namespace
+
+QuillonGameplayManager::QuillonGameplayManager(Services services)
+    : _services(std::move(services)), _controllers(std::make_shared<MechanicControllers>()) {
+    if (!_services.dispatcher) throw std::invalid_argument("The gameplay needs an event dispatcher");
+    if (!_services.context) throw std::invalid_argument("The gameplay needs its level context");
+}
+
+QuillonGameplayManager::~QuillonGameplayManager() {
+    Dispose();
+}
+
+void QuillonGameplayManager::DeclareHandlers(Core::Events::HandlerTable<QuillonGameplayManager>& table) {
+    table.On(CellMechanicEvent::MECHANIC_RUNTIME_CREATED, &QuillonGameplayManager::OnMechanicCreated)
+        .On(CoreGameplayEvent::END_GAME, &QuillonGameplayManager::OnGameTimerEnd)
+        .On(GoalEvent::COMPLETED, &QuillonGameplayManager::OnGoalCompleted)
+        .On(CoreGameplayEvent::REVIVE, &QuillonGameplayManager::OnRevive)
+        .On(AdFieldSlowerEvent::FAILED_ACTIVATE, &QuillonGameplayManager::FailedAdNotice)
+        .On(AdFieldSlowerEvent::ACTIVATE_AD_SLOWER, &QuillonGameplayManager::FailedAdActivate);
+}
+
+Engine::Tasks::Task<> QuillonGameplayManager::Initialize(Game::Interface::Quillon::GameParams gameParams) {
+    _gameParams = std::move(gameParams);
+    _isGameEnd = false;
+    auto& context = *_services.context;
+    context.Prepare();
+
+    _board = std::make_shared<MechanicBoard>(context.Grid());
+    if (_services.controllers) _services.controllers(*_controllers, _board);
+    _movement =
+        std::make_shared<MovingMechanicsManager>(_board, Dispatcher(), _controllers, _services.joystick);
+    std::weak_ptr<QuillonGameplayManager> weak = weak_from_this();
+    _runtimeCreatedHandle =
+        _board->OnRuntimeCreated().Add([weak](const MechanicBoard::MechanicPtr& mechanic, Vec2Int cell) {
+            if (auto self = weak.lock())
+                self->Dispatcher().Dispatch(
+                    CellMechanicEvent(CellMechanicEvent::MECHANIC_RUNTIME_CREATED, mechanic, cell));
+        });
+    _botKilledHandle = _board->OnBotKilled().Add([weak](const BotMechanic& bot, Vec2Int cell) {
+        if (auto self = weak.lock())
+            self->Dispatcher().Dispatch(BotKilledEvent(BotKilledEvent::KILLED, typeid(bot), cell));
+    });
+
+    InitBoard();
+    InitExternalMechanics(context.GetBoardBounds().Position.XY());
+    Dispatcher().Dispatch(CoreGameplayEvent(CoreGameplayEvent::START_GAME_PREPARE));
+    if (_services.goals) {
+        if (auto error = _services.goals->LoadError()) {
+            Fail(fmt::format("The level's goals could not be loaded: {}", *error));
+            return Engine::Tasks::CompletedTask();
+        }
+    }
+
+    const auto& grid = *context.Grid();
+    _levelCellsCount = 0;
+    for (const Vec2Int position : grid.GetAllPositions()) {
+        const auto cell = grid.Item(position);
+        const bool locked = std::any_of(
+            cell->Mechanics().begin(), cell->Mechanics().end(),
+            [](const auto& mechanic) { return mechanic->HasProperty(CellMechanicProperty::CellLock); });
+        if (!locked) ++_levelCellsCount;
+    }
+    _highlightHandle = context.Grid()->OnChangeHighlight().Add([weak]() {
+        if (auto self = weak.lock()) self->OnChangeHighlight();
+    });
+
+    const auto controllers = _controllers->All();
+    for (const auto& controller : controllers) controller->Initialize();
+
+    _difficulty = ReadDifficulty();
+    if (_difficulty == Difficulty::Bonus) context.AddRule<EarlyWinFullFillRule>();
+
+    Dispatcher().Dispatch(CoreGameplayEvent(CoreGameplayEvent::START_GAME_COUNTDOWN));
+    StartChain(weak, _difficulty).Forget();
+    return Engine::Tasks::CompletedTask();
+}
+
+void QuillonGameplayManager::Dispose() {
+    if (_tickHandle != 0 && _services.clock) _services.clock->OnGameTick().Remove(_tickHandle);
+    _tickHandle = 0;
+    if (_highlightHandle != 0 && _services.context && _services.context->Grid()) {
+        _services.context->Grid()->OnChangeHighlight().Remove(_highlightHandle);
+    }
+    _highlightHandle = 0;
+    if (_board) {
+        if (_runtimeCreatedHandle != 0) _board->OnRuntimeCreated().Remove(_runtimeCreatedHandle);
+        if (_botKilledHandle != 0) _board->OnBotKilled().Remove(_botKilledHandle);
+    }
+    _runtimeCreatedHandle = 0;
+    _botKilledHandle = 0;
+}
+
+void QuillonGameplayManager::InitBoard() {
+    auto& context = *_services.context;
+    const auto level = context.GetLevelData();
+    const Vec2Int origin = context.GetBoardBounds().Position.XY();
+    for (const auto& data : level->Mechanics) {
+        if (!data) continue;
+        auto mechanic = _services.models.Create(*data);
+        if (!mechanic) {
+            throw std::runtime_error(fmt::format("The stored mechanic at ({}, {}) makes no board mechanic",
+                                                 data->Position.x, data->Position.y));
+        }
+        if (auto* controller = GetMechanicController(mechanic.get())) controller->SetupMechanic(mechanic);
+        PlaceMechanic(mechanic, data->Position - origin);
+    }
+}
+
+void QuillonGameplayManager::PlaceMechanic(const CellMechanicPtr& mechanic, Vec2Int position) {
+    const auto& grid = *_services.context->Grid();
+    if (auto* decoration = dynamic_cast<DecorationMechanic*>(mechanic.get())) {
+        for (const Vec2Int point : decoration->GetAbsolutePoints(position))
+            grid.RequireCell(point)->AddMechanic(mechanic);
+        return;
+    }
+    grid.RequireCell(position)->AddMechanic(mechanic);
+    if (auto* mover = dynamic_cast<IMovingMechanic*>(mechanic.get())) {
+        mover->SetPosition(position);
+        mover->SetNextPosition(position);
+    }
+}
+
+void QuillonGameplayManager::InitExternalMechanics(Vec2Int origin) {
+    auto& context = *_services.context;
+    const auto level = context.GetLevelData();
+    for (std::size_t i = 0; i < level->ExternalMechanics.size(); ++i) {
+        const auto& data = level->ExternalMechanics[i];
+        auto model =
+            data ? _services.models.CreateExternal(*data, origin) : MechanicModelFactory::ExternalModel{};
+        if (!model.external) {
+            throw std::runtime_error(fmt::format("External mechanic {} cannot create model of type {}",
+                                                 fmt::format("ExternalMechanics[{}]", i),
+                                                 "IExternalBoardMechanic"));
+        }
+        if (auto* controller = GetMechanicController(model.mechanic.get()))
+            controller->SetupMechanic(model.mechanic);
+        context.AddExternalMechanic(model.external);
+    }
+}
+
+Difficulty QuillonGameplayManager::ReadDifficulty() const {
+    if (!_services.progression || !_gameParams) return Difficulty::Normal;
+    std::shared_ptr<Game::Interface::Quillon::ILevelInfo> info;
+    if (!_services.progression->TryGetLevel(_gameParams->LevelGroupId, _gameParams->LevelId, info) || !info) {
+        return Difficulty::Normal;
+    }
+    return info->GetDifficulty();
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
+Engine::Tasks::Task<> QuillonGameplayManager::StartChain(std::weak_ptr<QuillonGameplayManager> self,
+                                                         Difficulty difficulty) {
+    std::string failure;
+    try {
+        Engine::Tasks::Task<> popups;
+        if (auto manager = self.lock()) {
+            popups = manager->ShowStartPopups(difficulty);
+        } else {
+            co_return;
+        }
+        co_await popups;
+        if (auto manager = self.lock()) manager->StartGame();
+        co_return;
+    } catch (const Engine::Tasks::OperationCanceledException&) {
+        co_return;  // the level scene went away
+    } catch (const std::exception& error) {
+        failure = error.what();
+    } catch (...) {
+        failure = "unknown error";
+    }
+    if (auto manager = self.lock()) manager->Fail(fmt::format("The level could not start: {}", failure));
+}
+
+Engine::Tasks::Task<> QuillonGameplayManager::ShowStartPopups(Difficulty difficulty) {
+    // Holds only what outlives the manager: the context and the popups.
+    auto context = _services.context;
+    auto notices = _services.notices;
+    const auto level = context->GetLevelData();
+    const float levelTime = level ? level->LevelTime : 0.f;
+    auto restriction = std::make_shared<WaitStartGameRestriction>();
+    context->AddRestriction(restriction);
+    try {
+        if (notices) {
+            co_await notices->ShowGoals(levelTime, difficulty);
+            co_await notices->ShowCountdown();
+        }
+    } catch (...) {
+        context->RemoveRestriction(restriction);
+        throw;
+    }
+    context->RemoveRestriction(restriction);
+}
+
+void QuillonGameplayManager::StartGame() {
+    if (_isGameEnd) return;
+    std::weak_ptr<QuillonGameplayManager> weak = weak_from_this();
+    if (_services.clock) {
+        _tickHandle = _services.clock->OnGameTick().Add([weak](float delta) {
+            if (auto self = weak.lock()) self->OnGameTick(delta);
+        });
+    }
+    _started = true;
+    Dispatcher().Dispatch(CoreGameplayEvent(CoreGameplayEvent::START_GAME));
+}
+
+void QuillonGameplayManager::Fail(const std::string& message) {
+    Engine::Log::Error(message);
+    if (!_error) _error = message;
+    GameEnd(false, "error");
+}
+
+float QuillonGameplayManager::GetTimeScale(const Game::Interface::Quillon::ICellMechanic& mechanic) const {
+    if (_reviveFreezeTime > 0.f && mechanic.HasProperty(CellMechanicProperty::ReviveFreeze)) return 0.f;
+    return _timeModifiers.ScaleFor(mechanic);
+}
+
+float QuillonGameplayManager::GetControllerTimeScale(const IMechanicController& controller) const {
+    return _reviveFreezeTime > 0.f && HasFlag(controller.Flags(), MechanicControllerFlags::ReviveFreeze)
+               ? 0.f
+               : 1.f;
+}
+
+void QuillonGameplayManager::OnGameTick(float delta) {
+    const auto grid = _services.context->Grid();
+    auto& list = _tickMechanics;
+    auto& arrived = _arrived;
+    list.clear();
+    arrived.clear();
+
+    // 1. Snapshot, bots first.
+    for (const Vec2Int position : grid->GetAllPositions()) {
+        const auto cell = grid->Item(position);
+        list.insert(list.end(), cell->Mechanics().begin(), cell->Mechanics().end());
+    }
+    std::stable_partition(list.begin(), list.end(), [](const CellMechanicPtr& mechanic) {
+        return dynamic_cast<BotMechanic*>(mechanic.get()) != nullptr;
+    });
+
+    // 2. Movement.
+    for (const auto& mechanic : list) {
+        auto mover = std::dynamic_pointer_cast<IMovingMechanic>(mechanic);
+        if (!mover) continue;
+        if (_movement->OnTick(mover, delta * GetTimeScale(*mechanic)) == MovingMechanicsManager::Arrived) {
+            arrived.push_back(std::move(mover));
+        }
+    }
+
+    // 3. Per-mechanic ticks; 4. controller-wide ticks.
+    for (const auto& mechanic : list) {
+        if (auto* controller = GetMechanicController(mechanic.get()))
+            controller->Tick(mechanic, delta * GetTimeScale(*mechanic));
+    }
+    const auto controllers = _controllers->All();
+    for (const auto& controller : controllers) controller->Tick(delta * GetControllerTimeScale(*controller));
+
+    const auto forget = [&](const CellMechanicPtr& mechanic) {
+        std::erase_if(arrived, [&](const auto& mover) {
+            return mover.get() == dynamic_cast<IMovingMechanic*>(mechanic.get());
+        });
+    };
+
+    // 5. Active paint marks kill the suicide bots on their cells; a mark that killed leaves.
+    std::vector<std::shared_ptr<PaintMechanic>> killers;
+    for (const auto& mechanic : list) {
+        auto paint = std::dynamic_pointer_cast<PaintMechanic>(mechanic);
+        if (paint && paint->IsActive()) killers.push_back(std::move(paint));
+    }
+    for (const auto& killer : killers) {
+        bool killed = false;
+        for (std::size_t i = 0; i < list.size();) {
+            auto bot = std::dynamic_pointer_cast<BotMechanic>(list[i]);
+            if (bot && IsSuicideBot(*bot) && bot->Position() == killer->Position()) {
+                _board->KillBot(bot);
+                forget(list[i]);
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                killed = true;
+                continue;
+            }
+            ++i;
+        }
+        if (killed && killer->SelfDestroyed()) {
+            const CellMechanicPtr held = killer;
+            const Vec2Int cell = grid->GetCellPosition(held);
+            if (cell != IQuillonGrid::NotFound) _board->RemoveMechanic(held, cell);
+            std::erase(list, held);
+        }
+    }
+
+    // 6. Proximity collisions with the piece (none without a piece on the board).
+    if (QuillonGameContext::AlternativeCollisions) {
+        auto playerIt = std::find_if(list.begin(), list.end(), [](const CellMechanicPtr& mechanic) {
+            return dynamic_cast<PlayerMechanic*>(mechanic.get()) != nullptr;
+        });
+        if (playerIt != list.end()) {
+            const auto player = std::dynamic_pointer_cast<PlayerMechanic>(*playerIt);
+            const auto playerPoint = PointOf(*player);
+            const Vec2Int playerCell = player->Position();
+            for (std::size_t i = 0; i < list.size();) {
+                auto bot = std::dynamic_pointer_cast<BotMechanic>(list[i]);
+                if (bot && IsSuicideBot(*bot) && std::abs(bot->Position().x - playerCell.x) <= 2 &&
+                    std::abs(bot->Position().y - playerCell.y) <= 2) {
+                    const auto botPoint = PointOf(*bot);
+                    const float dx = botPoint.x - playerPoint.x;
+                    const float dy = botPoint.y - playerPoint.y;
+                    if (std::sqrt(dx * dx + dy * dy) < QuillonGameContext::CollisionRadius) {
+                        _board->KillBot(bot);
+                        forget(list[i]);
+                        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                        continue;
+                    }
+                }
+                ++i;
+            }
+        }
+    }
+
+    // 7. Highlights (bots come first in the list, so a piece arriving with a bot marks last).
+    const auto moved = arrived;
+    for (const auto& mover : moved) _board->ChangeHighlight(*mover, mover->Position());
+
+    // 8. Move ends for whatever is still alive.
+    std::erase_if(arrived, [](const auto& mover) {
+        const auto* bot = dynamic_cast<const BotMechanic*>(mover.get());
+        return bot != nullptr && !bot->IsAlive();
+    });
+    const auto ending = arrived;
+    for (const auto& mover : ending) _movement->OnMoveFinished(mover);
+
+    // 9. Revive freeze (unscaled).
+    if (_reviveFreezeTime > 0.f) _reviveFreezeTime -= delta;
+}
+
+void QuillonGameplayManager::CellClick(Vec2Int position) {
+    Dispatcher().Dispatch(BoardClickEvent(BoardClickEvent::CLICK, position));
+    auto& context = *_services.context;
+    if (context.IsRestricted<Game::Interface::Quillon::IBoardInteractionRestriction>(
+            [](const auto& restriction) { return restriction.IsRestricted(); })) {
+        return;
+    }
+    const auto cell = context.Grid()->Item(position);
+    if (!cell) return;
+    const auto mechanics = cell->Mechanics();
+    for (const auto& mechanic : mechanics) {
+        const std::type_info& type = typeid(*mechanic);
+        for (const auto& controller : _controllers->All()) {
+            auto* click = dynamic_cast<IMechanicClickController*>(controller.get());
+            if (click && controller->MechanicType() == type) {
+                click->OnClick(mechanic, position);
+                break;
+            }
+        }
+    }
+}
+
+void QuillonGameplayManager::GameEnd(bool win, std::string source) {
+    if (_isGameEnd) return;
+    Engine::Log::Info(win ? "Game win!" : "Game lose!");
+    _isGameEnd = true;
+    _outcome = win;
+    if (_services.winLose) {
+        (win ? _services.winLose->Win(std::move(source)) : _services.winLose->Lose(std::move(source)))
+            .Forget();
+    }
+    Dispatcher().Dispatch(CoreGameplayEvent(CoreGameplayEvent::END_GAME));
+}
+
+void QuillonGameplayManager::OnGameTimerEnd() {
+    if (_isGameEnd) return;
+    GameEnd(!_services.goals || _services.goals->AllGoalsCompleted(), "");
+}
+
+void QuillonGameplayManager::OnGoalCompleted() {
+    if (_isGameEnd) return;
+    const auto level = _services.context->GetLevelData();
+    const bool untimed = !level || level->LevelTime <= 0.f;
+    const bool earlyWin = _services.context->HasRule<Game::Interface::Quillon::IEarlyWinRule>();
+    if ((untimed || earlyWin) && (!_services.goals || _services.goals->AllGoalsCompleted()))
+        GameEnd(true, "");
+}
+
+void QuillonGameplayManager::OnRevive() {
+    _reviveFreezeTime = static_cast<float>(QuillonGameContext::ReviveBotFreezeTime);
+    Revive();
+}
+
+void QuillonGameplayManager::Revive() {
+    _services.context->IncreaseReviveCounter();
+    if (QuillonGameContext::ReviveCountdown && _services.notices) {
+        CountdownThenContinue(weak_from_this()).Forget();
+    } else {
+        ContinueGame();
+    }
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
+Engine::Tasks::Task<> QuillonGameplayManager::CountdownThenContinue(
+    std::weak_ptr<QuillonGameplayManager> self) {
+    std::shared_ptr<ILevelNotices> notices;
+    if (auto manager = self.lock()) notices = manager->_services.notices;
+    if (notices) co_await notices->ShowCountdown();
+    if (auto manager = self.lock()) manager->ContinueGame();
+}
+
+void QuillonGameplayManager::ContinueGame() {
+    _isGameEnd = false;
+    _outcome.reset();
+    Dispatcher().Dispatch(CoreGameplayEvent(CoreGameplayEvent::CONTINUE_GAME));
+}
+
+void QuillonGameplayManager::OnMechanicCreated(CellMechanicEvent& event) {
+    if (auto* controller = GetMechanicController(event.Mechanic().get()))
+        controller->SetupMechanic(event.Mechanic());
+}
+
+void QuillonGameplayManager::FailedAdNotice() {
+    if (_services.notices) _services.notices->ShowTextNotice("ads.rewarded.error");
+}
+
+void QuillonGameplayManager::FailedAdActivate() {
+    HeldCountdown(weak_from_this()).Forget();
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
+Engine::Tasks::Task<> QuillonGameplayManager::HeldCountdown(std::weak_ptr<QuillonGameplayManager> self) {
+    std::shared_ptr<Game::Interface::Quillon::IQuillonTimeManager> clock;
+    std::shared_ptr<ILevelNotices> notices;
+    if (auto manager = self.lock()) {
+        clock = manager->_services.clock;
+        notices = manager->_services.notices;
+    }
+    if (!clock) co_return;
+    clock->SetWaiting(true);
+    // The hold ends however the countdown does: a clock left waiting would freeze the level.
+    std::exception_ptr failure;
+    try {
+        if (notices) co_await notices->ShowCountdown();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    clock->SetWaiting(false);
+    if (failure) std::rethrow_exception(failure);
+}
+
+void QuillonGameplayManager::OnChangeHighlight() {
+    const auto& grid = *_services.context->Grid();
+    int cleaned = 0;
+    for (const Vec2Int position : grid.GetAllPositions()) {
+        if (grid.Item(position)->HighlightType() == HighlightType::Player) ++cleaned;
+    }
+    // A board without playable cells is not filled at all (never 0 / 0).
+    const float fraction =
+        _levelCellsCount > 0 ? static_cast<float>(cleaned) / static_cast<float>(_levelCellsCount) : 0.f;
+    _services.context->SetFillPercent(fraction);
+    Dispatcher().Dispatch(FillEvent(FillEvent::FILL));
+}
+
+}  // namespace Game::Quillon
