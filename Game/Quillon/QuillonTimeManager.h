@@ -9,6 +9,7 @@
 #include "Engine/Container/ITickable.h"
 #include "Engine/Runtime/Signal.h"
 #include "Engine/Tasks/Task.h"
+#include "Game/Interface/Quillon/IQuillonTimeManager.h"
 
 namespace Core::Events {
 class EventDispatcher;
@@ -29,6 +30,7 @@ class QuillonGameContext;
 // start, after the time-out, while any window is shown and while a countdown holds it.
 // Main thread only.
 class QuillonTimeManager final : public Core::Events::HandlesEvents<QuillonTimeManager>,
+                                 public Game::Interface::Quillon::IQuillonTimeManager,
                                  public Engine::Container::ITickable,
                                  public Engine::Container::IDisposable {
 public:
@@ -40,9 +42,10 @@ public:
     void Dispose() override;
 
     // Raised with the tick's length in seconds, in subscription order.
-    Engine::Runtime::Signal<float>& OnGameTick() { return _onGameTick; }
+    Engine::Runtime::Signal<float>& OnGameTick() override { return _onGameTick; }
     // Holds (true) or releases the clock around a countdown.
     void SetPause(bool waiting) { _waiting = waiting; }
+    void SetWaiting(bool waiting) override { SetPause(waiting); }
     float ReviveTimeAmount() const;
 
     bool IsStarted() const { return _started; }
