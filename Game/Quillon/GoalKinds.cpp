@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "Game/Quillon/BoosterKindGoalController.h"
 #include "Game/Quillon/BoxGoal.h"
 #include "Game/Quillon/CarpetGoal.h"
 #include "Game/Quillon/CompetitorBot.h"
@@ -11,8 +12,14 @@
 #include "Game/Quillon/KillGoalControllers.h"
 #include "Game/Quillon/MosquitoBot.h"
 #include "Game/Quillon/MosquitoBotGoal.h"
+#include "Game/Quillon/PaintBucketGoal.h"
+#include "Game/Quillon/PaintBucketMechanic.h"
+#include "Game/Quillon/SpeedUpGoal.h"
+#include "Game/Quillon/SpeedUpMechanic.h"
 #include "Game/Quillon/SprinklerBot.h"
 #include "Game/Quillon/SprinklerBotGoal.h"
+#include "Game/Quillon/StopBlockersGoal.h"
+#include "Game/Quillon/StopBlockersMechanic.h"
 
 namespace Game::Quillon {
 
@@ -27,6 +34,12 @@ void GoalKinds::Register() {
                                         BotKindGoalController<MosquitoBot, MosquitoBotGoal>>();
         GoalControllerFactory::Register<CompetitorBotGoal,
                                         BotKindGoalController<CompetitorBot, CompetitorBotGoal>>();
+        GoalControllerFactory::Register<SpeedUpGoal,
+                                        BoosterKindGoalController<SpeedUpMechanic, SpeedUpGoal>>();
+        GoalControllerFactory::Register<PaintBucketGoal,
+                                        BoosterKindGoalController<PaintBucketMechanic, PaintBucketGoal>>();
+        GoalControllerFactory::Register<StopBlockersGoal,
+                                        BoosterKindGoalController<StopBlockersMechanic, StopBlockersGoal>>();
         GoalControllerFactory::Register<BoxGoal, UncountedGoalController<BoxGoal>>();
         GoalControllerFactory::Register<CarpetGoal, UncountedGoalController<CarpetGoal>>();
     });
@@ -48,6 +61,9 @@ std::shared_ptr<GoalsConfig> GoalKinds::DefaultConfig() {
         Describe<SprinklerBotGoal>("SprinklerBotGoalDescriptor", "Catch the sprinklers"),
         Describe<MosquitoBotGoal>("MosquitoBotGoalDescriptor", "Catch the mosquitoes"),
         Describe<CompetitorBotGoal>("CompetitorBotGoalDescriptor", "Catch the competitors"),
+        Describe<SpeedUpGoal>("SpeedUpGoalDescriptor", "Use the speed-up"),
+        Describe<PaintBucketGoal>("PaintBucketGoalDescriptor", "Use the paint bucket"),
+        Describe<StopBlockersGoal>("StopBlockersGoalDescriptor", "Stop the blockers"),
         Describe<BoxGoal>("BoxGoalDescriptor", "Boxes"),
         Describe<CarpetGoal>("CarpetGoalDescriptor", "Carpets"),
     });

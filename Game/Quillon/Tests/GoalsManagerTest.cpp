@@ -15,6 +15,7 @@
 #include "Engine/Container/Injector.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
+#include "Game/Quillon/BoosterEvent.h"
 #include "Game/Quillon/BotKilledEvent.h"
 #include "Game/Quillon/CoreGameplayEvent.h"
 #include "Game/Quillon/EnemiesKilledGoal.h"
@@ -29,6 +30,9 @@
 #include "Game/Quillon/GoalsManager.h"
 #include "Game/Quillon/KillGoalControllers.h"
 #include "Game/Quillon/MosquitoBotGoal.h"
+#include "Game/Quillon/PaintBucketGoal.h"
+#include "Game/Quillon/PaintBucketMechanic.h"
+#include "Game/Quillon/SpeedUpGoal.h"
 #include "Game/Quillon/SprinklerBot.h"
 #include "Game/Quillon/SprinklerBotGoal.h"
 #include "Game/Quillon/Tests/LevelFixtures.h"
@@ -156,6 +160,14 @@ TEST(GoalsManagerTest, KillsCountForTheirOwnKindOnly) {
     EXPECT_EQ(goals.Controller<EnemiesKilledGoalController>(0)->Counter(), 1);
     EXPECT_EQ((goals.Controller<CountingGoalController<SprinklerBotGoal>>(1)->Counter()), 1);
     EXPECT_EQ((goals.Controller<CountingGoalController<MosquitoBotGoal>>(2)->Counter()), 0);
+}
+
+TEST(GoalsManagerTest, BoostersCountForTheGoalsOfTheirKind) {
+    Goals goals({Goal<PaintBucketGoal>(2), Goal<SpeedUpGoal>(2)});
+    goals.dispatcher->Dispatch(
+        BoosterEvent(BoosterEvent::ACTIVATED, std::make_shared<PaintBucketMechanic>(2), {1, 0}));
+    EXPECT_EQ((goals.Controller<CountingGoalController<PaintBucketGoal>>(0)->Counter()), 1);
+    EXPECT_EQ((goals.Controller<CountingGoalController<SpeedUpGoal>>(1)->Counter()), 0);
 }
 
 TEST(GoalsManagerTest, TheFillGoalGoesBackAndForthWhileAnotherGoalIsOpen) {

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Assets/Catalog.h"
+#include "Game/Quillon/GoalController.h"
+#include "Game/Quillon/GoalKinds.h"
 #include "Game/Quillon/LevelConfig.h"
 
 namespace {
@@ -25,6 +27,7 @@ TEST(ShippedLevelsTest, EveryLevelOfTheCatalogLoadsAndCanBePlayed) {
     std::string error;
     auto catalog = Engine::Assets::Catalog::LoadFile(content + "catalog.json", &error);
     ASSERT_NE(catalog, nullptr) << error;
+    const auto goals = GoalKinds::DefaultConfig();
     int levels = 0;
     for (const auto& entry : catalog->Entries()) {
         if (entry.type != "level") continue;
@@ -42,6 +45,9 @@ TEST(ShippedLevelsTest, EveryLevelOfTheCatalogLoadsAndCanBePlayed) {
         EXPECT_EQ(config.Data->ExternalMechanics.size(), tree["Data"]["ExternalMechanics"].size());
         EXPECT_EQ(config.Data->Goals.size(), tree["Data"]["Goals"]["goals"].size());
         EXPECT_FALSE(config.Data->Goals.empty());
+        // Every goal has its presentation, or the level would refuse to start.
+        for (const auto& goal : config.Data->Goals)
+            EXPECT_NE(goals->GetConfig(*goal), nullptr) << GoalController::GoalText(*goal);
         // Written back, the level is the document it was read from.
         EXPECT_EQ(LevelConfig::Read(config.Write()).Write(), config.Write());
     }
