@@ -8,10 +8,18 @@ IMechanicController* MechanicControllers::Find(
     const Game::Interface::Quillon::ICellMechanic* mechanic) const {
     if (!mechanic) return nullptr;
     const std::type_info& type = typeid(*mechanic);
-    for (const auto& controller : _controllers) {
-        if (controller && controller->MechanicType() == type) return controller.get();
+    for (const auto& [known, controller] : _found) {
+        if (known == &type) return controller;
     }
-    return nullptr;
+    IMechanicController* match = nullptr;
+    for (const auto& controller : _controllers) {
+        if (controller && controller->MechanicType() == type) {
+            match = controller.get();
+            break;
+        }
+    }
+    _found.emplace_back(&type, match);
+    return match;
 }
 
 IMovingMechanicController* MechanicControllers::FindMoving(

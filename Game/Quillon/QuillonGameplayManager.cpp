@@ -77,13 +77,18 @@ void QuillonGameplayManager::DeclareHandlers(Core::Events::HandlerTable<QuillonG
         .On(AdFieldSlowerEvent::ACTIVATE_AD_SLOWER, &QuillonGameplayManager::FailedAdActivate);
 }
 
-Engine::Tasks::Task<> QuillonGameplayManager::Initialize(Game::Interface::Quillon::GameParams gameParams) {
-    _gameParams = std::move(gameParams);
+Engine::Tasks::Task<> QuillonGameplayManager::Initialize(
+    const Game::Interface::Quillon::GameParams& gameParams) {
+    _gameParams = gameParams;
     _isGameEnd = false;
     auto& context = *_services.context;
     context.Prepare();
 
     _board = std::make_shared<MechanicBoard>(context.Grid());
+    // The level's cells never change; kept in board order for the walks of every tick.
+    _cells.clear();
+    for (const Vec2Int position : context.Grid()->GetAllPositions())
+        _cells.push_back(context.Grid()->Item(position));
     if (_services.controllers) _services.controllers(*_controllers, _board);
     _movement =
         std::make_shared<MovingMechanicsManager>(_board, Dispatcher(), _controllers, _services.joystick);
@@ -109,10 +114,8 @@ Engine::Tasks::Task<> QuillonGameplayManager::Initialize(Game::Interface::Quillo
         }
     }
 
-    const auto& grid = *context.Grid();
     _levelCellsCount = 0;
-    for (const Vec2Int position : grid.GetAllPositions()) {
-        const auto cell = grid.Item(position);
+    for (const auto& cell : _cells) {
         const bool locked = std::any_of(
             cell->Mechanics().begin(), cell->Mechanics().end(),
             [](const auto& mechanic) { return mechanic->HasProperty(CellMechanicProperty::CellLock); });
@@ -285,19 +288,21 @@ void QuillonGameplayManager::OnGameTick(float delta) {
     list.clear();
     arrived.clear();
 
-    // 1. Snapshot, bots first.
-    for (const Vec2Int position : grid->GetAllPositions()) {
-        const auto cell = grid->Item(position);
-        list.insert(list.end(), cell->Mechanics().begin(), cell->Mechanics().end());
+    // 1. Snapshot in board order, bots first.
+    auto& others = _tickOthers;
+    others.clear();
+    for (const auto& cell : _cells) {
+        for (const auto& mechanic : cell->Mechanics()) {
+            (dynamic_cast<const BotMechanic*>(mechanic.get()) ? list : others).push_back(mechanic);
+        }
     }
-    std::stable_partition(list.begin(), list.end(), [](const CellMechanicPtr& mechanic) {
-        return dynamic_cast<BotMechanic*>(mechanic.get()) != nullptr;
-    });
+    list.insert(list.end(), others.begin(), others.end());
+    others.clear();
 
     // 2. Movement.
     for (const auto& mechanic : list) {
+        if (dynamic_cast<IMovingMechanic*>(mechanic.get()) == nullptr) continue;
         auto mover = std::dynamic_pointer_cast<IMovingMechanic>(mechanic);
-        if (!mover) continue;
         if (_movement->OnTick(mover, delta * GetTimeScale(*mechanic)) == MovingMechanicsManager::Arrived) {
             arrived.push_back(std::move(mover));
         }
@@ -308,8 +313,10 @@ void QuillonGameplayManager::OnGameTick(float delta) {
         if (auto* controller = GetMechanicController(mechanic.get()))
             controller->Tick(mechanic, delta * GetTimeScale(*mechanic));
     }
-    const auto controllers = _controllers->All();
+    auto& controllers = _tickControllers;
+    controllers.assign(_controllers->All().begin(), _controllers->All().end());
     for (const auto& controller : controllers) controller->Tick(delta * GetControllerTimeScale(*controller));
+    controllers.clear();
 
     const auto forget = [&](const CellMechanicPtr& mechanic) {
         std::erase_if(arrived, [&](const auto& mover) {
@@ -318,10 +325,11 @@ void QuillonGameplayManager::OnGameTick(float delta) {
     };
 
     // 5. Active paint marks kill the suicide bots on their cells; a mark that killed leaves.
-    std::vector<std::shared_ptr<PaintMechanic>> killers;
+    auto& killers = _tickKillers;
+    killers.clear();
     for (const auto& mechanic : list) {
-        auto paint = std::dynamic_pointer_cast<PaintMechanic>(mechanic);
-        if (paint && paint->IsActive()) killers.push_back(std::move(paint));
+        auto* paint = dynamic_cast<PaintMechanic*>(mechanic.get());
+        if (paint && paint->IsActive()) killers.emplace_back(mechanic, paint);
     }
     for (const auto& killer : killers) {
         bool killed = false;
@@ -354,14 +362,14 @@ void QuillonGameplayManager::OnGameTick(float delta) {
             const auto playerPoint = PointOf(*player);
             const Vec2Int playerCell = player->Position();
             for (std::size_t i = 0; i < list.size();) {
-                auto bot = std::dynamic_pointer_cast<BotMechanic>(list[i]);
+                auto* bot = dynamic_cast<BotMechanic*>(list[i].get());
                 if (bot && IsSuicideBot(*bot) && std::abs(bot->Position().x - playerCell.x) <= 2 &&
                     std::abs(bot->Position().y - playerCell.y) <= 2) {
                     const auto botPoint = PointOf(*bot);
                     const float dx = botPoint.x - playerPoint.x;
                     const float dy = botPoint.y - playerPoint.y;
                     if (std::sqrt(dx * dx + dy * dy) < QuillonGameContext::CollisionRadius) {
-                        _board->KillBot(bot);
+                        _board->KillBot(std::shared_ptr<BotMechanic>(list[i], bot));
                         forget(list[i]);
                         list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
                         continue;
@@ -373,7 +381,8 @@ void QuillonGameplayManager::OnGameTick(float delta) {
     }
 
     // 7. Highlights (bots come first in the list, so a piece arriving with a bot marks last).
-    const auto moved = arrived;
+    auto& moved = _tickMoved;
+    moved.assign(arrived.begin(), arrived.end());
     for (const auto& mover : moved) _board->ChangeHighlight(*mover, mover->Position());
 
     // 8. Move ends for whatever is still alive.
@@ -381,8 +390,14 @@ void QuillonGameplayManager::OnGameTick(float delta) {
         const auto* bot = dynamic_cast<const BotMechanic*>(mover.get());
         return bot != nullptr && !bot->IsAlive();
     });
-    const auto ending = arrived;
-    for (const auto& mover : ending) _movement->OnMoveFinished(mover);
+    moved.assign(arrived.begin(), arrived.end());
+    for (const auto& mover : moved) _movement->OnMoveFinished(mover);
+    // The snapshot's references go now: a mechanic taken off the board during the tick is
+    // not kept alive until the next one.
+    moved.clear();
+    arrived.clear();
+    killers.clear();
+    list.clear();
 
     // 9. Revive freeze (unscaled).
     if (_reviveFreezeTime > 0.f) _reviveFreezeTime -= delta;
@@ -500,10 +515,9 @@ Engine::Tasks::Task<> QuillonGameplayManager::HeldCountdown(std::weak_ptr<Quillo
 }
 
 void QuillonGameplayManager::OnChangeHighlight() {
-    const auto& grid = *_services.context->Grid();
     int cleaned = 0;
-    for (const Vec2Int position : grid.GetAllPositions()) {
-        if (grid.Item(position)->HighlightType() == HighlightType::Player) ++cleaned;
+    for (const auto& cell : _cells) {
+        if (cell->HighlightType() == HighlightType::Player) ++cleaned;
     }
     // A board without playable cells is not filled at all (never 0 / 0).
     const float fraction =

@@ -35,6 +35,7 @@ class Event;
 namespace Game::Quillon {
 
 class CellMechanicEvent;
+class PaintMechanic;
 
 // One level from its start to its end: builds the board from the level data, sets up the
 // mechanic controllers, holds the board still through the start popups, then advances the
@@ -74,7 +75,7 @@ public:
     // popups and the start of play go on in the background). A level that cannot be built
     // throws; a level whose goals failed to load, or whose start chain fails, ends at once
     // as an error (Error() tells why) through the lose flow.
-    Engine::Tasks::Task<> Initialize(Game::Interface::Quillon::GameParams gameParams);
+    Engine::Tasks::Task<> Initialize(const Game::Interface::Quillon::GameParams& gameParams);
     void Dispose();
 
     // ---- running ----
@@ -155,6 +156,11 @@ private:
     // The tick's working lists, kept to reuse their storage from frame to frame.
     std::vector<CellMechanicPtr> _tickMechanics;
     std::vector<std::shared_ptr<Game::Interface::Quillon::IMovingMechanic>> _arrived;
+    std::vector<std::shared_ptr<Game::Interface::Quillon::IMovingMechanic>> _tickMoved;
+    std::vector<std::shared_ptr<CellModel>> _cells;
+    std::vector<CellMechanicPtr> _tickOthers;
+    std::vector<std::shared_ptr<PaintMechanic>> _tickKillers;
+    std::vector<std::shared_ptr<IMechanicController>> _tickControllers;
 };
 
 }  // namespace Game::Quillon

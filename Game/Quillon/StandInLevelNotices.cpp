@@ -5,7 +5,6 @@
 
 namespace Game::Quillon {
 
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters) the popup's two unrelated inputs
 Engine::Tasks::Task<> StandInLevelNotices::ShowGoals(float /*levelTime*/,
                                                      Game::Interface::Quillon::Difficulty /*difficulty*/) {
     _shown.emplace_back("goals shown");

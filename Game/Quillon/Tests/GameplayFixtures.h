@@ -154,9 +154,10 @@ private:
 
 // A level scene with the gameplay manager and fakes for the neighbours it calls.
 struct GameplayScene {
-    explicit GameplayScene(std::shared_ptr<LevelData> level,
-                           QuillonGameplayManager::ControllerFactory controllers = {},
-                           std::shared_ptr<ILevelNotices> popups = nullptr)
+    explicit GameplayScene(
+        std::shared_ptr<LevelData> level, QuillonGameplayManager::ControllerFactory controllers = {},
+        std::shared_ptr<ILevelNotices> popups = nullptr,
+        std::shared_ptr<Game::Interface::Progression::IProgressionManager> progression = nullptr)
         : scene(level) {
         GameplayJournal().clear();
         notices = popups ? std::move(popups) : std::make_shared<StandInLevelNotices>();
@@ -167,6 +168,7 @@ struct GameplayScene {
         services.winLose = winLose;
         services.clock = clock;
         services.notices = notices;
+        services.progression = std::move(progression);
         services.controllers = std::move(controllers);
         services.models.Register<TestMechanicData>();
         manager = std::make_shared<QuillonGameplayManager>(std::move(services));

@@ -30,6 +30,7 @@ using namespace Game::Quillon;
 using namespace Game::Quillon::Testing;
 using Engine::Scene::Vec2Int;
 using Game::Interface::Quillon::CellMechanicProperty;
+using Game::Interface::Quillon::Difficulty;
 using Game::Interface::Quillon::Direction;
 using Game::Interface::Quillon::HighlightType;
 using Strings = std::vector<std::string>;
@@ -127,13 +128,56 @@ TEST(GameplayStart, RunsPrepareControllersPopupsThenStartsAndHoldsTapsMeanwhile)
     EXPECT_EQ(level.clock->tick.Count(), 1u);
 }
 
-TEST(GameplayStart, LevelWithoutLevelInformationIsNormalWithoutEarlyWinRule) {
+class LevelInfo final : public Game::Interface::Quillon::ILevelInfo {
+public:
+    explicit LevelInfo(Difficulty difficulty) : _difficulty(difficulty) {}
+    Difficulty GetDifficulty() const override { return _difficulty; }
+
+private:
+    Difficulty _difficulty;
+};
+
+// Knows level 7 of "main" when given a difficulty for it.
+class Progression final : public Game::Interface::Progression::IProgressionManager {
+public:
+    explicit Progression(std::optional<Difficulty> level7) : _level7(level7) {}
+    int GlobalLevelID() const override { return 6; }
+    bool TryGetLevel(const std::string& group, int id,
+                     std::shared_ptr<Game::Interface::Quillon::ILevelInfo>& info) const override {
+        if (!_level7 || group != "main" || id != 7) return false;
+        info = std::make_shared<LevelInfo>(*_level7);
+        return true;
+    }
+    std::string ActiveGroupID() const override { return "main"; }
+    std::shared_ptr<Game::Interface::Quillon::ILevelInfo> GetCurrentLevel() const override { return nullptr; }
+
+private:
+    std::optional<Difficulty> _level7;
+};
+
+struct DifficultyCase {
+    const char* name;
+    std::optional<Difficulty> known;
+    Difficulty expected;
+    bool earlyWin;
+};
+
+class GameplayDifficulty : public ::testing::TestWithParam<DifficultyCase> {};
+
+TEST_P(GameplayDifficulty, OnlyBonusLevelsGetTheFullFillEarlyWin) {
     Engine::Runtime::TestLoop loop;
-    GameplayScene level(LevelWith({}));
+    GameplayScene level(LevelWith({}), {}, nullptr, std::make_shared<Progression>(GetParam().known));
     level.Start();
-    EXPECT_EQ(level.manager->LevelDifficulty(), Game::Interface::Quillon::Difficulty::Normal);
-    EXPECT_FALSE(level.scene.context->HasRule<EarlyWinFullFillRule>());
+    EXPECT_EQ(level.manager->LevelDifficulty(), GetParam().expected);
+    EXPECT_EQ(level.scene.context->HasRule<EarlyWinFullFillRule>(), GetParam().earlyWin);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameplayDifficulty,
+    ::testing::Values(DifficultyCase{"NoLevelInformation", std::nullopt, Difficulty::Normal, false},
+                      DifficultyCase{"Hard", Difficulty::Hard, Difficulty::Hard, false},
+                      DifficultyCase{"Bonus", Difficulty::Bonus, Difficulty::Bonus, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameplayStart, FailingStartPopupEndsTheLevelWithAClearError) {
     Engine::Runtime::TestLoop loop;
@@ -488,6 +532,26 @@ TEST(GameplayTick, KilledBotIsAnnouncedWithItsOwnClass) {
     ASSERT_EQ(listener->killed.size(), 1u);
     EXPECT_TRUE(*listener->killed[0] == typeid(TestBot));
     EXPECT_EQ(listener->cells[0], (Vec2Int{1, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MechanicControllerLookup, RemembersAnswersOnlyUntilAControllerIsAdded) {
+    MechanicControllers controllers;
+    FlagMechanic flag(CellMechanicProperty::Visible);
+    OtherMechanic other(CellMechanicProperty::Visible);
+    EXPECT_EQ(controllers.Find(&flag), nullptr);
+    auto first = std::make_shared<JournalController<FlagMechanic>>("first");
+    controllers.Add(first);
+    EXPECT_EQ(controllers.Find(&flag), first.get());
+    EXPECT_EQ(controllers.Find(&other), nullptr);
+    auto forOther = std::make_shared<JournalController<OtherMechanic>>("other");
+    controllers.Add(forOther);
+    EXPECT_EQ(controllers.Find(&other), forOther.get());
+    EXPECT_EQ(controllers.Find(&flag), first.get());
+    EXPECT_EQ(controllers.Find(nullptr), nullptr);
 }
 
 }  // namespace

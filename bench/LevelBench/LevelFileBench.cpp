@@ -78,4 +78,3 @@ BENCHMARK(BM_ParseAndBuildLevel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

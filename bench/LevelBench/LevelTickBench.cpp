@@ -1,0 +1,142 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Core/Events/EventDispatcher.h"
+#include "Core/Events/EventHandler.h"
+#include "Core/Events/HandlerClass.h"
+#include "Engine/Runtime/TestLoop.h"
+#include "Game/Interface/Quillon/IGameplayWinLoseManager.h"
+#include "Game/Interface/Quillon/IGoalsManager.h"
+#include "Game/Interface/Quillon/IQuillonTimeManager.h"
+#include "Game/Quillon/ControllerBinding.h"
+#include "Game/Quillon/DirectionUtils.h"
+#include "Game/Quillon/PlayerMechanicController.h"
+#include "Game/Quillon/QuillonGameplayManager.h"
+#include "Game/Quillon/TankBotController.h"
+#include "Game/Quillon/TankBotData.h"
+#include "Game/Quillon/Tests/LevelFixtures.h"
+
+using namespace Game::Quillon;
+using Engine::Scene::Vec2Int;
+using Game::Interface::Quillon::Direction;
+
+namespace {
+
+constexpr int Width = 10;
+constexpr int Height = 12;
+constexpr int Ticks = 120 * 60;
+
+// Any free neighbour, from a fixed-seed generator: the same run every time.
+class Wander final : public IBotMovementStrategy {
+public:
+    Vec2Int NextTarget(const BotMechanic& bot, const IQuillonGrid& grid) override {
+        const Vec2Int from = bot.Position();
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            _seed = _seed * 1664525u + 1013904223u;
+            const auto direction = static_cast<Direction>(1 + (_seed >> 16) % 4);
+            const Vec2Int to = from + DirectionUtils::GetDirectionVector(direction);
+            if (grid.IsValidPos(to) && grid.IsEmpty(to)) return to;
+        }
+        return from;
+    }
+
+private:
+    std::uint32_t _seed = 12345u;
+};
+
+class Goals final : public Game::Interface::Quillon::IGoalsManager {
+public:
+    bool AllGoalsCompleted() const override { return false; }
+    std::optional<std::string> LoadError() const override { return std::nullopt; }
+};
+
+class WinLose final : public Game::Interface::Quillon::IGameplayWinLoseManager {
+public:
+    void Initialize() override {}
+    Engine::Tasks::Task<> Exit(std::string) override { return Engine::Tasks::CompletedTask(); }
+    Engine::Tasks::Task<> Win(std::string) override { return Engine::Tasks::CompletedTask(); }
+    Engine::Tasks::Task<> Lose(std::string) override { return Engine::Tasks::CompletedTask(); }
+    Engine::Tasks::Task<> Retry(std::string) override { return Engine::Tasks::CompletedTask(); }
+};
+
+class Clock final : public Game::Interface::Quillon::IQuillonTimeManager {
+public:
+    Engine::Runtime::Signal<float>& OnGameTick() override { return tick; }
+    void SetWaiting(bool) override {}
+    Engine::Runtime::Signal<float> tick;
+};
+
+class NoPopups final : public ILevelNotices {
+public:
+    Engine::Tasks::Task<> ShowGoals(float, Game::Interface::Quillon::Difficulty) override {
+        return Engine::Tasks::CompletedTask();
+    }
+    Engine::Tasks::Task<> ShowCountdown() override { return Engine::Tasks::CompletedTask(); }
+    void ShowTextNotice(std::string) override {}
+};
+
+// The piece sweeping the rows and four wandering tanks, through the level's own tick.
+void LevelTick120Seconds(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Engine::Runtime::TestLoop loop;
+        auto level = Game::Quillon::Testing::RectangleLevel(0, 0, Width - 1, Height - 1);
+        for (int i = 0; i < 4; ++i) {
+            auto tank = std::make_shared<TankBotData>();
+            tank->Position = {2 + 2 * i, 6 + (i % 2) * 3};
+            level->Mechanics.push_back(tank);
+        }
+        Game::Quillon::Testing::LevelScene scene(level);
+        Core::Events::EventDispatcher dispatcher;
+        auto clock = std::make_shared<Clock>();
+        std::shared_ptr<PlayerMechanicController> piece;
+        QuillonGameplayManager::Services services;
+        services.context = scene.context;
+        services.dispatcher = &dispatcher;
+        services.goals = std::make_shared<Goals>();
+        services.winLose = std::make_shared<WinLose>();
+        services.clock = clock;
+        services.notices = std::make_shared<NoPopups>();
+        services.controllers = [&](MechanicControllers& controllers,
+                                   const std::shared_ptr<MechanicBoard>& board) {
+            piece = std::make_shared<PlayerMechanicController>(board, nullptr);
+            controllers.Add(
+                std::make_shared<MovingControllerBinding<PlayerMechanic, PlayerMechanicController>>(piece));
+            const std::vector<BotConfig> configs{{"TankBot", 30.f}};
+            controllers.Add(std::make_shared<MovingControllerBinding<TankBot, TankBotController>>(
+                std::make_shared<TankBotController>(board, configs), MechanicControllerFlags::ReviveFreeze));
+        };
+        auto manager = std::make_shared<QuillonGameplayManager>(std::move(services));
+        manager->Initialize(Game::Interface::Quillon::GameParams("main", 7, "bench")).Forget();
+        loop.StepFrames(2);
+        auto wander = std::make_shared<Wander>();
+        for (const auto& spot : scene.context->Grid()->GetMechanicSpots<TankBot>().ToVector()) {
+            spot.Mechanic->SetMovementStrategy(wander);
+            spot.Mechanic->StartMove(*scene.context->Grid());
+        }
+        piece->Player()->SetDirection(Direction::Up);
+        state.ResumeTiming();
+
+        for (int tick = 0; tick < Ticks; ++tick) {
+            // Turn at the walls so the piece keeps crossing the board.
+            if (piece->Player()->Direction() == Direction::None) {
+                piece->Player()->SetDirection(tick % 2 == 0 ? Direction::Right : Direction::Down);
+            }
+            clock->tick.Invoke(1.f / 60.f);
+        }
+        benchmark::DoNotOptimize(scene.context->CurrentFillPercent());
+
+        state.PauseTiming();
+        piece->Dispose();
+        manager->Dispose();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(LevelTick120Seconds)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
