@@ -77,4 +77,3 @@ void BM_ParseAndBuildLevel(benchmark::State& state) {
 BENCHMARK(BM_ParseAndBuildLevel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
