@@ -5,29 +5,35 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "Core/Json/Json.h"
-#include "Game/Quillon/LevelConfig.h"
-#include "Game/Quillon/LevelConfigMigrationManager.h"
+#include "Game/Quillon/LevelData.h"
+#include "Game/Quillon/LevelFile.h"
 #include "Game/Quillon/QuillonGrid.h"
 #include "Game/Quillon/QuillonJsonTypes.h"
+#include "Game/Quillon/QuillonLevelFormat.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
 
-using Game::Quillon::LevelConfig;
+using Game::Quillon::LevelDocument;
+using Game::Quillon::LevelFile;
 
-LevelConfig Read(std::string_view text) {
-    const std::string migrated = Game::Quillon::LevelConfigMigrationManager::Migrate(text);
-    auto config = Core::Json::Json::Deserialize<LevelConfig>(migrated);
-    if (config.Data) {
-        config.Data->Validate("fuzz");
+LevelDocument Read(std::string_view text) {
+    auto config = LevelFile::Read(text);
+    // A document without "Version" comes back unlifted and reads as version 0, which is
+    // written out and then has no migration: only a level at the current format is read on.
+    if (config.Version != Game::Quillon::QuillonLevelFormat::Migrations().DefaultVersion().Version())
+        throw std::invalid_argument("not at the current level version");
+    if (const auto data = config.DataAs<Game::Quillon::LevelData>()) {
+        data->Validate("fuzz");
         // The board as the level context builds it: shifted so that its corner is (0, 0).
-        const auto bounds = config.Data->GridBounds();
-        auto grid = std::make_shared<Game::Quillon::QuillonGrid>(bounds.Size.x, bounds.Size.y,
-                                                                 config.Data->Cells, -bounds.Position.XY());
-        for (const auto& cell : config.Data->Cells) {
+        const auto bounds = data->GridBounds();
+        auto grid = std::make_shared<Game::Quillon::QuillonGrid>(bounds.Size.x, bounds.Size.y, data->Cells,
+                                                                 -bounds.Position.XY());
+        for (const auto& cell : data->Cells) {
             if (!grid->Item(cell.Position - bounds.Position.XY())) Fuzz::Fail("a stored cell is missing", "");
         }
     }
@@ -44,6 +50,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Fuzz::CheckRoundTrip(Fuzz::AsText(data, size), Read,
-                         [](const LevelConfig& config) { return Core::Json::Json::Serialize(config); });
+                         [](const LevelDocument& config) { return LevelFile::Write(config); });
     return 0;
 }

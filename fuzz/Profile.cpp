@@ -1,5 +1,5 @@
-// The player profile as its loader reads "Profile.json" from the data folder, with Core's
-// record classes and the item records registered.
+// The player profile as its loader reads "Profile.json" from the data folder, through the
+// game's JSON and data migrations, with Core's record classes and the item records registered.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,15 +13,30 @@
 #include "Core/Persistence/Persistence.h"
 #include "Core/Profile/Profile.h"
 #include "Core/Profile/ProfileRecordTypes.h"
+#include "Game/App/ProfileDataMigration.h"
+#include "Game/App/ProfileJsonMigration.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
 
 using Core::Profile::Profile;
 
+// The migrations' registries are empty, so their tasks end without waiting for a frame;
+// one that does not is a finding.
+template <class T>
+T Finished(Engine::Tasks::Task<T> task, std::string_view input) {
+    if (!task.IsCompleted()) Fuzz::Fail("a migration waits for a frame", input);
+    return task.Result();
+}
+
 std::shared_ptr<Profile> Read(std::string_view text) {
-    auto profile = Core::Json::Json::Deserialize<std::shared_ptr<Profile>>(text);
+    auto json = std::make_shared<Game::App::ProfileJsonMigration>();
+    const std::string migrated = Finished(json->Migrate(std::string(text)), text);
+    auto profile = Core::Json::Json::Deserialize<std::shared_ptr<Profile>>(migrated);
     if (profile) {
+        auto data = std::make_shared<Game::App::ProfileDataMigration>();
+        data->SetAppVersion([] { return std::string("1.3.0"); });
+        profile = Finished(data->Migrate(profile), text);
         // What the loader and the first frames do with a profile they installed: the game
         // clock takes its time-lapse, and the analytics read its parameters.
         Core::Common::TimeMachine::SetTimelapse(profile->Timelapse());

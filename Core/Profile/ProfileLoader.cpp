@@ -37,18 +37,17 @@ using Engine::Device::LoadStatus;
 
 using Engine::Text::IsBlank;
 
+}  // namespace
+
 // Errors quote what they stopped at (a key, a token, a migration's input), which can be
 // most of the file: the log gets a short excerpt with a note of the full size.
-constexpr std::size_t LoggedErrorLimit = 256;
-
-std::string Excerpt(std::string_view text) {
+std::string ProfileLoader::LoggedExcerpt(std::string_view text) {
+    constexpr std::size_t LoggedErrorLimit = 256;
     if (text.size() <= LoggedErrorLimit) return std::string(text);
     std::size_t end = LoggedErrorLimit;
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // whole UTF-8 sequences
     return fmt::format("{}... ({} bytes)", text.substr(0, end), text.size());
 }
-
-}  // namespace
 
 void ProfileLoader::Inject(Engine::Container::Injector& injector) {
     _dispatcher = injector.Get<Core::Events::EventDispatcher>();
@@ -119,7 +118,7 @@ Engine::Tasks::Task<bool> ProfileLoader::Load(std::shared_ptr<ProfileLoader> sel
         }
         if (!installed) {
             // The user id and the error only: the stored text is the player's data.
-            Engine::Log::Error("[Profile] " + userID + " " + Excerpt(failure));
+            Engine::Log::Error("[Profile] " + userID + " " + LoggedExcerpt(failure));
             std::optional<std::string> kept = Persistence::SetAside(Profile::FILE_NAME);
             if (!kept) {
                 // A new profile would be saved over the old one on the next late tick.

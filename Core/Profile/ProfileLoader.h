@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Core/Interface/Setup/ISetupable.h"
@@ -47,6 +48,10 @@ public:
     }
 
     void Inject(Engine::Container::Injector& injector);
+
+    // A text as the loader logs it: up to 256 bytes (whole UTF-8 sequences) with a note of
+    // the full size; the migrations log profile texts the same way.
+    static std::string LoggedExcerpt(std::string_view text);
 
     Engine::Tasks::Task<bool> Setup() override;
 

@@ -10,8 +10,6 @@ using Core::Interface::Setup::SetupFactory;
 
 void PendingServicesInstaller::InstallBindings(Engine::Container::Container& container) {
     SetupFactory<PendingLeaderboardSetup>::Bind(container);
-    SetupFactory<PendingMediationSetup>::Bind(container);
-    SetupFactory<PendingGDPRSetup>::Bind(container);
     if (_manifest) SetupFactory<PendingManifestSetup>::Bind(container);
 }
 

@@ -17,14 +17,6 @@ SetupAttribute PendingLeaderboardSetup::SetupDeclaration() {
     return {{SetupID::Leaderboard}, {SetupID::Profile}};
 }
 
-SetupAttribute PendingMediationSetup::SetupDeclaration() {
-    return {{SetupID::Consent, SetupID::Advert}, {SetupID::Audio, SetupID::Profile}};
-}
-
-SetupAttribute PendingGDPRSetup::SetupDeclaration() {
-    return {{SetupID::GDPR}, {SetupID::Profile, SetupID::Consent, SetupID::Localization}};
-}
-
 SetupAttribute PendingManifestSetup::SetupDeclaration() {
     return {{SetupID::Manifest}, {SetupID::Profile, SetupID::GDPR}};
 }

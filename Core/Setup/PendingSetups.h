@@ -20,19 +20,6 @@ public:
     static Core::Interface::Setup::SetupAttribute SetupDeclaration();
 };
 
-// The ad-mediation start-up, which provides consent: grants Consent and Advert after Audio
-// and Profile.
-class PendingMediationSetup final : public PendingSetup {
-public:
-    static Core::Interface::Setup::SetupAttribute SetupDeclaration();
-};
-
-// Grants GDPR after Profile, Consent and Localization.
-class PendingGDPRSetup final : public PendingSetup {
-public:
-    static Core::Interface::Setup::SetupAttribute SetupDeclaration();
-};
-
 // Grants Manifest after Profile and GDPR.
 class PendingManifestSetup final : public PendingSetup {
 public:

@@ -11,6 +11,7 @@
 #include "Core/UI/PromptWindow.h"
 #include "Core/UI/StateViewContainer.h"
 #include "Core/UI/StateViewGraphicColor.h"
+#include "Core/UI/TemplateShapes.h"
 #include "Core/UI/UIContainer.h"
 #include "Core/UI/UIModule.h"
 #include "Core/UI/UIModuleInjector.h"
@@ -33,31 +34,9 @@ namespace {
 using Engine::Scene::Color;
 using Engine::Scene::GameObject;
 using Engine::Scene::Vec2;
-
-Color Hex(const char* hex) {
-    return Engine::Render::ColorFromHex(hex);
-}
-
-std::shared_ptr<GameObject> Place(const std::string& name, const std::shared_ptr<GameObject>& parent,
-                                  Vec2 anchorMin, Vec2 anchorMax, Vec2 position, Vec2 size) {
-    auto object = GameObject::CreateUI(name, parent);
-    auto rect = object->GetRectTransform();
-    rect->SetAnchorMin(anchorMin);
-    rect->SetAnchorMax(anchorMax);
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return object;
-}
-
-std::shared_ptr<Engine::UI::Image> Shape(const std::shared_ptr<GameObject>& object, Color color, float radius,
-                                         bool raycast = false) {
-    auto image = object->AddComponent<Engine::UI::Image>();
-    image->SetColor(color);
-    image->SetCornerRadius(radius);
-    image->SetRaycastTarget(raycast);
-    return image;
-}
+using TemplateShapes::Hex;
+using TemplateShapes::Place;
+using TemplateShapes::Shape;
 
 std::shared_ptr<Core::Localization::LocalizationModule> Label(const std::shared_ptr<GameObject>& parent,
                                                               const std::string& name, Vec2 position,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Core/UI/HUDCounterWidget.h"
+#include "Core/UI/TemplateShapes.h"
 #include "Core/UI/TopBarHUD.h"
 #include "Core/UI/UIAnimator.h"
 #include "Engine/Render/DrawList.h"
@@ -21,35 +22,15 @@ namespace {
 using Engine::Scene::Color;
 using Engine::Scene::GameObject;
 using Engine::Scene::Vec2;
+using TemplateShapes::Hex;
+using TemplateShapes::Place;
+using TemplateShapes::Shape;
 
 // At the reference resolution: a 48 px margin, pills of 300 x 104.
 constexpr float Margin = 48.f;
 constexpr float PillWidth = 300.f;
 constexpr float PillHeight = 104.f;
 constexpr float IconSize = 84.f;
-
-Color Hex(const char* hex) {
-    return Engine::Render::ColorFromHex(hex);
-}
-
-std::shared_ptr<GameObject> Place(const std::string& name, const std::shared_ptr<GameObject>& parent,
-                                  Vec2 anchor, Vec2 position, Vec2 size) {
-    auto object = GameObject::CreateUI(name, parent);
-    auto rect = object->GetRectTransform();
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return object;
-}
-
-void Shape(const std::shared_ptr<GameObject>& object, Color color, float radius) {
-    auto image = object->AddComponent<Engine::UI::Image>();
-    image->SetColor(color);
-    image->SetCornerRadius(radius);
-    image->SetRaycastTarget(false);
-}
 
 // A dark rounded pill with a flat icon (its rim a darker ring) and a bold white number.
 void Counter(const std::shared_ptr<GameObject>& bar, const char* id, float x, Color icon, Color rim,

@@ -8,6 +8,7 @@
 #include "Core/UI/ListView.h"
 #include "Core/UI/StateViewContainer.h"
 #include "Core/UI/StateViewGraphicColor.h"
+#include "Core/UI/TemplateShapes.h"
 #include "Core/UI/TextListElement.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Scene/GameObject.h"
@@ -25,31 +26,9 @@ namespace {
 using Engine::Scene::Color;
 using Engine::Scene::GameObject;
 using Engine::Scene::Vec2;
-
-Color Hex(const char* hex) {
-    return Engine::Render::ColorFromHex(hex);
-}
-
-std::shared_ptr<GameObject> Place(const std::string& name, const std::shared_ptr<GameObject>& parent,
-                                  Vec2 anchorMin, Vec2 anchorMax, Vec2 position, Vec2 size) {
-    auto object = GameObject::CreateUI(name, parent);
-    auto rect = object->GetRectTransform();
-    rect->SetAnchorMin(anchorMin);
-    rect->SetAnchorMax(anchorMax);
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return object;
-}
-
-std::shared_ptr<Engine::UI::Image> Shape(const std::shared_ptr<GameObject>& object, Color color,
-                                         float radius) {
-    auto image = object->AddComponent<Engine::UI::Image>();
-    image->SetColor(color);
-    image->SetCornerRadius(radius);
-    image->SetRaycastTarget(false);
-    return image;
-}
+using TemplateShapes::Hex;
+using TemplateShapes::Place;
+using TemplateShapes::Shape;
 
 std::shared_ptr<Engine::UI::Text> Label(const std::shared_ptr<GameObject>& object, int size,
                                         Engine::Render::FontStyle style, Engine::UI::TextAnchor alignment,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/TemplateShapes.h"
 #include "Core/UI/TextNotice.h"
 #include "Core/UI/TextNoticeModel.h"
 #include "Engine/Render/DrawList.h"
@@ -21,31 +22,9 @@ namespace {
 using Engine::Scene::Color;
 using Engine::Scene::GameObject;
 using Engine::Scene::Vec2;
-
-Color Hex(const char* hex) {
-    return Engine::Render::ColorFromHex(hex);
-}
-
-std::shared_ptr<GameObject> Place(const std::string& name, const std::shared_ptr<GameObject>& parent,
-                                  Vec2 anchorMin, Vec2 anchorMax, Vec2 position, Vec2 size) {
-    auto object = GameObject::CreateUI(name, parent);
-    auto rect = object->GetRectTransform();
-    rect->SetAnchorMin(anchorMin);
-    rect->SetAnchorMax(anchorMax);
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return object;
-}
-
-std::shared_ptr<Engine::UI::Image> Shape(const std::shared_ptr<GameObject>& object, Color color,
-                                         float radius) {
-    auto image = object->AddComponent<Engine::UI::Image>();
-    image->SetColor(color);
-    image->SetCornerRadius(radius);
-    image->SetRaycastTarget(false);
-    return image;
-}
+using TemplateShapes::Hex;
+using TemplateShapes::Place;
+using TemplateShapes::Shape;
 
 // A white rounded panel with a soft shadow in the upper third of the screen, one body line
 // of dark text inside; it lets every tap through.

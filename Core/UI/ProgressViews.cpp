@@ -3,6 +3,7 @@
 #include "Core/UI/BurstAnimator.h"
 #include "Core/UI/ClickTimeoutButton.h"
 #include "Core/UI/ProgressBar.h"
+#include "Core/UI/TemplateShapes.h"
 #include "Core/UI/Timer.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Scene/GameObject.h"
@@ -17,22 +18,9 @@ namespace {
 using Engine::Scene::Color;
 using Engine::Scene::GameObject;
 using Engine::Scene::Vec2;
-
-Color Hex(const char* hex) {
-    return Engine::Render::ColorFromHex(hex);
-}
-
-std::shared_ptr<GameObject> Place(const std::string& name, const std::shared_ptr<GameObject>& parent,
-                                  Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 position, Vec2 size) {
-    auto object = GameObject::CreateUI(name, parent);
-    auto rect = object->GetRectTransform();
-    rect->SetAnchorMin(anchorMin);
-    rect->SetAnchorMax(anchorMax);
-    rect->SetPivot(pivot);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return object;
-}
+using TemplateShapes::Hex;
+using TemplateShapes::Place;
+using TemplateShapes::Shape;
 
 std::shared_ptr<GameObject> Centered(const std::string& name, const std::shared_ptr<GameObject>& parent,
                                      Vec2 position, Vec2 size) {
@@ -42,15 +30,6 @@ std::shared_ptr<GameObject> Centered(const std::string& name, const std::shared_
 std::shared_ptr<GameObject> Stretch(const std::string& name, const std::shared_ptr<GameObject>& parent,
                                     Vec2 inset = {}) {
     return Place(name, parent, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {-inset.x, -inset.y});
-}
-
-std::shared_ptr<Engine::UI::Image> Shape(const std::shared_ptr<GameObject>& object, Color color, float radius,
-                                         bool raycast = false) {
-    auto image = object->AddComponent<Engine::UI::Image>();
-    image->SetColor(color);
-    image->SetCornerRadius(radius);
-    image->SetRaycastTarget(raycast);
-    return image;
 }
 
 std::shared_ptr<Engine::UI::Text> Label(const std::shared_ptr<GameObject>& object, int size, Color color,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <utility>
 
 #include "Core/UI/AbstractAlertWindowModel.h"
@@ -13,6 +14,9 @@ public:
 
     PromptWindowModel(Text title, Text description)
         : AbstractAlertWindowModel(Address, std::move(title), std::move(description)) {}
+
+    // What asked for the prompt (the quit prompt carries the class that took the back key).
+    std::string Source;
 };
 
 }  // namespace Core::UI

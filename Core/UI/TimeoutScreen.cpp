@@ -56,7 +56,7 @@ Task<> TimeoutScreen::WaitCompletion(std::shared_ptr<TimeoutScreenModel> model) 
 // NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its parameters
 Task<> TimeoutScreen::ShowCompletion(CancellationToken token) {
     auto self = SharedFromThis<TimeoutScreen>();
-    co_await self->UIComponent<TimeoutScreenModel>::ShowCompletion(token);
+    co_await self->Window<TimeoutScreenModel>::ShowCompletion(token);
     self->WaitTimeout(token).Forget();
 }
 
@@ -87,22 +87,22 @@ Task<> TimeoutScreen::WaitTimeout(CancellationToken token) {
     self->_closable = true;
 }
 
-void TimeoutScreen::Abort() {
-    if (!_closable) return;
+bool TimeoutScreen::Abort() {
+    if (!_closable) return false;
     if (auto model = Model()) model->Cancel();
-    Hide().Forget();
+    return true;
 }
 
 void TimeoutScreen::OnBackButton() {
-    Abort();
+    if (Abort()) Window<TimeoutScreenModel>::OnBackButton();
 }
 
 void TimeoutScreen::OnVeilClick() {
-    Abort();
+    if (Abort()) Window<TimeoutScreenModel>::OnVeilClick();
 }
 
 void TimeoutScreen::OnCloseClick() {
-    Abort();
+    if (Abort()) Window<TimeoutScreenModel>::OnCloseClick();
 }
 
 void TimeoutScreen::EndSession() {
@@ -115,14 +115,14 @@ void TimeoutScreen::EndSession() {
 // NOLINTNEXTLINE(performance-unnecessary-value-param) passed on by value
 Task<> TimeoutScreen::HideInitiation(CancellationToken token) {
     EndSession();
-    return UIComponent<TimeoutScreenModel>::HideInitiation(std::move(token));
+    return Window<TimeoutScreenModel>::HideInitiation(std::move(token));
 }
 
 void TimeoutScreen::OnDestroy() {
     EndSession();
     _await.reset();
     _abort.reset();
-    UIComponent<TimeoutScreenModel>::OnDestroy();
+    Window<TimeoutScreenModel>::OnDestroy();
 }
 
 }  // namespace Core::UI

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Core/UI/TimeoutScreenModel.h"
-#include "Core/UI/UIComponent.h"
+#include "Core/UI/Window.h"
 
 namespace Core::Localization {
 class LocalizationModule;
@@ -11,10 +11,10 @@ class LocalizationModule;
 
 namespace Core::UI {
 
-// The view of a TimeoutScreenModel: the await text while the operation runs, and after the
+// The window of a TimeoutScreenModel: the await text while the operation runs, and after the
 // timeout the abort element; back, veil and close then abort (cancel the operation) and hide.
 // It hides itself when the caller disposes the model's lifecycle.
-class TimeoutScreen : public UIComponent<TimeoutScreenModel> {
+class TimeoutScreen : public Window<TimeoutScreenModel> {
 public:
     void SetLabels(std::shared_ptr<Core::Localization::LocalizationModule> await,
                    std::shared_ptr<Core::Localization::LocalizationModule> abort) {
@@ -24,9 +24,9 @@ public:
     bool Closable() const { return _closable; }
 
     // The window inputs; each is ignored until the time limit has passed.
-    virtual void OnBackButton();
-    virtual void OnVeilClick();
-    virtual void OnCloseClick();
+    void OnBackButton() override;
+    void OnVeilClick() override;
+    void OnCloseClick() override;
 
 protected:
     Engine::Tasks::Task<> OnInitialize() override;
@@ -37,7 +37,8 @@ protected:
 private:
     Engine::Tasks::Task<> WaitCompletion(std::shared_ptr<TimeoutScreenModel> model);
     Engine::Tasks::Task<> WaitTimeout(Engine::Tasks::CancellationToken token);
-    void Abort();
+    // Cancels the operation once the time limit has passed; false before.
+    bool Abort();
     void EndSession();
 
     std::shared_ptr<Core::Localization::LocalizationModule> _await;

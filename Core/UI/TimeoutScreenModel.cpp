@@ -5,7 +5,7 @@
 namespace Core::UI {
 
 TimeoutScreenModel::TimeoutScreenModel(int timeout)
-    : UIModel(Address),
+    : WindowModel(Address),
       _timeout(timeout),
       _completion(std::make_shared<Engine::Tasks::CompletionSource<>>()),
       _completionTask(_completion->Task()),

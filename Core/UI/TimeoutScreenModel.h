@@ -4,7 +4,7 @@
 
 #include "Core/Interface/Localization/LocalizationText.h"
 #include "Core/Interface/UI/ITimeoutLifecycle.h"
-#include "Core/UI/UIModel.h"
+#include "Core/UI/WindowModel.h"
 #include "Engine/Tasks/CancellationTokenSource.h"
 #include "Engine/Tasks/CompletionSource.h"
 #include "Engine/Tasks/Task.h"
@@ -12,9 +12,9 @@
 namespace Core::UI {
 
 // A blocking overlay shown while a slow operation runs; the player may abort once Timeout
-// seconds have passed. Show it at once through the UI controller, hand Lifecycle() to the
+// seconds have passed. Show it with WindowManager::ShowInstant, hand Lifecycle() to the
 // operation, and dispose that when the operation ends.
-class TimeoutScreenModel : public UIModel {
+class TimeoutScreenModel : public WindowModel {
 public:
     static constexpr const char* Address = "Common/Screens/TimeoutScreen";
 

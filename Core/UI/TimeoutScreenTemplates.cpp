@@ -4,8 +4,12 @@
 #include <string>
 
 #include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/ClickHandler.h"
+#include "Core/UI/TemplateShapes.h"
 #include "Core/UI/TextAnimator.h"
 #include "Core/UI/TimeoutScreen.h"
+#include "Core/UI/UIContainer.h"
+#include "Core/UI/UIVeil.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
@@ -21,31 +25,9 @@ namespace {
 using Engine::Scene::Color;
 using Engine::Scene::GameObject;
 using Engine::Scene::Vec2;
-
-Color Hex(const char* hex) {
-    return Engine::Render::ColorFromHex(hex);
-}
-
-std::shared_ptr<GameObject> Place(const std::string& name, const std::shared_ptr<GameObject>& parent,
-                                  Vec2 anchorMin, Vec2 anchorMax, Vec2 position, Vec2 size) {
-    auto object = GameObject::CreateUI(name, parent);
-    auto rect = object->GetRectTransform();
-    rect->SetAnchorMin(anchorMin);
-    rect->SetAnchorMax(anchorMax);
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return object;
-}
-
-std::shared_ptr<Engine::UI::Image> Shape(const std::shared_ptr<GameObject>& object, Color color, float radius,
-                                         bool raycast) {
-    auto image = object->AddComponent<Engine::UI::Image>();
-    image->SetColor(color);
-    image->SetCornerRadius(radius);
-    image->SetRaycastTarget(raycast);
-    return image;
-}
+using TemplateShapes::Hex;
+using TemplateShapes::Place;
+using TemplateShapes::Shape;
 
 std::shared_ptr<Engine::UI::Text> Label(const std::shared_ptr<GameObject>& object, int size,
                                         Engine::Render::FontStyle style, Color color, std::string text) {
@@ -63,10 +45,10 @@ std::shared_ptr<Engine::UI::Text> Label(const std::shared_ptr<GameObject>& objec
 // growing dots, and under it the abort button that appears after the time limit.
 std::shared_ptr<GameObject> BuildTimeoutScreen() {
     auto root = Place("TimeoutScreen", nullptr, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    auto screen = root->AddComponent<TimeoutScreen>();
     auto veil = Place("Veil", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
     auto veilButton = veil->AddComponent<Engine::UI::Button>();
-    veilButton->SetTargetGraphic(Shape(veil, Hex("#1E1F4AB3"), 0.f, true));
+    auto veilImage = Shape(veil, Hex("#1E1F4AB3"), 0.f, true);
+    veilButton->SetTargetGraphic(veilImage);
     veilButton->SetTransition(Engine::UI::SelectableTransition::None);
 
     auto slot = Place("Slot", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {840.f, 520.f});
@@ -95,14 +77,14 @@ std::shared_ptr<GameObject> BuildTimeoutScreen() {
     auto abortButton = abort->AddComponent<Engine::UI::Button>();
     abortButton->SetTargetGraphic(edge);
 
-    // The view outlives neither button: the handlers look it up through a weak handle.
-    std::weak_ptr<TimeoutScreen> weak = screen;
-    abortButton->OnClick().AddListener([weak] {
-        if (auto view = weak.lock()) view->OnCloseClick();
-    });
-    veilButton->OnClick().AddListener([weak] {
-        if (auto view = weak.lock()) view->OnVeilClick();
-    });
+    // The window's parts: the veil's and the abort button's taps reach the screen's handlers.
+    auto close = abort->AddComponent<ClickHandler>();
+    close->Bind(abortButton);
+    auto veilView = veil->AddComponent<UIVeil>();
+    veilView->SetViews(veilButton, veilImage);
+    root->AddComponent<UIContainer>()->SetParts(slot->GetRectTransform(), veilView, nullptr, close);
+    // After its parts, which it wires when it wakes.
+    auto screen = root->AddComponent<TimeoutScreen>();
     screen->SetLabels(awaitLocale, abortLocale);
     abort->SetActive(false);
     return root;

@@ -1,11 +1,14 @@
 #include "Core/UI/Tooltip.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "Core/Common/Base/MathAlgorithms.h"
 #include "Core/UI/ITooltipContent.h"
+#include "Core/UI/LayoutElementConstraint.h"
 #include "Core/UI/UIModuleInjector.h"
+#include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Runtime/Time.h"
@@ -47,6 +50,11 @@ std::vector<std::shared_ptr<ITooltipContent>> Contents(const std::shared_ptr<UIM
 }
 
 }  // namespace
+
+void Tooltip::Inject(Engine::Container::Injector& injector) {
+    UIComponent<TooltipModel>::Inject(injector);
+    _audioManager = injector.TryGet<Core::Interface::Audio::IAudioManager>();
+}
 
 void Tooltip::SetViews(const std::shared_ptr<RectTransform>& root, const Arrows& arrows,
                        const std::shared_ptr<UIModuleInjector>& injector) {
@@ -165,6 +173,23 @@ void Tooltip::UpdatePosition() {
     }
 }
 
+void Tooltip::ApplyConstraint() {
+    auto constraint = _constraint.lock();
+    auto model = Model();
+    if (!constraint || !model) return;
+    constraint->maxWidth = static_cast<float>(model->Parameters().MaxWidth);
+    constraint->maxHeight = static_cast<float>(model->Parameters().MaxHeight);
+    constraint->Refresh();
+    // The bubble keeps its template size up to the maxima (0: no limit on that axis); sized
+    // now, so that the placement below sees it.
+    auto rect = constraint->GetRectTransform();
+    if (!rect) return;
+    if (!_naturalSize) _naturalSize = rect->SizeDelta();
+    auto fit = [](float natural, float max) { return max > 0.f ? std::min(natural, max) : natural; };
+    rect->SetSizeDelta(
+        {fit(_naturalSize->x, constraint->maxWidth), fit(_naturalSize->y, constraint->maxHeight)});
+}
+
 Task<> Tooltip::OnInitialize() {
     auto self = SharedFromThis<Tooltip>();
     auto injector = self->_injector.lock();
@@ -176,17 +201,19 @@ Task<> Tooltip::OnInitialize() {
     co_await Engine::Tasks::WhenAll(std::move(tasks));
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides are coroutines that keep the token
-Task<> Tooltip::ShowInitiation(CancellationToken) {
+Task<> Tooltip::ShowInitiation(CancellationToken token) {
     if (auto own = GetTransform()) {
         own->SetLocalPosition(Vec3::Zero());
         own->SetLocalScale(Vec3::One());
         own->SetLocalRotation(Engine::Scene::Quaternion::Identity());
     }
     if (auto group = CanvasGroup()) group->SetAlpha(0.f);
+    ApplyConstraint();
     for (const auto& arrow : {_arrowLeft, _arrowTop, _arrowRight, _arrowBottom})
         if (auto live = arrow.lock()) live->GetGameObject()->SetActive(false);
     SetupPosition();
+    if (auto audio = _audioManager; audio && _soundShow.HasGuid())
+        audio->PlaySound(_soundShow, std::move(token));
     return Engine::Tasks::CompletedTask();
 }
 

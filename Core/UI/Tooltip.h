@@ -2,7 +2,10 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
+#include "Core/Interface/Audio/AudioReference.h"
+#include "Core/Interface/Audio/IAudioManager.h"
 #include "Core/UI/TooltipModel.h"
 #include "Core/UI/UIComponent.h"
 #include "Engine/Scene/Math.h"
@@ -14,6 +17,7 @@ class RectTransform;
 
 namespace Core::UI {
 
+class LayoutElementConstraint;
 class UIModuleInjector;
 
 // The bubble beside its target: it opens on the side the parameters name (or the side with
@@ -26,8 +30,17 @@ public:
         std::shared_ptr<Engine::Scene::RectTransform> left, top, right, bottom;
     };
 
+    void Inject(Engine::Container::Injector& injector) override;
+
     void SetViews(const std::shared_ptr<Engine::Scene::RectTransform>& root, const Arrows& arrows,
                   const std::shared_ptr<UIModuleInjector>& injector);
+    // The bubble's size cap, given the parameters' maximum width and height at every show.
+    void SetConstraint(const std::shared_ptr<LayoutElementConstraint>& constraint) {
+        _constraint = constraint;
+    }
+    // Played as the tooltip starts to show, while an audio manager is bound.
+    void SetSoundShow(Core::Interface::Audio::AudioReference sound) { _soundShow = std::move(sound); }
+    const Core::Interface::Audio::AudioReference& SoundShow() const { return _soundShow; }
     std::shared_ptr<Engine::Scene::RectTransform> Root() const { return _root.lock(); }
     float ArrowOffset() const { return _arrowOffset; }
     void SetArrowOffset(float offset) { _arrowOffset = offset; }
@@ -63,11 +76,17 @@ private:
     // Alpha 0 to 1 (show) or 1 to 0 (hide) over the duration on scaled time, eased in-out cubic.
     Engine::Tasks::Task<> Fade(bool in, Engine::Tasks::CancellationToken token);
     std::shared_ptr<Engine::Scene::RectTransform> ArrowOf(TooltipPosition side) const;
+    void ApplyConstraint();
 
     // The view's own tree: weak, as a strong handle would hold it.
     std::weak_ptr<Engine::Scene::RectTransform> _root;
     std::weak_ptr<Engine::Scene::RectTransform> _arrowLeft, _arrowTop, _arrowRight, _arrowBottom;
     std::weak_ptr<UIModuleInjector> _injector;
+    std::weak_ptr<LayoutElementConstraint> _constraint;
+    // The capped rectangle's size in the template, taken at the first show.
+    std::optional<Engine::Scene::Vec2> _naturalSize;
+    std::shared_ptr<Core::Interface::Audio::IAudioManager> _audioManager;
+    Core::Interface::Audio::AudioReference _soundShow;
     float _arrowOffset = 50.f;
     float _duration = 0.35f;
 

@@ -4,7 +4,12 @@
 #include <string>
 
 #include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/ClickHandler.h"
+#include "Core/UI/LayoutElementConstraint.h"
+#include "Core/UI/TemplateShapes.h"
 #include "Core/UI/Tooltip.h"
+#include "Core/UI/TooltipContentButton.h"
+#include "Core/UI/TooltipContentButtonInjection.h"
 #include "Core/UI/TooltipContentText.h"
 #include "Core/UI/TooltipContentTextInjection.h"
 #include "Core/UI/TooltipModel.h"
@@ -14,6 +19,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -25,33 +31,13 @@ namespace {
 using Engine::Scene::Color;
 using Engine::Scene::GameObject;
 using Engine::Scene::Vec2;
+using TemplateShapes::Hex;
+using TemplateShapes::Place;
+using TemplateShapes::Shape;
 
 constexpr float BubbleWidth = 640.f;
 constexpr float BubbleHeight = 168.f;
 constexpr float ArrowSize = 36.f;
-
-Color Hex(const char* hex) {
-    return Engine::Render::ColorFromHex(hex);
-}
-
-std::shared_ptr<GameObject> Place(const std::string& name, const std::shared_ptr<GameObject>& parent,
-                                  Vec2 anchorMin, Vec2 anchorMax, Vec2 position, Vec2 size) {
-    auto object = GameObject::CreateUI(name, parent);
-    auto rect = object->GetRectTransform();
-    rect->SetAnchorMin(anchorMin);
-    rect->SetAnchorMax(anchorMax);
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return object;
-}
-
-void Shape(const std::shared_ptr<GameObject>& object, Color color, float radius) {
-    auto image = object->AddComponent<Engine::UI::Image>();
-    image->SetColor(color);
-    image->SetCornerRadius(radius);
-    image->SetRaycastTarget(false);
-}
 
 // A small rounded tab on one edge of the bubble, half inside it, pointing at the target.
 std::shared_ptr<Engine::Scene::RectTransform> Arrow(const char* name,
@@ -68,6 +54,8 @@ std::shared_ptr<GameObject> BuildTextTooltip() {
     auto root = Place("TextTooltip", nullptr, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
     auto tooltip = root->AddComponent<Tooltip>();
     auto bubble = Place("Bubble", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {BubbleWidth, BubbleHeight});
+    // Caps the bubble's size by the tooltip's maximum width and height.
+    auto constraint = bubble->AddComponent<LayoutElementConstraint>();
     auto shadow = Place("Shadow", bubble, {0.f, 0.f}, {1.f, 1.f}, {0.f, -8.f}, {24.f, 24.f});
     Shape(shadow, Hex("#00000040"), 48.f);
     Tooltip::Arrows arrows;
@@ -84,6 +72,7 @@ std::shared_ptr<GameObject> BuildTextTooltip() {
     auto injector = root->AddComponent<UIModuleInjector>();
     injector->SetRoots({moduleRoot});
     tooltip->SetViews(bubble->GetRectTransform(), arrows, injector);
+    tooltip->SetConstraint(constraint);
     if (auto group = tooltip->CanvasGroup()) group->SetBlocksRaycasts(false);
     return root;
 }
@@ -108,12 +97,41 @@ std::shared_ptr<GameObject> BuildTextContent() {
     return root;
 }
 
+// A pill button along the bottom of the bubble's content area.
+std::shared_ptr<GameObject> BuildButtonContent() {
+    auto root = Place("TooltipContentButton", nullptr, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 44.f}, {320.f, 88.f});
+    auto module = root->AddComponent<TooltipContentButton>();
+    module->SetAssetKey(TooltipContentButtonInjection::DefaultKey);
+    auto edge = root->AddComponent<Engine::UI::Image>();
+    edge->SetColor(Hex("#2E9A48"));
+    edge->SetCornerRadius(26.f);
+    auto face = Place("Face", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 3.f}, {0.f, -6.f});
+    Shape(face, Hex("#3DC25B"), 26.f);
+    auto label = Place("Label", face, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-32.f, 0.f});
+    auto text = label->AddComponent<Engine::UI::Text>();
+    text->SetFontSize(40);
+    text->SetFontStyle(Engine::Render::FontStyle::Bold);
+    text->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
+    text->SetColor(Color::White());
+    text->SetAutoSize(true, 28, 40);
+    text->SetRaycastTarget(false);
+    auto locale = root->AddComponent<Core::Localization::LocalizationModule>();
+    locale->SetTarget(text);
+    auto button = root->AddComponent<Engine::UI::Button>();
+    button->SetTargetGraphic(edge);
+    auto handler = root->AddComponent<ClickHandler>();
+    handler->Bind(button);
+    module->SetViews(locale, handler);
+    return root;
+}
+
 }  // namespace
 
 void TooltipTemplates::Register() {
     auto& registry = Engine::Scene::TemplateRegistry::Instance();
     registry.Register(TooltipModel::TextTooltipAddress, &BuildTextTooltip);
     registry.Register(TooltipContentTextInjection::DefaultKey, &BuildTextContent);
+    registry.Register(TooltipContentButtonInjection::DefaultKey, &BuildButtonContent);
 }
 
 }  // namespace Core::UI

@@ -8,7 +8,8 @@ class TooltipTemplates {
 public:
     TooltipTemplates() = delete;
 
-    // Registers TooltipModel's text tooltip and the text content (again after a registry reset).
+    // Registers TooltipModel's text tooltip and the text and button contents (again after a
+    // registry reset).
     static void Register();
 };
 

@@ -1,21 +1,34 @@
 #include "Core/UI/UIInstaller.h"
 
 #include "Core/Interface/GameState/IGameStateContainer.h"
+#include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/Interface/UI/IUIManager.h"
+#include "Core/UI/AnchorManager.h"
+#include "Core/UI/HUDManager.h"
 #include "Core/UI/NoticeController.h"
+#include "Core/UI/TooltipController.h"
 #include "Core/UI/UIManager.h"
+#include "Core/UI/UITutorialLocker.h"
+#include "Core/UI/UIVeilManager.h"
+#include "Core/UI/WidgetManager.h"
+#include "Core/UI/WindowManager.h"
 #include "Engine/Container/Container.h"
 
 namespace Core::UI {
 
 void UIInstaller::InstallBindings(Engine::Container::Container& container) {
-    container
-        .Bind<Core::Interface::UI::IUIManager, Core::Interface::GameState::IGameStateContainer, UIManager>()
+    using Core::Interface::GameState::IGameStateContainer;
+    container.Bind<Core::Interface::UI::IUIManager, IGameStateContainer, UIManager>()
         .To<UIManager>()
         .AsSingle();
-    container.Bind<NoticeController, Core::Interface::GameState::IGameStateContainer>()
-        .To<NoticeController>()
-        .AsSingle();
+    container.Bind<IGameStateContainer, UIVeilManager>().To<UIVeilManager>().AsSingle();
+    container.Bind<Core::Interface::GameState::IHUDManager>().To<HUDManager>().AsSingle();
+    container.Bind<IGameStateContainer, NoticeController>().To<NoticeController>().AsSingle();
+    container.Bind<IGameStateContainer, TooltipController>().To<TooltipController>().AsSingle().NonLazy();
+    container.Bind<IGameStateContainer, WindowManager>().To<WindowManager>().AsSingle();
+    container.Bind<UITutorialLocker>().To<UITutorialLocker>().AsSingle();
+    container.Bind<WidgetManager>().To<WidgetManager>().AsSingle().NonLazy();
+    container.Bind<IGameStateContainer>().To<AnchorManager>().AsSingle().NonLazy();
 }
 
 }  // namespace Core::UI

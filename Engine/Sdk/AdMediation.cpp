@@ -197,6 +197,12 @@ std::optional<AdInfo> AdMediation::ShowingAd() const {
     return _showing->info;
 }
 
+void AdMediation::CloseAd() {
+    if (!_showing) return;
+    if (_showing->elapsed < _showing->duration - 1e-9) _showing->outcome = AdShowOutcome::Dismiss;
+    FinishShow();
+}
+
 void AdMediation::SimulateClick() {
     if (!_showing) return;
     AdInfo info = _showing->info;

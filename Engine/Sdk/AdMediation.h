@@ -118,6 +118,9 @@ public:
     std::optional<AdInfo> ShowingAd() const;
     // The player taps the playing ad.
     void SimulateClick();
+    // The player closes the playing ad before its end (the close button): a rewarded ad
+    // then pays no reward; the closed callback follows as usual.
+    void CloseAd();
 
     // Banners and medium rectangles: made and loaded by CreateBanner, shown once loaded.
     void CreateBanner(const std::string& adUnitId, BannerPosition position = BannerPosition::Bottom);

@@ -12,7 +12,7 @@ class BoosterGoalController : public CountableGoalController {
 public:
     using CountableGoalController::CountableGoalController;
 
-    void OnBoosterActivated(TMechanic&, Engine::Scene::Vec2Int cell) { Add(cell); }
+    void OnBoosterActivated(TMechanic&, Engine::Scene::Vec2Int cell) { Increment(1, cell); }
 };
 
 }  // namespace Game::Quillon

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "Game/Quillon/MechanicBoard.h"
 #include "Game/Quillon/MechanicSpot.h"
 #include "Game/Quillon/TeleportMechanic.h"
+#include "Game/Quillon/TeleportPartner.h"
 
 namespace Game::Quillon {
 
@@ -71,15 +71,9 @@ private:
         if (!cell) return false;
         auto entry = cell->template GetMechanic<TeleportMechanic>();
         if (!entry || entry == bot.LastPortal()) return false;
-        std::optional<MechanicSpot<TeleportMechanic>> exit;
-        for (const auto& spot : grid->template GetMechanicSpots<TeleportMechanic>()) {
-            if (spot.Mechanic != entry && spot.Mechanic->GroupType() == entry->GroupType()) {
-                exit = spot;
-                break;
-            }
-        }
-        if (!exit) throw std::runtime_error("A teleport of the board has no partner of its group");
-        if (!CanBeUsed(*exit)) return false;
+        const auto teleports = grid->template GetMechanicSpots<TeleportMechanic>().ToVector();
+        const MechanicSpot<TeleportMechanic> exit = FindTeleportPartner(teleports, entry, bot.Position());
+        if (!CanBeUsed(exit)) return false;
         std::shared_ptr<T> self;
         for (const auto& mechanic : cell->Mechanics()) {
             if (mechanic.get() == static_cast<Game::Interface::Quillon::ICellMechanic*>(&bot)) {
@@ -89,11 +83,11 @@ private:
         }
         if (!self) return false;
         const Vec2Int from = bot.Position();
-        _board->MoveMechanic(self, from, exit->Position);
+        _board->MoveMechanic(self, from, exit.Position);
         bot.SetMoveProgress(0.f);
-        bot.SetPosition(exit->Position);
-        bot.SetNextPosition(exit->Position);
-        bot.SetLastPortal(exit->Mechanic);
+        bot.SetPosition(exit.Position);
+        bot.SetNextPosition(exit.Position);
+        bot.SetLastPortal(exit.Mechanic);
         bot.CalculateBoardChange(*grid);
         entry->Activate();
         _onTeleportAnimation.Invoke(bot, from);

@@ -15,6 +15,10 @@ public:
         MechanicData::Describe(v);
     }
     std::shared_ptr<T> ToModel() const { return std::make_shared<T>(); }
+
+    std::shared_ptr<Game::Interface::Quillon::ICellMechanic> ToCellMechanic() const override {
+        return ToModel();
+    }
 };
 
 }  // namespace Game::Quillon

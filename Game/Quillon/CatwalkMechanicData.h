@@ -15,6 +15,10 @@ public:
     }
 
     std::shared_ptr<CatwalkMechanic> ToModel() const { return std::make_shared<CatwalkMechanic>(); }
+
+    std::shared_ptr<Game::Interface::Quillon::ICellMechanic> ToCellMechanic() const override {
+        return ToModel();
+    }
 };
 
 }  // namespace Game::Quillon

@@ -10,7 +10,7 @@ class CherryGoalController final : public CountableGoalController {
 public:
     using CountableGoalController::CountableGoalController;
 
-    void OnCherryCollected(Engine::Scene::Vec2Int cell) { Add(cell); }
+    void OnCherryCollected(Engine::Scene::Vec2Int cell) { Increment(1, cell); }
 };
 
 }  // namespace Game::Quillon

@@ -20,6 +20,10 @@ public:
         model->Position = Position;
         return model;
     }
+
+    std::shared_ptr<Game::Interface::Quillon::ICellMechanic> ToCellMechanic() const override {
+        return ToModel();
+    }
 };
 
 }  // namespace Game::Quillon

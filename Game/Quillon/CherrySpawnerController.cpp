@@ -3,26 +3,19 @@
 #include "Engine/Log/Log.h"
 #include "Game/Quillon/CherryMechanic.h"
 #include "Game/Quillon/CherryMechanicController.h"
-#include "Game/Quillon/QuillonGameContext.h"
 
 namespace Game::Quillon {
 
-using Game::Interface::Quillon::SpawnerTickResult;
-
 void CherrySpawnerController::Initialize(
-    std::shared_ptr<IQuillonGrid> grid,
     const std::vector<std::shared_ptr<Game::Interface::Quillon::IExternalBoardMechanic>>& externals,
     Engine::Random::IRandom& random, const CountableGoalController* cherryGoal) {
-    _grid = std::move(grid);
     _random = &random;
     _enabled = false;
     _cherriesOnBoardCount = 0;
-    if (_grid) {
-        for ([[maybe_unused]] const auto& spot : _grid->GetMechanicSpots<CherryMechanic>())
-            ++_cherriesOnBoardCount;
-    }
+    for ([[maybe_unused]] const auto& spot : Board()->Grid()->GetMechanicSpots<CherryMechanic>())
+        ++_cherriesOnBoardCount;
     _spawner = CherryMechanicController::FindSpawner(externals);
-    if (!_spawner || !_grid) return;
+    if (!_spawner) return;
     if (!cherryGoal) {
         Engine::Log::Error("[CherrySpawnerController] Cherry goal not found");
         return;
@@ -35,18 +28,21 @@ void CherrySpawnerController::Initialize(
     _enabled = true;
     // Re-checked every round: a listener of a spawn may start the level anew.
     while (_enabled && _cherriesOnBoardCount < _spawner->PreInstalled() &&
-           _spawner->SpawnedCount() < remaining) {
-        if (!TrySpawn()) break;
+           _spawner->SpawnedContentCount() < remaining) {
+        // Held here: a listener of the creation event may drop the spawner.
+        std::shared_ptr<CherrySpawner> spawner = _spawner;
+        const int before = spawner->SpawnedContentCount();
+        SpawnContent(*spawner, GetSpawnPosition(*spawner));
+        if (spawner->SpawnedContentCount() == before) break;
     }
 }
 
 void CherrySpawnerController::Tick(float delta) {
     if (!_enabled || _cherriesOnBoardCount >= _spawner->MaxCountOnBoard()) return;
-    if (_freezeTime > 0.f) {
-        _freezeTime -= delta;
-        return;
-    }
-    if (_spawner->Tick(delta) == SpawnerTickResult::Spawn) TrySpawn();
+    // Held here: a listener of a spawn may drop the spawner.
+    std::shared_ptr<CherrySpawner> spawner = _spawner;
+    Base::Tick(*spawner, delta);
+    Base::Tick(delta);
 }
 
 void CherrySpawnerController::OnCherryCollected() {
@@ -54,25 +50,19 @@ void CherrySpawnerController::OnCherryCollected() {
     if (_spawner && _spawner->RespawnLock()) _spawner->Reset();
 }
 
-void CherrySpawnerController::OnRevive() {
-    _freezeTime = static_cast<float>(QuillonGameContext::ReviveBotFreezeTime);
+CherrySpawnerController::Vec2Int CherrySpawnerController::GetSpawnPosition(CherrySpawner&) {
+    const std::vector<Vec2Int> empty = Board()->Grid()->GetEmptyPositions().ToVector();
+    if (empty.empty() || !_random) return IQuillonGrid::NotFound;
+    return empty[static_cast<std::size_t>(_random->Range(0, static_cast<int>(empty.size())))];
 }
 
-bool CherrySpawnerController::TrySpawn() {
-    const std::vector<Engine::Scene::Vec2Int> empty = _grid->GetEmptyPositions().ToVector();
-    if (empty.empty()) return false;
-    const Engine::Scene::Vec2Int position =
-        empty[static_cast<std::size_t>(_random->Range(0, static_cast<int>(empty.size())))];
-    // Held here: a listener of the creation event may drop the spawner or the board.
-    std::shared_ptr<CherrySpawner> spawner = _spawner;
-    std::shared_ptr<IQuillonGrid> grid = _grid;
-    auto content = std::dynamic_pointer_cast<CherryMechanic>(spawner->CreateContent());
-    _onRuntimeCreated.Invoke(content, position);
-    if (auto cell = grid->Item(position)) cell->AddMechanic(content);
-    content->SetSpawner(spawner);
-    content->Position = position;
+void CherrySpawnerController::SpawnContent(CherrySpawner& spawner, Vec2Int cell) {
+    if (cell == IQuillonGrid::NotFound) return;
+    auto content = std::dynamic_pointer_cast<CherryMechanic>(spawner.CreateContent());
+    Board()->PlaceRuntimeMechanic(content, cell);
+    content->SetSpawner(spawner.shared_from_this());
+    content->Position = cell;
     ++_cherriesOnBoardCount;
-    return true;
 }
 
 }  // namespace Game::Quillon

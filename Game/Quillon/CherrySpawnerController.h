@@ -1,56 +1,51 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "Engine/Random/IRandom.h"
-#include "Engine/Runtime/Signal.h"
 #include "Game/Interface/Quillon/IExternalBoardMechanic.h"
 #include "Game/Quillon/CherrySpawner.h"
 #include "Game/Quillon/CountableGoalController.h"
-#include "Game/Quillon/IQuillonGrid.h"
+#include "Game/Quillon/SpawnerMechanicController.h"
 
 namespace Game::Quillon {
 
 // Refills the cherries so that placed and spawned cherries together make exactly the
-// cherry goal's target, keeping at most the spawner's maximum on the board at once.
-class CherrySpawnerController {
+// cherry goal's target, keeping at most the spawner's maximum on the board at once. The
+// spawner sits on no cell: it spawns at a random cell that holds no mechanic at all.
+class CherrySpawnerController final : public SpawnerMechanicController<CherrySpawner> {
 public:
-    using CellMechanicPtr = std::shared_ptr<Game::Interface::Quillon::ICellMechanic>;
+    using Base = SpawnerMechanicController<CherrySpawner>;
+    using Base::Base;
+    using Base::Tick;
 
-    // "CellMechanicEvent.MECHANIC_RUNTIME_CREATED": sent before a cherry is put on its cell.
-    Engine::Runtime::Signal<const CellMechanicPtr&, Engine::Scene::Vec2Int>& OnRuntimeCreated() {
-        return _onRuntimeCreated;
-    }
-
-    // The grid and the random generator belong to the level, which outlives this
-    // controller. Without a cherry goal the error is logged and nothing is ever spawned;
-    // a goal that asks for no more cherries than are placed spawns none either.
+    // The random generator belongs to the level, which outlives this controller. Without
+    // a cherry goal the error is logged and nothing is ever spawned; a goal that asks for
+    // no more cherries than are placed spawns none either.
     void Initialize(
-        std::shared_ptr<IQuillonGrid> grid,
         const std::vector<std::shared_ptr<Game::Interface::Quillon::IExternalBoardMechanic>>& externals,
         Engine::Random::IRandom& random, const CountableGoalController* cherryGoal);
-    void Tick(float delta);
+    // The level's own tick: the common spawner tick, only while fewer than the maximum
+    // lie on the board.
+    void Tick(float delta) override;
     // "CherryEvent.COLLECTED".
     void OnCherryCollected();
-    // "CoreGameplayEvent.REVIVE": the spawner stands still for the revive freeze time.
-    void OnRevive();
 
     int CherriesOnBoard() const { return _cherriesOnBoardCount; }
     const std::shared_ptr<CherrySpawner>& Spawner() const { return _spawner; }
 
-private:
-    // False, with nothing spawned, when no cell is free: the next spawn tries again.
-    bool TrySpawn();
+protected:
+    // A random empty cell; NotFound when there is none.
+    Vec2Int GetSpawnPosition(CherrySpawner& spawner) override;
+    // Nothing at NotFound: the next spawn tries again.
+    void SpawnContent(CherrySpawner& spawner, Vec2Int cell) override;
 
-    std::shared_ptr<IQuillonGrid> _grid;
+private:
     Engine::Random::IRandom* _random = nullptr;
     std::shared_ptr<CherrySpawner> _spawner;
     bool _enabled = false;
     int _cherriesOnBoardCount = 0;
-    float _freezeTime = 0.f;
-    Engine::Runtime::Signal<const CellMechanicPtr&, Engine::Scene::Vec2Int> _onRuntimeCreated;
 };
 
 }  // namespace Game::Quillon

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "Game/Quillon/BotKillGoal.h"
+#include "Game/Quillon/CountableGoal.h"
 
 namespace Game::Quillon {
 
-class CompetitorBotGoal final : public BotKillGoal {
+// The number of competitor kills a level asks for.
+class CompetitorBotGoal final : public CountableGoal {
 public:
     template <class V>
     void Describe(V& v) {
-        BotKillGoal::Describe(v);
+        CountableGoal::Describe(v);
     }
 };
 

@@ -7,27 +7,37 @@
 
 namespace Game::Quillon {
 
-// A goal of reaching a count (cherries collected, boosters fired).
+// A goal of reaching a count: the base of every counting goal (cherries collected,
+// boosters fired, bots killed).
 class CountableGoalController {
 public:
     explicit CountableGoalController(int target) : _target(target) {}
     virtual ~CountableGoalController() = default;
+    CountableGoalController(const CountableGoalController&) = delete;
+    CountableGoalController& operator=(const CountableGoalController&) = delete;
 
     int Target() const { return _target; }
     int Count() const { return _count; }
+    int Remaining() const { return _target - _count; }
     bool IsComplete() const { return _count >= _target; }
 
-    // Raised with the cell that counted (the goal's fly-to-panel effect starts there).
-    Engine::Runtime::Signal<Engine::Scene::Vec2Int>& OnAdded() { return _onAdded; }
-    void Add(Engine::Scene::Vec2Int cell, int amount = 1) {
-        _count = std::min(_target, _count + amount);
-        _onAdded.Invoke(cell);
+    // Amounts below 1 are ignored; adds at most what is left to the target, and announces
+    // only progress actually made.
+    void Increment(int amount, Engine::Scene::Vec2Int cell) {
+        if (amount < 1) return;
+        const int added = std::min(amount, std::max(0, _target - _count));
+        if (added == 0) return;
+        _count += added;
+        _onProgressChanged.Invoke(cell);
     }
+    // "GoalProgressEvent.PROGRESS_CHANGED", with the cell that counted (the goal's
+    // fly-to-panel effect starts there).
+    Engine::Runtime::Signal<Engine::Scene::Vec2Int>& OnProgressChanged() { return _onProgressChanged; }
 
 private:
     int _target;
     int _count = 0;
-    Engine::Runtime::Signal<Engine::Scene::Vec2Int> _onAdded;
+    Engine::Runtime::Signal<Engine::Scene::Vec2Int> _onProgressChanged;
 };
 
 }  // namespace Game::Quillon

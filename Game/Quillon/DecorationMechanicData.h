@@ -22,6 +22,10 @@ public:
     std::shared_ptr<DecorationMechanic> ToModel() const {
         return std::make_shared<DecorationMechanic>(Type, Size);
     }
+
+    std::shared_ptr<Game::Interface::Quillon::ICellMechanic> ToCellMechanic() const override {
+        return ToModel();
+    }
 };
 
 }  // namespace Game::Quillon

@@ -1,6 +1,6 @@
 #include "Game/Quillon/HatchSpawner.h"
 
-#include "Game/Quillon/HatchWallMechanic.h"
+#include "Game/Quillon/DecorationMechanic.h"
 
 namespace Game::Quillon {
 
@@ -8,7 +8,7 @@ using Game::Interface::Quillon::SpawnerTickResult;
 
 std::shared_ptr<Game::Interface::Quillon::ICellMechanic> HatchSpawner::CreateContentMechanic() {
     _lifeTimeout = static_cast<float>(_lifeTicks);
-    return std::make_shared<HatchWallMechanic>();
+    return std::make_shared<DecorationMechanic>(DecorationType::HatchWall, Engine::Scene::Vec2Int{1, 1});
 }
 
 SpawnerTickResult HatchSpawner::Tick(float delta) {

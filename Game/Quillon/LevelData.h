@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Core/Json/JsonConverters.h"
+#include "Game/Interface/Levels/ILevelData.h"
 #include "Game/Interface/Quillon/IEarlyWinRule.h"
-#include "Game/Interface/Quillon/ILevelData.h"
 #include "Game/Quillon/BoardBounds.h"
 #include "Game/Quillon/CellData.h"
 #include "Game/Quillon/ExternalMechanicData.h"
@@ -19,7 +19,7 @@
 namespace Game::Quillon {
 
 // One stored level (format version 3), the "Data" of a level file.
-class LevelData final : public Game::Interface::Quillon::ILevelData {
+class LevelData final : public Game::Interface::Levels::ILevelData {
 public:
     std::vector<CellData> Cells;
     std::vector<std::shared_ptr<MechanicData>> Mechanics;

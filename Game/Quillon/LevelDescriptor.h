@@ -1,17 +1,17 @@
 #pragma once
 
-#include "Game/Interface/Quillon/Difficulty.h"
-#include "Game/Interface/Quillon/LevelConfigReference.h"
+#include "Game/Interface/Levels/Difficulty.h"
+#include "Game/Interface/Levels/LevelConfigReference.h"
 
 namespace Game::Quillon {
 
 // A level reference with its loop flag and difficulty; reads as its level.
 struct LevelDescriptor {
-    Game::Interface::Quillon::LevelConfigReference Level;
+    Game::Interface::Levels::LevelConfigReference Level;
     bool IsLoop = false;
-    Game::Interface::Quillon::Difficulty Difficulty = Game::Interface::Quillon::Difficulty::Normal;
+    Game::Interface::Levels::Difficulty Difficulty = Game::Interface::Levels::Difficulty::Normal;
 
-    operator const Game::Interface::Quillon::LevelConfigReference&() const { return Level; }
+    operator const Game::Interface::Levels::LevelConfigReference&() const { return Level; }
 };
 
 }  // namespace Game::Quillon

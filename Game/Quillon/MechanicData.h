@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "Core/Json/JsonConverterVector2Int.h"
 #include "Core/Json/JsonPolymorphicBase.h"
 #include "Engine/Scene/Math.h"
+#include "Game/Interface/Quillon/ICellMechanic.h"
 
 namespace Game::Quillon {
 
@@ -12,6 +15,10 @@ namespace Game::Quillon {
 class MechanicData : public virtual Core::Json::JsonPolymorphicBase {
 public:
     Engine::Scene::Vec2Int Position;
+
+    // A new, independent runtime mechanic of this entry, for the level's start; each kind
+    // also offers it typed as ToModel.
+    virtual std::shared_ptr<Game::Interface::Quillon::ICellMechanic> ToCellMechanic() const = 0;
 
     template <class V>
     void Describe(V& v) {

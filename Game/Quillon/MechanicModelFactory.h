@@ -22,15 +22,9 @@ public:
         std::shared_ptr<Game::Interface::Quillon::IExternalBoardMechanic> external;
     };
 
-    // Every stored kind whose record makes its own model.
+    // Every stored external kind; cell records make their own model (ToCellMechanic).
     static MechanicModelFactory Default();
 
-    template <class TData>
-    void Register() {
-        _cell[std::type_index(typeid(TData))] = [](const MechanicData& data) -> CellMechanicPtr {
-            return static_cast<const TData&>(data).ToModel();
-        };
-    }
     // An external record: its model is placed at its stored position minus the board origin.
     template <class TData>
     void RegisterExternal() {
@@ -43,11 +37,10 @@ public:
     }
 
     // Null when the record's kind makes no model here.
-    CellMechanicPtr Create(const MechanicData& data) const;
+    static CellMechanicPtr Create(const MechanicData& data) { return data.ToCellMechanic(); }
     ExternalModel CreateExternal(const ExternalMechanicData& data, Engine::Scene::Vec2Int origin) const;
 
 private:
-    std::unordered_map<std::type_index, std::function<CellMechanicPtr(const MechanicData&)>> _cell;
     std::unordered_map<std::type_index,
                        std::function<ExternalModel(const ExternalMechanicData&, Engine::Scene::Vec2Int)>>
         _external;

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "Game/Quillon/LevelConfigMigrator.h"
+#include "Game/Levels/LevelConfigMigrator.h"
 
 namespace Game::Quillon {
 
 // Version 3 made the early-win flag a custom rule object and withdrew the coin spawner.
-class MigratorV2ToV3 final : public LevelConfigMigrator {
+class MigratorV2ToV3 final : public Game::Levels::LevelConfigMigrator {
 public:
-    Game::Interface::Quillon::LevelConfigVersion From() const override {
-        return Game::Interface::Quillon::LevelConfigVersion(2);
+    Game::Interface::Levels::LevelConfigVersion From() const override {
+        return Game::Interface::Levels::LevelConfigVersion(2);
     }
-    Game::Interface::Quillon::LevelConfigVersion To() const override {
-        return Game::Interface::Quillon::LevelConfigVersion(3);
+    Game::Interface::Levels::LevelConfigVersion To() const override {
+        return Game::Interface::Levels::LevelConfigVersion(3);
     }
-    using LevelConfigMigrator::Migrate;
+    using Game::Levels::LevelConfigMigrator::Migrate;
     void Migrate(nlohmann::ordered_json& document) const override;
 
 protected:

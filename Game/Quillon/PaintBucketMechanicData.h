@@ -22,6 +22,10 @@ public:
         ApplyTo(*model);
         return model;
     }
+
+    std::shared_ptr<Game::Interface::Quillon::ICellMechanic> ToCellMechanic() const override {
+        return ToModel();
+    }
 };
 
 }  // namespace Game::Quillon

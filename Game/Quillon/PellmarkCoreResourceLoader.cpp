@@ -9,25 +9,28 @@
 #include "Engine/Assets/AssetSystem.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"
+#include "Game/Interface/GameFlow/EditorGameParams.h"
 #include "Game/Interface/Quillon/CoreStateContext.h"
-#include "Game/Interface/Quillon/EditorGameParams.h"
 #include "Game/Interface/Quillon/LevelEntry.h"
 #include "Game/Quillon/InvalidLevelException.h"
-#include "Game/Quillon/LevelConfig.h"
+#include "Game/Quillon/LevelData.h"
+#include "Game/Quillon/LevelFile.h"
 #include "Game/Quillon/QuillonCoreContextData.h"
 #include "Game/Quillon/QuillonJsonTypes.h"
 
 namespace Game::Quillon {
 
 using namespace Game::Interface::Quillon;
+using namespace Game::Interface::GameFlow;
+using namespace Game::Interface::Levels;
 using Game::Interface::Progression::IProgressionManager;
 
 namespace {
 
 // The level file's text as the JSON facade reads it; a reading error is logged and passed on.
-LevelConfig ReadLevel(const std::string& text) {
+LevelDocument ReadLevel(const std::string& text) {
     try {
-        return LevelConfig::Read(text);
+        return LevelFile::Read(text);
     } catch (const std::exception& error) {
         Engine::Log::Error(fmt::format("[Json] {}", error.what()));
         throw;
@@ -54,7 +57,7 @@ Engine::Tasks::Task<std::shared_ptr<LevelData>> PellmarkCoreResourceLoader::Load
     std::shared_ptr<const GameParams> params) {
     auto self = shared_from_this();
     if (auto editor = std::dynamic_pointer_cast<const EditorGameParams>(params)) {
-        co_return Checked(ReadLevel(editor->LevelContent).Data, editor->LevelID);
+        co_return Checked(ReadLevel(editor->LevelContent).DataAs<LevelData>(), editor->LevelID);
     }
     std::shared_ptr<ILevelInfo> info;
     if (params && params->LevelId != -1 && self->_progressionManager &&
@@ -76,7 +79,8 @@ Engine::Tasks::Task<std::shared_ptr<LevelData>> PellmarkCoreResourceLoader::Load
         const std::string name = handle.Location() ? handle.Location()->address : std::string();
         self->_loadedAsset = handle;
         self->_loadedAssetName = name;
-        co_return Checked(ReadLevel(*text).Data, name.empty() ? entry->Level.Guid().value_or("") : name);
+        co_return Checked(ReadLevel(*text).DataAs<LevelData>(),
+                          name.empty() ? entry->Level.Guid().value_or("") : name);
     }
     Engine::Log::Error("random");
     co_return nullptr;

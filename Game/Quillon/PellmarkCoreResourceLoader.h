@@ -5,8 +5,8 @@
 
 #include "Engine/Assets/AssetHandle.h"
 #include "Engine/Tasks/Task.h"
+#include "Game/Interface/GameFlow/GameParams.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
-#include "Game/Interface/Quillon/GameParams.h"
 #include "Game/Interface/Quillon/IStateResourceLoader.h"
 
 namespace Engine::Container {
@@ -41,7 +41,7 @@ public:
         std::shared_ptr<Core::Interface::GameState::IGameStateContext> context) override;
     // The level data, or null (logged "random") when the params name no level.
     Engine::Tasks::Task<std::shared_ptr<LevelData>> LoadLevelConfig(
-        std::shared_ptr<const Game::Interface::Quillon::GameParams> params);
+        std::shared_ptr<const Game::Interface::GameFlow::GameParams> params);
     // Releases the held level asset, once.
     void UnloadResources() override;
 

@@ -4,13 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "Game/Quillon/DirectionUtils.h"
-#include "Game/Quillon/PositionFormat.h"
 #include "Game/Quillon/QuillonGameContext.h"
 #include "Game/Quillon/TankBot.h"
 #include "Game/Quillon/TankTrace.h"
+#include "Game/Quillon/TeleportPartner.h"
 
 namespace Game::Quillon {
 
@@ -143,26 +141,16 @@ bool PlayerMechanicController::TryTeleport(PlayerMechanic& piece) {
     auto entry = cell->GetMechanic<TeleportMechanic>();
     if (!entry || entry == piece.LastPortal()) return false;
 
-    std::optional<MechanicSpot<TeleportMechanic>> exit;
-    for (const auto& spot : grid->GetMechanicSpots<TeleportMechanic>()) {
-        if (spot.Mechanic != entry && spot.Mechanic->GroupType() == entry->GroupType()) {
-            exit = spot;
-            break;
-        }
-    }
-    if (!exit) {
-        throw std::runtime_error(fmt::format("Teleport at {} of Group{} has no partner",
-                                             FormatPosition(piece.Position()),
-                                             static_cast<int>(entry->GroupType()) + 1));
-    }
-    if (!CanBeUsed(*exit)) return true;
+    const auto teleports = grid->GetMechanicSpots<TeleportMechanic>().ToVector();
+    const MechanicSpot<TeleportMechanic> exit = FindTeleportPartner(teleports, entry, piece.Position());
+    if (!CanBeUsed(exit)) return true;
 
     const Vec2Int from = piece.Position();
-    _board->MoveMechanic(_playerMechanic, from, exit->Position);
+    _board->MoveMechanic(_playerMechanic, from, exit.Position);
     piece.SetMoveProgress(0.f);
-    piece.SetPosition(exit->Position);
-    piece.SetNextPosition(exit->Position);
-    piece.SetLastPortal(exit->Mechanic);
+    piece.SetPosition(exit.Position);
+    piece.SetNextPosition(exit.Position);
+    piece.SetLastPortal(exit.Mechanic);
     entry->Activate();
     _onTeleportAnimation.Invoke(from);
     return true;

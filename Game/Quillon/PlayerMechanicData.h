@@ -27,6 +27,10 @@ public:
             value >= static_cast<int>(Direction::None) && value <= static_cast<int>(Direction::Right);
         return std::make_shared<PlayerMechanic>(known ? InitialDirection : Direction::None);
     }
+
+    std::shared_ptr<Game::Interface::Quillon::ICellMechanic> ToCellMechanic() const override {
+        return ToModel();
+    }
 };
 
 }  // namespace Game::Quillon

@@ -1,8 +1,7 @@
 #include "Game/Quillon/PlayerMechanicView.h"
 
-#include "Engine/Scene/TemplateRegistry.h"
-#include "Engine/Scene/Transform.h"
 #include "Engine/Tasks/CancellationToken.h"
+#include "Game/Quillon/MoverLook.h"
 
 namespace Game::Quillon {
 
@@ -34,11 +33,7 @@ void PlayerMechanicView::PlayStopAnimation() {
 
 void PlayerMechanicView::PlayTeleportAnimation(Engine::Scene::Vec3 worldPosition) {
     if (auto animator = _playerAnimator.lock()) animator->Play(TeleportState);
-    if (_teleportEffect.empty()) return;
-    auto parent = GetTransform() ? GetTransform()->Parent() : nullptr;
-    Engine::Scene::TemplateRegistry::Instance().Instantiate(
-        _teleportEffect, parent ? parent->GetGameObject() : nullptr, worldPosition,
-        Engine::Scene::Quaternion::Identity());
+    MoverLook::SpawnTeleportEffect(_teleportEffect, *this, worldPosition);
 }
 
 }  // namespace Game::Quillon

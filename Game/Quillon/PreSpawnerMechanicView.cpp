@@ -1,5 +1,6 @@
 #include "Game/Quillon/PreSpawnerMechanicView.h"
 
+#include "Game/Quillon/BoosterMechanic.h"
 #include "Game/Quillon/BotMechanic.h"
 
 namespace Game::Quillon {
@@ -19,7 +20,7 @@ const char* PreSpawnerMechanicView::StateName(StateType state) {
 PreSpawnerMechanicView::StateType PreSpawnerMechanicView::StateOf(
     const Game::Interface::Quillon::ICellMechanic* content) {
     if (!content) return StateType::Default;
-    if (IsBooster && IsBooster(*content)) return StateType::Booster;
+    if (dynamic_cast<const BoosterMechanic*>(content)) return StateType::Booster;
     if (dynamic_cast<const BotMechanic*>(content)) return StateType::Bot;
     return StateType::Default;
 }

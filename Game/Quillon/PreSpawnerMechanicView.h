@@ -30,10 +30,8 @@ public:
     void UnsetModel() { _model.reset(); }
     void SetState(StateType state);
 
-    // What the content is, for the look; boosters are told by the given test, as their
-    // kinds live with the boosters.
+    // What the content is, for the look.
     static StateType StateOf(const Game::Interface::Quillon::ICellMechanic* content);
-    static inline bool (*IsBooster)(const Game::Interface::Quillon::ICellMechanic&) = nullptr;
 
 private:
     std::weak_ptr<Core::UI::StateViewContainer> _container;

@@ -16,6 +16,8 @@
 namespace Game::Quillon {
 
 using namespace Game::Interface::Quillon;
+using namespace Game::Interface::GameFlow;
+using namespace Game::Interface::Levels;
 using Game::Interface::Progression::IProgressionManager;
 
 void QuillonGameContext::Inject(Engine::Container::Injector& injector) {

@@ -201,7 +201,7 @@ void QuillonGameplayManager::InitExternalMechanics(Vec2Int origin) {
 
 Difficulty QuillonGameplayManager::ReadDifficulty() const {
     if (!_services.progression || !_gameParams) return Difficulty::Normal;
-    std::shared_ptr<Game::Interface::Quillon::ILevelInfo> info;
+    std::shared_ptr<Game::Interface::Levels::ILevelInfo> info;
     if (!_services.progression->TryGetLevel(_gameParams->LevelGroupId, _gameParams->LevelId, info) || !info) {
         return Difficulty::Normal;
     }

@@ -7,6 +7,7 @@
 #include "Game/Quillon/FieldUtils.h"
 #include "Game/Quillon/PositionFormat.h"
 #include "Game/Quillon/TeleportMechanic.h"
+#include "Game/Quillon/TeleportPartner.h"
 
 namespace Game::Quillon {
 
@@ -203,19 +204,8 @@ TeleportPairs QuillonGrid::GetTeleportPairs() const {
     auto teleports = GetMechanicSpots<TeleportMechanic>().ToVector();
     for (const auto& spot : teleports) {
         if (pairs.contains(spot.Position)) continue;  // only a cell's first teleport counts
-        const MechanicSpot<TeleportMechanic>* partner = nullptr;
-        for (const auto& other : teleports) {
-            if (other.Mechanic != spot.Mechanic &&
-                other.Mechanic->GroupType() == spot.Mechanic->GroupType()) {
-                partner = &other;
-                break;
-            }
-        }
-        if (!partner)
-            throw std::runtime_error(fmt::format("Teleport at {} of Group{} has no partner",
-                                                 FormatPosition(spot.Position),
-                                                 static_cast<int>(spot.Mechanic->GroupType()) + 1));
-        pairs.emplace(spot.Position, GetCellPosition(partner->Mechanic));
+        const auto& partner = FindTeleportPartner(teleports, spot.Mechanic, spot.Position);
+        pairs.emplace(spot.Position, GetCellPosition(partner.Mechanic));
     }
     return pairs;
 }

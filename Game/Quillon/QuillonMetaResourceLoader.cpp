@@ -10,6 +10,7 @@
 namespace Game::Quillon {
 
 using namespace Game::Interface::Quillon;
+using namespace Game::Interface::Levels;
 using Game::Interface::Progression::IProgressionManager;
 
 void QuillonMetaResourceLoader::Inject(Engine::Container::Injector& injector) {

@@ -3,34 +3,28 @@
 #include <memory>
 
 #include "Game/Quillon/MechanicData.h"
+#include "Game/Quillon/SpawnerSetupData.h"
 
 namespace Game::Quillon {
 
 // The stored record of a spawner of kind T; ToModel makes the spawner and sets it up.
 template <class T>
-class SpawnerMechanicData : public MechanicData {
+class SpawnerMechanicData : public MechanicData, public SpawnerSetupData {
 public:
-    int SpawnDelay = 1;
-    int RespawnDelay = 3;
-    bool RespawnLock = true;
-    int SpawnLimit = 0;
-
     template <class V>
     void Describe(V& v) {
         MechanicData::Describe(v);
-        v("SpawnDelay", SpawnDelay);
-        v("RespawnDelay", RespawnDelay);
-        v("RespawnLock", RespawnLock);
-        v("SpawnLimit", SpawnLimit);
+        DescribeSetup(v);
     }
-
-    virtual bool GetRespawnLock() const { return RespawnLock; }
 
     std::shared_ptr<T> ToModel() const {
         auto spawner = MakeSpawner();
-        spawner->Setup(static_cast<float>(SpawnDelay), static_cast<float>(RespawnDelay), GetRespawnLock(),
-                       SpawnLimit);
+        SetupSpawner(*spawner);
         return spawner;
+    }
+
+    std::shared_ptr<Game::Interface::Quillon::ICellMechanic> ToCellMechanic() const override {
+        return ToModel();
     }
 
 protected:

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Game/Quillon/BoosterMechanicController.h"
-#include "Game/Quillon/ISpeedUpTarget.h"
+#include "Game/Quillon/PlayerMechanic.h"
 #include "Game/Quillon/SpeedUpMechanic.h"
 
 namespace Game::Quillon {
@@ -11,7 +11,7 @@ namespace Game::Quillon {
 class SpeedUpMechanicController final : public BoosterMechanicController<SpeedUpMechanic> {
 public:
     // The piece is held weakly: it belongs to the board, not to its boosters.
-    explicit SpeedUpMechanicController(std::weak_ptr<ISpeedUpTarget> player) : _player(std::move(player)) {}
+    explicit SpeedUpMechanicController(std::weak_ptr<PlayerMechanic> player) : _player(std::move(player)) {}
 
 protected:
     void ActivateBooster(SpeedUpMechanic& booster) override {
@@ -21,7 +21,7 @@ protected:
     }
 
 private:
-    std::weak_ptr<ISpeedUpTarget> _player;
+    std::weak_ptr<PlayerMechanic> _player;
 };
 
 }  // namespace Game::Quillon

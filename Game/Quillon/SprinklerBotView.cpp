@@ -7,25 +7,21 @@
 
 namespace Game::Quillon {
 
-void SprinklerBotView::SetModel(std::shared_ptr<SprinklerBot> model) {
-    UnsetModel();
-    _model = std::move(model);
-    if (!_model) return;
+void SprinklerBotView::OnModelSet() {
+    BotMechanicView<SprinklerBot>::OnModelSet();
     _directionHandle =
-        _model->OnChangeDirection().Add([this](Engine::Scene::Vec2Int offset) { Aim(offset); });
-    Aim(_model->CurrentTargetOffset());
+        Model()->OnChangeDirection().Add([this](Engine::Scene::Vec2Int offset) { Aim(offset); });
+    Aim(Model()->CurrentTargetOffset());
 }
 
-void SprinklerBotView::UnsetModel() {
-    if (!_model) return;
-    _model->OnChangeDirection().Remove(_directionHandle);
-    _model.reset();
+void SprinklerBotView::OnModelUnset() {
+    Model()->OnChangeDirection().Remove(_directionHandle);
 }
 
 void SprinklerBotView::Startup() {
     if (auto animator = _sprinklerAnimator.lock()) animator->SetBool(StartedParameter, true);
-    if (_model) {
-        Aim(_model->CurrentTargetOffset());
+    if (Model()) {
+        Aim(Model()->CurrentTargetOffset());
     } else {
         TurnTable(_startAngleOffset);
     }

@@ -4,15 +4,15 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Runtime/Signal.h"
-#include "Engine/Scene/Component.h"
 #include "Engine/Scene/Math.h"
 #include "Engine/Scene/Transform.h"
+#include "Game/Quillon/BotMechanicView.h"
 #include "Game/Quillon/SprinklerBot.h"
 
 namespace Game::Quillon {
 
 // Turns the sprinkler's table towards the cell it sprays next; "Far" for the outer ring.
-class SprinklerBotView : public Engine::Scene::Component {
+class SprinklerBotView final : public BotMechanicView<SprinklerBot> {
 public:
     static constexpr const char* FarParameter = "Far";
     static constexpr const char* StartedParameter = "Started";
@@ -24,16 +24,14 @@ public:
     // Degrees added to the aim angle, for the art's own orientation.
     void SetStartAngleOffset(float degrees) { _startAngleOffset = degrees; }
 
-    const std::shared_ptr<SprinklerBot>& Model() const { return _model; }
-    void SetModel(std::shared_ptr<SprinklerBot> model);
-    void UnsetModel();
     // For a sprinkler a spawner adds during play.
     void Startup();
     // Table angle atan2(y, x) in degrees plus the offset; "Far" when max(|x|, |y|) is 2.
     void Aim(Engine::Scene::Vec2Int offset);
 
 protected:
-    void OnDestroy() override { UnsetModel(); }
+    void OnModelSet() override;
+    void OnModelUnset() override;
 
 private:
     void TurnTable(float degrees);
@@ -41,7 +39,6 @@ private:
     std::weak_ptr<Engine::Scene::Transform> _turningTable;
     std::weak_ptr<Engine::Animation::Animator> _sprinklerAnimator;
     float _startAngleOffset = 0.f;
-    std::shared_ptr<SprinklerBot> _model;
     Engine::Runtime::Signal<Engine::Scene::Vec2Int>::Handle _directionHandle = 0;
 };
 

@@ -6,37 +6,40 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/GameObject.h"
+#include "Game/Quillon/MoverLook.h"
 #include "Game/Quillon/TankBot.h"
 
 namespace Game::Quillon {
 
-// The look of a tank: the frozen look of the freeze-bots booster and the teleport animation.
+// The look of a tank: the frozen look of the freeze-bots booster and the teleport
+// animation, and no destroy look.
 class TankBotView : public Engine::Scene::Component {
 public:
-    static constexpr const char* FrozenParameter = "Frozen";
-    static constexpr const char* FrostState = "Player_Frost";
-    static constexpr const char* TeleportState = "Player_Teleportation";
+    static constexpr const char* FrozenParameter = MoverLook::FrozenParameter;
 
-    void SetAnimator(const std::shared_ptr<Engine::Animation::Animator>& animator) { _animator = animator; }
-    void SetSnowImage(const std::shared_ptr<Engine::Scene::GameObject>& image) { _snowImage = image; }
+    void SetAnimator(const std::shared_ptr<Engine::Animation::Animator>& animator) {
+        _look.SetAnimator(animator);
+    }
+    void SetSnowImage(const std::shared_ptr<Engine::Scene::GameObject>& image) { _look.SetSnowImage(image); }
     // Template address of the teleport effect; empty for none.
-    void SetTeleportEffect(std::string address) { _teleportEffect = std::move(address); }
+    void SetTeleportEffect(std::string address) { _look.SetTeleportEffect(std::move(address)); }
 
     const std::shared_ptr<TankBot>& Model() const { return _model; }
-    void SetModel(std::shared_ptr<TankBot> model);
+    void SetModel(std::shared_ptr<TankBot> model) {
+        _model = std::move(model);
+        _look.ShowSnow(false);
+    }
     void UnsetModel() { _model.reset(); }
 
     // The freeze-bots booster starts and ends.
-    void ActivateStopBot();
-    void DeactivateStopBot();
-    void PlayTeleportAnimation(Engine::Scene::Vec3 worldPosition);
+    void ActivateStopBot() { _look.ActivateStopBot(); }
+    void DeactivateStopBot() { _look.DeactivateStopBot(); }
+    void PlayTeleportAnimation(Engine::Scene::Vec3 worldPosition) {
+        _look.PlayTeleportAnimation(*this, worldPosition);
+    }
 
 private:
-    void ShowSnow(bool shown);
-
-    std::weak_ptr<Engine::Animation::Animator> _animator;
-    std::weak_ptr<Engine::Scene::GameObject> _snowImage;
-    std::string _teleportEffect;
+    MoverLook _look;
     std::shared_ptr<TankBot> _model;
 };
 

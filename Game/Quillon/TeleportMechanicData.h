@@ -20,6 +20,10 @@ public:
     std::shared_ptr<TeleportMechanic> ToModel() const {
         return std::make_shared<TeleportMechanic>(GroupType);
     }
+
+    std::shared_ptr<Game::Interface::Quillon::ICellMechanic> ToCellMechanic() const override {
+        return ToModel();
+    }
 };
 
 }  // namespace Game::Quillon

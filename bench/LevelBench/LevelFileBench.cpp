@@ -5,7 +5,7 @@
 
 #include "Game/Quillon/CoinMechanicData.h"
 #include "Game/Quillon/DecorationMechanicData.h"
-#include "Game/Quillon/LevelConfig.h"
+#include "Game/Quillon/LevelFile.h"
 #include "Game/Quillon/PlayerMechanicData.h"
 #include "Game/Quillon/QuillonGrid.h"
 #include "Game/Quillon/SpeedUpMechanicData.h"
@@ -30,30 +30,18 @@ std::shared_ptr<T> At(Vec2Int position) {
 
 // A 20x30 board with 40 mechanics of the common kinds, as the editor writes it.
 std::string LevelText() {
-    LevelConfig config;
-    config.Version = LevelData::VERSION;
-    config.Data = std::make_shared<LevelData>();
+    LevelDocument config;
+    LevelDocument::SetData(config, std::make_shared<LevelData>(), LevelData::VERSION);
     for (int x = 0; x < Width; ++x)
-        for (int y = 0; y < Height; ++y) config.Data->Cells.push_back({{x, y}});
-    config.Data->AddMechanic(At<PlayerMechanicData>({0, 0}));
-    for (int i = 0; i < 10; ++i) config.Data->AddMechanic(At<TankBotData>({19, i * 3}));
-    for (int i = 0; i < 10; ++i) config.Data->AddMechanic(At<CoinMechanicData>({i * 2, 15}));
-    for (int i = 0; i < 6; ++i) config.Data->AddMechanic(At<SprinklerSpawnerData>({10, i * 5}));
-    for (int i = 0; i < 6; ++i) config.Data->AddMechanic(At<SpeedUpMechanicData>({5, i * 5 + 1}));
-    for (int i = 0; i < 4; ++i) config.Data->AddMechanic(At<TeleportMechanicData>({i, 29}));
-    for (int i = 0; i < 3; ++i) config.Data->AddMechanic(At<DecorationMechanicData>({15, i * 9 + 2}));
-    return config.Write();
-}
-
-std::shared_ptr<Game::Interface::Quillon::ICellMechanic> Build(const MechanicData& data) {
-    if (auto* d = dynamic_cast<const PlayerMechanicData*>(&data)) return d->ToModel();
-    if (auto* d = dynamic_cast<const TankBotData*>(&data)) return d->ToModel();
-    if (auto* d = dynamic_cast<const CoinMechanicData*>(&data)) return d->ToModel();
-    if (auto* d = dynamic_cast<const SprinklerSpawnerData*>(&data)) return d->ToModel();
-    if (auto* d = dynamic_cast<const SpeedUpMechanicData*>(&data)) return d->ToModel();
-    if (auto* d = dynamic_cast<const TeleportMechanicData*>(&data)) return d->ToModel();
-    if (auto* d = dynamic_cast<const DecorationMechanicData*>(&data)) return d->ToModel();
-    return nullptr;
+        for (int y = 0; y < Height; ++y) config.Data()->Cells.push_back({{x, y}});
+    config.Data()->AddMechanic(At<PlayerMechanicData>({0, 0}));
+    for (int i = 0; i < 10; ++i) config.Data()->AddMechanic(At<TankBotData>({19, i * 3}));
+    for (int i = 0; i < 10; ++i) config.Data()->AddMechanic(At<CoinMechanicData>({i * 2, 15}));
+    for (int i = 0; i < 6; ++i) config.Data()->AddMechanic(At<SprinklerSpawnerData>({10, i * 5}));
+    for (int i = 0; i < 6; ++i) config.Data()->AddMechanic(At<SpeedUpMechanicData>({5, i * 5 + 1}));
+    for (int i = 0; i < 4; ++i) config.Data()->AddMechanic(At<TeleportMechanicData>({i, 29}));
+    for (int i = 0; i < 3; ++i) config.Data()->AddMechanic(At<DecorationMechanicData>({15, i * 9 + 2}));
+    return LevelFile::Write(config);
 }
 
 // Read the document (migration check included), validate it, build the grid and every
@@ -61,13 +49,13 @@ std::shared_ptr<Game::Interface::Quillon::ICellMechanic> Build(const MechanicDat
 void BM_ParseAndBuildLevel(benchmark::State& state) {
     const std::string text = LevelText();
     for (auto _ : state) {
-        LevelConfig config = LevelConfig::Read(text);
-        config.Data->Validate("bench");
-        const BoardBounds bounds = config.Data->GridBounds();
-        auto grid = std::make_shared<QuillonGrid>(bounds.Size.x, bounds.Size.y, config.Data->Cells,
+        LevelDocument config = LevelFile::Read(text);
+        config.Data()->Validate("bench");
+        const BoardBounds bounds = config.Data()->GridBounds();
+        auto grid = std::make_shared<QuillonGrid>(bounds.Size.x, bounds.Size.y, config.Data()->Cells,
                                                   Vec2Int{bounds.Position.x, bounds.Position.y});
-        for (const auto& mechanic : config.Data->Mechanics) {
-            if (auto model = Build(*mechanic))
+        for (const auto& mechanic : config.Data()->Mechanics) {
+            if (auto model = mechanic->ToCellMechanic())
                 grid->RequireCell(mechanic->Position)->AddMechanic(std::move(model));
         }
         benchmark::DoNotOptimize(grid);

@@ -20,11 +20,24 @@ namespace {
 class FixedProgression final : public Game::Interface::Progression::IProgressionManager {
 public:
     bool TryGetLevel(const std::string&, int,
-                     std::shared_ptr<Game::Interface::Quillon::ILevelInfo>&) const override {
+                     std::shared_ptr<Game::Interface::Levels::ILevelInfo>&) const override {
         return false;
     }
     std::string ActiveGroupID() const override { return {}; }
-    std::shared_ptr<Game::Interface::Quillon::ILevelInfo> GetCurrentLevel() const override { return nullptr; }
+    std::shared_ptr<Game::Interface::Levels::ILevelInfo> GetCurrentLevel() const override { return nullptr; }
+    int ActiveGroupLoop() const override { return 0; }
+    int GroupLevelID() const override { return 0; }
+    int WinStreak() const override { return 0; }
+    int LoseStreak() const override { return 0; }
+    bool DeferredLose() const override { return false; }
+    std::shared_ptr<Game::Interface::Levels::ILevelInfo> GetProgressionLevel(int) const override {
+        return nullptr;
+    }
+    void LevelWin(bool) override {}
+    void LevelStart() override {}
+    void LevelLose() override {}
+    void ResetStats() override {}
+    void Deferred(int, bool) override {}
     int GlobalLevelID() const override { return 40; }
 };
 

@@ -7,14 +7,21 @@
 #include <vector>
 
 #include "Apps/Game/Composition/EmptyState.h"
+#include "Apps/Game/Composition/LevelListConfig.h"
 #include "Core/ActionQueue/ActionQueueInstaller.h"
 #include "Core/ActionQueue/ActionQueueSettingsInstaller.h"
+#include "Core/Admin/Panel/CheatPanelInstaller.h"
+#include "Core/Admin/Panel/CheatPanelTemplates.h"
+#include "Core/Advert/AdvertConfig.h"
+#include "Core/Advert/AdvertInstaller.h"
 #include "Core/Analytics/QAN.h"
 #include "Core/Audio/AudioInstaller.h"
 #include "Core/Audio/AudioPlaybackController.h"
+#include "Core/Automation/AutomationInstaller.h"
 #include "Core/Bootstrapper/BootstrapperInstaller.h"
 #include "Core/Cache/CacheInstaller.h"
 #include "Core/Common/Device/BuildConstants.h"
+#include "Core/Common/Device/Constants.h"
 #include "Core/Common/Device/Device.h"
 #include "Core/Common/Scene/EventSystemContainer.h"
 #include "Core/Diagnostics/Diagnostics.h"
@@ -23,6 +30,7 @@
 #include "Core/Events/EventLayer.h"
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
+#include "Core/GDPR/GDPRInstaller.h"
 #include "Core/GameState/GameStateConfig.h"
 #include "Core/GameState/GameStateInstaller.h"
 #include "Core/GameState/StateSceneContext.h"
@@ -31,6 +39,7 @@
 #include "Core/Interface/GameStarter/IGameStarter.h"
 #include "Core/Interface/GameState/IGameStateManager.h"
 #include "Core/Interface/GameState/InitState.h"
+#include "Core/Interface/Localization/ILocalizationManager.h"
 #include "Core/Items/ItemsInstaller.h"
 #include "Core/Items/ItemsSettingsInstaller.h"
 #include "Core/Launcher/Launcher.h"
@@ -53,16 +62,17 @@
 #include "Core/Transitions/TransitionsInstaller.h"
 #include "Core/Triggers/TriggersInstaller.h"
 #include "Core/UI/AlertTemplates.h"
-#include "Core/UI/HUDInstaller.h"
 #include "Core/UI/HUDTemplates.h"
+#include "Core/UI/LayoutTemplates.h"
 #include "Core/UI/NoticeTemplates.h"
+#include "Core/UI/QuitManager.h"
 #include "Core/UI/TextNoticeModel.h"
 #include "Core/UI/TimeoutScreenTemplates.h"
 #include "Core/UI/TooltipTemplates.h"
 #include "Core/UI/UICanvas.h"
 #include "Core/UI/UIInstaller.h"
 #include "Core/UI/UIPool.h"
-#include "Core/UI/WindowInstaller.h"
+#include "Core/UI/WindowWidgets.h"
 #include "Engine/Assets/ConfigText.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Container/Container.h"
@@ -75,11 +85,16 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/Sdk/AdMediation.h"
 #include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Game/Advert/AdvertOverlay.h"
+#include "Game/App/ProfileDataMigration.h"
+#include "Game/App/ProfileJsonMigration.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
+#include "Game/Progression/ProgressionInstaller.h"
 #include "Game/Progression/ProgressionRequirementTypes.h"
 #include "Game/Quorrel/QuorrelLauncher.h"
 
@@ -235,6 +250,17 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     project.Install(localizationSettings);
     project.Install<Core::Localization::LocalizationInstaller>();
     project.Install<Core::Profile::ProfileInstaller>();
+    // A profile of an older app version passes both migrations and is stamped before use.
+    project.Bind<Core::Profile::IProfileJsonMigration, ::Game::App::ProfileJsonMigration>()
+        .To<::Game::App::ProfileJsonMigration>()
+        .AsSingle();
+    project.Bind<Core::Profile::IProfileDataMigration, ::Game::App::ProfileDataMigration>()
+        .To<::Game::App::ProfileDataMigration>()
+        .AsSingle();
+    // The level progression over the shipped level list.
+    project.Bind<::Game::Interface::Progression::IProgressionConfig>().FromInstance(
+        LevelListConfig::FromAsset(LevelList));
+    project.Install<::Game::Progression::ProgressionInstaller>();
     // The desktop's haptics SDK has no vibrator: the service runs unavailable and plays nothing.
     project.Install<Core::Haptic::HapticVibrationPlayerInstaller>();
     project.Install<Core::Haptic::HapticInstaller>();
@@ -250,6 +276,14 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     project.Install(itemSettings);
     project.Install<Core::Items::ItemsInstaller>();
     project.Install<Core::Audio::AudioInstaller>();
+    // Advertising: the automation's parameters ("no_ads"), the mediation stand-in with the
+    // shipped placements, its start-up with the consent answer, and the privacy consent.
+    project.Install<Core::Automation::AutomationInstaller>();
+    Core::Advert::AdvertInstaller adverts(Engine::Assets::ReadSettings(
+        AdvertSettings, "[Advert]", true, Core::Advert::AdvertConfig{},
+        [](const std::string& text) { return Core::Advert::AdvertConfig::FromJson(text); }));
+    project.Install(adverts);
+    project.Install<Core::GDPR::GDPRInstaller>();
     Core::Quorrel::QuorrelInstaller liveOps;
     liveOps.AddLauncher<::Game::Quorrel::QuorrelLauncher>();
     project.Install(liveOps);
@@ -272,9 +306,12 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     project.Install<Core::ActionQueue::ActionQueueInstaller>();
     project.Install<Core::Triggers::TriggersInstaller>();
     project.Install<Core::UI::UIInstaller>();
-    // The window manager, the veil stack, the tutorial lock and the alert templates.
-    project.Install<Core::UI::WindowInstaller>();
-    project.Install<Core::UI::HUDInstaller>();
+    // Window views that set HUD widgets do so while they are open; the HUD's back key asks
+    // before quitting.
+    project.Bind<Core::UI::IWindowWidgets>().To<Core::UI::WindowWidgets>().AsSingle();
+    project.Bind<Core::Interface::UI::IQuitManager>().To<Core::UI::QuitManager>().AsSingle().NonLazy();
+    // Admin builds: the cheat panel over every state (F12), showing every bound cheat provider.
+    if (Core::Common::Constants::Admin()) project.Install<Core::Admin::Panel::CheatPanelInstaller>();
     project.Install<Core::Cache::CacheInstaller>();
     project.Install<Core::Transitions::TransitionsInstaller>();
     ::Game::CoreKernel::FeatureUnlock::FeatureUnlockInstaller featureUnlock(
@@ -309,13 +346,20 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     auto& scenes = Engine::Scene::SceneManager::Instance();
     scenes.SetParentContainer(game->_project);
     std::weak_ptr<Engine::Audio::AudioSystem> mixer = game->_audio;
-    scenes.RegisterScene(LauncherScene, [mixer](Engine::Scene::Scene&) {
-        // The first scene carries the playback controller, which then outlives every scene load.
-        auto audio = GameObject::Create("AudioPlaybackController");
-        audio->AddComponent<Core::Audio::AudioPlaybackController>()->SetSystem(mixer.lock());
-        auto launcher = GameObject::Create("Launcher")->AddComponent<Core::Launcher::Launcher>();
-        launcher->SetBootstrapScene(BootstrapScene);
-    });
+    ::Game::Advert::AdvertOverlay::RegisterTemplate();
+    scenes.RegisterScene(
+        LauncherScene, [mixer, weakProject = std::weak_ptr(game->_project)](Engine::Scene::Scene&) {
+            // The first scene carries the playback controller, which then outlives every scene load.
+            auto audio = GameObject::Create("AudioPlaybackController");
+            audio->AddComponent<Core::Audio::AudioPlaybackController>()->SetSystem(mixer.lock());
+            // So does the overlay of a playing ad, above every state's UI.
+            if (auto project = weakProject.lock())
+                ::Game::Advert::AdvertOverlay::Place(
+                    project->Resolve<Engine::Sdk::AdMediation>(),
+                    project->TryResolve<Core::Interface::Localization::ILocalizationManager>());
+            auto launcher = GameObject::Create("Launcher")->AddComponent<Core::Launcher::Launcher>();
+            launcher->SetBootstrapScene(BootstrapScene);
+        });
     std::weak_ptr<Engine::Container::Container> weakProject = game->_project;
     scenes.RegisterScene(BootstrapScene, [weakProject](Engine::Scene::Scene& scene) {
         auto events = GameObject::Create("EventSystem");
@@ -328,10 +372,12 @@ std::shared_ptr<GameComposition> GameComposition::Build(
             Core::Transitions::TransitionTemplates::PlaceInitialScreen(*project);
     });
     scenes.RegisterScene(EmptyScene, BuildEmptyScene);
+    Core::UI::AlertTemplates::Register();
     Core::UI::NoticeTemplates::Register();
     Core::UI::TimeoutScreenTemplates::Register();
     Core::UI::TooltipTemplates::Register();
     Core::UI::HUDTemplates::Register();
+    Core::UI::LayoutTemplates::Register();
 
     // The containers' tick roles (the profile's late-tick save, the action queue) run with the frame.
     game->_ticks = std::make_shared<Ticks>();
@@ -372,6 +418,8 @@ void GameComposition::Shutdown() {
     Engine::Scene::TemplateRegistry::Instance().Unregister(EmptyStateContextTemplate);
     Engine::Scene::TemplateRegistry::Instance().Unregister(Core::UI::TextNoticeModel::Address);
     Core::UI::AlertTemplates::Unregister();
+    ::Game::Advert::AdvertOverlay::UnregisterTemplate();
+    if (Core::Common::Constants::Admin()) Core::Admin::Panel::CheatPanelTemplates::Unregister();
     _project.reset();
     _root->Teardown();
     _root.reset();

@@ -40,6 +40,10 @@ public:
     static constexpr const char* FeatureUnlockSettings = "FeatureUnlock/FeatureUnlockSettings";
     // The catalog address of the game's item configuration (currencies, items, initial grant).
     static constexpr const char* ItemSettings = "Items/ItemConfig";
+    // The progression's level list, until the balance configuration lands.
+    static constexpr const char* LevelList = "Progression/LevelList";
+    // The catalog address of the ad configuration (the placements the game calls).
+    static constexpr const char* AdvertSettings = "Advert/AdvertConfig";
     // The catalog address of the first state's audio config (its music loop).
     static constexpr const char* HomeAudio = "Audio/HomeAudio";
 

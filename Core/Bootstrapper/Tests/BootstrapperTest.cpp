@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Advert/AdvertInstaller.h"
 #include "Core/Bootstrapper/Bootstrapper.h"
 #include "Core/Bootstrapper/BootstrapperInstaller.h"
 #include "Core/Common/Device/Constants.h"
@@ -19,6 +20,7 @@
 #include "Core/Events/EventLayer.h"
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
+#include "Core/GDPR/GDPRInstaller.h"
 #include "Core/Interface/GameStarter/IGameStarter.h"
 #include "Core/Interface/Setup/RequiredSetup.h"
 #include "Core/Interface/Setup/SetupEvent.h"
@@ -128,6 +130,9 @@ protected:
         Core::Diagnostics::DiagnosticsInstaller diagnosticsInstaller(diagnostics);
         project->Install(diagnosticsInstaller);
         project->Install<Core::Setup::PendingServicesInstaller>();
+        Core::Advert::AdvertInstaller adverts{Core::Advert::AdvertConfig{}};
+        project->Install(adverts);
+        project->Install<Core::GDPR::GDPRInstaller>();
         project->Install<Core::Localization::LocalizationInstaller>();
         Core::Interface::Setup::SetupFactory<ProfileLoader>::Bind(*project);
         Core::Interface::Setup::SetupFactory<AudioSetup>::Bind(*project);
@@ -196,7 +201,7 @@ TEST_F(BootstrapperTest, TheStartSequenceSendsItsSignalsAfterEachStep) {
     std::vector<std::string> traced;
     for (auto& span : transaction->Children()[1]->Children()) traced.push_back(span->Operation());
     EXPECT_THAT(traced, ::testing::UnorderedElementsAre("ProfileLoader", "LocalizationManager",
-                                                        "PendingLeaderboardSetup", "PendingGDPRSetup",
+                                                        "PendingLeaderboardSetup", "GDPRManager",
                                                         "PendingManifestSetup"));
 }
 

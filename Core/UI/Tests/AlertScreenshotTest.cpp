@@ -4,9 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/Interface/Localization/ILocalizationManager.h"
 #include "Core/UI/AlertWindow.h"
+#include "Core/UI/HUDManager.h"
+#include "Core/UI/HUDTemplates.h"
+#include "Core/UI/Tests/ScreenshotFrame.h"
 #include "Core/UI/Tests/WindowTesting.h"
+#include "Core/UI/TopBarHUD.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Texture.h"
@@ -21,24 +26,8 @@ namespace {
 using namespace WindowTesting;
 using Engine::Render::Rgba8;
 
-bool Near(Rgba8 a, Rgba8 b, int tolerance = 14) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
-
-class Frame {
-public:
-    explicit Frame(const std::string& path) : _texture(Engine::Render::Texture::Load(path)) {}
-    bool Valid() const { return _texture && _texture->Width() == 540 && _texture->Height() == 960; }
-    Rgba8 At(int x, int yFromTop) const {
-        std::size_t i = (static_cast<std::size_t>(yFromTop) * 540 + x) * 4;
-        const auto& p = _texture->Pixels();
-        return Rgba8{p[i], p[i + 1], p[i + 2], p[i + 3]};
-    }
-
-private:
-    std::shared_ptr<Engine::Render::Texture> _texture;
-};
+using ScreenshotTesting::Frame;
+using ScreenshotTesting::Near;
 
 // Every key reads as itself.
 class Texts final : public Core::Interface::Localization::ILocalizationManager {
@@ -68,7 +57,7 @@ protected:
     }
 };
 
-TEST_F(AlertScreenshotTest, AnAlertDrawsItsVeilPanelTitleBandAndButtonOverTheHud) {
+TEST_F(AlertScreenshotTest, AnAlertDrawsItsVeilPanelTitleBandAndButtonOverTheTopBarHud) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Engine::Host::HostOptions options;
@@ -80,18 +69,26 @@ TEST_F(AlertScreenshotTest, AnAlertDrawsItsVeilPanelTitleBandAndButtonOverTheHud
         scaler->SetReferenceResolution({1080.f, 1920.f});
         scaler->SetMatchWidthOrHeight(0.f);
     }
-    // A plain full-screen panel stands for the HUD.
-    auto hud = Engine::Scene::GameObject::CreateUI("HUD", canvas->GetGameObject());
-    auto rect = hud->GetRectTransform();
+    // The state's backdrop, and over it the kit's HUD.
+    auto backdrop = Engine::Scene::GameObject::CreateUI("Backdrop", canvas->GetGameObject());
+    auto rect = backdrop->GetRectTransform();
     rect->SetAnchorMin({0.f, 0.f});
     rect->SetAnchorMax({1.f, 1.f});
     rect->SetSizeDelta({0.f, 0.f});
-    hud->AddComponent<Engine::UI::Image>()->SetColor(Engine::Render::ColorFromHex("#3D8BFF"));
+    backdrop->AddComponent<Engine::UI::Image>()->SetColor(Engine::Render::ColorFromHex("#3D8BFF"));
+    Core::UI::HUDTemplates::Register();
+    auto hud = std::dynamic_pointer_cast<Core::UI::HUDManager>(
+        container->Resolve<Core::Interface::GameState::IHUDManager>());
+    auto finish = [&](const Engine::Tasks::Task<>& task) {
+        for (int i = 0; i < 600 && !task.IsCompleted(); ++i) host->Step();
+        return task.IsCompletedSuccessfully();
+    };
+    ASSERT_TRUE(finish(hud->CreateHUD<Core::UI::TopBarHUD>(Core::UI::TopBarHUD::Address)));
+    ASSERT_TRUE(finish(hud->Show()));
 
     auto model = std::make_shared<Core::UI::AlertWindowModel>("alert.title", "alert.text");
     windows->ShowInstant(model);
-    for (int i = 0; i < 600 && !model->ShowCompletion().IsCompleted(); ++i) host->Step();
-    ASSERT_TRUE(model->ShowCompletion().IsCompletedSuccessfully());
+    ASSERT_TRUE(finish(model->ShowCompletion()));
     for (int i = 0; i < 5; ++i) host->Step();
     const std::string path = Engine::Testing::ScratchFolder().string() + "/alert-window.png";
     host->RequestScreenshot(path);
@@ -102,6 +99,9 @@ TEST_F(AlertScreenshotTest, AnAlertDrawsItsVeilPanelTitleBandAndButtonOverTheHud
     // The veil (#10113A at 80 %) over the HUD's blue.
     EXPECT_TRUE(Near(shot.At(20, 100), Rgba8{25, 41, 97, 255})) << "the veil dims the HUD";
     EXPECT_TRUE(Near(shot.At(20, 900), Rgba8{25, 41, 97, 255}));
+    // The top bar's coin (#FFC83D) under the same veil.
+    EXPECT_TRUE(Near(shot.At(53, 50), Rgba8{64, 54, 59, 255})) << "the HUD's coin, dimmed";
+    EXPECT_TRUE(Near(shot.At(102, 28), Rgba8{19, 20, 63, 255})) << "the coin pill, dimmed";
     EXPECT_TRUE(Near(shot.At(70, 340), Rgba8::FromHex("#5A4FCF"))) << "the title band";
     EXPECT_TRUE(Near(shot.At(60, 480), Rgba8::FromHex("#FFFFFF"), 20)) << "the panel";
     // The one button sits in the middle of its row; no decline button beside it.
@@ -110,8 +110,9 @@ TEST_F(AlertScreenshotTest, AnAlertDrawsItsVeilPanelTitleBandAndButtonOverTheHud
     EXPECT_TRUE(Near(shot.At(110, 590), Rgba8::FromHex("#FFFFFF"), 20)) << "no decline button";
     EXPECT_TRUE(Near(shot.At(430, 590), Rgba8::FromHex("#FFFFFF"), 20));
     windows->Hide(model);
-    for (int i = 0; i < 600 && !model->HideCompletion().IsCompleted(); ++i) host->Step();
-    EXPECT_TRUE(model->HideCompletion().IsCompletedSuccessfully());
+    EXPECT_TRUE(finish(model->HideCompletion()));
+    ASSERT_TRUE(finish(hud->Hide()));
+    hud->RemoveHUD();
 }
 
 }  // namespace

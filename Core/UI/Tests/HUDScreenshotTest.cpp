@@ -5,9 +5,10 @@
 #include <string>
 
 #include "Core/Events/EventLayer.h"
-#include "Core/UI/HUDInstaller.h"
+#include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/UI/HUDManager.h"
 #include "Core/UI/HUDTemplates.h"
+#include "Core/UI/Tests/ScreenshotFrame.h"
 #include "Core/UI/TopBarHUD.h"
 #include "Core/UI/UICanvas.h"
 #include "Core/UI/UIInstaller.h"
@@ -32,24 +33,8 @@ namespace {
 
 using Engine::Render::Rgba8;
 
-bool Near(Rgba8 a, Rgba8 b, int tolerance = 14) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
-
-class Frame {
-public:
-    explicit Frame(const std::string& path) : _texture(Engine::Render::Texture::Load(path)) {}
-    bool Valid() const { return _texture && _texture->Width() == 540 && _texture->Height() == 960; }
-    Rgba8 At(int x, int yFromTop) const {
-        std::size_t i = (static_cast<std::size_t>(yFromTop) * 540 + x) * 4;
-        const auto& p = _texture->Pixels();
-        return Rgba8{p[i], p[i + 1], p[i + 2], p[i + 3]};
-    }
-
-private:
-    std::shared_ptr<Engine::Render::Texture> _texture;
-};
+using ScreenshotTesting::Frame;
+using ScreenshotTesting::Near;
 
 // The top bar over a plain background: the three counters where the layout puts them (the
 // window is half the reference size), and a window's widget settings taking one off the bar.
@@ -69,7 +54,6 @@ TEST(HUDScreenshotTest, TheTopBarDrawsItsCountersAndAWindowCanHideOne) {
     Core::Events::AttachEventLayer(*root);
     auto project = root->CreateChild("Project");
     project->Install<Core::UI::UIInstaller>();
-    project->Install<Core::UI::HUDInstaller>();
     project->ResolveRoots();
     Core::UI::HUDTemplates::Register();
 
@@ -89,7 +73,8 @@ TEST(HUDScreenshotTest, TheTopBarDrawsItsCountersAndAWindowCanHideOne) {
     project->Inject(canvas);
     project->Inject(pool);
 
-    auto hud = project->Resolve<Core::UI::HUDManager>();
+    auto hud = std::dynamic_pointer_cast<Core::UI::HUDManager>(
+        project->Resolve<Core::Interface::GameState::IHUDManager>());
     auto finish = [&](const Engine::Tasks::Task<>& task) {
         for (int i = 0; i < 600 && !task.IsCompleted(); ++i) host->Step();
         return task.IsCompletedSuccessfully();

@@ -10,11 +10,11 @@
 #include "Core/Events/EventLayer.h"
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
+#include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/Interface/UI/IQuitManager.h"
 #include "Core/Interface/UI/IUIModuleInitializable.h"
 #include "Core/UI/HUD.h"
 #include "Core/UI/HUDEvent.h"
-#include "Core/UI/HUDInstaller.h"
 #include "Core/UI/HUDManager.h"
 #include "Core/UI/Tests/UITesting.h"
 
@@ -65,12 +65,12 @@ public:
 class HUDTest : public ::testing::Test {
 protected:
     HUDTest() {
-        dispatcher = Core::Events::AttachEventLayer(*ui.container);
+        dispatcher = ui.dispatcher;
         events->AddComponent<Core::Common::EventSystemContainer>();
-        ui.container->Install<Core::UI::HUDInstaller>();
         ui.container->Bind<Core::Interface::UI::IQuitManager>().FromInstance(quit);
         ui.container->Inject(listener);
-        hud = ui.container->Resolve<Core::UI::HUDManager>();
+        hud = std::dynamic_pointer_cast<Core::UI::HUDManager>(
+            ui.container->Resolve<Core::Interface::GameState::IHUDManager>());
         RegisterView<HomeHUD>("HUD/Home");
     }
 

@@ -5,10 +5,15 @@
 #include <stdexcept>
 #include <vector>
 
+#include "Core/Events/EventDispatcher.h"
+#include "Core/Events/EventLayer.h"
+#include "Core/UI/CarouselWindowLock.h"
 #include "Core/UI/InfiniteScroll.h"
 #include "Core/UI/InfiniteScrollProgressView.h"
 #include "Core/UI/ScrollRectExtensions.h"
 #include "Core/UI/StateViewContainer.h"
+#include "Core/UI/WindowEvent.h"
+#include "Engine/Container/Container.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/GameObject.h"
@@ -188,6 +193,35 @@ TEST_F(InfiniteScrollTest, AfterASnapTheCarouselStepsDownAPageEveryInterval) {
     carousel->LockAutoScroll();
     Run(2.5f);
     EXPECT_FLOAT_EQ(ContentX(), -1362.f);
+}
+
+TEST_F(InfiniteScrollTest, AWindowStartingToShowStopsTheAdvanceOfAHostedCarousel) {
+    auto container = Engine::Container::Container::CreateRoot();
+    auto dispatcher = Core::Events::AttachEventLayer(*container);
+    auto announce = [&](const char* type) {
+        dispatcher->Dispatch(Core::UI::WindowEvent(type, typeid(Core::UI::WindowModel), nullptr));
+    };
+    auto carousel = Carousel(3);
+    container->Inject(carousel->GetGameObject()->AddComponent<Core::UI::CarouselWindowLock>());
+    Start(*carousel, 3);
+    Drag(*carousel, 200.f);
+    Run(0.3f);
+    ASSERT_FLOAT_EQ(ContentX(), 1362.f);
+    announce(Core::UI::WindowEvent::SHOW_INITIATION);
+    Run(2.5f);
+    EXPECT_FLOAT_EQ(ContentX(), 1362.f) << "no automatic page while the window opens";
+    EXPECT_FALSE(carousel->IsSnapping());
+    announce(Core::UI::WindowEvent::HIDE_COMPLETION);
+    Drag(*carousel, -200.f);
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(ContentX(), 0.f) << "a swipe still snaps after the window has gone";
+
+    // The carousel goes with its host while the lock still listens.
+    Engine::Scene::DestroyImmediate(carousel->GetGameObject());
+    carousel.reset();
+    announce(Core::UI::WindowEvent::SHOW_INITIATION);
+    announce(Core::UI::WindowEvent::HIDE_COMPLETION);
+    container->Teardown();
 }
 
 TEST_F(InfiniteScrollTest, DotClickInLoopingModeMakesThatDotActive) {

@@ -9,6 +9,7 @@
 #include "Core/UI/LayoutTemplates.h"
 #include "Core/UI/ListView.h"
 #include "Core/UI/SafeArea.h"
+#include "Core/UI/Tests/ScreenshotFrame.h"
 #include "Core/UI/TextListElement.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/Display.h"
@@ -30,24 +31,8 @@ namespace {
 using Engine::Render::Rgba8;
 using Engine::Scene::GameObject;
 
-bool Near(Rgba8 a, Rgba8 b, int tolerance = 14) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
-
-class Frame {
-public:
-    explicit Frame(const std::string& path) : _texture(Engine::Render::Texture::Load(path)) {}
-    bool Valid() const { return _texture && _texture->Width() == 540 && _texture->Height() == 960; }
-    Rgba8 At(int x, int yFromTop) const {
-        std::size_t i = (static_cast<std::size_t>(yFromTop) * 540 + x) * 4;
-        const auto& p = _texture->Pixels();
-        return Rgba8{p[i], p[i + 1], p[i + 2], p[i + 3]};
-    }
-
-private:
-    std::shared_ptr<Engine::Render::Texture> _texture;
-};
+using ScreenshotTesting::Frame;
+using ScreenshotTesting::Near;
 
 // A list panel and a dot row inside a safe-area panel, on a device with a 40 px notch and a
 // 60 px banner band at the bottom.

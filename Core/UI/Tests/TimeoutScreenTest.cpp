@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "Core/UI/Tests/WindowTesting.h"
 #include "Core/UI/TimeoutScreen.h"
 #include "Core/UI/TimeoutScreenModel.h"
 #include "Core/UI/TimeoutScreenTemplates.h"
+#include "Core/UI/UIVeil.h"
 #include "UITesting.h"
 
 namespace {
@@ -90,6 +92,47 @@ TEST_F(TimeoutScreenTest, AScreenDestroyedWhileWaitingLeavesNoWaitBehind) {
     model.reset();
     loop.StepFrames(2);
     EXPECT_TRUE(watch.expired());
+}
+
+// Shown as a window: the back key and the veil reach it through the window road.
+class TimeoutWindowTest : public ::testing::Test, public WindowTesting::WindowFixture {
+protected:
+    TimeoutWindowTest() { Core::UI::TimeoutScreenTemplates::Register(); }
+
+    std::shared_ptr<TimeoutScreen> View() const {
+        auto views = Views<TimeoutScreen>();
+        return views.empty() ? nullptr : views.front();
+    }
+};
+
+TEST_F(TimeoutWindowTest, TheBackKeyAndTheVeilAbortOnlyOnceTheTimeoutHasPassed) {
+    for (bool byVeil : {false, true}) {
+        SCOPED_TRACE(byVeil ? "veil" : "back key");
+        auto model = std::make_shared<TimeoutScreenModel>(1);
+        auto token = model->Lifecycle()->CancellationToken();
+        windows->ShowInstant(model);
+        ASSERT_TRUE(Finish(model->ShowCompletion()));
+        auto view = View();
+        ASSERT_NE(view, nullptr);
+        auto press = [&] {
+            if (byVeil)
+                view->Veil()->OnClickHandler();
+            else
+                PressBack();
+        };
+        loop.StepSeconds(0.5);
+        press();
+        loop.StepFrames(2);
+        EXPECT_FALSE(token.IsCancellationRequested()) << "not before the time limit";
+        EXPECT_FALSE(model->HideInitiation().IsCompleted());
+        loop.StepSeconds(0.6);
+        ASSERT_TRUE(view->Closable());
+        press();
+        EXPECT_TRUE(token.IsCancellationRequested());
+        ASSERT_TRUE(Finish(model->HideCompletion()));
+        EXPECT_TRUE(model->HideCompletion().IsCompletedSuccessfully());
+        EXPECT_TRUE(events->Listeners().empty()) << "the hidden screen leaves the back-button stack";
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Core/UI/BurstAnimator.h"
 #include "Core/UI/ProgressBar.h"
 #include "Core/UI/ProgressViews.h"
+#include "Core/UI/Tests/ScreenshotFrame.h"
 #include "Core/UI/TimeoutScreen.h"
 #include "Core/UI/TimeoutScreenModel.h"
 #include "Core/UI/TimeoutScreenTemplates.h"
@@ -31,24 +32,8 @@ namespace {
 using Engine::Render::Rgba8;
 using Engine::Scene::GameObject;
 
-bool Near(Rgba8 a, Rgba8 b, int tolerance = 14) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
-
-class Frame {
-public:
-    explicit Frame(const std::string& path) : _texture(Engine::Render::Texture::Load(path)) {}
-    bool Valid() const { return _texture && _texture->Width() == 540 && _texture->Height() == 960; }
-    Rgba8 At(int x, int yFromTop) const {
-        std::size_t i = (static_cast<std::size_t>(yFromTop) * 540 + x) * 4;
-        const auto& p = _texture->Pixels();
-        return Rgba8{p[i], p[i + 1], p[i + 2], p[i + 3]};
-    }
-
-private:
-    std::shared_ptr<Engine::Render::Texture> _texture;
-};
+using ScreenshotTesting::Frame;
+using ScreenshotTesting::Near;
 
 // A hidden window under the dummy driver, and a portrait canvas with the game's background.
 class TimerViewsScreenshotTest : public ::testing::Test {

@@ -9,9 +9,12 @@
 #include "Core/Events/EventLayer.h"
 #include "Core/Events/EventMembers.h"
 #include "Core/Events/EventOf.h"
-#include "Core/UI/HUDInstaller.h"
+#include "Core/UI/ClickHandler.h"
 #include "Core/UI/Tests/UITesting.h"
+#include "Core/UI/Tests/WindowTesting.h"
 #include "Core/UI/Tooltip.h"
+#include "Core/UI/TooltipContentButton.h"
+#include "Core/UI/TooltipContentButtonInjection.h"
 #include "Core/UI/TooltipContentTextInjection.h"
 #include "Core/UI/TooltipController.h"
 #include "Core/UI/TooltipModel.h"
@@ -94,8 +97,6 @@ public:
 class TooltipControllerTest : public ::testing::Test, public UIFixture {
 protected:
     TooltipControllerTest() {
-        dispatcher = Core::Events::AttachEventLayer(*container);
-        container->Install<Core::UI::HUDInstaller>();
         tooltips = container->Resolve<Core::UI::TooltipController>();
         Core::UI::TooltipTemplates::Register();
         Core::Events::ContainerContext::Instance().Setup(*container);
@@ -127,7 +128,6 @@ protected:
         return loop.StepUntil([&] { return model->HideCompletion().IsCompleted(); }, frames);
     }
 
-    std::shared_ptr<Core::Events::EventDispatcher> dispatcher;
     std::shared_ptr<Core::UI::TooltipController> tooltips;
     std::shared_ptr<Engine::Scene::RectTransform> target;
 };
@@ -244,6 +244,62 @@ TEST_F(TooltipControllerTest, ATooltipButtonOpensItsTextTooltipAndASecondTapClos
     ASSERT_TRUE(loop.StepUntil([&] { return model->ShowCompletion().IsCompleted(); }, 120));
     target->GetGameObject()->GetComponent<Engine::UI::Button>()->OnClick().Invoke();
     EXPECT_TRUE(Closed(model, 60));
+}
+
+TEST_F(TooltipControllerTest, AButtonContentRunsItsCallbackAndAReusedButtonForgetsTheOldOne) {
+    Aim({0.5f, 0.7f});
+    int clicks = 0;
+    auto model = TooltipModel::CreateTextTooltip(target, "tip.text", TooltipPosition::Auto);
+    // The tap closes the tooltip that holds the button.
+    model->AddContent(std::make_shared<Core::UI::TooltipContentButtonInjection>(
+        "tip.go",
+        [&] {
+            ++clicks;
+            tooltips->Hide();
+        },
+        1));
+    tooltips->Show(model);
+    ASSERT_TRUE(loop.StepUntil([&] { return model->ShowCompletion().IsCompleted(); }, 120));
+    auto button = View()->GetGameObject()->GetComponentInChildren<Core::UI::TooltipContentButton>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Injection()->InstanceID(), "button");
+    button->GetComponent<Core::UI::ClickHandler>()->OnClickHandler();
+    EXPECT_EQ(clicks, 1);
+    ASSERT_TRUE(Closed(model));
+
+    auto silent = TooltipModel::CreateTextTooltip(target, "tip.text", TooltipPosition::Below);
+    silent->AddContent(std::make_shared<Core::UI::TooltipContentButtonInjection>("tip.go", nullptr, 1));
+    tooltips->Show(silent);
+    ASSERT_TRUE(loop.StepUntil([&] { return silent->ShowCompletion().IsCompleted(); }, 120));
+    auto again = View()->GetGameObject()->GetComponentInChildren<Core::UI::TooltipContentButton>();
+    ASSERT_NE(again, nullptr);
+    again->GetComponent<Core::UI::ClickHandler>()->OnClickHandler();
+    EXPECT_EQ(clicks, 1) << "no callback, no action of the earlier tooltip";
+    EXPECT_EQ(tooltips->Current(), silent);
+}
+
+TEST_F(TooltipControllerTest, TheBubbleIsCappedByTheMaximaOfEachShowAndPlaysItsSound) {
+    auto sounds = std::make_shared<WindowTesting::Sounds>();
+    container->Bind<Core::Interface::Audio::IAudioManager>().FromInstance(sounds);
+    Aim({0.5f, 0.7f});
+    auto narrow = TooltipModel::CreateTextTooltip(
+        Core::UI::TooltipParameters(target, TooltipPosition::Below, 400, 120), "tip.text");
+    tooltips->Show(narrow);
+    ASSERT_TRUE(loop.StepUntil([&] { return narrow->ShowCompletion().IsCompleted(); }, 120));
+    auto view = View();
+    EXPECT_FLOAT_EQ(view->Root()->SizeDelta().x, 400.f);
+    EXPECT_FLOAT_EQ(view->Root()->SizeDelta().y, 120.f);
+    EXPECT_TRUE(sounds->played.empty()) << "the kit's bubble has no sound";
+    view->SetSoundShow(Core::Interface::Audio::AudioReference("pop"));
+    tooltips->Hide();
+    ASSERT_TRUE(Closed(narrow));
+
+    // The defaults: 1200 wide at most, no height limit.
+    auto wide = Open(TooltipPosition::Below);
+    ASSERT_EQ(View(), view) << "the pooled bubble again";
+    EXPECT_FLOAT_EQ(view->Root()->SizeDelta().x, 640.f);
+    EXPECT_FLOAT_EQ(view->Root()->SizeDelta().y, 168.f);
+    EXPECT_EQ(sounds->played, (std::vector<std::string>{"pop"}));
 }
 
 }  // namespace

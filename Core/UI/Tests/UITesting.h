@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Core/Events/EventDispatcher.h"
+#include "Core/Events/EventLayer.h"
 #include "Core/Interface/UI/ISingleInstance.h"
 #include "Core/UI/UICanvas.h"
 #include "Core/UI/UIComponent.h"
@@ -97,13 +99,15 @@ void RegisterView(const std::string& address) {
     });
 }
 
-// A scene with a UI canvas (layer 5) and its pool, injected through a container that binds
-// the UI manager.
+// A scene with a UI canvas (layer 5) and its pool, injected through a container with the
+// event layer that binds the UI services.
 class UIFixture {
 public:
     UIFixture() {
         scenes.Reset();
         Engine::Scene::TemplateRegistry::Instance().Clear();
+        // Before the services made at once, so that their handlers listen.
+        dispatcher = Core::Events::AttachEventLayer(*container);
         container->Install<Core::UI::UIInstaller>();
         container->ResolveRoots();
         manager = container->Resolve<Core::UI::UIManager>();
@@ -136,6 +140,7 @@ public:
     Engine::Scene::SceneManager& scenes = Engine::Scene::SceneManager::Instance();
     Engine::Log::LogCapture log;
     std::shared_ptr<Engine::Container::Container> container = Engine::Container::Container::CreateRoot();
+    std::shared_ptr<Core::Events::EventDispatcher> dispatcher;
     std::shared_ptr<Core::UI::UIManager> manager;
     std::shared_ptr<Core::UI::UICanvas> canvas;
     std::shared_ptr<Core::UI::UIPool> pool;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Core/UI/HUDInstaller.h"
 #include "Core/UI/UIInstaller.h"
 #include "Core/UI/Widget.h"
 #include "Core/UI/WidgetController.h"
@@ -39,7 +38,6 @@ protected:
     WidgetTest() {
         Engine::Scene::SceneManager::Instance().Reset();
         container->Install<Core::UI::UIInstaller>();
-        container->Install<Core::UI::HUDInstaller>();
         container->ResolveRoots();
         widgets = container->Resolve<Core::UI::WidgetManager>();
     }

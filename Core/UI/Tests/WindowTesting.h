@@ -16,6 +16,7 @@
 #include "Core/Interface/Audio/IAudioManager.h"
 #include "Core/Interface/GameState/IGameStateHolder.h"
 #include "Core/Interface/GameState/InitState.h"
+#include "Core/UI/AlertTemplates.h"
 #include "Core/UI/ClickHandler.h"
 #include "Core/UI/Tests/UITesting.h"
 #include "Core/UI/UIAnimator.h"
@@ -24,7 +25,6 @@
 #include "Core/UI/UIVeilManager.h"
 #include "Core/UI/Window.h"
 #include "Core/UI/WindowEvent.h"
-#include "Core/UI/WindowInstaller.h"
 #include "Core/UI/WindowManager.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Input/Input.h"
@@ -182,7 +182,6 @@ public:
         pool->SetCanvases({canvas, overlay});
         container->Inject(overlay);
 
-        dispatcher = Core::Events::AttachEventLayer(*container);
         Core::ActionQueue::ActionPriority row;
         row.Scope = Core::ActionQueue::ActionPriorityConfig::GLOBAL;
         row.Group = "Windows";
@@ -195,8 +194,8 @@ public:
                 std::vector<Core::ActionQueue::ActionPriorityGroup>{{"Windows", false}},
                 std::vector<Core::ActionQueue::ActionPriority>{row}));
         container->Install<Core::ActionQueue::ActionQueueInstaller>();
-        container->Install<Core::UI::WindowInstaller>();
         container->ResolveRoots();
+        Core::UI::AlertTemplates::Register();
         queue = container->Resolve<Core::ActionQueue::ActionQueue>();
         windows = container->Resolve<Core::UI::WindowManager>();
         veils = container->Resolve<Core::UI::UIVeilManager>();
@@ -232,7 +231,6 @@ public:
 
     std::shared_ptr<EventSystemContainer> events;
     std::shared_ptr<Core::UI::UICanvas> overlay;
-    std::shared_ptr<Core::Events::EventDispatcher> dispatcher;
     std::shared_ptr<Core::ActionQueue::ActionQueue> queue;
     std::shared_ptr<Core::UI::WindowManager> windows;
     std::shared_ptr<Core::UI::UIVeilManager> veils;

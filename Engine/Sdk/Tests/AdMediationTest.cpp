@@ -92,6 +92,21 @@ TEST_F(AdMediationTest, AdsPlayInUnscaledTime) {
     EXPECT_EQ(events.back(), "closed");
 }
 
+TEST_F(AdMediationTest, ClosingAnAdEarlyPaysNoRewardAndClosesOnALaterFrame) {
+    Load("rv");
+    ads.ShowAd("rv", "shop");
+    loop.StepSeconds(AdMediation::DefaultAdDuration * 0.3);
+    events.clear();
+    ads.CloseAd();
+    EXPECT_FALSE(ads.IsShowing());
+    EXPECT_TRUE(events.empty());  // never inside the call
+    loop.Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"closed"}));
+    ads.CloseAd();  // nothing playing: nothing happens
+    loop.Step();
+    EXPECT_EQ(events.size(), 1u);
+}
+
 TEST_F(AdMediationTest, ScriptedNoFillReportsLoadFailureAndTheNextLoadFills) {
     ads.ScriptFill("rv", AdFill::NoFill);
     Load("rv");

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Game/Interface/Quillon/CoreStateParams.h"
+#include "Game/Interface/GameFlow/CoreStateParams.h"
 #include "Game/Interface/Quillon/StateContextWithData.h"
 
 namespace Game::Interface::Quillon {
 
 // Context of the level-play state.
-class CoreStateContext : public StateContextWithData<CoreStateParams> {
+class CoreStateContext : public StateContextWithData<Game::Interface::GameFlow::CoreStateParams> {
 public:
     using StateContextWithData::StateContextWithData;
 };

@@ -1,21 +1,8 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
-#include "Core/Interface/GameState/IGameStateParams.h"
-#include "Game/Interface/Quillon/GameParams.h"
+// The type lives with the game-flow contracts; this name stays for the puzzle's callers.
+#include "Game/Interface/GameFlow/CoreStateParams.h"
 
 namespace Game::Interface::Quillon {
-
-// Parameters of the level-play state.
-class CoreStateParams : public Core::Interface::GameState::IGameStateParams {
-public:
-    explicit CoreStateParams(std::shared_ptr<GameParams> gameParams) : _gameParams(std::move(gameParams)) {}
-    const std::shared_ptr<GameParams>& Params() const { return _gameParams; }
-
-private:
-    std::shared_ptr<GameParams> _gameParams;
-};
-
+using Game::Interface::GameFlow::CoreStateParams;
 }  // namespace Game::Interface::Quillon

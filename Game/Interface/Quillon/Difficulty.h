@@ -1,9 +1,8 @@
 #pragma once
 
-#include <cstdint>
+// The type lives with the level contracts; this name stays for the puzzle's callers.
+#include "Game/Interface/Levels/Difficulty.h"
 
 namespace Game::Interface::Quillon {
-
-enum class Difficulty : std::int32_t { Normal = 0, Hard = 1, SuperHard = 2, Bonus = 3 };
-
+using Game::Interface::Levels::Difficulty;
 }  // namespace Game::Interface::Quillon

@@ -1,18 +1,8 @@
 #pragma once
 
-#include <string>
-
-#include "Game/Interface/Quillon/GameParams.h"
+// The type lives with the game-flow contracts; this name stays for the puzzle's callers.
+#include "Game/Interface/GameFlow/EditorGameParams.h"
 
 namespace Game::Interface::Quillon {
-
-// A level-editor play-test: the level comes as text, not from the progression.
-class EditorGameParams : public GameParams {
-public:
-    std::string GroupID;
-    std::string LevelID;
-    // The level file's JSON text (the wrapper with "Version" and "Data").
-    std::string LevelContent;
-};
-
+using Game::Interface::GameFlow::EditorGameParams;
 }  // namespace Game::Interface::Quillon

@@ -1,23 +1,8 @@
 #pragma once
 
-#include <string>
-#include <utility>
+// The type lives with the game-flow contracts; this name stays for the puzzle's callers.
+#include "Game/Interface/GameFlow/GameParams.h"
 
 namespace Game::Interface::Quillon {
-
-// Parameters of one level start.
-class GameParams {
-public:
-    GameParams() = default;
-    GameParams(std::string levelGroupId, int levelId, std::string source)
-        : LevelGroupId(std::move(levelGroupId)), LevelId(levelId), Source(std::move(source)) {}
-    virtual ~GameParams() = default;
-
-    std::string GameID;
-    std::string LevelGroupId;
-    // -1 when no level.
-    int LevelId = -1;
-    std::string Source;
-};
-
+using Game::Interface::GameFlow::GameParams;
 }  // namespace Game::Interface::Quillon

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "Core/Json/JsonPolymorphicBase.h"
+// The type lives with the level contracts; this name stays for the puzzle's callers.
+#include "Game/Interface/Levels/ILevelData.h"
 
 namespace Game::Interface::Quillon {
-
-// Marker of a level's content type (the "Data" of a level file).
-class ILevelData : public virtual Core::Json::JsonPolymorphicBase {};
-
+using Game::Interface::Levels::ILevelData;
 }  // namespace Game::Interface::Quillon

@@ -1,14 +1,8 @@
 #pragma once
 
-#include "Game/Interface/Quillon/Difficulty.h"
+// The type lives with the level contracts; this name stays for the puzzle's callers.
+#include "Game/Interface/Levels/ILevelInfo.h"
 
 namespace Game::Interface::Quillon {
-
-// One level of a level group.
-class ILevelInfo {
-public:
-    virtual ~ILevelInfo() = default;
-    virtual Difficulty GetDifficulty() const = 0;
-};
-
+using Game::Interface::Levels::ILevelInfo;
 }  // namespace Game::Interface::Quillon

@@ -1,12 +1,8 @@
 #pragma once
 
+// The type lives with the level contracts; this name stays for the puzzle's callers.
+#include "Game/Interface/Levels/ILevelVersionProvider.h"
+
 namespace Game::Interface::Quillon {
-
-// The level format version that the running system writes.
-class ILevelVersionProvider {
-public:
-    virtual ~ILevelVersionProvider() = default;
-    virtual int CurrentVersion() const = 0;
-};
-
+using Game::Interface::Levels::ILevelVersionProvider;
 }  // namespace Game::Interface::Quillon

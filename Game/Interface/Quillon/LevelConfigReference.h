@@ -1,16 +1,8 @@
 #pragma once
 
-#include "Core/Common/AssetReferences/AssetReference.h"
-#include "Core/Common/AssetReferences/JsonConverterAssetReference.h"
-#include "Game/Interface/Quillon/ILevelData.h"
+// The type lives with the level contracts; this name stays for the puzzle's callers.
+#include "Game/Interface/Levels/LevelConfigReference.h"
 
 namespace Game::Interface::Quillon {
-
-// A level asset in the asset catalog, by GUID; written as the bare GUID string.
-class LevelConfigReference final : public Core::Common::AssetReference<ILevelData> {
-public:
-    using AssetReference::AssetReference;
-    using JsonConverterType = Core::Common::JsonConverterAssetReference<LevelConfigReference>;
-};
-
+using Game::Interface::Levels::LevelConfigReference;
 }  // namespace Game::Interface::Quillon

@@ -1,22 +1,8 @@
 #pragma once
 
-#include <compare>
-#include <string>
+// The type lives with the level contracts; this name stays for the puzzle's callers.
+#include "Game/Interface/Levels/LevelConfigVersion.h"
 
 namespace Game::Interface::Quillon {
-
-// A level format version; ordered and compared by its number. Text form "[Version(3)]".
-class LevelConfigVersion {
-public:
-    explicit constexpr LevelConfigVersion(int version = 0) : _version(version) {}
-    constexpr int Version() const { return _version; }
-    std::string ToString() const { return "[Version(" + std::to_string(_version) + ")]"; }
-
-    friend constexpr bool operator==(LevelConfigVersion, LevelConfigVersion) = default;
-    friend constexpr auto operator<=>(LevelConfigVersion, LevelConfigVersion) = default;
-
-private:
-    int _version;
-};
-
+using Game::Interface::Levels::LevelConfigVersion;
 }  // namespace Game::Interface::Quillon

@@ -2,24 +2,25 @@
 
 #include <utility>
 
-#include "Game/Interface/Quillon/Difficulty.h"
-#include "Game/Interface/Quillon/ILevelInfo.h"
-#include "Game/Interface/Quillon/LevelConfigReference.h"
+#include "Game/Interface/Levels/Difficulty.h"
+#include "Game/Interface/Levels/ILevelInfo.h"
+#include "Game/Interface/Levels/LevelConfigReference.h"
 
 namespace Game::Interface::Quillon {
 
 // An entry of the configured level list, as the progression hands it out.
-class LevelEntry : public ILevelInfo {
+class LevelEntry : public Interface::Levels::ILevelInfo {
 public:
     LevelEntry() = default;
-    LevelEntry(LevelConfigReference level, bool loop, Interface::Quillon::Difficulty difficulty)
+    LevelEntry(Interface::Levels::LevelConfigReference level, bool loop,
+               Interface::Levels::Difficulty difficulty)
         : Level(std::move(level)), Loop(loop), Difficulty(difficulty) {}
 
-    Interface::Quillon::Difficulty GetDifficulty() const override { return Difficulty; }
+    Interface::Levels::Difficulty GetDifficulty() const override { return Difficulty; }
 
-    LevelConfigReference Level;
+    Interface::Levels::LevelConfigReference Level;
     bool Loop = false;
-    Interface::Quillon::Difficulty Difficulty = Interface::Quillon::Difficulty::Normal;
+    Interface::Levels::Difficulty Difficulty = Interface::Levels::Difficulty::Normal;
 };
 
 }  // namespace Game::Interface::Quillon

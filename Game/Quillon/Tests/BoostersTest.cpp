@@ -15,6 +15,7 @@
 #include "Game/Quillon/StopBlockersMechanicController.h"
 #include "Game/Quillon/StopBlockersMechanicData.h"
 #include "Game/Quillon/Tests/GridFixtures.h"
+#include "Game/Quillon/Tests/StepLoop.h"
 #include "Game/Quillon/Tests/TestMechanics.h"
 
 using namespace Game::Quillon;
@@ -129,11 +130,6 @@ TEST_F(PaintBucket, BoosterActivatingMarksFireBoosters) {
 
 namespace {
 
-struct SpeedTarget : ISpeedUpTarget {
-    std::vector<std::pair<int, int>> calls;
-    void ActivateSpeedUp(int cellCount, int percent) override { calls.emplace_back(cellCount, percent); }
-};
-
 struct Hatch : FlagMechanic, IStopBlockerSensitive {
     explicit Hatch(std::vector<std::pair<int, float>>& log, int id)
         : FlagMechanic(CellMechanicProperty::Walkable), _log(log), _id(id) {}
@@ -145,8 +141,12 @@ struct Hatch : FlagMechanic, IStopBlockerSensitive {
 }  // namespace
 
 TEST(SpeedUpBooster, FiresOncePerVisitWithItsStoredNumbers) {
+    KnobGuard knobs;
+    QuillonGameContext::PlayerSpeed = 20;
     auto grid = MakeGrid(3, 3);
-    auto player = std::make_shared<SpeedTarget>();
+    auto player = std::make_shared<PlayerMechanic>();
+    std::vector<bool> spedUp;
+    player->UpdateSpedUpState().Add([&](bool on) { spedUp.push_back(on); });
     SpeedUpMechanicController controller(player);
     SpeedUpMechanicData data;
     data.Position = {1, 1};
@@ -157,11 +157,29 @@ TEST(SpeedUpBooster, FiresOncePerVisitWithItsStoredNumbers) {
 
     controller.Tick(booster, *grid, {1, 1});
     controller.Tick(booster, *grid, {1, 1});
-    EXPECT_EQ(player->calls, (std::vector<std::pair<int, int>>{{5, 25}}));
+    EXPECT_EQ(spedUp, (std::vector<bool>{true}));
+    EXPECT_EQ(player->SpeedUpCellCount(), 5);
+    EXPECT_FLOAT_EQ(player->Speed(), 15.f);
+    player->ConsumeSpeedUpCell();
     controller.Tick(booster, *grid, {1, 2});
     controller.Tick(booster, *grid, {1, 1});
-    EXPECT_EQ(player->calls.size(), 2u);
+    // A second visit restarts the cell count.
+    EXPECT_EQ(spedUp, (std::vector<bool>{true, true}));
+    EXPECT_EQ(player->SpeedUpCellCount(), 5);
     EXPECT_EQ(raised, 2);
+}
+
+TEST(SpeedUpBooster, FiresWithoutEffectOnceThePieceIsGone) {
+    auto grid = MakeGrid(1, 1);
+    auto player = std::make_shared<PlayerMechanic>();
+    SpeedUpMechanicController controller(player);
+    player.reset();
+    SpeedUpMechanicData data;
+    auto booster = data.ToModel();
+    int raised = 0;
+    booster->OnActivated().Add([&] { ++raised; });
+    controller.Tick(booster, *grid, {0, 0});
+    EXPECT_EQ(raised, 1);
 }
 
 TEST(StopBlockersBooster, StopsEveryHatchInGridOrderAndFiresWithoutAny) {

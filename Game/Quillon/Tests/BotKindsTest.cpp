@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "Core/Json/Json.h"
+#include "Game/Levels/LevelConfig.h"
 #include "Game/Quillon/CompetitorBot.h"
 #include "Game/Quillon/CompetitorBotController.h"
 #include "Game/Quillon/CompetitorBotGoal.h"
 #include "Game/Quillon/DirectionUtils.h"
-#include "Game/Quillon/HatchWallMechanic.h"
-#include "Game/Quillon/LevelConfig.h"
+#include "Game/Quillon/LevelData.h"
 #include "Game/Quillon/MosquitoBotController.h"
 #include "Game/Quillon/MosquitoBotGoal.h"
 #include "Game/Quillon/PlayerMechanicController.h"
@@ -28,6 +28,7 @@
 using namespace Game::Quillon;
 using namespace Game::Quillon::Testing;
 using Engine::Scene::Vec2Int;
+using LevelConfig = Game::Levels::LevelConfigOf<Game::Quillon::LevelData>;
 using Game::Interface::Quillon::Direction;
 using Game::Interface::Quillon::HighlightType;
 
@@ -289,13 +290,13 @@ TEST(BotKindsTest, BotGoalsAndBotsAreReadFromLevelData) {
         R"({"Version": 3, "Data": {"Cells": [{"Position": "0;0"}],
             "Mechanics": [{"__type": "SprinklerBotData", "Position": "0;0"}],
             "Goals": [{"__type": "MosquitoBotGoal", "count": 3}, {"__type": "CompetitorBotGoal", "count": 1}]}})");
-    ASSERT_NE(config.Data, nullptr);
-    ASSERT_EQ(config.Data->Goals.size(), 2u);
-    auto goal = std::dynamic_pointer_cast<MosquitoBotGoal>(config.Data->Goals[0]);
+    ASSERT_NE(config.Data(), nullptr);
+    ASSERT_EQ(config.Data()->Goals.size(), 2u);
+    auto goal = std::dynamic_pointer_cast<MosquitoBotGoal>(config.Data()->Goals[0]);
     ASSERT_NE(goal, nullptr);
     EXPECT_EQ(goal->Count, 3);
-    EXPECT_NE(std::dynamic_pointer_cast<CompetitorBotGoal>(config.Data->Goals[1]), nullptr);
-    auto sprinkler = std::dynamic_pointer_cast<SprinklerBotData>(config.Data->Mechanics[0]);
+    EXPECT_NE(std::dynamic_pointer_cast<CompetitorBotGoal>(config.Data()->Goals[1]), nullptr);
+    auto sprinkler = std::dynamic_pointer_cast<SprinklerBotData>(config.Data()->Mechanics[0]);
     ASSERT_NE(sprinkler, nullptr);
     EXPECT_NE(sprinkler->ToModel(), nullptr);
 }
@@ -325,4 +326,24 @@ TEST(BotKindsTest, ABotJumpsThroughATeleportAndHeadsOnByItsStrategy) {
     EXPECT_EQ(mosquito->LastPortal(), exit);
     EXPECT_EQ(mosquito->NextPosition(), (Vec2Int{3, 1}));
     EXPECT_EQ(grid->Item({2, 1})->GetMechanic<MosquitoBot>(), mosquito);
+}
+
+// Levels are refused at load when a teleport has no partner; a board that lost one names
+// the teleport, as the player piece's jump and the grid's pairs do.
+TEST(BotKindsTest, ATeleportWithoutAPartnerNamesItself) {
+    auto grid = MakeGrid(3, 1);
+    auto board = std::make_shared<MechanicBoard>(grid);
+    grid->Item({1, 0})->AddMechanic(std::make_shared<TeleportMechanic>(TeleportMechanicGroupType::Group2));
+    auto mosquito = std::make_shared<MosquitoBot>();
+    mosquito->SetMovementStrategy(std::make_shared<StraightAhead>(Direction::Right));
+    grid->Item({0, 0})->AddMechanic(mosquito);
+    MosquitoBotController controller(board, {BotConfig{"MosquitoBot", 20.f}});
+    controller.SetupMechanic(*mosquito);
+    controller.Initialize();
+    try {
+        for (int i = 0; i < 40; ++i) StepMover(*board, mosquito, controller, 1.f / 60.f);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Teleport at (1, 0) of Group2 has no partner");
+    }
 }

@@ -11,14 +11,18 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/Scene/Transform.h"
+#include "Game/Quillon/CompetitorBotView.h"
+#include "Game/Quillon/DecorationMechanic.h"
 #include "Game/Quillon/HatchSpawnerController.h"
 #include "Game/Quillon/HatchSpawnerData.h"
 #include "Game/Quillon/HatchSpawnerView.h"
-#include "Game/Quillon/HatchWallMechanic.h"
 #include "Game/Quillon/MosquitoBot.h"
+#include "Game/Quillon/MosquitoBotView.h"
 #include "Game/Quillon/PlayerMechanicView.h"
 #include "Game/Quillon/PreSpawnerMechanicView.h"
+#include "Game/Quillon/QuillonAudioMediator.h"
 #include "Game/Quillon/SprinklerBotView.h"
+#include "Game/Quillon/StopBlockersMechanic.h"
 #include "Game/Quillon/TankBotView.h"
 #include "Game/Quillon/Tests/GridFixtures.h"
 
@@ -141,6 +145,54 @@ TEST_F(BotViewsTest, TheTankViewShowsTheFrozenLook) {
     EXPECT_EQ(StateOf(animator), "Player_Teleportation");
 }
 
+template <class V>
+class BotKindViewTest : public BotViewsTest {
+protected:
+    ~BotKindViewTest() override { QuillonAudioMediator::SetPlayer(nullptr); }
+};
+
+using BotKindViews = ::testing::Types<MosquitoBotView, CompetitorBotView, SprinklerBotView>;
+TYPED_TEST_SUITE(BotKindViewTest, BotKindViews);
+
+TYPED_TEST(BotKindViewTest, ShowsTheFrozenLookTheTeleportAndTheDestroyOfADeadBot) {
+    auto object = GameObject::Create("Bot");
+    auto view = object->template AddComponent<TypeParam>();
+    auto snow = GameObject::Create("Snow", object);
+    auto animator = this->AddAnimator(object);
+    view->SetSnowImage(snow);
+    view->SetAnimator(animator);
+    auto bot = std::make_shared<typename TypeParam::BotType>();
+    view->SetModel(bot);
+    EXPECT_FALSE(snow->ActiveSelf());
+    view->ActivateStopBot();
+    EXPECT_TRUE(snow->ActiveSelf());
+    EXPECT_TRUE(animator->GetBool("Frozen"));
+    EXPECT_EQ(this->StateOf(animator), "Player_Frost");
+    view->DeactivateStopBot();
+    EXPECT_FALSE(snow->ActiveSelf());
+    EXPECT_FALSE(animator->GetBool("Frozen"));
+    view->PlayTeleportAnimation({});
+    EXPECT_EQ(this->StateOf(animator), "Player_Teleportation");
+
+    std::vector<std::string> sounds;
+    QuillonAudioMediator::SetPlayer([&](const Core::Interface::Audio::AudioReference& sound, float) {
+        sounds.push_back(sound.AssetGUID());
+    });
+    view->SetDestroySound(Core::Interface::Audio::AudioReference("pop"));
+    view->SetDestroyEffect("Effects/Pop");
+    auto* destroySound = view->template GetAbility<IDestroySoundAbility>();
+    ASSERT_NE(destroySound, nullptr);
+    EXPECT_EQ(view->template GetAbility<IDestroyEffectAbility>()->DestroyEffect(), "Effects/Pop");
+    bot->StartMove(*MakeGrid(1, 1));
+    destroySound->PlayDestroySound();
+    EXPECT_TRUE(sounds.empty());
+    bot->Kill();
+    destroySound->PlayDestroySound();
+    EXPECT_EQ(sounds, (std::vector<std::string>{"pop"}));
+    view->UnsetModel();
+    EXPECT_EQ(view->Model(), nullptr);
+}
+
 TEST_F(BotViewsTest, TheSprinklerViewAimsAtTheNextSprayedOffset) {
     auto object = GameObject::Create("Sprinkler");
     auto view = object->AddComponent<SprinklerBotView>();
@@ -194,12 +246,9 @@ TEST_F(BotViewsTest, TheWarningViewShowsWhatIsComing) {
     view->SetStateViewContainer(container);
     view->SetModel(std::make_shared<PreSpawnerMechanic>(std::make_shared<MosquitoBot>(), 1.f));
     EXPECT_EQ(container->State(), "Bot");
-    view->SetModel(std::make_shared<PreSpawnerMechanic>(std::make_shared<HatchWallMechanic>(), 1.f));
+    view->SetModel(std::make_shared<PreSpawnerMechanic>(
+        std::make_shared<DecorationMechanic>(DecorationType::HatchWall), 1.f));
     EXPECT_EQ(container->State(), "Default");
-    PreSpawnerMechanicView::IsBooster = [](const Game::Interface::Quillon::ICellMechanic& content) {
-        return dynamic_cast<const HatchWallMechanic*>(&content) != nullptr;
-    };
-    view->SetModel(std::make_shared<PreSpawnerMechanic>(std::make_shared<HatchWallMechanic>(), 1.f));
-    PreSpawnerMechanicView::IsBooster = nullptr;
+    view->SetModel(std::make_shared<PreSpawnerMechanic>(std::make_shared<StopBlockersMechanic>(5.f), 1.f));
     EXPECT_EQ(container->State(), "Booster");
 }

@@ -29,6 +29,7 @@
 #include "Game/Quillon/TeleportMechanicData.h"
 #include "Game/Quillon/Tests/GridFixtures.h"
 #include "Game/Quillon/Tests/LevelFixtures.h"
+#include "Game/Quillon/Tests/StepLoop.h"
 #include "Game/Quillon/Tests/TestMechanics.h"
 
 using namespace Game::Quillon;
@@ -103,7 +104,7 @@ namespace {
 struct CherryLevel {
     CherryLevel(int width, int height, int placed, int preInstalled, int maxOnBoard, int spawnDelay = 1,
                 int respawnDelay = 3, bool respawnLock = false)
-        : grid(MakeGrid(width, height)) {
+        : grid(MakeGrid(width, height)), board(std::make_shared<MechanicBoard>(grid)), controller(board) {
         for (int y = 0; y < placed; ++y) grid->Item({0, y})->AddMechanic(std::make_shared<CherryMechanic>());
         CherrySpawnerData data;
         data.PreInstalled = preInstalled;
@@ -117,7 +118,7 @@ struct CherryLevel {
         cherries.OnCollected().Add([this](Vec2Int) { controller.OnCherryCollected(); });
     }
 
-    void Start(const CountableGoalController* goal) { controller.Initialize(grid, externals, random, goal); }
+    void Start(const CountableGoalController* goal) { controller.Initialize(externals, random, goal); }
 
     int OnBoard() const {
         return static_cast<int>(grid->GetCellMechanics<CherryMechanic>().ToVector().size());
@@ -130,6 +131,7 @@ struct CherryLevel {
     }
 
     std::shared_ptr<QuillonGrid> grid;
+    std::shared_ptr<MechanicBoard> board;
     std::shared_ptr<CherrySpawner> spawner;
     std::vector<std::shared_ptr<IExternalBoardMechanic>> externals;
     Engine::Random::Generator random{42};
@@ -147,7 +149,7 @@ TEST(Cherries, PlacedAndSpawnedMakeTheGoalWithAtMostTheMaximumOnBoard) {
     // Two spawned at random cells that held no mechanic at all.
     EXPECT_EQ(level.OnBoard(), 4);
     EXPECT_EQ(level.controller.CherriesOnBoard(), 4);
-    EXPECT_EQ(level.spawner->SpawnedCount(), 2);
+    EXPECT_EQ(level.spawner->SpawnedContentCount(), 2);
     for (const auto& spot : level.grid->GetMechanicSpots<CherryMechanic>()) {
         EXPECT_EQ(spot.Mechanic->Position, spot.Position);
         EXPECT_EQ(level.grid->Item(spot.Position)->Mechanics().size(), 1u);
@@ -155,7 +157,7 @@ TEST(Cherries, PlacedAndSpawnedMakeTheGoalWithAtMostTheMaximumOnBoard) {
 
     // Nothing spawns while 3 or more lie on the board.
     for (int i = 0; i < 600; ++i) level.controller.Tick(0.05f);
-    EXPECT_EQ(level.spawner->SpawnedCount(), 2);
+    EXPECT_EQ(level.spawner->SpawnedContentCount(), 2);
 
     // Collect one at a time and let the spawner refill: 8 spawns in all, then no more.
     for (int round = 0; round < 20; ++round) {
@@ -163,7 +165,7 @@ TEST(Cherries, PlacedAndSpawnedMakeTheGoalWithAtMostTheMaximumOnBoard) {
         for (int i = 0; i < 100; ++i) level.controller.Tick(0.05f);
         EXPECT_LE(level.OnBoard(), 3);
     }
-    EXPECT_EQ(level.spawner->SpawnedCount(), 8);
+    EXPECT_EQ(level.spawner->SpawnedContentCount(), 8);
 }
 
 TEST(Cherries, WithoutAGoalTheSpawnerLogsAndNeverSpawns) {
@@ -181,7 +183,7 @@ TEST(Cherries, AGoalMetByThePlacedCherriesMeansNoMoreCherries) {
     level.Start(&goal);
     level.CollectOne();
     for (int i = 0; i < 100; ++i) level.controller.Tick(0.1f);
-    EXPECT_EQ(level.spawner->SpawnedCount(), 0);
+    EXPECT_EQ(level.spawner->SpawnedContentCount(), 0);
     EXPECT_EQ(level.OnBoard(), 1);
 }
 
@@ -191,35 +193,49 @@ TEST(Cherries, ASpawnWithNoFreeCellIsSkippedAndTriedAgain) {
     CountableGoalController goal(5);
     level.Start(&goal);
     level.controller.Tick(0.1f);
-    EXPECT_EQ(level.spawner->SpawnedCount(), 0);
+    EXPECT_EQ(level.spawner->SpawnedContentCount(), 0);
     EXPECT_FALSE(level.grid->Item({0, 0})->Mechanics().size() > 1);
 
     level.CollectOne();
     level.controller.Tick(0.1f);
-    EXPECT_EQ(level.spawner->SpawnedCount(), 1);
+    EXPECT_EQ(level.spawner->SpawnedContentCount(), 1);
     EXPECT_EQ(level.OnBoard(), 2);
 }
 
-// The controller is the only owner of the board and the spawner, and a listener of the
-// creation event starts the level anew, which drops both: the spawn under way completes.
+TEST(Cherries, TheSpawnerStandsStillForTheReviveFreeze) {
+    KnobGuard knobs;
+    QuillonGameContext::ReviveBotFreezeTime = 5;
+    CherryLevel level(4, 4, 0, 0, 5);
+    CountableGoalController goal(10);
+    level.Start(&goal);
+    level.controller.OnRevive();
+    for (int i = 0; i < 20; ++i) level.controller.Tick(0.25f);
+    EXPECT_EQ(level.spawner->SpawnedContentCount(), 0);
+    // Then the spawn delay of 1 s runs.
+    for (int i = 0; i < 4; ++i) level.controller.Tick(0.25f);
+    EXPECT_EQ(level.spawner->SpawnedContentCount(), 1);
+    EXPECT_EQ(level.OnBoard(), 1);
+}
+
+// The controller is the only owner of the spawner, and a listener of the creation event
+// starts the level anew, which drops it: the spawn under way completes.
 TEST(Cherries, SpawnSurvivesAListenerThatStartsTheLevelAnew) {
     CherryLevel level(3, 3, 0, 2, 5);
     CountableGoalController goal(3);
-    std::weak_ptr<QuillonGrid> board = level.grid;
     std::weak_ptr<CherrySpawner> spawner = level.spawner;
     int created = 0;
-    level.controller.OnRuntimeCreated().Add([&](const auto&, Vec2Int) {
+    level.board->OnRuntimeCreated().Add([&](const auto&, Vec2Int) {
         ++created;
-        level.controller.Initialize(nullptr, {}, level.random, nullptr);
+        level.controller.Initialize({}, level.random, nullptr);
     });
     level.cherries.Initialize(*level.grid, {});
     auto externals = std::move(level.externals);
     level.spawner.reset();
-    level.controller.Initialize(std::move(level.grid), externals, level.random, &goal);
+    level.controller.Initialize(externals, level.random, &goal);
     externals.clear();
     EXPECT_EQ(created, 1);
-    EXPECT_TRUE(board.expired());
     EXPECT_TRUE(spawner.expired());
+    EXPECT_EQ(level.OnBoard(), 1);
 }
 
 TEST(Decorations, CoverTheirSizeFromTheBaseCell) {
@@ -319,7 +335,7 @@ TEST(Goals, CountActivationsAndCherriesAtTheirCells) {
     boosters.OnActivated().Add(
         [&](SpeedUpMechanic& booster, Vec2Int cell) { goal.OnBoosterActivated(booster, cell); });
     std::vector<Vec2Int> cells;
-    goal.OnAdded().Add([&](Vec2Int cell) { cells.push_back(cell); });
+    goal.OnProgressChanged().Add([&](Vec2Int cell) { cells.push_back(cell); });
     auto booster = std::make_shared<SpeedUpMechanic>(5, 25);
     booster->Position = {1, 0};
     boosters.Tick(booster, *grid, {1, 0});
@@ -331,4 +347,22 @@ TEST(Goals, CountActivationsAndCherriesAtTheirCells) {
     level.cherries.OnCollected().Add([&](Vec2Int cell) { cherries.OnCherryCollected(cell); });
     level.CollectOne();
     EXPECT_TRUE(cherries.IsComplete());
+}
+
+// A goal that is met takes no more progress: its count stays at the target and no
+// progress (and no fly-to-panel effect) is announced for it.
+TEST(Goals, AMetGoalAnnouncesNoMoreProgress) {
+    SpeedUpGoalController boosters(1);
+    CherryGoalController cherries(1);
+    int announced = 0;
+    boosters.OnProgressChanged().Add([&](Vec2Int) { ++announced; });
+    cherries.OnProgressChanged().Add([&](Vec2Int) { ++announced; });
+    SpeedUpMechanic booster(5, 25);
+    for (int i = 0; i < 2; ++i) {
+        boosters.OnBoosterActivated(booster, {1, 0});
+        cherries.OnCherryCollected({0, 1});
+    }
+    EXPECT_EQ(boosters.Count(), 1);
+    EXPECT_EQ(cherries.Count(), 1);
+    EXPECT_EQ(announced, 2);
 }

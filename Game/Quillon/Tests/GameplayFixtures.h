@@ -99,7 +99,7 @@ public:
     int Kind = 0;
     Game::Interface::Quillon::CellMechanicProperty Properties =
         Game::Interface::Quillon::CellMechanicProperty::Visible;
-    std::shared_ptr<Game::Interface::Quillon::ICellMechanic> ToModel() const {
+    std::shared_ptr<Game::Interface::Quillon::ICellMechanic> ToCellMechanic() const override {
         if (Kind == 1) return std::make_shared<OtherMechanic>(Properties);
         return std::make_shared<FlagMechanic>(Properties);
     }
@@ -170,7 +170,6 @@ struct GameplayScene {
         services.notices = notices;
         services.progression = std::move(progression);
         services.controllers = std::move(controllers);
-        services.models.Register<TestMechanicData>();
         manager = std::make_shared<QuillonGameplayManager>(std::move(services));
         RegisterHandlers(dispatcher, manager);
     }

@@ -29,9 +29,11 @@ inline std::shared_ptr<LevelData> RectangleLevel(int minX, int minY, int maxX, i
 // A level scene's container with a level-play state context holding the level, and the
 // level context injected from it. Keeps the container alive as long as it lives.
 struct LevelScene {
-    explicit LevelScene(std::shared_ptr<Game::Interface::Quillon::ILevelData> level,
+    explicit LevelScene(std::shared_ptr<Game::Interface::Levels::ILevelData> level,
                         std::string levelId = "Level_7", std::string group = "main", int levelIdNumber = 7) {
         using namespace Game::Interface::Quillon;
+        using namespace Game::Interface::GameFlow;
+        using namespace Game::Interface::Levels;
         auto params = std::make_shared<GameParams>(std::move(group), levelIdNumber, "test");
         state = std::make_shared<CoreStateContext>(std::make_shared<CoreStateParams>(params));
         state->SetContextData(

@@ -6,16 +6,19 @@
 #include <nlohmann/json.hpp>
 
 #include "Core/Json/Json.h"
+#include "Game/Levels/LevelConfig.h"
+#include "Game/Levels/LevelConfigMigrationException.h"
 #include "Game/Quillon/EarlyWinRule.h"
-#include "Game/Quillon/LevelConfig.h"
-#include "Game/Quillon/LevelConfigMigrationException.h"
-#include "Game/Quillon/LevelConfigMigrationManager.h"
+#include "Game/Quillon/LevelData.h"
 #include "Game/Quillon/MigratorV2ToV3.h"
 #include "Game/Quillon/QuillonJsonTypes.h"
+#include "Game/Quillon/QuillonLevelFormat.h"
 #include "Game/Quillon/Tests/LevelFixtures.h"
 
 using namespace Game::Quillon;
-using Game::Interface::Quillon::LevelConfigVersion;
+using LevelConfig = Game::Levels::LevelConfigOf<Game::Quillon::LevelData>;
+using Game::Interface::Levels::LevelConfigVersion;
+using Game::Levels::LevelConfigMigrationException;
 
 namespace {
 
@@ -79,34 +82,40 @@ INSTANTIATE_TEST_SUITE_P(Documents, MigratorV2ToV3Refusal,
 
 TEST(LevelConfigMigrationManagerTest, LiftsToTheTargetThroughTheChain) {
     const std::string current = "{\"Version\":3,   \"Data\":{}}";
-    EXPECT_EQ(LevelConfigMigrationManager::Migrate(current), current);
-    EXPECT_EQ(LevelConfigMigrationManager::Migrate(current, LevelConfigVersion(3)), current);
+    EXPECT_EQ(QuillonLevelFormat::Migrations().Migrate(current), current);
+    EXPECT_EQ(QuillonLevelFormat::Migrations().Migrate(current, LevelConfigVersion(3)), current);
 
-    EXPECT_EQ(LevelConfigMigrationManager::Migrate(R"({"Version": 2, "Data": {"IsEarlyWin": true}})"),
+    EXPECT_EQ(QuillonLevelFormat::Migrations().Migrate(R"({"Version": 2, "Data": {"IsEarlyWin": true}})"),
               nlohmann::ordered_json::parse(
                   R"({"Version": 3, "Data": {"EarlyWinRule": {"__type": "EarlyWinRule"}}})")
                   .dump(2));
-    // No step from 1, and no version at all: re-indented, unchanged.
-    EXPECT_EQ(LevelConfigMigrationManager::Migrate(R"({"Version":1,"Data":{"IsEarlyWin":true}})"),
-              nlohmann::ordered_json::parse(R"({"Version":1,"Data":{"IsEarlyWin":true}})").dump(2));
-    EXPECT_EQ(LevelConfigMigrationManager::Migrate(R"({"Data":{"IsEarlyWin":true}})"),
+    // No step from 1: refused, not handed on at a version the game cannot read.
+    try {
+        QuillonLevelFormat::Migrations().Migrate(R"({"Version":1,"Data":{"IsEarlyWin":true}})");
+        ADD_FAILURE() << "a version 1 document was accepted";
+    } catch (const LevelConfigMigrationException& error) {
+        EXPECT_STREQ(error.what(), "No level migration from [Version(1)] to [Version(3)]");
+    }
+    // No version at all: re-indented, unchanged.
+    EXPECT_EQ(QuillonLevelFormat::Migrations().Migrate(R"({"Data":{"IsEarlyWin":true}})"),
               nlohmann::ordered_json::parse(R"({"Data":{"IsEarlyWin":true}})").dump(2));
-    EXPECT_EQ(LevelConfigMigrationManager::DefaultVersion(), LevelConfigVersion(3));
+    EXPECT_EQ(QuillonLevelFormat::Migrations().DefaultVersion(), LevelConfigVersion(3));
 }
 
 TEST(LevelConfigMigrationManagerTest, RefusesNewerDocumentsAndUnreadableVersions) {
     try {
-        LevelConfigMigrationManager::Migrate(R"({"Version": 4, "Data": {}})", LevelConfigVersion(3));
+        QuillonLevelFormat::Migrations().Migrate(R"({"Version": 4, "Data": {}})", LevelConfigVersion(3));
         FAIL() << "a newer document was migrated";
     } catch (const LevelConfigMigrationException& error) {
-        EXPECT_STREQ(error.what(), "Target level version 3 is lower than current level version 4");
+        EXPECT_STREQ(error.what(),
+                     "Target level version [Version(3)] is lower than current level version [Version(4)]");
     }
     for (const char* text :
          {R"({"Version": "2", "Data": {}})", R"({"Version": 2.5, "Data": {}})",
           R"({"Version": 4294967298, "Data": {}})", R"({"Version": -4294967294, "Data": {}})"}) {
-        EXPECT_THROW(LevelConfigMigrationManager::Migrate(text), LevelConfigMigrationException) << text;
+        EXPECT_THROW(QuillonLevelFormat::Migrations().Migrate(text), LevelConfigMigrationException) << text;
     }
-    EXPECT_THROW(LevelConfigMigrationManager::Migrate(R"({"Version": 2, "Data": )"), std::exception);
+    EXPECT_THROW(QuillonLevelFormat::Migrations().Migrate(R"({"Version": 2, "Data": )"), std::exception);
 }
 
 TEST(LevelConfigVersionTest, OrdersByNumber) {
@@ -117,14 +126,14 @@ TEST(LevelConfigVersionTest, OrdersByNumber) {
 
 TEST(LevelConfigMigrationManagerTest, AMigratedVersionTwoLevelPlaysWithTheRule) {
     QuillonJsonTypes::Register();
-    const std::string text = LevelConfigMigrationManager::Migrate(
+    const std::string text = QuillonLevelFormat::Migrations().Migrate(
         R"({"Version": 2, "Data": {"Cells": [{"Position": "0;0"}], "IsEarlyWin": true,
             "Mechanics": [{"__type": "PlayerControllerMechanicData", "Position": "0;0"}],
             "ExternalMechanics": [{"__type": "CoinSpawnerData"}]}})");
     auto config = Core::Json::Json::Deserialize<LevelConfig>(text);
-    ASSERT_NE(config.Data, nullptr);
+    ASSERT_NE(config.DataAs<LevelData>(), nullptr);
     EXPECT_EQ(config.Version, 3);
-    Testing::LevelScene scene(config.Data);
+    Testing::LevelScene scene(config.DataAs<LevelData>());
     scene.context->Prepare();
     EXPECT_TRUE(scene.context->HasRule<EarlyWinRule>());
 }

@@ -3,15 +3,22 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Core/Json/Json.h"
+#include "Game/Levels/LevelConfig.h"
 #include "Game/Quillon/CatwalkMechanic.h"
+#include "Game/Quillon/CherrySpawner.h"
+#include "Game/Quillon/LevelData.h"
 #include "Game/Quillon/MechanicProperties.h"
+#include "Game/Quillon/QuillonJsonTypes.h"
 #include "Game/Quillon/TeleportMechanic.h"
 #include "Game/Quillon/Tests/TestMechanics.h"
 
 using namespace Game::Quillon;
 using namespace Game::Quillon::Testing;
 using Engine::Scene::Vec2Int;
+using LevelConfig = Game::Levels::LevelConfigOf<Game::Quillon::LevelData>;
 using Game::Interface::Quillon::CellMechanicProperty;
 using Game::Interface::Quillon::Direction;
 
@@ -158,4 +165,49 @@ TEST(MovingMechanicTest, AListenerMayDropTheOnlyOwnerOfTheMechanic) {
     raw->SetMoveProgress(0.5f);
     EXPECT_TRUE(watch.expired());
     EXPECT_EQ(calls, 1);  // the second listener went with the mechanic
+}
+
+// The level start makes every stored entry's mechanic through the data base classes alone.
+TEST(MechanicDataTest, EveryStoredKindMakesItsMechanicThroughTheBase) {
+    QuillonJsonTypes::Register();
+    const std::vector<std::pair<std::string, std::uint32_t>> kinds = {{"PlayerControllerMechanicData", 1026u},
+                                                                      {"CatwalkMechanicData", 391u},
+                                                                      {"CherryMechanicData", 3u},
+                                                                      {"CoinMechanicData", 3u},
+                                                                      {"DecorationMechanicData", 389u},
+                                                                      {"TeleportMechanicData", 3u},
+                                                                      {"SpeedUpMechanicData", 3u},
+                                                                      {"StopBlockersMechanicData", 3u},
+                                                                      {"PaintBucketMechanicData", 3u},
+                                                                      {"TankBotData", 143874u},
+                                                                      {"SprinklerBotData", 135682u},
+                                                                      {"MosquitoBotData", 135682u},
+                                                                      {"CompetitorBotData", 135682u},
+                                                                      {"HatchSpawnerData", 4355u},
+                                                                      {"SprinklerSpawnerData", 4355u},
+                                                                      {"MosquitoSpawnerData", 4355u},
+                                                                      {"CompetitorSpawnerData", 4355u}};
+    std::string mechanics;
+    for (const auto& [type, flags] : kinds)
+        mechanics +=
+            std::string(mechanics.empty() ? "" : ",") + R"({"__type": ")" + type + R"(", "Position": "0;0"})";
+    auto config = Core::Json::Json::Deserialize<LevelConfig>(
+        R"({"Version": 3, "Data": {"Cells": [{"Position": "0;0"}], "Mechanics": [)" + mechanics +
+        R"(], "ExternalMechanics": [{"__type": "CherrySpawnerData", "PreInstalled": 2}]}})");
+    ASSERT_NE(config.Data(), nullptr);
+    ASSERT_EQ(config.Data()->Mechanics.size(), kinds.size());
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        auto mechanic = config.Data()->Mechanics[i]->ToCellMechanic();
+        ASSERT_NE(mechanic, nullptr) << kinds[i].first;
+        auto* base = dynamic_cast<BaseCellMechanic*>(mechanic.get());
+        ASSERT_NE(base, nullptr) << kinds[i].first;
+        EXPECT_EQ(ToBits(base->Properties()), kinds[i].second) << kinds[i].first;
+        // Each call makes a new mechanic.
+        EXPECT_NE(config.Data()->Mechanics[i]->ToCellMechanic(), mechanic) << kinds[i].first;
+    }
+    ASSERT_EQ(config.Data()->ExternalMechanics.size(), 1u);
+    auto spawner =
+        std::dynamic_pointer_cast<CherrySpawner>(config.Data()->ExternalMechanics[0]->ToExternalMechanic());
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_EQ(spawner->PreInstalled(), 2);
 }

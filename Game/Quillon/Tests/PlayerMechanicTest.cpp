@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "Game/Quillon/CatwalkMechanic.h"
-#include "Game/Quillon/HatchWallMechanic.h"
+#include "Game/Quillon/DecorationMechanic.h"
 #include "Game/Quillon/PlayerMechanicController.h"
+#include "Game/Quillon/SpeedUpMechanicController.h"
+#include "Game/Quillon/SpeedUpMechanicData.h"
 #include "Game/Quillon/TankBot.h"
 #include "Game/Quillon/TankTrace.h"
 #include "Game/Quillon/TeleportMechanic.h"
@@ -104,11 +106,17 @@ TEST_P(PlayerSpeedUpTest, TheBoosterCellCountsAsTheFirstOfItsCells) {
     KnobGuard knobs;
     QuillonGameContext::PlayerSpeed = 20;
     PlayerBoard b(10, 1, {0, 0}, Direction::Right);
+    SpeedUpMechanicData data;
+    data.Position = {1, 0};
+    data.SpeedUpPercent = GetParam().percent;
+    auto booster = data.ToModel();
+    b.grid->Item({1, 0})->AddMechanic(booster);
+    SpeedUpMechanicController speedUps(b.piece);
     std::vector<bool> spedUp;
     b.piece->UpdateSpedUpState().Add([&](bool on) { spedUp.push_back(on); });
     b.Step();
     // The booster on (1, 0) fires where that step ends, before its end is handled.
-    ASSERT_GT(b.TicksToFinish([&] { b.piece->ActivateSpeedUp(5, GetParam().percent); }), 0);
+    ASSERT_GT(b.TicksToFinish([&] { speedUps.Tick(booster, *b.grid, b.piece->Position()); }), 0);
     EXPECT_EQ(b.piece->SpeedUpCellCount(), 4);
     std::vector<float> speeds;
     for (std::size_t i = 0; i < GetParam().stepSpeeds.size(); ++i) {
@@ -160,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         BlockedSwipe{"Hole", [](QuillonGrid&) {}}, BlockedSwipe{"OffBoard", [](QuillonGrid&) {}},
         BlockedSwipe{"Wall",
                      [](QuillonGrid& g) {
-                         g.Item({1, 0})->AddMechanic(std::make_shared<HatchWallMechanic>());
+                         g.Item({1, 0})->AddMechanic(std::make_shared<DecorationMechanic>());
                      }},
         BlockedSwipe{
             "Decoration",

@@ -10,19 +10,23 @@
 #include "Game/Interface/Quillon/IBoardInteractionRestriction.h"
 #include "Game/Interface/Quillon/IHandSlotRestriction.h"
 #include "Game/Interface/Quillon/ITrickUseRestriction.h"
+#include "Game/Levels/LevelConfig.h"
 #include "Game/Quillon/AdPlaceLockMechanicData.h"
 #include "Game/Quillon/EarlyWinFullFillRule.h"
 #include "Game/Quillon/EarlyWinRule.h"
 #include "Game/Quillon/HandRestriction.h"
 #include "Game/Quillon/InvalidLevelException.h"
-#include "Game/Quillon/LevelConfig.h"
+#include "Game/Quillon/LevelData.h"
 #include "Game/Quillon/QuillonJsonTypes.h"
 #include "Game/Quillon/Tests/LevelFixtures.h"
 #include "Game/Quillon/WaitStartGameRestriction.h"
 
 using namespace Game::Quillon;
+using LevelConfig = Game::Levels::LevelConfigOf<Game::Quillon::LevelData>;
 using namespace Game::Quillon::Testing;
 using namespace Game::Interface::Quillon;
+using namespace Game::Interface::GameFlow;
+using namespace Game::Interface::Levels;
 using Engine::Scene::Vec2Int;
 
 namespace {
@@ -248,14 +252,15 @@ TEST(QuillonGameContextTest, LevelTextsCreateOnlyRegisteredClasses) {
         "ExternalMechanics": [{"__type": "CoinSpawnerData"}],
         "EarlyWinRule": {"__type": "EarlyWinRule"}}})";
     auto config = Core::Json::Json::Deserialize<LevelConfig>(text);
-    ASSERT_NE(config.Data, nullptr);
+    ASSERT_NE(config.DataAs<LevelData>(), nullptr);
     EXPECT_EQ(config.Version, 3);
-    EXPECT_EQ(config.Data->Cells.size(), 2u);
-    ASSERT_EQ(config.Data->Mechanics.size(), 1u);
-    EXPECT_NE(std::dynamic_pointer_cast<AdPlaceLockMechanicData>(config.Data->Mechanics[0]), nullptr);
-    EXPECT_TRUE(config.Data->ExternalMechanics.empty());
-    EXPECT_NE(std::dynamic_pointer_cast<EarlyWinRule>(config.Data->CustomWinRule), nullptr);
-    EXPECT_FALSE(config.Data->IsEarlyWin);
+    EXPECT_EQ(config.DataAs<LevelData>()->Cells.size(), 2u);
+    ASSERT_EQ(config.DataAs<LevelData>()->Mechanics.size(), 1u);
+    EXPECT_NE(std::dynamic_pointer_cast<AdPlaceLockMechanicData>(config.DataAs<LevelData>()->Mechanics[0]),
+              nullptr);
+    EXPECT_TRUE(config.DataAs<LevelData>()->ExternalMechanics.empty());
+    EXPECT_NE(std::dynamic_pointer_cast<EarlyWinRule>(config.DataAs<LevelData>()->CustomWinRule), nullptr);
+    EXPECT_FALSE(config.DataAs<LevelData>()->IsEarlyWin);
     EXPECT_EQ(
         Core::Json::Json::Serialize(config),
         R"({"Version":3,"Data":{"__type":"LevelData","Cells":[{"Position":"0;0"},{"Position":"1;0"}],"Mechanics":[{"__type":"AdPlaceLockMechanicData","Position":"1;0"}],"ExternalMechanics":[],"Goals":{"goals":[]},"LevelTime":30,"BackgroundType":0,"SpawnBotLockTimeBeforeEnd":2,"IsEarlyWin":false,"EarlyWinRule":{"__type":"EarlyWinRule"}}})");

@@ -20,8 +20,11 @@
 #include "Game/Quillon/GoalEvent.h"
 #include "Game/Quillon/IMechanicClickController.h"
 #include "Game/Quillon/ITimeModifier.h"
+#include "Game/Quillon/LevelControllers.h"
 #include "Game/Quillon/PlayerMechanic.h"
 #include "Game/Quillon/PlayerMechanicController.h"
+#include "Game/Quillon/TankBot.h"
+#include "Game/Quillon/TankBotData.h"
 #include "Game/Quillon/Tests/GameplayFixtures.h"
 #include "Game/Quillon/Tests/StepLoop.h"
 #include "Game/Quillon/WaitStartGameRestriction.h"
@@ -128,7 +131,7 @@ TEST(GameplayStart, RunsPrepareControllersPopupsThenStartsAndHoldsTapsMeanwhile)
     EXPECT_EQ(level.clock->tick.Count(), 1u);
 }
 
-class LevelInfo final : public Game::Interface::Quillon::ILevelInfo {
+class LevelInfo final : public Game::Interface::Levels::ILevelInfo {
 public:
     explicit LevelInfo(Difficulty difficulty) : _difficulty(difficulty) {}
     Difficulty GetDifficulty() const override { return _difficulty; }
@@ -143,13 +146,26 @@ public:
     explicit Progression(std::optional<Difficulty> level7) : _level7(level7) {}
     int GlobalLevelID() const override { return 6; }
     bool TryGetLevel(const std::string& group, int id,
-                     std::shared_ptr<Game::Interface::Quillon::ILevelInfo>& info) const override {
+                     std::shared_ptr<Game::Interface::Levels::ILevelInfo>& info) const override {
         if (!_level7 || group != "main" || id != 7) return false;
         info = std::make_shared<LevelInfo>(*_level7);
         return true;
     }
     std::string ActiveGroupID() const override { return "main"; }
-    std::shared_ptr<Game::Interface::Quillon::ILevelInfo> GetCurrentLevel() const override { return nullptr; }
+    std::shared_ptr<Game::Interface::Levels::ILevelInfo> GetCurrentLevel() const override { return nullptr; }
+    int ActiveGroupLoop() const override { return 0; }
+    int GroupLevelID() const override { return 7; }
+    int WinStreak() const override { return 0; }
+    int LoseStreak() const override { return 0; }
+    bool DeferredLose() const override { return false; }
+    std::shared_ptr<Game::Interface::Levels::ILevelInfo> GetProgressionLevel(int) const override {
+        return nullptr;
+    }
+    void LevelWin(bool) override {}
+    void LevelStart() override {}
+    void LevelLose() override {}
+    void ResetStats() override {}
+    void Deferred(int, bool) override {}
 
 private:
     std::optional<Difficulty> _level7;
@@ -552,6 +568,39 @@ TEST(MechanicControllerLookup, RemembersAnswersOnlyUntilAControllerIsAdded) {
     EXPECT_EQ(controllers.Find(&other), forOther.get());
     EXPECT_EQ(controllers.Find(&flag), first.get());
     EXPECT_EQ(controllers.Find(nullptr), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameplayLevel, LevelControllersSetUpStartAndFreezeTheBots) {
+    Engine::Runtime::TestLoop loop;
+    auto tank = std::make_shared<TankBotData>();
+    tank->Position = {3, 2};
+    Core::Events::EventDispatcher* dispatcher = nullptr;
+    GameplayScene level(LevelWith({tank}),
+                        [&](MechanicControllers& controllers, const std::shared_ptr<MechanicBoard>& board) {
+                            LevelControllerSettings settings;
+                            settings.botConfigs = {BotConfig{"TankBot", 30.f}};
+                            AddLevelControllers(controllers, board, *dispatcher, settings);
+                        });
+    dispatcher = &level.dispatcher;
+    level.Start();
+    ASSERT_TRUE(loop.StepUntil([&] { return level.manager->IsStarted(); }, 600));
+
+    const auto& all = level.manager->Controllers().All();
+    ASSERT_EQ(all.size(), 10u);
+    EXPECT_TRUE(all.front()->MechanicType() == typeid(PlayerMechanic));
+    const auto tanks = level.scene.context->Grid()->GetMechanicSpots<TankBot>().ToVector();
+    ASSERT_EQ(tanks.size(), 1u);
+    const auto& bot = tanks[0].Mechanic;
+    ASSERT_TRUE(bot->Config().has_value());
+    EXPECT_TRUE(bot->IsAlive());
+    auto* controller = level.manager->GetMechanicController(bot.get());
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->Flags(), MechanicControllerFlags::ReviveFreeze);
+    for (int tick = 0; tick < 120; ++tick) level.clock->tick.Invoke(1.f / 60.f);
 }
 
 }  // namespace

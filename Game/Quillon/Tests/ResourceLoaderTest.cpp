@@ -13,8 +13,8 @@
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Testing/ScratchFolder.h"
+#include "Game/Interface/GameFlow/EditorGameParams.h"
 #include "Game/Interface/Quillon/CoreStateContext.h"
-#include "Game/Interface/Quillon/EditorGameParams.h"
 #include "Game/Interface/Quillon/LevelEntry.h"
 #include "Game/Interface/Quillon/MetaStateContext.h"
 #include "Game/Quillon/InvalidLevelException.h"
@@ -26,6 +26,8 @@
 
 using namespace Game::Quillon;
 using namespace Game::Interface::Quillon;
+using namespace Game::Interface::GameFlow;
+using namespace Game::Interface::Levels;
 using Game::Interface::Progression::IProgressionManager;
 namespace fs = std::filesystem;
 
@@ -48,6 +50,19 @@ public:
     int GlobalLevelID() const override { return globalLevel; }
     std::string ActiveGroupID() const override { return "main"; }
     std::shared_ptr<ILevelInfo> GetCurrentLevel() const override { return current; }
+    int ActiveGroupLoop() const override { return 0; }
+    int GroupLevelID() const override { return 0; }
+    int WinStreak() const override { return 0; }
+    int LoseStreak() const override { return 0; }
+    bool DeferredLose() const override { return false; }
+    std::shared_ptr<Game::Interface::Levels::ILevelInfo> GetProgressionLevel(int) const override {
+        return nullptr;
+    }
+    void LevelWin(bool) override {}
+    void LevelStart() override {}
+    void LevelLose() override {}
+    void ResetStats() override {}
+    void Deferred(int, bool) override {}
 
     std::map<std::pair<std::string, int>, std::shared_ptr<ILevelInfo>> levels;
     int globalLevel = -1;

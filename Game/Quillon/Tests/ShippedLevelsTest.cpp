@@ -9,7 +9,7 @@
 #include "Engine/Assets/Catalog.h"
 #include "Game/Quillon/GoalController.h"
 #include "Game/Quillon/GoalKinds.h"
-#include "Game/Quillon/LevelConfig.h"
+#include "Game/Quillon/LevelFile.h"
 
 namespace {
 
@@ -35,21 +35,21 @@ TEST(ShippedLevelsTest, EveryLevelOfTheCatalogLoadsAndCanBePlayed) {
         SCOPED_TRACE(entry.address);
         const std::string text = ReadText(content + entry.path);
         ASSERT_FALSE(text.empty());
-        const LevelConfig config = LevelConfig::Read(text);
+        const LevelDocument config = LevelFile::Read(text);
         EXPECT_EQ(config.Version, LevelData::VERSION);
-        ASSERT_NE(config.Data, nullptr);
-        EXPECT_NO_THROW(config.Data->Validate(entry.address));
+        ASSERT_NE(config.Data(), nullptr);
+        EXPECT_NO_THROW(config.Data()->Validate(entry.address));
         // Every stored entry names a known class: none was dropped on the way in.
         const auto tree = nlohmann::ordered_json::parse(text);
-        EXPECT_EQ(config.Data->Mechanics.size(), tree["Data"]["Mechanics"].size());
-        EXPECT_EQ(config.Data->ExternalMechanics.size(), tree["Data"]["ExternalMechanics"].size());
-        EXPECT_EQ(config.Data->Goals.size(), tree["Data"]["Goals"]["goals"].size());
-        EXPECT_FALSE(config.Data->Goals.empty());
+        EXPECT_EQ(config.Data()->Mechanics.size(), tree["Data"]["Mechanics"].size());
+        EXPECT_EQ(config.Data()->ExternalMechanics.size(), tree["Data"]["ExternalMechanics"].size());
+        EXPECT_EQ(config.Data()->Goals.size(), tree["Data"]["Goals"]["goals"].size());
+        EXPECT_FALSE(config.Data()->Goals.empty());
         // Every goal has its presentation, or the level would refuse to start.
-        for (const auto& goal : config.Data->Goals)
+        for (const auto& goal : config.Data()->Goals)
             EXPECT_NE(goals->GetConfig(*goal), nullptr) << GoalController::GoalText(*goal);
         // Written back, the level is the document it was read from.
-        EXPECT_EQ(LevelConfig::Read(config.Write()).Write(), config.Write());
+        EXPECT_EQ(LevelFile::Write(LevelFile::Read(LevelFile::Write(config))), LevelFile::Write(config));
     }
     EXPECT_GE(levels, 12);
 }

@@ -6,16 +6,18 @@
 #include <vector>
 
 #include "Core/Json/Json.h"
+#include "Game/Levels/LevelConfig.h"
 #include "Game/Quillon/CompetitorSpawnerController.h"
 #include "Game/Quillon/CompetitorSpawnerData.h"
+#include "Game/Quillon/DecorationMechanic.h"
 #include "Game/Quillon/HatchSpawnerController.h"
 #include "Game/Quillon/HatchSpawnerData.h"
-#include "Game/Quillon/HatchWallMechanic.h"
-#include "Game/Quillon/LevelConfig.h"
+#include "Game/Quillon/LevelData.h"
 #include "Game/Quillon/MosquitoSpawnerController.h"
 #include "Game/Quillon/PlayerMechanicData.h"
 #include "Game/Quillon/PreSpawnerMechanicController.h"
 #include "Game/Quillon/QuillonJsonTypes.h"
+#include "Game/Quillon/SpeedUpMechanic.h"
 #include "Game/Quillon/SprinklerSpawnerController.h"
 #include "Game/Quillon/TankBotData.h"
 #include "Game/Quillon/Tests/GridFixtures.h"
@@ -24,6 +26,7 @@
 using namespace Game::Quillon;
 using namespace Game::Quillon::Testing;
 using Engine::Scene::Vec2Int;
+using LevelConfig = Game::Levels::LevelConfigOf<Game::Quillon::LevelData>;
 using Game::Interface::Quillon::HighlightType;
 using Game::Interface::Quillon::SpawnerTickResult;
 
@@ -40,10 +43,10 @@ struct WallLog {
 WallLog RunHatch(HatchSpawnerController& controller, const IQuillonGrid& grid, Vec2Int cell, float seconds,
                  float start = 0.f) {
     WallLog log;
-    bool standing = grid.Item(cell)->GetMechanic<HatchWallMechanic>() != nullptr;
+    bool standing = grid.Item(cell)->GetMechanic<DecorationMechanic>() != nullptr;
     for (float t = start + Quarter; t <= start + seconds; t += Quarter) {
         controller.TickBoard(Quarter);
-        const bool now = grid.Item(cell)->GetMechanic<HatchWallMechanic>() != nullptr;
+        const bool now = grid.Item(cell)->GetMechanic<DecorationMechanic>() != nullptr;
         if (now && !standing) log.rises.push_back(t);
         if (!now && standing) log.falls.push_back(t);
         standing = now;
@@ -95,10 +98,13 @@ TEST(SpawnersTest, StoppingAHatchTakesItsWallAwayAtOnceAndHoldsIt) {
     grid->Item({0, 0})->AddMechanic(hatch);
     HatchSpawnerController controller(board);
     RunHatch(controller, *grid, {0, 0}, 1.f);
-    ASSERT_NE(grid->Item({0, 0})->GetMechanic<HatchWallMechanic>(), nullptr);
+    auto wall = grid->Item({0, 0})->GetMechanic<DecorationMechanic>();
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->Type(), DecorationType::HatchWall);
+    EXPECT_EQ(wall->Size(), (Vec2Int{1, 1}));
     hatch->Stop(4.f);
     controller.TickBoard(Quarter);
-    EXPECT_EQ(grid->Item({0, 0})->GetMechanic<HatchWallMechanic>(), nullptr);
+    EXPECT_EQ(grid->Item({0, 0})->GetMechanic<DecorationMechanic>(), nullptr);
     EXPECT_EQ(hatch->ContentInstance(), nullptr);
     // A second stop restarts the stop time; the countdown does not run meanwhile.
     RunHatch(controller, *grid, {0, 0}, 3.f);
@@ -160,8 +166,8 @@ TEST(SpawnersTest, ASpawnThatTakesTheNextSpawnerOffTheBoardIsSafe) {
     HatchSpawnerController controller(board);
     RunHatch(controller, *grid, {0, 0}, 1.f);
     EXPECT_TRUE(neighbour.expired());
-    EXPECT_NE(grid->Item({0, 0})->GetMechanic<HatchWallMechanic>(), nullptr);
-    EXPECT_EQ(grid->Item({2, 0})->GetMechanic<HatchWallMechanic>(), nullptr);
+    EXPECT_NE(grid->Item({0, 0})->GetMechanic<DecorationMechanic>(), nullptr);
+    EXPECT_EQ(grid->Item({2, 0})->GetMechanic<DecorationMechanic>(), nullptr);
 }
 
 namespace {
@@ -296,7 +302,7 @@ TEST(SpawnersTest, AMosquitoInItsWarningIsNotCounted) {
 }
 
 TEST(SpawnersTest, AWarningHoldingABoosterIsNotHeldByTheBotFreeze) {
-    PreSpawnerMechanic booster(std::make_shared<HatchWallMechanic>(), 1.f);
+    PreSpawnerMechanic booster(std::make_shared<SpeedUpMechanic>(5, 25), 1.f);
     EXPECT_FALSE(booster.IsSensitive());
     booster.Tick(0.75f);
     booster.Tick(0.75f);
@@ -312,17 +318,17 @@ TEST(SpawnersTest, LevelDataReadsTheSpawnersAndBots) {
                       {"__type": "HatchSpawnerData", "Position": "1;0", "RespawnLock": false, "LifeTicks": 2},
                       {"__type": "TankBotData", "Position": "1;0"}]}})";
     auto config = Core::Json::Json::Deserialize<LevelConfig>(text);
-    ASSERT_NE(config.Data, nullptr);
-    ASSERT_EQ(config.Data->Mechanics.size(), 4u);
-    config.Data->Validate("Level_1");
+    ASSERT_NE(config.Data(), nullptr);
+    ASSERT_EQ(config.Data()->Mechanics.size(), 4u);
+    config.Data()->Validate("Level_1");
 
-    auto player = std::dynamic_pointer_cast<PlayerMechanicData>(config.Data->Mechanics[0]);
+    auto player = std::dynamic_pointer_cast<PlayerMechanicData>(config.Data()->Mechanics[0]);
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->ToModel()->Direction(), Game::Interface::Quillon::Direction::Right);
 
     KnobGuard knobs;
     QuillonGameContext::PlayerSpeed = 20;
-    auto competitors = std::dynamic_pointer_cast<CompetitorSpawnerData>(config.Data->Mechanics[1]);
+    auto competitors = std::dynamic_pointer_cast<CompetitorSpawnerData>(config.Data()->Mechanics[1]);
     ASSERT_NE(competitors, nullptr);
     auto spawner = competitors->ToModel();
     EXPECT_FLOAT_EQ(spawner->CountdownTime(), 0.f);  // spawn delay 1, a second early
@@ -330,12 +336,12 @@ TEST(SpawnersTest, LevelDataReadsTheSpawnersAndBots) {
     ASSERT_NE(competitor, nullptr);
     EXPECT_FLOAT_EQ(competitor->Speed(), 25.f);
 
-    auto hatchData = std::dynamic_pointer_cast<HatchSpawnerData>(config.Data->Mechanics[2]);
+    auto hatchData = std::dynamic_pointer_cast<HatchSpawnerData>(config.Data()->Mechanics[2]);
     ASSERT_NE(hatchData, nullptr);
     auto hatch = hatchData->ToModel();
     EXPECT_TRUE(hatch->RespawnLock());
     EXPECT_EQ(hatch->LifeTicks(), 2);
-    EXPECT_NE(std::dynamic_pointer_cast<TankBotData>(config.Data->Mechanics[3]), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<TankBotData>(config.Data()->Mechanics[3]), nullptr);
 }
 
 TEST(SpawnersTest, AStoredDirectionOutsideTheEnumerationWaitsForInput) {

@@ -2,15 +2,21 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Core/Admin/ICheatProvider.h"
+#include "Core/Admin/Panel/CheatPanelController.h"
+#include "Core/Admin/Panel/CheatPanelModel.h"
+#include "Core/Analytics/QAN.h"
 #include "Core/Cache/CacheManager.h"
 #include "Core/Common/Device/Constants.h"
 #include "Core/Common/Scene/EventSystemContainer.h"
 #include "Core/Events/ApplicationEventSignal.h"
 #include "Core/Haptic/HapticAdmin.h"
 #include "Core/Interface/ActionQueue/IActionQueue.h"
+#include "Core/Interface/Advert/IAdvertManager.h"
+#include "Core/Interface/GameState/IGameStateContainer.h"
 #include "Core/Interface/Haptic/IHapticManager.h"
 #include "Core/Interface/Setup/ISetupManager.h"
 #include "Core/Items/ConsumablePack.h"
@@ -23,8 +29,10 @@
 #include "Core/UI/AlertWindowModel.h"
 #include "Core/UI/AnchorManager.h"
 #include "Core/UI/HUDManager.h"
+#include "Core/UI/IWindowWidgets.h"
 #include "Core/UI/NoticeActionPriorities.h"
 #include "Core/UI/NoticeDisplayAction.h"
+#include "Core/UI/QuitManager.h"
 #include "Core/UI/TextNoticeModel.h"
 #include "Core/UI/TooltipController.h"
 #include "Core/UI/TooltipModel.h"
@@ -34,7 +42,9 @@
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
+#include "Engine/Device/Network.h"
 #include "Engine/Host/EngineHost.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/GameObject.h"
@@ -42,6 +52,8 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Testing/ScratchFolder.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
+#include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/Progression/ProgressionAdmin.h"
 #include "Game/Progression/RequirementCoreLevel.h"
 
 using Core::Events::ApplicationEventSignal;
@@ -133,6 +145,33 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
     EXPECT_TRUE(log.Texts(Engine::Log::Level::Error).empty());
     windows.reset();
 
+    // F12 opens the cheat panel over the first state in an admin build, and nothing otherwise.
+    auto pressF12 = [&] {
+        auto& keys = Engine::Input::Input::Instance();
+        keys.Enqueue(Engine::Input::InputEvent::KeyPress(Engine::Input::Key::F12));
+        loop.Step();
+        keys.Enqueue(Engine::Input::InputEvent::KeyRelease(Engine::Input::Key::F12));
+        loop.Step();
+    };
+    pressF12();
+    auto cheats = game->Project()->TryResolve<Core::Admin::Panel::CheatPanelController>();
+    ASSERT_EQ(cheats != nullptr, Core::Common::Constants::Admin());
+    if (cheats) {
+        ASSERT_TRUE(cheats->IsOpen());
+        auto panel = cheats->Current();
+        ASSERT_TRUE(loop.StepUntil([&] { return panel->ShowCompletion().IsCompleted(); }, 600));
+        EXPECT_TRUE(panel->ShowCompletion().IsCompletedSuccessfully());
+        EXPECT_FALSE(panel->Lists().empty()) << "the items' cheats";
+        EXPECT_FALSE(panel->Console().empty()) << "the start-up's log lines from the debug console";
+        pressF12();
+        ASSERT_TRUE(loop.StepUntil([&] { return panel->HideCompletion().IsCompleted(); }, 600));
+        EXPECT_TRUE(panel->HideCompletion().IsCompletedSuccessfully());
+    } else {
+        EXPECT_EQ(Engine::Scene::GameObject::Find("CheatPanel"), nullptr);
+    }
+    cheats.reset();
+    EXPECT_TRUE(log.Texts(Engine::Log::Level::Error).empty());
+
     // The feature unlock answers (this test loads no catalog, so its settings are empty) and
     // the requirement checkers are made.
     auto unlocks = game->Project()->Resolve<Game::CoreKernel::FeatureUnlock::FeatureUnlockManager>();
@@ -149,7 +188,15 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
                   game->Project()->Resolve<Core::Interface::GameState::IHUDManager>()),
               nullptr);
     EXPECT_NE(game->Project()->Resolve<Core::UI::WidgetManager>(), nullptr);
-    EXPECT_NE(game->Project()->Resolve<Core::UI::AnchorManager>(), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<Core::UI::QuitManager>(
+                  game->Project()->Resolve<Core::Interface::UI::IQuitManager>()),
+              nullptr)
+        << "the HUD's back key asks before quitting";
+    EXPECT_TRUE(game->Project()->HasBinding<Core::UI::IWindowWidgets>());
+    const auto states = game->Project()->ResolveAll<Core::Interface::GameState::IGameStateContainer>();
+    EXPECT_TRUE(std::any_of(states.begin(), states.end(), [](const auto& state) {
+        return std::dynamic_pointer_cast<Core::UI::AnchorManager>(state) != nullptr;
+    })) << "the anchor registry empties with every state change";
     EXPECT_NE(game->Project()->Resolve<Core::Cache::CacheManager>(), nullptr);
     const auto errorsBefore = log.Texts(Engine::Log::Level::Error).size();
     auto tooltips = game->Project()->Resolve<Core::UI::TooltipController>();
@@ -164,6 +211,23 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
     Engine::Scene::Destroy(target);
     EXPECT_EQ(log.Texts(Engine::Log::Level::Error).size(), errorsBefore);
 
+    // The progression stands at the first level of the shipped list, and the level
+    // condition reads it.
+    auto progression = game->Project()->Resolve<Game::Interface::Progression::IProgressionManager>();
+    EXPECT_EQ(progression->ActiveGroupID(), "base");
+    EXPECT_EQ(progression->GlobalLevelID(), 0);
+    EXPECT_NE(progression->GetCurrentLevel(), nullptr);
+    progression.reset();
+    // The analytics parameter of the level follows the loaded progression.
+    std::optional<std::string> globalLevel;
+    EXPECT_TRUE(game->Project()->Resolve<Core::Analytics::QAN>()->Parameters().TryGetValue("global_level",
+                                                                                           globalLevel));
+    EXPECT_EQ(globalLevel, std::optional<std::string>("1"));
+    const bool progressionCheats = std::any_of(providers.begin(), providers.end(), [](const auto& provider) {
+        return std::dynamic_pointer_cast<Game::Progression::ProgressionAdmin>(provider) != nullptr;
+    });
+    EXPECT_EQ(progressionCheats, Core::Common::Constants::Admin());
+
     EXPECT_TRUE(log.Contains("[Loading] AudioManager: success!"));
     // The first state's music loop plays on the host's mixer.
     ASSERT_TRUE(loop.StepUntil([&] { return host->Audio()->Backend().ActiveVoices() == 1; }, 200000));
@@ -172,5 +236,59 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
     loop.Loop().Events().Quit.Invoke();
     game->Shutdown();
     EXPECT_TRUE(fs::exists(data / "Profile.json"));
+    Engine::Device::DataFolder::ResetPath();
+}
+
+// The ad start-up and the consent set-up never wait on the network or on the player: with
+// no network the start grants their ids in order and still reaches the first state, and
+// the game's placements are registered.
+TEST(StartupTest, WithNoNetworkTheAdAndConsentSetupsStillLetTheGameStart) {
+    namespace fs = std::filesystem;
+    fs::path data = Engine::Testing::ScratchFolder() / "offline";
+    fs::remove_all(data);
+    fs::create_directories(data);
+    Engine::Device::DataFolder::SetPath(data);
+    Engine::Device::Network::SetOverride(Engine::Device::Reachability::NotReachable);
+
+    Engine::Runtime::TestLoop loop;
+    Engine::Scene::SceneManager::Instance().Reset();
+    Engine::Host::HostOptions options;
+    options.headless = true;
+    options.contentFolder = (fs::path(GAME_SOURCE_DIR) / "Content").string();
+    auto host = Engine::Host::EngineHost::Create(options);
+    Engine::Log::LogCapture log;
+    auto game = Apps::Game::Composition::GameComposition::Build(nullptr, host->Audio());
+    game->Start();
+    ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); }, 2000)) << "the start sequence did not end";
+    EXPECT_TRUE(log.Contains("[Loading] MediationLoader: success!"));
+    EXPECT_TRUE(log.Contains("[Loading] GDPRManager: success!"));
+    auto setups = game->Project()->Resolve<Core::Interface::Setup::ISetupManager>();
+    using Core::Interface::Setup::SetupID;
+    EXPECT_TRUE(setups->IsReady({SetupID::Consent, SetupID::Advert, SetupID::GDPR}));
+    const auto lines = log.Lines();
+    auto at = [&](const std::string& text) {
+        return std::find_if(lines.begin(), lines.end(),
+                            [&](const auto& line) { return line.text.rfind(text, 0) == 0; }) -
+               lines.begin();
+    };
+    EXPECT_LT(at("[Loading] AudioManager: success!"), at("[Loading] MediationLoader: success!"));
+    EXPECT_LT(at("[Loading] MediationLoader: success!"), at("[Loading] GDPRManager: success!"));
+
+    auto adverts = game->Project()->Resolve<Core::Interface::Advert::IAdvertManager>();
+    for (const char* id :
+         {"rewarded_level_reward", "rewarded_level_revive", "rewarded_field_ad", "rewarded_trick_slowdown",
+          "inter_level_win", "inter_level_loss", "inter_level_retry", "inter_level_exit"}) {
+        std::shared_ptr<Core::Interface::Advert::IAdvertPlacement> placement;
+        EXPECT_TRUE(adverts->TryGetPlacement(id, placement)) << id;
+        Core::Interface::Advert::AdvertStatus status = Core::Interface::Advert::AdvertStatus::Unknown;
+        if (placement) {
+            EXPECT_FALSE(placement->IsReady(status)) << id;
+            EXPECT_EQ(status, Core::Interface::Advert::AdvertStatus::Offline) << id;
+        }
+    }
+    adverts.reset();
+    setups.reset();
+    game->Shutdown();
+    Engine::Device::Network::SetOverride(std::nullopt);
     Engine::Device::DataFolder::ResetPath();
 }

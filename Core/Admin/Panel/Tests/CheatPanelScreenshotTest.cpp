@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/Admin/Button.h"
+#include "Core/Admin/Checkbox.h"
+#include "Core/Admin/Panel/Tests/CheatPanelTesting.h"
+#include "Engine/Host/EngineHost.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/Texture.h"
+#include "Engine/Render/Vertex.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Testing/ScratchFolder.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+
+namespace {
+
+using namespace CheatPanelTesting;
+using Engine::Render::Rgba8;
+
+bool Near(Rgba8 a, Rgba8 b, int tolerance = 14) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+class Frame {
+public:
+    explicit Frame(const std::string& path) : _texture(Engine::Render::Texture::Load(path)) {}
+    bool Valid() const { return _texture && _texture->Width() == 540 && _texture->Height() == 960; }
+    Rgba8 At(int x, int yFromTop) const {
+        std::size_t i = (static_cast<std::size_t>(yFromTop) * 540 + x) * 4;
+        const auto& p = _texture->Pixels();
+        return Rgba8{p[i], p[i + 1], p[i + 2], p[i + 3]};
+    }
+
+private:
+    std::shared_ptr<Engine::Render::Texture> _texture;
+};
+
+class CheatPanelScreenshotTest : public ::testing::Test, public PanelFixture {
+protected:
+    CheatPanelScreenshotTest() { Install(container); }
+};
+
+// At 540 x 960 (half the reference size) the panel spans x 24..516 and y 60..900 from the
+// top; its title band ends at y 140, where the rows begin 16 px in: the list's header band
+// (y 156..204), the button (212..260), the checkbox with its box at the right (272..320).
+TEST_F(CheatPanelScreenshotTest, ThePanelDrawsItsBandAndAListsRowsWhereTheLayoutPutsThem) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Engine::Host::HostOptions options;
+    options.hiddenWindow = true;
+    auto host = Engine::Host::EngineHost::Create(options);
+    ASSERT_FALSE(host->Headless());
+    for (auto& layer : {canvas, overlay}) {
+        auto scaler = layer->GetGameObject()->AddComponent<Engine::UI::CanvasScaler>();
+        scaler->SetReferenceResolution({1080.f, 1920.f});
+        scaler->SetMatchWidthOrHeight(0.f);
+    }
+    // A plain full-screen panel stands for the state's screen.
+    auto screen = Engine::Scene::GameObject::CreateUI("Screen", canvas->GetGameObject());
+    auto rect = screen->GetRectTransform();
+    rect->SetAnchorMin({0.f, 0.f});
+    rect->SetAnchorMax({1.f, 1.f});
+    rect->SetSizeDelta({0.f, 0.f});
+    screen->AddComponent<Engine::UI::Image>()->SetColor(Engine::Render::ColorFromHex("#3D8BFF"));
+
+    int presses = 0;
+    auto press = std::make_shared<Core::Admin::Button>("Press", [&presses] {
+        ++presses;
+        return Core::Admin::CheatAction::None;
+    });
+    auto flag = std::make_shared<Core::Admin::Checkbox>("Flag", true, [](bool on) { return on; });
+    Bind(std::make_shared<Provider>(0, [=] {
+        return std::vector<Core::Admin::CheatList>{Core::Admin::CheatList("Rig", {press, flag})};
+    }));
+    panel->Open();
+    auto model = panel->Current();
+    for (int i = 0; i < 600 && !model->ShowCompletion().IsCompleted(); ++i) host->Step();
+    ASSERT_TRUE(model->ShowCompletion().IsCompletedSuccessfully());
+    for (int i = 0; i < 5; ++i) host->Step();
+    const std::string path = Engine::Testing::ScratchFolder().string() + "/cheat-panel.png";
+    host->RequestScreenshot(path);
+    host->Step();
+    ASSERT_TRUE(host->ScreenshotWritten());
+    Frame shot(path);
+    ASSERT_TRUE(shot.Valid());
+    // The veil (#10113A at 80 %) over the screen's blue.
+    EXPECT_TRUE(Near(shot.At(10, 500), Rgba8{25, 41, 97, 255})) << "the veil";
+    EXPECT_TRUE(Near(shot.At(40, 100), Rgba8::FromHex("#5A4FCF"))) << "the title band";
+    EXPECT_TRUE(Near(shot.At(30, 500), Rgba8::FromHex("#FFFFFF"), 20)) << "the panel";
+    EXPECT_TRUE(Near(shot.At(480, 180), Rgba8::FromHex("#5A4FCF"))) << "the list's header band";
+    EXPECT_TRUE(Near(shot.At(480, 236), Rgba8::FromHex("#3D8BFF"))) << "the button";
+    EXPECT_TRUE(Near(shot.At(480, 262), Rgba8::FromHex("#2E6BC4"))) << "the button's bottom edge";
+    EXPECT_TRUE(Near(shot.At(456, 296), Rgba8::FromHex("#E9ECF5"))) << "the checkbox";
+    EXPECT_TRUE(Near(shot.At(476, 296), Rgba8::FromHex("#3DC25B"))) << "its check";
+    EXPECT_TRUE(Near(shot.At(30, 296), Rgba8::FromHex("#FFFFFF"), 20)) << "rows keep the padding";
+
+    // A real tap where the button is drawn runs it (input comes from the bottom left).
+    auto& input = Engine::Input::Input::Instance();
+    input.Enqueue(Engine::Input::InputEvent::MousePress(480.f, 960.f - 236.f));
+    host->Step();
+    input.Enqueue(Engine::Input::InputEvent::MouseRelease(480.f, 960.f - 236.f));
+    host->Step();
+    EXPECT_EQ(presses, 1);
+
+    panel->Close();
+    for (int i = 0; i < 600 && !model->HideCompletion().IsCompleted(); ++i) host->Step();
+    EXPECT_TRUE(model->HideCompletion().IsCompletedSuccessfully());
+}
+
+}  // namespace

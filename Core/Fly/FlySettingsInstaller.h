@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "Core/Fly/FlyAnimations.h"
+#include "Core/Fly/ProjectileConfig.h"
+#include "Engine/Container/Installer.h"
+
+namespace Core::Fly {
+
+// Binds the fly animations and the projectile config, each unless one is bound already.
+class FlySettingsInstaller final : public Engine::Container::Installer {
+public:
+    FlySettingsInstaller(std::shared_ptr<FlyAnimations> flyAnimations,
+                         std::shared_ptr<ProjectileConfig> projectileConfig)
+        : _flyAnimations(std::move(flyAnimations)), _projectileConfig(std::move(projectileConfig)) {}
+
+    void InstallBindings(Engine::Container::Container& container) override;
+
+private:
+    std::shared_ptr<FlyAnimations> _flyAnimations;
+    std::shared_ptr<ProjectileConfig> _projectileConfig;
+};
+
+}  // namespace Core::Fly

@@ -1,0 +1,22 @@
+#include "Core/UI/TooltipContentButton.h"
+
+#include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/ClickHandler.h"
+
+namespace Core::UI {
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides are coroutines that keep the token
+Engine::Tasks::Task<> TooltipContentButton::OnInitialize(Engine::Tasks::CancellationToken) {
+    auto injection = Injection();
+    if (!injection) return Engine::Tasks::CompletedTask();
+    if (auto label = _label.lock()) label->UpdateKey(injection->Text());
+    if (auto handler = _clickHandler.lock()) {
+        // A copy: the tap may hide the tooltip and with it this module and its injection.
+        handler->OnClick = [callback = injection->Callback()] {
+            if (callback) callback();
+        };
+    }
+    return Engine::Tasks::CompletedTask();
+}
+
+}  // namespace Core::UI

@@ -1,0 +1,175 @@
+#include "Game/Advert/AdvertOverlay.h"
+
+#include <string>
+
+#include "Core/Interface/Localization/ILocalizationManager.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/Vertex.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/Sdk/AdMediation.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+
+namespace Game::Advert {
+
+namespace {
+
+using Engine::Scene::Color;
+using Engine::Scene::GameObject;
+using Engine::Scene::Vec2;
+
+Color Hex(const char* hex) {
+    return Engine::Render::ColorFromHex(hex);
+}
+
+std::shared_ptr<GameObject> Place(const std::string& name, const std::shared_ptr<GameObject>& parent,
+                                  Vec2 anchorMin, Vec2 anchorMax, Vec2 position, Vec2 size) {
+    auto object = GameObject::CreateUI(name, parent);
+    auto rect = object->GetRectTransform();
+    rect->SetAnchorMin(anchorMin);
+    rect->SetAnchorMax(anchorMax);
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return object;
+}
+
+std::shared_ptr<Engine::UI::Image> Shape(const std::shared_ptr<GameObject>& object, Color color, float radius,
+                                         bool raycast = false) {
+    auto image = object->AddComponent<Engine::UI::Image>();
+    image->SetColor(color);
+    image->SetCornerRadius(radius);
+    image->SetRaycastTarget(raycast);
+    return image;
+}
+
+std::shared_ptr<Engine::UI::Text> Label(const std::shared_ptr<GameObject>& parent, const std::string& key,
+                                        Vec2 position, Vec2 size, int fontSize,
+                                        Engine::Render::FontStyle style, Color color) {
+    auto object = Place("Label", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    auto text = object->AddComponent<Engine::UI::Text>();
+    text->SetFontSize(fontSize);
+    text->SetFontStyle(style);
+    text->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
+    text->SetColor(color);
+    text->SetAutoSize(true, fontSize * 2 / 3, fontSize);
+    text->SetRaycastTarget(false);
+    text->SetText(key);
+    return text;
+}
+
+// The overlay at the reference resolution 1080x1920: the veil, the panel with its title
+// band, the hint, the progress bar and the close button.
+std::shared_ptr<GameObject> Build() {
+    auto root = GameObject::CreateUI("AdvertOverlay");
+    auto canvas = root->AddComponent<Engine::UI::Canvas>();
+    canvas->SetSortingOrder(AdvertOverlay::SortingOrder);
+    auto scaler = root->AddComponent<Engine::UI::CanvasScaler>();
+    scaler->SetReferenceResolution({1080.f, 1920.f});
+    scaler->SetMatchWidthOrHeight(0.f);
+    auto overlay = root->AddComponent<AdvertOverlay>();
+
+    auto content = Place("Content", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    // The veil takes every touch, so the game under a playing ad is not touched.
+    Shape(content, Hex("#10113A"), 0.f, true);
+    auto panel = Place("Panel", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 760.f});
+    Shape(panel, Color{1.f, 1.f, 1.f, 0.96f}, 36.f);
+    auto band = Place("TitleBand", panel, {0.f, 1.f}, {1.f, 1.f}, {0.f, -80.f}, {0.f, 160.f});
+    Shape(band, Hex("#5A4FCF"), 36.f);
+    overlay->AddLabel("advert.title", Label(band, "advert.title", {0.f, 0.f}, {800.f, 120.f}, 72,
+                                            Engine::Render::FontStyle::Bold, Color::White()));
+    overlay->AddLabel("advert.reward_hint", Label(panel, "advert.reward_hint", {0.f, 90.f}, {800.f, 120.f},
+                                                  44, Engine::Render::FontStyle::Regular, Hex("#2A2A40")));
+
+    auto track = Place("Track", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -50.f}, {760.f, 48.f});
+    Shape(track, Hex("#C9CEE0"), 24.f);
+    auto fill = Place("Fill", track, {0.f, 0.f}, {0.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    fill->GetRectTransform()->SetPivot({0.f, 0.5f});
+    Shape(fill, Hex("#3DC25B"), 24.f);
+
+    auto closeObject = Place("Close", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -250.f}, {420.f, 128.f});
+    auto edge = Place("Edge", closeObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, -6.f}, {0.f, 0.f});
+    Shape(edge, Hex("#2E6BC4"), 28.f);
+    auto faceObject = Place("Face", closeObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto face = Shape(faceObject, Hex("#3D8BFF"), 28.f, true);
+    auto close = closeObject->AddComponent<Engine::UI::Button>();
+    close->SetTargetGraphic(face);
+    overlay->AddLabel("advert.close", Label(closeObject, "advert.close", {0.f, 0.f}, {380.f, 100.f}, 56,
+                                            Engine::Render::FontStyle::Bold, Color::White()));
+
+    overlay->SetParts(content, fill->GetRectTransform(), close);
+    return root;
+}
+
+}  // namespace
+
+void AdvertOverlay::RegisterTemplate() {
+    Engine::Scene::TemplateRegistry::Instance().Register(Address, Build);
+}
+
+void AdvertOverlay::UnregisterTemplate() {
+    Engine::Scene::TemplateRegistry::Instance().Unregister(Address);
+}
+
+std::shared_ptr<AdvertOverlay> AdvertOverlay::Place(
+    std::shared_ptr<Engine::Sdk::AdMediation> mediation,
+    const std::shared_ptr<Core::Interface::Localization::ILocalizationManager>& texts) {
+    auto root = Engine::Scene::TemplateRegistry::Instance().Instantiate(Address);
+    if (!root) return nullptr;
+    auto overlay = root->GetComponent<AdvertOverlay>();
+    if (!overlay) return nullptr;
+    overlay->_texts = texts;
+    overlay->SetMediation(std::move(mediation));
+    overlay->Refresh();
+    Engine::Scene::DontDestroyOnLoad(root);
+    return overlay;
+}
+
+void AdvertOverlay::SetParts(std::shared_ptr<GameObject> content,
+                             std::shared_ptr<Engine::Scene::RectTransform> fill,
+                             std::shared_ptr<Engine::UI::Button> close) {
+    _content = std::move(content);
+    _fill = std::move(fill);
+    _close = std::move(close);
+    // The handler holds the overlay weakly: the button lives inside the overlay's own tree.
+    std::weak_ptr<AdvertOverlay> weak = SharedFromThis<AdvertOverlay>();
+    _close->OnClick().Add([weak] {
+        auto self = weak.lock();
+        if (self && self->_mediation) self->_mediation->CloseAd();
+    });
+}
+
+bool AdvertOverlay::Showing() const {
+    return _mediation && _mediation->IsShowing();
+}
+
+void AdvertOverlay::Update() {
+    Refresh();
+}
+
+void AdvertOverlay::Refresh() {
+    if (!_content) return;
+    const bool showing = Showing();
+    if (_content->ActiveSelf() != showing) {
+        _content->SetActive(showing);
+        if (showing) Localize();
+    }
+    if (showing && _fill) _fill->SetAnchorMax({static_cast<float>(_mediation->ShowProgress()), 1.f});
+}
+
+void AdvertOverlay::AddLabel(std::string key, std::shared_ptr<Engine::UI::Text> text) {
+    _labels.emplace_back(std::move(key), std::move(text));
+}
+
+// Read when an ad starts, so that a language chosen meanwhile shows.
+void AdvertOverlay::Localize() {
+    auto texts = _texts.lock();
+    if (!texts) return;
+    for (const auto& [key, text] : _labels) text->SetText(texts->Localize(key, {}));
+}
+
+}  // namespace Game::Advert
