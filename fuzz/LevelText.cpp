@@ -9,8 +9,8 @@
 #include <string>
 
 #include "Core/Json/Json.h"
-#include "Game/Levels/LevelConfig.h"
 #include "Game/Quillon/LevelData.h"
+#include "Game/Quillon/LevelFile.h"
 #include "Game/Quillon/QuillonGrid.h"
 #include "Game/Quillon/QuillonJsonTypes.h"
 #include "Game/Quillon/QuillonLevelFormat.h"
@@ -18,11 +18,11 @@
 
 namespace {
 
-using LevelConfig = Game::Levels::LevelConfigOf<Game::Quillon::LevelData>;
+using Game::Quillon::LevelDocument;
+using Game::Quillon::LevelFile;
 
-LevelConfig Read(std::string_view text) {
-    const std::string migrated = Game::Quillon::QuillonLevelFormat::Migrations().Migrate(text);
-    auto config = Core::Json::Json::Deserialize<LevelConfig>(migrated);
+LevelDocument Read(std::string_view text) {
+    auto config = LevelFile::Read(text);
     // A document without "Version" comes back unlifted and reads as version 0, which is
     // written out and then has no migration: only a level at the current format is read on.
     if (config.Version != Game::Quillon::QuillonLevelFormat::Migrations().DefaultVersion().Version())
@@ -50,6 +50,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Fuzz::CheckRoundTrip(Fuzz::AsText(data, size), Read,
-                         [](const LevelConfig& config) { return Core::Json::Json::Serialize(config); });
+                         [](const LevelDocument& config) { return LevelFile::Write(config); });
     return 0;
 }

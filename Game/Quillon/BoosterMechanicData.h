@@ -14,9 +14,9 @@ namespace Game::Quillon {
 // The stored keys every booster kind shares.
 class BoosterMechanicData : public MechanicData {
 public:
-    bool IsInfinite = false;
-    bool FixedPosition = false;
-    float RespawnDelay = 0.f;
+    bool IsInfinite = true;
+    bool FixedPosition = true;
+    int RespawnDelay = 0;
     std::vector<Engine::Scene::Vec2Int> RespawnPosition;
     int RespawnLimit = 0;
 
@@ -45,7 +45,7 @@ protected:
         booster.Position = Position;
         booster.IsInfinite = IsInfinite;
         booster.FixedPosition = FixedPosition;
-        booster.RespawnDelay = RespawnDelay;
+        booster.RespawnDelay = static_cast<float>(RespawnDelay);
         booster.RespawnPositions = RespawnPosition;
         booster.RespawnLimit = RespawnLimit;
     }

@@ -12,8 +12,8 @@ namespace Game::Quillon {
 class CherrySpawnerData final : public ExternalMechanicData, public SpawnerSetupData {
 public:
     Engine::Scene::Vec2Int Position{};
-    int PreInstalled = 0;
-    int MaxCountOnBoard = 0;
+    int PreInstalled = 3;
+    int MaxCountOnBoard = 10;
 
     template <class V>
     void Describe(V& v) {

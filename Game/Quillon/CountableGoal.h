@@ -8,6 +8,7 @@ namespace Game::Quillon {
 class CountableGoal : public GoalData {
 public:
     int Count = 0;
+    int StoredCount() const override { return Count; }
 
     template <class V>
     void Describe(V& v) {

@@ -95,6 +95,15 @@ void LevelData::ValidateTeleports(std::string_view levelName) const {
     }
 }
 
+void LevelData::AddMechanic(const std::shared_ptr<MechanicData>& mechanic) {
+    if (std::find(Mechanics.begin(), Mechanics.end(), mechanic) == Mechanics.end())
+        Mechanics.push_back(mechanic);
+}
+
+void LevelData::AddMechanic(const std::shared_ptr<ExternalMechanicData>& mechanic) {
+    ExternalMechanics.push_back(mechanic);
+}
+
 bool LevelData::HasMechanic(const std::type_info& type) const {
     return std::any_of(Mechanics.begin(), Mechanics.end(),
                        [&](const auto& mechanic) { return mechanic && typeid(*mechanic) == type; });

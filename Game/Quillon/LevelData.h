@@ -1,7 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "Game/Quillon/CellData.h"
 #include "Game/Quillon/ExternalMechanicData.h"
 #include "Game/Quillon/GoalData.h"
+#include "Game/Quillon/GoalsData.h"
 #include "Game/Quillon/MechanicData.h"
 
 namespace Game::Quillon {
@@ -22,27 +24,61 @@ public:
     std::vector<CellData> Cells;
     std::vector<std::shared_ptr<MechanicData>> Mechanics;
     std::vector<std::shared_ptr<ExternalMechanicData>> ExternalMechanics;
+    // Stored inside the goals holder: "Goals": {"goals": [...]}.
     std::vector<std::shared_ptr<GoalData>> Goals;
     // Seconds; 0 means no timer.
-    float LevelTime = 0.f;
+    int LevelTime = 30;
     int BackgroundType = 0;
-    float SpawnBotLockTimeBeforeEnd = 2.f;
+    int SpawnBotLockTimeBeforeEnd = 2;
+    // The early-win flag of version 2, kept for old documents; only CustomWinRule counts.
+    bool IsEarlyWin = false;
     std::shared_ptr<Game::Interface::Quillon::IEarlyWinRule> CustomWinRule;
-    // The early-win flag of version 2; the migration to version 3 turns it into the rule.
-    std::optional<bool> IsEarlyWin;
+
+    static constexpr int VERSION = 3;
+
+    static constexpr const char* TYPE = "LevelData";
 
     template <class V>
     void Describe(V& v) {
+        // "Data" is always this class: its "__type" is written first, and a document that
+        // names another class is refused (one without the key reads as this class).
+        if constexpr (V::IsReading) {
+            Core::Json::JsonReader type;
+            if (v.Reader().FindMember("__type", type) && !(type.IsString() && type.StringValue() == TYPE))
+                throw std::invalid_argument("[LevelData] \"Data\" is not a LevelData object");
+        } else {
+            std::string type = TYPE;
+            v("__type", type);
+        }
         v("Cells", Cells);
         v("Mechanics", Mechanics, Core::Json::Polymorph);
         v("ExternalMechanics", ExternalMechanics, Core::Json::Polymorph);
-        v("Goals", Goals, Core::Json::Polymorph);
+        GoalsData holder;
+        if constexpr (V::IsReading) {
+            // A bare goal list (early test documents) is read as the holder's list.
+            Core::Json::JsonReader stored;
+            if (v.Reader().FindMember("Goals", stored) && stored.IsArray()) {
+                v("Goals", Goals, Core::Json::Polymorph);
+            } else {
+                holder.goals = Goals;
+                v("Goals", holder);
+                Goals = std::move(holder.goals);
+            }
+        } else {
+            holder.goals = Goals;
+            v("Goals", holder);
+        }
         v("LevelTime", LevelTime);
         v("BackgroundType", BackgroundType);
         v("SpawnBotLockTimeBeforeEnd", SpawnBotLockTimeBeforeEnd);
-        v("EarlyWinRule", CustomWinRule, Core::Json::Polymorph);
         v("IsEarlyWin", IsEarlyWin);
+        v("EarlyWinRule", CustomWinRule, Core::Json::Polymorph);
     }
+
+    // Appends external data to ExternalMechanics, any other to Mechanics unless that very
+    // object is there already.
+    void AddMechanic(const std::shared_ptr<MechanicData>& mechanic);
+    void AddMechanic(const std::shared_ptr<ExternalMechanicData>& mechanic);
 
     // The box around the cell positions: minimum corner, and maximum - minimum + 1 on x
     // and y; all zero without cells. Computed wide, so that far-apart positions cannot

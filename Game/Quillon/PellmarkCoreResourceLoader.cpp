@@ -12,9 +12,9 @@
 #include "Game/Interface/GameFlow/EditorGameParams.h"
 #include "Game/Interface/Quillon/CoreStateContext.h"
 #include "Game/Interface/Quillon/LevelEntry.h"
-#include "Game/Levels/LevelConfig.h"
 #include "Game/Quillon/InvalidLevelException.h"
 #include "Game/Quillon/LevelData.h"
+#include "Game/Quillon/LevelFile.h"
 #include "Game/Quillon/QuillonCoreContextData.h"
 #include "Game/Quillon/QuillonJsonTypes.h"
 
@@ -23,22 +23,18 @@ namespace Game::Quillon {
 using namespace Game::Interface::Quillon;
 using namespace Game::Interface::GameFlow;
 using namespace Game::Interface::Levels;
-using LevelConfig = Game::Levels::LevelConfigOf<Game::Quillon::LevelData>;
 using Game::Interface::Progression::IProgressionManager;
 
 namespace {
 
 // The level file's text as the JSON facade reads it; a reading error is logged and passed on.
-LevelConfig ReadLevel(const std::string& text) {
-    QuillonJsonTypes::Register();
-    LevelConfig config;
+LevelDocument ReadLevel(const std::string& text) {
     try {
-        Core::Json::Json::PopulateObject(text, config);
+        return LevelFile::Read(text);
     } catch (const std::exception& error) {
         Engine::Log::Error(fmt::format("[Json] {}", error.what()));
         throw;
     }
-    return config;
 }
 
 std::shared_ptr<LevelData> Checked(std::shared_ptr<LevelData> data, const std::string& levelName) {

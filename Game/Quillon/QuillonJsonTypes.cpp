@@ -5,7 +5,11 @@
 #include "Core/Json/JsonPolymorphAttribute.h"
 #include "Core/Json/JsonPolymorphBuilder.h"
 #include "Game/Quillon/AdPlaceLockMechanicData.h"
+#include "Game/Quillon/BoxGoal.h"
+#include "Game/Quillon/CarpetGoal.h"
+#include "Game/Quillon/CatwalkMechanicData.h"
 #include "Game/Quillon/CherryGoal.h"
+#include "Game/Quillon/CherryMechanicData.h"
 #include "Game/Quillon/CherrySpawnerData.h"
 #include "Game/Quillon/CoinMechanicData.h"
 #include "Game/Quillon/CompetitorBotData.h"
@@ -14,6 +18,8 @@
 #include "Game/Quillon/DecorationMechanicData.h"
 #include "Game/Quillon/EarlyWinFullFillRule.h"
 #include "Game/Quillon/EarlyWinRule.h"
+#include "Game/Quillon/EnemiesKilledGoal.h"
+#include "Game/Quillon/FillGoal.h"
 #include "Game/Quillon/HatchSpawnerData.h"
 #include "Game/Quillon/LevelData.h"
 #include "Game/Quillon/MosquitoBotData.h"
@@ -55,8 +61,10 @@ void QuillonJsonTypes::Register() {
                                                         JsonPolymorphAttribute());
         JsonPolymorphBuilder::Register<MosquitoSpawnerData>("Game.Quillon.MosquitoSpawnerData, Game.Quillon",
                                                             JsonPolymorphAttribute());
-        JsonPolymorphBuilder::Register<PlayerMechanicData>("Game.Quillon.PlayerMechanicData, Game.Quillon",
-                                                           JsonPolymorphAttribute());
+        // Stored documents name the piece by the editor's class name.
+        JsonPolymorphBuilder::Register<PlayerMechanicData>(
+            "Game.Quillon.PlayerMechanicData, Game.Quillon",
+            JsonPolymorphAttribute("PlayerControllerMechanicData"));
         JsonPolymorphBuilder::Register<SprinklerBotData>("Game.Quillon.SprinklerBotData, Game.Quillon",
                                                          JsonPolymorphAttribute());
         JsonPolymorphBuilder::Register<SprinklerSpawnerData>(
@@ -90,6 +98,18 @@ void QuillonJsonTypes::Register() {
                                                          JsonPolymorphAttribute());
         JsonPolymorphBuilder::Register<PaintBucketGoal>("Game.Quillon.PaintBucketGoal, Game.Quillon",
                                                         JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<CatwalkMechanicData>("Game.Quillon.CatwalkMechanicData, Game.Quillon",
+                                                            JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<CherryMechanicData>("Game.Quillon.CherryMechanicData, Game.Quillon",
+                                                           JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<FillGoal>("Game.Quillon.FillGoal, Game.Quillon",
+                                                 JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<EnemiesKilledGoal>("Game.Quillon.EnemiesKilledGoal, Game.Quillon",
+                                                          JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<BoxGoal>("Game.Quillon.BoxGoal, Game.Quillon",
+                                                JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<CarpetGoal>("Game.Quillon.CarpetGoal, Game.Quillon",
+                                                   JsonPolymorphAttribute());
         JsonPolymorphBuilder::Register<CherryGoal>("Game.Quillon.CherryGoal, Game.Quillon",
                                                    JsonPolymorphAttribute());
     });

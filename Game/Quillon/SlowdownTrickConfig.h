@@ -12,7 +12,7 @@ namespace Game::Quillon {
 // Duration seconds.
 class SlowdownTrickConfig : public Game::Interface::Quillon::TrickConfigData {
 public:
-    SlowdownTrickConfig() { AnalyticSourceName = "trick_slowdown"; }
+    SlowdownTrickConfig();
 
     float Ratio = 0.8f;
     // Duration in seconds.

@@ -39,7 +39,7 @@ public:
     bool CanApply(const Game::Interface::Quillon::ICellMechanic& mechanic) const override;
     float TimeScale() const override;
 
-    const std::shared_ptr<TrickUseRestriction<SlowdownTrickConfig>>& Restriction() const {
+    const std::shared_ptr<TrickUseRestriction<SlowdownTrickHandler>>& Restriction() const {
         return _restriction;
     }
 
@@ -53,8 +53,8 @@ private:
     ConfigLookup _config;
     std::shared_ptr<Core::Interface::Audio::IAudioManager> _audioManager;
     Engine::Tasks::CancellationToken _levelToken;
-    std::shared_ptr<TrickUseRestriction<SlowdownTrickConfig>> _restriction =
-        std::make_shared<TrickUseRestriction<SlowdownTrickConfig>>();
+    std::shared_ptr<TrickUseRestriction<SlowdownTrickHandler>> _restriction =
+        std::make_shared<TrickUseRestriction<SlowdownTrickHandler>>();
 };
 
 }  // namespace Game::Quillon

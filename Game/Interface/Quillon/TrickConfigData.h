@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
 
 namespace Game::Interface::Quillon {
 
@@ -11,6 +12,8 @@ class TrickConfigData {
 public:
     virtual ~TrickConfigData() = default;
     std::string AnalyticSourceName;
+    // The class of the handler that runs the trick; null when none is known.
+    const std::type_info* HandlerType = nullptr;
 };
 
 }  // namespace Game::Interface::Quillon

@@ -293,7 +293,7 @@ TEST(LevelFile, ReadsTheBoardPiecesAndTheirGoals) {
             {"__type": "DecorationMechanicData", "Position": "0;0", "DecorationType": 9, "Size": "2;1"},
             {"__type": "TeleportMechanicData", "Position": "0;0", "GroupType": 2},
             {"__type": "TeleportMechanicData", "Position": "1;0", "GroupType": 2},
-            {"__type": "PlayerMechanicData", "Position": "1;0"}],
+            {"__type": "PlayerControllerMechanicData", "Position": "1;0"}],
         "ExternalMechanics": [{"__type": "CherrySpawnerData", "PreInstalled": 4, "MaxCountOnBoard": 3}],
         "Goals": [{"__type": "CherryGoal", "count": 10}, {"__type": "SpeedUpGoal", "count": 2}]})",
                                      level);

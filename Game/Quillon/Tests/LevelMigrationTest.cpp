@@ -128,7 +128,7 @@ TEST(LevelConfigMigrationManagerTest, AMigratedVersionTwoLevelPlaysWithTheRule) 
     QuillonJsonTypes::Register();
     const std::string text = QuillonLevelFormat::Migrations().Migrate(
         R"({"Version": 2, "Data": {"Cells": [{"Position": "0;0"}], "IsEarlyWin": true,
-            "Mechanics": [{"__type": "PlayerMechanicData", "Position": "0;0"}],
+            "Mechanics": [{"__type": "PlayerControllerMechanicData", "Position": "0;0"}],
             "ExternalMechanics": [{"__type": "CoinSpawnerData"}]}})");
     auto config = Core::Json::Json::Deserialize<LevelConfig>(text);
     ASSERT_NE(config.DataAs<LevelData>(), nullptr);

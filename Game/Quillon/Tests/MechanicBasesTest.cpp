@@ -170,12 +170,23 @@ TEST(MovingMechanicTest, AListenerMayDropTheOnlyOwnerOfTheMechanic) {
 // The level start makes every stored entry's mechanic through the data base classes alone.
 TEST(MechanicDataTest, EveryStoredKindMakesItsMechanicThroughTheBase) {
     QuillonJsonTypes::Register();
-    const std::vector<std::pair<std::string, std::uint32_t>> kinds = {
-        {"PlayerMechanicData", 1026u},   {"CoinMechanicData", 3u},       {"DecorationMechanicData", 389u},
-        {"TeleportMechanicData", 3u},    {"SpeedUpMechanicData", 3u},    {"StopBlockersMechanicData", 3u},
-        {"PaintBucketMechanicData", 3u}, {"TankBotData", 143874u},       {"SprinklerBotData", 135682u},
-        {"MosquitoBotData", 135682u},    {"CompetitorBotData", 135682u}, {"HatchSpawnerData", 4355u},
-        {"SprinklerSpawnerData", 4355u}, {"MosquitoSpawnerData", 4355u}, {"CompetitorSpawnerData", 4355u}};
+    const std::vector<std::pair<std::string, std::uint32_t>> kinds = {{"PlayerControllerMechanicData", 1026u},
+                                                                      {"CatwalkMechanicData", 391u},
+                                                                      {"CherryMechanicData", 3u},
+                                                                      {"CoinMechanicData", 3u},
+                                                                      {"DecorationMechanicData", 389u},
+                                                                      {"TeleportMechanicData", 3u},
+                                                                      {"SpeedUpMechanicData", 3u},
+                                                                      {"StopBlockersMechanicData", 3u},
+                                                                      {"PaintBucketMechanicData", 3u},
+                                                                      {"TankBotData", 143874u},
+                                                                      {"SprinklerBotData", 135682u},
+                                                                      {"MosquitoBotData", 135682u},
+                                                                      {"CompetitorBotData", 135682u},
+                                                                      {"HatchSpawnerData", 4355u},
+                                                                      {"SprinklerSpawnerData", 4355u},
+                                                                      {"MosquitoSpawnerData", 4355u},
+                                                                      {"CompetitorSpawnerData", 4355u}};
     std::string mechanics;
     for (const auto& [type, flags] : kinds)
         mechanics +=

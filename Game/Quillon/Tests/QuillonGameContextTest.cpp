@@ -245,7 +245,7 @@ TEST(QuillonGameContextTest, UnplayableLevelsAreRefusedNamingTheLevel) {
 
 TEST(QuillonGameContextTest, LevelTextsCreateOnlyRegisteredClasses) {
     QuillonJsonTypes::Register();
-    const char* text = R"({"Version": 3, "Data": {
+    const char* text = R"({"Version": 3, "Data": {"__type": "LevelData",
         "Cells": [{"Position": "0;0"}, {"Position": "1;0"}],
         "Mechanics": [{"__type": "AdPlaceLockMechanicData", "Position": "1;0"},
                       {"__type": "Core.Cache.FileEntry", "Key": "x"}, {"Position": "0;0"}],
@@ -260,8 +260,8 @@ TEST(QuillonGameContextTest, LevelTextsCreateOnlyRegisteredClasses) {
               nullptr);
     EXPECT_TRUE(config.DataAs<LevelData>()->ExternalMechanics.empty());
     EXPECT_NE(std::dynamic_pointer_cast<EarlyWinRule>(config.DataAs<LevelData>()->CustomWinRule), nullptr);
-    EXPECT_FALSE(config.DataAs<LevelData>()->IsEarlyWin.has_value());
+    EXPECT_FALSE(config.DataAs<LevelData>()->IsEarlyWin);
     EXPECT_EQ(
         Core::Json::Json::Serialize(config),
-        R"({"Version":3,"Data":{"Cells":[{"Position":"0;0"},{"Position":"1;0"}],"Mechanics":[{"__type":"AdPlaceLockMechanicData","Position":"1;0"}],"ExternalMechanics":[],"Goals":[],"LevelTime":0.0,"BackgroundType":0,"SpawnBotLockTimeBeforeEnd":2.0,"EarlyWinRule":{"__type":"EarlyWinRule"}}})");
+        R"({"Version":3,"Data":{"__type":"LevelData","Cells":[{"Position":"0;0"},{"Position":"1;0"}],"Mechanics":[{"__type":"AdPlaceLockMechanicData","Position":"1;0"}],"ExternalMechanics":[],"Goals":{"goals":[]},"LevelTime":30,"BackgroundType":0,"SpawnBotLockTimeBeforeEnd":2,"IsEarlyWin":false,"EarlyWinRule":{"__type":"EarlyWinRule"}}})");
 }

@@ -36,7 +36,7 @@ namespace {
 constexpr const char* LevelGuid = "1e7e1000000000000000000000000001";
 constexpr const char* LevelText =
     R"({"Version": 3, "Data": {"Cells": [{"Position": "0;0"}, {"Position": "1;0"}],
-        "Mechanics": [{"__type": "PlayerMechanicData", "Position": "0;0"}], "LevelTime": 30}})";
+        "Mechanics": [{"__type": "PlayerControllerMechanicData", "Position": "0;0"}], "LevelTime": 30}})";
 
 class FakeProgression final : public IProgressionManager {
 public:

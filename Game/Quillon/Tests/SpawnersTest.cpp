@@ -313,7 +313,7 @@ TEST(SpawnersTest, AWarningHoldingABoosterIsNotHeldByTheBotFreeze) {
 TEST(SpawnersTest, LevelDataReadsTheSpawnersAndBots) {
     QuillonJsonTypes::Register();
     const char* text = R"({"Version": 3, "Data": {"Cells": [{"Position": "0;0"}, {"Position": "1;0"}],
-        "Mechanics": [{"__type": "PlayerMechanicData", "Position": "0;0", "InitialDirection": 4},
+        "Mechanics": [{"__type": "PlayerControllerMechanicData", "Position": "0;0", "InitialDirection": 4},
                       {"__type": "CompetitorSpawnerData", "Position": "1;0", "PreInstalled": 0.25},
                       {"__type": "HatchSpawnerData", "Position": "1;0", "RespawnLock": false, "LifeTicks": 2},
                       {"__type": "TankBotData", "Position": "1;0"}]}})";

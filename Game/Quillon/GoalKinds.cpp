@@ -1,0 +1,72 @@
+#include "Game/Quillon/GoalKinds.h"
+
+#include <mutex>
+
+#include "Game/Quillon/BoosterKindGoalController.h"
+#include "Game/Quillon/BoxGoal.h"
+#include "Game/Quillon/CarpetGoal.h"
+#include "Game/Quillon/CompetitorBot.h"
+#include "Game/Quillon/CompetitorBotGoal.h"
+#include "Game/Quillon/FillGoalController.h"
+#include "Game/Quillon/GoalControllerFactory.h"
+#include "Game/Quillon/KillGoalControllers.h"
+#include "Game/Quillon/MosquitoBot.h"
+#include "Game/Quillon/MosquitoBotGoal.h"
+#include "Game/Quillon/PaintBucketGoal.h"
+#include "Game/Quillon/PaintBucketMechanic.h"
+#include "Game/Quillon/SpeedUpGoal.h"
+#include "Game/Quillon/SpeedUpMechanic.h"
+#include "Game/Quillon/SprinklerBot.h"
+#include "Game/Quillon/SprinklerBotGoal.h"
+#include "Game/Quillon/StopBlockersGoal.h"
+#include "Game/Quillon/StopBlockersMechanic.h"
+
+namespace Game::Quillon {
+
+void GoalKinds::Register() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        GoalControllerFactory::Register<FillGoal, FillGoalController>();
+        GoalControllerFactory::Register<EnemiesKilledGoal, EnemiesKilledGoalController>();
+        GoalControllerFactory::Register<SprinklerBotGoal,
+                                        BotKindGoalController<SprinklerBot, SprinklerBotGoal>>();
+        GoalControllerFactory::Register<MosquitoBotGoal,
+                                        BotKindGoalController<MosquitoBot, MosquitoBotGoal>>();
+        GoalControllerFactory::Register<CompetitorBotGoal,
+                                        BotKindGoalController<CompetitorBot, CompetitorBotGoal>>();
+        GoalControllerFactory::Register<SpeedUpGoal,
+                                        BoosterKindGoalController<SpeedUpMechanic, SpeedUpGoal>>();
+        GoalControllerFactory::Register<PaintBucketGoal,
+                                        BoosterKindGoalController<PaintBucketMechanic, PaintBucketGoal>>();
+        GoalControllerFactory::Register<StopBlockersGoal,
+                                        BoosterKindGoalController<StopBlockersMechanic, StopBlockersGoal>>();
+        GoalControllerFactory::Register<BoxGoal, UncountedGoalController<BoxGoal>>();
+        GoalControllerFactory::Register<CarpetGoal, UncountedGoalController<CarpetGoal>>();
+    });
+}
+
+namespace {
+
+template <class TGoal>
+GoalDescriptor Describe(const char* name, const char* title) {
+    return {name, std::make_shared<GoalConfigOf<TGoal>>(title, "")};
+}
+
+}  // namespace
+
+std::shared_ptr<GoalsConfig> GoalKinds::DefaultConfig() {
+    return std::make_shared<GoalsConfig>(std::vector<GoalDescriptor>{
+        Describe<FillGoal>("FillGoalDescriptor", "Clean the board"),
+        Describe<EnemiesKilledGoal>("EnemiesKilledGoalDescriptor", "Catch the bots"),
+        Describe<SprinklerBotGoal>("SprinklerBotGoalDescriptor", "Catch the sprinklers"),
+        Describe<MosquitoBotGoal>("MosquitoBotGoalDescriptor", "Catch the mosquitoes"),
+        Describe<CompetitorBotGoal>("CompetitorBotGoalDescriptor", "Catch the competitors"),
+        Describe<SpeedUpGoal>("SpeedUpGoalDescriptor", "Use the speed-up"),
+        Describe<PaintBucketGoal>("PaintBucketGoalDescriptor", "Use the paint bucket"),
+        Describe<StopBlockersGoal>("StopBlockersGoalDescriptor", "Stop the blockers"),
+        Describe<BoxGoal>("BoxGoalDescriptor", "Boxes"),
+        Describe<CarpetGoal>("CarpetGoalDescriptor", "Carpets"),
+    });
+}
+
+}  // namespace Game::Quillon

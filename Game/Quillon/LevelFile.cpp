@@ -1,0 +1,32 @@
+#include "Game/Quillon/LevelFile.h"
+
+#include <stdexcept>
+#include <typeinfo>
+
+#include "Core/Json/Json.h"
+#include "Core/Json/JsonPolymorphBuilder.h"
+#include "Game/Quillon/QuillonJsonTypes.h"
+#include "Game/Quillon/QuillonLevelFormat.h"
+
+namespace Game::Quillon {
+
+LevelDocument LevelFile::Read(std::string_view text) {
+    QuillonJsonTypes::Register();
+    const std::string current = QuillonLevelFormat::Migrations().Migrate(text);
+    LevelDocument document;
+    Core::Json::Json::PopulateObject(current, document);
+    // A rule object of no registered class reads as the bare interface, which would count
+    // as an early-win rule: such a document cannot be played as it was written.
+    const auto& data = document.Data();
+    const auto rule = data ? data->CustomWinRule : nullptr;
+    if (rule && Core::Json::JsonPolymorphBuilder::GetTarget(typeid(*rule)).empty())
+        throw std::invalid_argument("[LevelConfig] \"EarlyWinRule\" names no early-win rule");
+    return document;
+}
+
+std::string LevelFile::Write(const LevelDocument& document) {
+    QuillonJsonTypes::Register();
+    return Core::Json::Json::Serialize(document);
+}
+
+}  // namespace Game::Quillon

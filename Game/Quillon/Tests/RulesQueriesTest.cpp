@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Game/Interface/Quillon/IEarlyWinRule.h"
+#include "Game/Interface/Quillon/ITrickUseRestriction.h"
+#include "Game/Quillon/EarlyWinFullFillRule.h"
+#include "Game/Quillon/EarlyWinRule.h"
+#include "Game/Quillon/QuillonGameContext.h"
+#include "Game/Quillon/SlowdownTrickConfig.h"
+#include "Game/Quillon/SlowdownTrickHandler.h"
+#include "Game/Quillon/TrickUseRestriction.h"
+
+namespace {
+
+using namespace Game::Quillon;
+using Game::Interface::Quillon::IEarlyWinRule;
+using Game::Interface::Quillon::ITrickUseRestriction;
+using Game::Interface::Quillon::TrickConfigData;
+
+TEST(RulesQueriesTest, TypedRulesAreAddedByTheirOwnClass) {
+    QuillonGameContext context;
+    context.AddRule<EarlyWinFullFillRule>();
+    context.AddRule<EarlyWinFullFillRule>();
+    EXPECT_EQ(context.CustomRules().size(), 1u);
+    EXPECT_TRUE(context.HasRule<IEarlyWinRule>());
+    // A full-fill rule is no plain early-win rule: asking for that one adds it.
+    EXPECT_FALSE(context.HasRule<EarlyWinRule>());
+    context.AddRule<EarlyWinRule>();
+    EXPECT_EQ(context.CustomRules().size(), 2u);
+}
+
+TEST(RulesQueriesTest, ACheckIsNotCalledWithoutARestrictionOfItsKind) {
+    QuillonGameContext context;
+    int calls = 0;
+    const auto check = [&](const ITrickUseRestriction&) { return ++calls > 0; };
+    EXPECT_FALSE(context.IsRestricted<ITrickUseRestriction>(check));
+    EXPECT_EQ(calls, 0);
+}
+
+// A handler class of its own, derived from no other.
+class OtherHandler {};
+
+TEST(RulesQueriesTest, ATrickRestrictionHoldsBackTricksOfExactlyItsHandler) {
+    const TrickUseRestriction<SlowdownTrickHandler> restriction;
+    EXPECT_TRUE(restriction.IsRestricted(SlowdownTrickConfig()));
+    TrickConfigData other;
+    EXPECT_FALSE(restriction.IsRestricted(other));
+    other.HandlerType = &typeid(OtherHandler);
+    EXPECT_FALSE(restriction.IsRestricted(other));
+    // The same class of configuration run by another handler is another trick.
+    SlowdownTrickConfig moved;
+    moved.HandlerType = &typeid(OtherHandler);
+    EXPECT_FALSE(restriction.IsRestricted(moved));
+}
+
+}  // namespace
