@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Engine/Tasks/Task.h"
-#include "Game/Interface/Quillon/Difficulty.h"
+#include "Game/Interface/Levels/Difficulty.h"
 
 namespace Game::Quillon {
 
@@ -13,7 +13,7 @@ public:
     virtual ~ILevelNotices() = default;
 
     virtual Engine::Tasks::Task<> ShowGoals(float levelTime,
-                                            Game::Interface::Quillon::Difficulty difficulty) = 0;
+                                            Game::Interface::Levels::Difficulty difficulty) = 0;
     virtual Engine::Tasks::Task<> ShowCountdown() = 0;
     virtual void ShowTextNotice(std::string localisationKey) = 0;
 };

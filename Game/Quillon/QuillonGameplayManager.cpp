@@ -36,8 +36,8 @@
 
 namespace Game::Quillon {
 
+using Game::Interface::Levels::Difficulty;
 using Game::Interface::Quillon::CellMechanicProperty;
-using Game::Interface::Quillon::Difficulty;
 using Game::Interface::Quillon::HighlightType;
 using Game::Interface::Quillon::IMovingMechanic;
 
@@ -78,7 +78,7 @@ void QuillonGameplayManager::DeclareHandlers(Core::Events::HandlerTable<QuillonG
 }
 
 Engine::Tasks::Task<> QuillonGameplayManager::Initialize(
-    const Game::Interface::Quillon::GameParams& gameParams) {
+    const Game::Interface::GameFlow::GameParams& gameParams) {
     _gameParams = gameParams;
     _isGameEnd = false;
     auto& context = *_services.context;

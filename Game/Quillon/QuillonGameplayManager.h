@@ -11,9 +11,9 @@
 #include "Engine/Runtime/Signal.h"
 #include "Engine/Scene/Math.h"
 #include "Engine/Tasks/Task.h"
+#include "Game/Interface/GameFlow/GameParams.h"
+#include "Game/Interface/Levels/Difficulty.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
-#include "Game/Interface/Quillon/Difficulty.h"
-#include "Game/Interface/Quillon/GameParams.h"
 #include "Game/Interface/Quillon/ICellMechanic.h"
 #include "Game/Interface/Quillon/IGameplayWinLoseManager.h"
 #include "Game/Interface/Quillon/IGoalsManager.h"
@@ -75,7 +75,7 @@ public:
     // popups and the start of play go on in the background). A level that cannot be built
     // throws; a level whose goals failed to load, or whose start chain fails, ends at once
     // as an error (Error() tells why) through the lose flow.
-    Engine::Tasks::Task<> Initialize(const Game::Interface::Quillon::GameParams& gameParams);
+    Engine::Tasks::Task<> Initialize(const Game::Interface::GameFlow::GameParams& gameParams);
     void Dispose();
 
     // ---- running ----
@@ -113,13 +113,13 @@ public:
     std::optional<bool> Outcome() const { return _outcome; }
     // Why the level could not be played; empty while nothing went wrong.
     const std::optional<std::string>& Error() const { return _error; }
-    Game::Interface::Quillon::Difficulty LevelDifficulty() const { return _difficulty; }
+    Game::Interface::Levels::Difficulty LevelDifficulty() const { return _difficulty; }
     int LevelCellsCount() const { return _levelCellsCount; }
     float ReviveFreezeTime() const { return _reviveFreezeTime; }
     const std::shared_ptr<MechanicBoard>& Board() const { return _board; }
     const std::shared_ptr<MovingMechanicsManager>& Movement() const { return _movement; }
     const MechanicControllers& Controllers() const { return *_controllers; }
-    const std::optional<Game::Interface::Quillon::GameParams>& Params() const { return _gameParams; }
+    const std::optional<Game::Interface::GameFlow::GameParams>& Params() const { return _gameParams; }
 
 private:
     void InitBoard();
@@ -127,10 +127,10 @@ private:
     void PlaceMechanic(const CellMechanicPtr& mechanic, Vec2Int position);
     void OnChangeHighlight();
     void Fail(const std::string& message);
-    Game::Interface::Quillon::Difficulty ReadDifficulty() const;
+    Game::Interface::Levels::Difficulty ReadDifficulty() const;
     static Engine::Tasks::Task<> StartChain(std::weak_ptr<QuillonGameplayManager> self,
-                                            Game::Interface::Quillon::Difficulty difficulty);
-    Engine::Tasks::Task<> ShowStartPopups(Game::Interface::Quillon::Difficulty difficulty);
+                                            Game::Interface::Levels::Difficulty difficulty);
+    Engine::Tasks::Task<> ShowStartPopups(Game::Interface::Levels::Difficulty difficulty);
     void StartGame();
     static Engine::Tasks::Task<> CountdownThenContinue(std::weak_ptr<QuillonGameplayManager> self);
     static Engine::Tasks::Task<> HeldCountdown(std::weak_ptr<QuillonGameplayManager> self);
@@ -140,13 +140,13 @@ private:
     std::shared_ptr<MechanicControllers> _controllers;
     std::shared_ptr<MechanicBoard> _board;
     std::shared_ptr<MovingMechanicsManager> _movement;
-    std::optional<Game::Interface::Quillon::GameParams> _gameParams;
+    std::optional<Game::Interface::GameFlow::GameParams> _gameParams;
     TimeModifierList _timeModifiers;
     bool _isGameEnd = false;
     bool _started = false;
     std::optional<bool> _outcome;
     std::optional<std::string> _error;
-    Game::Interface::Quillon::Difficulty _difficulty = Game::Interface::Quillon::Difficulty::Normal;
+    Game::Interface::Levels::Difficulty _difficulty = Game::Interface::Levels::Difficulty::Normal;
     int _levelCellsCount = 0;
     float _reviveFreezeTime = 0.f;
     Engine::Runtime::Signal<float>::Handle _tickHandle = 0;

@@ -6,7 +6,7 @@
 namespace Game::Quillon {
 
 Engine::Tasks::Task<> StandInLevelNotices::ShowGoals(float /*levelTime*/,
-                                                     Game::Interface::Quillon::Difficulty /*difficulty*/) {
+                                                     Game::Interface::Levels::Difficulty /*difficulty*/) {
     _shown.emplace_back("goals shown");
     co_await Engine::Tasks::Delay(QuillonGameContext::TimeToShowGoal, _levelToken);
     _shown.emplace_back("goals hidden");

@@ -17,8 +17,7 @@ public:
     explicit StandInLevelNotices(Engine::Tasks::CancellationToken levelToken = {})
         : _levelToken(std::move(levelToken)) {}
 
-    Engine::Tasks::Task<> ShowGoals(float levelTime,
-                                    Game::Interface::Quillon::Difficulty difficulty) override;
+    Engine::Tasks::Task<> ShowGoals(float levelTime, Game::Interface::Levels::Difficulty difficulty) override;
     Engine::Tasks::Task<> ShowCountdown() override;
     void ShowTextNotice(std::string localisationKey) override {
         _textNotices.push_back(std::move(localisationKey));

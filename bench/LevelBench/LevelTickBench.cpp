@@ -71,7 +71,7 @@ public:
 
 class NoPopups final : public ILevelNotices {
 public:
-    Engine::Tasks::Task<> ShowGoals(float, Game::Interface::Quillon::Difficulty) override {
+    Engine::Tasks::Task<> ShowGoals(float, Game::Interface::Levels::Difficulty) override {
         return Engine::Tasks::CompletedTask();
     }
     Engine::Tasks::Task<> ShowCountdown() override { return Engine::Tasks::CompletedTask(); }
@@ -110,7 +110,7 @@ void LevelTick120Seconds(benchmark::State& state) {
                 std::make_shared<TankBotController>(board, configs), MechanicControllerFlags::ReviveFreeze));
         };
         auto manager = std::make_shared<QuillonGameplayManager>(std::move(services));
-        manager->Initialize(Game::Interface::Quillon::GameParams("main", 7, "bench")).Forget();
+        manager->Initialize(Game::Interface::GameFlow::GameParams("main", 7, "bench")).Forget();
         loop.StepFrames(2);
         auto wander = std::make_shared<Wander>();
         for (const auto& spot : scene.context->Grid()->GetMechanicSpots<TankBot>().ToVector()) {

@@ -79,7 +79,7 @@ class FailingNotices final : public ILevelNotices {
 public:
     bool failGoals = false;
     bool failCountdown = false;
-    Engine::Tasks::Task<> ShowGoals(float, Game::Interface::Quillon::Difficulty) override {
+    Engine::Tasks::Task<> ShowGoals(float, Game::Interface::Levels::Difficulty) override {
         return Fail(failGoals);
     }
     Engine::Tasks::Task<> ShowCountdown() override { return Fail(failCountdown); }
@@ -174,7 +174,7 @@ struct GameplayScene {
         RegisterHandlers(dispatcher, manager);
     }
 
-    void Start() { manager->Initialize(Game::Interface::Quillon::GameParams("main", 7, "test")).Forget(); }
+    void Start() { manager->Initialize(Game::Interface::GameFlow::GameParams("main", 7, "test")).Forget(); }
 
     Core::Events::EventDispatcher dispatcher;
     LevelScene scene;

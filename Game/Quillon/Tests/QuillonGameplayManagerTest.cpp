@@ -32,8 +32,8 @@
 using namespace Game::Quillon;
 using namespace Game::Quillon::Testing;
 using Engine::Scene::Vec2Int;
+using Game::Interface::Levels::Difficulty;
 using Game::Interface::Quillon::CellMechanicProperty;
-using Game::Interface::Quillon::Difficulty;
 using Game::Interface::Quillon::Direction;
 using Game::Interface::Quillon::HighlightType;
 using Strings = std::vector<std::string>;

@@ -1,8 +1,0 @@
-#pragma once
-
-// The type lives with the level contracts; this name stays for the puzzle's callers.
-#include "Game/Interface/Levels/Difficulty.h"
-
-namespace Game::Interface::Quillon {
-using Game::Interface::Levels::Difficulty;
-}  // namespace Game::Interface::Quillon

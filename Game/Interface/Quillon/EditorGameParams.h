@@ -1,8 +1,0 @@
-#pragma once
-
-// The type lives with the game-flow contracts; this name stays for the puzzle's callers.
-#include "Game/Interface/GameFlow/EditorGameParams.h"
-
-namespace Game::Interface::Quillon {
-using Game::Interface::GameFlow::EditorGameParams;
-}  // namespace Game::Interface::Quillon
