@@ -8,7 +8,10 @@
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/Render/Vertex.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
 #include "Engine/Testing/ScratchFolder.h"
+#include "Engine/UI/Image.h"
 
 // Screenshot tests draw into a hidden 540 x 960 window (half the reference resolution) and read
 // pixels back. Header only: a test using it links Engine.Host and Engine.Render through its module.
@@ -57,6 +60,18 @@ inline Frame Capture(Engine::Host::EngineHost& host, const std::string& name) {
     host.RequestScreenshot(path);
     host.Step();
     return Frame(path);
+}
+
+// A plain image of that colour stretched over the whole of its parent: the screen under test.
+inline std::shared_ptr<Engine::Scene::GameObject> FillScreen(
+    const std::string& name, const std::shared_ptr<Engine::Scene::GameObject>& parent, const char* hex) {
+    auto object = Engine::Scene::GameObject::CreateUI(name, parent);
+    auto rect = object->GetRectTransform();
+    rect->SetAnchorMin({0.f, 0.f});
+    rect->SetAnchorMax({1.f, 1.f});
+    rect->SetSizeDelta({0.f, 0.f});
+    object->AddComponent<Engine::UI::Image>()->SetColor(Engine::Render::ColorFromHex(hex));
+    return object;
 }
 
 }  // namespace Engine::Testing

@@ -64,12 +64,7 @@ TEST_F(AlertScreenshotTest, AnAlertDrawsItsVeilPanelTitleBandAndButtonOverTheTop
         scaler->SetMatchWidthOrHeight(0.f);
     }
     // The state's backdrop, and over it the kit's HUD.
-    auto backdrop = Engine::Scene::GameObject::CreateUI("Backdrop", canvas->GetGameObject());
-    auto rect = backdrop->GetRectTransform();
-    rect->SetAnchorMin({0.f, 0.f});
-    rect->SetAnchorMax({1.f, 1.f});
-    rect->SetSizeDelta({0.f, 0.f});
-    backdrop->AddComponent<Engine::UI::Image>()->SetColor(Engine::Render::ColorFromHex("#3D8BFF"));
+    auto backdrop = Engine::Testing::FillScreen("Backdrop", canvas->GetGameObject(), "#3D8BFF");
     Core::UI::HUDTemplates::Register();
     auto hud = std::dynamic_pointer_cast<Core::UI::HUDManager>(
         container->Resolve<Core::Interface::GameState::IHUDManager>());

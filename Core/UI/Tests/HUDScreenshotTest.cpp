@@ -56,11 +56,7 @@ TEST(HUDScreenshotTest, TheTopBarDrawsItsCountersAndAWindowCanHideOne) {
     canvasObject->SetLayer(5);
     canvasObject->AddComponent<Engine::UI::Canvas>();
     canvasObject->AddComponent<Engine::UI::CanvasScaler>()->SetReferenceResolution({1080.f, 1920.f});
-    auto background = Engine::Scene::GameObject::CreateUI("Background", canvasObject);
-    background->GetRectTransform()->SetAnchorMin({0.f, 0.f});
-    background->GetRectTransform()->SetAnchorMax({1.f, 1.f});
-    background->GetRectTransform()->SetSizeDelta({0.f, 0.f});
-    background->AddComponent<Engine::UI::Image>()->SetColor(Engine::Render::ColorFromHex("#2B2D6E"));
+    auto background = Engine::Testing::FillScreen("Background", canvasObject, "#2B2D6E");
     auto canvas = canvasObject->AddComponent<Core::UI::UICanvas>();
     auto pool = ui->AddComponent<Core::UI::UIPool>();
     pool->SetCanvases({canvas});

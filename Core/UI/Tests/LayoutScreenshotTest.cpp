@@ -50,11 +50,7 @@ TEST(LayoutScreenshotTest, ListRowsAndDotsDrawInsideTheSafeArea) {
     auto scaler = root->AddComponent<Engine::UI::CanvasScaler>();
     scaler->SetReferenceResolution({1080.f, 1920.f});
     scaler->SetMatchWidthOrHeight(0.f);
-    auto background = GameObject::CreateUI("Background", root);
-    background->GetRectTransform()->SetAnchorMin({0.f, 0.f});
-    background->GetRectTransform()->SetAnchorMax({1.f, 1.f});
-    background->GetRectTransform()->SetSizeDelta({0.f, 0.f});
-    background->AddComponent<Engine::UI::Image>()->SetColor(Engine::Render::ColorFromHex("#2B2D6E"));
+    auto background = Engine::Testing::FillScreen("Background", root, "#2B2D6E");
     auto safe = GameObject::CreateUI("Safe", root);
     safe->GetRectTransform()->SetSizeDelta({0.f, 0.f});
     safe->AddComponent<Core::UI::SafeArea>();

@@ -30,12 +30,7 @@ TEST(AdvertOverlayScreenshotTest, ARewardedAdPlaysInAnOverlayWithItsBarAndCloseB
     // A plain blue screen stands for the game under the ad.
     auto game = Engine::Scene::GameObject::CreateUI("Game");
     game->AddComponent<Engine::UI::Canvas>();
-    auto background = Engine::Scene::GameObject::CreateUI("Background", game);
-    auto rect = background->GetRectTransform();
-    rect->SetAnchorMin({0.f, 0.f});
-    rect->SetAnchorMax({1.f, 1.f});
-    rect->SetSizeDelta({0.f, 0.f});
-    background->AddComponent<Engine::UI::Image>()->SetColor(Engine::Render::ColorFromHex("#3D8BFF"));
+    auto background = Engine::Testing::FillScreen("Background", game, "#3D8BFF");
 
     auto mediation = std::make_shared<Engine::Sdk::AdMediation>();
     mediation->SetLoadDelay(0.0);

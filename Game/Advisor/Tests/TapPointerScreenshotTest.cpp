@@ -38,12 +38,7 @@ TEST_F(TapPointerScreenshotTest, ATapPointerOnAScreenElementPointsAtItsMiddle) {
     scaler->SetReferenceResolution({1080.f, 1920.f});
     scaler->SetMatchWidthOrHeight(0.f);
 
-    auto background = Engine::Scene::GameObject::CreateUI("Background", canvas->GetGameObject());
-    auto full = background->GetRectTransform();
-    full->SetAnchorMin({0.f, 0.f});
-    full->SetAnchorMax({1.f, 1.f});
-    full->SetSizeDelta({0.f, 0.f});
-    background->AddComponent<Engine::UI::Image>()->SetColor(Engine::Render::ColorFromHex("#2B2D6E"));
+    auto background = Engine::Testing::FillScreen("Background", canvas->GetGameObject(), "#2B2D6E");
     // A primary button in the middle of the screen, 240 by 240 at the reference resolution.
     auto button = Engine::Scene::GameObject::CreateUI("Button", canvas->GetGameObject());
     auto rect = button->GetRectTransform();

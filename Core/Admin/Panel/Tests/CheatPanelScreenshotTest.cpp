@@ -41,12 +41,7 @@ TEST_F(CheatPanelScreenshotTest, ThePanelDrawsItsBandAndAListsRowsWhereTheLayout
         scaler->SetMatchWidthOrHeight(0.f);
     }
     // A plain full-screen panel stands for the state's screen.
-    auto screen = Engine::Scene::GameObject::CreateUI("Screen", canvas->GetGameObject());
-    auto rect = screen->GetRectTransform();
-    rect->SetAnchorMin({0.f, 0.f});
-    rect->SetAnchorMax({1.f, 1.f});
-    rect->SetSizeDelta({0.f, 0.f});
-    screen->AddComponent<Engine::UI::Image>()->SetColor(Engine::Render::ColorFromHex("#3D8BFF"));
+    auto screen = Engine::Testing::FillScreen("Screen", canvas->GetGameObject(), "#3D8BFF");
 
     int presses = 0;
     auto press = std::make_shared<Core::Admin::Button>("Press", [&presses] {
