@@ -15,6 +15,7 @@
 #include "Game/Quillon/QuillonGrid.h"
 #include "Game/Quillon/SprinklerBotController.h"
 #include "Game/Quillon/TankBotController.h"
+#include "bench/Shared/WanderStrategy.h"
 
 using namespace Game::Quillon;
 using Engine::Scene::Vec2Int;
@@ -25,24 +26,6 @@ namespace {
 constexpr int Width = 20;
 constexpr int Height = 30;
 constexpr float Tick = 1.f / 60.f;
-
-// Any free neighbour, from a fixed-seed generator: the same run every time.
-class Wander final : public IBotMovementStrategy {
-public:
-    Vec2Int NextTarget(const BotMechanic& bot, const IQuillonGrid& grid) override {
-        const Vec2Int from = bot.Position();
-        for (int attempt = 0; attempt < 4; ++attempt) {
-            _seed = _seed * 1664525u + 1013904223u;
-            const auto direction = static_cast<Direction>(1 + (_seed >> 16) % 4);
-            const Vec2Int to = from + DirectionUtils::GetDirectionVector(direction);
-            if (grid.IsValidPos(to) && grid.IsEmpty(to)) return to;
-        }
-        return from;
-    }
-
-private:
-    std::uint32_t _seed = 12345u;
-};
 
 class NoInput final : public IJoystickInput {
 public:
@@ -96,7 +79,7 @@ struct Level {
         player = std::make_unique<PlayerMechanicController>(board, std::make_shared<NoInput>());
 
         grid->Item({0, 0})->AddMechanic(std::make_shared<PlayerMechanic>(Direction::Up));
-        auto wander = std::make_shared<Wander>();
+        auto wander = std::make_shared<Bench::WanderStrategy>();
         for (int i = 0; i < 4; ++i) {
             auto tank = std::make_shared<TankBot>();
             tank->SetMovementStrategy(wander);

@@ -18,6 +18,7 @@
 #include "Game/Quillon/TankBotController.h"
 #include "Game/Quillon/TankBotData.h"
 #include "Game/Quillon/Tests/LevelFixtures.h"
+#include "bench/Shared/WanderStrategy.h"
 
 using namespace Game::Quillon;
 using Engine::Scene::Vec2Int;
@@ -28,24 +29,6 @@ namespace {
 constexpr int Width = 10;
 constexpr int Height = 12;
 constexpr int Ticks = 120 * 60;
-
-// Any free neighbour, from a fixed-seed generator: the same run every time.
-class Wander final : public IBotMovementStrategy {
-public:
-    Vec2Int NextTarget(const BotMechanic& bot, const IQuillonGrid& grid) override {
-        const Vec2Int from = bot.Position();
-        for (int attempt = 0; attempt < 4; ++attempt) {
-            _seed = _seed * 1664525u + 1013904223u;
-            const auto direction = static_cast<Direction>(1 + (_seed >> 16) % 4);
-            const Vec2Int to = from + DirectionUtils::GetDirectionVector(direction);
-            if (grid.IsValidPos(to) && grid.IsEmpty(to)) return to;
-        }
-        return from;
-    }
-
-private:
-    std::uint32_t _seed = 12345u;
-};
 
 class Goals final : public Game::Interface::Quillon::IGoalsManager {
 public:
@@ -112,7 +95,7 @@ void LevelTick120Seconds(benchmark::State& state) {
         auto manager = std::make_shared<QuillonGameplayManager>(std::move(services));
         manager->Initialize(Game::Interface::GameFlow::GameParams("main", 7, "bench")).Forget();
         loop.StepFrames(2);
-        auto wander = std::make_shared<Wander>();
+        auto wander = std::make_shared<Bench::WanderStrategy>();
         for (const auto& spot : scene.context->Grid()->GetMechanicSpots<TankBot>().ToVector()) {
             spot.Mechanic->SetMovementStrategy(wander);
             spot.Mechanic->StartMove(*scene.context->Grid());

@@ -7,7 +7,7 @@
 #include "Core/Requirements/RequirementOR.h"
 #include "Core/Requirements/RequirementProjectInstaller.h"
 #include "Engine/Container/Container.h"
-#include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/Interface/Progression/Testing/ProgressionStub.h"
 #include "Game/Progression/ProgressionRequirementTypes.h"
 #include "Game/Progression/RequirementCoreLevel.h"
 
@@ -17,29 +17,7 @@ using Core::Interface::Requirements::RequirementList;
 
 namespace {
 
-class FixedProgression final : public Game::Interface::Progression::IProgressionManager {
-public:
-    bool TryGetLevel(const std::string&, int,
-                     std::shared_ptr<Game::Interface::Levels::ILevelInfo>&) const override {
-        return false;
-    }
-    std::string ActiveGroupID() const override { return {}; }
-    std::shared_ptr<Game::Interface::Levels::ILevelInfo> GetCurrentLevel() const override { return nullptr; }
-    int ActiveGroupLoop() const override { return 0; }
-    int GroupLevelID() const override { return 0; }
-    int WinStreak() const override { return 0; }
-    int LoseStreak() const override { return 0; }
-    bool DeferredLose() const override { return false; }
-    std::shared_ptr<Game::Interface::Levels::ILevelInfo> GetProgressionLevel(int) const override {
-        return nullptr;
-    }
-    void LevelWin(bool) override {}
-    void LevelStart() override {}
-    void LevelLose() override {}
-    void ResetStats() override {}
-    void Deferred(int, bool) override {}
-    int GlobalLevelID() const override { return 40; }
-};
+using Game::Interface::Progression::Testing::ProgressionStub;
 
 std::shared_ptr<IRequirement> Level(int value) {
     auto node = std::make_shared<Game::Progression::RequirementCoreLevel>();
@@ -66,7 +44,7 @@ void BM_CheckTwentyNodesNestedFourDeep(benchmark::State& state) {
     auto root = Engine::Container::Container::CreateRoot();
     auto project = root->CreateChild("Project");
     project->Bind<Game::Interface::Progression::IProgressionManager>().FromInstance(
-        std::make_shared<FixedProgression>());
+        std::make_shared<ProgressionStub>(40));
     project->Install<Core::Requirements::RequirementProjectInstaller>();
     project->ResolveRoots();
     auto checker = project->Resolve<Core::Requirements::RequirementChecker>();

@@ -9,6 +9,7 @@
 #include "Core/Events/EventLayer.h"
 #include "Core/Fly/FlyItemsReaction.h"
 #include "Core/Fly/FlyReaction.h"
+#include "Core/Interface/Audio/Testing/SoundRecorder.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/Transaction.h"
 #include "Core/Items/TransactionEvent.h"
@@ -36,40 +37,7 @@ const std::string Coins = "0123456789abcdef0123456789abcdef";
 const std::string Gems = "fedcba9876543210fedcba9876543210";
 const std::string Sfx = "aaaabbbbccccddddaaaabbbbccccdddd";
 
-// Notes the sounds played; may run a hook on each.
-class Sounds final : public Core::Interface::Audio::IAudioManager {
-public:
-    using Reference = Core::Interface::Audio::AudioReference;
-    bool Music() const override { return true; }
-    void SetMusic(bool) override {}
-    bool Sound() const override { return true; }
-    void SetSound(bool) override {}
-    bool Mute() const override { return false; }
-    void SetMute(bool) override {}
-    Engine::Tasks::Task<> Register(std::string, std::shared_ptr<Core::Interface::Audio::IAudioConfig>,
-                                   Engine::Tasks::CancellationToken) override {
-        return Engine::Tasks::CompletedTask();
-    }
-    void Unregister(const std::string&) override {}
-    Engine::Tasks::Task<> LoadConfigs(const std::vector<std::string>&,
-                                      Engine::Tasks::CancellationToken) override {
-        return Engine::Tasks::CompletedTask();
-    }
-    Engine::Tasks::Task<> LoadAssets(Engine::Tasks::CancellationToken) override {
-        return Engine::Tasks::CompletedTask();
-    }
-    void PlayMusic() override {}
-    void StopMusic() override {}
-    void PlayMusic(const Reference&, Engine::Tasks::CancellationToken) override {}
-    void StopMusic(const Reference&, Engine::Tasks::CancellationToken) override {}
-    void PlaySound(const Reference& reference, Engine::Tasks::CancellationToken) override {
-        played.push_back(reference.Guid().value_or("?"));
-        if (onPlay) onPlay();
-    }
-    void StopSound(const Reference&, Engine::Tasks::CancellationToken) override {}
-    std::vector<std::string> played;
-    std::function<void()> onPlay;
-};
+using Sounds = Core::Interface::Audio::Testing::SoundRecorder;
 
 class FlyReactionTest : public ::testing::Test {
 protected:

@@ -21,13 +21,12 @@
 #include "Core/Transitions/TransitionsInstaller.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Host/EngineHost.h"
-#include "Engine/Render/Texture.h"
 #include "Engine/Render/Vertex.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/Tasks/Awaitables.h"
-#include "Engine/Testing/ScratchFolder.h"
+#include "Engine/Testing/ScreenshotFrame.h"
 
 namespace ScreenshotTesting {
 
@@ -85,36 +84,15 @@ namespace {
 
 using namespace ScreenshotTesting;
 using Engine::Render::Rgba8;
-
-bool Near(Rgba8 a, Rgba8 b, int tolerance = 14) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
-
-class Frame {
-public:
-    explicit Frame(const std::string& path) : _texture(Engine::Render::Texture::Load(path)) {}
-    bool Valid() const { return _texture && _texture->Width() == 540 && _texture->Height() == 960; }
-    Rgba8 At(int x, int yFromTop) const {
-        std::size_t i = (static_cast<std::size_t>(yFromTop) * 540 + x) * 4;
-        const auto& p = _texture->Pixels();
-        return Rgba8{p[i], p[i + 1], p[i + 2], p[i + 3]};
-    }
-
-private:
-    std::shared_ptr<Engine::Render::Texture> _texture;
-};
+using Engine::Testing::Frame;
+using Engine::Testing::Near;
 
 TEST(TransitionScreenshotTest, LoadingScreensDrawTheirBarAndTheClosedIris) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     Engine::Runtime::TestLoop loop;
     auto& scenes = Engine::Scene::SceneManager::Instance();
     scenes.Reset();
     Engine::Scene::TemplateRegistry::Instance().Clear();
-    Engine::Host::HostOptions options;
-    options.hiddenWindow = true;
-    auto host = Engine::Host::EngineHost::Create(options);
+    auto host = Engine::Testing::CreateHiddenHost();
     ASSERT_FALSE(host->Headless());
     Snapshot::Host() = host.get();
 
@@ -138,14 +116,11 @@ TEST(TransitionScreenshotTest, LoadingScreensDrawTheirBarAndTheClosedIris) {
         return task.IsCompletedSuccessfully();
     };
 
-    const std::string initial = Engine::Testing::ScratchFolder().string() + "/initial-screen.png";
     ASSERT_TRUE(
         finish(states->Enter<Core::Interface::GameState::InitState, Core::Transitions::InitialTransition>()));
     for (int i = 0; i < 40; ++i) host->Step();  // the bar reaches 50%
-    host->RequestScreenshot(initial);
-    host->Step();
+    Frame boot = Engine::Testing::Capture(*host, "initial-screen.png");
     ASSERT_TRUE(host->ScreenshotWritten());
-    Frame boot(initial);
     ASSERT_TRUE(boot.Valid());
     EXPECT_TRUE(Near(boot.At(20, 4), Rgba8::FromHex("#2B2D6E"))) << "the gradient's top";
     EXPECT_TRUE(Near(boot.At(20, 955), Rgba8::FromHex("#4B3F9E"))) << "the gradient's bottom";
@@ -155,7 +130,7 @@ TEST(TransitionScreenshotTest, LoadingScreensDrawTheirBarAndTheClosedIris) {
 
     setup->progress = 1.f;
     ASSERT_TRUE(finish(states->Enter<MetaState, Core::Transitions::LoadingTransition>()));
-    const std::string closed = Engine::Testing::ScratchFolder().string() + "/iris-closed.png";
+    const std::string closed = Engine::Testing::ScreenshotPath("iris-closed.png");
     Snapshot::Path() = closed;
     ASSERT_TRUE(finish(states->Enter<CoreState, Core::Transitions::DefaultTransition>()));
     ASSERT_TRUE(host->ScreenshotWritten());

@@ -9,15 +9,13 @@
 #include "Core/UI/AlertWindow.h"
 #include "Core/UI/HUDManager.h"
 #include "Core/UI/HUDTemplates.h"
-#include "Core/UI/Tests/ScreenshotFrame.h"
 #include "Core/UI/Tests/WindowTesting.h"
 #include "Core/UI/TopBarHUD.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Render/DrawList.h"
-#include "Engine/Render/Texture.h"
 #include "Engine/Render/Vertex.h"
 #include "Engine/Scene/RectTransform.h"
-#include "Engine/Testing/ScratchFolder.h"
+#include "Engine/Testing/ScreenshotFrame.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 
@@ -26,8 +24,8 @@ namespace {
 using namespace WindowTesting;
 using Engine::Render::Rgba8;
 
-using ScreenshotTesting::Frame;
-using ScreenshotTesting::Near;
+using Engine::Testing::Frame;
+using Engine::Testing::Near;
 
 // Every key reads as itself.
 class Texts final : public Core::Interface::Localization::ILocalizationManager {
@@ -58,11 +56,7 @@ protected:
 };
 
 TEST_F(AlertScreenshotTest, AnAlertDrawsItsVeilPanelTitleBandAndButtonOverTheTopBarHud) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Engine::Host::HostOptions options;
-    options.hiddenWindow = true;
-    auto host = Engine::Host::EngineHost::Create(options);
+    auto host = Engine::Testing::CreateHiddenHost();
     ASSERT_FALSE(host->Headless());
     for (auto& layer : {canvas, overlay}) {
         auto scaler = layer->GetGameObject()->AddComponent<Engine::UI::CanvasScaler>();
@@ -70,12 +64,7 @@ TEST_F(AlertScreenshotTest, AnAlertDrawsItsVeilPanelTitleBandAndButtonOverTheTop
         scaler->SetMatchWidthOrHeight(0.f);
     }
     // The state's backdrop, and over it the kit's HUD.
-    auto backdrop = Engine::Scene::GameObject::CreateUI("Backdrop", canvas->GetGameObject());
-    auto rect = backdrop->GetRectTransform();
-    rect->SetAnchorMin({0.f, 0.f});
-    rect->SetAnchorMax({1.f, 1.f});
-    rect->SetSizeDelta({0.f, 0.f});
-    backdrop->AddComponent<Engine::UI::Image>()->SetColor(Engine::Render::ColorFromHex("#3D8BFF"));
+    auto backdrop = Engine::Testing::FillScreen("Backdrop", canvas->GetGameObject(), "#3D8BFF");
     Core::UI::HUDTemplates::Register();
     auto hud = std::dynamic_pointer_cast<Core::UI::HUDManager>(
         container->Resolve<Core::Interface::GameState::IHUDManager>());
@@ -90,11 +79,8 @@ TEST_F(AlertScreenshotTest, AnAlertDrawsItsVeilPanelTitleBandAndButtonOverTheTop
     windows->ShowInstant(model);
     ASSERT_TRUE(finish(model->ShowCompletion()));
     for (int i = 0; i < 5; ++i) host->Step();
-    const std::string path = Engine::Testing::ScratchFolder().string() + "/alert-window.png";
-    host->RequestScreenshot(path);
-    host->Step();
+    Frame shot = Engine::Testing::Capture(*host, "alert-window.png");
     ASSERT_TRUE(host->ScreenshotWritten());
-    Frame shot(path);
     ASSERT_TRUE(shot.Valid());
     // The veil (#10113A at 80 %) over the HUD's blue.
     EXPECT_TRUE(Near(shot.At(20, 100), Rgba8{25, 41, 97, 255})) << "the veil dims the HUD";

@@ -8,7 +8,6 @@
 #include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/UI/HUDManager.h"
 #include "Core/UI/HUDTemplates.h"
-#include "Core/UI/Tests/ScreenshotFrame.h"
 #include "Core/UI/TopBarHUD.h"
 #include "Core/UI/UICanvas.h"
 #include "Core/UI/UIInstaller.h"
@@ -18,14 +17,13 @@
 #include "Engine/Container/Container.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Render/DrawList.h"
-#include "Engine/Render/Texture.h"
 #include "Engine/Render/Vertex.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/TemplateRegistry.h"
-#include "Engine/Testing/ScratchFolder.h"
+#include "Engine/Testing/ScreenshotFrame.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 
@@ -33,21 +31,17 @@ namespace {
 
 using Engine::Render::Rgba8;
 
-using ScreenshotTesting::Frame;
-using ScreenshotTesting::Near;
+using Engine::Testing::Frame;
+using Engine::Testing::Near;
 
 // The top bar over a plain background: the three counters where the layout puts them (the
 // window is half the reference size), and a window's widget settings taking one off the bar.
 TEST(HUDScreenshotTest, TheTopBarDrawsItsCountersAndAWindowCanHideOne) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     Engine::Runtime::TestLoop loop;
     auto& scenes = Engine::Scene::SceneManager::Instance();
     scenes.Reset();
     Engine::Scene::TemplateRegistry::Instance().Clear();
-    Engine::Host::HostOptions options;
-    options.hiddenWindow = true;
-    auto host = Engine::Host::EngineHost::Create(options);
+    auto host = Engine::Testing::CreateHiddenHost();
     ASSERT_FALSE(host->Headless());
 
     auto root = Engine::Container::Container::CreateRoot();
@@ -62,11 +56,7 @@ TEST(HUDScreenshotTest, TheTopBarDrawsItsCountersAndAWindowCanHideOne) {
     canvasObject->SetLayer(5);
     canvasObject->AddComponent<Engine::UI::Canvas>();
     canvasObject->AddComponent<Engine::UI::CanvasScaler>()->SetReferenceResolution({1080.f, 1920.f});
-    auto background = Engine::Scene::GameObject::CreateUI("Background", canvasObject);
-    background->GetRectTransform()->SetAnchorMin({0.f, 0.f});
-    background->GetRectTransform()->SetAnchorMax({1.f, 1.f});
-    background->GetRectTransform()->SetSizeDelta({0.f, 0.f});
-    background->AddComponent<Engine::UI::Image>()->SetColor(Engine::Render::ColorFromHex("#2B2D6E"));
+    auto background = Engine::Testing::FillScreen("Background", canvasObject, "#2B2D6E");
     auto canvas = canvasObject->AddComponent<Core::UI::UICanvas>();
     auto pool = ui->AddComponent<Core::UI::UIPool>();
     pool->SetCanvases({canvas});
@@ -83,11 +73,8 @@ TEST(HUDScreenshotTest, TheTopBarDrawsItsCountersAndAWindowCanHideOne) {
     ASSERT_NE(hud->Current(), nullptr);
     ASSERT_TRUE(finish(hud->Show()));
 
-    const std::string shown = Engine::Testing::ScratchFolder().string() + "/hud-top-bar.png";
-    host->RequestScreenshot(shown);
-    host->Step();
+    Frame bar = Engine::Testing::Capture(*host, "hud-top-bar.png");
     ASSERT_TRUE(host->ScreenshotWritten());
-    Frame bar(shown);
     ASSERT_TRUE(bar.Valid());
     // Pills 52 px high from 24 px under the top, at x 102, 270 and 438; icons 49 px left of each centre.
     EXPECT_TRUE(Near(bar.At(53, 50), Rgba8::FromHex("#FFC83D"))) << "the coin";
@@ -101,10 +88,7 @@ TEST(HUDScreenshotTest, TheTopBarDrawsItsCountersAndAWindowCanHideOne) {
     window->SetSettings({std::make_shared<Core::UI::WidgetSettings>(Core::UI::TopBarHUD::Lives,
                                                                     Core::UI::WidgetState::Hidden)});
     project->Inject(window);
-    const std::string hidden = Engine::Testing::ScratchFolder().string() + "/hud-lives-hidden.png";
-    host->RequestScreenshot(hidden);
-    host->Step();
-    Frame without(hidden);
+    Frame without = Engine::Testing::Capture(*host, "hud-lives-hidden.png");
     ASSERT_TRUE(without.Valid());
     EXPECT_TRUE(Near(without.At(389, 50), Rgba8::FromHex("#2B2D6E"))) << "the lives counter is off the bar";
     EXPECT_TRUE(Near(without.At(53, 50), Rgba8::FromHex("#FFC83D"))) << "the coins stay";

@@ -9,20 +9,18 @@
 #include "Core/UI/LayoutTemplates.h"
 #include "Core/UI/ListView.h"
 #include "Core/UI/SafeArea.h"
-#include "Core/UI/Tests/ScreenshotFrame.h"
 #include "Core/UI/TextListElement.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/Display.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Render/DrawList.h"
-#include "Engine/Render/Texture.h"
 #include "Engine/Render/Vertex.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/TemplateRegistry.h"
-#include "Engine/Testing/ScratchFolder.h"
+#include "Engine/Testing/ScreenshotFrame.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 
@@ -31,22 +29,18 @@ namespace {
 using Engine::Render::Rgba8;
 using Engine::Scene::GameObject;
 
-using ScreenshotTesting::Frame;
-using ScreenshotTesting::Near;
+using Engine::Testing::Frame;
+using Engine::Testing::Near;
 
 // A list panel and a dot row inside a safe-area panel, on a device with a 40 px notch and a
 // 60 px banner band at the bottom.
 TEST(LayoutScreenshotTest, ListRowsAndDotsDrawInsideTheSafeArea) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     Engine::Runtime::TestLoop loop;
     auto& scenes = Engine::Scene::SceneManager::Instance();
     scenes.Reset();
     Engine::Scene::TemplateRegistry::Instance().Clear();
     Core::UI::LayoutTemplates::Register();
-    Engine::Host::HostOptions options;
-    options.hiddenWindow = true;
-    auto host = Engine::Host::EngineHost::Create(options);
+    auto host = Engine::Testing::CreateHiddenHost();
     ASSERT_FALSE(host->Headless());
     Engine::Device::Display::SetSafeArea(Engine::Device::ScreenRect{0.f, 0.f, 540.f, 920.f});
     Core::UI::SafeArea::RegisterUnsafeArea("banner", Core::UI::AnchorPosition::BottomCenter, 60);
@@ -56,11 +50,7 @@ TEST(LayoutScreenshotTest, ListRowsAndDotsDrawInsideTheSafeArea) {
     auto scaler = root->AddComponent<Engine::UI::CanvasScaler>();
     scaler->SetReferenceResolution({1080.f, 1920.f});
     scaler->SetMatchWidthOrHeight(0.f);
-    auto background = GameObject::CreateUI("Background", root);
-    background->GetRectTransform()->SetAnchorMin({0.f, 0.f});
-    background->GetRectTransform()->SetAnchorMax({1.f, 1.f});
-    background->GetRectTransform()->SetSizeDelta({0.f, 0.f});
-    background->AddComponent<Engine::UI::Image>()->SetColor(Engine::Render::ColorFromHex("#2B2D6E"));
+    auto background = Engine::Testing::FillScreen("Background", root, "#2B2D6E");
     auto safe = GameObject::CreateUI("Safe", root);
     safe->GetRectTransform()->SetSizeDelta({0.f, 0.f});
     safe->AddComponent<Core::UI::SafeArea>();
@@ -74,12 +64,9 @@ TEST(LayoutScreenshotTest, ListRowsAndDotsDrawInsideTheSafeArea) {
     auto dots = Core::UI::LayoutTemplates::BuildDotRow(safe);
     dots->Initialize(3, 1);
 
-    const std::string path = Engine::Testing::ScratchFolder().string() + "/list-and-dots.png";
     host->Step();
-    host->RequestScreenshot(path);
-    host->Step();
+    Frame frame = Engine::Testing::Capture(*host, "list-and-dots.png");
     ASSERT_TRUE(host->ScreenshotWritten());
-    Frame frame(path);
     ASSERT_TRUE(frame.Valid());
     const auto backdrop = Rgba8::FromHex("#2B2D6E");
     EXPECT_TRUE(Near(frame.At(270, 20), backdrop)) << "the notch band stays empty";

@@ -19,6 +19,7 @@
 #include "Core/UI/NoticeController.h"
 #include "Core/UI/NoticeDisplayAction.h"
 #include "Core/UI/NoticeTemplates.h"
+#include "Core/UI/Tests/QueueTesting.h"
 #include "Core/UI/Tests/UITesting.h"
 #include "Core/UI/TextNotice.h"
 #include "Core/UI/TextNoticeModel.h"
@@ -62,17 +63,6 @@ public:
 
     std::map<std::string, std::string> table{{"notice.soon", "Coming soon!"},
                                              {"notice.level", "Level {0} unlocked"}};
-};
-
-class Holder final : public Core::Interface::GameState::IGameStateHolder {
-public:
-    std::shared_ptr<Core::Interface::GameState::IGameStateParams> Params() const override { return nullptr; }
-    Core::Interface::GameState::StateType PrevState() const override {
-        return Core::Interface::GameState::StateType::Of<Core::Interface::GameState::InitState>();
-    }
-    Core::Interface::GameState::StateType CurrState() const override {
-        return Core::Interface::GameState::StateType::Of<Holder>();
-    }
 };
 
 bool AllCanceled(const Core::UI::UIModel& model) {
@@ -238,18 +228,8 @@ TEST_F(NoticeTest, ANoticeThatEndsWithoutItsHideLeavesRoomForTheNext) {
 class NoticeQueueTest : public NoticeTest {
 protected:
     NoticeQueueTest() {
-        Core::ActionQueue::ActionPriority row;
-        row.Scope = Core::ActionQueue::ActionPriorityConfig::GLOBAL;
-        row.Group = "Notices";
-        row.Priority = 10;
-        row.Action = Core::UI::NoticeActionPriorities::NoticeRuntimeDisplay;
-        container->Bind<Core::Interface::GameState::IGameStateHolder>().FromInstance(
-            std::make_shared<Holder>());
-        container->Install<Core::ActionQueue::ActionQueueSettingsInstaller>(
-            std::make_shared<Core::ActionQueue::ActionPriorityConfig>(
-                std::vector<Core::ActionQueue::ActionPriorityGroup>{{"Notices", true}},
-                std::vector<Core::ActionQueue::ActionPriority>{row}));
-        container->Install<Core::ActionQueue::ActionQueueInstaller>();
+        UITesting::InstallActionQueue(*container, {"Notices", true}, 10,
+                                      Core::UI::NoticeActionPriorities::NoticeRuntimeDisplay);
         container->ResolveRoots();
         queue = container->Resolve<Core::ActionQueue::ActionQueue>();
         lateTick =

@@ -8,21 +8,19 @@
 #include "Core/UI/BurstAnimator.h"
 #include "Core/UI/ProgressBar.h"
 #include "Core/UI/ProgressViews.h"
-#include "Core/UI/Tests/ScreenshotFrame.h"
 #include "Core/UI/TimeoutScreen.h"
 #include "Core/UI/TimeoutScreenModel.h"
 #include "Core/UI/TimeoutScreenTemplates.h"
 #include "Core/UI/Timer.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Render/DrawList.h"
-#include "Engine/Render/Texture.h"
 #include "Engine/Render/Vertex.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/TemplateRegistry.h"
-#include "Engine/Testing/ScratchFolder.h"
+#include "Engine/Testing/ScreenshotFrame.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -32,20 +30,16 @@ namespace {
 using Engine::Render::Rgba8;
 using Engine::Scene::GameObject;
 
-using ScreenshotTesting::Frame;
-using ScreenshotTesting::Near;
+using Engine::Testing::Frame;
+using Engine::Testing::Near;
 
 // A hidden window under the dummy driver, and a portrait canvas with the game's background.
 class TimerViewsScreenshotTest : public ::testing::Test {
 protected:
     TimerViewsScreenshotTest() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         scenes.Reset();
         Engine::Scene::TemplateRegistry::Instance().Clear();
-        Engine::Host::HostOptions options;
-        options.hiddenWindow = true;
-        host = Engine::Host::EngineHost::Create(options);
+        host = Engine::Testing::CreateHiddenHost();
         root = GameObject::CreateUI("Screen");
         root->AddComponent<Engine::UI::Canvas>();
         auto scaler = root->AddComponent<Engine::UI::CanvasScaler>();
@@ -61,12 +55,10 @@ protected:
         Engine::Scene::TemplateRegistry::Instance().Clear();
     }
 
-    std::string Shoot(const std::string& name) {
-        const std::string path = Engine::Testing::ScratchFolder().string() + "/" + name;
-        host->RequestScreenshot(path);
-        host->Step();
+    Frame Shoot(const std::string& name) {
+        Frame frame = Engine::Testing::Capture(*host, name);
         EXPECT_TRUE(host->ScreenshotWritten());
-        return path;
+        return frame;
     }
 
     Engine::Runtime::TestLoop loop;
@@ -92,7 +84,7 @@ TEST_F(TimerViewsScreenshotTest, TheEventCardDrawsItsTimerBarCounterAndButton) {
     EXPECT_EQ(timeText->GetText(), "1 h 1 m");
     EXPECT_EQ(card.counter->GetComponentInChildren<Engine::UI::Text>()->GetText(), "1 500");
 
-    Frame frame(Shoot("event-card.png"));
+    Frame frame = Shoot("event-card.png");
     ASSERT_TRUE(frame.Valid());
     EXPECT_TRUE(Near(frame.At(20, 20), Rgba8::FromHex("#2B2D6E"))) << "the background";
     EXPECT_TRUE(Near(frame.At(70, 300), Rgba8::FromHex("#5A4FCF"))) << "the title band";
@@ -119,8 +111,7 @@ TEST_F(TimerViewsScreenshotTest, TheTimeoutScreenDimsTheGameAndOffersTheAbort) {
     for (int i = 0; i < 30 && !view->Closable(); ++i) host->Step();
     ASSERT_TRUE(view->Closable());
 
-    const auto shot = Shoot("timeout-screen.png");
-    Frame frame(shot);
+    Frame frame = Shoot("timeout-screen.png");
     ASSERT_TRUE(frame.Valid());
     EXPECT_TRUE(Near(frame.At(20, 20), Rgba8{34, 35, 85, 255})) << "the veil over the background";
     EXPECT_TRUE(Near(frame.At(80, 400), Rgba8::FromHex("#FFFFFF"))) << "the panel";

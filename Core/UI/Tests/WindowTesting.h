@@ -14,10 +14,12 @@
 #include "Core/Events/EventLayer.h"
 #include "Core/Events/HandlesEvents.h"
 #include "Core/Interface/Audio/IAudioManager.h"
+#include "Core/Interface/Audio/Testing/SoundRecorder.h"
 #include "Core/Interface/GameState/IGameStateHolder.h"
 #include "Core/Interface/GameState/InitState.h"
 #include "Core/UI/AlertTemplates.h"
 #include "Core/UI/ClickHandler.h"
+#include "Core/UI/Tests/QueueTesting.h"
 #include "Core/UI/Tests/UITesting.h"
 #include "Core/UI/UIAnimator.h"
 #include "Core/UI/UIContainer.h"
@@ -99,49 +101,8 @@ void RegisterWindow(const std::string& address, bool animated) {
     });
 }
 
-class Holder final : public Core::Interface::GameState::IGameStateHolder {
-public:
-    std::shared_ptr<Core::Interface::GameState::IGameStateParams> Params() const override { return nullptr; }
-    Core::Interface::GameState::StateType PrevState() const override {
-        return Core::Interface::GameState::StateType::Of<Core::Interface::GameState::InitState>();
-    }
-    Core::Interface::GameState::StateType CurrState() const override {
-        return Core::Interface::GameState::StateType::Of<Holder>();
-    }
-};
-
 // Notes the sounds played by GUID.
-class Sounds final : public Core::Interface::Audio::IAudioManager {
-public:
-    using Reference = Core::Interface::Audio::AudioReference;
-    bool Music() const override { return true; }
-    void SetMusic(bool) override {}
-    bool Sound() const override { return true; }
-    void SetSound(bool) override {}
-    bool Mute() const override { return false; }
-    void SetMute(bool) override {}
-    Engine::Tasks::Task<> Register(std::string, std::shared_ptr<Core::Interface::Audio::IAudioConfig>,
-                                   Engine::Tasks::CancellationToken) override {
-        return Engine::Tasks::CompletedTask();
-    }
-    void Unregister(const std::string&) override {}
-    Engine::Tasks::Task<> LoadConfigs(const std::vector<std::string>&,
-                                      Engine::Tasks::CancellationToken) override {
-        return Engine::Tasks::CompletedTask();
-    }
-    Engine::Tasks::Task<> LoadAssets(Engine::Tasks::CancellationToken) override {
-        return Engine::Tasks::CompletedTask();
-    }
-    void PlayMusic() override {}
-    void StopMusic() override {}
-    void PlayMusic(const Reference&, Engine::Tasks::CancellationToken) override {}
-    void StopMusic(const Reference&, Engine::Tasks::CancellationToken) override {}
-    void PlaySound(const Reference& reference, Engine::Tasks::CancellationToken) override {
-        played.push_back(reference.Guid().value_or("?"));
-    }
-    void StopSound(const Reference&, Engine::Tasks::CancellationToken) override {}
-    std::vector<std::string> played;
-};
+using Sounds = Core::Interface::Audio::Testing::SoundRecorder;
 
 // Notes every window event's type.
 class Journal : public Engine::Container::IInjectable, public Core::Events::HandlesEvents<Journal> {
@@ -182,18 +143,8 @@ public:
         pool->SetCanvases({canvas, overlay});
         container->Inject(overlay);
 
-        Core::ActionQueue::ActionPriority row;
-        row.Scope = Core::ActionQueue::ActionPriorityConfig::GLOBAL;
-        row.Group = "Windows";
-        row.Priority = 100;
-        row.Action = Core::UI::WindowActionPriorities::WindowRuntimeDisplay;
-        container->Bind<Core::Interface::GameState::IGameStateHolder>().FromInstance(
-            std::make_shared<Holder>());
-        container->Install<Core::ActionQueue::ActionQueueSettingsInstaller>(
-            std::make_shared<Core::ActionQueue::ActionPriorityConfig>(
-                std::vector<Core::ActionQueue::ActionPriorityGroup>{{"Windows", false}},
-                std::vector<Core::ActionQueue::ActionPriority>{row}));
-        container->Install<Core::ActionQueue::ActionQueueInstaller>();
+        UITesting::InstallActionQueue(*container, {"Windows", false}, 100,
+                                      Core::UI::WindowActionPriorities::WindowRuntimeDisplay);
         container->ResolveRoots();
         Core::UI::AlertTemplates::Register();
         queue = container->Resolve<Core::ActionQueue::ActionQueue>();

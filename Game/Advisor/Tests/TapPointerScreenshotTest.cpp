@@ -9,10 +9,9 @@
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/SortingLayers.h"
-#include "Engine/Render/Texture.h"
 #include "Engine/Render/Vertex.h"
 #include "Engine/Scene/RectTransform.h"
-#include "Engine/Testing/ScratchFolder.h"
+#include "Engine/Testing/ScreenshotFrame.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Game/Advisor/AdvisorController.h"
@@ -23,25 +22,8 @@ namespace {
 
 using namespace UITesting;
 using Engine::Render::Rgba8;
-
-bool Near(Rgba8 a, Rgba8 b, int tolerance = 14) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
-
-class Shot {
-public:
-    explicit Shot(const std::string& path) : _texture(Engine::Render::Texture::Load(path)) {}
-    bool Valid() const { return _texture && _texture->Width() == 540 && _texture->Height() == 960; }
-    Rgba8 At(int x, int yFromTop) const {
-        std::size_t i = (static_cast<std::size_t>(yFromTop) * 540 + x) * 4;
-        const auto& p = _texture->Pixels();
-        return Rgba8{p[i], p[i + 1], p[i + 2], p[i + 3]};
-    }
-
-private:
-    std::shared_ptr<Engine::Render::Texture> _texture;
-};
+using Engine::Testing::Frame;
+using Engine::Testing::Near;
 
 class TapPointerScreenshotTest : public ::testing::Test, public UIFixture {
 protected:
@@ -50,22 +32,13 @@ protected:
 };
 
 TEST_F(TapPointerScreenshotTest, ATapPointerOnAScreenElementPointsAtItsMiddle) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Engine::Host::HostOptions options;
-    options.hiddenWindow = true;
-    auto host = Engine::Host::EngineHost::Create(options);
+    auto host = Engine::Testing::CreateHiddenHost();
     ASSERT_FALSE(host->Headless());
     auto scaler = canvas->GetGameObject()->AddComponent<Engine::UI::CanvasScaler>();
     scaler->SetReferenceResolution({1080.f, 1920.f});
     scaler->SetMatchWidthOrHeight(0.f);
 
-    auto background = Engine::Scene::GameObject::CreateUI("Background", canvas->GetGameObject());
-    auto full = background->GetRectTransform();
-    full->SetAnchorMin({0.f, 0.f});
-    full->SetAnchorMax({1.f, 1.f});
-    full->SetSizeDelta({0.f, 0.f});
-    background->AddComponent<Engine::UI::Image>()->SetColor(Engine::Render::ColorFromHex("#2B2D6E"));
+    auto background = Engine::Testing::FillScreen("Background", canvas->GetGameObject(), "#2B2D6E");
     // A primary button in the middle of the screen, 240 by 240 at the reference resolution.
     auto button = Engine::Scene::GameObject::CreateUI("Button", canvas->GetGameObject());
     auto rect = button->GetRectTransform();
@@ -86,11 +59,8 @@ TEST_F(TapPointerScreenshotTest, ATapPointerOnAScreenElementPointsAtItsMiddle) {
     for (int i = 0; i < 600 && !model->ShowCompletion().IsCompleted(); ++i) host->Step();
     ASSERT_TRUE(model->ShowCompletion().IsCompletedSuccessfully());
     for (int i = 0; i < 5; ++i) host->Step();
-    const std::string path = Engine::Testing::ScratchFolder().string() + "/tap-pointer.png";
-    host->RequestScreenshot(path);
-    host->Step();
+    Frame shot = Engine::Testing::Capture(*host, "tap-pointer.png");
     ASSERT_TRUE(host->ScreenshotWritten());
-    Shot shot(path);
     ASSERT_TRUE(shot.Valid());
     // The fingertip stands on the button's middle (270, 480); the finger runs down from it.
     EXPECT_TRUE(Near(shot.At(270, 465), Rgba8::FromHex("#3DC25B"))) << "the button above the fingertip";

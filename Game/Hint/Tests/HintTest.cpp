@@ -11,6 +11,7 @@
 #include "Core/Common/Device/Constants.h"
 #include "Core/Events/ContainerContext.h"
 #include "Core/Interface/Audio/IAudioManager.h"
+#include "Core/Interface/Audio/Testing/SoundRecorder.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/UI/StateViewContainer.h"
 #include "Engine/Container/Container.h"
@@ -39,36 +40,7 @@ using Game::Hint::TextHintModel;
 using Game::Hint::TextHintPresenter;
 using Reference = Core::Interface::Audio::AudioReference;
 
-class Sounds final : public Core::Interface::Audio::IAudioManager {
-public:
-    bool Music() const override { return true; }
-    void SetMusic(bool) override {}
-    bool Sound() const override { return true; }
-    void SetSound(bool) override {}
-    bool Mute() const override { return false; }
-    void SetMute(bool) override {}
-    Engine::Tasks::Task<> Register(std::string, std::shared_ptr<Core::Interface::Audio::IAudioConfig>,
-                                   Engine::Tasks::CancellationToken) override {
-        return Engine::Tasks::CompletedTask();
-    }
-    void Unregister(const std::string&) override {}
-    Engine::Tasks::Task<> LoadConfigs(const std::vector<std::string>&,
-                                      Engine::Tasks::CancellationToken) override {
-        return Engine::Tasks::CompletedTask();
-    }
-    Engine::Tasks::Task<> LoadAssets(Engine::Tasks::CancellationToken) override {
-        return Engine::Tasks::CompletedTask();
-    }
-    void PlayMusic() override {}
-    void StopMusic() override {}
-    void PlayMusic(const Reference&, Engine::Tasks::CancellationToken) override {}
-    void StopMusic(const Reference&, Engine::Tasks::CancellationToken) override {}
-    void PlaySound(const Reference& reference, Engine::Tasks::CancellationToken) override {
-        played.push_back(reference.Guid().value_or("?"));
-    }
-    void StopSound(const Reference&, Engine::Tasks::CancellationToken) override {}
-    std::vector<std::string> played;
-};
+using Sounds = Core::Interface::Audio::Testing::SoundRecorder;
 
 // A presenter that runs a callback when hidden.
 class Probe final : public Game::Hint::AbstractHintPresenter {

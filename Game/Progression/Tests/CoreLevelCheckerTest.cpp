@@ -8,6 +8,7 @@
 #include "Core/Requirements/RequirementProjectInstaller.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Log/LogCapture.h"
+#include "Game/Interface/Progression/Testing/ProgressionStub.h"
 #include "Game/Progression/ProgressionRequirementTypes.h"
 
 namespace Game::Progression {
@@ -15,30 +16,7 @@ namespace {
 
 using Core::Interface::Requirements::RequirementList;
 
-class FixedProgression final : public Game::Interface::Progression::IProgressionManager {
-public:
-    bool TryGetLevel(const std::string&, int,
-                     std::shared_ptr<Game::Interface::Levels::ILevelInfo>&) const override {
-        return false;
-    }
-    std::string ActiveGroupID() const override { return {}; }
-    std::shared_ptr<Game::Interface::Levels::ILevelInfo> GetCurrentLevel() const override { return nullptr; }
-    int ActiveGroupLoop() const override { return 0; }
-    int GroupLevelID() const override { return 0; }
-    int WinStreak() const override { return 0; }
-    int LoseStreak() const override { return 0; }
-    bool DeferredLose() const override { return false; }
-    std::shared_ptr<Game::Interface::Levels::ILevelInfo> GetProgressionLevel(int) const override {
-        return nullptr;
-    }
-    void LevelWin(bool) override {}
-    void LevelStart() override {}
-    void LevelLose() override {}
-    void ResetStats() override {}
-    void Deferred(int, bool) override {}
-    int GlobalLevelID() const override { return Level; }
-    int Level = 0;
-};
+using Game::Interface::Progression::Testing::ProgressionStub;
 
 class Gate {
 public:
@@ -51,7 +29,7 @@ public:
 
 TEST(CoreLevelCheckerTest, ComparesTheLevelNumberThePlayerSees) {
     ProgressionRequirementTypes::Register();
-    auto progression = std::make_shared<FixedProgression>();
+    auto progression = std::make_shared<ProgressionStub>();
     auto root = Engine::Container::Container::CreateRoot();
     auto project = root->CreateChild("Project");
     project->Bind<Game::Interface::Progression::IProgressionManager>().FromInstance(progression);

@@ -11,10 +11,9 @@
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/DrawList.h"
-#include "Engine/Render/Texture.h"
 #include "Engine/Render/Vertex.h"
 #include "Engine/Scene/RectTransform.h"
-#include "Engine/Testing/ScratchFolder.h"
+#include "Engine/Testing/ScreenshotFrame.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 
@@ -22,25 +21,8 @@ namespace {
 
 using namespace CheatPanelTesting;
 using Engine::Render::Rgba8;
-
-bool Near(Rgba8 a, Rgba8 b, int tolerance = 14) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
-
-class Frame {
-public:
-    explicit Frame(const std::string& path) : _texture(Engine::Render::Texture::Load(path)) {}
-    bool Valid() const { return _texture && _texture->Width() == 540 && _texture->Height() == 960; }
-    Rgba8 At(int x, int yFromTop) const {
-        std::size_t i = (static_cast<std::size_t>(yFromTop) * 540 + x) * 4;
-        const auto& p = _texture->Pixels();
-        return Rgba8{p[i], p[i + 1], p[i + 2], p[i + 3]};
-    }
-
-private:
-    std::shared_ptr<Engine::Render::Texture> _texture;
-};
+using Engine::Testing::Frame;
+using Engine::Testing::Near;
 
 class CheatPanelScreenshotTest : public ::testing::Test, public PanelFixture {
 protected:
@@ -51,11 +33,7 @@ protected:
 // top; its title band ends at y 140, where the rows begin 16 px in: the list's header band
 // (y 156..204), the button (212..260), the checkbox with its box at the right (272..320).
 TEST_F(CheatPanelScreenshotTest, ThePanelDrawsItsBandAndAListsRowsWhereTheLayoutPutsThem) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Engine::Host::HostOptions options;
-    options.hiddenWindow = true;
-    auto host = Engine::Host::EngineHost::Create(options);
+    auto host = Engine::Testing::CreateHiddenHost();
     ASSERT_FALSE(host->Headless());
     for (auto& layer : {canvas, overlay}) {
         auto scaler = layer->GetGameObject()->AddComponent<Engine::UI::CanvasScaler>();
@@ -63,12 +41,7 @@ TEST_F(CheatPanelScreenshotTest, ThePanelDrawsItsBandAndAListsRowsWhereTheLayout
         scaler->SetMatchWidthOrHeight(0.f);
     }
     // A plain full-screen panel stands for the state's screen.
-    auto screen = Engine::Scene::GameObject::CreateUI("Screen", canvas->GetGameObject());
-    auto rect = screen->GetRectTransform();
-    rect->SetAnchorMin({0.f, 0.f});
-    rect->SetAnchorMax({1.f, 1.f});
-    rect->SetSizeDelta({0.f, 0.f});
-    screen->AddComponent<Engine::UI::Image>()->SetColor(Engine::Render::ColorFromHex("#3D8BFF"));
+    auto screen = Engine::Testing::FillScreen("Screen", canvas->GetGameObject(), "#3D8BFF");
 
     int presses = 0;
     auto press = std::make_shared<Core::Admin::Button>("Press", [&presses] {
@@ -84,11 +57,8 @@ TEST_F(CheatPanelScreenshotTest, ThePanelDrawsItsBandAndAListsRowsWhereTheLayout
     for (int i = 0; i < 600 && !model->ShowCompletion().IsCompleted(); ++i) host->Step();
     ASSERT_TRUE(model->ShowCompletion().IsCompletedSuccessfully());
     for (int i = 0; i < 5; ++i) host->Step();
-    const std::string path = Engine::Testing::ScratchFolder().string() + "/cheat-panel.png";
-    host->RequestScreenshot(path);
-    host->Step();
+    Frame shot = Engine::Testing::Capture(*host, "cheat-panel.png");
     ASSERT_TRUE(host->ScreenshotWritten());
-    Frame shot(path);
     ASSERT_TRUE(shot.Valid());
     // The veil (#10113A at 80 %) over the screen's blue.
     EXPECT_TRUE(Near(shot.At(10, 500), Rgba8{25, 41, 97, 255})) << "the veil";

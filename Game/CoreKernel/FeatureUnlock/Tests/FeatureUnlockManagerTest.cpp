@@ -28,7 +28,7 @@
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockEvent.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
 #include "Game/CoreKernel/FeatureUnlock/GenericFeatureUnlockConfig.h"
-#include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/Interface/Progression/Testing/ProgressionStub.h"
 #include "Game/Progression/ProgressionRequirementTypes.h"
 #include "Game/Progression/RequirementCoreLevel.h"
 
@@ -40,30 +40,7 @@ using Core::Interface::Requirements::RequirementList;
 
 using RecordProfile = Core::Testing::MemoryProfile;
 
-class FixedProgression final : public Game::Interface::Progression::IProgressionManager {
-public:
-    bool TryGetLevel(const std::string&, int,
-                     std::shared_ptr<Game::Interface::Levels::ILevelInfo>&) const override {
-        return false;
-    }
-    std::string ActiveGroupID() const override { return {}; }
-    std::shared_ptr<Game::Interface::Levels::ILevelInfo> GetCurrentLevel() const override { return nullptr; }
-    int ActiveGroupLoop() const override { return 0; }
-    int GroupLevelID() const override { return 0; }
-    int WinStreak() const override { return 0; }
-    int LoseStreak() const override { return 0; }
-    bool DeferredLose() const override { return false; }
-    std::shared_ptr<Game::Interface::Levels::ILevelInfo> GetProgressionLevel(int) const override {
-        return nullptr;
-    }
-    void LevelWin(bool) override {}
-    void LevelStart() override {}
-    void LevelLose() override {}
-    void ResetStats() override {}
-    void Deferred(int, bool) override {}
-    int GlobalLevelID() const override { return Level; }
-    int Level = 0;
-};
+using Game::Interface::Progression::Testing::ProgressionStub;
 
 // The unlocks in the order they were announced, with what the manager said at that moment.
 class UnlockRecorder : public Core::Events::HandlesEvents<UnlockRecorder> {
@@ -124,7 +101,7 @@ protected:
     }
 
     std::shared_ptr<RecordProfile> _profile = std::make_shared<RecordProfile>();
-    std::shared_ptr<FixedProgression> _progression = std::make_shared<FixedProgression>();
+    std::shared_ptr<ProgressionStub> _progression = std::make_shared<ProgressionStub>();
     std::shared_ptr<Engine::Container::Container> _root;
     std::shared_ptr<Core::Events::EventDispatcher> _dispatcher;
     std::shared_ptr<Engine::Container::Container> _project;
