@@ -247,8 +247,8 @@ TEST(GoalsCheatsTest, ListsCountableGoalsAndBringsThemOneShort) {
 TEST(GoalsCheatsTest, AreBoundInAdminBuildsOnly) {
     auto container = Engine::Container::Container::CreateRoot("Level");
     GoalsCheatsProvider::BindIfAdmin(*container);
-    EXPECT_EQ(container->TryResolve<Core::Admin::ICheatProvider>() != nullptr,
-              Core::Common::Constants::Admin());
+    // The binding alone: the provider resolves in a level scene, where the goals manager is.
+    EXPECT_EQ(container->HasBinding<Core::Admin::ICheatProvider>(), Core::Common::Constants::Admin());
 }
 
 }  // namespace
