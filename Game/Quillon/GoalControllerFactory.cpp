@@ -28,7 +28,8 @@ std::shared_ptr<GoalController> GoalControllerFactory::Create(const std::shared_
                                                 "GoalControllerFactory", "Create",
                                                 GoalController::GoalText(*goal)));
     }
-    const auto maker = Makers().find(std::type_index(typeid(*goal)));
+    const GoalData& stored = *goal;
+    const auto maker = Makers().find(std::type_index(typeid(stored)));
     const auto container = _container.lock();
     std::shared_ptr<GoalController> controller =
         maker != Makers().end() && container ? maker->second(*container) : nullptr;

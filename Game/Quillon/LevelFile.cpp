@@ -19,8 +19,11 @@ LevelDocument LevelFile::Read(std::string_view text) {
     // as an early-win rule: such a document cannot be played as it was written.
     const auto& data = document.Data();
     const auto rule = data ? data->CustomWinRule : nullptr;
-    if (rule && Core::Json::JsonPolymorphBuilder::GetTarget(typeid(*rule)).empty())
-        throw std::invalid_argument("[LevelConfig] \"EarlyWinRule\" names no early-win rule");
+    if (rule) {
+        const auto& value = *rule;
+        if (Core::Json::JsonPolymorphBuilder::GetTarget(typeid(value)).empty())
+            throw std::invalid_argument("[LevelConfig] \"EarlyWinRule\" names no early-win rule");
+    }
     return document;
 }
 
