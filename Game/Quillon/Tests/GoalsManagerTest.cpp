@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Core/Admin/Button.h"
@@ -152,6 +154,33 @@ TEST(GoalsManagerTest, CountsAreClampedAndCompleteWhenTheFlightLands) {
     EXPECT_EQ(goals.recorder->events, std::vector<std::string>{"COMPLETED"});
     EXPECT_TRUE(goals.manager->AllGoalsCompleted());
     EXPECT_EQ(one->GetStatus(), "1/1");
+}
+
+// Tears the level's container down on the first completion it hears.
+class TearDownOnCompletion final : public Core::Events::HandlesEvents<TearDownOnCompletion> {
+public:
+    static void DeclareHandlers(Core::Events::HandlerTable<TearDownOnCompletion>& t) {
+        t.On(GoalEvent::COMPLETED, &TearDownOnCompletion::OnCompleted);
+    }
+    void Inject(Engine::Container::Injector&) {}
+    void OnCompleted() {
+        ++heard;
+        if (teardown) std::exchange(teardown, nullptr)();
+    }
+    std::function<void()> teardown;
+    int heard = 0;
+};
+
+TEST(GoalsManagerTest, ACompletionHandlerThatTearsTheLevelDownLeavesTheOtherGoalsSafe) {
+    Goals goals({Goal<EnemiesKilledGoal>(1), Goal<EnemiesKilledGoal>(1)});
+    auto handler = goals.scene.container->Instantiate<TearDownOnCompletion>();
+    // From here the container is the only owner of the manager and its controllers.
+    goals.manager.reset();
+    goals.recorder.reset();
+    handler->teardown = [&] { goals.scene.container->Teardown(); };
+    goals.Kill(typeid(SprinklerBot));
+    goals.loop.StepFrames(5);
+    EXPECT_EQ(handler->heard, 1) << "the second goal's completion never reaches a torn-down level";
 }
 
 TEST(GoalsManagerTest, KillsCountForTheirOwnKindOnly) {
