@@ -1,16 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <typeindex>
 #include <vector>
 
 #include "Engine/Scene/Component.h"
+#include "Game/Quillon/IMechanicView.h"
 
 namespace Game::Quillon {
 
 // The scene component that draws one board mechanic. Setting a model runs OnModelUnset for
 // the old one, then OnModelSet for the new one.
 template <class T>
-class MechanicView : public Engine::Scene::Component {
+class MechanicView : public Engine::Scene::Component, public IMechanicView {
 public:
     const std::shared_ptr<T>& Model() const { return _model; }
     void SetModel(std::shared_ptr<T> model) {
@@ -24,6 +26,13 @@ public:
     A* GetAbility() {
         return dynamic_cast<A*>(this);
     }
+
+    std::type_index MechanicType() const override { return typeid(T); }
+    std::shared_ptr<Game::Interface::Quillon::ICellMechanic> GetMechanic() const override { return _model; }
+    void SetMechanic(const std::shared_ptr<Game::Interface::Quillon::ICellMechanic>& mechanic) override {
+        SetModel(std::dynamic_pointer_cast<T>(mechanic));
+    }
+    Engine::Scene::Component& ViewComponent() override { return *this; }
 
 protected:
     virtual void OnModelSet() {}

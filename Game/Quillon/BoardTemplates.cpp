@@ -1,0 +1,265 @@
+#include "Game/Quillon/BoardTemplates.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/ShapeTextures.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Game/Quillon/BoardTapLayer.h"
+#include "Game/Quillon/CatwalkMechanic.h"
+#include "Game/Quillon/CellView.h"
+#include "Game/Quillon/CherryMechanic.h"
+#include "Game/Quillon/CoinMechanic.h"
+#include "Game/Quillon/CompetitorBot.h"
+#include "Game/Quillon/CompetitorSpawner.h"
+#include "Game/Quillon/DecorationMechanic.h"
+#include "Game/Quillon/HammerEffectView.h"
+#include "Game/Quillon/HatchSpawner.h"
+#include "Game/Quillon/JoystickView.h"
+#include "Game/Quillon/MechanicTileData.h"
+#include "Game/Quillon/MosquitoBot.h"
+#include "Game/Quillon/MosquitoSpawner.h"
+#include "Game/Quillon/PaintBucketMechanic.h"
+#include "Game/Quillon/PaintMechanic.h"
+#include "Game/Quillon/PlayerMechanic.h"
+#include "Game/Quillon/PreSpawnerMechanic.h"
+#include "Game/Quillon/QuillonBoardView.h"
+#include "Game/Quillon/ShapeMechanicView.h"
+#include "Game/Quillon/SpeedUpMechanic.h"
+#include "Game/Quillon/SprinklerBot.h"
+#include "Game/Quillon/SprinklerSpawner.h"
+#include "Game/Quillon/StopBlockersMechanic.h"
+#include "Game/Quillon/TankBot.h"
+#include "Game/Quillon/TankTrace.h"
+#include "Game/Quillon/TeleportMechanic.h"
+
+namespace Game::Quillon {
+
+using Engine::Render::Rgba8;
+using Engine::Render::ShapeTextures;
+using Engine::Render::Sprite;
+using Engine::Render::Tile;
+using Engine::Scene::GameObject;
+
+namespace {
+
+constexpr int Pixels = 128;
+// Drawing order inside the default sorting layer, back to front.
+enum Order : int { BorderOrder = -4, FloorOrder = -3, HighlightOrder = -2, ShadowOrder = -1, CatwalkOrder = 0,
+                   WallOrder = 1, ViewOrder = 10, PlayerOrder = 12, EffectOrder = 20 };
+
+enum class Shape { Circle, Rounded, Diamond, Star, Ring };
+
+std::shared_ptr<Sprite> ShapeSprite(Shape shape, const char* fill, const char* rim, float worldSize) {
+    const Rgba8 f = Rgba8::FromHex(fill), r = Rgba8::FromHex(rim);
+    std::shared_ptr<Engine::Render::Texture> texture;
+    switch (shape) {
+        case Shape::Circle: texture = ShapeTextures::Circle(Pixels, f, r, 10.f); break;
+        case Shape::Ring: texture = ShapeTextures::Circle(Pixels, Rgba8{0, 0, 0, 0}, f, 18.f); break;
+        case Shape::Rounded: texture = ShapeTextures::RoundedRect(Pixels, Pixels, Pixels * 0.12f, f, r, 8.f); break;
+        case Shape::Diamond: texture = ShapeTextures::Diamond(Pixels, f, r, 8.f); break;
+        case Shape::Star: texture = ShapeTextures::Star(Pixels, f, r, 8.f); break;
+    }
+    return Sprite::Create(texture, static_cast<float>(Pixels) / worldSize);
+}
+
+std::shared_ptr<Tile> MakeTile(std::shared_ptr<Sprite> sprite) {
+    auto tile = std::make_shared<Tile>();
+    tile->sprite = std::move(sprite);
+    return tile;
+}
+
+struct ViewLook {
+    std::type_index type;
+    std::string name;
+    Shape shape;
+    const char* fill;
+    const char* rim;
+    float size;
+    std::function<void(GameObject&)> addView;
+};
+
+template <class T>
+ViewLook Look(std::string name, Shape shape, const char* fill, const char* rim, float size) {
+    return {typeid(T), std::move(name), shape, fill, rim, size,
+            [](GameObject& object) { object.AddComponent<ShapeMechanicView<T>>(); }};
+}
+
+// Each kind its own silhouette and colour: the piece a yellow disc, bots discs, squares and
+// diamonds of their colours, pick-ups stars and diamonds, spawners rounded pads.
+const std::vector<ViewLook>& Looks() {
+    static const std::vector<ViewLook> looks{
+        Look<PlayerMechanic>("Player", Shape::Circle, "#FFD23F", "#E0A800", 0.78f),
+        Look<TankBot>("TankBot", Shape::Rounded, "#FF5C5C", "#B83A3A", 0.74f),
+        Look<SprinklerBot>("SprinklerBot", Shape::Circle, "#4DA8FF", "#2E6BC4", 0.7f),
+        Look<MosquitoBot>("MosquitoBot", Shape::Diamond, "#7ED957", "#4E9A33", 0.7f),
+        Look<CompetitorBot>("CompetitorBot", Shape::Circle, "#B57BFF", "#7E4FC4", 0.7f),
+        Look<TankTrace>("TankTrace", Shape::Rounded, "#FF9A9A", "#FF5C5C", 0.4f),
+        Look<CoinMechanic>("Coin", Shape::Circle, "#FFC83D", "#C9961F", 0.46f),
+        Look<CherryMechanic>("Cherry", Shape::Diamond, "#FF4D6D", "#B8304A", 0.5f),
+        Look<TeleportMechanic>("Teleport", Shape::Ring, "#37D0FF", "#37D0FF", 0.8f),
+        Look<PaintBucketMechanic>("PaintBucket", Shape::Star, "#6EE7C8", "#2E9A7F", 0.66f),
+        Look<SpeedUpMechanic>("SpeedUp", Shape::Star, "#FF9F1C", "#C46F00", 0.66f),
+        Look<StopBlockersMechanic>("StopBlockers", Shape::Star, "#3D8BFF", "#2E6BC4", 0.66f),
+        Look<PaintMechanic>("Paint", Shape::Circle, "#6EE7C8", "#6EE7C8", 0.3f),
+        Look<SprinklerSpawner>("SprinklerSpawner", Shape::Rounded, "#BFDFFF", "#4DA8FF", 0.86f),
+        Look<MosquitoSpawner>("MosquitoSpawner", Shape::Rounded, "#D5F3C7", "#7ED957", 0.86f),
+        Look<CompetitorSpawner>("CompetitorSpawner", Shape::Rounded, "#E6D5FF", "#B57BFF", 0.86f),
+        Look<HatchSpawner>("HatchSpawner", Shape::Rounded, "#5C5F8A", "#1E1F4A", 0.86f),
+        Look<PreSpawnerMechanic>("PreSpawner", Shape::Diamond, "#FF4D6D", "#FFFFFF", 0.5f),
+    };
+    return looks;
+}
+
+std::string ViewAddress(const std::string& name) {
+    return fmt::format("{}{}", BoardTemplates::ViewPrefix, name);
+}
+
+std::shared_ptr<Engine::Render::Tilemap> AddLayer(const std::shared_ptr<GameObject>& parent, const char* name,
+                                                  TilemapLayersID id, int order,
+                                                  std::vector<std::shared_ptr<TilemapLayer>>& layers) {
+    auto object = GameObject::Create(name, parent);
+    auto map = object->AddComponent<Engine::Render::Tilemap>();
+    map->SetSortingOrder(order);
+    auto layer = object->AddComponent<TilemapLayer>();
+    layer->SetLayerID(id);
+    layer->SetTilemap(map);
+    layers.push_back(layer);
+    return map;
+}
+
+std::shared_ptr<GameObject> BuildBoard() {
+    auto root = GameObject::Create("QuillonBoard");
+    auto view = root->AddComponent<QuillonBoardView>();
+    auto grid = GameObject::Create("Grid", root);
+    grid->AddComponent<Engine::Render::Grid>();
+    // The filler layers cover each board cell with 2x2 of their own cells.
+    auto fineGrid = GameObject::Create("FineGrid", root);
+    fineGrid->AddComponent<Engine::Render::Grid>()->SetCellSize({0.5f, 0.5f, 0.f});
+
+    std::vector<std::shared_ptr<TilemapLayer>> layers;
+    AddLayer(grid, "Border", TilemapLayersID::Border, BorderOrder, layers);
+    auto floor = AddLayer(grid, "Board", TilemapLayersID::Board, FloorOrder, layers);
+    AddLayer(grid, "Highlight", TilemapLayersID::Highlight, HighlightOrder, layers);
+    AddLayer(grid, "Shadow", TilemapLayersID::Shadow, ShadowOrder, layers);
+    AddLayer(grid, "Mechanics", TilemapLayersID::Mechanics, WallOrder, layers);
+    AddLayer(fineGrid, "Catwalk", TilemapLayersID::Catwalk, CatwalkOrder, layers);
+    view->SetTilemapLayers(std::move(layers));
+
+    view->SetCellTemplate(std::string(BoardTemplates::Cell));
+    view->SetCellTile(BoardTemplates::FloorTile());
+    // The tray under the board: every cell and each cell's eight neighbours.
+    view->SetTileBorder(MakeTile(Sprite::Create(
+        ShapeTextures::RoundedRect(Pixels, Pixels, 0.f, Rgba8::FromHex("#1E1F4A"), Rgba8::FromHex("#1E1F4A"), 0.f),
+        static_cast<float>(Pixels))));
+    view->SetContainer(GameObject::Create("Cells", root));
+    view->SetExternalMechanicsContainer(GameObject::Create("External", root));
+
+    auto hammer = GameObject::Create("HammerEffect", root);
+    auto hammerSprite = hammer->AddComponent<Engine::Render::SpriteRenderer>();
+    hammerSprite->SetSprite(ShapeSprite(Shape::Rounded, "#A67C52", "#6B4F33", 0.9f));
+    hammerSprite->SetSortingOrder(EffectOrder);
+    view->SetEffects({{BoardEffectType::HammerSwing, hammer->AddComponent<HammerEffectView>()}});
+
+    auto tap = root->AddComponent<BoardTapLayer>();
+    tap->SetArea(floor);
+    view->SetBoardTapLayer(tap);
+    return root;
+}
+
+std::shared_ptr<GameObject> BuildCell() {
+    auto root = GameObject::Create("Cell");
+    auto cell = root->AddComponent<CellView>();
+    cell->SetRoot(GameObject::Create("Root", root));
+    return root;
+}
+
+// The whole screen under the level's UI takes the strokes that steer the piece.
+std::shared_ptr<GameObject> BuildSwipeArea() {
+    auto root = GameObject::CreateUI("SwipeCanvas");
+    auto canvas = root->AddComponent<Engine::UI::Canvas>();
+    canvas->SetRenderMode(Engine::UI::RenderMode::ScreenSpaceOverlay);
+    canvas->SetSortingOrder(-100);
+    auto area = GameObject::CreateUI("SwipeArea", root);
+    auto rect = area->GetRectTransform();
+    rect->SetAnchorMin({0.f, 0.f});
+    rect->SetAnchorMax({1.f, 1.f});
+    rect->SetSizeDelta({0.f, 0.f});
+    auto image = area->AddComponent<Engine::UI::Image>();
+    image->SetColor(Engine::Scene::Color{0.f, 0.f, 0.f, 0.f});
+    area->AddComponent<JoystickView>();
+    return root;
+}
+
+std::shared_ptr<Tile> WallTile(const Game::Interface::Quillon::ICellMechanic&) {
+    static const auto tile = MakeTile(ShapeSprite(Shape::Rounded, "#1E1F4A", "#14153A", 0.96f));
+    return tile;
+}
+
+}  // namespace
+
+std::shared_ptr<Tile> BoardTemplates::FloorTile() {
+    static const auto tile = MakeTile(ShapeSprite(Shape::Rounded, "#E9ECF5", "#C9CEE0", 0.94f));
+    return tile;
+}
+
+std::shared_ptr<Tile> BoardTemplates::HighlightTile(bool cleaned) {
+    static const auto cleanedTile = MakeTile(ShapeSprite(Shape::Rounded, "#6EE7C8", "#4FC7A8", 0.94f));
+    static const auto dirtiedTile = MakeTile(ShapeSprite(Shape::Rounded, "#A67C52", "#86603A", 0.94f));
+    return cleaned ? cleanedTile : dirtiedTile;
+}
+
+void BoardTemplates::Register() {
+    auto& registry = Engine::Scene::TemplateRegistry::Instance();
+    registry.Register(std::string(Board), BuildBoard);
+    registry.Register(std::string(Cell), BuildCell);
+    registry.Register(std::string(SwipeArea), BuildSwipeArea);
+    for (const auto& look : Looks()) {
+        registry.Register(ViewAddress(look.name), [&look] {
+            auto object = GameObject::Create(look.name);
+            auto sprite = object->AddComponent<Engine::Render::SpriteRenderer>();
+            sprite->SetSprite(ShapeSprite(look.shape, look.fill, look.rim, look.size));
+            sprite->SetSortingOrder(look.type == typeid(PlayerMechanic) ? PlayerOrder : ViewOrder);
+            look.addView(*object);
+            return object;
+        });
+    }
+}
+
+std::shared_ptr<BoardViewConfig> BoardTemplates::Config() {
+    using Game::Interface::Quillon::HighlightType;
+    auto config = std::make_shared<BoardViewConfig>();
+    config->SetBoardTemplate(std::string(Board));
+    config->SetHighlightTiles({{HighlightType::Player, HighlightTile(true)}, {HighlightType::Bot, HighlightTile(false)}});
+    return config;
+}
+
+std::shared_ptr<TemplateMechanicViewFactory> BoardTemplates::ViewFactory() {
+    auto factory = std::make_shared<TemplateMechanicViewFactory>();
+    for (const auto& look : Looks()) factory->AddTemplate(look.type, ViewAddress(look.name));
+    factory->AddTileData(std::make_shared<MechanicTileData>(
+        typeid(DecorationMechanic), TilemapLayersID::Mechanics, WallTile, false, ShadowType::Default));
+    static const auto catwalk = MakeTile(ShapeSprite(Shape::Rounded, "#8C90B8", "#5C5F8A", 0.48f));
+    factory->AddTileData(std::make_shared<MechanicTileData>(
+        typeid(CatwalkMechanic), TilemapLayersID::Catwalk,
+        [](const Game::Interface::Quillon::ICellMechanic&) -> std::shared_ptr<Tile> { return catwalk; }, true,
+        ShadowType::None));
+    static const auto shadow = MakeTile(Sprite::Create(
+        ShapeTextures::RoundedRect(Pixels, Pixels, Pixels * 0.12f, Rgba8{0, 0, 0, 70}, Rgba8{0, 0, 0, 70}, 0.f),
+        static_cast<float>(Pixels) / 1.02f));
+    factory->AddShadowPreset(ShadowType::Default, shadow);
+    return factory;
+}
+
+}  // namespace Game::Quillon

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "Core/UI/StateViewContainer.h"
+#include "Engine/Scene/Component.h"
+#include "Game/Interface/Quillon/HighlightType.h"
+
+namespace Game::Quillon {
+
+// Shows a highlight on a cell template: visible for Player and Bot, hidden for None, with
+// its state container switched to the type's name.
+class CellHighlight final : public Engine::Scene::Component {
+public:
+    void SetStateViewContainer(std::shared_ptr<Core::UI::StateViewContainer> container) {
+        _stateViewContainer = std::move(container);
+    }
+    void SetHighlight(Game::Interface::Quillon::HighlightType type);
+
+private:
+    std::shared_ptr<Core::UI::StateViewContainer> _stateViewContainer;
+};
+
+}  // namespace Game::Quillon

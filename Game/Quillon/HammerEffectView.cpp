@@ -1,0 +1,26 @@
+#include "Game/Quillon/HammerEffectView.h"
+
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Tasks/Awaitables.h"
+
+namespace Game::Quillon {
+
+void HammerEffectView::Awake() {
+    Owner().SetActive(false);
+}
+
+void HammerEffectView::Play() {
+    Owner().SetActive(true);
+    if (_animator) _animator->Play(UseAnimation, -1, 0.f);
+    // Not tied to the object's life: a board torn down meanwhile leaves a dead handle.
+    HideAfter(GetGameObject(), _useDuration).Forget();
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
+Engine::Tasks::Task<> HammerEffectView::HideAfter(std::weak_ptr<Engine::Scene::GameObject> object,
+                                                  double seconds) {
+    co_await Engine::Tasks::Delay(seconds);
+    if (auto alive = object.lock(); alive && Engine::Scene::IsAlive(alive)) alive->SetActive(false);
+}
+
+}  // namespace Game::Quillon

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/Render/Tilemap.h"
+#include "Engine/Scene/Component.h"
+#include "Game/Quillon/TilemapLayersID.h"
+
+namespace Game::Quillon {
+
+// Names one tile grid of the board template by its layer id.
+class TilemapLayer final : public Engine::Scene::Component {
+public:
+    TilemapLayersID LayerID() const { return _layerID; }
+    void SetLayerID(TilemapLayersID id) { _layerID = id; }
+    const std::shared_ptr<Engine::Render::Tilemap>& Tilemap() const { return _tilemap; }
+    void SetTilemap(std::shared_ptr<Engine::Render::Tilemap> tilemap) { _tilemap = std::move(tilemap); }
+
+private:
+    TilemapLayersID _layerID = TilemapLayersID::Board;
+    std::shared_ptr<Engine::Render::Tilemap> _tilemap;
+};
+
+}  // namespace Game::Quillon
