@@ -7,11 +7,12 @@ namespace Game::Quillon {
 void CellHighlight::SetHighlight(Game::Interface::Quillon::HighlightType type) {
     using Game::Interface::Quillon::HighlightType;
     Owner().SetActive(type != HighlightType::None);
-    if (!_stateViewContainer) return;
+    auto states = _stateViewContainer.lock();
+    if (!states) return;
     switch (type) {
-        case HighlightType::None: _stateViewContainer->SetState("None"); break;
-        case HighlightType::Player: _stateViewContainer->SetState("Player"); break;
-        case HighlightType::Bot: _stateViewContainer->SetState("Bot"); break;
+        case HighlightType::None: states->SetState("None"); break;
+        case HighlightType::Player: states->SetState("Player"); break;
+        case HighlightType::Bot: states->SetState("Bot"); break;
     }
 }
 

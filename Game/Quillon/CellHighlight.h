@@ -12,13 +12,14 @@ namespace Game::Quillon {
 // its state container switched to the type's name.
 class CellHighlight final : public Engine::Scene::Component {
 public:
-    void SetStateViewContainer(std::shared_ptr<Core::UI::StateViewContainer> container) {
-        _stateViewContainer = std::move(container);
+    void SetStateViewContainer(const std::shared_ptr<Core::UI::StateViewContainer>& container) {
+        _stateViewContainer = container;
     }
     void SetHighlight(Game::Interface::Quillon::HighlightType type);
 
 private:
-    std::shared_ptr<Core::UI::StateViewContainer> _stateViewContainer;
+    // Weak: usually on the same object.
+    std::weak_ptr<Core::UI::StateViewContainer> _stateViewContainer;
 };
 
 }  // namespace Game::Quillon

@@ -13,9 +13,9 @@ void DestroyEffectView::Play() {
     auto root = Root();
     root->SetParent(nullptr, true);
     Owner().SetActive(true);
-    if (_sortingGroup) {
-        _sortingGroup->SetEnabled(true);
-        _sortingGroup->SetSortingOrder(_sortingOrder);
+    if (auto group = _sortingGroup.lock()) {
+        group->SetEnabled(true);
+        group->SetSortingOrder(_sortingOrder);
     }
     for (const auto& callback : _destroyEvent) {
         if (callback) callback();

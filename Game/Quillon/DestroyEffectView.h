@@ -18,10 +18,10 @@ namespace Game::Quillon {
 class DestroyEffectView final : public Engine::Scene::Component {
 public:
     // The node detached and destroyed as a whole; the effect's own object when unset.
-    void SetRoot(std::shared_ptr<Engine::Scene::GameObject> root) { _root = std::move(root); }
+    void SetRoot(const std::shared_ptr<Engine::Scene::GameObject>& root) { _root = root; }
     void SetDestroyDelay(float seconds) { _destroyDelay = seconds; }
-    void SetSortingGroup(std::shared_ptr<Engine::Render::SortingGroup> group, int order) {
-        _sortingGroup = std::move(group);
+    void SetSortingGroup(const std::shared_ptr<Engine::Render::SortingGroup>& group, int order) {
+        _sortingGroup = group;
         _sortingOrder = order;
     }
     void AddDestroyEvent(std::function<void()> callback) { _destroyEvent.push_back(std::move(callback)); }
@@ -35,11 +35,15 @@ protected:
 private:
     static Engine::Tasks::Task<> DestroyAfter(std::weak_ptr<Engine::Scene::GameObject> root, double seconds,
                                               Engine::Tasks::CancellationToken token);
-    std::shared_ptr<Engine::Scene::GameObject> Root() const { return _root ? _root : GetGameObject(); }
+    std::shared_ptr<Engine::Scene::GameObject> Root() const {
+        auto root = _root.lock();
+        return root ? root : GetGameObject();
+    }
 
-    std::shared_ptr<Engine::Scene::GameObject> _root;
+    // Weak: the root and the sorting group hold this effect (or are its own object).
+    std::weak_ptr<Engine::Scene::GameObject> _root;
     float _destroyDelay = 1.f;
-    std::shared_ptr<Engine::Render::SortingGroup> _sortingGroup;
+    std::weak_ptr<Engine::Render::SortingGroup> _sortingGroup;
     int _sortingOrder = 0;
     std::vector<std::function<void()>> _destroyEvent;
     Engine::Tasks::CancellationTokenSource _lifetime;

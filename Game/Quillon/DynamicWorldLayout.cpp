@@ -12,8 +12,14 @@ Engine::Scene::Vec3 DynamicWorldLayout::Group::GetElementPosition(int index) con
     return Children[slot]->GetTransform()->Position();
 }
 
-void DynamicWorldLayout::Awake() {
-    if (!_container) _container = GetGameObject();
+void DynamicWorldLayout::SetGroups(std::vector<std::shared_ptr<Engine::Scene::GameObject>> roots) {
+    _groups = std::move(roots);
+    ParseGroups();
+}
+
+void DynamicWorldLayout::ParseGroups() {
+    _current = nullptr;
+    _currentChildCount = -1;
     _parsedGroups.clear();
     for (const auto& root : _groups) {
         if (root) _parsedGroups.push_back(Group{root->Children()});
@@ -23,8 +29,8 @@ void DynamicWorldLayout::Awake() {
 }
 
 void DynamicWorldLayout::Update() {
-    if (!_container || _parsedGroups.empty()) return;
-    const auto children = _container->Children();
+    if (_parsedGroups.empty()) return;
+    const auto children = (_container ? _container : GetGameObject())->Children();
     const int count = static_cast<int>(
         std::count_if(children.begin(), children.end(), [](const auto& child) { return child->ActiveSelf(); }));
     if (count != _currentChildCount) {

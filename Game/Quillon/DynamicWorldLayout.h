@@ -22,17 +22,19 @@ public:
     };
 
     // Each root's direct children, in child order, are the slots of one group.
-    void SetGroups(std::vector<std::shared_ptr<Engine::Scene::GameObject>> roots) { _groups = std::move(roots); }
+    void SetGroups(std::vector<std::shared_ptr<Engine::Scene::GameObject>> roots);
     // The node whose children are placed; the component's own object when unset.
     void SetContainer(std::shared_ptr<Engine::Scene::GameObject> container) { _container = std::move(container); }
     // The group in use; null before the first frame.
     const Group* CurrentGroup() const { return _current; }
 
 protected:
-    void Awake() override;
+    void Awake() override { ParseGroups(); }
     void Update() override;
 
 private:
+    void ParseGroups();
+
     std::vector<std::shared_ptr<Engine::Scene::GameObject>> _groups;
     std::shared_ptr<Engine::Scene::GameObject> _container;
     std::vector<Group> _parsedGroups;

@@ -11,7 +11,7 @@ void HammerEffectView::Awake() {
 
 void HammerEffectView::Play() {
     Owner().SetActive(true);
-    if (_animator) _animator->Play(UseAnimation, -1, 0.f);
+    if (auto animator = _animator.lock()) animator->Play(UseAnimation, -1, 0.f);
     // Not tied to the object's life: a board torn down meanwhile leaves a dead handle.
     HideAfter(GetGameObject(), _useDuration).Forget();
 }

@@ -13,7 +13,7 @@ class HammerEffectView final : public BoardEffectView {
 public:
     static constexpr const char* UseAnimation = "Use";
 
-    void SetAnimator(std::shared_ptr<Engine::Animation::Animator> animator) { _animator = std::move(animator); }
+    void SetAnimator(const std::shared_ptr<Engine::Animation::Animator>& animator) { _animator = animator; }
     // The swing's length when the animator has no clip of that name.
     void SetUseDuration(float seconds) { _useDuration = seconds; }
 
@@ -25,7 +25,8 @@ protected:
 private:
     static Engine::Tasks::Task<> HideAfter(std::weak_ptr<Engine::Scene::GameObject> object, double seconds);
 
-    std::shared_ptr<Engine::Animation::Animator> _animator;
+    // Weak: usually a component of the same object.
+    std::weak_ptr<Engine::Animation::Animator> _animator;
     float _useDuration = 0.5f;
 };
 

@@ -363,6 +363,15 @@ void QuillonBoardView::OnMechanicMove(IMovingMechanic& mechanic) {
 
 void QuillonBoardView::OnDestroy() {
     while (!_moveSubscriptions.empty()) Unsubscribe(_moveSubscriptions.begin()->first);
+    // The handles below point into the board's own tree: let the tree go with the board.
+    _cellViews.clear();
+    _externalViews.clear();
+    _tilemapLayers.clear();
+    _effects.clear();
+    _container.reset();
+    _externalMechanicsContainer.reset();
+    _layoutTarget.reset();
+    _services = {};
 }
 
 }  // namespace Game::Quillon

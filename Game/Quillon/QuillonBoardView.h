@@ -76,8 +76,8 @@ public:
     void SetExternalMechanicsContainer(std::shared_ptr<Engine::Scene::GameObject> container) {
         _externalMechanicsContainer = std::move(container);
     }
-    void SetBoardTapLayer(std::shared_ptr<Game::Quillon::BoardTapLayer> layer) { _boardTapLayer = std::move(layer); }
-    const std::shared_ptr<Game::Quillon::BoardTapLayer>& BoardTapLayer() const { return _boardTapLayer; }
+    void SetBoardTapLayer(const std::shared_ptr<Game::Quillon::BoardTapLayer>& layer) { _boardTapLayer = layer; }
+    std::shared_ptr<Game::Quillon::BoardTapLayer> BoardTapLayer() const { return _boardTapLayer.lock(); }
     void SetEffects(std::vector<EffectEntry> effects) { _effects = std::move(effects); }
 
     // ---- building and queries ----
@@ -141,7 +141,8 @@ private:
     std::shared_ptr<Engine::Scene::GameObject> _container;
     std::shared_ptr<WorldLayoutTarget> _layoutTarget;
     std::shared_ptr<Engine::Scene::GameObject> _externalMechanicsContainer;
-    std::shared_ptr<Game::Quillon::BoardTapLayer> _boardTapLayer;
+    // Weak: it may sit on the board's own object, which a strong handle would keep alive.
+    std::weak_ptr<Game::Quillon::BoardTapLayer> _boardTapLayer;
     std::vector<EffectEntry> _effects;
 
     bool _built = false;

@@ -13,12 +13,13 @@ class TilemapLayer final : public Engine::Scene::Component {
 public:
     TilemapLayersID LayerID() const { return _layerID; }
     void SetLayerID(TilemapLayersID id) { _layerID = id; }
-    const std::shared_ptr<Engine::Render::Tilemap>& Tilemap() const { return _tilemap; }
-    void SetTilemap(std::shared_ptr<Engine::Render::Tilemap> tilemap) { _tilemap = std::move(tilemap); }
+    std::shared_ptr<Engine::Render::Tilemap> Tilemap() const { return _tilemap.lock(); }
+    void SetTilemap(const std::shared_ptr<Engine::Render::Tilemap>& tilemap) { _tilemap = tilemap; }
 
 private:
     TilemapLayersID _layerID = TilemapLayersID::Board;
-    std::shared_ptr<Engine::Render::Tilemap> _tilemap;
+    // Weak: the grid is usually a component of the same object.
+    std::weak_ptr<Engine::Render::Tilemap> _tilemap;
 };
 
 }  // namespace Game::Quillon
