@@ -17,7 +17,8 @@ class BoardRaycastManager {
 public:
     static constexpr std::string_view UILayerName = "UI";
     // Every UI hit under a screen point; none when there is no UI event system.
-    using Raycaster = std::function<std::optional<std::vector<Engine::UI::RaycastResult>>(Engine::Scene::Vec2)>;
+    using Raycaster =
+        std::function<std::optional<std::vector<Engine::UI::RaycastResult>>(Engine::Scene::Vec2)>;
 
     // The engine's UI system, missing while its event system is switched off.
     BoardRaycastManager();

@@ -23,7 +23,8 @@ void BoardTapLayer::Press(Engine::Scene::Vec2 screen) {
     if (_area) {
         const auto bounds = _area->WorldBounds();
         const auto min = bounds.Min(), max = bounds.Max();
-        if (_area->TileCount() == 0 || world.x < min.x || world.x > max.x || world.y < min.y || world.y > max.y)
+        if (_area->TileCount() == 0 || world.x < min.x || world.x > max.x || world.y < min.y ||
+            world.y > max.y)
             return;
     }
     if (!_raycast || _raycast->IsRaycastBlocked(screen)) return;

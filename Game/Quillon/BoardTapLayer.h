@@ -10,7 +10,6 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Math.h"
 
-
 namespace Game::Quillon {
 
 class BoardRaycastManager;

@@ -11,8 +11,8 @@
 #include "Engine/Render/ShapeTextures.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/GameObject.h"
-#include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
@@ -56,8 +56,17 @@ namespace {
 
 constexpr int Pixels = 128;
 // Drawing order inside the default sorting layer, back to front.
-enum Order : int { BorderOrder = -4, FloorOrder = -3, HighlightOrder = -2, ShadowOrder = -1, CatwalkOrder = 0,
-                   WallOrder = 1, ViewOrder = 10, PlayerOrder = 12, EffectOrder = 20 };
+enum Order : int {
+    BorderOrder = -4,
+    FloorOrder = -3,
+    HighlightOrder = -2,
+    ShadowOrder = -1,
+    CatwalkOrder = 0,
+    WallOrder = 1,
+    ViewOrder = 10,
+    PlayerOrder = 12,
+    EffectOrder = 20
+};
 
 enum class Shape { Circle, Rounded, Diamond, Star, Ring };
 
@@ -65,11 +74,21 @@ std::shared_ptr<Sprite> ShapeSprite(Shape shape, const char* fill, const char* r
     const Rgba8 f = Rgba8::FromHex(fill), r = Rgba8::FromHex(rim);
     std::shared_ptr<Engine::Render::Texture> texture;
     switch (shape) {
-        case Shape::Circle: texture = ShapeTextures::Circle(Pixels, f, r, 10.f); break;
-        case Shape::Ring: texture = ShapeTextures::Circle(Pixels, Rgba8{0, 0, 0, 0}, f, 18.f); break;
-        case Shape::Rounded: texture = ShapeTextures::RoundedRect(Pixels, Pixels, Pixels * 0.12f, f, r, 8.f); break;
-        case Shape::Diamond: texture = ShapeTextures::Diamond(Pixels, f, r, 8.f); break;
-        case Shape::Star: texture = ShapeTextures::Star(Pixels, f, r, 8.f); break;
+        case Shape::Circle:
+            texture = ShapeTextures::Circle(Pixels, f, r, 10.f);
+            break;
+        case Shape::Ring:
+            texture = ShapeTextures::Circle(Pixels, Rgba8{0, 0, 0, 0}, f, 18.f);
+            break;
+        case Shape::Rounded:
+            texture = ShapeTextures::RoundedRect(Pixels, Pixels, Pixels * 0.12f, f, r, 8.f);
+            break;
+        case Shape::Diamond:
+            texture = ShapeTextures::Diamond(Pixels, f, r, 8.f);
+            break;
+        case Shape::Star:
+            texture = ShapeTextures::Star(Pixels, f, r, 8.f);
+            break;
     }
     return Sprite::Create(texture, static_cast<float>(Pixels) / worldSize);
 }
@@ -92,8 +111,9 @@ struct ViewLook {
 
 template <class T>
 ViewLook Look(std::string name, Shape shape, const char* fill, const char* rim, float size) {
-    return {typeid(T), std::move(name), shape, fill, rim, size,
-            [](GameObject& object) { object.AddComponent<ShapeMechanicView<T>>(); }};
+    return {typeid(T), std::move(name), shape, fill, rim, size, [](GameObject& object) {
+                object.AddComponent<ShapeMechanicView<T>>();
+            }};
 }
 
 // Each kind its own silhouette and colour: the piece a yellow disc, bots discs, squares and
@@ -160,9 +180,10 @@ std::shared_ptr<GameObject> BuildBoard() {
     view->SetCellTemplate(std::string(BoardTemplates::Cell));
     view->SetCellTile(BoardTemplates::FloorTile());
     // The tray under the board: every cell and each cell's eight neighbours.
-    view->SetTileBorder(MakeTile(Sprite::Create(
-        ShapeTextures::RoundedRect(Pixels, Pixels, 0.f, Rgba8::FromHex("#1E1F4A"), Rgba8::FromHex("#1E1F4A"), 0.f),
-        static_cast<float>(Pixels))));
+    view->SetTileBorder(
+        MakeTile(Sprite::Create(ShapeTextures::RoundedRect(Pixels, Pixels, 0.f, Rgba8::FromHex("#1E1F4A"),
+                                                           Rgba8::FromHex("#1E1F4A"), 0.f),
+                                static_cast<float>(Pixels))));
     view->SetContainer(GameObject::Create("Cells", root));
     view->SetExternalMechanicsContainer(GameObject::Create("External", root));
 
@@ -241,7 +262,8 @@ std::shared_ptr<BoardViewConfig> BoardTemplates::Config() {
     using Game::Interface::Quillon::HighlightType;
     auto config = std::make_shared<BoardViewConfig>();
     config->SetBoardTemplate(std::string(Board));
-    config->SetHighlightTiles({{HighlightType::Player, HighlightTile(true)}, {HighlightType::Bot, HighlightTile(false)}});
+    config->SetHighlightTiles(
+        {{HighlightType::Player, HighlightTile(true)}, {HighlightType::Bot, HighlightTile(false)}});
     return config;
 }
 
@@ -255,9 +277,10 @@ std::shared_ptr<TemplateMechanicViewFactory> BoardTemplates::ViewFactory() {
         typeid(CatwalkMechanic), TilemapLayersID::Catwalk,
         [](const Game::Interface::Quillon::ICellMechanic&) -> std::shared_ptr<Tile> { return catwalk; }, true,
         ShadowType::None));
-    static const auto shadow = MakeTile(Sprite::Create(
-        ShapeTextures::RoundedRect(Pixels, Pixels, Pixels * 0.12f, Rgba8{0, 0, 0, 70}, Rgba8{0, 0, 0, 70}, 0.f),
-        static_cast<float>(Pixels) / 1.02f));
+    static const auto shadow =
+        MakeTile(Sprite::Create(ShapeTextures::RoundedRect(Pixels, Pixels, Pixels * 0.12f, Rgba8{0, 0, 0, 70},
+                                                           Rgba8{0, 0, 0, 70}, 0.f),
+                                static_cast<float>(Pixels) / 1.02f));
     factory->AddShadowPreset(ShadowType::Default, shadow);
     return factory;
 }

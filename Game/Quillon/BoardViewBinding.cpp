@@ -14,7 +14,8 @@ std::shared_ptr<QuillonBoardView> Live(const std::weak_ptr<QuillonBoardView>& we
 
 }  // namespace
 
-BoardViewBinding::BoardViewBinding(std::shared_ptr<QuillonBoardView> view, std::shared_ptr<MechanicBoard> board)
+BoardViewBinding::BoardViewBinding(std::shared_ptr<QuillonBoardView> view,
+                                   std::shared_ptr<MechanicBoard> board)
     : _view(std::move(view)), _board(std::move(board)) {}
 
 BoardViewBinding::~BoardViewBinding() {
@@ -30,15 +31,17 @@ void BoardViewBinding::Attach() {
     // Weak: a handler that drops the binding must not leave a later handler of the same
     // dispatch with a dead one.
     std::weak_ptr<BoardViewBinding> weak = weak_from_this();
-    _moved = _board->OnMechanicMoved().Add([weak](const MechanicBoard::MechanicPtr& mechanic, Vec2Int from, Vec2Int to) {
-        if (auto self = weak.lock()) self->OnMoved(mechanic, from, to);
-    });
+    _moved = _board->OnMechanicMoved().Add(
+        [weak](const MechanicBoard::MechanicPtr& mechanic, Vec2Int from, Vec2Int to) {
+            if (auto self = weak.lock()) self->OnMoved(mechanic, from, to);
+        });
     _added = _board->OnMechanicAdded().Add([weak](const MechanicBoard::MechanicPtr& mechanic, Vec2Int cell) {
         if (auto self = weak.lock()) self->OnAdded(mechanic, cell);
     });
-    _removed = _board->OnMechanicRemoved().Add([weak](const MechanicBoard::MechanicPtr& mechanic, Vec2Int cell) {
-        if (auto self = weak.lock()) self->OnRemoved(mechanic, cell);
-    });
+    _removed =
+        _board->OnMechanicRemoved().Add([weak](const MechanicBoard::MechanicPtr& mechanic, Vec2Int cell) {
+            if (auto self = weak.lock()) self->OnRemoved(mechanic, cell);
+        });
     for (const Vec2Int position : grid->GetAllPositions()) {
         auto cell = grid->Item(position);
         if (!cell) continue;

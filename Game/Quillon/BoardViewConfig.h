@@ -23,7 +23,8 @@ public:
     void SetHighlightTiles(std::vector<HighlightTileData> tiles) { _highlightTileData = std::move(tiles); }
 
     // The tile of the first entry of that type; null (an empty cell) when none matches.
-    std::shared_ptr<Engine::Render::Tile> GetHighlightTile(Game::Interface::Quillon::HighlightType type) const {
+    std::shared_ptr<Engine::Render::Tile> GetHighlightTile(
+        Game::Interface::Quillon::HighlightType type) const {
         for (const auto& entry : _highlightTileData) {
             if (entry.HighlightType == type) return entry.Tile;
         }

@@ -22,7 +22,8 @@ namespace Game::Quillon {
 
 namespace {
 
-void InjectTree(Engine::Container::Container& container, const std::shared_ptr<Engine::Scene::GameObject>& root) {
+void InjectTree(Engine::Container::Container& container,
+                const std::shared_ptr<Engine::Scene::GameObject>& root) {
     for (auto& component : root->GetComponentsInChildren<Engine::Scene::Component>(true)) {
         if (std::dynamic_pointer_cast<Engine::Container::IInjectable>(component)) container.Inject(component);
     }
@@ -45,13 +46,13 @@ void BoardViewPresenter::Prepare() {
     if (_boardView || !container) return;
     if (!_board) {
         auto gameplay = container->TryResolve<QuillonGameplayManager>();
-        _board = gameplay && gameplay->Board() ? gameplay->Board() : std::make_shared<MechanicBoard>(_context->Grid());
+        _board = gameplay && gameplay->Board() ? gameplay->Board()
+                                               : std::make_shared<MechanicBoard>(_context->Grid());
     }
     auto& registry = Engine::Scene::TemplateRegistry::Instance();
-    auto root = registry.Instantiate(_config->BoardTemplate(), nullptr,
-                                     [&](const std::shared_ptr<Engine::Scene::GameObject>& tree) {
-                                         InjectTree(*container, tree);
-                                     });
+    auto root = registry.Instantiate(
+        _config->BoardTemplate(), nullptr,
+        [&](const std::shared_ptr<Engine::Scene::GameObject>& tree) { InjectTree(*container, tree); });
     _boardView = root->GetComponent<QuillonBoardView>();
     _binding = std::make_shared<BoardViewBinding>(_boardView, _board);
     _binding->Attach();
@@ -63,16 +64,16 @@ void BoardViewPresenter::Prepare() {
             if (!self || !self->_boardView) return;
             const auto cell = self->_boardView->GetCellPosition(world);
             if (!self->_context->Grid()->IsCellExists(cell)) return;
-            if (auto gameplay = self->_container.lock() ? self->_container.lock()->TryResolve<QuillonGameplayManager>()
-                                                        : nullptr)
+            if (auto gameplay = self->_container.lock()
+                                    ? self->_container.lock()->TryResolve<QuillonGameplayManager>()
+                                    : nullptr)
                 gameplay->CellClick(cell);
         });
     }
     if (registry.Contains(BoardTemplates::SwipeArea)) {
-        _swipeArea = registry.Instantiate(BoardTemplates::SwipeArea, nullptr,
-                                          [&](const std::shared_ptr<Engine::Scene::GameObject>& tree) {
-                                              InjectTree(*container, tree);
-                                          });
+        _swipeArea = registry.Instantiate(
+            BoardTemplates::SwipeArea, nullptr,
+            [&](const std::shared_ptr<Engine::Scene::GameObject>& tree) { InjectTree(*container, tree); });
         _joystick = _swipeArea->GetComponentInChildren<JoystickView>(true);
     }
 }

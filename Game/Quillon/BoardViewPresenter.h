@@ -32,7 +32,6 @@ class BoardViewPresenter final : public Core::Events::HandlesEvents<BoardViewPre
                                  public Engine::Container::IDisposable,
                                  public std::enable_shared_from_this<BoardViewPresenter> {
 public:
-
     static void DeclareHandlers(Core::Events::HandlerTable<BoardViewPresenter>& t);
     void Inject(Engine::Container::Injector& injector) override;
     void Dispose() override;

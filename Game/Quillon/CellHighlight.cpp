@@ -10,9 +10,15 @@ void CellHighlight::SetHighlight(Game::Interface::Quillon::HighlightType type) {
     auto states = _stateViewContainer.lock();
     if (!states) return;
     switch (type) {
-        case HighlightType::None: states->SetState("None"); break;
-        case HighlightType::Player: states->SetState("Player"); break;
-        case HighlightType::Bot: states->SetState("Bot"); break;
+        case HighlightType::None:
+            states->SetState("None");
+            break;
+        case HighlightType::Player:
+            states->SetState("Player");
+            break;
+        case HighlightType::Bot:
+            states->SetState("Bot");
+            break;
     }
 }
 

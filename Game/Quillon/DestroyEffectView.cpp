@@ -25,7 +25,8 @@ void DestroyEffectView::Play() {
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<> DestroyEffectView::DestroyAfter(std::weak_ptr<Engine::Scene::GameObject> root,
-                                                      double seconds, Engine::Tasks::CancellationToken token) {
+                                                      double seconds,
+                                                      Engine::Tasks::CancellationToken token) {
     co_await Engine::Tasks::Delay(seconds, token);
     if (auto alive = root.lock()) Engine::Scene::Destroy(alive);
 }

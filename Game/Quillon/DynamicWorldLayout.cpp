@@ -31,8 +31,8 @@ void DynamicWorldLayout::ParseGroups() {
 void DynamicWorldLayout::Update() {
     if (_parsedGroups.empty()) return;
     const auto children = (_container ? _container : GetGameObject())->Children();
-    const int count = static_cast<int>(
-        std::count_if(children.begin(), children.end(), [](const auto& child) { return child->ActiveSelf(); }));
+    const int count = static_cast<int>(std::count_if(children.begin(), children.end(),
+                                                     [](const auto& child) { return child->ActiveSelf(); }));
     if (count != _currentChildCount) {
         _currentChildCount = count;
         _current = &_parsedGroups.back();

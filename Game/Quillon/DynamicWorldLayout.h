@@ -24,7 +24,9 @@ public:
     // Each root's direct children, in child order, are the slots of one group.
     void SetGroups(std::vector<std::shared_ptr<Engine::Scene::GameObject>> roots);
     // The node whose children are placed; the component's own object when unset.
-    void SetContainer(std::shared_ptr<Engine::Scene::GameObject> container) { _container = std::move(container); }
+    void SetContainer(std::shared_ptr<Engine::Scene::GameObject> container) {
+        _container = std::move(container);
+    }
     // The group in use; null before the first frame.
     const Group* CurrentGroup() const { return _current; }
 

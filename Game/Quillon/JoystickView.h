@@ -11,7 +11,6 @@
 #include "Engine/UI/EventInterfaces.h"
 #include "Game/Quillon/IJoystickInput.h"
 
-
 namespace Game::Quillon {
 
 // The swipe area of the level screen: turns the steering keys (W/S/A/D and the arrows)

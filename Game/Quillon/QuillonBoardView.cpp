@@ -41,7 +41,8 @@ std::array<Engine::Scene::Vec3Int, 4> SubCells(Engine::Scene::Vec2Int position) 
 }
 
 // Where an external mechanic stands; none for a kind that has no place on the board.
-std::optional<Engine::Scene::Vec2Int> ExternalPosition(const Game::Interface::Quillon::IExternalBoardMechanic& m) {
+std::optional<Engine::Scene::Vec2Int> ExternalPosition(
+    const Game::Interface::Quillon::IExternalBoardMechanic& m) {
     if (const auto* spawner = dynamic_cast<const CherrySpawner*>(&m)) return spawner->Position();
     return std::nullopt;
 }
@@ -108,7 +109,7 @@ void QuillonBoardView::CreateBoard(Vec2Int size) {
                 border->SetTile(Cell({x, y}), _tileBorder);
             }
         }
-        static constexpr std::array<Vec2Int, 8> Offsets{Vec2Int{0, 1}, {0, -1}, {-1, 0}, {1, 0},
+        static constexpr std::array<Vec2Int, 8> Offsets{Vec2Int{0, 1}, {0, -1}, {-1, 0},  {1, 0},
                                                         {-1, 1},       {1, 1},  {-1, -1}, {1, -1}};
         for (const Vec2Int cell : cells) {
             for (const Vec2Int offset : Offsets) {
@@ -197,7 +198,8 @@ Engine::Scene::Vec3 QuillonBoardView::GetUIPoint(Vec3 world) const {
 int QuillonBoardView::GetHighlightPlayerCellsCount() const {
     int count = 0;
     for (const auto& cellView : _cellViews) {
-        if (cellView && cellView->Model() && cellView->Model()->HighlightType() == HighlightType::Player) ++count;
+        if (cellView && cellView->Model() && cellView->Model()->HighlightType() == HighlightType::Player)
+            ++count;
     }
     return count;
 }
@@ -207,7 +209,8 @@ MechanicViewPtr QuillonBoardView::AddNormalMechanic(Vec2Int position, const Mech
     if (mechanic->HasProperty(CellMechanicProperty::TileMechanic))
         return AddMechanicTile(mechanic, position, *RequireTileData(*mechanic));
     if (std::dynamic_pointer_cast<PlayerMechanic>(mechanic)) {
-        if (auto model = _services.Context->Grid()->Item(position)) model->SetHighlight(HighlightType::Player);
+        if (auto model = _services.Context->Grid()->Item(position))
+            model->SetHighlight(HighlightType::Player);
     }
     return AddCellMechanicView(position, mechanic);
 }
@@ -253,8 +256,8 @@ MechanicViewPtr QuillonBoardView::AddMechanicTile(const MechanicPtr& mechanic, V
 std::shared_ptr<IMechanicTileData> QuillonBoardView::RequireTileData(const ICellMechanic& mechanic) const {
     auto data = _services.MechanicViewFactory->GetTileData(mechanic);
     if (!data)
-        throw std::invalid_argument(fmt::format("No tile data for the tile mechanic {} in the mechanic view factory",
-                                                typeid(mechanic).name()));
+        throw std::invalid_argument(fmt::format(
+            "No tile data for the tile mechanic {} in the mechanic view factory", typeid(mechanic).name()));
     return data;
 }
 
@@ -287,7 +290,8 @@ void QuillonBoardView::RemoveMechanicView(Vec2Int position, const MechanicPtr& m
     }
     auto cellView = GetCellView(position);
     if (!cellView || !cellView->TryRemoveMechanicView(*mechanic))
-        Engine::Log::Error(fmt::format("Unable to remove mechanic {0} view from cell at {1}", mechanic->ToString(),
+        Engine::Log::Error(fmt::format("Unable to remove mechanic {0} view from cell at {1}",
+                                       mechanic->ToString(),
                                        fmt::format("({}, {})", position.x, position.y)));
 }
 

@@ -25,7 +25,6 @@
 #include "Game/Quillon/TilemapLayer.h"
 #include "Game/Quillon/TilemapLayersID.h"
 
-
 namespace Game::Quillon {
 
 class BoardTapLayer;
@@ -68,15 +67,21 @@ public:
     void SetBoundsPadding(LayoutPadding padding) { _boundsPadding = padding; }
     // The cell template's address in the template registry.
     void SetCellTemplate(std::string address) { _cellTemplate = std::move(address); }
-    void SetTilemapLayers(std::vector<std::shared_ptr<TilemapLayer>> layers) { _tilemapLayers = std::move(layers); }
+    void SetTilemapLayers(std::vector<std::shared_ptr<TilemapLayer>> layers) {
+        _tilemapLayers = std::move(layers);
+    }
     void SetCellTile(std::shared_ptr<Engine::Render::Tile> tile) { _cellTile = std::move(tile); }
     void SetTileBorder(std::shared_ptr<Engine::Render::Tile> tile) { _tileBorder = std::move(tile); }
-    void SetContainer(std::shared_ptr<Engine::Scene::GameObject> container) { _container = std::move(container); }
+    void SetContainer(std::shared_ptr<Engine::Scene::GameObject> container) {
+        _container = std::move(container);
+    }
     void SetLayoutTarget(std::shared_ptr<WorldLayoutTarget> target) { _layoutTarget = std::move(target); }
     void SetExternalMechanicsContainer(std::shared_ptr<Engine::Scene::GameObject> container) {
         _externalMechanicsContainer = std::move(container);
     }
-    void SetBoardTapLayer(const std::shared_ptr<Game::Quillon::BoardTapLayer>& layer) { _boardTapLayer = layer; }
+    void SetBoardTapLayer(const std::shared_ptr<Game::Quillon::BoardTapLayer>& layer) {
+        _boardTapLayer = layer;
+    }
     std::shared_ptr<Game::Quillon::BoardTapLayer> BoardTapLayer() const { return _boardTapLayer.lock(); }
     void SetEffects(std::vector<EffectEntry> effects) { _effects = std::move(effects); }
 
@@ -88,13 +93,16 @@ public:
     bool IsBuilt() const { return _built; }
     Vec2Int Size() const { return _size; }
     std::shared_ptr<CellView> GetCellView(Vec2Int position) const;
-    std::shared_ptr<CellView> GetCellViewWithMechanic(const Game::Interface::Quillon::ICellMechanic& mechanic) const;
+    std::shared_ptr<CellView> GetCellViewWithMechanic(
+        const Game::Interface::Quillon::ICellMechanic& mechanic) const;
     // The first view of an external mechanic of that view type standing at the position.
     MechanicViewPtr GetExternalView(std::type_index viewType, Vec2Int position) const;
     const std::vector<MechanicViewPtr>& ExternalViews() const { return _externalViews; }
     // Logs "Tilemap layer '{0}' not found!" and gives null when the template has no such layer.
     std::shared_ptr<Engine::Render::Tilemap> GetTilemap(TilemapLayersID id) const;
-    std::shared_ptr<Engine::Render::Tilemap> BoardTilemap() const { return GetTilemap(TilemapLayersID::Board); }
+    std::shared_ptr<Engine::Render::Tilemap> BoardTilemap() const {
+        return GetTilemap(TilemapLayersID::Board);
+    }
     Vec2Int GetCellPosition(Vec3 world) const;
     // The cell's origin corner.
     Vec3 GetWorldPosition(Vec2Int position) const;
@@ -122,8 +130,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    MechanicViewPtr AddMechanicTile(const MechanicPtr& mechanic, Vec2Int position, const IMechanicTileData& data);
-    std::shared_ptr<IMechanicTileData> RequireTileData(const Game::Interface::Quillon::ICellMechanic& mechanic) const;
+    MechanicViewPtr AddMechanicTile(const MechanicPtr& mechanic, Vec2Int position,
+                                    const IMechanicTileData& data);
+    std::shared_ptr<IMechanicTileData> RequireTileData(
+        const Game::Interface::Quillon::ICellMechanic& mechanic) const;
     void Subscribe(const std::shared_ptr<Game::Interface::Quillon::IMovingMechanic>& mechanic);
     void Unsubscribe(const Game::Interface::Quillon::IMovingMechanic* mechanic);
     void OnMechanicMove(Game::Interface::Quillon::IMovingMechanic& mechanic);

@@ -19,8 +19,8 @@ MechanicViewPtr TemplateMechanicViewFactory::Create(
     const auto& held = *mechanic;
     auto it = _templates.find(typeid(held));
     if (it == _templates.end())
-        throw std::invalid_argument(fmt::format("MechanicViewFactory: no view template is configured for {}",
-                                                typeid(held).name()));
+        throw std::invalid_argument(
+            fmt::format("MechanicViewFactory: no view template is configured for {}", typeid(held).name()));
     auto object = Engine::Scene::TemplateRegistry::Instance().Instantiate(it->second, parent);
     auto view = FindMechanicView(*object);
     if (!view)

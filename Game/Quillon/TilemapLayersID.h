@@ -18,12 +18,18 @@ enum class TilemapLayersID : std::int32_t {
 
 constexpr std::string_view ToString(TilemapLayersID id) {
     switch (id) {
-        case TilemapLayersID::Board: return "Board";
-        case TilemapLayersID::Catwalk: return "Catwalk";
-        case TilemapLayersID::Border: return "Border";
-        case TilemapLayersID::Shadow: return "Shadow";
-        case TilemapLayersID::Highlight: return "Highlight";
-        case TilemapLayersID::Mechanics: return "Mechanics";
+        case TilemapLayersID::Board:
+            return "Board";
+        case TilemapLayersID::Catwalk:
+            return "Catwalk";
+        case TilemapLayersID::Border:
+            return "Border";
+        case TilemapLayersID::Shadow:
+            return "Shadow";
+        case TilemapLayersID::Highlight:
+            return "Highlight";
+        case TilemapLayersID::Mechanics:
+            return "Mechanics";
     }
     return "Unknown";
 }

@@ -17,11 +17,11 @@ namespace {
 
 using namespace Game::Quillon;
 using namespace Game::Quillon::Testing;
+using Engine::Scene::Vec2Int;
+using Engine::Scene::Vec3;
 using Game::Interface::Quillon::CellMechanicProperty;
 using Game::Interface::Quillon::Direction;
 using Game::Interface::Quillon::HighlightType;
-using Engine::Scene::Vec2Int;
-using Engine::Scene::Vec3;
 
 void ExpectNear(Vec3 a, Vec3 b) {
     EXPECT_NEAR(a.x, b.x, 1e-4f);
@@ -85,11 +85,13 @@ TEST(BoardView, MoveProgressIsClampedOntoTheCellsAndATransferKeepsThePlace) {
     mover->SetMoveProgress(-0.2f);
     ExpectNear(transform->Position(), board.view->GetWorldCellCenter({0, 0}));
     mover->SetMoveProgress(0.5f);
-    ExpectNear(transform->Position(), (board.view->GetWorldCellCenter({0, 0}) + board.view->GetWorldCellCenter({1, 0})) * 0.5f);
+    ExpectNear(transform->Position(),
+               (board.view->GetWorldCellCenter({0, 0}) + board.view->GetWorldCellCenter({1, 0})) * 0.5f);
     board.view->TransferMechanicView(view, {0, 0}, {1, 0});
     EXPECT_TRUE(board.view->GetCellView({0, 0})->Views().empty());
     EXPECT_EQ(board.view->GetCellView({1, 0})->Views().size(), 1u);
-    ExpectNear(transform->Position(), (board.view->GetWorldCellCenter({0, 0}) + board.view->GetWorldCellCenter({1, 0})) * 0.5f);
+    ExpectNear(transform->Position(),
+               (board.view->GetWorldCellCenter({0, 0}) + board.view->GetWorldCellCenter({1, 0})) * 0.5f);
     mover->SetPosition({1, 0});
     mover->SetNextPosition({2, 0});
     mover->SetMoveProgress(1.3f);
@@ -121,8 +123,10 @@ TEST_P(BoardTileMechanics, PlacingAndRemovingPaintsAndClearsExactlyItsCells) {
         typeid(FlagMechanic), TilemapLayersID::Catwalk,
         [](const Game::Interface::Quillon::ICellMechanic&) { return BoardTemplates::FloorTile(); }, c.filler,
         c.shadow));
-    auto tile = std::make_shared<FlagMechanic>(CellMechanicProperty::Visible | CellMechanicProperty::TileMechanic);
-    auto neighbour = std::make_shared<FlagMechanic>(CellMechanicProperty::Visible | CellMechanicProperty::TileMechanic);
+    auto tile =
+        std::make_shared<FlagMechanic>(CellMechanicProperty::Visible | CellMechanicProperty::TileMechanic);
+    auto neighbour =
+        std::make_shared<FlagMechanic>(CellMechanicProperty::Visible | CellMechanicProperty::TileMechanic);
     board.Cell({1, 1})->AddMechanic(tile);
     board.Cell({2, 1})->AddMechanic(neighbour);
     board.Build();
@@ -159,7 +163,8 @@ TEST(BoardView, MissingPiecesAreReportedWithTheirTexts) {
     EXPECT_EQ(log.Count("Tilemap layer 'Highlight' not found!"), 1);
     auto stranger = std::make_shared<FlagMechanic>(CellMechanicProperty::Visible);
     board.view->RemoveMechanicView({1, 0}, stranger);
-    EXPECT_EQ(log.Count("Unable to remove mechanic " + stranger->ToString() + " view from cell at (1, 0)"), 1);
+    EXPECT_EQ(log.Count("Unable to remove mechanic " + stranger->ToString() + " view from cell at (1, 0)"),
+              1);
     board.view->SetEffects({});
     board.view->PlayEffect({}, BoardEffectType::HammerSwing);
     EXPECT_EQ(log.Count("Effect HammerSwing not defined in QuillonBoardView"), 1);
@@ -183,7 +188,8 @@ TEST(BoardView, ConfigurationFaultsFailTheBuildNamingWhatIsMissing) {
             board.Build();
             FAIL() << "a tile mechanic without tile data was drawn";
         } catch (const std::invalid_argument& error) {
-            EXPECT_NE(std::string(error.what()).find(typeid(FlagMechanic).name()), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(typeid(FlagMechanic).name()), std::string::npos)
+                << error.what();
         }
     }
     {
@@ -214,10 +220,10 @@ TEST(BoardViewBinding, FollowsTheBoardAndSurvivesBeingDroppedByAnEarlierHandler)
     EXPECT_TRUE(board.view->GetCellView({1, 0})->Views().empty());
     EXPECT_EQ(board.view->GetCellView({2, 0})->Views().size(), 1u);
     mechanics->HighlightCell({2, 0}, HighlightType::Player);
-    EXPECT_EQ(board.Layer(TilemapLayersID::Highlight)->GetTile({2, 0, 0}), BoardTemplates::HighlightTile(true));
+    EXPECT_EQ(board.Layer(TilemapLayersID::Highlight)->GetTile({2, 0, 0}),
+              BoardTemplates::HighlightTile(true));
     mechanics->RemoveMechanic(item, {2, 0});
     EXPECT_TRUE(board.view->GetCellView({2, 0})->Views().empty());
-
 }
 
 TEST(BoardViewBinding, DroppedByItsOnlyOwnerInAnEarlierHandlerOfTheSameChange) {

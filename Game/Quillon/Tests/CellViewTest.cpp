@@ -168,7 +168,9 @@ TEST(DynamicWorldLayout, TakesTheSmallestGroupThatHoldsTheActiveChildren) {
     for (int size : {5, 1, 3}) {
         auto group = GameObject::Create("Group" + std::to_string(size), root);
         for (int slot = 0; slot < size; ++slot)
-            GameObject::Create("Slot", group)->GetTransform()->SetPosition({static_cast<float>(slot), static_cast<float>(size), 0.f});
+            GameObject::Create("Slot", group)
+                ->GetTransform()
+                ->SetPosition({static_cast<float>(slot), static_cast<float>(size), 0.f});
         groups.push_back(group);
     }
     auto container = GameObject::Create("Children", root);

@@ -90,13 +90,13 @@ TEST_P(Swipes, FirstStrokeOfATouchTurnsWhenOneAxisDominatesByAQuarter) {
     EXPECT_GE(area.sent, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Swipes,
-                         ::testing::Values(SwipeCase{"RightOverUp", 30.f, 20.f, Right},
-                                           SwipeCase{"LeftOverUp", -30.f, 20.f, Left},
-                                           SwipeCase{"DownOverRight", 20.f, -30.f, Down},
-                                           // 30 < 25 x 1.25: no direction; the view's old one (none yet) goes out.
-                                           SwipeCase{"TooCloseToCall", 30.f, 25.f, Zero}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Swipes,
+    ::testing::Values(SwipeCase{"RightOverUp", 30.f, 20.f, Right}, SwipeCase{"LeftOverUp", -30.f, 20.f, Left},
+                      SwipeCase{"DownOverRight", 20.f, -30.f, Down},
+                      // 30 < 25 x 1.25: no direction; the view's old one (none yet) goes out.
+                      SwipeCase{"TooCloseToCall", 30.f, 25.f, Zero}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Swipes, AfterATurnTheSameTouchNeedsAClearerStroke) {
     SwipeArea area;
@@ -192,11 +192,11 @@ TEST_P(BoardTaps, OnlyTheUILayerOrAMissingEventSystemKeepsAPressOffTheBoard) {
     scenes.Reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BoardTaps,
-                         ::testing::Values(TapCase{"NoEventSystem", false, -1, false},
-                                           TapCase{"NothingHit", true, -1, true},
-                                           TapCase{"UILayerHit", true, BoardRaycastManager::NameToLayer("UI"), false},
-                                           TapCase{"OtherLayerHit", true, 0, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoardTaps,
+    ::testing::Values(TapCase{"NoEventSystem", false, -1, false}, TapCase{"NothingHit", true, -1, true},
+                      TapCase{"UILayerHit", true, BoardRaycastManager::NameToLayer("UI"), false},
+                      TapCase{"OtherLayerHit", true, 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
