@@ -14,9 +14,9 @@ std::shared_ptr<QuillonBoardView> Live(const std::weak_ptr<QuillonBoardView>& we
 
 }  // namespace
 
-BoardViewBinding::BoardViewBinding(std::shared_ptr<QuillonBoardView> view,
+BoardViewBinding::BoardViewBinding(const std::shared_ptr<QuillonBoardView>& view,
                                    std::shared_ptr<MechanicBoard> board)
-    : _view(std::move(view)), _board(std::move(board)) {}
+    : _view(view), _board(std::move(board)) {}
 
 BoardViewBinding::~BoardViewBinding() {
     Detach();

@@ -20,7 +20,7 @@ class BoardViewBinding : public std::enable_shared_from_this<BoardViewBinding> {
 public:
     using Vec2Int = Engine::Scene::Vec2Int;
 
-    BoardViewBinding(std::shared_ptr<QuillonBoardView> view, std::shared_ptr<MechanicBoard> board);
+    BoardViewBinding(const std::shared_ptr<QuillonBoardView>& view, std::shared_ptr<MechanicBoard> board);
     ~BoardViewBinding();
     BoardViewBinding(const BoardViewBinding&) = delete;
     BoardViewBinding& operator=(const BoardViewBinding&) = delete;
