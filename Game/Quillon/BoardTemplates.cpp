@@ -43,6 +43,8 @@
 #include "Game/Quillon/TankBot.h"
 #include "Game/Quillon/TankTrace.h"
 #include "Game/Quillon/TeleportMechanic.h"
+#include "Game/Quillon/WorldLayout.h"
+#include "Game/Quillon/WorldLayoutTarget.h"
 
 namespace Game::Quillon {
 
@@ -192,6 +194,13 @@ std::shared_ptr<GameObject> BuildBoard() {
     hammerSprite->SetSprite(ShapeSprite(Shape::Rounded, "#A67C52", "#6B4F33", 0.9f));
     hammerSprite->SetSortingOrder(EffectOrder);
     view->SetEffects({{BoardEffectType::HammerSwing, hammer->AddComponent<HammerEffectView>()}});
+
+    // Fitted to the screen by the level's world layout, when the scene has one.
+    auto target = root->AddComponent<WorldLayoutTarget>();
+    target->SetElementId(std::string(WorldLayout::BoardView));
+    target->SetUpdateCameraOrthographicSize(true);
+    view->SetLayoutTarget(target);
+    view->SetBoundsPadding({0.6f, 0.6f, 0.6f, 0.6f});
 
     auto tap = root->AddComponent<BoardTapLayer>();
     tap->SetArea(floor);

@@ -17,6 +17,8 @@
 #include "Game/Quillon/QuillonBoardView.h"
 #include "Game/Quillon/QuillonGameContext.h"
 #include "Game/Quillon/QuillonGameplayManager.h"
+#include "Game/Quillon/WorldLayoutManager.h"
+#include "Game/Quillon/WorldLayoutTarget.h"
 
 namespace Game::Quillon {
 
@@ -54,6 +56,9 @@ void BoardViewPresenter::Prepare() {
         _config->BoardTemplate(), nullptr,
         [&](const std::shared_ptr<Engine::Scene::GameObject>& tree) { InjectTree(*container, tree); });
     _boardView = root->GetComponent<QuillonBoardView>();
+    if (auto layout = container->TryResolve<WorldLayoutManager>()) {
+        if (auto target = root->GetComponent<WorldLayoutTarget>()) target->Inject(layout);
+    }
     _binding = std::make_shared<BoardViewBinding>(_boardView, _board);
     _binding->Attach();
 

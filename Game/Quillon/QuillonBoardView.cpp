@@ -129,11 +129,11 @@ void QuillonBoardView::CreateBoard(Vec2Int size) {
         _externalViews.push_back(std::move(view));
     }
 
-    if (_layoutTarget) {
+    if (auto target = _layoutTarget.lock()) {
         const Vec3 span = GetWorldPosition(size) - GetWorldPosition({0, 0});
-        _layoutTarget->SetSize({span.x, span.y});
-        _layoutTarget->SetBounds(board->LocalBounds());
-        _layoutTarget->SetPadding(_boundsPadding);
+        target->SetSize({span.x, span.y});
+        target->SetBounds(board->LocalBounds());
+        target->SetPadding(_boundsPadding);
     }
 }
 

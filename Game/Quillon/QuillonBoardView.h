@@ -75,7 +75,7 @@ public:
     void SetContainer(std::shared_ptr<Engine::Scene::GameObject> container) {
         _container = std::move(container);
     }
-    void SetLayoutTarget(std::shared_ptr<WorldLayoutTarget> target) { _layoutTarget = std::move(target); }
+    void SetLayoutTarget(const std::shared_ptr<WorldLayoutTarget>& target) { _layoutTarget = target; }
     void SetExternalMechanicsContainer(std::shared_ptr<Engine::Scene::GameObject> container) {
         _externalMechanicsContainer = std::move(container);
     }
@@ -149,7 +149,8 @@ private:
     std::shared_ptr<Engine::Render::Tile> _cellTile;
     std::shared_ptr<Engine::Render::Tile> _tileBorder;
     std::shared_ptr<Engine::Scene::GameObject> _container;
-    std::shared_ptr<WorldLayoutTarget> _layoutTarget;
+    // Weak: usually a component of the board's own object.
+    std::weak_ptr<WorldLayoutTarget> _layoutTarget;
     std::shared_ptr<Engine::Scene::GameObject> _externalMechanicsContainer;
     // Weak: it may sit on the board's own object, which a strong handle would keep alive.
     std::weak_ptr<Game::Quillon::BoardTapLayer> _boardTapLayer;

@@ -8,8 +8,10 @@
 #include "Engine/Scene/Transform.h"
 #include "Game/Quillon/BoardViewBinding.h"
 #include "Game/Quillon/CatwalkMechanic.h"
+#include "Game/Quillon/IStopBotListener.h"
 #include "Game/Quillon/MechanicBoard.h"
 #include "Game/Quillon/MechanicTileData.h"
+#include "Game/Quillon/MechanicView.h"
 #include "Game/Quillon/PlayerMechanic.h"
 #include "Game/Quillon/Tests/BoardViewFixtures.h"
 
@@ -206,6 +208,32 @@ TEST(BoardView, ConfigurationFaultsFailTheBuildNamingWhatIsMissing) {
     EXPECT_THROW(board.view->CreateBoard({1 << 20, 1 << 20}), std::invalid_argument);
     EXPECT_THROW(board.view->CreateBoard({-1, 2}), std::invalid_argument);
     EXPECT_FALSE(board.view->IsBuilt());
+}
+
+class FreezeView final : public MechanicView<FlagMechanic>, public IStopBotListener {
+public:
+    void ActivateStopBot() override { ++active; }
+    void DeactivateStopBot() override { --active; }
+    int active = 0;
+};
+
+TEST(BoardView, StopBotReachesEveryListeningViewOnTheBoard) {
+    BoardViewScene board(RectangleLevel(0, 0, 2, 0));
+    board.Build();
+    std::vector<std::shared_ptr<FreezeView>> views;
+    for (const Vec2Int cell : {Vec2Int{0, 0}, Vec2Int{2, 0}}) {
+        auto view = Engine::Scene::GameObject::Create("Freeze")->AddComponent<FreezeView>();
+        view->SetModel(std::make_shared<FlagMechanic>(CellMechanicProperty::Visible));
+        board.view->AddCellMechanicView(cell, view);
+        views.push_back(view);
+    }
+    board.view->AddCellMechanicView(
+        Vec2Int{1, 0},
+        MechanicBoard::MechanicPtr(std::make_shared<FlagMechanic>(CellMechanicProperty::Visible)));
+    board.view->ActivateStopBotView();
+    EXPECT_EQ(views[0]->active + views[1]->active, 2);
+    board.view->DeactivateStopBotView();
+    EXPECT_EQ(views[0]->active + views[1]->active, 0);
 }
 
 TEST(BoardViewBinding, FollowsTheBoardAndSurvivesBeingDroppedByAnEarlierHandler) {
