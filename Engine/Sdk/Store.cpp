@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <random>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "Engine/Log/Log.h"
 #include "Engine/Runtime/Time.h"
