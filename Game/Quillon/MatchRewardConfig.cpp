@@ -1,0 +1,30 @@
+#include "Game/Quillon/MatchRewardConfig.h"
+
+#include "Core/Json/Json.h"
+
+namespace Game::Quillon {
+
+using Game::Interface::Levels::Difficulty;
+
+std::shared_ptr<MatchRewardConfig> MatchRewardConfig::FromJson(std::string_view text) {
+    return std::make_shared<MatchRewardConfig>(Core::Json::Json::Deserialize<MatchRewardConfig>(text));
+}
+
+void MatchRewardConfig::SetRewards(RewardPtr forWin, RewardPtr beforeMetaOpen, RewardPtr forHardLevelWin,
+                                   RewardPtr forHardLevelWinBeforeMeta, RewardPtr forFirstLevelWin) {
+    _rewardForWin = std::move(forWin);
+    _rewardBeforeMetaOpen = std::move(beforeMetaOpen);
+    _rewardForHardLevelWin = std::move(forHardLevelWin);
+    _rewardForHardLevelWinBeforeMeta = std::move(forHardLevelWinBeforeMeta);
+    _rewardForFirstLevelWin = std::move(forFirstLevelWin);
+}
+
+MatchRewardConfig::RewardPtr MatchRewardConfig::GetReward(int level, Difficulty difficulty,
+                                                          int levelToEnterMeta) const {
+    if (level == 1) return _rewardForFirstLevelWin;
+    const bool hard = difficulty == Difficulty::Hard;
+    if (level >= levelToEnterMeta) return hard ? _rewardForHardLevelWin : _rewardForWin;
+    return hard ? _rewardForHardLevelWinBeforeMeta : _rewardBeforeMetaOpen;
+}
+
+}  // namespace Game::Quillon
