@@ -14,6 +14,9 @@ public:
     RewardEntry() = default;
     RewardEntry(std::shared_ptr<RewardItem> item, std::shared_ptr<Core::Interface::Rewards::RewardView> view)
         : _item(std::move(item)), _view(std::move(view)) {}
+    virtual ~RewardEntry() = default;
+    RewardEntry(const RewardEntry&) = default;
+    RewardEntry& operator=(const RewardEntry&) = default;
 
     const std::shared_ptr<RewardItem>& Item() const { return _item; }
     const std::shared_ptr<Core::Interface::Rewards::RewardView>& View() const { return _view; }
@@ -23,7 +26,7 @@ public:
     bool Hidden() const { return _view && _view->Hidden; }
 
     // Clones the item (and so its pack); the view is shared.
-    std::shared_ptr<RewardEntry> Clone() const {
+    virtual std::shared_ptr<RewardEntry> Clone() const {
         return std::make_shared<RewardEntry>(_item ? _item->Clone() : nullptr, _view);
     }
 
