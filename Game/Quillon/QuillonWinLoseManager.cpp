@@ -15,6 +15,7 @@
 #include "Core/Interface/UI/IUILifecycle.h"
 #include "Core/Rewards/Reward.h"
 #include "Core/Rewards/RewardItem.h"
+#include "Core/Rewards/RewardManager.h"
 #include "Core/UI/AlertWindowModel.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"
@@ -90,6 +91,7 @@ void QuillonWinLoseManager::Inject(Engine::Container::Injector& injector) {
     _progression = injector.Get<Game::Interface::Progression::IProgressionManager>();
     _providers = injector.GetAll<Core::Interface::UI::IInjectionProvider>();
     _rewardProviders = injector.GetAll<ICoreRewardProvider>();
+    _rewardManager = injector.Get<Core::Rewards::RewardManager>();
     _profile = injector.Get<Core::Interface::Profile::IProfileManager>();
     _balance = injector.Get<BalanceConfig>();
 }
@@ -172,6 +174,8 @@ Task<> QuillonWinLoseManager::WinFlow(std::string source, bool waitAnimations) {
     model->MetaAvailable = level >= self->_balance->LevelToEnterMeta();
     model->BackgroundType = self->BackgroundType();
     model->FullBoardFilled = self->_context->CurrentFillPercent() >= 1.0f;
+    // Stored before any ad or window shows, so an interrupted flow still grants them later.
+    self->_rewardManager->Store(model->BaseReward());
     for (const auto& provider : self->_rewardProviders) {
         std::vector<std::pair<std::string, std::shared_ptr<Core::Rewards::Reward>>> rewards;
         for (const auto& coreReward : provider->Rewards()) {
@@ -183,8 +187,10 @@ Task<> QuillonWinLoseManager::WinFlow(std::string source, bool waitAnimations) {
                                  std::make_shared<Core::Rewards::Reward>(items));
         }
         if (rewards.empty()) continue;
-        model->BonusRewards.push_back(std::make_shared<Core::Rewards::RewardModel>(
-            Core::Interface::Items::TransactionType::Game, rewards, std::string(provider->RewardSource())));
+        auto bonus = std::make_shared<Core::Rewards::RewardModel>(
+            Core::Interface::Items::TransactionType::Game, rewards, std::string(provider->RewardSource()));
+        self->_rewardManager->Store(bonus);
+        model->BonusRewards.push_back(std::move(bonus));
     }
 
     co_await self->TryShowInterstitial(PLACEMENT_WIN_ID);

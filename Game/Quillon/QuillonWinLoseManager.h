@@ -23,6 +23,9 @@ class IProfileManager;
 namespace Core::Interface::UI {
 class IInjectionProvider;
 }
+namespace Core::Rewards {
+class RewardManager;
+}
 namespace Engine::Container {
 class Injector;
 }
@@ -138,6 +141,7 @@ private:
     std::shared_ptr<Game::Interface::Progression::IProgressionManager> _progression;
     std::vector<std::shared_ptr<Core::Interface::UI::IInjectionProvider>> _providers;
     std::vector<std::shared_ptr<ICoreRewardProvider>> _rewardProviders;
+    std::shared_ptr<Core::Rewards::RewardManager> _rewardManager;
     std::shared_ptr<Core::Interface::Profile::IProfileManager> _profile;
     std::shared_ptr<BalanceConfig> _balance;
 

@@ -20,6 +20,9 @@
 #include "Core/Interface/UI/IUILifecycle.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Rewards/Reward.h"
+#include "Core/Rewards/RewardManager.h"
+#include "Core/Rewards/RewardProfile.h"
+#include "Core/Rewards/RewardRecord.h"
 #include "Core/Testing/MemoryProfile.h"
 #include "Core/UI/AlertWindowModel.h"
 #include "Core/UI/UIModuleInjection.h"
@@ -42,6 +45,7 @@
 #include "Game/Quillon/CoreGameplayEvent.h"
 #include "Game/Quillon/GameContinueConfig.h"
 #include "Game/Quillon/GameLoseEvent.h"
+#include "Game/Quillon/ICoreRewardProvider.h"
 #include "Game/Quillon/IWinLoseScreens.h"
 #include "Game/Quillon/LoseScreenModel.h"
 #include "Game/Quillon/MatchRewardConfig.h"
@@ -352,6 +356,9 @@ struct Play {
         c.Bind<MatchRewardConfig>().FromInstance(rewards);
         c.Bind<GameContinueConfig>().FromInstance(continues);
         c.Bind<Core::Analytics::QAN>().FromInstance(qan);
+        rewardManager->Set(profile, nullptr, nullptr);
+        rewardManager->Initialize();
+        c.Bind<Core::Rewards::RewardManager>().FromInstance(rewardManager);
         c.Bind<QuillonAnalyticsTracker>().AsSingle();
         c.Bind<Game::Interface::Quillon::IGameplayWinLoseManager, QuillonWinLoseManager>()
             .To<QuillonWinLoseManager>()
@@ -391,8 +398,15 @@ struct Play {
                                              GameContinueConfig::Prices{Coins(100)}, 3);
     std::shared_ptr<Engine::Sdk::AnalyticsSdk> sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
     std::shared_ptr<Core::Analytics::QAN> qan = std::make_shared<Core::Analytics::QAN>();
+    std::shared_ptr<Core::Rewards::RewardManager> rewardManager =
+        std::make_shared<Core::Rewards::RewardManager>();
     std::shared_ptr<QuillonWinLoseManager> manager;
 };
+
+// The flows of these tests never wait for a frame.
+void Done(const Engine::Tasks::Task<>& flow) {
+    EXPECT_TRUE(flow.IsCompleted());
+}
 
 // ---- rewards ----------------------------------------------------------------------------
 
@@ -407,7 +421,7 @@ class WinRewardTest : public ::testing::TestWithParam<RewardCase> {};
 TEST_P(WinRewardTest, TheBaseRewardFollowsTheLevelAndOnlyHardTakesTheHardColumn) {
     Play play(GetParam().level);
     play.progression->difficulty = GetParam().difficulty;
-    play.manager->Win("");
+    Done(play.manager->Win(""));
     ASSERT_EQ(play.screens->wins.size(), 1u);
     const auto& base = play.screens->wins[0]->BaseReward();
     ASSERT_NE(base, nullptr);
@@ -431,7 +445,7 @@ TEST(WinFlowTest, RunsItsStepsInOrderWithTheInterstitialBeforeTheWindow) {
     Play play(4);
     play.progression->difficulty = Difficulty::SuperHard;
     play.scene.context->SetFillPercent(0.999f);
-    play.manager->Win("");
+    Done(play.manager->Win(""));
     EXPECT_EQ(*play.journal, (Strings{"recover life", "level win check group", "event WIN",
                                       "ad inter_level_win", "win screen", "core base/4 win_screen"}));
     const auto& model = *play.screens->wins.at(0);
@@ -443,8 +457,36 @@ TEST(WinFlowTest, RunsItsStepsInOrderWithTheInterstitialBeforeTheWindow) {
 
     Play full(4);
     full.scene.context->SetFillPercent(1.0f);
-    full.manager->Win("");
+    Done(full.manager->Win(""));
     EXPECT_TRUE(full.screens->wins.at(0)->FullBoardFilled);
+}
+
+class Collected final : public ICoreRewardProvider {
+public:
+    explicit Collected(std::vector<CoreReward> rewards) : _rewards(std::move(rewards)) {}
+    std::vector<CoreReward> Rewards() const override { return _rewards; }
+    std::string_view RewardSource() const override { return "coins_collected"; }
+
+private:
+    std::vector<CoreReward> _rewards;
+};
+
+TEST(WinFlowTest, RewardsAreStoredBeforeTheWindowAndEmptyProvidersAddNothing) {
+    Play play(12);
+    play.scene.container->Bind<ICoreRewardProvider>().FromInstance(
+        std::make_shared<Collected>(std::vector<CoreReward>{}));
+    play.scene.container->Bind<ICoreRewardProvider>().FromInstance(
+        std::make_shared<Collected>(std::vector<CoreReward>{{{Coins(5)}, false}, {{Coins(7)}, false}}));
+    auto manager = play.scene.container->Instantiate<QuillonWinLoseManager>();
+    play.screens->winAnswer = false;
+    Done(manager->Win(""));
+    const auto& model = *play.screens->wins.at(0);
+    ASSERT_EQ(model.BonusRewards.size(), 1u);
+    EXPECT_EQ(model.BonusRewards[0]->Source(), "coins_collected");
+    EXPECT_EQ(model.BonusRewards[0]->Rewards().size(), 2u);
+    Strings stored;
+    for (const auto& record : play.rewardManager->Profile()->Records()) stored.push_back(record->Source());
+    EXPECT_EQ(stored, (Strings{"level_win", "coins_collected", "coins_collected"}));
 }
 
 struct ContinueCase {
@@ -456,7 +498,7 @@ class WinContinueTest : public ::testing::TestWithParam<ContinueCase> {};
 
 TEST_P(WinContinueTest, TheDefaultsSendThePlayerHomeOnTheWayToLevelsTenSixteenAndEveryFifth) {
     Play play(GetParam().won);
-    play.manager->Win("");
+    Done(play.manager->Win(""));
     EXPECT_EQ(play.journal->back(), GetParam().home
                                         ? std::string("meta")
                                         : "core base/" + std::to_string(GetParam().won) + " win_screen");
@@ -472,7 +514,7 @@ INSTANTIATE_TEST_SUITE_P(Defaults, WinContinueTest,
 TEST(WinFlowTest, ACycleOfZeroSendsThePlayerHomeAtTheLoopLevelOnly) {
     for (const auto& [won, home] : std::vector<std::pair<int, bool>>{{15, true}, {16, false}, {20, false}}) {
         Play play(won, Balance(0));
-        play.manager->Win("");
+        Done(play.manager->Win(""));
         EXPECT_EQ(play.journal->back() == "meta", home) << "won " << won;
     }
 }
@@ -481,12 +523,12 @@ TEST(WinFlowTest, WithoutLivesOrWhenTheWindowClosesThePlayerGoesHome) {
     Play noLives(4);
     noLives.lives->held = 0;
     noLives.lives->inPlay = false;
-    noLives.manager->Win("");
+    Done(noLives.manager->Win(""));
     EXPECT_EQ(noLives.journal->back(), "meta");
 
     Play closed(4);
     closed.screens->winAnswer = false;
-    closed.manager->Win("");
+    Done(closed.manager->Win(""));
     EXPECT_EQ(closed.journal->back(), "meta");
 }
 
@@ -505,7 +547,7 @@ TEST(WinFlowTest, AnEditorPlayReturnsToTheEditorAndRecordsNothing) {
             std::make_shared<Game::Interface::Quillon::CoreStateContext>(
                 std::make_shared<Game::Interface::GameFlow::CoreStateParams>(params)));
         auto manager = editor->Instantiate<QuillonWinLoseManager>();
-        manager->Win("");
+        Done(manager->Win(""));
         EXPECT_EQ(*play.journal, Strings{"editor g/l {}"});
         EXPECT_TRUE(play.screens->wins.empty());
         EXPECT_EQ(play.Analytics(), Strings{"level_start"});
@@ -518,7 +560,7 @@ TEST(WinFlowTest, AFailingStepIsLoggedAndThePlayerGoesHome) {
     Engine::Log::LogCapture log;
     Play play(4);
     play.progression->failWin = true;
-    play.manager->Win("");
+    Done(play.manager->Win(""));
     EXPECT_TRUE(log.Contains("[WinLose] The win flow failed: progression refused the win"));
     EXPECT_EQ(play.journal->back(), "meta");
 }
@@ -544,7 +586,7 @@ TEST(LoseFlowTest, RevivesAreOfferedUpToTheLimitAtTheRisingPrice) {
     std::vector<bool> offered;
     for (int loss = 0; loss < 4; ++loss) {
         play.screens->loseAnswers = {LoseWindowResult::ReviveForAd};
-        play.manager->Lose("");
+        Done(play.manager->Lose(""));
         const auto& revive = play.screens->loses.back()->Revive();
         prices.push_back(AmountOf(revive.Price));
         offered.push_back(revive.IsAvailable);
@@ -557,20 +599,20 @@ TEST(LoseFlowTest, RevivesAreOfferedUpToTheLimitAtTheRisingPrice) {
     Play hard(4);
     hard.progression->difficulty = Difficulty::Hard;
     hard.screens->loseAnswers = {LoseWindowResult::ReviveForAd};
-    hard.manager->Lose("");
+    Done(hard.manager->Lose(""));
     EXPECT_EQ(AmountOf(hard.screens->loses.back()->Revive().Price), 100);
 }
 
 TEST(LoseFlowTest, TheFreeReviveIsTakenOnceEver) {
     Play play(4);
     play.screens->loseAnswers = {LoseWindowResult::Revive};
-    play.manager->Lose("");
+    Done(play.manager->Lose(""));
     EXPECT_TRUE(play.screens->loses.at(0)->Revive().IsFree);
     EXPECT_TRUE(play.profile->Get<StatsRecord>()->FreeReviveUsed());
     EXPECT_EQ(*play.journal, (Strings{"event LOSE", "lose screen", "event REVIVE"}));
 
     play.screens->loseAnswers = {LoseWindowResult::Revive};
-    play.manager->Lose("");
+    Done(play.manager->Lose(""));
     EXPECT_FALSE(play.screens->loses.at(1)->Revive().IsFree);
 }
 
@@ -578,7 +620,7 @@ TEST(LoseFlowTest, NoMoneyOfflineShowsTheNoInternetAlertThenTheSameScreen) {
     Engine::Device::Network::SetOverride(Engine::Device::Reachability::NotReachable);
     Play play(4);
     play.screens->loseAnswers = {LoseWindowResult::NoMoney, LoseWindowResult::ReviveForAd};
-    play.manager->Lose("");
+    Done(play.manager->Lose(""));
     Engine::Device::Network::SetOverride(std::nullopt);
     EXPECT_EQ(*play.journal, (Strings{"event LOSE", "lose screen", "alert nointernet.header nointernet.text",
                                       "lose screen", "event REVIVE"}));
@@ -588,7 +630,7 @@ TEST(LoseFlowTest, NoMoneyOfflineShowsTheNoInternetAlertThenTheSameScreen) {
     Engine::Device::Network::SetOverride(Engine::Device::Reachability::ViaLocalAreaNetwork);
     Play online(4);
     online.screens->loseAnswers = {LoseWindowResult::NoMoney, LoseWindowResult::ReviveForAd};
-    online.manager->Lose("");
+    Done(online.manager->Lose(""));
     Engine::Device::Network::SetOverride(std::nullopt);
     EXPECT_EQ(online.journal->at(2), "shop buy_revive 1");
 }
@@ -601,7 +643,7 @@ TEST(LoseFlowTest, ClosingWithModulesWarnsOnceThenAsksToRetry) {
     play.screens->loseAnswers = {LoseWindowResult::Exit, LoseWindowResult::Exit};
     play.screens->alertAnswers = {AlertResult::Failure};
     play.lives->inPlay = true;
-    manager->Lose("");
+    Done(manager->Lose(""));
     ASSERT_EQ(play.screens->loses.size(), 2u);
     EXPECT_EQ(play.screens->loses[0]->Reason(), LoseReason::Undefined);
     EXPECT_EQ(play.screens->loses[1]->Reason(), LoseReason::LoseProgress);
@@ -616,7 +658,7 @@ TEST(LoseFlowTest, WithUnlimitedLivesClosingGoesStraightHome) {
     play.lives->unlimited = true;
     play.lives->inPlay = false;
     play.screens->loseAnswers = {LoseWindowResult::Exit};
-    play.manager->Lose("");
+    Done(play.manager->Lose(""));
     EXPECT_EQ(*play.journal,
               (Strings{"event LOSE", "lose screen", "level lose", "ad inter_level_loss", "meta"}));
     EXPECT_EQ(play.Analytics(), (Strings{"level_start", "level_loss", "goals_unfulfilled"}));
@@ -629,7 +671,7 @@ TEST(LoseFlowTest, ADeclinedRetryFromTheAlertRecordsTheLossOnce) {
     play.screens->loseAnswers = {LoseWindowResult::Exit};
     play.screens->alertAnswers = {AlertResult::Success};
     play.restore->answers = {LivesRestoreResult::Cancel};
-    play.manager->Lose("");
+    Done(play.manager->Lose(""));
     EXPECT_EQ(*play.journal, (Strings{"event LOSE", "lose screen", "alert settings.confirmation.header.exit ",
                                       "forfeit life", "level lose", "restore try_again silent",
                                       "ad inter_level_loss", "meta"}));
@@ -640,7 +682,7 @@ TEST(LoseFlowTest, TheTryAgainLinkRetriesWithoutARestartEvent) {
     Play play(4);
     play.lives->inPlay = true;
     play.screens->loseAnswers = {LoseWindowResult::RestartLink};
-    play.manager->Lose("");
+    Done(play.manager->Lose(""));
     EXPECT_EQ(*play.journal, (Strings{"event LOSE", "lose screen", "level lose", "forfeit life",
                                       "ad inter_level_retry", "core base/3 try_again_link"}));
     EXPECT_EQ(play.Analytics(), (Strings{"level_start", "level_loss", "goals_unfulfilled"}));
@@ -675,7 +717,7 @@ class RetryTest : public ::testing::TestWithParam<RetryCase> {};
 TEST_P(RetryTest, ARetryFromTheLevelAnnouncesItsRestartAndAnExit) {
     Play play(4);
     play.lives->inPlay = true;
-    play.manager->Retry(GetParam().source);
+    Done(play.manager->Retry(GetParam().source));
     EXPECT_EQ(*play.journal, (Strings{"level lose", std::string("event ") + GetParam().event, "forfeit life",
                                       "ad inter_level_retry", "core base/3 retry"}));
     ASSERT_EQ(play.Analytics(), (Strings{"level_start", "level_exit", "goals_unfulfilled"}));
@@ -698,7 +740,7 @@ TEST(RetryTest, TheRefillDecidesWhetherTheRetryGoesOn) {
     success.lives->held = 0;
     success.lives->inPlay = true;
     success.restore->answers = {LivesRestoreResult::Success};
-    success.manager->Retry("settings");
+    Done(success.manager->Retry("settings"));
     EXPECT_EQ(success.journal->back(), "core base/3 retry");
 
     // The loss is recorded and the life gone: the declined retry cannot leave the player in
@@ -707,7 +749,7 @@ TEST(RetryTest, TheRefillDecidesWhetherTheRetryGoesOn) {
     declined.lives->held = 0;
     declined.lives->inPlay = true;
     declined.restore->answers = {LivesRestoreResult::Cancel};
-    declined.manager->Retry("retry_core");
+    Done(declined.manager->Retry("retry_core"));
     EXPECT_EQ(*declined.journal, (Strings{"level lose", "event RESTART_GAME_CORE", "forfeit life",
                                           "restore retry silent", "meta"}));
 
@@ -715,7 +757,7 @@ TEST(RetryTest, TheRefillDecidesWhetherTheRetryGoesOn) {
     failed.lives->held = 0;
     failed.lives->inPlay = true;
     failed.restore->answers = {LivesRestoreResult::Failure, LivesRestoreResult::Success};
-    failed.manager->Retry("settings");
+    Done(failed.manager->Retry("settings"));
     EXPECT_EQ(*failed.journal,
               (Strings{"level lose", "event RESTART_GAME", "forfeit life", "restore retry silent",
                        "shop restore_lives_retry 2", "restore retry silent", "ad inter_level_retry",
@@ -726,20 +768,20 @@ TEST(ExitTest, TheExitAlertKeepsThePlayerOrLeaves) {
     Play stay(4);
     stay.lives->inPlay = true;
     stay.screens->alertAnswers = {AlertResult::Failure};
-    stay.manager->Exit("settings");
+    Done(stay.manager->Exit("settings"));
     EXPECT_EQ(*stay.journal, Strings{"alert settings.confirmation.header.exit "});
 
     Play leave(4);
     leave.lives->inPlay = true;
     leave.screens->alertAnswers = {AlertResult::Success};
-    leave.manager->Exit("settings");
+    Done(leave.manager->Exit("settings"));
     EXPECT_EQ(*leave.journal, (Strings{"alert settings.confirmation.header.exit ", "forfeit life",
                                        "level lose", "event LEAVE_GAME", "ad inter_level_exit", "meta"}));
 
     Play unlimited(4);
     unlimited.lives->unlimited = true;
     unlimited.lives->inPlay = false;
-    unlimited.manager->Exit("settings");
+    Done(unlimited.manager->Exit("settings"));
     EXPECT_EQ(unlimited.journal->front(), "level lose");
 }
 
