@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "Core/Interface/Items/ItemReference.h"
+#include "Core/Items/ConsumablePack.h"
+#include "Core/Items/ItemTypes.h"
 #include "Game/Quillon/ItemFeatureUnlockConfig.h"
 #include "Game/Quillon/MatchRewardConfig.h"
 
@@ -30,6 +34,23 @@ TEST(MatchRewardConfigTest, ReadsItsRewardsFactorAndMultipliers) {
     const auto defaults = MatchRewardConfig::FromJson("{}");
     EXPECT_FLOAT_EQ(defaults->FullBoardMultiplier(), 2.f);
     EXPECT_TRUE(defaults->ConditionalMultipliers().empty());
+}
+
+TEST(MatchRewardConfigTest, TheShippedRewardsGiveCoinsAndHardLevelsMore) {
+    Core::Items::ItemTypes::Register();
+    std::ifstream file(std::string(GAME_SOURCE_DIR) + "/Content/Quillon/MatchRewardConfig.json");
+    ASSERT_TRUE(file);
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto config = MatchRewardConfig::FromJson(text.str());
+    const auto coins = [](const MatchRewardConfig::RewardPtr& reward) {
+        EXPECT_NE(reward, nullptr);
+        if (!reward || reward->Packs().size() != 1) return -1;
+        return dynamic_cast<const Core::Items::ConsumablePack&>(*reward->Packs()[0]).Amount();
+    };
+    EXPECT_GT(coins(config->RewardForHardLevelWin()), coins(config->RewardForWin()));
+    EXPECT_GT(coins(config->RewardForWin()), coins(config->RewardBeforeMetaOpen()));
+    EXPECT_GT(coins(config->RewardForFirstLevelWin()), 0);
 }
 
 TEST(ItemFeatureUnlockConfigTest, IsNamedAfterItsItemOrItsGuidWhenTheNameIsBlank) {
