@@ -1,6 +1,7 @@
 #include "Game/Quillon/MatchRewardConfig.h"
 
 #include "Core/Json/Json.h"
+#include "Engine/Assets/ConfigText.h"
 
 namespace Game::Quillon {
 
@@ -8,6 +9,11 @@ using Game::Interface::Levels::Difficulty;
 
 std::shared_ptr<MatchRewardConfig> MatchRewardConfig::FromJson(std::string_view text) {
     return std::make_shared<MatchRewardConfig>(Core::Json::Json::Deserialize<MatchRewardConfig>(text));
+}
+
+std::shared_ptr<MatchRewardConfig> MatchRewardConfig::FromAsset(std::string_view address) {
+    return Engine::Assets::ReadSettings(address, "[WinLose]", true, std::make_shared<MatchRewardConfig>(),
+                                        [](const std::string& text) { return FromJson(text); });
 }
 
 void MatchRewardConfig::SetRewards(RewardPtr forWin, RewardPtr beforeMetaOpen, RewardPtr forHardLevelWin,

@@ -21,6 +21,8 @@ public:
     // "FullBoardMultiplier": 2.0, "ConditionalMultipliers": [..]}. Throws for a text that is
     // no such config.
     static std::shared_ptr<MatchRewardConfig> FromJson(std::string_view text);
+    // The asset's config; one without rewards (logged) when the asset is missing or refused.
+    static std::shared_ptr<MatchRewardConfig> FromAsset(std::string_view address);
 
     const RewardPtr& RewardForWin() const { return _rewardForWin; }
     const RewardPtr& RewardBeforeMetaOpen() const { return _rewardBeforeMetaOpen; }

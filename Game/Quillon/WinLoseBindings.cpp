@@ -24,4 +24,9 @@ void BindWinLose(Engine::Container::Container& container, std::shared_ptr<MatchR
         .AsSingle();
 }
 
+void BindWinLose(Engine::Container::Container& container) {
+    BindWinLose(container, MatchRewardConfig::FromAsset("Quillon/MatchRewardConfig"),
+                GameContinueConfig::FromAsset("Quillon/GameContinueConfig"));
+}
+
 }  // namespace Game::Quillon

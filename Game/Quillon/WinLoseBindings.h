@@ -17,5 +17,7 @@ class MatchRewardConfig;
 // the game-state gateway, lives, progression, profile, balance config, dispatcher and QAN.
 void BindWinLose(Engine::Container::Container& container, std::shared_ptr<MatchRewardConfig> rewards,
                  std::shared_ptr<GameContinueConfig> continues);
+// The same with the shipped configs, "Quillon/MatchRewardConfig" and "Quillon/GameContinueConfig".
+void BindWinLose(Engine::Container::Container& container);
 
 }  // namespace Game::Quillon

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -232,6 +233,10 @@ struct LeaveCase {
     const char* source;
 };
 
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+    *os << c.source;
+}
+
 class QuillonAnalyticsLeaveTest : public ::testing::TestWithParam<LeaveCase> {};
 
 TEST_P(QuillonAnalyticsLeaveTest, ReportsAnExitWithItsSource) {
@@ -254,7 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LeaveCase{CoreGameplayEvent::LEAVE_GAME, false, "settings_exit"},
                       LeaveCase{CoreGameplayEvent::RESTART_GAME, false, "settings_retry"},
                       LeaveCase{CoreGameplayEvent::RESTART_GAME_CORE, false, "core_retry"},
-                      LeaveCase{Core::Events::ApplicationEventSignal::QUIT, true, "application"}));
+                      LeaveCase{Core::Events::ApplicationEventSignal::QUIT, true, "application"}),
+    [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.source); });
 
 TEST(QuillonAnalyticsTrackerTest, TheBackgroundDefersTheExitAndComingBackCancelsIt) {
     Plays plays;

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -53,6 +54,7 @@
 #include "Game/Quillon/QuillonWinLoseManager.h"
 #include "Game/Quillon/StatsRecord.h"
 #include "Game/Quillon/Tests/LevelFixtures.h"
+#include "Game/Quillon/WinLoseBindings.h"
 #include "Game/Quillon/WinScreenModel.h"
 
 namespace {
@@ -335,7 +337,8 @@ std::shared_ptr<BalanceConfig> Balance(int cycle = 5) {
 // One level play: the level scene's container with the manager, its tracker and fakes of
 // every collaborator. Only the container owns the manager.
 struct Play {
-    explicit Play(int level, std::shared_ptr<BalanceConfig> balance = Balance())
+    // With standIns, the level is bound as the level scene binds it, stand-in screens included.
+    explicit Play(int level, std::shared_ptr<BalanceConfig> balance = Balance(), bool standIns = false)
         : scene(Testing::RectangleLevel(0, 0, 1, 1)) {
         scene.context->GetLevelData()->BackgroundType = 2;
         progression->level = level - 1;
@@ -349,20 +352,24 @@ struct Play {
         c.Bind<Game::Interface::Lives::ILivesRestoreManager>().FromInstance(restore);
         c.Bind<Core::Interface::Advert::IAdvertManager>().FromInstance(std::make_shared<Adverts>(journal));
         c.Bind<Game::Interface::Bank::IBankManager>().FromInstance(std::make_shared<Bank>(journal));
-        c.Bind<IWinLoseScreens>().FromInstance(screens);
         c.Bind<Game::Interface::Progression::IProgressionManager>().FromInstance(progression);
         c.Bind<Core::Interface::Profile::IProfileManager>().FromInstance(profile);
         c.Bind<BalanceConfig>().FromInstance(std::move(balance));
-        c.Bind<MatchRewardConfig>().FromInstance(rewards);
-        c.Bind<GameContinueConfig>().FromInstance(continues);
         c.Bind<Core::Analytics::QAN>().FromInstance(qan);
         rewardManager->Set(profile, nullptr, nullptr);
         rewardManager->Initialize();
         c.Bind<Core::Rewards::RewardManager>().FromInstance(rewardManager);
-        c.Bind<QuillonAnalyticsTracker>().AsSingle();
-        c.Bind<Game::Interface::Quillon::IGameplayWinLoseManager, QuillonWinLoseManager>()
-            .To<QuillonWinLoseManager>()
-            .AsSingle();
+        if (standIns) {
+            BindWinLose(c, rewards, continues);
+        } else {
+            c.Bind<IWinLoseScreens>().FromInstance(screens);
+            c.Bind<MatchRewardConfig>().FromInstance(rewards);
+            c.Bind<GameContinueConfig>().FromInstance(continues);
+            c.Bind<QuillonAnalyticsTracker>().AsSingle();
+            c.Bind<Game::Interface::Quillon::IGameplayWinLoseManager, QuillonWinLoseManager>()
+                .To<QuillonWinLoseManager>()
+                .AsSingle();
+        }
         c.Instantiate<EventRecorder>();
         manager = c.Resolve<QuillonWinLoseManager>();
         manager->Initialize();
@@ -416,6 +423,10 @@ struct RewardCase {
     const char* reward;
 };
 
+void PrintTo(const RewardCase& c, std::ostream* os) {
+    *os << "level " << c.level << " " << static_cast<int>(c.difficulty);
+}
+
 class WinRewardTest : public ::testing::TestWithParam<RewardCase> {};
 
 TEST_P(WinRewardTest, TheBaseRewardFollowsTheLevelAndOnlyHardTakesTheHardColumn) {
@@ -439,7 +450,11 @@ INSTANTIATE_TEST_SUITE_P(Table, WinRewardTest,
                                            RewardCase{10, Difficulty::Normal, "win"},
                                            RewardCase{10, Difficulty::Hard, "hard"},
                                            RewardCase{12, Difficulty::SuperHard, "win"},
-                                           RewardCase{5, Difficulty::Bonus, "before meta"}));
+                                           RewardCase{5, Difficulty::Bonus, "before meta"}),
+                         [](const ::testing::TestParamInfo<RewardCase>& info) {
+                             return "Level" + std::to_string(info.param.level) + "Difficulty" +
+                                    std::to_string(static_cast<int>(info.param.difficulty));
+                         });
 
 TEST(WinFlowTest, RunsItsStepsInOrderWithTheInterstitialBeforeTheWindow) {
     Play play(4);
@@ -494,6 +509,10 @@ struct ContinueCase {
     bool home;
 };
 
+void PrintTo(const ContinueCase& c, std::ostream* os) {
+    *os << "won " << c.won;
+}
+
 class WinContinueTest : public ::testing::TestWithParam<ContinueCase> {};
 
 TEST_P(WinContinueTest, TheDefaultsSendThePlayerHomeOnTheWayToLevelsTenSixteenAndEveryFifth) {
@@ -509,7 +528,10 @@ INSTANTIATE_TEST_SUITE_P(Defaults, WinContinueTest,
                                            ContinueCase{15, true}, ContinueCase{16, false},
                                            ContinueCase{17, false}, ContinueCase{18, false},
                                            ContinueCase{19, false}, ContinueCase{20, true},
-                                           ContinueCase{25, true}));
+                                           ContinueCase{25, true}),
+                         [](const ::testing::TestParamInfo<ContinueCase>& info) {
+                             return "Won" + std::to_string(info.param.won);
+                         });
 
 TEST(WinFlowTest, ACycleOfZeroSendsThePlayerHomeAtTheLoopLevelOnly) {
     for (const auto& [won, home] : std::vector<std::pair<int, bool>>{{15, true}, {16, false}, {20, false}}) {
@@ -576,6 +598,22 @@ TEST(WinFlowTest, ALevelTornDownByTheWayHomeEndsItsFlowSafely) {
     play->loop.StepFrames(2);
     EXPECT_TRUE(flow.IsCompleted());
     EXPECT_TRUE(watch.expired()) << "the torn-down container was the manager's only owner";
+}
+
+TEST(WinLoseBindingsTest, TheLevelSceneBindingPlaysBothEndsThroughTheStandIns) {
+    Play win(4, Balance(), true);
+    auto level = win.scene.container->Resolve<Game::Interface::Quillon::IGameplayWinLoseManager>();
+    EXPECT_EQ(level, win.manager);
+    Done(level->Win(""));
+    EXPECT_EQ(win.journal->back(), "core base/4 win_screen");
+
+    Play loss(4, Balance(), true);
+    loss.lives->held = 2;
+    loss.lives->inPlay = true;
+    Done(loss.manager->Lose(""));
+    EXPECT_EQ(*loss.journal,
+              (Strings{"event LOSE", "forfeit life", "level lose", "ad inter_level_loss", "meta"}));
+    EXPECT_EQ(loss.Analytics(), (Strings{"level_start", "level_loss", "goals_unfulfilled"}));
 }
 
 // ---- lose -------------------------------------------------------------------------------
@@ -711,6 +749,10 @@ struct RetryCase {
     const char* event;
     const char* exitSource;
 };
+
+void PrintTo(const RetryCase& c, std::ostream* os) {
+    *os << c.source;
+}
 
 class RetryTest : public ::testing::TestWithParam<RetryCase> {};
 
