@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "Core/Analytics/AnalyticsBindings.h"
 #include "Core/Analytics/AttributionManager.h"
 #include "Core/Analytics/DeferredAnalyticsManager.h"
 #include "Core/Analytics/QAN.h"
 #include "Core/Persistence/Persistence.h"
+#include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Sdk/AnalyticsSdk.h"
@@ -67,6 +69,19 @@ TEST_F(DeferredAnalyticsTest, KeptEventsAreSentAtTheNextStartUnlessCancelled) {
 
     Start();
     EXPECT_EQ(sdk->Events().size(), 1u) << "a sent event is forgotten";
+}
+
+TEST_F(DeferredAnalyticsTest, TheBindingSendsWhatTheLastRunKeptAtStartUp) {
+    Start()->StoreEvent("level_exit", {});
+    auto container = Engine::Container::Container::CreateRoot("Project");
+    container->Bind<Engine::Sdk::AnalyticsSdk>().FromInstance(sdk);
+    container->Bind<Core::Analytics::QAN>().AsSingle();
+    Core::Analytics::BindAnalytics(*container);
+    container->ResolveRoots();
+    ASSERT_EQ(sdk->Events().size(), 1u);
+    EXPECT_EQ(sdk->Events()[0].name, "level_exit");
+    EXPECT_NE(container->Resolve<Core::Analytics::IAttributionManager>(), nullptr);
+    container->Teardown();
 }
 
 TEST_F(DeferredAnalyticsTest, AnUnreadableFileIsDroppedAndHandlesStayUnique) {
