@@ -654,6 +654,35 @@ TEST(LoseFlowTest, TheFreeReviveIsTakenOnceEver) {
     EXPECT_FALSE(play.screens->loses.at(1)->Revive().IsFree);
 }
 
+// The first-level failure tutorial: switches the revive tutorial on in answer to the loss.
+class ReviveTutorial final : public Core::Events::HandlesEvents<ReviveTutorial> {
+public:
+    static void DeclareHandlers(Core::Events::HandlerTable<ReviveTutorial>& t) {
+        t.On(GameLoseEvent::LOSE, &ReviveTutorial::OnLose);
+    }
+    void Inject(Engine::Container::Injector& injector) { manager = injector.Get<QuillonWinLoseManager>(); }
+    void OnLose() {
+        if (active) manager->ShowReviveTutorial();
+    }
+    std::shared_ptr<QuillonWinLoseManager> manager;
+    bool active = true;
+};
+
+TEST(LoseFlowTest, TheReviveTutorialIsClearedAtEveryLossAndSetOnlyByItsHandler) {
+    Play play(1);
+    auto tutorial = play.scene.container->Instantiate<ReviveTutorial>();
+    play.manager->ShowReviveTutorial();  // too early: every loss clears it first
+    tutorial->active = false;
+    play.screens->loseAnswers = {LoseWindowResult::ReviveForAd};
+    Done(play.manager->Lose(""));
+    EXPECT_FALSE(play.screens->loses.at(0)->Revive().IsTutorialActive);
+
+    tutorial->active = true;
+    play.screens->loseAnswers = {LoseWindowResult::ReviveForAd};
+    Done(play.manager->Lose(""));
+    EXPECT_TRUE(play.screens->loses.at(1)->Revive().IsTutorialActive);
+}
+
 TEST(LoseFlowTest, NoMoneyOfflineShowsTheNoInternetAlertThenTheSameScreen) {
     Engine::Device::Network::SetOverride(Engine::Device::Reachability::NotReachable);
     Play play(4);
