@@ -1,5 +1,6 @@
 // The player profile as its loader reads "Profile.json" from the data folder, through the
-// game's JSON and data migrations, with Core's record classes and the item records registered.
+// game's JSON and data migrations, with Core's record classes, the item records and the
+// stored rewards registered.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "Core/Persistence/Persistence.h"
 #include "Core/Profile/Profile.h"
 #include "Core/Profile/ProfileRecordTypes.h"
+#include "Core/Rewards/RewardTypes.h"
 #include "Game/App/ProfileDataMigration.h"
 #include "Game/App/ProfileJsonMigration.h"
 #include "fuzz/FuzzSupport.h"
@@ -58,6 +60,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Fuzz::Initialize();
     Core::Profile::ProfileRecordTypes::Register();
     Core::Items::ItemTypes::Register();
+    Core::Rewards::RewardTypes::Register();
     return 0;
 }
 

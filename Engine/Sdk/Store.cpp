@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "Engine/Log/Log.h"
 #include "Engine/Runtime/Time.h"
@@ -45,6 +46,9 @@ const char* ToString(PurchaseFailure reason) {
 }
 
 Store::Store() {
+    // Ids must stay unique across runs, as a platform's are: apps key their grants on them.
+    std::random_device entropy;
+    _session = fmt::format("{:08x}{:08x}", entropy(), entropy());
     _frame = Engine::Runtime::MainLoop::Instance().Subscribe(
         Engine::Runtime::Phase::Tick, [this] { Frame(); }, MainThreadQueue::DrainOrder);
 }
@@ -149,7 +153,7 @@ bool Store::IsOwned(const std::string& productId) const {
 
 Purchase Store::MakePurchase(const std::string& productId, std::string payload) {
     Purchase purchase;
-    purchase.transactionId = fmt::format("sandbox-{}", ++_transactions);
+    purchase.transactionId = fmt::format("sandbox-{}-{}", _session, ++_transactions);
     purchase.productId = productId;
     purchase.payload = std::move(payload);
     nlohmann::json receipt = {{"store", "sandbox"},

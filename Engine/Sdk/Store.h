@@ -100,6 +100,7 @@ private:
     std::vector<Purchase> _deferred;
     std::vector<Purchase> _unconfirmed;
     std::vector<Purchase> _confirmed;
+    std::string _session;
     int _transactions = 0;
 };
 

@@ -4,21 +4,22 @@
 
 #include "Engine/Runtime/Signal.h"
 #include "Engine/Scene/Math.h"
+#include "Game/Quillon/ICountableGoalController.h"
 
 namespace Game::Quillon {
 
 // A goal of reaching a count: the base of every counting goal (cherries collected,
 // boosters fired, bots killed).
-class CountableGoalController {
+class CountableGoalController : public ICountableGoalController {
 public:
     explicit CountableGoalController(int target) : _target(target) {}
-    virtual ~CountableGoalController() = default;
+    ~CountableGoalController() override = default;
     CountableGoalController(const CountableGoalController&) = delete;
     CountableGoalController& operator=(const CountableGoalController&) = delete;
 
     int Target() const { return _target; }
     int Count() const { return _count; }
-    int Remaining() const { return _target - _count; }
+    int Remaining() const override { return _target - _count; }
     bool IsComplete() const { return _count >= _target; }
 
     // Amounts below 1 are ignored; adds at most what is left to the target, and announces

@@ -6,6 +6,7 @@
 
 #include "Core/Json/Json.h"
 #include "Core/Json/JsonConverters.h"
+#include "Engine/Assets/ConfigText.h"
 
 namespace Game::Quillon {
 
@@ -35,6 +36,11 @@ std::shared_ptr<GameContinueConfig> GameContinueConfig::FromJson(std::string_vie
     RequirePrices(config->_continuePrice, "ContinuePrice");
     RequirePrices(config->_hardContinuePrice, "HardContinuePrice");
     return config;
+}
+
+std::shared_ptr<GameContinueConfig> GameContinueConfig::FromAsset(std::string_view address) {
+    return Engine::Assets::ReadSettings(address, "[WinLose]", true, std::make_shared<GameContinueConfig>(),
+                                        [](const std::string& text) { return FromJson(text); });
 }
 
 PackPtr GameContinueConfig::GetContinuePrice(int index, Difficulty difficulty) const {

@@ -26,6 +26,8 @@ public:
     // "__type". Throws for a text that is no such config, and for an empty or holed price
     // list: the lose flow reads a price at every loss.
     static std::shared_ptr<GameContinueConfig> FromJson(std::string_view text);
+    // The asset's config; one without prices (logged) when the asset is missing or refused.
+    static std::shared_ptr<GameContinueConfig> FromAsset(std::string_view address);
 
     // 0 stands for no limit.
     int Limit() const { return _limit == 0 ? INT_MAX : _limit; }

@@ -33,6 +33,7 @@
 #include "Game/Quillon/SprinklerBotData.h"
 #include "Game/Quillon/SprinklerBotGoal.h"
 #include "Game/Quillon/SprinklerSpawnerData.h"
+#include "Game/Quillon/StatsRecord.h"
 #include "Game/Quillon/StopBlockersGoal.h"
 #include "Game/Quillon/StopBlockersMechanicData.h"
 #include "Game/Quillon/TankBotData.h"
@@ -112,6 +113,8 @@ void QuillonJsonTypes::Register() {
                                                    JsonPolymorphAttribute());
         JsonPolymorphBuilder::Register<CherryGoal>("Game.Quillon.CherryGoal, Game.Quillon",
                                                    JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<StatsRecord>("Game.Quillon.StatsRecord, Game.Quillon",
+                                                    JsonPolymorphAttribute());
     });
 }
 

@@ -172,3 +172,18 @@ TEST(StoreInitializeTest, AGoneListenerLosesNoPurchase) {
     loop.Step();
     EXPECT_EQ(store.UnconfirmedPurchases().size(), 1u);
 }
+
+// A platform's transaction ids never repeat; apps keep them across restarts to grant each
+// purchase once, so a store made after a restart must not hand out an id seen before.
+TEST_F(StoreTest, TransactionIdsDoNotRepeatInAStoreMadeAfterARestart) {
+    ASSERT_EQ(Buy("coins_small"), (std::vector<std::string>{"paid coins_small"}));
+    Store restarted;
+    restarted.AddSandboxProduct(Product("coins_small", ProductType::Consumable, 1.99));
+    auto other = std::make_shared<RecordingListener>();
+    restarted.Initialize(other, {{"coins_small", ProductType::Consumable}});
+    loop.Step();
+    restarted.InitiatePurchase("coins_small");
+    loop.Step();
+    ASSERT_EQ(other->purchases.size(), 1u);
+    EXPECT_NE(other->purchases[0].transactionId, listener->purchases[0].transactionId);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "Core/Purchasing/InventoryEntry.h"
+#include "Engine/Sdk/StoreTypes.h"
+
+namespace Core::Purchasing {
+
+// Sells the store's products: stores the reward of a paid purchase in the profile (the product's reward for
+// its payload). Called once per transaction id that the payment history does not hold; false when the product
+// is not one it sells (the purchase is then kept for a later start).
+class IPurchaseProcessor {
+public:
+    virtual ~IPurchaseProcessor() = default;
+    virtual bool Grant(const InventoryEntry& purchase) = 0;
+    // The store products it sells.
+    virtual std::vector<Engine::Sdk::ProductDefinition> Products() const = 0;
+};
+
+}  // namespace Core::Purchasing

@@ -1,0 +1,14 @@
+#include "Core/Rewards/RewardInstaller.h"
+
+#include "Core/Rewards/RewardManager.h"
+#include "Core/Rewards/RewardTypes.h"
+#include "Engine/Container/Container.h"
+
+namespace Core::Rewards {
+
+void RewardInstaller::InstallBindings(Engine::Container::Container& container) {
+    RewardTypes::Register();
+    container.Bind<RewardManager>().AsSingle().NonLazy();
+}
+
+}  // namespace Core::Rewards

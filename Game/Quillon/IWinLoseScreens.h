@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "Core/UI/AlertResult.h"
+#include "Engine/Tasks/Task.h"
+#include "Game/Quillon/LoseWindowResult.h"
+
+namespace Core::UI {
+class AlertWindowModel;
+}
+
+namespace Game::Quillon {
+
+class LoseScreenModel;
+class WinScreenModel;
+
+// The windows of the win and lose flows: each task completes once its window has hidden.
+class IWinLoseScreens {
+public:
+    virtual ~IWinLoseScreens() = default;
+
+    // Completes once the win screen has shown and hidden; its answer is in the model's
+    // ResultSource.
+    virtual Engine::Tasks::Task<> ShowWin(std::shared_ptr<WinScreenModel> model) = 0;
+    virtual Engine::Tasks::Task<LoseWindowResult> ShowLose(std::shared_ptr<LoseScreenModel> model) = 0;
+    virtual Engine::Tasks::Task<Core::UI::AlertResult> ShowAlert(
+        std::shared_ptr<Core::UI::AlertWindowModel> model) = 0;
+};
+
+}  // namespace Game::Quillon

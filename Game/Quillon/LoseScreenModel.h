@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "Core/Interface/UI/IUIModuleInjection.h"
+#include "Game/Quillon/LoseReason.h"
+#include "Game/Quillon/ReviveParams.h"
+
+namespace Game::Quillon {
+
+// What one showing of the lose screen offers: the level, the revive, why it shows and the
+// view modules that live features add to it.
+class LoseScreenModel {
+public:
+    using Injections = std::vector<std::shared_ptr<Core::Interface::UI::IUIModuleInjection>>;
+
+    LoseScreenModel(int level, ReviveParams revive, LoseReason reason, Injections injections)
+        : _level(level), _revive(std::move(revive)), _reason(reason), _injections(std::move(injections)) {}
+
+    int Level() const { return _level; }
+    const ReviveParams& Revive() const { return _revive; }
+    LoseReason Reason() const { return _reason; }
+    const Injections& ModuleInjections() const { return _injections; }
+    int BackgroundType = 0;
+
+private:
+    int _level;
+    ReviveParams _revive;
+    LoseReason _reason;
+    Injections _injections;
+};
+
+}  // namespace Game::Quillon

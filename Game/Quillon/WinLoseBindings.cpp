@@ -1,0 +1,32 @@
+#include "Game/Quillon/WinLoseBindings.h"
+
+#include "Engine/Container/Container.h"
+#include "Game/Interface/Quillon/IGameplayWinLoseManager.h"
+#include "Game/Quillon/GameContinueConfig.h"
+#include "Game/Quillon/MatchRewardConfig.h"
+#include "Game/Quillon/QuillonAnalyticsTracker.h"
+#include "Game/Quillon/QuillonJsonTypes.h"
+#include "Game/Quillon/QuillonWinLoseManager.h"
+#include "Game/Quillon/StandInWinLoseScreens.h"
+
+namespace Game::Quillon {
+
+void BindWinLose(Engine::Container::Container& container, std::shared_ptr<MatchRewardConfig> rewards,
+                 std::shared_ptr<GameContinueConfig> continues) {
+    QuillonJsonTypes::Register();  // the profile's StatsRecord
+    container.Bind<MatchRewardConfig>().FromInstance(rewards ? std::move(rewards)
+                                                             : std::make_shared<MatchRewardConfig>());
+    if (continues) container.Bind<GameContinueConfig>().FromInstance(std::move(continues));
+    container.Bind<IWinLoseScreens, StandInWinLoseScreens>().To<StandInWinLoseScreens>().AsSingle();
+    container.Bind<QuillonAnalyticsTracker>().AsSingle();
+    container.Bind<Game::Interface::Quillon::IGameplayWinLoseManager, QuillonWinLoseManager>()
+        .To<QuillonWinLoseManager>()
+        .AsSingle();
+}
+
+void BindWinLose(Engine::Container::Container& container) {
+    BindWinLose(container, MatchRewardConfig::FromAsset("Quillon/MatchRewardConfig"),
+                GameContinueConfig::FromAsset("Quillon/GameContinueConfig"));
+}
+
+}  // namespace Game::Quillon
