@@ -276,8 +276,8 @@ std::shared_ptr<BoardViewConfig> BoardTemplates::Config() {
     return config;
 }
 
-std::shared_ptr<TemplateMechanicViewFactory> BoardTemplates::ViewFactory() {
-    auto factory = std::make_shared<TemplateMechanicViewFactory>();
+std::shared_ptr<MechanicViewFactory> BoardTemplates::ViewFactory() {
+    auto factory = std::make_shared<MechanicViewFactory>();
     for (const auto& look : Looks()) factory->AddTemplate(look.type, ViewAddress(look.name));
     factory->AddTileData(std::make_shared<MechanicTileData>(
         typeid(DecorationMechanic), TilemapLayersID::Mechanics, WallTile, false, ShadowType::Default));

@@ -5,7 +5,7 @@
 
 #include "Engine/Render/Tilemap.h"
 #include "Game/Quillon/BoardViewConfig.h"
-#include "Game/Quillon/TemplateMechanicViewFactory.h"
+#include "Game/Quillon/MechanicViewFactory.h"
 
 namespace Game::Quillon {
 
@@ -23,7 +23,7 @@ struct BoardTemplates {
     // The board template and the cleaned and dirtied cell tiles.
     static std::shared_ptr<BoardViewConfig> Config();
     // Every mechanic kind's view template, the tile mechanics' tiles and the shadows.
-    static std::shared_ptr<TemplateMechanicViewFactory> ViewFactory();
+    static std::shared_ptr<MechanicViewFactory> ViewFactory();
 
     static std::shared_ptr<Engine::Render::Tile> FloorTile();
     static std::shared_ptr<Engine::Render::Tile> HighlightTile(bool cleaned);

@@ -39,10 +39,30 @@ std::shared_ptr<Engine::Render::Tile> MechanicViewFactory::GetShadowTile(ShadowT
     return nullptr;
 }
 
-std::shared_ptr<Component> MechanicViewFactory::Create(const MechanicPtr& mechanic,
-                                                       const std::shared_ptr<GameObject>& parent) const {
+MechanicViewFactory::Template MechanicViewFactory::Template::Of(std::type_index mechanicType, std::string address) {
+    Template entry;
+    entry.MechanicType = mechanicType;
+    entry.Address = std::move(address);
+    entry.Bind = [](const std::shared_ptr<GameObject>& root,
+                    const MechanicPtr& mechanic) -> std::shared_ptr<Component> {
+        auto view = FindMechanicView(*root);
+        if (!view) return nullptr;
+        view->SetMechanic(mechanic);
+        return {view, &view->ViewComponent()};
+    };
+    return entry;
+}
+
+MechanicViewPtr MechanicViewFactory::Create(const MechanicPtr& mechanic, const std::shared_ptr<GameObject>& parent) {
     const Template& entry = RequireTemplate(mechanic);
-    return Bind(entry, Instantiate(entry, parent), mechanic);
+    auto root = Instantiate(entry, parent);
+    auto component = Bind(entry, root, mechanic);
+    auto view = std::dynamic_pointer_cast<IMechanicView>(component);
+    if (!view) {
+        Engine::Scene::Destroy(root);
+        throw std::invalid_argument(WrongViewMessage(*mechanic, typeid(IMechanicView)));
+    }
+    return view;
 }
 
 const MechanicViewFactory::Template& MechanicViewFactory::RequireTemplate(const MechanicPtr& mechanic) const {

@@ -12,11 +12,9 @@
 #include "Engine/Scene/GameObject.h"
 #include "Game/Interface/Quillon/ICellMechanic.h"
 #include "Game/Quillon/IMechanicTileData.h"
+#include "Game/Quillon/IMechanicView.h"
+#include "Game/Quillon/IMechanicViewFactory.h"
 #include "Game/Quillon/ShadowType.h"
-
-namespace Engine::Render {
-struct Tile;
-}
 
 namespace Game::Quillon {
 
@@ -24,7 +22,7 @@ namespace Game::Quillon {
 // mechanic's exact class, and answers the tile data and shadow tiles of the board view.
 // Configuration: a mechanic class without a template is an error, reported when its view
 // is asked for. Main thread only.
-class MechanicViewFactory {
+class MechanicViewFactory final : public IMechanicViewFactory {
 public:
     using MechanicPtr = std::shared_ptr<Game::Interface::Quillon::ICellMechanic>;
 
@@ -51,6 +49,8 @@ public:
             };
             return entry;
         }
+        // A template whose root carries any mechanic view of that class.
+        static Template Of(std::type_index mechanicType, std::string address);
     };
 
     struct ShadowPreset {
@@ -66,11 +66,21 @@ public:
           _tiles(std::move(tiles)),
           _shadowPresets(std::move(shadowPresets)) {}
 
+    // Later entries for a class already served are kept but never used.
+    void AddTemplate(Template entry) { _templates.push_back(std::move(entry)); }
+    void AddTemplate(std::type_index mechanicType, std::string address) {
+        AddTemplate(Template::Of(mechanicType, std::move(address)));
+    }
+    void AddTileData(std::shared_ptr<IMechanicTileData> data) { _tiles.push_back(std::move(data)); }
+    void AddShadowPreset(ShadowType type, std::shared_ptr<Engine::Render::Tile> tile) {
+        _shadowPresets.push_back({type, std::move(tile)});
+    }
+
     // A copy of the mechanic's template under parent, bound to the mechanic. Throws
     // std::invalid_argument when no template serves the mechanic's class or the template
-    // holds no view to bind.
-    std::shared_ptr<Engine::Scene::Component> Create(
-        const MechanicPtr& mechanic, const std::shared_ptr<Engine::Scene::GameObject>& parent) const;
+    // holds no mechanic view to bind.
+    MechanicViewPtr Create(const MechanicPtr& mechanic,
+                           const std::shared_ptr<Engine::Scene::GameObject>& parent) override;
 
     // The same without a parent, typed; a template whose view is not a TView throws
     // std::invalid_argument too.
@@ -89,9 +99,9 @@ public:
     const Template* GetTemplate(std::type_index type) const;
     // The first tile data made for exactly the mechanic's class, or null.
     std::shared_ptr<IMechanicTileData> GetTileData(
-        const Game::Interface::Quillon::ICellMechanic& mechanic) const;
+        const Game::Interface::Quillon::ICellMechanic& mechanic) const override;
     // Null for None; otherwise the tile of the first preset of that type, or null.
-    std::shared_ptr<Engine::Render::Tile> GetShadowTile(ShadowType type) const;
+    std::shared_ptr<Engine::Render::Tile> GetShadowTile(ShadowType type) const override;
 
 private:
     const Template& RequireTemplate(const MechanicPtr& mechanic) const;

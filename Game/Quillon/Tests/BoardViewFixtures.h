@@ -68,7 +68,7 @@ struct BoardViewScene {
     Engine::Scene::SceneManager& scenes = Engine::Scene::SceneManager::Instance();
     Engine::Scene::TemplateRegistry& registry = Engine::Scene::TemplateRegistry::Instance();
     LevelScene scene;
-    std::shared_ptr<TemplateMechanicViewFactory> factory = BoardTemplates::ViewFactory();
+    std::shared_ptr<MechanicViewFactory> factory = BoardTemplates::ViewFactory();
     std::shared_ptr<Engine::Scene::GameObject> root;
     std::shared_ptr<QuillonBoardView> view;
 };
