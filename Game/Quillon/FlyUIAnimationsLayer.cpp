@@ -36,7 +36,7 @@ Engine::Scene::Vec3 FlyUIAnimationsLayer::GetUIPoint(Engine::Scene::Vec3 worldPo
 }
 
 Engine::Tasks::Task<> FlyUIAnimationsLayer::PlayAnimation(
-    std::string animationName, Engine::Scene::Vec3 startWorldPosition,
+    const std::string& animationName, Engine::Scene::Vec3 startWorldPosition,
     std::shared_ptr<Core::Lerp::IAnimationTarget> target) {
     for (const auto& config : _flyItemConfigs) {
         if (config.AnimationName == animationName)

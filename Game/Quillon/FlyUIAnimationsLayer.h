@@ -39,7 +39,8 @@ public:
     const std::vector<FlyItemConfig>& FlyItemConfigs() const { return _flyItemConfigs; }
 
     // Completes when the flight has ended; an unknown name logs an error and flies nothing.
-    Engine::Tasks::Task<> PlayAnimation(std::string animationName, Engine::Scene::Vec3 startWorldPosition,
+    Engine::Tasks::Task<> PlayAnimation(const std::string& animationName,
+                                        Engine::Scene::Vec3 startWorldPosition,
                                         std::shared_ptr<Core::Lerp::IAnimationTarget> target);
     // The world point on the UI plane over the gameplay camera's view of `worldPosition`.
     Engine::Scene::Vec3 GetUIPoint(Engine::Scene::Vec3 worldPosition) const;

@@ -63,7 +63,7 @@ Engine::Tasks::Task<> QuillonFlyAnimator::Play(std::shared_ptr<QuillonFlyAnimato
     }
     auto layer = self->AnimationsLayer();
     if (!layer) co_return;
-    co_await layer->PlayAnimation(std::move(animationName), self->CellWorldPosition(cell), std::move(target));
+    co_await layer->PlayAnimation(animationName, self->CellWorldPosition(cell), std::move(target));
 }
 
 Engine::Scene::Vec3 QuillonFlyAnimator::CellWorldPosition(Engine::Scene::Vec2Int cell) const {
