@@ -30,6 +30,11 @@ public:
 
     const std::vector<std::shared_ptr<FlyAnimation>>& Animations() const { return _animations; }
 
+    template <class V>
+    void Describe(V& v) {
+        v("Animations", _animations);
+    }
+
 private:
     std::vector<std::shared_ptr<FlyAnimation>> _animations;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "Core/Fly/FlyAnimations.h"
@@ -15,6 +17,14 @@ public:
     FlySettingsInstaller(std::shared_ptr<FlyAnimations> flyAnimations,
                          std::shared_ptr<ProjectileConfig> projectileConfig)
         : _flyAnimations(std::move(flyAnimations)), _projectileConfig(std::move(projectileConfig)) {}
+
+    // The fly animations of a document {"Animations": [...]}; throws on a document it cannot
+    // read. The projectile config stays unset.
+    static FlySettingsInstaller FromJson(std::string_view text);
+    // The same from a config asset; a missing or unreadable one gives no animations, logged.
+    static FlySettingsInstaller FromAsset(const std::string& address);
+
+    const std::shared_ptr<FlyAnimations>& Animations() const { return _flyAnimations; }
 
     void InstallBindings(Engine::Container::Container& container) override;
 

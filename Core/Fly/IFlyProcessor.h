@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Core/Json/JsonPolymorphicBase.h"
 #include "Core/Lerp/IAnimationTarget.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Tasks/CancellationToken.h"
@@ -10,9 +11,9 @@
 
 namespace Core::Fly {
 
-// One leg of a flight. Processors are shared by every flight of their animation, so a
-// call keeps everything it needs in itself.
-class IFlyProcessor {
+// One leg of a flight; documents name the kind ("__type", see FlyJsonTypes). Processors are shared by every
+// flight of their animation, so a call keeps everything it needs in itself.
+class IFlyProcessor : public virtual Core::Json::JsonPolymorphicBase {
 public:
     using TargetPtr = std::shared_ptr<Core::Lerp::IAnimationTarget>;
 

@@ -25,6 +25,14 @@ public:
     bool FixedDelay() const { return _fixedDelay; }
     const Core::Common::RangeFloat& Delay() const { return _delay; }
 
+    template <class V>
+    void Describe(V& v) {
+        v("Active", _active);
+        v("Animation", _animation);
+        v("FixedDelay", _fixedDelay);
+        v("Delay", _delay);
+    }
+
     Engine::Tasks::Task<TargetPtr> Play(std::shared_ptr<Engine::Scene::GameObject> instance, TargetPtr from,
                                         TargetPtr to, int index,
                                         Engine::Tasks::CancellationToken token) override;

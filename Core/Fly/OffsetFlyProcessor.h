@@ -18,6 +18,13 @@ public:
           _rangeX(std::move(rangeX)),
           _rangeY(std::move(rangeY)) {}
 
+    template <class V>
+    void Describe(V& v) {
+        LerpFlyProcessor::Describe(v);
+        v("RangeX", _rangeX);
+        v("RangeY", _rangeY);
+    }
+
     // Returns the point it flew to.
     Engine::Tasks::Task<TargetPtr> Play(std::shared_ptr<Engine::Scene::GameObject> instance, TargetPtr from,
                                         TargetPtr to, int index,

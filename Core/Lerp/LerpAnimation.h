@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Lerp/JsonConverterAnimationCurve.h"
 #include "Core/Lerp/MotionMode.h"
 #include "Core/Lerp/TimeSource.h"
 #include "Engine/Animation/AnimationCurve.h"
@@ -7,7 +8,9 @@
 
 namespace Core::Lerp {
 
-// Settings of one curve-shaped move. Curves run over [0, 1] of the eased progress.
+// Settings of one curve-shaped move. Curves run over [0, 1] of the eased progress. In
+// documents the members keep their names; curves are written as JsonConverterAnimationCurve
+// texts and enumerations as numbers.
 struct LerpAnimation {
     static Engine::Animation::AnimationCurve Flat(float value) {
         return Engine::Animation::AnimationCurve::Constant(0.f, 1.f, value);
@@ -35,6 +38,33 @@ struct LerpAnimation {
     Engine::Animation::AnimationCurve AlphaCurve = Flat(1.f);
     bool MirrorHorizontal = true;
     bool MirrorVertical = true;
+
+    template <class V>
+    void Describe(V& v) {
+        const JsonConverterAnimationCurve curve;
+        v("TimeSource", TimeSource);
+        v("Time", Time);
+        v("Speed", Speed);
+        v("Easing", Easing);
+        v("RandomDelay", RandomDelay);
+        v("RandomAdditionalDuration", RandomAdditionalDuration);
+        v("MotionMode", MotionMode);
+        v("PositionCurveX", PositionCurveX, curve);
+        v("PositionCurveY", PositionCurveY, curve);
+        v("PositionCurveZ", PositionCurveZ, curve);
+        v("DisableRotation", DisableRotation);
+        v("RotationCurveX", RotationCurveX, curve);
+        v("RotationCurveY", RotationCurveY, curve);
+        v("RotationCurveZ", RotationCurveZ, curve);
+        v("UseNearestRotationX", UseNearestRotationX);
+        v("UseNearestRotationY", UseNearestRotationY);
+        v("UseNearestRotationZ", UseNearestRotationZ);
+        v("DisableScale", DisableScale);
+        v("ScaleCurveXY", ScaleCurveXY, curve);
+        v("AlphaCurve", AlphaCurve, curve);
+        v("MirrorHorizontal", MirrorHorizontal);
+        v("MirrorVertical", MirrorVertical);
+    }
 
     bool IsTimeSourceTime() const { return TimeSource == Core::Lerp::TimeSource::Time; }
     bool IsTimeSourceDistance() const { return TimeSource == Core::Lerp::TimeSource::Distance; }

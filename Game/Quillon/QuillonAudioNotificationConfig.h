@@ -11,6 +11,16 @@ namespace Game::Quillon {
 
 enum class QuillonAudioNotification : std::int32_t { PlayerMove = 0, CoinsSpent = 1 };
 
+constexpr const char* QuillonAudioNotificationName(QuillonAudioNotification notification) {
+    switch (notification) {
+        case QuillonAudioNotification::PlayerMove:
+            return "PlayerMove";
+        case QuillonAudioNotification::CoinsSpent:
+            return "CoinsSpent";
+    }
+    return "Unknown";
+}
+
 // The level's notification sounds by kind, and the item whose spending plays CoinsSpent.
 class QuillonAudioNotificationConfig {
 public:

@@ -9,7 +9,7 @@
 
 namespace Core::Interface::Audio::Testing {
 
-// An audio manager that plays nothing and notes each sound played by GUID ("?" without one);
+// An audio manager that plays nothing and notes each sound played and stopped by GUID ("?" without one);
 // onPlay, when set, runs after each, so a test can act in the middle of a sequence.
 class SoundRecorder final : public IAudioManager {
 public:
@@ -39,9 +39,12 @@ public:
         played.push_back(reference.Guid().value_or("?"));
         if (onPlay) onPlay();
     }
-    void StopSound(const AudioReference&, Engine::Tasks::CancellationToken) override {}
+    void StopSound(const AudioReference& reference, Engine::Tasks::CancellationToken) override {
+        stopped.push_back(reference.Guid().value_or("?"));
+    }
 
     std::vector<std::string> played;
+    std::vector<std::string> stopped;
     std::function<void()> onPlay;
 };
 

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Core::Fly {
+
+// Registers the fly processor kinds that documents may name; once per process.
+class FlyJsonTypes {
+public:
+    FlyJsonTypes() = delete;
+    static void Register();
+};
+
+}  // namespace Core::Fly

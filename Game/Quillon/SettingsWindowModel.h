@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Core/UI/WindowModel.h"
+
+namespace Game::Quillon {
+
+// Opens the settings window.
+class SettingsWindowModel final : public Core::UI::WindowModel {
+public:
+    static constexpr const char* Address = "Quillon/SettingsWindow";
+    SettingsWindowModel() : WindowModel(Address) {}
+};
+
+}  // namespace Game::Quillon

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/Events/ContainerContext.h"
+#include "Core/Events/EventDispatcher.h"
+#include "Core/Events/EventLayer.h"
+#include "Core/Events/HandlerTable.h"
+#include "Core/Events/HandlesEvents.h"
+#include "Core/Interface/Audio/Testing/SoundRecorder.h"
+#include "Core/Interface/Localization/ILocalizationManager.h"
+#include "Core/UI/UITutorialLocker.h"
+#include "Core/UI/UIVeilManager.h"
+#include "Engine/Container/Container.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/TemplateRegistry.h"
+#include "Game/Quillon/CoreSettingsWindow.h"
+#include "Game/Quillon/SettingsEvent.h"
+#include "Game/Quillon/SettingsWindowModel.h"
+#include "Game/Quillon/SettingsWindowTemplates.h"
+
+namespace SettingsWindowTesting {
+
+// The window's English texts.
+class Texts final : public Core::Interface::Localization::ILocalizationManager {
+public:
+    Core::Interface::Localization::Locale Locale() const override {
+        return Core::Interface::Localization::Locale::EN;
+    }
+    void AddLocalizable(std::shared_ptr<Core::Interface::Localization::ILocalizable>) override {}
+    void RemoveLocalizable(const std::shared_ptr<Core::Interface::Localization::ILocalizable>&) override {}
+    std::string Localize(const std::string& key,
+                         const std::vector<Core::Interface::Localization::LocalizationParameter>&) override {
+        static const std::map<std::string, std::string> texts{
+            {"settings.title", "Settings"},   {"settings.music", "Music"}, {"settings.sound", "Sound"},
+            {"settings.haptic", "Vibration"}, {"settings.retry", "Retry"}, {"settings.exit", "Exit"}};
+        const auto found = texts.find(key);
+        return found == texts.end() ? key : found->second;
+    }
+    Engine::Tasks::Task<> Register(
+        std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>) override {
+        return Engine::Tasks::CompletedTask();
+    }
+    void Unregister(const std::string&) override {}
+    void Unregister(const std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>&) override {}
+};
+
+class SettingsEvents final : public Core::Events::HandlesEvents<SettingsEvents> {
+public:
+    static void DeclareHandlers(Core::Events::HandlerTable<SettingsEvents>& t) {
+        t.On(Game::Quillon::SettingsEvent::RETRY, &SettingsEvents::On)
+            .On(Game::Quillon::SettingsEvent::EXIT, &SettingsEvents::On);
+    }
+    void Inject(Engine::Container::Injector&) {}
+    void On(Game::Quillon::SettingsEvent& event) { types.push_back(event.Type()); }
+    std::vector<std::string> types;
+};
+
+// A level's container with the tutorial lock, the sounds, the veils and the window's template.
+struct SettingsWindowFixture {
+    SettingsWindowFixture() {
+        Engine::Scene::SceneManager::Instance().Reset();
+        Engine::Scene::TemplateRegistry::Instance().Clear();
+        dispatcher = Core::Events::AttachEventLayer(*container);
+        container->Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(
+            std::make_shared<Texts>());
+        container->Bind<Core::Interface::Audio::IAudioManager>().FromInstance(sounds);
+        container->Bind<Core::UI::UITutorialLocker>().AsSingle();
+        container->Bind<Core::UI::UIVeilManager>().AsSingle();
+        container->ResolveRoots();
+        container->Inject(events);
+        locker = container->Resolve<Core::UI::UITutorialLocker>();
+        Core::Events::ContainerContext::Instance().Setup(*container);
+        Game::Quillon::SettingsWindowTemplates::Register();
+    }
+    ~SettingsWindowFixture() {
+        Engine::Scene::SceneManager::Instance().Reset();
+        Engine::Scene::TemplateRegistry::Instance().Clear();
+        container->Teardown();
+    }
+    SettingsWindowFixture(const SettingsWindowFixture&) = delete;
+    SettingsWindowFixture& operator=(const SettingsWindowFixture&) = delete;
+
+    std::shared_ptr<Game::Quillon::CoreSettingsWindow> Open(
+        const std::shared_ptr<Engine::Scene::GameObject>& parent) {
+        auto root = Engine::Scene::TemplateRegistry::Instance().Instantiate(
+            Game::Quillon::SettingsWindowModel::Address, parent,
+            [](const std::shared_ptr<Engine::Scene::GameObject>& tree) {
+                Core::Events::ContainerContext::Instance().InjectObjectTree(tree);
+            });
+        root->SetActive(false);
+        return root->GetComponent<Game::Quillon::CoreSettingsWindow>();
+    }
+
+    std::shared_ptr<Engine::Container::Container> container = Engine::Container::Container::CreateRoot();
+    std::shared_ptr<Core::Events::EventDispatcher> dispatcher;
+    std::shared_ptr<Core::Interface::Audio::Testing::SoundRecorder> sounds =
+        std::make_shared<Core::Interface::Audio::Testing::SoundRecorder>();
+    std::shared_ptr<SettingsEvents> events = std::make_shared<SettingsEvents>();
+    std::shared_ptr<Core::UI::UITutorialLocker> locker;
+};
+
+}  // namespace SettingsWindowTesting
