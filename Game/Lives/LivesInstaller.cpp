@@ -13,6 +13,7 @@
 #include "Game/Lives/LivesManager.h"
 #include "Game/Lives/LivesNotificationProducer.h"
 #include "Game/Lives/LivesProvider.h"
+#include "Game/Lives/LivesRestoreManager.h"
 #include "Game/Lives/NotificationScheduler.h"
 #include "Game/Lives/RecordingNotificationManager.h"
 
@@ -55,6 +56,12 @@ LivesSettingsInstaller LivesSettingsInstaller::FromAsset(const std::string& addr
 
 void LivesSettingsInstaller::InstallBindings(Engine::Container::Container& container) {
     if (_config) container.Bind<LivesConfig>().FromInstance(_config);
+}
+
+void LivesRestoreInstaller::InstallBindings(Engine::Container::Container& container) {
+    container.Bind<LivesRestoreManager, Game::Interface::Lives::ILivesRestoreManager>()
+        .To<LivesRestoreManager>()
+        .AsSingle();
 }
 
 void LivesNotificationInstaller::InstallBindings(Engine::Container::Container& container) {

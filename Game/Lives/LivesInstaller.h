@@ -34,6 +34,12 @@ private:
     std::shared_ptr<LivesConfig> _config;
 };
 
+// The lives restore flow, one instance, behind its contract.
+class LivesRestoreInstaller : public Engine::Container::Installer {
+public:
+    void InstallBindings(Engine::Container::Container& container) override;
+};
+
 // Until the local notification service lands: the recording stand-in of its schedule and
 // the scheduler that asks it to plan again when lives change.
 class LivesNotificationInstaller : public Engine::Container::Installer {
