@@ -83,7 +83,8 @@ TEST_F(LivesRestoreManagerTest, UnlimitedOrFullLivesShowOnlyANotice) {
 
     Core::Common::TimeMachine::SetTimelapse(4000);
     Give(std::make_shared<ConsumablePack>(Lives, 4));
-    restore->TryRestoreLivesAsync("widget", "restore_lives_meta");
+    auto full = restore->TryRestoreLivesAsync("widget", "restore_lives_meta");
+    EXPECT_TRUE(full.IsCompleted());
     ASSERT_EQ(notices.size(), 2u);
     EXPECT_EQ(NoticeKey(1), "main.hud.alert.full.lives");
     EXPECT_TRUE(windows.empty());
