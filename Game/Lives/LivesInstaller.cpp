@@ -14,6 +14,7 @@
 #include "Game/Lives/LivesNotificationProducer.h"
 #include "Game/Lives/LivesProvider.h"
 #include "Game/Lives/LivesRestoreManager.h"
+#include "Game/Lives/LivesTemplates.h"
 #include "Game/Lives/NotificationScheduler.h"
 #include "Game/Lives/RecordingNotificationManager.h"
 
@@ -59,6 +60,7 @@ void LivesSettingsInstaller::InstallBindings(Engine::Container::Container& conta
 }
 
 void LivesRestoreInstaller::InstallBindings(Engine::Container::Container& container) {
+    LivesTemplates::Register();
     container.Bind<LivesRestoreManager, Game::Interface::Lives::ILivesRestoreManager>()
         .To<LivesRestoreManager>()
         .AsSingle();
