@@ -62,8 +62,12 @@ std::vector<Core::Interface::Items::PackPtr> Reward::Packs() const {
 }
 
 std::shared_ptr<Reward> Reward::CopyWithFreshID() const {
+    return CopyWithID(Core::Common::PayloadGenerator::Generate());
+}
+
+std::shared_ptr<Reward> Reward::CopyWithID(std::string id) const {
     auto copy = std::make_shared<Reward>();
-    copy->_id = Core::Common::PayloadGenerator::Generate();
+    copy->_id = std::move(id);
     copy->_type = _type;
     copy->_payload = _payload;
     if (_settings) copy->_settings = _settings->Clone();
@@ -71,8 +75,8 @@ std::shared_ptr<Reward> Reward::CopyWithFreshID() const {
 }
 
 std::shared_ptr<Reward> Reward::Clone() const {
-    auto copy = CopyWithFreshID();
-    if (!_id.empty()) copy->_id = _id;
+    // A stored reward keeps its id; generating one costs more than the rest of the copy.
+    auto copy = _id.empty() ? CopyWithFreshID() : CopyWithID(_id);
     copy->_entries.reserve(_entries.size());
     for (const auto& entry : _entries) copy->_entries.push_back(entry ? entry->Clone() : nullptr);
     return copy;
@@ -92,7 +96,7 @@ std::shared_ptr<Reward> Reward::Replace(const EntryPtr& origin, EntryPtr target)
     bool replaced = false;
     for (const auto& existing : _entries) {
         if (!replaced && origin && existing == origin) {
-            copy->_entries.push_back(target);
+            copy->_entries.push_back(std::move(target));
             replaced = true;
         } else {
             copy->_entries.push_back(existing ? existing->Clone() : nullptr);

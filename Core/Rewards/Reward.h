@@ -94,6 +94,8 @@ public:
 
 private:
     std::shared_ptr<Reward> CopyWithFreshID() const;
+    // Type, payload and cloned settings under that id, without entries.
+    std::shared_ptr<Reward> CopyWithID(std::string id) const;
 
     std::string _id;
     Type_t _type = Type_t::Game;

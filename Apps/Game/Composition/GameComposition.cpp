@@ -13,6 +13,7 @@
 #include "Core/Admin/Panel/CheatPanelTemplates.h"
 #include "Core/Advert/AdvertConfig.h"
 #include "Core/Advert/AdvertInstaller.h"
+#include "Core/Analytics/AnalyticsBindings.h"
 #include "Core/Analytics/QAN.h"
 #include "Core/Audio/AudioInstaller.h"
 #include "Core/Audio/AudioPlaybackController.h"
@@ -97,6 +98,7 @@
 #include "Game/Progression/ProgressionInstaller.h"
 #include "Game/Progression/ProgressionRequirementTypes.h"
 #include "Game/Quillon/BalanceConfig.h"
+#include "Game/Quillon/QuillonFlyInstaller.h"
 #include "Game/Quorrel/QuorrelLauncher.h"
 
 namespace Apps::Game::Composition {
@@ -274,6 +276,8 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     project.Bind<Engine::Sdk::AnalyticsSdk>().IfNotBound().FromInstance(
         std::make_shared<Engine::Sdk::AnalyticsSdk>());
     project.Bind<Core::Analytics::QAN>().IfNotBound().AsSingle();
+    // Events held back while the app was away, sent at the next start; attribution events.
+    Core::Analytics::BindAnalytics(project);
     auto itemSettings = Core::Items::ItemsSettingsInstaller::FromAsset(ItemSettings);
     project.Install(itemSettings);
     project.Install<Core::Items::ItemsInstaller>();
@@ -308,6 +312,8 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     project.Install<Core::ActionQueue::ActionQueueInstaller>();
     project.Install<Core::Triggers::TriggersInstaller>();
     project.Install<Core::UI::UIInstaller>();
+    // The fly system of the shipped animations, with the level's fly layer and projectiles.
+    project.Install<::Game::Quillon::QuillonFlyInstaller>();
     // Window views that set HUD widgets do so while they are open; the HUD's back key asks
     // before quitting.
     project.Bind<Core::UI::IWindowWidgets>().To<Core::UI::WindowWidgets>().AsSingle();

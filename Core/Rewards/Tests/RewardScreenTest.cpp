@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/Events/EventDispatcher.h"
+#include "Core/Interface/ActionQueue/IActionQueue.h"
+#include "Core/Items/AbstractItemProvider.h"
+#include "Core/Items/ConsumablePack.h"
+#include "Core/Items/ItemManager.h"
+#include "Core/Items/UnlimitedPack.h"
+#include "Core/Localization/LocalizationModule.h"
+#include "Core/Rewards/RewardManager.h"
+#include "Core/Rewards/RewardProfile.h"
+#include "Core/Rewards/RewardScreen.h"
+#include "Core/Rewards/RewardTemplates.h"
+#include "Core/Testing/MemoryProfile.h"
+#include "Core/UI/AnchorManager.h"
+#include "Core/UI/Tests/WindowTesting.h"
+#include "Engine/UI/Text.h"
+
+namespace {
+
+using Core::Interface::Items::ItemReference;
+using Core::Interface::Items::TransactionType;
+using Core::Items::ConsumablePack;
+using Core::Rewards::RewardScreen;
+using Core::Rewards::RewardScreenModel;
+
+const ItemReference Coins("coins-guid", "coins");
+
+class CoinsProvider final : public Core::Items::AbstractItemProvider {
+public:
+    std::shared_ptr<Core::Items::ItemProfile> Profile() override { return profile; }
+    std::vector<ItemReference> Items() const override { return {Coins}; }
+    std::vector<ItemReference> Unlimited() const override { return {Coins}; }
+    std::string Name() const override { return "CoinsProvider"; }
+    std::shared_ptr<Core::Items::ItemProfile> profile = std::make_shared<Core::Items::ItemProfile>();
+};
+
+class NoQueue final : public Core::Interface::ActionQueue::IActionQueue {
+public:
+    void Enqueue(const std::string&, std::shared_ptr<Core::Interface::ActionQueue::IQueueAction>) override {}
+    void Execute(const std::string&, std::shared_ptr<Core::Interface::ActionQueue::IQueueAction>) override {}
+};
+
+class RewardScreenTest : public WindowTesting::WindowFixture, public ::testing::Test {
+protected:
+    RewardScreenTest() {
+        Core::Rewards::RewardTemplates::Register();
+        items->SetDispatcher(std::make_shared<Core::Events::EventDispatcher>());
+        items->Register(provider);
+        rewards->Set(profile, items, std::make_shared<NoQueue>(), windows);
+        rewards->Initialize();
+        // The state has been entered: queued windows may show.
+        queue->Prepare();
+        queue->Execute();
+    }
+    ~RewardScreenTest() override {
+        rewards->Dispose();
+        Core::UI::AnchorManager::ClearAll();
+    }
+
+    std::shared_ptr<Core::Rewards::RewardModel> Model(std::vector<Core::Interface::Items::PackPtr> packs) {
+        Core::Rewards::Reward::Entries_t entries;
+        for (auto& pack : packs)
+            entries.push_back(std::make_shared<Core::Rewards::RewardEntry>(
+                std::make_shared<Core::Rewards::RewardItem>(std::move(pack)), nullptr));
+        return std::make_shared<Core::Rewards::RewardModel>(
+            TransactionType::Game, "payload", std::make_shared<Core::Rewards::Reward>(std::move(entries)),
+            "win");
+    }
+    std::shared_ptr<RewardScreen> Screen() {
+        auto views = Views<RewardScreen>();
+        return views.empty() ? nullptr : views.front();
+    }
+    bool ShownPage() {
+        auto screen = Screen();
+        return screen && screen->Shown();
+    }
+    int Held() const { return items->Get<ConsumablePack>(Coins)->Amount(); }
+
+    std::shared_ptr<Core::Testing::MemoryProfile> profile = std::make_shared<Core::Testing::MemoryProfile>();
+    std::shared_ptr<CoinsProvider> provider = std::make_shared<CoinsProvider>();
+    std::shared_ptr<Core::Items::ItemManager> items = std::make_shared<Core::Items::ItemManager>();
+    std::shared_ptr<Core::Rewards::RewardManager> rewards = std::make_shared<Core::Rewards::RewardManager>();
+};
+
+TEST_F(RewardScreenTest, ShowsTheMergedPageAndGrantsWhenTaken) {
+    const auto model =
+        Model({std::make_shared<ConsumablePack>(Coins, 50), std::make_shared<ConsumablePack>(Coins, 70)});
+    auto screen = std::make_shared<RewardScreenModel>(model->Rewards());
+    screen->Header = "rewardScreen.header";
+    rewards->StoreAndApply(model, screen);
+    ASSERT_TRUE(loop.StepUntil([&] { return ShownPage(); }, 300));
+
+    auto view = Screen();
+    EXPECT_EQ(view->Anchors(), (std::vector<std::string>{"pack_coins-guid"}));
+    const auto texts = view->Views().entries->GetComponentsInChildren<Engine::UI::Text>(true);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->GetText(), "120");
+    EXPECT_FALSE(view->Views().notice->GetGameObject()->ActiveSelf()) << "an empty notice hides its line";
+    EXPECT_EQ(Held(), 0);
+
+    view->Take();
+    view->Take();  // a second tap on the taken page does nothing
+    ASSERT_TRUE(loop.StepUntil([&] { return screen->HideCompletion().IsCompleted(); }, 300));
+    EXPECT_EQ(Held(), 120);
+    EXPECT_TRUE(rewards->Profile()->Records().empty());
+    EXPECT_FALSE(Core::UI::AnchorManager::Contains("pack_coins-guid"));
+}
+
+TEST_F(RewardScreenTest, WithoutAutoOpenTheFirstTapOpensAndTheBackKeyTakes) {
+    const auto model = Model({std::make_shared<ConsumablePack>(Coins, 5),
+                              std::make_shared<Core::Items::UnlimitedPack>(Coins, 60)});
+    auto screen = std::make_shared<RewardScreenModel>(model->Rewards());
+    screen->AutoOpen = false;
+    rewards->StoreAndApply(model, screen);
+    ASSERT_TRUE(loop.StepUntil([&] { return screen->ShowCompletion().IsCompleted(); }, 300));
+    loop.StepFrames(3);
+    auto view = Screen();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->Ready());
+    view->Take();
+    ASSERT_TRUE(loop.StepUntil([&] { return view->Shown(); }, 10));
+    // Two kinds of one item stay two entries under two anchors.
+    EXPECT_EQ(view->Anchors(), (std::vector<std::string>{"pack_coins-guid", "pack_coins-guid_2"}));
+    PressBack();
+    ASSERT_TRUE(loop.StepUntil([&] { return screen->HideCompletion().IsCompleted(); }, 300));
+    EXPECT_EQ(Held(), 5);
+}
+
+TEST_F(RewardScreenTest, AutoTakePagesThroughAndCloses) {
+    auto first = Model({std::make_shared<ConsumablePack>(Coins, 5)});
+    first->Rewards()[0]->EnsureSettings().Group = "a";
+    auto second = Model({std::make_shared<ConsumablePack>(Coins, 7)});
+    const auto model = std::make_shared<Core::Rewards::RewardModel>(
+        std::vector<std::shared_ptr<Core::Rewards::Reward>>{first->Rewards()[0], second->Rewards()[0]},
+        "win");
+    auto screen = std::make_shared<RewardScreenModel>(model->Rewards());
+    screen->AutoTake = true;
+    ASSERT_EQ(screen->Pages().size(), 2u);
+    rewards->StoreAndApply(model, screen);
+    ASSERT_TRUE(loop.StepUntil([&] { return screen->HideCompletion().IsCompleted(); }, 600));
+    EXPECT_EQ(Held(), 12);
+}
+
+}  // namespace

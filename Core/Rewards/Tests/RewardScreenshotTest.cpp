@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/Events/EventDispatcher.h"
+#include "Core/Interface/ActionQueue/IActionQueue.h"
+#include "Core/Interface/Localization/ILocalizationManager.h"
+#include "Core/Items/AbstractItemProvider.h"
+#include "Core/Items/ConsumablePack.h"
+#include "Core/Items/ItemManager.h"
+#include "Core/Rewards/RewardManager.h"
+#include "Core/Rewards/RewardScreen.h"
+#include "Core/Rewards/RewardTemplates.h"
+#include "Core/Testing/MemoryProfile.h"
+#include "Core/UI/AnchorManager.h"
+#include "Core/UI/Tests/WindowTesting.h"
+#include "Engine/Host/EngineHost.h"
+#include "Engine/Testing/ScreenshotFrame.h"
+#include "Engine/UI/Canvas.h"
+
+namespace {
+
+using Core::Interface::Items::ItemReference;
+using Engine::Render::Rgba8;
+using Engine::Testing::Frame;
+using Engine::Testing::Near;
+
+const ItemReference Coins("coins-guid", "coins");
+
+class Texts final : public Core::Interface::Localization::ILocalizationManager {
+public:
+    Core::Interface::Localization::Locale Locale() const override {
+        return Core::Interface::Localization::Locale::EN;
+    }
+    void AddLocalizable(std::shared_ptr<Core::Interface::Localization::ILocalizable>) override {}
+    void RemoveLocalizable(const std::shared_ptr<Core::Interface::Localization::ILocalizable>&) override {}
+    std::string Localize(const std::string& key,
+                         const std::vector<Core::Interface::Localization::LocalizationParameter>&) override {
+        return key == "rewardScreen.header" ? "Your reward" : "Take";
+    }
+    Engine::Tasks::Task<> Register(
+        std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>) override {
+        return Engine::Tasks::CompletedTask();
+    }
+    void Unregister(const std::string&) override {}
+    void Unregister(const std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>&) override {}
+};
+
+class CoinsProvider final : public Core::Items::AbstractItemProvider {
+public:
+    std::shared_ptr<Core::Items::ItemProfile> Profile() override { return profile; }
+    std::vector<ItemReference> Items() const override { return {Coins}; }
+    std::string Name() const override { return "CoinsProvider"; }
+    std::shared_ptr<Core::Items::ItemProfile> profile = std::make_shared<Core::Items::ItemProfile>();
+};
+
+class NoQueue final : public Core::Interface::ActionQueue::IActionQueue {
+public:
+    void Enqueue(const std::string&, std::shared_ptr<Core::Interface::ActionQueue::IQueueAction>) override {}
+    void Execute(const std::string&, std::shared_ptr<Core::Interface::ActionQueue::IQueueAction>) override {}
+};
+
+class RewardScreenshotTest : public ::testing::Test, public WindowTesting::WindowFixture {
+protected:
+    RewardScreenshotTest() {
+        container->Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(
+            std::make_shared<Texts>());
+        Core::Rewards::RewardTemplates::Register();
+        items->SetDispatcher(std::make_shared<Core::Events::EventDispatcher>());
+        items->Register(std::make_shared<CoinsProvider>());
+        rewards->Set(std::make_shared<Core::Testing::MemoryProfile>(), items, std::make_shared<NoQueue>(),
+                     windows);
+        rewards->Initialize();
+        queue->Prepare();
+        queue->Execute();
+    }
+    ~RewardScreenshotTest() override {
+        rewards->Dispose();
+        Core::UI::AnchorManager::ClearAll();
+    }
+
+    std::shared_ptr<Core::Items::ItemManager> items = std::make_shared<Core::Items::ItemManager>();
+    std::shared_ptr<Core::Rewards::RewardManager> rewards = std::make_shared<Core::Rewards::RewardManager>();
+};
+
+TEST_F(RewardScreenshotTest, TheRewardScreenDrawsOneCoinEntryOverTheLevel) {
+    auto host = Engine::Testing::CreateHiddenHost();
+    ASSERT_FALSE(host->Headless());
+    for (auto& layer : {canvas, overlay}) {
+        auto scaler = layer->GetGameObject()->AddComponent<Engine::UI::CanvasScaler>();
+        scaler->SetReferenceResolution({1080.f, 1920.f});
+        scaler->SetMatchWidthOrHeight(0.f);
+    }
+    // The level behind the screen.
+    auto backdrop = Engine::Testing::FillScreen("Level", canvas->GetGameObject(), "#3D8BFF");
+
+    auto reward = std::make_shared<Core::Rewards::Reward>(
+        Core::Rewards::Reward::Entries_t{std::make_shared<Core::Rewards::RewardEntry>(
+            std::make_shared<Core::Rewards::RewardItem>(
+                std::make_shared<Core::Items::ConsumablePack>(Coins, 250)),
+            nullptr)});
+    auto model = std::make_shared<Core::Rewards::RewardModel>(Core::Interface::Items::TransactionType::Game,
+                                                              "payload", reward, "level_win");
+    auto screen = std::make_shared<Core::Rewards::RewardScreenModel>(model->Rewards());
+    screen->Header = "rewardScreen.header";
+    screen->Footer = "rewardScreen.action";
+    rewards->StoreAndApply(model, screen);
+    auto view = [&]() -> std::shared_ptr<Core::Rewards::RewardScreen> {
+        auto all = Views<Core::Rewards::RewardScreen>();
+        return all.empty() ? nullptr : all.front();
+    };
+    for (int i = 0; i < 600 && !(view() && view()->Shown()); ++i) host->Step();
+    ASSERT_TRUE(view() && view()->Shown());
+    for (int i = 0; i < 5; ++i) host->Step();
+
+    Frame shot = Engine::Testing::Capture(*host, "reward-screen.png");
+    ASSERT_TRUE(host->ScreenshotWritten());
+    ASSERT_TRUE(shot.Valid());
+    // 540 x 960: the panel spans 50..490 across and 255..705 down, its title band the top 80 px.
+    EXPECT_TRUE(Near(shot.At(20, 100), Rgba8{25, 41, 97, 255})) << "the veil dims the level";
+    EXPECT_TRUE(Near(shot.At(70, 270), Rgba8::FromHex("#5A4FCF"))) << "the title band";
+    EXPECT_TRUE(Near(shot.At(70, 500), Rgba8::FromHex("#FFFFFF"), 20)) << "the panel";
+    EXPECT_TRUE(Near(shot.At(270, 430), Rgba8::FromHex("#FFC83D"), 20)) << "the coin entry's icon";
+    EXPECT_TRUE(Near(shot.At(180, 645), Rgba8::FromHex("#3DC25B"))) << "the take button";
+
+    view()->Take();
+    for (int i = 0; i < 600 && !screen->HideCompletion().IsCompleted(); ++i) host->Step();
+    EXPECT_EQ(items->Get<Core::Items::ConsumablePack>(Coins)->Amount(), 250);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include "Game/Lives/LivesRestoreManager.h"
+
+#include <stdexcept>
+
+#include "Core/Common/Time/Time.h"
+#include "Core/UI/NoticeController.h"
+#include "Core/UI/TextNoticeModel.h"
+#include "Core/UI/WindowManager.h"
+#include "Engine/Container/Injector.h"
+#include "Engine/Tasks/OperationCanceledException.h"
+#include "Game/Interface/Bank/IBankManager.h"
+#include "Game/Lives/LivesManager.h"
+
+namespace Game::Lives {
+
+using Game::Interface::Lives::LivesRestoreResult;
+
+void LivesRestoreManager::Inject(Engine::Container::Injector& injector) {
+    Set(injector.Get<LivesManager>(), injector.TryGet<Game::Interface::Bank::IBankManager>(),
+        injector.TryGet<Core::UI::WindowManager>(), injector.TryGet<Core::UI::NoticeController>());
+}
+
+void LivesRestoreManager::Set(std::shared_ptr<LivesManager> lives,
+                              std::shared_ptr<Game::Interface::Bank::IBankManager> bank,
+                              std::shared_ptr<Core::UI::WindowManager> windows,
+                              std::shared_ptr<Core::UI::NoticeController> notices) {
+    _lives = std::move(lives);
+    _bank = std::move(bank);
+    _windows = std::move(windows);
+    _notices = std::move(notices);
+}
+
+void LivesRestoreManager::ShowWindow(const std::shared_ptr<LivesRestoreWindowModel>& model) {
+    if (_windowPresenter) {
+        _windowPresenter(model);
+    } else if (_windows) {
+        _windows->Show(model);
+    } else {
+        throw std::logic_error("[LivesRestore] No window manager to show the restore window");
+    }
+}
+
+void LivesRestoreManager::ShowNotice(const std::shared_ptr<Core::UI::NoticeModel>& model) {
+    if (_noticePresenter) {
+        _noticePresenter(model);
+    } else if (_notices) {
+        _notices->Show(model);
+    }
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
+Engine::Tasks::Task<> LivesRestoreManager::TryRestoreLivesAsync(std::string placement, std::string source) {
+    auto self = shared_from_this();
+    if (_lives->HasUnlimitedLives()) {
+        const auto remaining = Core::Common::Time::Format(_lives->GetInfiniteTime(),
+                                                          Core::Common::TimeFormat::d_h_m_s_short, " ");
+        ShowNotice(
+            std::make_shared<Core::UI::TextNoticeModel>(Core::Interface::Localization::LocalizationText(
+                InfiniteLivesNotice, std::vector<std::string>{remaining})));
+        co_return;
+    }
+    if (_lives->MissingLives() == 0) {
+        ShowNotice(std::make_shared<Core::UI::TextNoticeModel>(
+            Core::Interface::Localization::LocalizationText(FullLivesNotice)));
+        co_return;
+    }
+    while (!_lives->HasUnlimitedLives() && _lives->MissingLives() >= 1) {
+        auto model = std::make_shared<LivesRestoreWindowModel>(placement, false);
+        ShowWindow(model);
+        co_await model->HideCompletion();
+        const auto result = model->Result();
+        if (result == LivesRestoreResult::Cancel) co_return;
+        if (result == LivesRestoreResult::Failure) {
+            if (!_bank) co_return;
+            auto shop = _bank->Show(source, Game::Interface::Bank::BankReason::Moar,
+                                    Game::Interface::Bank::BankOption::ShowClose);
+            if (shop) co_await shop->HideCompletion();
+            continue;
+        }
+        // The restored lives come with the reward screen's closing: look again only then.
+        if (const auto& screen = model->RestoreScreen()) co_await screen->HideInitiation();
+    }
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
+Engine::Tasks::Task<LivesRestoreResult> LivesRestoreManager::ShowRestoreWindowAsync(std::string source,
+                                                                                    bool silent) {
+    auto self = shared_from_this();
+    auto model = std::make_shared<LivesRestoreWindowModel>(source, silent);
+    ShowWindow(model);
+    co_await model->HideCompletion();
+    co_return model->Result();
+}
+
+}  // namespace Game::Lives

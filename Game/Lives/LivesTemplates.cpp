@@ -1,0 +1,119 @@
+#include "Game/Lives/LivesTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/ClickHandler.h"
+#include "Core/UI/TemplateShapes.h"
+#include "Core/UI/UIContainer.h"
+#include "Core/UI/UIVeil.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Game/Lives/LivesRestoreWindow.h"
+
+namespace Game::Lives {
+
+namespace {
+
+using Core::UI::TemplateShapes::Hex;
+using Core::UI::TemplateShapes::Place;
+using Core::UI::TemplateShapes::Shape;
+using Engine::Scene::Color;
+using Engine::Scene::GameObject;
+using Engine::Scene::Vec2;
+
+std::shared_ptr<Engine::UI::Text> Text(const std::shared_ptr<GameObject>& parent, const std::string& name,
+                                       Vec2 position, Vec2 size, int fontSize, Color color,
+                                       const std::string& key = {}) {
+    auto object = Place(name, parent, {0.5f, 0.5f}, position, size);
+    auto text = object->AddComponent<Engine::UI::Text>();
+    text->SetFontSize(fontSize);
+    text->SetFontStyle(Engine::Render::FontStyle::Bold);
+    text->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
+    text->SetColor(color);
+    text->SetAutoSize(true, fontSize * 2 / 3, fontSize);
+    text->SetRaycastTarget(false);
+    if (!key.empty()) {
+        auto locale = object->AddComponent<Core::Localization::LocalizationModule>();
+        locale->SetTarget(text);
+        locale->SetKey(key);
+    }
+    return text;
+}
+
+std::shared_ptr<GameObject> BuildRestoreWindow() {
+    auto root = Place("LivesRestoreWindow", nullptr, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto veilObject = Place("Veil", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto veilImage = Shape(veilObject, Hex("#10113ACC"), 0.f, true);
+    auto veilButton = veilObject->AddComponent<Engine::UI::Button>();
+    veilButton->SetTransition(Engine::UI::SelectableTransition::None);
+    auto veil = veilObject->AddComponent<Core::UI::UIVeil>();
+    veil->SetViews(veilButton, veilImage);
+    veilImage->SetColor(Color::Clear());
+
+    auto content = Place("Root", root, {0.5f, 0.5f}, {0.f, 0.f}, {880.f, 900.f});
+    auto shadow = Place("Shadow", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, -8.f}, {24.f, 24.f});
+    Shape(shadow, Hex("#00000040"), 48.f);
+    auto panel = Place("Panel", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    Shape(panel, Hex("#FFFFFFF5"), 36.f, true);
+    auto band = Place("TitleBand", panel, {0.f, 1.f}, {1.f, 1.f}, {0.f, -80.f}, {0.f, 160.f});
+    Shape(band, Hex("#5A4FCF"), 36.f);
+    auto title = Text(band, "Title", {0.f, 0.f}, {640.f, 120.f}, 72, Color::White(), "livesRestore.title");
+    title->SetOutline(Hex("#1E1F4A"), 4.f);
+
+    auto closeObject = Place("Close", band, {1.f, 0.5f}, {-70.f, 0.f}, {96.f, 96.f});
+    auto closeFace = Shape(closeObject, Hex("#FF4D6D"), 48.f, true);
+    auto closeButton = closeObject->AddComponent<Engine::UI::Button>();
+    closeButton->SetTargetGraphic(closeFace);
+    Text(closeObject, "Cross", {0.f, 0.f}, {96.f, 96.f}, 56, Color::White())->SetText("X");
+    auto close = closeObject->AddComponent<Core::UI::ClickHandler>();
+    close->Bind(closeButton);
+
+    // A heart of lives (the danger colour) holding the current count, "+N" beside it.
+    LivesRestoreViews views;
+    auto heart = Place("Lives", panel, {0.5f, 0.5f}, {-120.f, 130.f}, {220.f, 220.f});
+    Shape(heart, Hex("#FF4D6D"), 110.f);
+    views.currentCount = Text(heart, "Current", {0.f, 0.f}, {200.f, 140.f}, 96, Color::White());
+    views.restoreCount = Text(panel, "Restore", {150.f, 130.f}, {240.f, 140.f}, 96, Hex("#2A2A40"));
+    Text(panel, "Next", {0.f, -40.f}, {600.f, 60.f}, 34, Hex("#6B6F8A"), "livesRestore.next");
+    views.timer = Text(panel, "Timer", {0.f, -100.f}, {300.f, 70.f}, 44, Hex("#2A2A40"));
+
+    auto buttonObject = Place("Restore", panel, {0.5f, 0.f}, {0.f, 120.f}, {460.f, 128.f});
+    auto edge = Place("Edge", buttonObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, -6.f}, {0.f, 0.f});
+    Shape(edge, Hex("#2E9A47"), 28.f);
+    auto faceObject = Place("Face", buttonObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    views.buttonFace = Shape(faceObject, Hex("#3DC25B"), 28.f, true);
+    auto button = buttonObject->AddComponent<Engine::UI::Button>();
+    button->SetTargetGraphic(views.buttonFace);
+    // The price in hard currency: a gem disc and the amount.
+    auto gem = Place("Gem", buttonObject, {0.5f, 0.5f}, {-90.f, 0.f}, {80.f, 80.f});
+    Shape(gem, Hex("#37D0FF"), 40.f);
+    views.restorePrice = Text(buttonObject, "Price", {50.f, 0.f}, {200.f, 100.f}, 56, Color::White());
+
+    root->AddComponent<Core::UI::UIContainer>()->SetParts(content->GetRectTransform(), veil, nullptr, close);
+    auto window = root->AddComponent<LivesRestoreWindow>();
+    window->SetViews(views);
+    std::weak_ptr<LivesRestoreWindow> weak = window;
+    button->OnClick().AddListener([weak] {
+        if (auto held = weak.lock(); held && Engine::Scene::IsAlive(held)) held->RestoreLives();
+    });
+    return root;
+}
+
+}  // namespace
+
+void LivesTemplates::Register() {
+    Engine::Scene::TemplateRegistry::Instance().Register(LivesRestoreWindowModel::Template,
+                                                         &BuildRestoreWindow);
+}
+
+void LivesTemplates::Unregister() {
+    Engine::Scene::TemplateRegistry::Instance().Unregister(LivesRestoreWindowModel::Template);
+}
+
+}  // namespace Game::Lives

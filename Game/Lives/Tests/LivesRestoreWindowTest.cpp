@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/Analytics/QAN.h"
+#include "Core/Events/EventHandler.h"
+#include "Core/Events/HandlerClass.h"
+#include "Core/Interface/ActionQueue/IActionQueue.h"
+#include "Core/Interface/Localization/ILocalizationManager.h"
+#include "Core/Items/AbstractItemProvider.h"
+#include "Core/Items/ConsumablePack.h"
+#include "Core/Items/ItemManager.h"
+#include "Core/Items/RechargeManager.h"
+#include "Core/Items/RechargeableProfile.h"
+#include "Core/Items/Transaction.h"
+#include "Core/Rewards/RewardManager.h"
+#include "Core/Rewards/RewardScreen.h"
+#include "Core/Rewards/RewardTemplates.h"
+#include "Core/Testing/MemoryProfile.h"
+#include "Core/UI/Tests/WindowTesting.h"
+#include "Engine/Host/EngineHost.h"
+#include "Engine/Sdk/AnalyticsSdk.h"
+#include "Engine/Testing/ScreenshotFrame.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Text.h"
+#include "Game/Lives/LivesConfig.h"
+#include "Game/Lives/LivesManager.h"
+#include "Game/Lives/LivesProvider.h"
+#include "Game/Lives/LivesRestoreManager.h"
+#include "Game/Lives/LivesRestoreWindow.h"
+#include "Game/Lives/LivesTemplates.h"
+
+namespace {
+
+using Core::Interface::Items::ItemReference;
+using Core::Items::ConsumablePack;
+using Engine::Render::Rgba8;
+using Engine::Testing::Near;
+
+const ItemReference Lives("lives-guid", "lives");
+const ItemReference Gems("gems-guid", "gems");
+
+class GemsProvider final : public Core::Items::AbstractItemProvider {
+public:
+    std::shared_ptr<Core::Items::ItemProfile> Profile() override { return profile; }
+    std::vector<ItemReference> Items() const override { return {Gems}; }
+    std::string Name() const override { return "GemsProvider"; }
+    std::shared_ptr<Core::Items::ItemProfile> profile = std::make_shared<Core::Items::ItemProfile>();
+};
+
+class NoQueue final : public Core::Interface::ActionQueue::IActionQueue {
+public:
+    void Enqueue(const std::string&, std::shared_ptr<Core::Interface::ActionQueue::IQueueAction>) override {}
+    void Execute(const std::string&, std::shared_ptr<Core::Interface::ActionQueue::IQueueAction>) override {}
+};
+
+class Texts final : public Core::Interface::Localization::ILocalizationManager {
+public:
+    Core::Interface::Localization::Locale Locale() const override {
+        return Core::Interface::Localization::Locale::EN;
+    }
+    void AddLocalizable(std::shared_ptr<Core::Interface::Localization::ILocalizable>) override {}
+    void RemoveLocalizable(const std::shared_ptr<Core::Interface::Localization::ILocalizable>&) override {}
+    std::string Localize(const std::string& key,
+                         const std::vector<Core::Interface::Localization::LocalizationParameter>&) override {
+        return key == "livesRestore.title" ? "Out of lives?" : "Next life in";
+    }
+    Engine::Tasks::Task<> Register(
+        std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>) override {
+        return Engine::Tasks::CompletedTask();
+    }
+    void Unregister(const std::string&) override {}
+    void Unregister(const std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>&) override {}
+};
+
+class LivesRestoreWindowTest : public ::testing::Test, public WindowTesting::WindowFixture {
+protected:
+    LivesRestoreWindowTest() {
+        container->Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(
+            std::make_shared<Texts>());
+        Game::Lives::LivesTemplates::Register();
+        Core::Rewards::RewardTemplates::Register();
+        config->Items = {Lives};
+        config->Rechargeables = {Core::Items::RechargeableConfig{Lives, 1800, 5}};
+        config->Lives = Lives;
+        config->Price = ConsumablePack(Gems, 20);
+        items->SetDispatcher(dispatcher);
+        provider->Set(profile, config, recharge);
+        items->Register(provider);
+        items->Register(gems);
+        recharge->Set(profile, {}, dispatcher, items);
+        rewards->Set(profile, items, std::make_shared<NoQueue>(), windows);
+        rewards->Initialize();
+        qan->SetSdk(sdk);
+        lives->Set(items, recharge, rewards, config, nullptr, qan);
+        provider->OnProfileLoaded();
+        lives->Initialize();
+        container->Bind<Game::Lives::LivesManager>().FromInstance(lives);
+        restore->Set(lives, nullptr, windows);
+        queue->Prepare();
+        queue->Execute();
+    }
+    ~LivesRestoreWindowTest() override {
+        lives->Dispose();
+        rewards->Dispose();
+        recharge->Dispose();
+    }
+
+    void Give(Core::Interface::Items::PackPtr pack) {
+        ASSERT_TRUE(items->Apply(std::make_shared<Core::Items::Transaction>(
+            Core::Interface::Items::TransactionType::Free, std::move(pack), "test")));
+    }
+    std::shared_ptr<Game::Lives::LivesRestoreWindow> Window() {
+        auto all = Views<Game::Lives::LivesRestoreWindow>();
+        return all.empty() ? nullptr : all.front();
+    }
+
+    std::shared_ptr<Core::Testing::MemoryProfile> profile = std::make_shared<Core::Testing::MemoryProfile>();
+    std::shared_ptr<Game::Lives::LivesConfig> config = std::make_shared<Game::Lives::LivesConfig>();
+    std::shared_ptr<Core::Items::ItemManager> items = std::make_shared<Core::Items::ItemManager>();
+    std::shared_ptr<Core::Items::RechargeManager> recharge = std::make_shared<Core::Items::RechargeManager>();
+    std::shared_ptr<Game::Lives::LivesProvider> provider = std::make_shared<Game::Lives::LivesProvider>();
+    std::shared_ptr<GemsProvider> gems = std::make_shared<GemsProvider>();
+    std::shared_ptr<Core::Rewards::RewardManager> rewards = std::make_shared<Core::Rewards::RewardManager>();
+    std::shared_ptr<Engine::Sdk::AnalyticsSdk> sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    std::shared_ptr<Core::Analytics::QAN> qan = std::make_shared<Core::Analytics::QAN>();
+    std::shared_ptr<Game::Lives::LivesManager> lives = std::make_shared<Game::Lives::LivesManager>();
+    std::shared_ptr<Game::Lives::LivesRestoreManager> restore =
+        std::make_shared<Game::Lives::LivesRestoreManager>();
+};
+
+TEST_F(LivesRestoreWindowTest, TheWindowShowsTheOfferRefreshesOnALifeAndDrawsWhereTheLayoutPutsIt) {
+    auto host = Engine::Testing::CreateHiddenHost();
+    ASSERT_FALSE(host->Headless());
+    for (auto& layer : {canvas, overlay}) {
+        auto scaler = layer->GetGameObject()->AddComponent<Engine::UI::CanvasScaler>();
+        scaler->SetReferenceResolution({1080.f, 1920.f});
+        scaler->SetMatchWidthOrHeight(0.f);
+    }
+    auto backdrop = Engine::Testing::FillScreen("Level", canvas->GetGameObject(), "#3D8BFF");
+    Give(std::make_shared<ConsumablePack>(Lives, 1));
+    Give(std::make_shared<ConsumablePack>(Gems, 200));
+
+    auto flow = restore->TryRestoreLivesAsync("widget", "restore_lives_meta");
+    for (int i = 0; i < 600 && !Window(); ++i) host->Step();
+    auto window = Window();
+    ASSERT_NE(window, nullptr);
+    for (int i = 0; i < 30; ++i) host->Step();
+    EXPECT_EQ(window->Views().currentCount->GetText(), "1");
+    EXPECT_EQ(window->Views().restoreCount->GetText(), "+4");
+    EXPECT_EQ(window->Views().restorePrice->GetText(), "80");
+    EXPECT_EQ(sdk->EventsNamed("lives_restore_display").size(), 1u);
+
+    auto shot = Engine::Testing::Capture(*host, "lives-restore-window.png");
+    ASSERT_TRUE(host->ScreenshotWritten());
+    ASSERT_TRUE(shot.Valid());
+    // 540 x 960: the panel spans 50..490 across and 255..705 down.
+    EXPECT_TRUE(Near(shot.At(20, 100), Rgba8{25, 41, 97, 255})) << "the veil dims the level";
+    EXPECT_TRUE(Near(shot.At(70, 270), Rgba8::FromHex("#5A4FCF"))) << "the title band";
+    EXPECT_TRUE(Near(shot.At(180, 415), Rgba8::FromHex("#FF4D6D"), 20)) << "the lives heart";
+    EXPECT_TRUE(Near(shot.At(190, 645), Rgba8::FromHex("#3DC25B"))) << "the restore button";
+
+    // A life regenerates while the window is open.
+    Give(std::make_shared<ConsumablePack>(Lives, 1));
+    EXPECT_EQ(window->Views().currentCount->GetText(), "2");
+    EXPECT_EQ(window->Views().restorePrice->GetText(), "60");
+    EXPECT_EQ(sdk->EventsNamed("lives_restore_display").size(), 2u);
+
+    window->RestoreLives();
+    for (int i = 0; i < 600 && !flow.IsCompleted(); ++i) {
+        host->Step();
+        // The reward screen of the restore: taken as soon as it shows.
+        for (auto& screen : Views<Core::Rewards::RewardScreen>())
+            if (screen->Shown()) screen->Take();
+    }
+    EXPECT_TRUE(flow.IsCompleted());
+    EXPECT_EQ(lives->CurrentLives(), 5);
+    EXPECT_EQ(items->Get<ConsumablePack>(Gems)->Amount(), 140);
+}
+
+}  // namespace
