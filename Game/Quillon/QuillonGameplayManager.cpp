@@ -43,10 +43,6 @@ using Game::Interface::Quillon::IMovingMechanic;
 
 namespace {
 
-bool IsSuicideBot(const BotMechanic& bot) {
-    return !bot.Config() || bot.Config()->CollisionType == BotCollisionType::Suicide;
-}
-
 // Where a mover stands between its two cells.
 Engine::Scene::Vec2 PointOf(const IMovingMechanic& mover) {
     const float t = std::clamp(mover.MoveProgress(), 0.f, 1.f);
@@ -335,7 +331,7 @@ void QuillonGameplayManager::OnGameTick(float delta) {
         bool killed = false;
         for (std::size_t i = 0; i < list.size();) {
             auto bot = std::dynamic_pointer_cast<BotMechanic>(list[i]);
-            if (bot && IsSuicideBot(*bot) && bot->Position() == killer->Position()) {
+            if (bot && MechanicBoard::IsSuicide(*bot) && bot->Position() == killer->Position()) {
                 _board->KillBot(bot);
                 forget(list[i]);
                 list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
@@ -363,7 +359,8 @@ void QuillonGameplayManager::OnGameTick(float delta) {
             const Vec2Int playerCell = player->Position();
             for (std::size_t i = 0; i < list.size();) {
                 auto* bot = dynamic_cast<BotMechanic*>(list[i].get());
-                if (bot && IsSuicideBot(*bot) && std::abs(bot->Position().x - playerCell.x) <= 2 &&
+                if (bot && MechanicBoard::IsSuicide(*bot) &&
+                    std::abs(bot->Position().x - playerCell.x) <= 2 &&
                     std::abs(bot->Position().y - playerCell.y) <= 2) {
                     const auto botPoint = PointOf(*bot);
                     const float dx = botPoint.x - playerPoint.x;
