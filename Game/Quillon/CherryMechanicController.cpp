@@ -1,5 +1,8 @@
 #include "Game/Quillon/CherryMechanicController.h"
 
+#include "Core/Events/EventDispatcher.h"
+#include "Game/Quillon/CherryEvent.h"
+
 namespace Game::Quillon {
 
 using Game::Interface::Quillon::CellMechanicProperty;
@@ -34,7 +37,10 @@ void CherryMechanicController::Tick(const std::shared_ptr<CherryMechanic>& cherr
     const bool reached =
         playerPosition == held->Position || (cell && cell->HasMechanic(CellMechanicProperty::Paint));
     if (!reached) return;
-    _onCollected.Invoke(held->Position);
+    const Engine::Scene::Vec2Int position = held->Position;
+    _onCollected.Invoke(position);
+    if (auto dispatcher = _dispatcher.lock())
+        dispatcher->Dispatch(CherryEvent(CherryEvent::COLLECTED, position));
     if (cell) cell->RemoveMechanic(held);
     if (auto spawner = held->Spawner()) spawner->Reset();
 }

@@ -19,6 +19,8 @@
 #include "Engine/Runtime/TestLoop.h"
 #include "Game/Quillon/BoosterEvent.h"
 #include "Game/Quillon/BotKilledEvent.h"
+#include "Game/Quillon/CherryEvent.h"
+#include "Game/Quillon/CherryGoalController.h"
 #include "Game/Quillon/CoreGameplayEvent.h"
 #include "Game/Quillon/EnemiesKilledGoal.h"
 #include "Game/Quillon/FillEvent.h"
@@ -197,6 +199,22 @@ TEST(GoalsManagerTest, BoostersCountForTheGoalsOfTheirKind) {
         BoosterEvent(BoosterEvent::ACTIVATED, std::make_shared<PaintBucketMechanic>(2), {1, 0}));
     EXPECT_EQ((goals.Controller<CountingGoalController<PaintBucketGoal>>(0)->Counter()), 1);
     EXPECT_EQ((goals.Controller<CountingGoalController<SpeedUpGoal>>(1)->Counter()), 0);
+}
+
+// The piece's pick-ups count once each up to the target; the spawner reads that target.
+TEST(GoalsManagerTest, CherriesCountForTheCherryGoalUpToItsTarget) {
+    Goals goals({Goal<CherryGoal>(2), Goal<EnemiesKilledGoal>(1)});
+    auto cherries = goals.Controller<CherryGoalController>(0);
+    ASSERT_NE(cherries, nullptr);
+    EXPECT_EQ(cherries->ConfigId(), "CherryGoalDescriptor");
+    const Game::Interface::Quillon::ICountableGoal& target = *cherries;
+    EXPECT_EQ(target.Count(), 2);
+    for (int i = 0; i < 3; ++i) goals.dispatcher->Dispatch(CherryEvent(CherryEvent::COLLECTED, {i, 0}));
+    EXPECT_EQ(cherries->Counter(), 2);
+    EXPECT_EQ(goals.Controller<EnemiesKilledGoalController>(1)->Counter(), 0);
+    EXPECT_EQ(goals.recorder->progress, 2);
+    goals.loop.StepFrames(3);
+    EXPECT_EQ(goals.recorder->events, std::vector<std::string>{"COMPLETED"});
 }
 
 TEST(GoalsManagerTest, TheFillGoalGoesBackAndForthWhileAnotherGoalIsOpen) {
