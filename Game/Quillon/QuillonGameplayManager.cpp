@@ -30,6 +30,9 @@
 #include "Game/Quillon/GoalEvent.h"
 #include "Game/Quillon/IMechanicClickController.h"
 #include "Game/Quillon/LevelData.h"
+#include "Game/Quillon/MechanicModelFactory.h"
+#include "Game/Quillon/MechanicSpot.h"
+#include "Game/Quillon/MechanicSuckers.h"
 #include "Game/Quillon/PaintMechanic.h"
 #include "Game/Quillon/PlayerMechanic.h"
 #include "Game/Quillon/WaitStartGameRestriction.h"
@@ -151,16 +154,20 @@ void QuillonGameplayManager::InitBoard() {
     auto& context = *_services.context;
     const auto level = context.GetLevelData();
     const Vec2Int origin = context.GetBoardBounds().Position.XY();
+    std::vector<MechanicSpot<>> spots;
     for (const auto& data : level->Mechanics) {
         if (!data) continue;
-        auto mechanic = _services.models.Create(*data);
+        auto mechanic = data->ToCellMechanic();
         if (!mechanic) {
             throw std::runtime_error(fmt::format("The stored mechanic at ({}, {}) makes no board mechanic",
                                                  data->Position.x, data->Position.y));
         }
         if (auto* controller = GetMechanicController(mechanic.get())) controller->SetupMechanic(mechanic);
-        PlaceMechanic(mechanic, data->Position - origin);
+        const Vec2Int position = data->Position - origin;
+        PlaceMechanic(mechanic, position);
+        spots.emplace_back(position, std::move(mechanic));
     }
+    MechanicSuckers::Apply(spots, *context.Grid());
 }
 
 void QuillonGameplayManager::PlaceMechanic(const CellMechanicPtr& mechanic, Vec2Int position) {
@@ -183,7 +190,7 @@ void QuillonGameplayManager::InitExternalMechanics(Vec2Int origin) {
     for (std::size_t i = 0; i < level->ExternalMechanics.size(); ++i) {
         const auto& data = level->ExternalMechanics[i];
         auto model =
-            data ? _services.models.CreateExternal(*data, origin) : MechanicModelFactory::ExternalModel{};
+            data ? MechanicModelFactory::CreateExternal(*data) : MechanicModelFactory::ExternalModel{};
         if (!model.external) {
             throw std::runtime_error(fmt::format("External mechanic {} cannot create model of type {}",
                                                  fmt::format("ExternalMechanics[{}]", i),
@@ -191,6 +198,7 @@ void QuillonGameplayManager::InitExternalMechanics(Vec2Int origin) {
         }
         if (auto* controller = GetMechanicController(model.mechanic.get()))
             controller->SetupMechanic(model.mechanic);
+        MechanicModelFactory::MoveOntoBoard(*model.external, origin);
         context.AddExternalMechanic(model.external);
     }
 }
