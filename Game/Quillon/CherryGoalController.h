@@ -3,14 +3,15 @@
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
 #include "Engine/Scene/Math.h"
+#include "Game/Quillon/CellMechanicGoalController.h"
 #include "Game/Quillon/CherryEvent.h"
 #include "Game/Quillon/CherryGoal.h"
-#include "Game/Quillon/CountingGoalController.h"
+#include "Game/Quillon/CherryMechanic.h"
 
 namespace Game::Quillon {
 
 // Every collected cherry counts, at its cell.
-class CherryGoalController final : public CountingGoalController<CherryGoal>,
+class CherryGoalController final : public CellMechanicGoalController<CherryMechanic, CherryGoal>,
                                    public Core::Events::HandlesEvents<CherryGoalController> {
 public:
     static void DeclareHandlers(Core::Events::HandlerTable<CherryGoalController>& t) {

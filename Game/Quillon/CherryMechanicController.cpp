@@ -1,12 +1,17 @@
 #include "Game/Quillon/CherryMechanicController.h"
 
 #include "Core/Events/EventDispatcher.h"
+#include "Engine/Container/Injector.h"
 #include "Game/Quillon/CherryEvent.h"
 
 namespace Game::Quillon {
 
 using Game::Interface::Quillon::CellMechanicProperty;
 using Game::Interface::Quillon::IExternalBoardMechanic;
+
+void CherryMechanicController::Inject(Engine::Container::Injector& injector) {
+    _dispatcher = injector.TryGet<Core::Events::EventDispatcher>();
+}
 
 std::shared_ptr<CherrySpawner> CherryMechanicController::FindSpawner(
     const std::vector<std::shared_ptr<IExternalBoardMechanic>>& externals) {

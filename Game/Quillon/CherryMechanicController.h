@@ -12,6 +12,9 @@
 namespace Core::Events {
 class EventDispatcher;
 }
+namespace Engine::Container {
+class Injector;
+}
 
 namespace Game::Quillon {
 
@@ -22,6 +25,8 @@ public:
     // "CherryEvent.COLLECTED" for every cherry picked up; without one only OnCollected runs.
     explicit CherryMechanicController(std::weak_ptr<Core::Events::EventDispatcher> dispatcher = {})
         : _dispatcher(std::move(dispatcher)) {}
+    // Made by the level's container: takes the level's dispatcher when it has one.
+    void Inject(Engine::Container::Injector& injector);
 
     // A cherry picked up, with its cell: before "CherryEvent.COLLECTED".
     Engine::Runtime::Signal<Engine::Scene::Vec2Int>& OnCollected() { return _onCollected; }
