@@ -18,6 +18,9 @@ class Injector;
 
 namespace Game::Quillon {
 
+class PlayerMechanic;
+class QuillonGameContext;
+
 // Picks up the cherries the piece reaches or a paint mark covers.
 class CherryMechanicController {
 public:
@@ -25,7 +28,8 @@ public:
     // "CherryEvent.COLLECTED" for every cherry picked up; without one only OnCollected runs.
     explicit CherryMechanicController(std::weak_ptr<Core::Events::EventDispatcher> dispatcher = {})
         : _dispatcher(std::move(dispatcher)) {}
-    // Made by the level's container: takes the level's dispatcher when it has one.
+    // Made by the level's container: takes the level's dispatcher and context when it has
+    // them.
     void Inject(Engine::Container::Injector& injector);
 
     // A cherry picked up, with its cell: before "CherryEvent.COLLECTED".
@@ -40,6 +44,12 @@ public:
     void Tick(const std::shared_ptr<CherryMechanic>& cherry, const IQuillonGrid& grid,
               Engine::Scene::Vec2Int playerPosition);
 
+    // The level's calls, over the injected context: Initialize with its grid and external
+    // mechanics (it also finds the piece); Tick with the piece's cell (a level without a
+    // piece collects only under paint).
+    void Initialize();
+    void Tick(const std::shared_ptr<CherryMechanic>& cherry, float delta);
+
     const std::shared_ptr<CherrySpawner>& Spawner() const { return _cherrySpawner; }
 
     static std::shared_ptr<CherrySpawner> FindSpawner(
@@ -47,6 +57,8 @@ public:
 
 private:
     std::weak_ptr<Core::Events::EventDispatcher> _dispatcher;
+    std::weak_ptr<QuillonGameContext> _context;
+    std::weak_ptr<PlayerMechanic> _piece;
     std::shared_ptr<CherrySpawner> _cherrySpawner;
     Engine::Runtime::Signal<Engine::Scene::Vec2Int> _onCollected;
 };

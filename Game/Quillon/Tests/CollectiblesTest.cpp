@@ -5,11 +5,13 @@
 
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/EventHandler.h"
+#include "Core/Events/EventLayer.h"
 #include "Core/Events/HandlerClass.h"
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Json/Json.h"
+#include "Engine/Container/Injector.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Random/Generator.h"
 #include "Game/Quillon/CherryEvent.h"
@@ -19,12 +21,15 @@
 #include "Game/Quillon/CherrySpawnerData.h"
 #include "Game/Quillon/CoinMechanicController.h"
 #include "Game/Quillon/CoinMechanicData.h"
+#include "Game/Quillon/ControllerBinding.h"
 #include "Game/Quillon/DecorationMechanicData.h"
 #include "Game/Quillon/DecorationMechanicTileData.h"
 #include "Game/Quillon/InvalidLevelException.h"
 #include "Game/Quillon/LevelData.h"
 #include "Game/Quillon/PaintBucketMechanicController.h"
 #include "Game/Quillon/PaintBucketMechanicData.h"
+#include "Game/Quillon/PlayerMechanic.h"
+#include "Game/Quillon/QuillonGameContext.h"
 #include "Game/Quillon/QuillonJsonTypes.h"
 #include "Game/Quillon/SpeedUpGoal.h"
 #include "Game/Quillon/SpeedUpMechanicController.h"
@@ -361,6 +366,7 @@ public:
     static void DeclareHandlers(Core::Events::HandlerTable<CherryRecorder>& t) {
         t.On(CherryEvent::COLLECTED, &CherryRecorder::OnCollected, 0, "CellPosition");
     }
+    void Inject(Engine::Container::Injector&) {}
     void OnCollected(Vec2Int cell) { cells.push_back(cell); }
     std::vector<Vec2Int> cells;
 };
@@ -395,4 +401,32 @@ TEST(Cherries, APickUpIsAnnouncedAtTheCherrysCell) {
     cherries.Tick(grid->Item({0, 1})->GetMechanic<CherryMechanic>(), *grid, {0, 1});
     EXPECT_EQ(collected, 1);
     EXPECT_EQ(recorder->cells.size(), 1u);
+}
+
+// Made and called by the level as its controller of cherries: the piece is found once, and a
+// cherry is picked up when the piece stands on its cell.
+TEST(Cherries, TheLevelsControllerPicksUpWhereThePieceStands) {
+    LevelScene scene(RectangleLevel(0, 0, 2, 0));
+    scene.context->Prepare(1);
+    scene.container->Bind<QuillonGameContext>().FromInstance(scene.context);
+    auto dispatcher = Core::Events::AttachEventLayer(*scene.container);
+    auto recorder = scene.container->Instantiate<CherryRecorder>();
+    const auto grid = scene.context->Grid();
+    auto piece = std::make_shared<PlayerMechanic>(Game::Interface::Quillon::Direction::Right);
+    grid->RequireCell({0, 0})->AddMechanic(piece);
+    auto cherry = std::make_shared<CherryMechanic>();
+    grid->RequireCell({1, 0})->AddMechanic(cherry);
+    auto binding = std::make_shared<ControllerBinding<CherryMechanic, CherryMechanicController>>(
+        scene.container->Instantiate<CherryMechanicController>());
+    binding->Initialize();
+    EXPECT_EQ(cherry->Position, (Vec2Int{1, 0}));
+    binding->Tick(cherry, 0.1f);
+    EXPECT_TRUE(recorder->cells.empty());
+    grid->Item({0, 0})->RemoveMechanic(piece);
+    grid->Item({1, 0})->AddMechanic(piece);
+    piece->SetPosition({1, 0});
+    binding->Tick(cherry, 0.1f);
+    EXPECT_EQ(recorder->cells, (std::vector<Vec2Int>{{1, 0}}));
+    EXPECT_EQ(grid->Item({1, 0})->Mechanics().size(), 1u);
+    scene.container->Teardown();
 }
