@@ -18,6 +18,7 @@
 #include "Game/Interface/Quillon/ICountableGoal.h"
 #include "Game/Quillon/GoalController.h"
 #include "Game/Quillon/GoalProgressEvent.h"
+#include "Game/Quillon/ICountableGoalController.h"
 #include "Game/Quillon/IGoalControllerCheats.h"
 
 namespace Game::Quillon {
@@ -27,6 +28,7 @@ namespace Game::Quillon {
 template <class TGoal>
 class CountingGoalController : public TypedGoalController<TGoal>,
                                public Game::Interface::Quillon::ICountableGoal,
+                               public ICountableGoalController,
                                public IGoalControllerCheats,
                                public Engine::Container::IDisposable {
 public:
@@ -38,7 +40,7 @@ public:
 
     int Counter() const { return _counter; }
     int Target() const { return this->_goal ? this->_goal->Count : 0; }
-    int Remaining() const { return Target() - _counter; }
+    int Remaining() const override { return Target() - _counter; }
     int Count() const override { return Target(); }
     bool IsCompleted() const override { return _counter >= Target(); }
     std::string GetStatus() const override { return fmt::format("{}/{}", _counter, Target()); }
