@@ -6,14 +6,15 @@
 #include "Core/Events/HandlesEvents.h"
 #include "Game/Quillon/BoosterEvent.h"
 #include "Game/Quillon/BoosterMechanic.h"
-#include "Game/Quillon/CountingGoalController.h"
+#include "Game/Quillon/CellMechanicGoalController.h"
 
 namespace Game::Quillon {
 
-// Every activation of a booster of class TBooster (or one derived from it) counts.
+// Every activation of a booster of class TBooster (or one derived from it) counts. Its
+// mechanics are the boosters.
 template <class TBooster, class TGoal>
 class BoosterKindGoalController final
-    : public CountingGoalController<TGoal>,
+    : public CellMechanicGoalController<BoosterMechanic, TGoal>,
       public Core::Events::HandlesEvents<BoosterKindGoalController<TBooster, TGoal>> {
 public:
     static void DeclareHandlers(Core::Events::HandlerTable<BoosterKindGoalController>& t) {

@@ -1,15 +1,22 @@
 #pragma once
 
+#include "Core/Events/HandlerTable.h"
+#include "Core/Events/HandlesEvents.h"
 #include "Engine/Scene/Math.h"
-#include "Game/Quillon/CountableGoalController.h"
+#include "Game/Quillon/CellMechanicGoalController.h"
+#include "Game/Quillon/CherryEvent.h"
+#include "Game/Quillon/CherryGoal.h"
+#include "Game/Quillon/CherryMechanic.h"
 
 namespace Game::Quillon {
 
-// Counts the cherries collected: 1 at the cherry's cell for each "CherryEvent.COLLECTED".
-class CherryGoalController final : public CountableGoalController {
+// Every collected cherry counts, at its cell.
+class CherryGoalController final : public CellMechanicGoalController<CherryMechanic, CherryGoal>,
+                                   public Core::Events::HandlesEvents<CherryGoalController> {
 public:
-    using CountableGoalController::CountableGoalController;
-
+    static void DeclareHandlers(Core::Events::HandlerTable<CherryGoalController>& t) {
+        t.On(CherryEvent::COLLECTED, &CherryGoalController::OnCherryCollected, 0, "CellPosition");
+    }
     void OnCherryCollected(Engine::Scene::Vec2Int cell) { Increment(1, cell); }
 };
 

@@ -1,9 +1,39 @@
 #include "Game/Quillon/CherryMechanicController.h"
 
+#include "Core/Events/EventDispatcher.h"
+#include "Engine/Container/Injector.h"
+#include "Game/Quillon/CherryEvent.h"
+#include "Game/Quillon/PlayerMechanic.h"
+#include "Game/Quillon/QuillonGameContext.h"
+
 namespace Game::Quillon {
 
 using Game::Interface::Quillon::CellMechanicProperty;
 using Game::Interface::Quillon::IExternalBoardMechanic;
+
+void CherryMechanicController::Inject(Engine::Container::Injector& injector) {
+    _dispatcher = injector.TryGet<Core::Events::EventDispatcher>();
+    _context = injector.TryGet<QuillonGameContext>();
+}
+
+void CherryMechanicController::Initialize() {
+    const auto context = _context.lock();
+    if (!context || !context->Grid()) return;
+    _piece.reset();
+    for (const auto& spot : context->Grid()->GetMechanicSpots<PlayerMechanic>()) {
+        _piece = spot.Mechanic;
+        break;
+    }
+    Initialize(*context->Grid(), context->ExternalMechanics());
+}
+
+void CherryMechanicController::Tick(const std::shared_ptr<CherryMechanic>& cherry, float) {
+    const auto context = _context.lock();
+    if (!cherry || !context || !context->Grid()) return;
+    const auto piece = _piece.lock();
+    const auto grid = context->Grid();
+    Tick(cherry, *grid, piece ? piece->Position() : IQuillonGrid::NotFound);
+}
 
 std::shared_ptr<CherrySpawner> CherryMechanicController::FindSpawner(
     const std::vector<std::shared_ptr<IExternalBoardMechanic>>& externals) {
@@ -34,7 +64,10 @@ void CherryMechanicController::Tick(const std::shared_ptr<CherryMechanic>& cherr
     const bool reached =
         playerPosition == held->Position || (cell && cell->HasMechanic(CellMechanicProperty::Paint));
     if (!reached) return;
-    _onCollected.Invoke(held->Position);
+    const Engine::Scene::Vec2Int position = held->Position;
+    _onCollected.Invoke(position);
+    if (auto dispatcher = _dispatcher.lock())
+        dispatcher->Dispatch(CherryEvent(CherryEvent::COLLECTED, position));
     if (cell) cell->RemoveMechanic(held);
     if (auto spawner = held->Spawner()) spawner->Reset();
 }

@@ -9,12 +9,30 @@
 #include "Game/Quillon/CherrySpawner.h"
 #include "Game/Quillon/IQuillonGrid.h"
 
+namespace Core::Events {
+class EventDispatcher;
+}
+namespace Engine::Container {
+class Injector;
+}
+
 namespace Game::Quillon {
+
+class PlayerMechanic;
+class QuillonGameContext;
 
 // Picks up the cherries the piece reaches or a paint mark covers.
 class CherryMechanicController {
 public:
-    // "CherryEvent.COLLECTED" with the cherry's cell.
+    // The level's dispatcher, held weakly (the level's container owns it), receives
+    // "CherryEvent.COLLECTED" for every cherry picked up; without one only OnCollected runs.
+    explicit CherryMechanicController(std::weak_ptr<Core::Events::EventDispatcher> dispatcher = {})
+        : _dispatcher(std::move(dispatcher)) {}
+    // Made by the level's container: takes the level's dispatcher and context when it has
+    // them.
+    void Inject(Engine::Container::Injector& injector);
+
+    // A cherry picked up, with its cell: before "CherryEvent.COLLECTED".
     Engine::Runtime::Signal<Engine::Scene::Vec2Int>& OnCollected() { return _onCollected; }
 
     // Sets each cherry's position; with a cherry spawner among the external mechanics,
@@ -22,9 +40,15 @@ public:
     void Initialize(
         const IQuillonGrid& grid,
         const std::vector<std::shared_ptr<Game::Interface::Quillon::IExternalBoardMechanic>>& externals);
-    // The cherry is held for the call: a listener of OnCollected may clear the board.
+    // The cherry is held for the call: a listener of the collection may clear the board.
     void Tick(const std::shared_ptr<CherryMechanic>& cherry, const IQuillonGrid& grid,
               Engine::Scene::Vec2Int playerPosition);
+
+    // The level's calls, over the injected context: Initialize with its grid and external
+    // mechanics (it also finds the piece); Tick with the piece's cell (a level without a
+    // piece collects only under paint).
+    void Initialize();
+    void Tick(const std::shared_ptr<CherryMechanic>& cherry, float delta);
 
     const std::shared_ptr<CherrySpawner>& Spawner() const { return _cherrySpawner; }
 
@@ -32,6 +56,9 @@ public:
         const std::vector<std::shared_ptr<Game::Interface::Quillon::IExternalBoardMechanic>>& externals);
 
 private:
+    std::weak_ptr<Core::Events::EventDispatcher> _dispatcher;
+    std::weak_ptr<QuillonGameContext> _context;
+    std::weak_ptr<PlayerMechanic> _piece;
     std::shared_ptr<CherrySpawner> _cherrySpawner;
     Engine::Runtime::Signal<Engine::Scene::Vec2Int> _onCollected;
 };

@@ -20,8 +20,8 @@ public:
         return MechanicProperties::CherrySpawner;
     }
 
-    Engine::Scene::Vec2Int Position() const { return _position; }
-    void SetPosition(Engine::Scene::Vec2Int position) { _position = position; }
+    Engine::Scene::Vec2Int Position() const override { return _position; }
+    void SetPosition(Engine::Scene::Vec2Int position) override { _position = position; }
     int PreInstalled() const { return _preInstalled; }
     int MaxCountOnBoard() const { return _maxCountOnBoard; }
 

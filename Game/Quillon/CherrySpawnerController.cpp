@@ -8,7 +8,7 @@ namespace Game::Quillon {
 
 void CherrySpawnerController::Initialize(
     const std::vector<std::shared_ptr<Game::Interface::Quillon::IExternalBoardMechanic>>& externals,
-    Engine::Random::IRandom& random, const CountableGoalController* cherryGoal) {
+    Engine::Random::IRandom& random, const Game::Interface::Quillon::ICountableGoal* cherryGoal) {
     _random = &random;
     _enabled = false;
     _cherriesOnBoardCount = 0;
@@ -20,7 +20,7 @@ void CherrySpawnerController::Initialize(
         Engine::Log::Error("[CherrySpawnerController] Cherry goal not found");
         return;
     }
-    const int remaining = cherryGoal->Target() - _cherriesOnBoardCount;
+    const int remaining = cherryGoal->Count() - _cherriesOnBoardCount;
     // A limit below 1 would mean "no limit" to the spawner: a goal already met by the
     // placed cherries must mean "no more cherries" instead.
     if (remaining < 1) return;

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "Engine/Random/IRandom.h"
+#include "Game/Interface/Quillon/ICountableGoal.h"
 #include "Game/Interface/Quillon/IExternalBoardMechanic.h"
 #include "Game/Quillon/CherrySpawner.h"
-#include "Game/Quillon/CountableGoalController.h"
 #include "Game/Quillon/SpawnerMechanicController.h"
 
 namespace Game::Quillon {
@@ -25,7 +25,7 @@ public:
     // no more cherries than are placed spawns none either.
     void Initialize(
         const std::vector<std::shared_ptr<Game::Interface::Quillon::IExternalBoardMechanic>>& externals,
-        Engine::Random::IRandom& random, const CountableGoalController* cherryGoal);
+        Engine::Random::IRandom& random, const Game::Interface::Quillon::ICountableGoal* cherryGoal);
     // The level's own tick: the common spawner tick, only while fewer than the maximum
     // lie on the board.
     void Tick(float delta) override;

@@ -5,6 +5,7 @@
 #include "Game/Quillon/BoosterKindGoalController.h"
 #include "Game/Quillon/BoxGoal.h"
 #include "Game/Quillon/CarpetGoal.h"
+#include "Game/Quillon/CherryGoalController.h"
 #include "Game/Quillon/CompetitorBot.h"
 #include "Game/Quillon/CompetitorBotGoal.h"
 #include "Game/Quillon/FillGoalController.h"
@@ -34,6 +35,7 @@ void GoalKinds::Register() {
                                         BotKindGoalController<MosquitoBot, MosquitoBotGoal>>();
         GoalControllerFactory::Register<CompetitorBotGoal,
                                         BotKindGoalController<CompetitorBot, CompetitorBotGoal>>();
+        GoalControllerFactory::Register<CherryGoal, CherryGoalController>();
         GoalControllerFactory::Register<SpeedUpGoal,
                                         BoosterKindGoalController<SpeedUpMechanic, SpeedUpGoal>>();
         GoalControllerFactory::Register<PaintBucketGoal,
@@ -61,6 +63,7 @@ std::shared_ptr<GoalsConfig> GoalKinds::DefaultConfig() {
         Describe<SprinklerBotGoal>("SprinklerBotGoalDescriptor", "Catch the sprinklers"),
         Describe<MosquitoBotGoal>("MosquitoBotGoalDescriptor", "Catch the mosquitoes"),
         Describe<CompetitorBotGoal>("CompetitorBotGoalDescriptor", "Catch the competitors"),
+        Describe<CherryGoal>("CherryGoalDescriptor", "Collect the cherries"),
         Describe<SpeedUpGoal>("SpeedUpGoalDescriptor", "Use the speed-up"),
         Describe<PaintBucketGoal>("PaintBucketGoalDescriptor", "Use the paint bucket"),
         Describe<StopBlockersGoal>("StopBlockersGoalDescriptor", "Stop the blockers"),

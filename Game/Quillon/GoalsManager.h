@@ -10,6 +10,7 @@
 #include "Engine/Runtime/Signal.h"
 #include "Game/Interface/Quillon/IGoalsManager.h"
 #include "Game/Quillon/GoalController.h"
+#include "Game/Quillon/IMechanicGoalController.h"
 
 namespace Core::Events {
 class EventDispatcher;
@@ -38,6 +39,16 @@ public:
 
     const std::vector<std::shared_ptr<GoalController>>& Controllers() const { return _matchGoalControllers; }
     bool AllGoalsCompleted() const override;
+    // The first goal whose mechanics are exactly TMechanic (the cherry spawner reads the
+    // cherry goal's target); null when none.
+    template <class TMechanic>
+    std::shared_ptr<GoalController> GetGoalMechanicController() const {
+        for (const auto& controller : _matchGoalControllers) {
+            const auto* mechanic = dynamic_cast<const IMechanicGoalController*>(controller.get());
+            if (mechanic && mechanic->IsGoalMechanic<TMechanic>()) return controller;
+        }
+        return nullptr;
+    }
     std::optional<std::string> LoadError() const override { return _loadError; }
 
     Engine::Runtime::Signal<> AllGoalsCompletedEvent;

@@ -5,6 +5,8 @@
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
 #include "Game/Quillon/BotKilledEvent.h"
+#include "Game/Quillon/BotMechanic.h"
+#include "Game/Quillon/CellMechanicGoalController.h"
 #include "Game/Quillon/CountingGoalController.h"
 #include "Game/Quillon/EnemiesKilledGoal.h"
 
@@ -20,9 +22,9 @@ public:
     void OnBotKilled(Engine::Scene::Vec2Int cell) { Increment(1, cell); }
 };
 
-// Only bots of exactly the class TBot count.
+// Only bots of exactly the class TBot count. Its mechanics are the bots.
 template <class TBot, class TGoal>
-class BotKindGoalController final : public CountingGoalController<TGoal>,
+class BotKindGoalController final : public CellMechanicGoalController<BotMechanic, TGoal>,
                                     public Core::Events::HandlesEvents<BotKindGoalController<TBot, TGoal>> {
 public:
     static void DeclareHandlers(Core::Events::HandlerTable<BotKindGoalController>& t) {

@@ -1,6 +1,13 @@
 #include "Game/Quillon/MechanicBoard.h"
 
+#include <algorithm>
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "Engine/Tasks/Awaitables.h"
 #include "Game/Quillon/BotMechanic.h"
+#include "Game/Quillon/QuillonGameContext.h"
 
 namespace Game::Quillon {
 
@@ -44,11 +51,63 @@ void MechanicBoard::HighlightCell(Vec2Int cell, HighlightType type) {
     model->SetHighlight(type);
 }
 
+void MechanicBoard::HighlightCells(std::span<const Vec2Int> cells, HighlightType type) {
+    for (const Vec2Int cell : cells) HighlightCell(cell, type);
+}
+
 void MechanicBoard::ChangeHighlight(const Game::Interface::Quillon::ICellMechanic& mechanic, Vec2Int cell) {
+    // A mechanic taken off the cell in the same tick (a bot killed by an earlier arrival)
+    // leaves no mark.
+    const auto model = _grid->Item(cell);
+    if (!model || std::none_of(model->Mechanics().begin(), model->Mechanics().end(),
+                               [&](const auto& held) { return held.get() == &mechanic; })) {
+        return;
+    }
+    bool collision = false;
+    if (!QuillonGameContext::AlternativeCollisions && CheckBotCollision(cell)) {
+        OnBotDetected(cell);
+        collision = true;
+    }
     if (mechanic.HasProperty(CellMechanicProperty::Player)) {
         HighlightCell(cell, HighlightType::Player);
-    } else if (mechanic.HasProperty(CellMechanicProperty::Bot)) {
+    } else if (mechanic.HasProperty(CellMechanicProperty::Bot) && !collision) {
         HighlightCell(cell, HighlightType::Bot);
+    }
+}
+
+bool MechanicBoard::CheckBotCollision(Vec2Int cell) const {
+    return CheckCollision(cell, CellMechanicProperty::Bot, CellMechanicProperty::Player);
+}
+
+bool MechanicBoard::CheckCollision(Vec2Int cell, CellMechanicProperty first,
+                                   CellMechanicProperty second) const {
+    const auto model = _grid->Item(cell);
+    if (!model) return false;
+    const auto& mechanics = model->Mechanics();
+    const auto has = [&](CellMechanicProperty property) {
+        return std::any_of(mechanics.begin(), mechanics.end(),
+                           [&](const auto& mechanic) { return mechanic->HasProperty(property); });
+    };
+    return has(first) && has(second);
+}
+
+bool MechanicBoard::IsSuicide(const BotMechanic& bot) {
+    return !bot.Config() || bot.Config()->CollisionType == BotCollisionType::Suicide;
+}
+
+void MechanicBoard::OnBotDetected(Vec2Int cell) {
+    const auto model = _grid->Item(cell);
+    if (!model) return;
+    // A snapshot: each kill changes the cell's list, and its listeners may change it more.
+    std::vector<std::shared_ptr<BotMechanic>> bots;
+    for (const auto& mechanic : model->Mechanics()) {
+        if (auto bot = std::dynamic_pointer_cast<BotMechanic>(mechanic); bot && IsSuicide(*bot))
+            bots.push_back(std::move(bot));
+    }
+    for (const auto& bot : bots) {
+        bot->Kill();
+        RemoveMechanic(bot, cell);
+        _onBotKilled.Invoke(*bot, cell);
     }
 }
 
@@ -61,6 +120,39 @@ void MechanicBoard::KillBot(const std::shared_ptr<BotMechanic>& bot) {
     keep->Kill();
     RemoveMechanic(keep, cell);
     _onBotKilled.Invoke(*keep, cell);
+}
+
+Engine::Tasks::Task<> MechanicBoard::HighlightEmptyCells(Engine::Tasks::CancellationToken token) {
+    return Blink(shared_from_this(), std::move(token));
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
+Engine::Tasks::Task<> MechanicBoard::Blink(std::shared_ptr<MechanicBoard> self,
+                                           Engine::Tasks::CancellationToken token) {
+    for (const Vec2Int cell : self->_grid->GetAllPositions()) {
+        if (self->_grid->Item(cell)->IsEmpty()) self->_highlightedCells.insert(cell);
+    }
+    const std::vector<Vec2Int> cells(self->_highlightedCells.begin(), self->_highlightedCells.end());
+    std::exception_ptr failure;
+    try {
+        for (int round = 0; round < 2; ++round) {
+            self->HighlightCells(cells, HighlightType::Bot);
+            co_await Engine::Tasks::Delay(0.3, token);
+            self->HighlightCells(cells, HighlightType::None);
+            co_await Engine::Tasks::Delay(0.1, token);
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // The cells never stay dirtied by a blink, however it ends.
+    self->ClearHighlightedCells();
+    if (failure) std::rethrow_exception(failure);
+}
+
+void MechanicBoard::ClearHighlightedCells() {
+    const std::vector<Vec2Int> cells(_highlightedCells.begin(), _highlightedCells.end());
+    _highlightedCells.clear();
+    HighlightCells(cells, HighlightType::None);
 }
 
 }  // namespace Game::Quillon

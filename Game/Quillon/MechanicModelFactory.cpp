@@ -1,19 +1,12 @@
 #include "Game/Quillon/MechanicModelFactory.h"
 
-#include "Game/Quillon/CherrySpawnerData.h"
-
 namespace Game::Quillon {
 
-MechanicModelFactory MechanicModelFactory::Default() {
-    MechanicModelFactory factory;
-    factory.RegisterExternal<CherrySpawnerData>();
-    return factory;
-}
-
-MechanicModelFactory::ExternalModel MechanicModelFactory::CreateExternal(
-    const ExternalMechanicData& data, Engine::Scene::Vec2Int origin) const {
-    auto it = _external.find(std::type_index(typeid(data)));
-    return it == _external.end() ? ExternalModel{} : it->second(data, origin);
+MechanicModelFactory::ExternalModel MechanicModelFactory::CreateExternal(const ExternalMechanicData& data) {
+    ExternalModel model;
+    model.external = data.ToExternalMechanic();
+    model.mechanic = std::dynamic_pointer_cast<Game::Interface::Quillon::ICellMechanic>(model.external);
+    return model;
 }
 
 }  // namespace Game::Quillon

@@ -30,6 +30,9 @@
 #include "Game/Quillon/GoalEvent.h"
 #include "Game/Quillon/IMechanicClickController.h"
 #include "Game/Quillon/LevelData.h"
+#include "Game/Quillon/MechanicModelFactory.h"
+#include "Game/Quillon/MechanicSpot.h"
+#include "Game/Quillon/MechanicSuckers.h"
 #include "Game/Quillon/PaintMechanic.h"
 #include "Game/Quillon/PlayerMechanic.h"
 #include "Game/Quillon/WaitStartGameRestriction.h"
@@ -42,10 +45,6 @@ using Game::Interface::Quillon::HighlightType;
 using Game::Interface::Quillon::IMovingMechanic;
 
 namespace {
-
-bool IsSuicideBot(const BotMechanic& bot) {
-    return !bot.Config() || bot.Config()->CollisionType == BotCollisionType::Suicide;
-}
 
 // Where a mover stands between its two cells.
 Engine::Scene::Vec2 PointOf(const IMovingMechanic& mover) {
@@ -155,16 +154,20 @@ void QuillonGameplayManager::InitBoard() {
     auto& context = *_services.context;
     const auto level = context.GetLevelData();
     const Vec2Int origin = context.GetBoardBounds().Position.XY();
+    std::vector<MechanicSpot<>> spots;
     for (const auto& data : level->Mechanics) {
         if (!data) continue;
-        auto mechanic = _services.models.Create(*data);
+        auto mechanic = data->ToCellMechanic();
         if (!mechanic) {
             throw std::runtime_error(fmt::format("The stored mechanic at ({}, {}) makes no board mechanic",
                                                  data->Position.x, data->Position.y));
         }
         if (auto* controller = GetMechanicController(mechanic.get())) controller->SetupMechanic(mechanic);
-        PlaceMechanic(mechanic, data->Position - origin);
+        const Vec2Int position = data->Position - origin;
+        PlaceMechanic(mechanic, position);
+        spots.emplace_back(position, std::move(mechanic));
     }
+    MechanicSuckers::Apply(spots, *context.Grid());
 }
 
 void QuillonGameplayManager::PlaceMechanic(const CellMechanicPtr& mechanic, Vec2Int position) {
@@ -187,7 +190,7 @@ void QuillonGameplayManager::InitExternalMechanics(Vec2Int origin) {
     for (std::size_t i = 0; i < level->ExternalMechanics.size(); ++i) {
         const auto& data = level->ExternalMechanics[i];
         auto model =
-            data ? _services.models.CreateExternal(*data, origin) : MechanicModelFactory::ExternalModel{};
+            data ? MechanicModelFactory::CreateExternal(*data) : MechanicModelFactory::ExternalModel{};
         if (!model.external) {
             throw std::runtime_error(fmt::format("External mechanic {} cannot create model of type {}",
                                                  fmt::format("ExternalMechanics[{}]", i),
@@ -195,6 +198,7 @@ void QuillonGameplayManager::InitExternalMechanics(Vec2Int origin) {
         }
         if (auto* controller = GetMechanicController(model.mechanic.get()))
             controller->SetupMechanic(model.mechanic);
+        MechanicModelFactory::MoveOntoBoard(*model.external, origin);
         context.AddExternalMechanic(model.external);
     }
 }
@@ -335,7 +339,7 @@ void QuillonGameplayManager::OnGameTick(float delta) {
         bool killed = false;
         for (std::size_t i = 0; i < list.size();) {
             auto bot = std::dynamic_pointer_cast<BotMechanic>(list[i]);
-            if (bot && IsSuicideBot(*bot) && bot->Position() == killer->Position()) {
+            if (bot && MechanicBoard::IsSuicide(*bot) && bot->Position() == killer->Position()) {
                 _board->KillBot(bot);
                 forget(list[i]);
                 list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
@@ -363,7 +367,8 @@ void QuillonGameplayManager::OnGameTick(float delta) {
             const Vec2Int playerCell = player->Position();
             for (std::size_t i = 0; i < list.size();) {
                 auto* bot = dynamic_cast<BotMechanic*>(list[i].get());
-                if (bot && IsSuicideBot(*bot) && std::abs(bot->Position().x - playerCell.x) <= 2 &&
+                if (bot && MechanicBoard::IsSuicide(*bot) &&
+                    std::abs(bot->Position().x - playerCell.x) <= 2 &&
                     std::abs(bot->Position().y - playerCell.y) <= 2) {
                     const auto botPoint = PointOf(*bot);
                     const float dx = botPoint.x - playerPoint.x;

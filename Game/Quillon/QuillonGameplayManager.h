@@ -22,7 +22,6 @@
 #include "Game/Quillon/ILevelNotices.h"
 #include "Game/Quillon/MechanicBoard.h"
 #include "Game/Quillon/MechanicControllers.h"
-#include "Game/Quillon/MechanicModelFactory.h"
 #include "Game/Quillon/MovingMechanicsManager.h"
 #include "Game/Quillon/QuillonGameContext.h"
 #include "Game/Quillon/TimeModifierList.h"
@@ -61,7 +60,6 @@ public:
         // Optional: the automatic turn of the piece feeds it.
         std::shared_ptr<IJoystickInput> joystick;
         ControllerFactory controllers;
-        MechanicModelFactory models = MechanicModelFactory::Default();
     };
 
     explicit QuillonGameplayManager(Services services);

@@ -23,7 +23,6 @@
 #include "Game/Quillon/TeleportMechanic.h"
 #include "Game/Quillon/Tests/GridFixtures.h"
 #include "Game/Quillon/Tests/StepLoop.h"
-#include "Game/Quillon/UniqueEnemiesKilledGoalController.h"
 
 using namespace Game::Quillon;
 using namespace Game::Quillon::Testing;
@@ -258,30 +257,31 @@ TEST(BotKindsTest, KillingABotTellsItsSpawner) {
     EXPECT_FLOAT_EQ(spawner->CountdownTime(), 2.f);
 }
 
-TEST(BotKindsTest, AKillCountsOnlyForTheGoalOfExactlyItsKind) {
+// The goals count the announcements (their kinds are told apart in the goals' tests).
+TEST(BotKindsTest, AKillIsAnnouncedOnceWithTheBotsOwnClassAndCell) {
     auto grid = MakeGrid(2, 2);
     auto board = std::make_shared<MechanicBoard>(grid);
-    UniqueEnemiesKilledGoalController<MosquitoBot> mosquitoGoal(board, 2);
-    UniqueEnemiesKilledGoalController<SprinklerBot> sprinklerGoal(board, 2);
-    UniqueEnemiesKilledGoalController<CompetitorBot> competitorGoal(board, 2);
-    std::vector<Vec2Int> progress;
-    mosquitoGoal.OnProgressChanged().Add([&](Vec2Int cell) { progress.push_back(cell); });
-    for (Vec2Int cell : {Vec2Int{0, 1}, Vec2Int{1, 1}, Vec2Int{1, 0}}) {
+    std::vector<std::pair<const std::type_info*, Vec2Int>> kills;
+    board->OnBotKilled().Add(
+        [&](const BotMechanic& bot, Vec2Int cell) { kills.emplace_back(&typeid(bot), cell); });
+    auto sprinkler = std::make_shared<SprinklerBot>();
+    grid->Item({1, 0})->AddMechanic(sprinkler);
+    for (Vec2Int cell : {Vec2Int{0, 1}, Vec2Int{1, 1}}) {
         auto mosquito = std::make_shared<MosquitoBot>();
         grid->Item(cell)->AddMechanic(mosquito);
         mosquito->StartMove(*grid);
         board->KillBot(mosquito);
         EXPECT_FALSE(mosquito->IsAlive());
         EXPECT_TRUE(grid->Item(cell)->IsEmpty());
+        // A bot that is not on the board is not killed again.
+        board->KillBot(mosquito);
     }
-    // Capped at the target; a bot that is not on the board is not killed again.
-    EXPECT_EQ(mosquitoGoal.Count(), 2);
-    EXPECT_TRUE(mosquitoGoal.IsComplete());
-    EXPECT_EQ(progress, (std::vector<Vec2Int>{{0, 1}, {1, 1}}));
-    EXPECT_EQ(sprinklerGoal.Count(), 0);
-    EXPECT_EQ(competitorGoal.Count(), 0);
-    mosquitoGoal.Increment(0, {0, 0});
-    EXPECT_EQ(progress.size(), 2u);
+    board->KillBot(sprinkler);
+    ASSERT_EQ(kills.size(), 3u);
+    EXPECT_EQ(*kills[0].first, typeid(MosquitoBot));
+    EXPECT_EQ(kills[1].second, (Vec2Int{1, 1}));
+    EXPECT_EQ(*kills[2].first, typeid(SprinklerBot));
+    EXPECT_EQ(kills[2].second, (Vec2Int{1, 0}));
 }
 
 TEST(BotKindsTest, BotGoalsAndBotsAreReadFromLevelData) {

@@ -3,24 +3,33 @@
 #include <memory>
 #include <vector>
 
+#include "Core/Events/EventDispatcher.h"
+#include "Core/Events/EventHandler.h"
+#include "Core/Events/EventLayer.h"
+#include "Core/Events/HandlerClass.h"
+#include "Core/Events/HandlerTable.h"
+#include "Core/Events/HandlesEvents.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Json/Json.h"
+#include "Engine/Container/Injector.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Random/Generator.h"
-#include "Game/Quillon/BoosterGoalControllers.h"
+#include "Game/Quillon/CherryEvent.h"
 #include "Game/Quillon/CherryGoal.h"
-#include "Game/Quillon/CherryGoalController.h"
 #include "Game/Quillon/CherryMechanicController.h"
 #include "Game/Quillon/CherrySpawnerController.h"
 #include "Game/Quillon/CherrySpawnerData.h"
 #include "Game/Quillon/CoinMechanicController.h"
 #include "Game/Quillon/CoinMechanicData.h"
+#include "Game/Quillon/ControllerBinding.h"
 #include "Game/Quillon/DecorationMechanicData.h"
 #include "Game/Quillon/DecorationMechanicTileData.h"
 #include "Game/Quillon/InvalidLevelException.h"
 #include "Game/Quillon/LevelData.h"
 #include "Game/Quillon/PaintBucketMechanicController.h"
 #include "Game/Quillon/PaintBucketMechanicData.h"
+#include "Game/Quillon/PlayerMechanic.h"
+#include "Game/Quillon/QuillonGameContext.h"
 #include "Game/Quillon/QuillonJsonTypes.h"
 #include "Game/Quillon/SpeedUpGoal.h"
 #include "Game/Quillon/SpeedUpMechanicController.h"
@@ -100,6 +109,13 @@ TEST(Coins, SurviveAListenerThatClearsTheirCell) {
 
 namespace {
 
+// The cherry goal as the spawner reads it: its target.
+struct CherryTarget final : Game::Interface::Quillon::ICountableGoal {
+    explicit CherryTarget(int target) : target(target) {}
+    int Count() const override { return target; }
+    int target;
+};
+
 // A level of width x height with `placed` cherries in the first column and a cherry spawner.
 struct CherryLevel {
     CherryLevel(int width, int height, int placed, int preInstalled, int maxOnBoard, int spawnDelay = 1,
@@ -118,7 +134,9 @@ struct CherryLevel {
         cherries.OnCollected().Add([this](Vec2Int) { controller.OnCherryCollected(); });
     }
 
-    void Start(const CountableGoalController* goal) { controller.Initialize(externals, random, goal); }
+    void Start(const Game::Interface::Quillon::ICountableGoal* goal) {
+        controller.Initialize(externals, random, goal);
+    }
 
     int OnBoard() const {
         return static_cast<int>(grid->GetCellMechanics<CherryMechanic>().ToVector().size());
@@ -143,7 +161,7 @@ struct CherryLevel {
 
 TEST(Cherries, PlacedAndSpawnedMakeTheGoalWithAtMostTheMaximumOnBoard) {
     CherryLevel level(6, 6, 2, 4, 3);
-    CountableGoalController goal(10);
+    CherryTarget goal(10);
     level.Start(&goal);
 
     // Two spawned at random cells that held no mechanic at all.
@@ -179,7 +197,7 @@ TEST(Cherries, WithoutAGoalTheSpawnerLogsAndNeverSpawns) {
 
 TEST(Cherries, AGoalMetByThePlacedCherriesMeansNoMoreCherries) {
     CherryLevel level(4, 4, 2, 4, 5, 0, 0);
-    CountableGoalController goal(2);
+    CherryTarget goal(2);
     level.Start(&goal);
     level.CollectOne();
     for (int i = 0; i < 100; ++i) level.controller.Tick(0.1f);
@@ -190,7 +208,7 @@ TEST(Cherries, AGoalMetByThePlacedCherriesMeansNoMoreCherries) {
 TEST(Cherries, ASpawnWithNoFreeCellIsSkippedAndTriedAgain) {
     // Two cells, both taken by the placed cherries.
     CherryLevel level(1, 2, 2, 0, 5, 0, 0);
-    CountableGoalController goal(5);
+    CherryTarget goal(5);
     level.Start(&goal);
     level.controller.Tick(0.1f);
     EXPECT_EQ(level.spawner->SpawnedContentCount(), 0);
@@ -206,7 +224,7 @@ TEST(Cherries, TheSpawnerStandsStillForTheReviveFreeze) {
     KnobGuard knobs;
     QuillonGameContext::ReviveBotFreezeTime = 5;
     CherryLevel level(4, 4, 0, 0, 5);
-    CountableGoalController goal(10);
+    CherryTarget goal(10);
     level.Start(&goal);
     level.controller.OnRevive();
     for (int i = 0; i < 20; ++i) level.controller.Tick(0.25f);
@@ -221,7 +239,7 @@ TEST(Cherries, TheSpawnerStandsStillForTheReviveFreeze) {
 // starts the level anew, which drops it: the spawn under way completes.
 TEST(Cherries, SpawnSurvivesAListenerThatStartsTheLevelAnew) {
     CherryLevel level(3, 3, 0, 2, 5);
-    CountableGoalController goal(3);
+    CherryTarget goal(3);
     std::weak_ptr<CherrySpawner> spawner = level.spawner;
     int created = 0;
     level.board->OnRuntimeCreated().Add([&](const auto&, Vec2Int) {
@@ -328,41 +346,87 @@ TEST(LevelFile, ReadsTheBoardPiecesAndTheirGoals) {
     EXPECT_NO_THROW(level.Validate("Level_3"));
 }
 
-TEST(Goals, CountActivationsAndCherriesAtTheirCells) {
+TEST(Boosters, ASpeedUpIsActivatedAtItsCell) {
     auto grid = MakeGrid(2, 1);
     SpeedUpMechanicController boosters({});
-    SpeedUpGoalController goal(2);
-    boosters.OnActivated().Add(
-        [&](SpeedUpMechanic& booster, Vec2Int cell) { goal.OnBoosterActivated(booster, cell); });
     std::vector<Vec2Int> cells;
-    goal.OnProgressChanged().Add([&](Vec2Int cell) { cells.push_back(cell); });
+    boosters.OnActivated().Add([&](SpeedUpMechanic&, Vec2Int cell) { cells.push_back(cell); });
     auto booster = std::make_shared<SpeedUpMechanic>(5, 25);
     booster->Position = {1, 0};
+    boosters.Tick(booster, *grid, {0, 0});
+    EXPECT_TRUE(cells.empty());
     boosters.Tick(booster, *grid, {1, 0});
-    EXPECT_EQ(goal.Count(), 1);
     EXPECT_EQ(cells, (std::vector<Vec2Int>{{1, 0}}));
-
-    CherryLevel level(2, 2, 1, 0, 3);
-    CherryGoalController cherries(1);
-    level.cherries.OnCollected().Add([&](Vec2Int cell) { cherries.OnCherryCollected(cell); });
-    level.CollectOne();
-    EXPECT_TRUE(cherries.IsComplete());
 }
 
-// A goal that is met takes no more progress: its count stays at the target and no
-// progress (and no fly-to-panel effect) is announced for it.
-TEST(Goals, AMetGoalAnnouncesNoMoreProgress) {
-    SpeedUpGoalController boosters(1);
-    CherryGoalController cherries(1);
-    int announced = 0;
-    boosters.OnProgressChanged().Add([&](Vec2Int) { ++announced; });
-    cherries.OnProgressChanged().Add([&](Vec2Int) { ++announced; });
-    SpeedUpMechanic booster(5, 25);
-    for (int i = 0; i < 2; ++i) {
-        boosters.OnBoosterActivated(booster, {1, 0});
-        cherries.OnCherryCollected({0, 1});
+namespace {
+
+class CherryRecorder final : public Core::Events::HandlesEvents<CherryRecorder> {
+public:
+    static void DeclareHandlers(Core::Events::HandlerTable<CherryRecorder>& t) {
+        t.On(CherryEvent::COLLECTED, &CherryRecorder::OnCollected, 0, "CellPosition");
     }
-    EXPECT_EQ(boosters.Count(), 1);
-    EXPECT_EQ(cherries.Count(), 1);
-    EXPECT_EQ(announced, 2);
+    void Inject(Engine::Container::Injector&) {}
+    void OnCollected(Vec2Int cell) { cells.push_back(cell); }
+    std::vector<Vec2Int> cells;
+};
+
+}  // namespace
+
+// The event goes out once per cherry, with its cell; nothing is held for a level whose
+// dispatcher is gone.
+TEST(Cherries, APickUpIsAnnouncedAtTheCherrysCell) {
+    auto dispatcher = std::make_shared<Core::Events::EventDispatcher>();
+    auto recorder = std::make_shared<CherryRecorder>();
+    std::shared_ptr<Core::Events::IEventHandlerOwner> owner = recorder;
+    owner->EventHandlerClass().ForEachTopDown([&](const Core::Events::HandleMethodInfo& method) {
+        dispatcher->AddListener(Core::Events::EventHandler(owner, "Level", method));
+    });
+    auto grid = MakeGrid(2, 2);
+    for (Vec2Int cell : {Vec2Int{1, 1}, Vec2Int{0, 1}})
+        grid->Item(cell)->AddMechanic(std::make_shared<CherryMechanic>());
+    CherryMechanicController cherries(dispatcher);
+    cherries.Initialize(*grid, {});
+    auto first = grid->Item({1, 1})->GetMechanic<CherryMechanic>();
+    cherries.Tick(first, *grid, {0, 0});
+    EXPECT_TRUE(recorder->cells.empty());
+    cherries.Tick(first, *grid, {1, 1});
+    EXPECT_EQ(recorder->cells, (std::vector<Vec2Int>{{1, 1}}));
+    EXPECT_TRUE(grid->Item({1, 1})->IsEmpty());
+
+    owner.reset();
+    dispatcher.reset();
+    int collected = 0;
+    cherries.OnCollected().Add([&](Vec2Int) { ++collected; });
+    cherries.Tick(grid->Item({0, 1})->GetMechanic<CherryMechanic>(), *grid, {0, 1});
+    EXPECT_EQ(collected, 1);
+    EXPECT_EQ(recorder->cells.size(), 1u);
+}
+
+// Made and called by the level as its controller of cherries: the piece is found once, and a
+// cherry is picked up when the piece stands on its cell.
+TEST(Cherries, TheLevelsControllerPicksUpWhereThePieceStands) {
+    LevelScene scene(RectangleLevel(0, 0, 2, 0));
+    scene.context->Prepare(1);
+    scene.container->Bind<QuillonGameContext>().FromInstance(scene.context);
+    auto dispatcher = Core::Events::AttachEventLayer(*scene.container);
+    auto recorder = scene.container->Instantiate<CherryRecorder>();
+    const auto grid = scene.context->Grid();
+    auto piece = std::make_shared<PlayerMechanic>(Game::Interface::Quillon::Direction::Right);
+    grid->RequireCell({0, 0})->AddMechanic(piece);
+    auto cherry = std::make_shared<CherryMechanic>();
+    grid->RequireCell({1, 0})->AddMechanic(cherry);
+    auto binding = std::make_shared<ControllerBinding<CherryMechanic, CherryMechanicController>>(
+        scene.container->Instantiate<CherryMechanicController>());
+    binding->Initialize();
+    EXPECT_EQ(cherry->Position, (Vec2Int{1, 0}));
+    binding->Tick(cherry, 0.1f);
+    EXPECT_TRUE(recorder->cells.empty());
+    grid->Item({0, 0})->RemoveMechanic(piece);
+    grid->Item({1, 0})->AddMechanic(piece);
+    piece->SetPosition({1, 0});
+    binding->Tick(cherry, 0.1f);
+    EXPECT_EQ(recorder->cells, (std::vector<Vec2Int>{{1, 0}}));
+    EXPECT_EQ(grid->Item({1, 0})->Mechanics().size(), 1u);
+    scene.container->Teardown();
 }

@@ -19,6 +19,9 @@
 #include "Engine/Runtime/TestLoop.h"
 #include "Game/Quillon/BoosterEvent.h"
 #include "Game/Quillon/BotKilledEvent.h"
+#include "Game/Quillon/CherryEvent.h"
+#include "Game/Quillon/CherryGoalController.h"
+#include "Game/Quillon/CherryMechanicController.h"
 #include "Game/Quillon/CoreGameplayEvent.h"
 #include "Game/Quillon/EnemiesKilledGoal.h"
 #include "Game/Quillon/FillEvent.h"
@@ -197,6 +200,31 @@ TEST(GoalsManagerTest, BoostersCountForTheGoalsOfTheirKind) {
         BoosterEvent(BoosterEvent::ACTIVATED, std::make_shared<PaintBucketMechanic>(2), {1, 0}));
     EXPECT_EQ((goals.Controller<CountingGoalController<PaintBucketGoal>>(0)->Counter()), 1);
     EXPECT_EQ((goals.Controller<CountingGoalController<SpeedUpGoal>>(1)->Counter()), 0);
+}
+
+// The piece's pick-ups count once each up to the target; the spawner finds the goal by its
+// mechanic's exact class and reads that target.
+TEST(GoalsManagerTest, CherriesCountForTheCherryGoalUpToItsTarget) {
+    Goals goals({Goal<SprinklerBotGoal>(1), Goal<CherryGoal>(2), Goal<EnemiesKilledGoal>(1)});
+    auto cherries = goals.Controller<CherryGoalController>(1);
+    ASSERT_NE(cherries, nullptr);
+    EXPECT_EQ(goals.manager->GetGoalMechanicController<CherryMechanic>(), cherries);
+    EXPECT_EQ(goals.manager->GetGoalMechanicController<SprinklerBot>(), nullptr);
+    EXPECT_EQ(goals.manager->GetGoalMechanicController<BotMechanic>(), goals.manager->Controllers()[0]);
+    EXPECT_EQ(cherries->ConfigId(), "CherryGoalDescriptor");
+    const Game::Interface::Quillon::ICountableGoal& target = *cherries;
+    EXPECT_EQ(target.Count(), 2);
+    // One picked up by the piece through the level's own cherry controller, two more announced.
+    auto pickUps = goals.scene.container->Instantiate<CherryMechanicController>();
+    auto cherry = std::make_shared<CherryMechanic>();
+    goals.scene.context->Grid()->RequireCell({0, 0})->AddMechanic(cherry);
+    pickUps->Tick(cherry, *goals.scene.context->Grid(), {0, 0});
+    for (int i = 1; i < 3; ++i) goals.dispatcher->Dispatch(CherryEvent(CherryEvent::COLLECTED, {i, 0}));
+    EXPECT_EQ(cherries->Counter(), 2);
+    EXPECT_EQ(goals.Controller<EnemiesKilledGoalController>(2)->Counter(), 0);
+    EXPECT_EQ(goals.recorder->progress, 2);
+    goals.loop.StepFrames(3);
+    EXPECT_EQ(goals.recorder->events, std::vector<std::string>{"COMPLETED"});
 }
 
 TEST(GoalsManagerTest, TheFillGoalGoesBackAndForthWhileAnotherGoalIsOpen) {

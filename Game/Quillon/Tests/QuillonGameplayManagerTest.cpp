@@ -328,6 +328,27 @@ TEST(GameplayTick, KilledBotGetsNoHighlightAndNoStepEnd) {
     EXPECT_EQ(GameplayJournal(), Strings{});
 }
 
+// With the proximity collisions off, the arrival on the piece's cell is the collision.
+TEST(GameplayTick, WithCellCollisionsABotArrivingOnThePieceDiesUnmarkedAndGetsNoStepEnd) {
+    const bool saved = QuillonGameContext::AlternativeCollisions;
+    QuillonGameContext::AlternativeCollisions = false;
+    {
+        CollisionScene scene;
+        auto bot = scene.AddBot({1, 0}, {0, 0}, 1.f, BotCollisionType::Suicide);
+        bot->SetDirection(Direction::Left);
+        auto kills = std::make_shared<KillListener>();
+        RegisterHandlers(scene.level.dispatcher, kills);
+        GameplayJournal().clear();
+        scene.level.manager->OnGameTick(1.f / 60.f);
+        EXPECT_FALSE(bot->IsAlive());
+        EXPECT_EQ(scene.level.scene.context->Grid()->Item({0, 0})->HighlightType(), HighlightType::None);
+        EXPECT_EQ(GameplayJournal(), Strings{}) << "no step end for the killed bot";
+        ASSERT_EQ(kills->cells.size(), 1u);
+        EXPECT_EQ(kills->cells[0], (Vec2Int{0, 0}));
+    }
+    QuillonGameContext::AlternativeCollisions = saved;
+}
+
 TEST(GameplayTick, LevelWithoutAPieceOnTheBoardTicksWithoutCollisions) {
     CollisionScene scene;
     auto grid = scene.level.scene.context->Grid();
