@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the item icons into Content/Items: flat shapes in one colour with a darker rim,
+"""Writes the item icons into Content/Items (and the avatars and frames into Content/Player): flat shapes in one colour with a darker rim,
 128x128 RGBA PNG, with the picture variants that pack kinds show ("transient": held aside,
 drawn faded; "unlimited": with an infinity badge). Run it again after changing an icon."""
 import math
@@ -10,6 +10,7 @@ from pathlib import Path
 SIZE = 128
 SAMPLES = 4
 OUT = Path(__file__).resolve().parent.parent / "Content" / "Items"
+PLAYER_OUT = OUT.parent / "Player"
 
 
 def hex_colour(text):
@@ -78,6 +79,24 @@ def slowdown(x, y):
     return "fill"
 
 
+def avatar(x, y):
+    # A round face: the player's look on the home screen and the leaderboards.
+    if not in_circle(x, y, 0.92):
+        return None
+    if not in_circle(x, y, 0.8) or in_circle(x + 0.3, y + 0.18, 0.11) or in_circle(x - 0.3, y + 0.18, 0.11):
+        return "rim"
+    if in_ring(x, y - 0.05, 0.42, 0.09) and y > 0.12:
+        return "rim"
+    return "fill"
+
+
+def frame(x, y):
+    # A ring drawn around the avatar; its middle stays clear.
+    if not in_ring(x, y, 0.86, 0.16):
+        return None
+    return "fill" if in_ring(x, y, 0.86, 0.08) else "rim"
+
+
 def infinity_badge(x, y):
     cx, cy = x - 0.56, y - 0.56
     if not in_circle(cx, cy, 0.42):
@@ -144,6 +163,17 @@ def main():
         for variant in variants:
             pixels = render(shape, colour, alpha=0.55) if variant == "transient" else render(shape, colour, badge=True)
             write_png(OUT / f"{name}_{variant}.png", pixels)
+    PLAYER_OUT.mkdir(parents=True, exist_ok=True)
+    looks = [
+        ("AvatarSunny", avatar, "#FFC83D"),
+        ("AvatarBerry", avatar, "#FF6FA8"),
+        ("AvatarMint", avatar, "#4FE0A0"),
+        ("AvatarSky", avatar, "#5AA8FF"),
+        ("FrameWood", frame, "#C08040"),
+        ("FrameGold", frame, "#FFD24A"),
+    ]
+    for name, shape, colour in looks:
+        write_png(PLAYER_OUT / f"{name}.png", render(shape, colour))
 
 
 if __name__ == "__main__":

@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
-  libspdlog-dev libfmt-dev
+  libspdlog-dev libfmt-dev libicu-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcpp-httplib-dev fonts-dejavu-core
   # The fuzz targets (scripts/run-fuzz.sh): clang and its libFuzzer and sanitizer runtimes.

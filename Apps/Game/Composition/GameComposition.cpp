@@ -95,6 +95,8 @@
 #include "Game/App/ProfileJsonMigration.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
 #include "Game/Hint/HintInstaller.h"
+#include "Game/Player/PlayerInstaller.h"
+#include "Game/Player/PlayerSettingsInstaller.h"
 #include "Game/Progression/ProgressionInstaller.h"
 #include "Game/Progression/ProgressionRequirementTypes.h"
 #include "Game/Quillon/BalanceConfig.h"
@@ -281,6 +283,10 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     auto itemSettings = Core::Items::ItemsSettingsInstaller::FromAsset(ItemSettings);
     project.Install(itemSettings);
     project.Install<Core::Items::ItemsInstaller>();
+    // The player's identity: its avatars and frames are items, so it follows the items.
+    auto playerSettings = ::Game::Player::PlayerSettingsInstaller::FromAssets("Player");
+    project.Install(playerSettings);
+    project.Install<::Game::Player::PlayerInstaller>();
     project.Install<Core::Audio::AudioInstaller>();
     // Advertising: the automation's parameters ("no_ads"), the mediation stand-in with the
     // shipped placements, its start-up with the consent answer, and the privacy consent.

@@ -53,6 +53,7 @@
 #include "Engine/Testing/ScratchFolder.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/Player/PlayerManager.h"
 #include "Game/Progression/ProgressionAdmin.h"
 #include "Game/Progression/RequirementCoreLevel.h"
 
@@ -227,6 +228,13 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
         return std::dynamic_pointer_cast<Game::Progression::ProgressionAdmin>(provider) != nullptr;
     });
     EXPECT_EQ(progressionCheats, Core::Common::Constants::Admin());
+
+    // A new player has a generated nickname that passes the name checks, and a first avatar.
+    auto player = game->Project()->Resolve<Game::Player::PlayerManager>();
+    EXPECT_FALSE(player->Nickname().empty());
+    EXPECT_TRUE(player->ValidateNickname(player->Nickname())) << player->Nickname();
+    EXPECT_TRUE(player->Avatar().HasGuid());
+    player.reset();
 
     EXPECT_TRUE(log.Contains("[Loading] AudioManager: success!"));
     // The first state's music loop plays on the host's mixer.
