@@ -71,6 +71,7 @@
 #include "Core/UI/TooltipTemplates.h"
 #include "Core/UI/UICanvas.h"
 #include "Core/UI/UIInstaller.h"
+#include "Core/Rewards/RewardInstaller.h"
 #include "Core/UI/UIPool.h"
 #include "Core/UI/WindowWidgets.h"
 #include "Engine/Assets/ConfigText.h"
@@ -95,6 +96,7 @@
 #include "Game/App/ProfileJsonMigration.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
 #include "Game/Hint/HintInstaller.h"
+#include "Game/Lives/LivesInstaller.h"
 #include "Game/Player/PlayerInstaller.h"
 #include "Game/Player/PlayerSettingsInstaller.h"
 #include "Game/Progression/ProgressionInstaller.h"
@@ -110,6 +112,7 @@ using Engine::Scene::GameObject;
 
 namespace {
 
+constexpr const char* LivesSettings = "Lives/LivesConfig";
 constexpr const char* EmptyStateContextTemplate = "Game/EmptyStateContext";
 
 // The boot state behind the initial transition, then the first state behind the loading
@@ -282,6 +285,11 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     Core::Analytics::BindAnalytics(project);
     auto itemSettings = Core::Items::ItemsSettingsInstaller::FromAsset(ItemSettings);
     project.Install(itemSettings);
+    // Lives before the items: the item configuration lists the lives item too, and the first
+    // bound provider that lists an item owns it.
+    auto livesSettings = ::Game::Lives::LivesSettingsInstaller::FromAsset(LivesSettings);
+    project.Install(livesSettings);
+    project.Install<::Game::Lives::LivesInstaller>();
     project.Install<Core::Items::ItemsInstaller>();
     // The player's identity: its avatars and frames are items, so it follows the items.
     auto playerSettings = ::Game::Player::PlayerSettingsInstaller::FromAssets("Player");
@@ -320,6 +328,12 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     project.Install<Core::UI::UIInstaller>();
     // The fly system of the shipped animations, with the level's fly layer and projectiles.
     project.Install<::Game::Quillon::QuillonFlyInstaller>();
+    // Rewards are stored before they are shown and granted when their screen closes; lives
+    // are restored through their window, with the shop when the payment fails.
+    project.Install<Core::Rewards::RewardInstaller>();
+    project.Install<::Game::Lives::LivesRestoreInstaller>();
+    // Until the local notification service lands, a recording stand-in of its schedule.
+    project.Install<::Game::Lives::LivesNotificationInstaller>();
     // Window views that set HUD widgets do so while they are open; the HUD's back key asks
     // before quitting.
     project.Bind<Core::UI::IWindowWidgets>().To<Core::UI::WindowWidgets>().AsSingle();
