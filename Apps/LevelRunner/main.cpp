@@ -1,0 +1,29 @@
+// Plays one level headless and prints one JSON line: a tool that drives the game for tests
+// and benchmarks. Exits 0 for a win or a loss, 1 for an error.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Apps/LevelRunner/Runner/LevelRun.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::string error;
+    auto options = Apps::LevelRunner::ParseArguments(arguments, error);
+    if (!options) {
+        nlohmann::ordered_json line;
+        line["level"] = nullptr;
+        line["outcome"] = "error";
+        line["error"] = error;
+        std::puts(line.dump().c_str());
+        return 1;
+    }
+    const std::filesystem::path content = std::filesystem::path(GAME_SOURCE_DIR) / "Content";
+    if (std::filesystem::exists(content / "catalog.json")) options->contentFolder = content.string();
+    const auto report = Apps::LevelRunner::RunLevel(*options);
+    std::puts(report.line.c_str());
+    return report.exitCode;
+}
