@@ -1,6 +1,7 @@
 // Plays one level headless and prints one JSON line: a tool that drives the game for tests
 // and benchmarks. Exits 0 for a win or a loss, 1 for an error.
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,7 +10,9 @@
 
 #include "Apps/LevelRunner/Runner/LevelRun.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     std::string error;
     auto options = Apps::LevelRunner::ParseArguments(arguments, error);
@@ -26,4 +29,15 @@ int main(int argc, char** argv) {
     const auto report = Apps::LevelRunner::RunLevel(*options);
     std::puts(report.line.c_str());
     return report.exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "LevelRunner: %s\n", e.what());
+        return 1;
+    }
 }

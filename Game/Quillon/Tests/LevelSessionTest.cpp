@@ -5,12 +5,18 @@
 #include <string>
 
 #include "Engine/Container/Container.h"
+#include "Engine/Tasks/Task.h"
+#include "Game/Interface/GameFlow/GameParams.h"
+#include "Game/Interface/Quillon/CoreStateContext.h"
 #include "Game/Interface/Quillon/Direction.h"
+#include "Game/Interface/Quillon/IGameplayWinLoseManager.h"
 #include "Game/Quillon/LevelAutopilot.h"
 #include "Game/Quillon/LevelData.h"
 #include "Game/Quillon/LevelSession.h"
 #include "Game/Quillon/LevelSessionInput.h"
+#include "Game/Quillon/QuillonCoreContextData.h"
 #include "Game/Quillon/QuillonGameplayManager.h"
+#include "Game/Quillon/QuillonInstaller.h"
 #include "Game/Quillon/Tests/LevelFixtures.h"
 #include "Game/Quillon/Tests/LevelSessionFixtures.h"
 
@@ -129,6 +135,71 @@ TEST(LevelAutopilotTest, HeadsForTheNearestDirtyCell) {
     ASSERT_TRUE(session->Ended());
     // A timed level without the early-win rule ends at its time-out: clean by then.
     EXPECT_FLOAT_EQ(session->Result()->fill, 1.f);
+}
+
+}  // namespace
+
+namespace {
+
+// A level-end flow that leaves the level at once: it tears the level scene down, and with
+// it the gameplay manager, from inside the manager's own end of level.
+class LeavingWinLose final : public Game::Interface::Quillon::IGameplayWinLoseManager {
+public:
+    void Initialize() override {}
+    Engine::Tasks::Task<> Exit(std::string) override { return Leave("exit"); }
+    Engine::Tasks::Task<> Win(std::string) override { return Leave("win"); }
+    Engine::Tasks::Task<> Lose(std::string) override { return Leave("lose"); }
+    Engine::Tasks::Task<> Retry(std::string) override { return Leave("retry"); }
+    std::shared_ptr<Engine::Container::Container> scene;
+    std::string ended;
+
+private:
+    Engine::Tasks::Task<> Leave(std::string how) {
+        ended = std::move(how);
+        if (auto held = std::move(scene)) held->Teardown();
+        return Engine::Tasks::CompletedTask();
+    }
+};
+
+struct LeavingScene {
+    explicit LeavingScene(std::shared_ptr<LevelData> level) {
+        auto params = std::make_shared<Game::Interface::GameFlow::GameParams>("main", 0, "test");
+        auto state = std::make_shared<Game::Interface::Quillon::CoreStateContext>(
+            std::make_shared<Game::Interface::GameFlow::CoreStateParams>(params));
+        state->SetContextData(std::make_shared<QuillonCoreContextData>(params, std::move(level), "Strip"));
+        auto scene = app.project->CreateChild("Level");
+        scene->Bind<Game::Interface::Quillon::CoreStateContext>().FromInstance(state);
+        scene->Bind<Game::Interface::Quillon::IGameplayWinLoseManager>().FromInstance(winLose);
+        scene->Bind<IJoystickInput>().FromInstance(input);
+        QuillonInstaller installer;
+        scene->Install(installer);
+        scene->ResolveRoots();
+        gameplay = scene->Resolve<QuillonGameplayManager>();
+        // From here on the scene's container is the only owner of the gameplay manager.
+        scene->Resolve<QuillonGameplayManager>()->Initialize(*params).Forget();
+        winLose->scene = std::move(scene);
+    }
+
+    Testing::AppContainers app;
+    std::shared_ptr<LeavingWinLose> winLose = std::make_shared<LeavingWinLose>();
+    std::shared_ptr<LevelSessionInput> input = std::make_shared<LevelSessionInput>();
+    std::weak_ptr<QuillonGameplayManager> gameplay;
+};
+
+TEST(LevelSceneLifetimeTest, LevelEndFlowMayTearTheSceneDownFromInsideTheEnd) {
+    for (const int levelTime : {0, 2}) {
+        SCOPED_TRACE(levelTime);
+        auto level = Strip();
+        level->LevelTime = levelTime;  // won at the fill goal, or lost at the time-out
+        LeavingScene scene(level);
+        for (int frame = 0; frame < 1200 && !scene.gameplay.expired(); ++frame) {
+            if (auto gameplay = scene.gameplay.lock(); gameplay && gameplay->IsStarted() && levelTime == 0)
+                scene.input->SetInput(LevelAutopilot::InputFor(Direction::Right), true);
+            scene.app.loop.Step(1.f / 60.f);
+        }
+        EXPECT_TRUE(scene.gameplay.expired());
+        EXPECT_EQ(scene.winLose->ended, levelTime == 0 ? "win" : "lose");
+    }
 }
 
 }  // namespace
