@@ -12,6 +12,21 @@ cmake --preset ci
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs"
 
+# Every shipped level (catalog kind "level") plays headless to its end under the autopilot:
+# none may end in an error, and the first level must be won.
+first_level=""
+while read -r level; do
+  line=$(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/ci/Apps/LevelRunner/LevelRunner "$level" --autopilot 2>/dev/null) || {
+    echo "LevelRunner failed on $level: $line" >&2; exit 1; }
+  echo "$line"
+  case "$line" in *'"outcome":"error"'*) echo "Level $level ended in an error" >&2; exit 1 ;; esac
+  if [ -z "$first_level" ]; then
+    first_level="$level"
+    case "$line" in *'"outcome":"win"'*) ;; *) echo "The first level $level was not won" >&2; exit 1 ;; esac
+  fi
+done < <(grep -oE '"address": *"[^"]+", *"type": *"level"' Content/catalog.json | sed -E 's/"address": *"([^"]+)".*/\1/')
+if [ -z "$first_level" ]; then echo "No shipped level in the catalog" >&2; exit 1; fi
+
 # The game runs through its automation arguments headless, in a scratch data folder: the
 # start sequence must reach the first state. The engine demo must take a scripted click.
 scratch=$(mktemp -d)

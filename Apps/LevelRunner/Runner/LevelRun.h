@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Game/Interface/Quillon/Direction.h"
+
+namespace Apps::LevelRunner {
+
+// One swipe of a scripted route: the direction, at a time in seconds of the level's clock
+// counted from the start of play.
+struct RouteStep {
+    Game::Interface::Quillon::Direction direction = Game::Interface::Quillon::Direction::None;
+    float time = 0.f;
+};
+
+struct RunOptions {
+    // A level file, or a catalog address of kind "level".
+    std::string level;
+    int seed = 0;
+    std::vector<RouteStep> route;
+    bool autopilot = false;
+    // Level time after which a level still running is an error.
+    float maxSeconds = 300.f;
+    std::string contentFolder;
+};
+
+struct RunReport {
+    // One JSON object: "level", "seed", "outcome", "fill", "time", "ticks" (and "error").
+    std::string line;
+    // 0 for a win or a loss, 1 for an error.
+    int exitCode = 1;
+};
+
+// Plays one level headless through the game's composition and level start, stepping frames
+// of 1/60 s: the route's swipes at their level times, the autopilot's when it is on.
+RunReport RunLevel(const RunOptions& options);
+
+// "R@0,D@1.5": a direction letter (U, D, L, R) and a level time each, in time order.
+// Throws std::invalid_argument naming the bad entry.
+std::vector<RouteStep> ParseRoute(std::string_view text);
+
+// `<level> [--seed N] [--route "R@0,..."] [--autopilot] [--max-seconds S]`; none with the
+// reason in `error` when the arguments are wrong.
+std::optional<RunOptions> ParseArguments(const std::vector<std::string>& arguments, std::string& error);
+
+}  // namespace Apps::LevelRunner

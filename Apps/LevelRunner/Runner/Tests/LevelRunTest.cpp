@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Apps/LevelRunner/Runner/LevelRun.h"
+
+namespace {
+
+using namespace Apps::LevelRunner;
+using Game::Interface::Quillon::Direction;
+
+RunOptions Options(std::string level) {
+    RunOptions options;
+    options.level = std::move(level);
+    options.contentFolder = std::string(GAME_SOURCE_DIR) + "/Content";
+    return options;
+}
+
+nlohmann::json Parse(const RunReport& report) {
+    return nlohmann::json::parse(report.line);
+}
+
+TEST(LevelRunTest, FirstLevelIsWonWithAScriptedRoute) {
+    auto options = Options("Levels/Level_1");
+    options.route = ParseRoute("U@0,R@0.5,D@0.75,R@1.45,U@1.7,R@2.4,D@2.65");
+    const auto report = RunLevel(options);
+    const auto line = Parse(report);
+    EXPECT_EQ(report.exitCode, 0) << report.line;
+    EXPECT_EQ(line["outcome"], "win") << report.line;
+    EXPECT_EQ(line["fill"], 1.0);
+    EXPECT_EQ(line["level"], "Levels/Level_1");
+    EXPECT_FALSE(line.contains("error"));
+}
+
+TEST(LevelRunTest, TankLevelIsLostAndTheSameSeedGivesTheSameLine) {
+    auto options = Options("Levels/Level_7");
+    options.seed = 11;
+    options.autopilot = true;
+    const auto first = RunLevel(options);
+    EXPECT_EQ(first.exitCode, 0) << first.line;
+    EXPECT_EQ(Parse(first)["outcome"], "lose") << first.line;
+    EXPECT_EQ(Parse(first)["seed"], 11);
+    EXPECT_EQ(RunLevel(options).line, first.line);
+}
+
+TEST(LevelRunTest, MissingLevelIsAnError) {
+    const auto report = RunLevel(Options("Levels/NoSuchLevel.json"));
+    const auto line = Parse(report);
+    EXPECT_EQ(report.exitCode, 1);
+    EXPECT_EQ(line["outcome"], "error");
+    EXPECT_NE(line["error"].get<std::string>().find("Levels/NoSuchLevel.json"), std::string::npos);
+}
+
+TEST(LevelRunTest, ALevelStillRunningAfterTheLimitIsAnError) {
+    auto options = Options("Levels/Level_1");
+    options.maxSeconds = 1.f;
+    const auto report = RunLevel(options);
+    EXPECT_EQ(report.exitCode, 1);
+    EXPECT_EQ(Parse(report)["outcome"], "error") << report.line;
+}
+
+TEST(LevelRunTest, RouteReadsDirectionsAtTimes) {
+    const auto route = ParseRoute("R@0,D@1.5,U@2,L@2");
+    ASSERT_EQ(route.size(), 4u);
+    EXPECT_EQ(route[0].direction, Direction::Right);
+    EXPECT_EQ(route[1].direction, Direction::Down);
+    EXPECT_FLOAT_EQ(route[1].time, 1.5f);
+    EXPECT_EQ(route[3].direction, Direction::Left);
+    EXPECT_TRUE(ParseRoute("").empty());
+}
+
+class BadRoute : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BadRoute, IsRefused) {
+    EXPECT_THROW(ParseRoute(GetParam()), std::invalid_argument);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelRunTest, BadRoute,
+                         ::testing::Values("X@1", "R", "R@", "R@abc", "R@-1", "R@2,L@1", "RR@1", "R@1,",
+                                           "R@nan"));
+
+TEST(LevelRunTest, ArgumentsAreReadOrRefused) {
+    std::string error;
+    const auto options = ParseArguments(
+        {"Levels/Level_3", "--seed", "-4", "--route", "R@0", "--autopilot", "--max-seconds", "12.5"}, error);
+    ASSERT_TRUE(options.has_value()) << error;
+    EXPECT_EQ(options->level, "Levels/Level_3");
+    EXPECT_EQ(options->seed, -4);
+    EXPECT_EQ(options->route.size(), 1u);
+    EXPECT_TRUE(options->autopilot);
+    EXPECT_FLOAT_EQ(options->maxSeconds, 12.5f);
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{},
+                                                {"a", "--seed", "x"},
+                                                {"a", "--seed"},
+                                                {"a", "--max-seconds", "0"},
+                                                {"a", "b"},
+                                                {"a", "--route", "Q@1"},
+                                                {"a", "--fast"}}) {
+        error.clear();
+        EXPECT_FALSE(ParseArguments(bad, error).has_value());
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+}  // namespace

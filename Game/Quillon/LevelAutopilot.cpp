@@ -1,0 +1,103 @@
+#include "Game/Quillon/LevelAutopilot.h"
+
+#include <cstdlib>
+#include <deque>
+#include <map>
+
+#include "Engine/Container/Container.h"
+#include "Game/Interface/Quillon/HighlightType.h"
+#include "Game/Quillon/CellModel.h"
+#include "Game/Quillon/DirectionUtils.h"
+#include "Game/Quillon/IQuillonGrid.h"
+#include "Game/Quillon/LevelSession.h"
+#include "Game/Quillon/LevelSessionInput.h"
+#include "Game/Quillon/PathHelper.h"
+#include "Game/Quillon/PlayerMechanic.h"
+#include "Game/Quillon/PlayerMechanicController.h"
+#include "Game/Quillon/QuillonGameContext.h"
+#include "Game/Quillon/QuillonGameplayManager.h"
+
+namespace Game::Quillon {
+
+namespace {
+
+bool IsDirty(const IQuillonGrid& grid, Engine::Scene::Vec2Int cell) {
+    const auto model = grid.Item(cell);
+    return model && model->HighlightType() != Game::Interface::Quillon::HighlightType::Player;
+}
+
+}  // namespace
+
+std::optional<LevelAutopilot::Direction> LevelAutopilot::NextDirection(const IQuillonGrid& grid,
+                                                                       Vec2Int from) {
+    // Walking distance first: the nearest dirty cell, and the first step of one way to it.
+    // Stepping onto a teleport lands on its partner, as the piece does.
+    const auto teleports = grid.GetTeleportPairs();
+    std::deque<Vec2Int> open{from};
+    std::map<Vec2Int, Vec2Int> firstStep;
+    firstStep[from] = from;
+    std::optional<Vec2Int> target;
+    while (!open.empty() && !target) {
+        const Vec2Int cell = open.front();
+        open.pop_front();
+        for (const Vec2Int entered : PathHelper::GetValidNeighbors(cell, grid)) {
+            if (firstStep.count(entered) != 0) continue;
+            const Vec2Int step = cell == from ? entered : firstStep[cell];
+            firstStep[entered] = step;
+            if (IsDirty(grid, entered)) {
+                target = entered;
+                break;
+            }
+            const Vec2Int landed = PathHelper::TryGetTeleportPair(entered, &teleports);
+            if (landed == entered) {
+                open.push_back(entered);
+                continue;
+            }
+            if (firstStep.count(landed) != 0) continue;
+            firstStep[landed] = step;
+            if (IsDirty(grid, landed)) {
+                target = landed;
+                break;
+            }
+            open.push_back(landed);
+        }
+    }
+    if (!target) return std::nullopt;
+    // The board's path finding gives the way where it agrees (it ends next to the target).
+    Vec2Int step = firstStep[*target];
+    if (const auto path = PathHelper::CalculatePath(from, *target, false, grid, &teleports)) {
+        const Vec2Int candidate = path->size() > 1 ? (*path)[1] : *target;
+        const Vec2Int delta = candidate - from;
+        if (std::abs(delta.x) + std::abs(delta.y) == 1 && grid.IsWalkable(candidate)) step = candidate;
+    }
+    const Direction direction = DirectionUtils::GetDirection(step - from);
+    if (direction == Direction::None) return std::nullopt;
+    return direction;
+}
+
+Engine::Scene::Vec2 LevelAutopilot::InputFor(Direction direction) {
+    for (const Engine::Scene::Vec2 input : {Engine::Scene::Vec2{1.f, 0.f}, Engine::Scene::Vec2{-1.f, 0.f},
+                                            Engine::Scene::Vec2{0.f, 1.f}, Engine::Scene::Vec2{0.f, -1.f}}) {
+        if (DirectionUtils::GetInputDirection(input) == direction) return input;
+    }
+    return {};
+}
+
+void LevelAutopilot::Steer(LevelSession& session) {
+    const auto gameplay = session.Gameplay();
+    if (!gameplay || !gameplay->IsStarted() || gameplay->IsGameEnd()) return;
+    const auto controller = session.Scene()->TryResolve<PlayerMechanicController>();
+    const auto context = session.Context();
+    if (!controller || !controller->Player() || !context || !context->Grid()) return;
+    const PlayerMechanic& piece = *controller->Player();
+    const bool standing = piece.Position() == piece.NextPosition();
+    const Vec2Int heading = piece.NextPosition();
+    if (!standing && _decidedFor == heading) return;
+    _decidedFor = heading;
+    const auto direction = NextDirection(*context->Grid(), heading);
+    if (!direction) return;
+    if (!standing && *direction == piece.Direction()) return;
+    session.Input()->SetInput(InputFor(*direction), true);
+}
+
+}  // namespace Game::Quillon

@@ -1,0 +1,291 @@
+#include "Game/Quillon/QuillonInstaller.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "Core/Admin/ICheatProvider.h"
+#include "Core/Common/Device/Constants.h"
+#include "Core/Events/EventDispatcher.h"
+#include "Engine/Container/Container.h"
+#include "Engine/Render/Camera.h"
+#include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/Interface/Quillon/IGameplayWinLoseManager.h"
+#include "Game/Interface/Quillon/IGoalsManager.h"
+#include "Game/Interface/Quillon/IQuillonTimeManager.h"
+#include "Game/Interface/Quillon/IStateResourceLoader.h"
+#include "Game/Quillon/BotSpawnLock.h"
+#include "Game/Quillon/CherryMechanicController.h"
+#include "Game/Quillon/CherrySpawnerController.h"
+#include "Game/Quillon/CoinMechanicController.h"
+#include "Game/Quillon/CompetitorBotController.h"
+#include "Game/Quillon/CompetitorSpawnerController.h"
+#include "Game/Quillon/ControllerBinding.h"
+#include "Game/Quillon/DecorationRenderingConfig.h"
+#include "Game/Quillon/GameContinueConfig.h"
+#include "Game/Quillon/GoalControllerFactory.h"
+#include "Game/Quillon/GoalKinds.h"
+#include "Game/Quillon/GoalsCheatsProvider.h"
+#include "Game/Quillon/GoalsConfig.h"
+#include "Game/Quillon/GoalsManager.h"
+#include "Game/Quillon/HatchSpawnerController.h"
+#include "Game/Quillon/IJoystickInput.h"
+#include "Game/Quillon/ILevelNotices.h"
+#include "Game/Quillon/LevelData.h"
+#include "Game/Quillon/MosquitoBotController.h"
+#include "Game/Quillon/MosquitoSpawnerController.h"
+#include "Game/Quillon/MovingMechanicsManager.h"
+#include "Game/Quillon/PaintBucketMechanicController.h"
+#include "Game/Quillon/PaintMechanicController.h"
+#include "Game/Quillon/PellmarkCoreResourceLoader.h"
+#include "Game/Quillon/PlayerMechanic.h"
+#include "Game/Quillon/PlayerMechanicController.h"
+#include "Game/Quillon/PreSpawnerMechanicController.h"
+#include "Game/Quillon/QuillonAudioNotificationConfig.h"
+#include "Game/Quillon/QuillonCheatsProvider.h"
+#include "Game/Quillon/QuillonGameContext.h"
+#include "Game/Quillon/QuillonGameplayManager.h"
+#include "Game/Quillon/QuillonMechanicConfig.h"
+#include "Game/Quillon/QuillonTimeManager.h"
+#include "Game/Quillon/RenderingConfigPack.h"
+#include "Game/Quillon/SpeedUpMechanicController.h"
+#include "Game/Quillon/SprinklerBotController.h"
+#include "Game/Quillon/SprinklerSpawnerController.h"
+#include "Game/Quillon/StandInLevelNotices.h"
+#include "Game/Quillon/StopBlockersMechanicController.h"
+#include "Game/Quillon/TankBotController.h"
+#include "Game/Quillon/WorldLayoutManager.h"
+
+namespace Game::Quillon {
+
+using Engine::Container::Container;
+
+namespace {
+
+// The level's board; the controllers that act on it are made only once it exists.
+std::shared_ptr<MechanicBoard> BoardOf(Container& c) {
+    auto board = c.Resolve<QuillonGameplayManager>()->Board();
+    if (!board) throw std::logic_error("The level's controllers are made once the level's board exists");
+    return board;
+}
+
+// The end-of-level spawn lock, read from the level and its clock while the level runs.
+BotSpawnLock SpawnLockOf(Container& c) {
+    auto context = c.Resolve<QuillonGameContext>();
+    BotSpawnLock lock;
+    if (auto level = context->GetLevelData()) {
+        lock.LevelTime = static_cast<float>(level->LevelTime);
+        lock.LockBeforeEnd = static_cast<float>(level->SpawnBotLockTimeBeforeEnd);
+    }
+    std::weak_ptr<QuillonGameContext> weak = context;
+    lock.TimePassed = [weak] {
+        auto held = weak.lock();
+        return held ? held->TimePassed() : 0.f;
+    };
+    return lock;
+}
+
+template <class C>
+void BindBot(Container& container, const std::vector<BotConfig>& configs) {
+    container.Bind<C>()
+        .FromFactory([configs](Container& c) { return std::make_shared<C>(BoardOf(c), configs); })
+        .AsSingle();
+}
+
+template <class C>
+void BindSpawner(Container& container) {
+    container.Bind<C>()
+        .FromFactory([](Container& c) { return std::make_shared<C>(BoardOf(c), SpawnLockOf(c)); })
+        .AsSingle();
+}
+
+template <class C>
+void BindOnBoard(Container& container) {
+    container.Bind<C>().FromFactory([](Container& c) { return std::make_shared<C>(BoardOf(c)); }).AsSingle();
+}
+
+template <class B>
+void AddBinding(MechanicControllers& controllers, Container& container, std::shared_ptr<B> binding) {
+    // Injected by the scene's container, which registers its handlers and removes them when
+    // the scene is torn down.
+    container.Inject(binding);
+    controllers.Add(std::move(binding));
+}
+
+template <class T, class C>
+void AddMoving(MechanicControllers& controllers, Container& container,
+               MechanicControllerFlags flags = MechanicControllerFlags::None) {
+    AddBinding(controllers, container,
+               std::make_shared<MovingControllerBinding<T, C>>(container.Resolve<C>(), flags));
+}
+
+template <class T, class C>
+void AddStill(MechanicControllers& controllers, Container& container) {
+    AddBinding(controllers, container, std::make_shared<ControllerBinding<T, C>>(container.Resolve<C>()));
+}
+
+// The level's controllers in binding order (the order of Initialize and of the
+// controller-wide ticks); bots freeze for a revive.
+void AddSceneControllers(MechanicControllers& controllers, Container& c) {
+    AddMoving<PlayerMechanic, PlayerMechanicController>(controllers, c);
+    AddMoving<CompetitorBot, CompetitorBotController>(controllers, c, MechanicControllerFlags::ReviveFreeze);
+    AddStill<CompetitorSpawner, CompetitorSpawnerController>(controllers, c);
+    AddMoving<MosquitoBot, MosquitoBotController>(controllers, c, MechanicControllerFlags::ReviveFreeze);
+    AddStill<MosquitoSpawner, MosquitoSpawnerController>(controllers, c);
+    AddMoving<TankBot, TankBotController>(controllers, c, MechanicControllerFlags::ReviveFreeze);
+    AddMoving<SprinklerBot, SprinklerBotController>(controllers, c, MechanicControllerFlags::ReviveFreeze);
+    AddStill<SprinklerSpawner, SprinklerSpawnerController>(controllers, c);
+    AddStill<HatchSpawner, HatchSpawnerController>(controllers, c);
+    AddStill<PreSpawnerMechanic, PreSpawnerMechanicController>(controllers, c);
+}
+
+std::shared_ptr<PlayerMechanic> FirstPlayerPiece(Container& c) {
+    const auto grid = c.Resolve<QuillonGameContext>()->Grid();
+    if (!grid) return nullptr;
+    for (const auto& spot : grid->GetMechanicSpots<PlayerMechanic>()) return spot.Mechanic;
+    return nullptr;
+}
+
+std::weak_ptr<const IQuillonGrid> GridOf(Container& c) {
+    return c.Resolve<QuillonGameContext>()->Grid();
+}
+
+}  // namespace
+
+std::vector<BotConfig> QuillonInstaller::DefaultBotConfigs() {
+    using Game::Interface::Quillon::HighlightType;
+    return {
+        BotConfig{"CompetitorBot", 20.f, HighlightType::Bot, BotMovementType::Filler,
+                  BotCollisionType::Suicide},
+        BotConfig{"MosquitoBot", 20.f, HighlightType::Bot, BotMovementType::Random,
+                  BotCollisionType::Suicide},
+        BotConfig{"TankBot", 30.f, HighlightType::Bot, BotMovementType::ToPlayer, BotCollisionType::Solid},
+        BotConfig{"SprinklerBot", 20.f, HighlightType::Bot, BotMovementType::Idle, BotCollisionType::Solid},
+    };
+}
+
+void QuillonInstaller::InstallBindings(Container& container) {
+    // The mechanic controllers, made on the level's board when the gameplay manager asks.
+    container.Bind<PlayerMechanicController>()
+        .FromFactory([](Container& c) {
+            return std::make_shared<PlayerMechanicController>(BoardOf(c), c.TryResolve<IJoystickInput>());
+        })
+        .AsSingle();
+    BindBot<CompetitorBotController>(container, _settings.botConfigs);
+    BindSpawner<CompetitorSpawnerController>(container);
+    BindBot<MosquitoBotController>(container, _settings.botConfigs);
+    BindSpawner<MosquitoSpawnerController>(container);
+    BindBot<TankBotController>(container, _settings.botConfigs);
+    BindBot<SprinklerBotController>(container, _settings.botConfigs);
+    BindSpawner<SprinklerSpawnerController>(container);
+    container.Bind<SpeedUpMechanicController>()
+        .FromFactory(
+            [](Container& c) { return std::make_shared<SpeedUpMechanicController>(FirstPlayerPiece(c)); })
+        .AsSingle();
+    container.Bind<PaintBucketMechanicController>()
+        .FromFactory([](Container& c) { return std::make_shared<PaintBucketMechanicController>(GridOf(c)); })
+        .AsSingle();
+    container.Bind<PaintMechanicController>().AsSingle();
+    BindOnBoard<HatchSpawnerController>(container);
+    container.Bind<StopBlockersMechanicController>()
+        .FromFactory([](Container& c) { return std::make_shared<StopBlockersMechanicController>(GridOf(c)); })
+        .AsSingle();
+    container.Bind<CherryMechanicController>().AsSingle();
+    BindOnBoard<CherrySpawnerController>(container);
+    BindOnBoard<PreSpawnerMechanicController>(container);
+    container.Bind<CoinMechanicController, ICoreRewardProvider>()
+        .FromFactory([hard = _settings.hardCurrency](Container&) {
+            return std::make_shared<CoinMechanicController>(hard);
+        })
+        .AsSingle();
+
+    container.Bind<Game::Interface::Quillon::ICoreStateResourceLoader, PellmarkCoreResourceLoader>()
+        .To<PellmarkCoreResourceLoader>()
+        .AsSingle()
+        .NonLazy();
+    container.Bind<QuillonGameContext>().AsSingle().NonLazy();
+    container.Bind<ILevelNotices>().IfNotBound().FromInstance(std::make_shared<StandInLevelNotices>());
+    std::weak_ptr<Container> scene = container.shared_from_this();
+    container.Bind<QuillonGameplayManager>()
+        .FromFactory([scene](Container& c) {
+            QuillonGameplayManager::Services services;
+            services.context = c.Resolve<QuillonGameContext>();
+            services.dispatcher = c.Resolve<Core::Events::EventDispatcher>().get();
+            services.goals = c.Resolve<Game::Interface::Quillon::IGoalsManager>();
+            services.winLose = c.TryResolve<Game::Interface::Quillon::IGameplayWinLoseManager>();
+            services.clock = c.Resolve<Game::Interface::Quillon::IQuillonTimeManager>();
+            services.notices = c.TryResolve<ILevelNotices>();
+            services.progression = c.TryResolve<Game::Interface::Progression::IProgressionManager>();
+            services.joystick = c.TryResolve<IJoystickInput>();
+            services.controllers = [scene](MechanicControllers& controllers,
+                                           const std::shared_ptr<MechanicBoard>&) {
+                if (auto held = scene.lock()) AddSceneControllers(controllers, *held);
+            };
+            return std::make_shared<QuillonGameplayManager>(std::move(services));
+        })
+        .AsSingle()
+        .NonLazy();
+    // The world layout over the scene's cameras, when it has them.
+    container.Bind<WorldLayoutManager>()
+        .FromFactory([](Container& c) {
+            return std::make_shared<WorldLayoutManager>(
+                c.TryResolve<Engine::Render::Camera>("CameraGameplay"),
+                c.TryResolve<Engine::Render::Camera>("CameraUI"));
+        })
+        .AsSingle()
+        .NonLazy();
+    // A cheat list in a player's build would be a right left unchecked.
+    if constexpr (Core::Common::Constants::Admin()) {
+        container.Bind<QuillonCheatsProvider, Core::Admin::ICheatProvider>()
+            .FromFactory([scene](Container& c) {
+                std::weak_ptr<QuillonGameplayManager> gameplay = c.Resolve<QuillonGameplayManager>();
+                QuillonCheatActions actions;
+                actions.ForceWin = [gameplay] {
+                    if (auto held = gameplay.lock()) held->ForceWin();
+                };
+                actions.ForceLose = [gameplay] {
+                    if (auto held = gameplay.lock()) held->ForceLose();
+                };
+                return std::make_shared<QuillonCheatsProvider>(*c.Resolve<QuillonGameContext>(),
+                                                               std::move(actions));
+            })
+            .AsSingle()
+            .NonLazy();
+    }
+    container.Bind<GoalControllerFactory>().AsSingle();
+    container.Bind<GoalsManager, Game::Interface::Quillon::IGoalsManager>()
+        .To<GoalsManager>()
+        .AsSingle()
+        .NonLazy();
+    if constexpr (Core::Common::Constants::Admin()) {
+        container.Bind<GoalsCheatsProvider, Core::Admin::ICheatProvider>()
+            .To<GoalsCheatsProvider>()
+            .AsSingle()
+            .NonLazy();
+    }
+    container.Bind<QuillonTimeManager, Game::Interface::Quillon::IQuillonTimeManager>()
+        .To<QuillonTimeManager>()
+        .AsSingle()
+        .NonLazy();
+    // The gameplay manager's own, once the level has started.
+    container.Bind<MovingMechanicsManager>()
+        .FromFactory([](Container& c) {
+            auto movement = c.Resolve<QuillonGameplayManager>()->Movement();
+            if (!movement) throw std::logic_error("The level's movement exists once the level has started");
+            return movement;
+        })
+        .AsSingle();
+
+    container.Bind<GoalsConfig>().FromInstance(_settings.goalsConfig ? _settings.goalsConfig
+                                                                     : GoalKinds::DefaultConfig());
+    if (_settings.gameContinueConfig)
+        container.Bind<GameContinueConfig>().FromInstance(_settings.gameContinueConfig);
+    if (_settings.audioNotificationConfig)
+        container.Bind<QuillonAudioNotificationConfig>().FromInstance(_settings.audioNotificationConfig);
+    for (const auto& config : _settings.mechanicConfigs) {
+        if (config) container.BindInstance(typeid(*config), config);
+    }
+    RenderingConfigPack::SetDecorationRenderingConfig(_settings.decorationRenderingConfig);
+}
+
+}  // namespace Game::Quillon

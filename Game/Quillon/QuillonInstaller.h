@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Core/Interface/Items/ItemReference.h"
+#include "Engine/Container/Installer.h"
+#include "Game/Quillon/BotConfig.h"
+
+namespace Game::Quillon {
+
+class DecorationRenderingConfig;
+class GameContinueConfig;
+class GoalsConfig;
+class QuillonAudioNotificationConfig;
+class QuillonMechanicConfig;
+
+// The level scene's bindings: the level context, its resource loader, the gameplay manager
+// with its clock, goals and movement, every mechanic controller, the world layout and the
+// configuration the scene hands over. The cheat providers are bound in admin builds only.
+//
+// The mechanic controllers act on the level's board, which the gameplay manager builds when
+// the level starts: they are bound to be made on first request and the gameplay manager
+// asks for them, in binding order, as soon as its board exists. The collaborators the scene
+// must provide are the event dispatcher (the event layer), the level-play state context and
+// the level-end contract (IGameplayWinLoseManager); the steering input (IJoystickInput),
+// the start popups (ILevelNotices; a headless stand-in otherwise) and the progression are
+// taken when bound.
+class QuillonInstaller final : public Engine::Container::Installer {
+public:
+    struct Settings {
+        // Null: the built-in goal presentations.
+        std::shared_ptr<GoalsConfig> goalsConfig;
+        // Each bound only when set.
+        std::shared_ptr<GameContinueConfig> gameContinueConfig;
+        std::shared_ptr<QuillonAudioNotificationConfig> audioNotificationConfig;
+        // Each bound under its own concrete class.
+        std::vector<std::shared_ptr<QuillonMechanicConfig>> mechanicConfigs;
+        // Stored as the process-wide decoration rendering configuration.
+        std::shared_ptr<DecorationRenderingConfig> decorationRenderingConfig;
+        // The tuning of each bot kind the controllers receive.
+        std::vector<BotConfig> botConfigs = DefaultBotConfigs();
+        // The currency the coins pay out in.
+        Core::Interface::Items::ItemReference hardCurrency{"", "Hard"};
+    };
+
+    QuillonInstaller() = default;
+    explicit QuillonInstaller(Settings settings) : _settings(std::move(settings)) {}
+
+    void InstallBindings(Engine::Container::Container& container) override;
+
+    // The tuning used when the scene gives none: every bot kind at its usual speed.
+    static std::vector<BotConfig> DefaultBotConfigs();
+
+private:
+    Settings _settings;
+};
+
+}  // namespace Game::Quillon

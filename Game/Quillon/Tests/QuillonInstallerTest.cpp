@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "Core/Admin/ICheatProvider.h"
+#include "Core/Common/Device/Constants.h"
+#include "Engine/Container/Container.h"
+#include "Game/Interface/GameFlow/GameParams.h"
+#include "Game/Interface/Quillon/CoreStateContext.h"
+#include "Game/Interface/Quillon/IGoalsManager.h"
+#include "Game/Interface/Quillon/IQuillonTimeManager.h"
+#include "Game/Interface/Quillon/IStateResourceLoader.h"
+#include "Game/Quillon/CherryMechanicController.h"
+#include "Game/Quillon/CherrySpawnerController.h"
+#include "Game/Quillon/CoinMechanicController.h"
+#include "Game/Quillon/CompetitorBotController.h"
+#include "Game/Quillon/CompetitorSpawnerController.h"
+#include "Game/Quillon/DecorationRenderingConfig.h"
+#include "Game/Quillon/GameContinueConfig.h"
+#include "Game/Quillon/GoalControllerFactory.h"
+#include "Game/Quillon/GoalsCheatsProvider.h"
+#include "Game/Quillon/GoalsConfig.h"
+#include "Game/Quillon/GoalsManager.h"
+#include "Game/Quillon/HatchSpawnerController.h"
+#include "Game/Quillon/LevelSessionEnd.h"
+#include "Game/Quillon/MosquitoBotController.h"
+#include "Game/Quillon/MosquitoSpawnerController.h"
+#include "Game/Quillon/MovingMechanicsManager.h"
+#include "Game/Quillon/PaintBucketMechanicController.h"
+#include "Game/Quillon/PaintMechanicController.h"
+#include "Game/Quillon/PellmarkCoreResourceLoader.h"
+#include "Game/Quillon/PlayerMechanicController.h"
+#include "Game/Quillon/PreSpawnerMechanicController.h"
+#include "Game/Quillon/QuillonAudioNotificationConfig.h"
+#include "Game/Quillon/QuillonCheatsProvider.h"
+#include "Game/Quillon/QuillonGameContext.h"
+#include "Game/Quillon/QuillonGameplayManager.h"
+#include "Game/Quillon/QuillonInstaller.h"
+#include "Game/Quillon/QuillonMechanicConfig.h"
+#include "Game/Quillon/QuillonTimeManager.h"
+#include "Game/Quillon/RenderingConfigPack.h"
+#include "Game/Quillon/SpeedUpMechanicController.h"
+#include "Game/Quillon/SprinklerBotController.h"
+#include "Game/Quillon/SprinklerSpawnerController.h"
+#include "Game/Quillon/StopBlockersMechanicController.h"
+#include "Game/Quillon/TankBotController.h"
+#include "Game/Quillon/Tests/LevelFixtures.h"
+#include "Game/Quillon/Tests/LevelSessionFixtures.h"
+#include "Game/Quillon/WorldLayoutManager.h"
+
+namespace {
+
+using namespace Game::Quillon;
+using Engine::Container::Container;
+
+class SweeperConfig final : public QuillonMechanicConfig {};
+
+struct InstalledScene {
+    explicit InstalledScene(QuillonInstaller::Settings settings = {}) {
+        auto params = std::make_shared<Game::Interface::GameFlow::GameParams>("main", 0, "test");
+        auto state = std::make_shared<Game::Interface::Quillon::CoreStateContext>(
+            std::make_shared<Game::Interface::GameFlow::CoreStateParams>(params));
+        state->SetContextData(
+            std::make_shared<QuillonCoreContextData>(params, Testing::RectangleLevel(0, 0, 2, 2), "Level_1"));
+        scene = app.project->CreateChild("Level");
+        scene->Bind<Game::Interface::Quillon::CoreStateContext>().FromInstance(state);
+        scene->Bind<Game::Interface::Quillon::IGameplayWinLoseManager>().FromInstance(
+            std::make_shared<LevelSessionEnd>());
+        QuillonInstaller installer(std::move(settings));
+        scene->Install(installer);
+        scene->ResolveRoots();
+    }
+    ~InstalledScene() { scene->Teardown(); }
+
+    Testing::AppContainers app;
+    std::shared_ptr<Container> scene;
+};
+
+TEST(QuillonInstallerTest, BindsEveryLevelServiceAndController) {
+    InstalledScene level;
+    const std::vector<std::pair<const std::type_info*, const char*>> rows = {
+        {&typeid(PlayerMechanicController), "PlayerMechanicController"},
+        {&typeid(CompetitorBotController), "CompetitorBotController"},
+        {&typeid(CompetitorSpawnerController), "CompetitorSpawnerController"},
+        {&typeid(MosquitoBotController), "MosquitoBotController"},
+        {&typeid(MosquitoSpawnerController), "MosquitoSpawnerController"},
+        {&typeid(TankBotController), "TankBotController"},
+        {&typeid(SprinklerBotController), "SprinklerBotController"},
+        {&typeid(SprinklerSpawnerController), "SprinklerSpawnerController"},
+        {&typeid(SpeedUpMechanicController), "SpeedUpMechanicController"},
+        {&typeid(PaintBucketMechanicController), "PaintBucketMechanicController"},
+        {&typeid(PaintMechanicController), "PaintMechanicController"},
+        {&typeid(HatchSpawnerController), "HatchSpawnerController"},
+        {&typeid(StopBlockersMechanicController), "StopBlockersMechanicController"},
+        {&typeid(CherryMechanicController), "CherryMechanicController"},
+        {&typeid(CherrySpawnerController), "CherrySpawnerController"},
+        {&typeid(PreSpawnerMechanicController), "PreSpawnerMechanicController"},
+        {&typeid(CoinMechanicController), "CoinMechanicController"},
+        {&typeid(ICoreRewardProvider), "ICoreRewardProvider"},
+        {&typeid(PellmarkCoreResourceLoader), "PellmarkCoreResourceLoader"},
+        {&typeid(Game::Interface::Quillon::ICoreStateResourceLoader), "ICoreStateResourceLoader"},
+        {&typeid(QuillonGameContext), "QuillonGameContext"},
+        {&typeid(QuillonGameplayManager), "QuillonGameplayManager"},
+        {&typeid(WorldLayoutManager), "WorldLayoutManager"},
+        {&typeid(GoalControllerFactory), "GoalControllerFactory"},
+        {&typeid(GoalsManager), "GoalsManager"},
+        {&typeid(Game::Interface::Quillon::IGoalsManager), "IGoalsManager"},
+        {&typeid(QuillonTimeManager), "QuillonTimeManager"},
+        {&typeid(Game::Interface::Quillon::IQuillonTimeManager), "IQuillonTimeManager"},
+        {&typeid(MovingMechanicsManager), "MovingMechanicsManager"},
+        {&typeid(GoalsConfig), "GoalsConfig"},
+    };
+    for (const auto& [type, name] : rows) EXPECT_TRUE(level.scene->HasBinding(*type)) << name;
+    // The eager services are made with the scene; the gameplay manager is its level's one.
+    EXPECT_NE(level.scene->Resolve<QuillonGameplayManager>(), nullptr);
+    EXPECT_EQ(level.scene->Resolve<Game::Interface::Quillon::IGoalsManager>(),
+              std::static_pointer_cast<Game::Interface::Quillon::IGoalsManager>(
+                  level.scene->Resolve<GoalsManager>()));
+}
+
+TEST(QuillonInstallerTest, CheatProvidersOnlyInAdminBuilds) {
+    InstalledScene level;
+    constexpr bool admin = Core::Common::Constants::Admin();
+    EXPECT_EQ(level.scene->HasBinding<QuillonCheatsProvider>(), admin);
+    EXPECT_EQ(level.scene->HasBinding<GoalsCheatsProvider>(), admin);
+    EXPECT_EQ(level.scene->ResolveAll<Core::Admin::ICheatProvider>().size(), admin ? 2u : 0u);
+}
+
+TEST(QuillonInstallerTest, OptionalConfigurationIsBoundOnlyWhenGiven) {
+    {
+        InstalledScene level;
+        EXPECT_FALSE(level.scene->HasBinding<QuillonAudioNotificationConfig>());
+        EXPECT_FALSE(level.scene->HasBinding<GameContinueConfig>());
+        EXPECT_FALSE(level.scene->HasBinding<SweeperConfig>());
+        EXPECT_EQ(RenderingConfigPack::GetDecorationRenderingConfig(), nullptr);
+    }
+    QuillonInstaller::Settings settings;
+    settings.audioNotificationConfig = std::make_shared<QuillonAudioNotificationConfig>();
+    auto sweeper = std::make_shared<SweeperConfig>();
+    settings.mechanicConfigs = {sweeper};
+    settings.decorationRenderingConfig = std::make_shared<DecorationRenderingConfig>();
+    InstalledScene level(settings);
+    EXPECT_TRUE(level.scene->HasBinding<QuillonAudioNotificationConfig>());
+    // Under its own class, not the base.
+    EXPECT_EQ(level.scene->Resolve<SweeperConfig>(), sweeper);
+    EXPECT_FALSE(level.scene->HasBinding<QuillonMechanicConfig>());
+    EXPECT_EQ(RenderingConfigPack::GetDecorationRenderingConfig(), settings.decorationRenderingConfig);
+    RenderingConfigPack::SetDecorationRenderingConfig(nullptr);
+}
+
+}  // namespace
