@@ -49,7 +49,7 @@ std::shared_ptr<GameObject> BuildBankWindow() {
     veilButton->SetTargetGraphic(veilImage);
     veilButton->SetTransition(Engine::UI::SelectableTransition::None);
 
-    auto slot = Place("Slot", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {940.f, 1180.f});
+    auto slot = Place("Slot", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {940.f, 1000.f});
     auto shadow = Place("Shadow", slot, {0.f, 0.f}, {1.f, 1.f}, {0.f, -8.f}, {24.f, 24.f});
     Shape(shadow, Hex("#00000040"), 48.f);
     auto panel = Place("Panel", slot, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
