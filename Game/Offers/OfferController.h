@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+namespace Game::Offers {
+
+class OfferModel;
+class OfferParams;
+
+// Runs one registered offer: starts a run when the offer has none going (announcing
+// "OfferEvent.PRODUCE"), fulfils it with Timeout when its timer expires, and announces
+// "OfferEvent.DESTROY" when it goes.
+class OfferController {
+public:
+    OfferController(std::shared_ptr<OfferModel> model, std::shared_ptr<OfferParams> params)
+        : _model(std::move(model)), _params(std::move(params)) {}
+    virtual ~OfferController() = default;
+
+    const std::shared_ptr<OfferModel>& Model() const { return _model; }
+    const std::shared_ptr<OfferParams>& Params() const { return _params; }
+
+    virtual void Initialize();
+    // Once per frame while registered.
+    virtual void Tick();
+    virtual void Dispose();
+
+private:
+    std::shared_ptr<OfferModel> _model;
+    std::shared_ptr<OfferParams> _params;
+    bool _disposed = false;
+};
+
+}  // namespace Game::Offers
