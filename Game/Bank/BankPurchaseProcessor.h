@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Core/Purchasing/IPurchaseProcessor.h"
@@ -10,11 +11,14 @@
 namespace Core::Items {
 class ItemManager;
 }
+namespace Core::Rewards {
+class Reward;
+}
 
 namespace Game::Bank {
 
-// Grants a paid shop pack: its reward as one Paid transaction with the purchase's payload,
-// which the item records keep in the profile.
+// Grants a paid shop pack: its reward (type Paid, the purchase's payload) applied as one
+// transaction, which the item records keep in the profile.
 class BankPurchaseProcessor : public Core::Purchasing::IPurchaseProcessor,
                               public Engine::Container::IInjectable {
 public:
@@ -23,6 +27,9 @@ public:
         _config = std::move(config);
         _items = std::move(items);
     }
+
+    // The pack's reward as a granted copy: type Paid, the purchase's payload.
+    static std::shared_ptr<Core::Rewards::Reward> RewardOf(const BankPack& pack, const std::string& payload);
 
     bool Grant(const Core::Purchasing::InventoryEntry& purchase) override;
     std::vector<Engine::Sdk::ProductDefinition> Products() const override;
