@@ -15,6 +15,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Game/Bank/BankButton.h"
 #include "Game/Bank/BankWindow.h"
 
 namespace Game::Bank {
@@ -89,6 +90,7 @@ std::shared_ptr<GameObject> BuildBankWindow() {
 void BankTemplates::Register() {
     Engine::Scene::TemplateRegistry::Instance().Register(BankWindowModel::Address, &BuildBankWindow);
     Core::UI::TimeoutScreenTemplates::Register();
+    BankButton::RegisterTemplate();
 }
 
 }  // namespace Game::Bank

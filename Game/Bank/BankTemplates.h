@@ -2,7 +2,7 @@
 
 namespace Game::Bank {
 
-// The shop window's and the purchasing window's templates, built in code in the look of
+// The shop window's, the purchasing window's and the shop button's templates, built in code in the look of
 // the game.
 class BankTemplates {
 public:

@@ -6,6 +6,7 @@
 #include "BankTesting.h"
 #include "Core/UI/Tests/WindowTesting.h"
 #include "Core/UI/TimeoutScreen.h"
+#include "Game/Bank/BankButton.h"
 #include "Game/Bank/BankManager.h"
 #include "Game/Bank/BankTemplates.h"
 #include "Game/Bank/BankWindow.h"
@@ -115,6 +116,20 @@ TEST_F(BankManagerTest, AShowRequestForwardedByTheHudOpensOneShop) {
     dispatcher->Dispatch(BankEvent(BankEvent::HIDE));
     ASSERT_TRUE(Finish(closed));
     EXPECT_FALSE(bank->IsShown());
+}
+
+TEST_F(BankManagerTest, TheShopButtonAsksForTheShopWithACloseButton) {
+    auto button = Game::Bank::BankButton::Build();
+    auto view = button->GetComponent<Game::Bank::BankButton>();
+    container->Inject(view);
+    view->SetSource("meta_hud");
+    button->GetComponent<Engine::UI::Button>()->OnClick().Invoke();
+    ASSERT_TRUE(bank->IsShown());
+    EXPECT_EQ(bank->Open()->Source(), "meta_hud");
+    EXPECT_EQ(bank->Open()->Reason(), BankReason::User);
+    EXPECT_TRUE(bank->Open()->Closable());
+    ASSERT_TRUE(Finish(bank->Open()->ShowCompletion()));
+    Engine::Scene::Destroy(button);
 }
 
 TEST_F(BankManagerTest, ABuyRunsBehindThePurchasingWindowAndAutoCloseClosesTheShop) {
