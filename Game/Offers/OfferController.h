@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace Game::Offers {
 
@@ -20,6 +21,8 @@ public:
     const std::shared_ptr<OfferParams>& Params() const { return _params; }
 
     virtual void Initialize();
+    // Queues the offer's display on the action queue (shown at once without a queue).
+    void EnqueueDisplay(const std::string& source);
     // Once per frame while registered.
     virtual void Tick();
     virtual void Dispose();

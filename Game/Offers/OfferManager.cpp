@@ -6,18 +6,23 @@
 #include "Core/Analytics/QAN.h"
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Events/EventDispatcher.h"
+#include "Core/Interface/ActionQueue/IActionQueue.h"
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Interface/RemoteConfig/IRemoteConfigRepository.h"
 #include "Core/Interface/Setup/SetupID.h"
+#include "Core/UI/WindowActionPriorities.h"
+#include "Core/UI/WindowManager.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"
 #include "Game/Offers/IOfferWidgetFactory.h"
 #include "Game/Offers/OfferConfig.h"
 #include "Game/Offers/OfferController.h"
+#include "Game/Offers/OfferDisplayAction.h"
 #include "Game/Offers/OfferEvent.h"
 #include "Game/Offers/OfferParams.h"
 #include "Game/Offers/OfferProfile.h"
 #include "Game/Offers/OfferTimer.h"
+#include "Game/Offers/TriggerOfferController.h"
 
 namespace Game::Offers {
 
@@ -29,6 +34,23 @@ void OfferController::Initialize() {
     if (!record || _model->Status() != OfferStatus::Initial) return;
     if (auto dispatcher = _model->Context().Dispatcher)
         dispatcher->Dispatch(OfferEvent(OfferEvent::PRODUCE, _model));
+}
+
+void OfferController::EnqueueDisplay(const std::string& source) {
+    if (auto queue = _model->Context().Queue) {
+        queue->Enqueue(Core::UI::WindowActionPriorities::WindowRuntimeDisplay,
+                       std::make_shared<OfferDisplayAction>(_model, source));
+        return;
+    }
+    _model->Display(source);
+}
+
+void TriggerOfferController::ExecuteDisplay(const std::string& source) {
+    if (source == ApplicationStartedTrigger || source == GameStateChangedTrigger) {
+        EnqueueDisplay(source);
+        return;
+    }
+    Model()->Display(source);
 }
 
 void OfferController::Tick() {
@@ -59,6 +81,8 @@ void OfferManager::Inject(Engine::Container::Injector& injector) {
     services.Dispatcher = injector.TryGet<Core::Events::EventDispatcher>();
     services.Analytics = injector.TryGet<Core::Analytics::QAN>();
     services.WidgetFactories = injector.GetAll<IOfferWidgetFactory>();
+    services.Windows = injector.TryGet<Core::UI::WindowManager>();
+    services.Queue = injector.TryGet<Core::Interface::ActionQueue::IActionQueue>();
     Set(injector.Get<Core::Interface::Profile::IProfileManager>(),
         injector.TryGet<Core::Interface::RemoteConfig::IRemoteConfigRepository>(), std::move(services));
 }
@@ -124,7 +148,7 @@ bool OfferManager::Create(const std::string& id, const std::shared_ptr<OfferConf
     }
     auto timer = std::make_shared<OfferTimer>(config, record, params);
     model->Setup(config, record, timer, _services);
-    auto controller = std::make_shared<OfferController>(model, params);
+    auto controller = std::make_shared<TriggerOfferController>(model, params);
     _controllers[id] = controller;
     controller->Initialize();
     return true;

@@ -7,12 +7,14 @@
 #include "Core/Analytics/QAN.h"
 #include "Core/Common/Base/Properties.h"
 #include "Core/Events/EventDispatcher.h"
+#include "Core/UI/WindowManager.h"
 #include "Engine/Log/Log.h"
 #include "Game/Offers/IOfferWidgetFactory.h"
 #include "Game/Offers/OfferConfig.h"
 #include "Game/Offers/OfferEvent.h"
 #include "Game/Offers/OfferProfile.h"
 #include "Game/Offers/OfferTimer.h"
+#include "Game/Offers/OfferWindowModel.h"
 
 namespace Game::Offers {
 
@@ -53,6 +55,15 @@ void OfferModel::Fulfill(OfferStatus status, const std::string& source) {
 void OfferModel::OnFulfill(const std::string&) {
     if (_services.Dispatcher)
         _services.Dispatcher->Dispatch(OfferEvent(OfferEvent::FULFILL, shared_from_this()));
+}
+
+std::shared_ptr<Core::Interface::UI::IUILifecycle> OfferModel::Display(const std::string& source) {
+    if (auto open = _window.lock(); open && !open->HideCompletionSource->IsCompleted()) return open;
+    if (!_config || _config->Visual.Window.empty() || !_services.Windows) return nullptr;
+    auto window = std::make_shared<OfferWindowModel>(_config->Visual.Window, shared_from_this(), source);
+    _window = window;
+    _services.Windows->ShowInstant(window);
+    return window;
 }
 
 std::shared_ptr<Core::UI::UIModel> OfferModel::GetWidget() {

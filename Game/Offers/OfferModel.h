@@ -15,9 +15,17 @@ class QAN;
 namespace Core::Events {
 class EventDispatcher;
 }
+namespace Core::Interface::ActionQueue {
+class IActionQueue;
+}
+namespace Core::Interface::UI {
+class IUILifecycle;
+}
 namespace Core::UI {
 class UIModel;
-}
+class WindowManager;
+class WindowModel;
+}  // namespace Core::UI
 
 namespace Game::Offers {
 
@@ -35,6 +43,8 @@ public:
         std::shared_ptr<Core::Events::EventDispatcher> Dispatcher;
         std::shared_ptr<Core::Analytics::QAN> Analytics;
         std::vector<std::shared_ptr<IOfferWidgetFactory>> WidgetFactories;
+        std::shared_ptr<Core::UI::WindowManager> Windows;
+        std::shared_ptr<Core::Interface::ActionQueue::IActionQueue> Queue;
     };
 
     OfferModel();
@@ -56,6 +66,9 @@ public:
     // stores the timer's fulfil timestamp and the status, runs OnFulfill and tracks
     // "offer_fulfill". It always completes Completion.
     void Fulfill(OfferStatus status, const std::string& source);
+    // The open window of the offer when there is one, else shows the offer's window (its
+    // visual's Window) and returns its lifecycle; null when the offer has no window to show.
+    std::shared_ptr<Core::Interface::UI::IUILifecycle> Display(const std::string& source);
     // The HUD widget model from the first widget factory that makes one; null otherwise.
     std::shared_ptr<Core::UI::UIModel> GetWidget();
 
@@ -77,6 +90,8 @@ private:
     std::shared_ptr<OfferTimer> _timer;
     Services _services;
     std::shared_ptr<Engine::Tasks::CompletionSource<>> _completion;
+    // Weak: the window's model holds the offer, and whoever shows it holds the window.
+    std::weak_ptr<Core::UI::WindowModel> _window;
 };
 
 }  // namespace Game::Offers
