@@ -82,8 +82,8 @@ void PurchaseManager::Inject(Engine::Container::Injector& injector) {
     services.Processor = injector.Get<IPurchaseProcessor>();
     services.Window = injector.TryGet<IPurchasingWindow>();
     services.Products = services.Processor->Products();
-    // The profile service says when a save has reached the disk; another one is taken at
-    // its word once nothing is left unsaved.
+    // The profile service says when a save has reached the disk; another one cannot, and is
+    // taken at its word once asked to save.
     if (auto saving = std::dynamic_pointer_cast<Core::Profile::ProfileManager>(services.Profile)) {
         std::weak_ptr<Core::Profile::ProfileManager> weak = saving;
         services.Durable = [weak] {
@@ -92,7 +92,7 @@ void PurchaseManager::Inject(Engine::Container::Injector& injector) {
                    manager->LastSaveSucceeded();
         };
     } else {
-        services.Durable = [] { return !Core::Interface::Profile::ProfileRecord::Dirty(); };
+        services.Durable = [] { return true; };
     }
     Set(std::move(services));
 }

@@ -10,6 +10,7 @@
 // products that the app defines; a purchase succeeds, fails with a given reason or stays
 // deferred as the script says, and a deferred one is approved or declined on command.
 // Unconfirmed purchases are delivered again at the next Initialize of the same store.
+// Transaction ids never repeat, in this store or in one made by a later run.
 // All answers arrive on the main thread on a later frame (after an optional unscaled
 // delay). One purchase runs at a time. The listener is held weakly.
 

@@ -1,0 +1,106 @@
+#include "Core/GDPR/GDPRTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "Core/GDPR/GDPRWindow.h"
+#include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/ClickHandler.h"
+#include "Core/UI/TemplateShapes.h"
+#include "Core/UI/UIContainer.h"
+#include "Core/UI/UIVeil.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+
+namespace Core::GDPR {
+
+namespace {
+
+using Core::UI::TemplateShapes::Hex;
+using Core::UI::TemplateShapes::Place;
+using Core::UI::TemplateShapes::Shape;
+using Engine::Scene::Color;
+using Engine::Scene::GameObject;
+
+void Localized(const std::shared_ptr<GameObject>& object, int size, Engine::Render::FontStyle style,
+               Color color, const char* key, const char* text) {
+    auto label = object->AddComponent<Engine::UI::Text>();
+    label->SetFontSize(size);
+    label->SetFontStyle(style);
+    label->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
+    label->SetColor(color);
+    label->SetRaycastTarget(false);
+    label->SetText(text);
+    auto locale = object->AddComponent<Core::Localization::LocalizationModule>();
+    locale->SetTarget(label);
+    locale->SetKey(key);
+}
+
+// A button of the kit: a darker bottom edge under its face, a white caption.
+std::shared_ptr<Engine::UI::Button> KitButton(const std::shared_ptr<GameObject>& parent, const char* name,
+                                              Engine::Scene::Vec2 position, const char* face,
+                                              const char* edge, const char* key, const char* text) {
+    auto object = Place(name, parent, {0.5f, 0.f}, {0.5f, 0.f}, position, {600.f, 128.f});
+    auto edgeImage = Shape(object, Hex(edge), 28.f, true);
+    auto faceObject = Place("Face", object, {0.f, 0.f}, {1.f, 1.f}, {0.f, 3.f}, {0.f, -6.f});
+    Shape(faceObject, Hex(face), 28.f);
+    Localized(Place("Caption", faceObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-48.f, 0.f}), 56,
+              Engine::Render::FontStyle::Bold, Color::White(), key, text);
+    auto button = object->AddComponent<Engine::UI::Button>();
+    button->SetTargetGraphic(edgeImage);
+    return button;
+}
+
+// A dimmed screen, a white panel with the title band, one sentence, the accept button and
+// the privacy-policy button under it.
+std::shared_ptr<GameObject> BuildConsentWindow() {
+    auto root = Place("ConsentWindow", nullptr, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto veil = Place("Veil", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto veilButton = veil->AddComponent<Engine::UI::Button>();
+    auto veilImage = Shape(veil, Hex("#10113ACC"), 0.f, true);
+    veilButton->SetTargetGraphic(veilImage);
+    veilButton->SetTransition(Engine::UI::SelectableTransition::None);
+
+    auto slot = Place("Slot", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 820.f});
+    auto shadow = Place("Shadow", slot, {0.f, 0.f}, {1.f, 1.f}, {0.f, -8.f}, {24.f, 24.f});
+    Shape(shadow, Hex("#00000040"), 48.f);
+    auto panel = Place("Panel", slot, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    Shape(panel, Hex("#FFFFFFF5"), 36.f, true);
+    auto band = Place("Title", panel, {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, 0.f}, {0.f, 160.f});
+    Shape(band, Hex("#5A4FCF"), 36.f);
+    Localized(Place("Text", band, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-96.f, 0.f}), 72,
+              Engine::Render::FontStyle::Bold, Color::White(), "consent.title", "Your privacy");
+    Localized(Place("Body", panel, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -190.f}, {-120.f, -520.f}), 44,
+              Engine::Render::FontStyle::Regular, Hex("#2A2A40"), "consent.text",
+              "We use your data to show you ads that suit you.");
+
+    auto accept = KitButton(panel, "Accept", {0.f, 250.f}, "#3DC25B", "#2E9A47", "consent.accept", "Accept");
+    auto privacy =
+        KitButton(panel, "Privacy", {0.f, 100.f}, "#3D8BFF", "#2E6BC4", "consent.privacy", "Privacy policy");
+
+    auto veilView = veil->AddComponent<Core::UI::UIVeil>();
+    veilView->SetViews(veilButton, veilImage);
+    root->AddComponent<Core::UI::UIContainer>()->SetParts(slot->GetRectTransform(), veilView, nullptr,
+                                                          nullptr);
+    auto window = root->AddComponent<GDPRWindow>();
+    std::weak_ptr<GDPRWindow> weak = window;
+    accept->OnClick().AddListener([weak] {
+        if (auto shown = weak.lock(); shown && Engine::Scene::IsAlive(shown)) shown->Accept();
+    });
+    privacy->OnClick().AddListener([weak] {
+        if (auto shown = weak.lock(); shown && Engine::Scene::IsAlive(shown)) shown->ShowPrivacy();
+    });
+    return root;
+}
+
+}  // namespace
+
+void GDPRTemplates::Register() {
+    Engine::Scene::TemplateRegistry::Instance().Register(GDPRWindowModel::Address, &BuildConsentWindow);
+}
+
+}  // namespace Core::GDPR

@@ -1,0 +1,53 @@
+#include "Game/Bank/BankConfig.h"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+#include "Core/Json/Json.h"
+#include "Core/Json/JsonConverters.h"
+
+namespace Game::Bank {
+
+template <class V>
+void BankPack::Describe(V& v) {
+    v("ProductId", ProductId);
+    v("Price", Price);
+    v("Reward", Reward, Core::Json::JsonConverterPolymorphicList());
+}
+
+template <class V>
+void BankConfig::Describe(V& v) {
+    v("Packs", _packs);
+}
+
+BankConfig BankConfig::FromJson(std::string_view text) {
+    auto config = Core::Json::Json::Deserialize<BankConfig>(text);
+    std::set<std::string> seen;
+    for (const auto& pack : config._packs) {
+        if (pack.ProductId.empty()) throw std::invalid_argument("a pack has no product id");
+        if (!seen.insert(pack.ProductId).second)
+            throw std::invalid_argument("the product " + pack.ProductId + " is sold twice");
+        if (!(pack.Price >= 0.0))
+            throw std::invalid_argument("the product " + pack.ProductId + " has no price");
+        if (pack.Reward.empty() ||
+            std::find(pack.Reward.begin(), pack.Reward.end(), nullptr) != pack.Reward.end())
+            throw std::invalid_argument("the product " + pack.ProductId + " grants nothing");
+    }
+    return config;
+}
+
+const BankPack* BankConfig::Find(const std::string& productId) const {
+    auto it = std::find_if(_packs.begin(), _packs.end(),
+                           [&](const BankPack& pack) { return pack.ProductId == productId; });
+    return it == _packs.end() ? nullptr : &*it;
+}
+
+std::vector<Engine::Sdk::ProductDefinition> BankConfig::Products() const {
+    std::vector<Engine::Sdk::ProductDefinition> products;
+    for (const auto& pack : _packs)
+        products.push_back({pack.ProductId, Engine::Sdk::ProductType::Consumable});
+    return products;
+}
+
+}  // namespace Game::Bank

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Core/UI/Window.h"
+#include "Game/Bank/BankWindowModel.h"
+
+namespace Engine::Scene {
+class GameObject;
+}
+namespace Engine::UI {
+class Button;
+}
+
+namespace Game::Bank {
+
+// The shop window: one row per pack (coin icon, amount, buy button with the store's price)
+// under the title band; a close button when the showing asks for one. It redraws its rows
+// when its model asks (BankEvent.REFRESH).
+class BankWindow : public Core::UI::Window<BankWindowModel> {
+public:
+    void SetParts(std::shared_ptr<Engine::Scene::GameObject> list,
+                  std::shared_ptr<Engine::Scene::GameObject> close) {
+        _list = std::move(list);
+        _closeObject = std::move(close);
+    }
+
+    // The buy button of a pack's row; null when no row shows it.
+    std::shared_ptr<Engine::UI::Button> BuyButton(const std::string& productId) const;
+    int Redraws() const { return _redraws; }
+
+    void OnBackButton() override;
+    void OnVeilClick() override;
+
+protected:
+    Engine::Tasks::Task<> OnInitialize() override;
+
+private:
+    void Rebuild();
+
+    std::shared_ptr<Engine::Scene::GameObject> _list;
+    std::shared_ptr<Engine::Scene::GameObject> _closeObject;
+    int _redraws = 0;
+};
+
+}  // namespace Game::Bank

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "BankTesting.h"
+#include "Core/UI/Tests/WindowTesting.h"
+#include "Core/UI/TimeoutScreen.h"
+#include "Game/Bank/BankButton.h"
+#include "Game/Bank/BankManager.h"
+#include "Game/Bank/BankTemplates.h"
+#include "Game/Bank/BankWindow.h"
+#include "Game/Bank/PurchasingWindow.h"
+#include "Game/Interface/Bank/BankEvent.h"
+
+namespace BankTests {
+namespace {
+
+using Game::Bank::BankManager;
+using Game::Bank::BankWindow;
+using Game::Interface::Bank::BankEvent;
+using Game::Interface::Bank::BankOption;
+using Game::Interface::Bank::BankReason;
+
+// A HUD that forwards the shop request to the shop service before the service answers it,
+// and counts the requests it sees.
+class ForwardingHud : public Engine::Container::IInjectable,
+                      public Core::Events::HandlesEvents<ForwardingHud> {
+public:
+    void Inject(Engine::Container::Injector&) override {}
+    static void DeclareHandlers(Core::Events::HandlerTable<ForwardingHud>& t) {
+        t.On(BankEvent::SHOW, &ForwardingHud::OnShow);
+    }
+    void OnShow(BankEvent& event) {
+        ++requests;
+        if (bank) bank->Show(event.Source(), event.Reason(), event.Options());
+    }
+    std::shared_ptr<Game::Interface::Bank::IBankManager> bank;
+    int requests = 0;
+};
+
+class BankManagerTest : public ::testing::Test,
+                        public WindowTesting::WindowFixture,
+                        public PurchasingFixture {
+protected:
+    BankManagerTest() : PurchasingFixture(Name()) {
+        Game::Bank::BankTemplates::Register();
+        auto purchasingWindow = std::make_shared<Game::Bank::PurchasingWindow>();
+        purchasingWindow->Set(windows);
+        StartPurchasing(loop, purchasingWindow);
+        container->Bind<Game::Bank::BankConfig>().FromInstance(config);
+        container->Bind<Core::Purchasing::PurchaseManager>().FromInstance(purchases);
+        container->Inject(bank);
+    }
+
+    static std::string Name() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        return std::string(info->test_suite_name()) + "." + info->name();
+    }
+
+    std::shared_ptr<BankWindow> Shown() {
+        auto views = Views<BankWindow>();
+        std::shared_ptr<BankWindow> shown;
+        int alive = 0;
+        for (auto& view : views)
+            if (view->GetGameObject()->ActiveInHierarchy() && view->Model()) {
+                shown = view;
+                ++alive;
+            }
+        EXPECT_LE(alive, 1) << "more than one shop is open";
+        return shown;
+    }
+
+    std::shared_ptr<BankManager> bank = std::make_shared<BankManager>();
+};
+
+TEST_F(BankManagerTest, ShowOpensOneShopWithThePacksAndHideCompletionEndsWhenItCloses) {
+    auto lifecycle = bank->Show("hud", BankReason::User, BankOption::ShowClose);
+    ASSERT_TRUE(Finish(lifecycle->ShowCompletion()));
+    EXPECT_EQ(bank->Show("again"), lifecycle) << "a Show while the shop is open returns that shop";
+    auto view = Shown();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(bank->Open()->Offers().size(), 3u);
+    EXPECT_EQ(bank->Open()->Offers()[1].Amount, 3000);
+    EXPECT_EQ(bank->Open()->Offers()[0].Price, "$1.99");
+    for (const char* id : {"coins_small", "coins_medium", "coins_large"})
+        EXPECT_NE(view->BuyButton(id), nullptr) << id;
+
+    auto closed = lifecycle->HideCompletion();
+    EXPECT_FALSE(closed.IsCompleted());
+    bank->Hide();
+    ASSERT_TRUE(Finish(closed));
+    EXPECT_FALSE(bank->IsShown());
+    EXPECT_NE(bank->Show("hud"), lifecycle) << "a new showing after the shop closed";
+}
+
+// The request is answered after every other handler, and a HUD that forwards it first
+// gets the same shop: one request opens one shop and nothing recurses.
+TEST_F(BankManagerTest, AShowRequestForwardedByTheHudOpensOneShop) {
+    auto hud = std::make_shared<ForwardingHud>();
+    hud->bank = bank;
+    container->Inject(hud);
+    dispatcher->Dispatch(BankEvent(BankEvent::SHOW, "hud", BankReason::Moar, BankOption::AutoClose));
+    EXPECT_EQ(hud->requests, 1) << "Show never sends the request itself";
+    ASSERT_TRUE(bank->IsShown());
+    EXPECT_EQ(bank->Open()->Reason(), BankReason::Moar);
+    ASSERT_TRUE(Finish(bank->Open()->ShowCompletion()));
+    EXPECT_NE(Shown(), nullptr);
+
+    auto view = Shown();
+    const int redraws = view->Redraws();
+    dispatcher->Dispatch(BankEvent(BankEvent::REFRESH));
+    EXPECT_EQ(view->Redraws(), redraws + 1);
+
+    auto closed = bank->Open()->HideCompletion();
+    dispatcher->Dispatch(BankEvent(BankEvent::HIDE));
+    ASSERT_TRUE(Finish(closed));
+    EXPECT_FALSE(bank->IsShown());
+}
+
+TEST_F(BankManagerTest, TheShopButtonAsksForTheShopWithACloseButton) {
+    auto button = Game::Bank::BankButton::Build();
+    auto view = button->GetComponent<Game::Bank::BankButton>();
+    container->Inject(view);
+    view->SetSource("meta_hud");
+    button->GetComponent<Engine::UI::Button>()->OnClick().Invoke();
+    ASSERT_TRUE(bank->IsShown());
+    EXPECT_EQ(bank->Open()->Source(), "meta_hud");
+    EXPECT_EQ(bank->Open()->Reason(), BankReason::User);
+    EXPECT_TRUE(bank->Open()->Closable());
+    ASSERT_TRUE(Finish(bank->Open()->ShowCompletion()));
+    Engine::Scene::Destroy(button);
+}
+
+TEST_F(BankManagerTest, ABuyRunsBehindThePurchasingWindowAndAutoCloseClosesTheShop) {
+    auto lifecycle = bank->Show("hud", BankReason::User, BankOption::AutoClose);
+    ASSERT_TRUE(Finish(lifecycle->ShowCompletion()));
+    auto view = Shown();
+    ASSERT_NE(view, nullptr);
+    store->SetPurchaseDelay(0.5);
+    view->BuyButton("coins_medium")->OnClick().Invoke();
+    loop.StepFrames(3);
+    EXPECT_TRUE(purchases->IsPurchasing());
+    EXPECT_FALSE(Views<Core::UI::TimeoutScreen>().empty()) << "the purchasing window blocks the shop";
+    ASSERT_TRUE(Finish(lifecycle->HideCompletion()));
+    EXPECT_EQ(processor->granted, (std::vector<std::string>{"coins_medium"}));
+    EXPECT_FALSE(purchases->IsPurchasing());
+}
+
+// The shop's model is the only owner of the buy action; the action finds the service gone
+// and does nothing.
+TEST_F(BankManagerTest, ABuyAfterTheServiceWentDoesNothing) {
+    auto lone = std::make_shared<BankManager>();
+    lone->Set(config, windows, purchases, dispatcher);
+    auto lifecycle = lone->Show("hud");
+    auto model = lone->Open();
+    ASSERT_TRUE(Finish(lifecycle->ShowCompletion()));
+    std::weak_ptr<BankManager> watch = lone;
+    lone.reset();
+    EXPECT_TRUE(watch.expired()) << "the open shop does not keep its service";
+    model->Buy("coins_small");
+    loop.StepFrames(5);
+    EXPECT_FALSE(purchases->IsPurchasing());
+    EXPECT_TRUE(processor->granted.empty());
+    windows->Hide(model);
+    EXPECT_TRUE(Finish(lifecycle->HideCompletion()));
+}
+
+}  // namespace
+}  // namespace BankTests

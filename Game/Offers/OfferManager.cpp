@@ -1,0 +1,194 @@
+#include "Game/Offers/OfferManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Core/Analytics/QAN.h"
+#include "Core/Common/Time/TimeMachine.h"
+#include "Core/Events/EventDispatcher.h"
+#include "Core/Interface/ActionQueue/IActionQueue.h"
+#include "Core/Interface/Profile/IProfileManager.h"
+#include "Core/Interface/RemoteConfig/IRemoteConfigRepository.h"
+#include "Core/Interface/Setup/SetupID.h"
+#include "Core/UI/WindowActionPriorities.h"
+#include "Core/UI/WindowManager.h"
+#include "Engine/Container/Injector.h"
+#include "Engine/Log/Log.h"
+#include "Game/Offers/IOfferWidgetFactory.h"
+#include "Game/Offers/OfferConfig.h"
+#include "Game/Offers/OfferController.h"
+#include "Game/Offers/OfferDisplayAction.h"
+#include "Game/Offers/OfferEvent.h"
+#include "Game/Offers/OfferParams.h"
+#include "Game/Offers/OfferProfile.h"
+#include "Game/Offers/OfferTimer.h"
+#include "Game/Offers/TriggerOfferController.h"
+
+namespace Game::Offers {
+
+using Core::Interface::Setup::SetupAttribute;
+using Core::Interface::Setup::SetupID;
+
+void OfferController::Initialize() {
+    auto record = _model->Record();
+    if (!record || _model->Status() != OfferStatus::Initial) return;
+    if (auto dispatcher = _model->Context().Dispatcher)
+        dispatcher->Dispatch(OfferEvent(OfferEvent::PRODUCE, _model));
+}
+
+void OfferController::EnqueueDisplay(const std::string& source) {
+    if (auto queue = _model->Context().Queue) {
+        queue->Enqueue(Core::UI::WindowActionPriorities::WindowRuntimeDisplay,
+                       std::make_shared<OfferDisplayAction>(_model, source));
+        return;
+    }
+    _model->Display(source);
+}
+
+void TriggerOfferController::ExecuteDisplay(const std::string& source) {
+    if (source == ApplicationStartedTrigger || source == GameStateChangedTrigger) {
+        EnqueueDisplay(source);
+        return;
+    }
+    Model()->Display(source);
+}
+
+void OfferController::Tick() {
+    if (_disposed || _model->IsFulfill()) return;
+    if (auto timer = _model->Timer(); timer && timer->IsExpired())
+        _model->Fulfill(OfferStatus::Timeout, "timer");
+}
+
+void OfferController::Dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    if (auto dispatcher = _model->Context().Dispatcher)
+        dispatcher->Dispatch(OfferEvent(OfferEvent::DESTROY, _model));
+    _model->Release();
+}
+
+OfferManager::OfferManager() {
+    RegisterModelType("OfferModel", [] { return std::make_shared<OfferModel>(); });
+}
+OfferManager::~OfferManager() = default;
+
+SetupAttribute OfferManager::SetupDeclaration() {
+    return {{}, {SetupID::Profile}};
+}
+
+void OfferManager::Inject(Engine::Container::Injector& injector) {
+    OfferModel::Services services;
+    services.Dispatcher = injector.TryGet<Core::Events::EventDispatcher>();
+    services.Analytics = injector.TryGet<Core::Analytics::QAN>();
+    services.WidgetFactories = injector.GetAll<IOfferWidgetFactory>();
+    services.Windows = injector.TryGet<Core::UI::WindowManager>();
+    services.Queue = injector.TryGet<Core::Interface::ActionQueue::IActionQueue>();
+    Set(injector.Get<Core::Interface::Profile::IProfileManager>(),
+        injector.TryGet<Core::Interface::RemoteConfig::IRemoteConfigRepository>(), std::move(services));
+}
+
+void OfferManager::Set(std::shared_ptr<Core::Interface::Profile::IProfileManager> profile,
+                       std::shared_ptr<Core::Interface::RemoteConfig::IRemoteConfigRepository> remote,
+                       OfferModel::Services services) {
+    _profile = std::move(profile);
+    _remote = std::move(remote);
+    _services = std::move(services);
+}
+
+void OfferManager::RegisterModelType(const std::string& name, ModelFactory factory) {
+    _factories[name] = std::move(factory);
+}
+
+Engine::Tasks::Task<bool> OfferManager::Setup() {
+    _ready = true;
+    // Carried out in order; a registration may queue or unregister others meanwhile.
+    auto queue = std::exchange(_queue, {});
+    for (auto& queued : queue) queued.Done->TrySetResult(Create(queued.Id, queued.Config, queued.Params));
+    co_return true;
+}
+
+Engine::Tasks::Task<bool> OfferManager::Register(const std::string& id, std::shared_ptr<OfferConfig> config,
+                                                 std::shared_ptr<OfferParams> params) {
+    if (!config) {
+        Engine::Log::Warning("[Offer] No config for " + id);
+        co_return false;
+    }
+    const bool queued =
+        std::any_of(_queue.begin(), _queue.end(), [&](const Queued& q) { return q.Id == id; });
+    if (queued || _controllers.count(id) > 0) {
+        Engine::Log::Warning("[Offer] Already registered " + id);
+        co_return false;
+    }
+    if (!params) params = OfferParams::DEFAULT();
+    if (!_ready) {
+        auto done = std::make_shared<Engine::Tasks::CompletionSource<bool>>();
+        _queue.push_back({id, std::move(config), std::move(params), done});
+        auto task = done->Task();
+        const bool created = co_await task;
+        co_return created;
+    }
+    co_return Create(id, config, params);
+}
+
+bool OfferManager::Create(const std::string& id, const std::shared_ptr<OfferConfig>& original,
+                          const std::shared_ptr<OfferParams>& params) {
+    auto config = original->WithOverrides(id, _remote.get());
+    auto factory = _factories.find(config->ModelType());
+    std::shared_ptr<OfferModel> model = factory == _factories.end() ? nullptr : factory->second();
+    if (!model || !_profile) {
+        Engine::Log::Error("[Offer] Can not create " + id);
+        return false;
+    }
+    auto profile = _profile->Get<OfferProfile>();
+    auto record = profile->Get(id);
+    if (!record || (IsFulfilled(record->Status()) && config->Settings.AutoProduce)) {
+        record = profile->Add(id);
+        record->SetProduceTimestamp(Core::Common::TimeMachine::NowUnixSeconds(true));
+        record->SetStatus(OfferStatus::Initial);
+    }
+    auto timer = std::make_shared<OfferTimer>(config, record, params);
+    model->Setup(config, record, timer, _services);
+    auto controller = std::make_shared<TriggerOfferController>(model, params);
+    _controllers[id] = controller;
+    controller->Initialize();
+    return true;
+}
+
+void OfferManager::Unregister(const std::string& id) {
+    for (auto it = _queue.begin(); it != _queue.end(); ++it) {
+        if (it->Id != id) continue;
+        auto done = it->Done;
+        _queue.erase(it);
+        done->TrySetResult(false);
+        return;
+    }
+    auto found = _controllers.find(id);
+    if (found == _controllers.end()) return;
+    auto controller = found->second;
+    _controllers.erase(found);
+    controller->Dispose();
+}
+
+std::vector<std::shared_ptr<OfferController>> OfferManager::Controllers() const {
+    std::vector<std::shared_ptr<OfferController>> all;
+    for (const auto& [id, controller] : _controllers) all.push_back(controller);
+    return all;
+}
+
+std::shared_ptr<OfferModel> OfferManager::ModelOf(const OfferController& controller) {
+    return controller.Model();
+}
+
+void OfferManager::Tick() {
+    // A copy: a fulfil handler may unregister offers.
+    for (const auto& controller : Controllers()) controller->Tick();
+}
+
+void OfferManager::Dispose() {
+    auto queue = std::exchange(_queue, {});
+    for (auto& queued : queue) queued.Done->TrySetResult(false);
+    auto controllers = std::exchange(_controllers, {});
+    for (auto& [id, controller] : controllers) controller->Dispose();
+}
+
+}  // namespace Game::Offers

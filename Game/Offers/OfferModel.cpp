@@ -1,0 +1,109 @@
+#include "Game/Offers/OfferModel.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "Core/Analytics/QAN.h"
+#include "Core/Common/Base/Properties.h"
+#include "Core/Events/EventDispatcher.h"
+#include "Core/UI/WindowManager.h"
+#include "Engine/Log/Log.h"
+#include "Game/Offers/IOfferWidgetFactory.h"
+#include "Game/Offers/OfferConfig.h"
+#include "Game/Offers/OfferEvent.h"
+#include "Game/Offers/OfferProfile.h"
+#include "Game/Offers/OfferTimer.h"
+#include "Game/Offers/OfferWindowModel.h"
+
+namespace Game::Offers {
+
+OfferModel::OfferModel() : _completion(std::make_shared<Engine::Tasks::CompletionSource<>>()) {}
+OfferModel::~OfferModel() = default;
+
+void OfferModel::Setup(std::shared_ptr<OfferConfig> config, std::shared_ptr<OfferRecord> record,
+                       std::shared_ptr<OfferTimer> timer, Services services) {
+    _config = std::move(config);
+    _record = std::move(record);
+    _timer = std::move(timer);
+    _services = std::move(services);
+}
+
+OfferStatus OfferModel::Status() const {
+    return _record ? _record->Status() : OfferStatus::Unknown;
+}
+
+void OfferModel::Fulfill(OfferStatus status, const std::string& source) {
+    if (_record && !IsFulfill()) {
+        const std::string id = _config ? _config->Id : std::string();
+        Engine::Log::Info(
+            fmt::format("[Offer] {0} - Fulfill with status {1} - {2}", id, ToString(status), source));
+        _record->SetFulfillTimestamp(_timer ? _timer->DoFulfill(status) : 0);
+        _record->SetStatus(status);
+        OnFulfill(source);
+        if (_services.Analytics) {
+            Core::Common::Properties properties;
+            properties.Add("offer", id);
+            properties.Add("status", ToString(status));
+            properties.Add("source", source);
+            _services.Analytics->LogEvent("offer_fulfill", properties);
+        }
+    }
+    _completion->TrySetResult();
+}
+
+void OfferModel::OnFulfill(const std::string&) {
+    if (_services.Dispatcher)
+        _services.Dispatcher->Dispatch(OfferEvent(OfferEvent::FULFILL, shared_from_this()));
+}
+
+std::shared_ptr<Core::Interface::UI::IUILifecycle> OfferModel::Display(const std::string& source) {
+    if (auto open = _window.lock(); open && !open->HideCompletionSource->IsCompleted()) return open;
+    if (!_config || _config->Visual.Window.empty() || !_services.Windows) return nullptr;
+    auto window = std::make_shared<OfferWindowModel>(_config->Visual.Window, shared_from_this(), source);
+    _window = window;
+    _services.Windows->ShowInstant(window);
+    return window;
+}
+
+std::shared_ptr<Core::UI::UIModel> OfferModel::GetWidget() {
+    auto self = shared_from_this();
+    // A copy: a factory may change the list.
+    const auto factories = _services.WidgetFactories;
+    for (const auto& factory : factories)
+        if (factory)
+            if (auto widget = factory->TryCreate(self)) return widget;
+    return nullptr;
+}
+
+bool OfferModel::Handle(const std::string& productId) {
+    if (!_config) return false;
+    const auto& products = _config->Balance.Products;
+    return std::find(products.begin(), products.end(), productId) != products.end();
+}
+
+void OfferModel::OnPurchaseSuccess(const OfferPurchase& purchase) {
+    if (!_record || !_config) return;
+    if (_services.Analytics) {
+        Core::Common::Properties properties;
+        properties.Add("offer", _config->Id);
+        properties.Add("product", purchase.Product);
+        properties.Add("payload", purchase.Payload);
+        properties.Add("source", purchase.Source);
+        _services.Analytics->LogEvent("offer_purchase_success", properties);
+    }
+    _record->SavePurchase(purchase.Product);
+    const auto& bought = _record->Purchases();
+    const auto& products = _config->Balance.Products;
+    const bool all =
+        !products.empty() && std::all_of(products.begin(), products.end(), [&](const std::string& id) {
+            return std::find(bought.begin(), bought.end(), id) != bought.end();
+        });
+    if (all) Fulfill(OfferStatus::Success, purchase.Source);
+}
+
+void OfferModel::Release() {
+    _completion->TrySetResult();
+}
+
+}  // namespace Game::Offers

@@ -1,0 +1,26 @@
+#include "Game/Offers/OffersInstaller.h"
+
+#include "Core/Interface/Setup/SetupFactory.h"
+#include "Core/Json/JsonPolymorphAttribute.h"
+#include "Core/Json/JsonPolymorphBuilder.h"
+#include "Engine/Container/Container.h"
+#include "Game/Offers/OfferManager.h"
+#include "Game/Offers/OfferProfile.h"
+
+namespace Game::Offers {
+
+void OffersInstaller::RegisterTypes() {
+    using Core::Json::JsonPolymorphAttribute;
+    using Core::Json::JsonPolymorphBuilder;
+    JsonPolymorphBuilder::Register<OfferProfile>("Game.Offers.OfferProfile, Game.Offers",
+                                                 JsonPolymorphAttribute());
+    JsonPolymorphBuilder::Register<OfferRecord>("Game.Offers.OfferRecord, Game.Offers",
+                                                JsonPolymorphAttribute());
+}
+
+void OffersInstaller::InstallBindings(Engine::Container::Container& container) {
+    RegisterTypes();
+    Core::Interface::Setup::SetupFactory<OfferManager>::Bind<>(container);
+}
+
+}  // namespace Game::Offers
