@@ -30,6 +30,7 @@
 #include "Core/Events/EventLayer.h"
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
+#include "Core/GDPR/ConsentWindowInstaller.h"
 #include "Core/GDPR/GDPRInstaller.h"
 #include "Core/GameState/GameStateConfig.h"
 #include "Core/GameState/GameStateInstaller.h"
@@ -54,6 +55,7 @@
 #include "Core/RemoteConfig/RemoteConfigInstaller.h"
 #include "Core/Requirements/RequirementProjectInstaller.h"
 #include "Core/Requirements/RequirementSceneInstaller.h"
+#include "Core/Rewards/RewardInstaller.h"
 #include "Core/Setup/PendingServicesInstaller.h"
 #include "Core/Setup/SetupInstaller.h"
 #include "Core/Transitions/InitialTransition.h"
@@ -71,7 +73,6 @@
 #include "Core/UI/TooltipTemplates.h"
 #include "Core/UI/UICanvas.h"
 #include "Core/UI/UIInstaller.h"
-#include "Core/Rewards/RewardInstaller.h"
 #include "Core/UI/UIPool.h"
 #include "Core/UI/WindowWidgets.h"
 #include "Engine/Assets/ConfigText.h"
@@ -94,9 +95,11 @@
 #include "Game/Advert/AdvertOverlay.h"
 #include "Game/App/ProfileDataMigration.h"
 #include "Game/App/ProfileJsonMigration.h"
+#include "Game/Bank/BankInstaller.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
 #include "Game/Hint/HintInstaller.h"
 #include "Game/Lives/LivesInstaller.h"
+#include "Game/Offers/OffersInstaller.h"
 #include "Game/Player/PlayerInstaller.h"
 #include "Game/Player/PlayerSettingsInstaller.h"
 #include "Game/Progression/ProgressionInstaller.h"
@@ -331,6 +334,12 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     // Rewards are stored before they are shown and granted when their screen closes; lives
     // are restored through their window, with the shop when the payment fails.
     project.Install<Core::Rewards::RewardInstaller>();
+    // The shop and its purchases over the sandbox store; the consent window, offered once
+    // after the first real state; the offers.
+    ::Game::Bank::BankInstaller bank(::Game::Bank::BankInstaller::FromContent());
+    project.Install(bank);
+    project.Install<Core::GDPR::ConsentWindowInstaller>();
+    project.Install<::Game::Offers::OffersInstaller>();
     project.Install<::Game::Lives::LivesRestoreInstaller>();
     // Until the local notification service lands, a recording stand-in of its schedule.
     project.Install<::Game::Lives::LivesNotificationInstaller>();
