@@ -39,7 +39,8 @@ std::shared_ptr<Engine::Render::Tile> MechanicViewFactory::GetShadowTile(ShadowT
     return nullptr;
 }
 
-MechanicViewFactory::Template MechanicViewFactory::Template::Of(std::type_index mechanicType, std::string address) {
+MechanicViewFactory::Template MechanicViewFactory::Template::Of(std::type_index mechanicType,
+                                                                std::string address) {
     Template entry;
     entry.MechanicType = mechanicType;
     entry.Address = std::move(address);
@@ -53,7 +54,8 @@ MechanicViewFactory::Template MechanicViewFactory::Template::Of(std::type_index 
     return entry;
 }
 
-MechanicViewPtr MechanicViewFactory::Create(const MechanicPtr& mechanic, const std::shared_ptr<GameObject>& parent) {
+MechanicViewPtr MechanicViewFactory::Create(const MechanicPtr& mechanic,
+                                            const std::shared_ptr<GameObject>& parent) {
     const Template& entry = RequireTemplate(mechanic);
     auto root = Instantiate(entry, parent);
     auto component = Bind(entry, root, mechanic);
