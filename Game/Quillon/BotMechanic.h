@@ -29,7 +29,10 @@ public:
     std::string KindName() const;
 
     const std::optional<BotConfig>& Config() const { return _config; }
-    void SetConfig(const BotConfig& config) { _config = config; }
+    // Stores the config and takes the strategy of its movement type; std::out_of_range for
+    // a movement type outside the four known ones.
+    void SetConfig(const BotConfig& config);
+    // Replaces the strategy the config chose (tests, scripted bots).
     void SetMovementStrategy(std::shared_ptr<IBotMovementStrategy> strategy) {
         _strategy = std::move(strategy);
     }
