@@ -96,7 +96,7 @@ public:
     }
 
     // Once per level tick, after the boosters' own ticks: counts the leaving boosters back.
-    void Tick(float delta) {
+    virtual void Tick(float delta) {
         _cache.assign(_rechargingMechanics.begin(), _rechargingMechanics.end());
         for (const auto& booster : _cache) {
             if (booster->TickRecharge(delta) == BoosterTickResult::Spawn) SpawnMechanic(booster);

@@ -20,6 +20,8 @@
 #include "Game/Quillon/SprinklerBotGoal.h"
 #include "Game/Quillon/StopBlockersGoal.h"
 #include "Game/Quillon/StopBlockersMechanic.h"
+#include "Game/Quillon/StopBotGoal.h"
+#include "Game/Quillon/StopBotMechanic.h"
 
 namespace Game::Quillon {
 
@@ -40,6 +42,8 @@ void GoalKinds::Register() {
                                         BoosterKindGoalController<PaintBucketMechanic, PaintBucketGoal>>();
         GoalControllerFactory::Register<StopBlockersGoal,
                                         BoosterKindGoalController<StopBlockersMechanic, StopBlockersGoal>>();
+        GoalControllerFactory::Register<StopBotGoal,
+                                        BoosterKindGoalController<StopBotMechanic, StopBotGoal>>();
         GoalControllerFactory::Register<BoxGoal, UncountedGoalController<BoxGoal>>();
         GoalControllerFactory::Register<CarpetGoal, UncountedGoalController<CarpetGoal>>();
     });
@@ -64,6 +68,7 @@ std::shared_ptr<GoalsConfig> GoalKinds::DefaultConfig() {
         Describe<SpeedUpGoal>("SpeedUpGoalDescriptor", "Use the speed-up"),
         Describe<PaintBucketGoal>("PaintBucketGoalDescriptor", "Use the paint bucket"),
         Describe<StopBlockersGoal>("StopBlockersGoalDescriptor", "Stop the blockers"),
+        Describe<StopBotGoal>("StopBotGoalDescriptor", "Freeze the bots"),
         Describe<BoxGoal>("BoxGoalDescriptor", "Boxes"),
         Describe<CarpetGoal>("CarpetGoalDescriptor", "Carpets"),
     });

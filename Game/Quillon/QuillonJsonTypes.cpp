@@ -35,6 +35,8 @@
 #include "Game/Quillon/SprinklerSpawnerData.h"
 #include "Game/Quillon/StopBlockersGoal.h"
 #include "Game/Quillon/StopBlockersMechanicData.h"
+#include "Game/Quillon/StopBotGoal.h"
+#include "Game/Quillon/StopBotMechanicData.h"
 #include "Game/Quillon/TankBotData.h"
 #include "Game/Quillon/TeleportMechanicData.h"
 
@@ -112,6 +114,10 @@ void QuillonJsonTypes::Register() {
                                                    JsonPolymorphAttribute());
         JsonPolymorphBuilder::Register<CherryGoal>("Game.Quillon.CherryGoal, Game.Quillon",
                                                    JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<StopBotMechanicData>("Game.Quillon.StopBotMechanicData, Game.Quillon",
+                                                            JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<StopBotGoal>("Game.Quillon.StopBotGoal, Game.Quillon",
+                                                    JsonPolymorphAttribute());
     });
 }
 
