@@ -82,17 +82,7 @@ public:
         const bool touched =
             playerPosition == cell ||
             (model && model->HasMechanic(Game::Interface::Quillon::CellMechanicProperty::BoosterActivator));
-        if (touched && !held->IsActive()) {
-            held->Activate();
-            ActivateBooster(*held);
-            _onActivated.Invoke(*held, cell);
-            if (_level.dispatcher)
-                _level.dispatcher->Dispatch(BoosterEvent(BoosterEvent::ACTIVATED, held, cell));
-            Track(IBoosterAnalytics::BONUS_ACTIVATE, *held);
-        } else if (!touched && held->IsActive()) {
-            held->Deactivate();
-        }
-        if (held->TickIdle(delta) == BoosterTickResult::Despawn) DespawnMechanic(held, grid);
+        PickUp(held, grid, touched, delta);
     }
 
     // Once per level tick, after the boosters' own ticks: counts the leaving boosters back.
@@ -128,7 +118,26 @@ protected:
     // The kind's effect, once per activation.
     virtual void ActivateBooster(T& booster) = 0;
 
-private:
+    // A touch activates an idle booster at once; once untouched it is ready again. A
+    // booster that leaves on its activation leaves in the same tick.
+    virtual void PickUp(const std::shared_ptr<T>& held, const IQuillonGrid& grid, bool touched, float delta) {
+        if (touched && !held->IsActive()) {
+            Activate(held, held->Position);
+        } else if (!touched && held->IsActive()) {
+            held->Deactivate();
+        }
+        if (held->TickIdle(delta) == BoosterTickResult::Despawn) DespawnMechanic(held, grid);
+    }
+
+    // The activation: the model's state, the kind's effect, then the announcements.
+    void Activate(const std::shared_ptr<T>& held, Vec2Int cell) {
+        held->Activate();
+        ActivateBooster(*held);
+        _onActivated.Invoke(*held, cell);
+        if (_level.dispatcher) _level.dispatcher->Dispatch(BoosterEvent(BoosterEvent::ACTIVATED, held, cell));
+        Track(IBoosterAnalytics::BONUS_ACTIVATE, *held);
+    }
+
     void Track(const char* eventName, const T& booster) {
         if (_level.analytics) _level.analytics->TrackBoosterEvent(eventName, booster.AnalyticsName());
     }
@@ -146,6 +155,7 @@ private:
         if (!booster->IsDepleted() && _level.board) _rechargingMechanics.push_back(booster);
     }
 
+private:
     void SpawnMechanic(const std::shared_ptr<T>& booster) {
         const std::optional<Vec2Int> position = GetRespawnPosition(*booster);
         if (!position || !_level.board->Grid()->IsCellExists(*position)) {

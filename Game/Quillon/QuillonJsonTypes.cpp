@@ -4,6 +4,7 @@
 
 #include "Core/Json/JsonPolymorphAttribute.h"
 #include "Core/Json/JsonPolymorphBuilder.h"
+#include "Game/Quillon/AdFieldSlowerMechanicData.h"
 #include "Game/Quillon/AdPlaceLockMechanicData.h"
 #include "Game/Quillon/BoxGoal.h"
 #include "Game/Quillon/CarpetGoal.h"
@@ -116,6 +117,8 @@ void QuillonJsonTypes::Register() {
                                                    JsonPolymorphAttribute());
         JsonPolymorphBuilder::Register<StopBotMechanicData>("Game.Quillon.StopBotMechanicData, Game.Quillon",
                                                             JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<AdFieldSlowerMechanicData>(
+            "Game.Quillon.AdFieldSlowerMechanicData, Game.Quillon", JsonPolymorphAttribute());
         JsonPolymorphBuilder::Register<StopBotGoal>("Game.Quillon.StopBotGoal, Game.Quillon",
                                                     JsonPolymorphAttribute());
     });
