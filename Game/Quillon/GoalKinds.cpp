@@ -4,9 +4,12 @@
 
 #include "Game/Quillon/BoosterKindGoalController.h"
 #include "Game/Quillon/BoxGoal.h"
+#include "Game/Quillon/BoxMechanic.h"
 #include "Game/Quillon/CarpetGoal.h"
+#include "Game/Quillon/CarpetMechanic.h"
 #include "Game/Quillon/CompetitorBot.h"
 #include "Game/Quillon/CompetitorBotGoal.h"
+#include "Game/Quillon/DurableMechanicGoalController.h"
 #include "Game/Quillon/FillGoalController.h"
 #include "Game/Quillon/GoalControllerFactory.h"
 #include "Game/Quillon/KillGoalControllers.h"
@@ -44,8 +47,9 @@ void GoalKinds::Register() {
                                         BoosterKindGoalController<StopBlockersMechanic, StopBlockersGoal>>();
         GoalControllerFactory::Register<StopBotGoal,
                                         BoosterKindGoalController<StopBotMechanic, StopBotGoal>>();
-        GoalControllerFactory::Register<BoxGoal, UncountedGoalController<BoxGoal>>();
-        GoalControllerFactory::Register<CarpetGoal, UncountedGoalController<CarpetGoal>>();
+        GoalControllerFactory::Register<BoxGoal, DurableMechanicGoalController<BoxMechanic, BoxGoal>>();
+        GoalControllerFactory::Register<CarpetGoal,
+                                        DurableMechanicGoalController<CarpetMechanic, CarpetGoal>>();
     });
 }
 

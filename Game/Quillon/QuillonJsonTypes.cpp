@@ -7,7 +7,9 @@
 #include "Game/Quillon/AdFieldSlowerMechanicData.h"
 #include "Game/Quillon/AdPlaceLockMechanicData.h"
 #include "Game/Quillon/BoxGoal.h"
+#include "Game/Quillon/BoxMechanicData.h"
 #include "Game/Quillon/CarpetGoal.h"
+#include "Game/Quillon/CarpetMechanicData.h"
 #include "Game/Quillon/CatwalkMechanicData.h"
 #include "Game/Quillon/CherryGoal.h"
 #include "Game/Quillon/CherryMechanicData.h"
@@ -119,6 +121,10 @@ void QuillonJsonTypes::Register() {
                                                             JsonPolymorphAttribute());
         JsonPolymorphBuilder::Register<AdFieldSlowerMechanicData>(
             "Game.Quillon.AdFieldSlowerMechanicData, Game.Quillon", JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<CarpetMechanicData>("Game.Quillon.CarpetMechanicData, Game.Quillon",
+                                                           JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<BoxMechanicData>("Game.Quillon.BoxMechanicData, Game.Quillon",
+                                                        JsonPolymorphAttribute());
         JsonPolymorphBuilder::Register<StopBotGoal>("Game.Quillon.StopBotGoal, Game.Quillon",
                                                     JsonPolymorphAttribute());
     });
