@@ -29,6 +29,7 @@ struct MechanicProperties {
     static constexpr P PaintActivatingBoosters = Paint | P::BoosterActivator;
     static constexpr P Carpet = P::Visible | P::Walkable | P::EmptyForAdExtraShelf;
     static constexpr P Box = P::Visible | P::ShapeBlocker;
+    static constexpr P AdPlaceLock = P::Visible | P::ShapeBlocker | P::Clickable | P::CellLock;
 };
 
 }  // namespace Game::Quillon

@@ -104,6 +104,7 @@ public:
     void OnGameTimerEnd();
     void OnGoalCompleted();
     void OnRevive();
+    void OnAdPlaceRemoved();
     void FailedAdNotice();
     void FailedAdActivate();
 
