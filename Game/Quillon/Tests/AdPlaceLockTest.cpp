@@ -7,6 +7,7 @@
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
+#include "Engine/Runtime/TestLoop.h"
 #include "Engine/Tasks/CompletionSource.h"
 #include "Game/Quillon/AdPlaceEvent.h"
 #include "Game/Quillon/AdPlaceLockMechanicController.h"
@@ -19,6 +20,7 @@
 #include "Game/Quillon/TeleportMechanic.h"
 #include "Game/Quillon/Tests/GameplayFixtures.h"
 #include "Game/Quillon/Tests/GridFixtures.h"
+#include "Game/Quillon/Tests/LevelFixtures.h"
 
 using namespace Game::Quillon;
 using namespace Game::Quillon::Testing;
@@ -161,4 +163,25 @@ TEST(AdPlaceLock, ALockedAreaOpensOnlyForAnAdThatPaysOut) {
     EXPECT_EQ(level.grid->Item({4, 5})->GetMechanic<AdPlaceLockMechanic>(), nullptr);
     EXPECT_EQ(level.grid->Item({5, 7})->GetMechanic<CoinMechanic>(), level.coin);
     EXPECT_EQ(level.events->journal.back(), "removed");
+}
+
+TEST(AdPlaceLock, TheOpenedCellCountsForTheFillSoTheBoardFillsToOneAtMost) {
+    Engine::Runtime::TestLoop loop;
+    auto level = RectangleLevel(0, 0, 1, 0);
+    auto lockData = std::make_shared<AdPlaceLockMechanicData>();
+    lockData->Position = {1, 0};
+    level->Mechanics.push_back(lockData);
+    GameplayScene scene(level);
+    scene.Start();
+    ASSERT_EQ(scene.manager->LevelCellsCount(), 1);
+    const auto grid = scene.scene.context->Grid();
+    auto lock = grid->Item({1, 0})->GetMechanic<AdPlaceLockMechanic>();
+    ASSERT_NE(lock, nullptr);
+    auto controller =
+        std::make_shared<AdPlaceLockMechanicController>(scene.manager->Board(), scene.dispatcher);
+    ASSERT_TRUE(controller->Open(lock));
+    EXPECT_EQ(scene.manager->LevelCellsCount(), 2);
+    grid->Item({0, 0})->SetHighlight(Game::Interface::Quillon::HighlightType::Player);
+    grid->Item({1, 0})->SetHighlight(Game::Interface::Quillon::HighlightType::Player);
+    EXPECT_FLOAT_EQ(scene.scene.context->CurrentFillPercent(), 1.f);
 }
