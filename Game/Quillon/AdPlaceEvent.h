@@ -8,7 +8,7 @@
 
 namespace Game::Quillon {
 
-// Declared; nothing sends it.
+// The ad-locked area opened and gave its cells back.
 class AdPlaceEvent final : public Core::Events::EventOf<AdPlaceEvent> {
 public:
     static constexpr const char* REMOVED = "AdPlaceEvent.REMOVED";

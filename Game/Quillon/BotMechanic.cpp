@@ -1,5 +1,6 @@
 #include "Game/Quillon/BotMechanic.h"
 
+#include "Game/Quillon/BotMovementLogic.h"
 #include "Game/Quillon/DirectionUtils.h"
 #include "Game/Quillon/IQuillonGrid.h"
 
@@ -10,6 +11,12 @@ using Game::Interface::Quillon::Direction;
 std::string BotMechanic::KindName() const {
     std::string name = ToString();
     return name.size() >= 2 ? name.substr(1, name.size() - 2) : name;
+}
+
+void BotMechanic::SetConfig(const BotConfig& config) {
+    auto strategy = BotMovementLogic::StrategyFor(config.MovementType);
+    _config = config;
+    _strategy = std::move(strategy);
 }
 
 void BotMechanic::StartMove(const IQuillonGrid& grid) {

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "Game/Quillon/BotConfig.h"
+#include "Game/Quillon/IAdFieldSlowerSensitive.h"
 #include "Game/Quillon/IBotMovementStrategy.h"
+#include "Game/Quillon/IStopBotSensitive.h"
 #include "Game/Quillon/MechanicProperties.h"
 #include "Game/Quillon/MovingMechanic.h"
 
@@ -15,7 +17,7 @@ class IQuillonGrid;
 
 // Common base of the bot kinds: speed and strategy come from its config, it is alive from
 // StartMove until it is killed.
-class BotMechanic : public MovingMechanic {
+class BotMechanic : public MovingMechanic, public IStopBotSensitive, public IAdFieldSlowerSensitive {
 public:
     BotMechanic() : MovingMechanic(Game::Interface::Quillon::Direction::None) {}
 
@@ -29,7 +31,10 @@ public:
     std::string KindName() const;
 
     const std::optional<BotConfig>& Config() const { return _config; }
-    void SetConfig(const BotConfig& config) { _config = config; }
+    // Stores the config and takes the strategy of its movement type; std::out_of_range for
+    // a movement type outside the four known ones.
+    void SetConfig(const BotConfig& config);
+    // Replaces the strategy the config chose (tests, scripted bots).
     void SetMovementStrategy(std::shared_ptr<IBotMovementStrategy> strategy) {
         _strategy = std::move(strategy);
     }
@@ -46,7 +51,7 @@ public:
         _lastPortal = std::move(portal);
     }
     // Held still by the freeze-bots booster.
-    virtual bool IsSensitive() const { return true; }
+    bool IsSensitive() const override { return true; }
 
 private:
     std::optional<BotConfig> _config;

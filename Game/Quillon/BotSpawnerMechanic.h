@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Game/Quillon/IAdFieldSlowerSensitive.h"
+#include "Game/Quillon/IStopBotSensitive.h"
 #include "Game/Quillon/SpawnerMechanic.h"
 
 namespace Game::Quillon {
@@ -7,7 +9,7 @@ namespace Game::Quillon {
 // A spawner of bots. Its timing is shifted by the one-second warning that announces each
 // bot: the respawn delay is stored one second short and the first countdown starts one
 // second early; each bot that goes through a warning adds that second back.
-class BotSpawnerMechanic : public SpawnerMechanic {
+class BotSpawnerMechanic : public SpawnerMechanic, public IStopBotSensitive, public IAdFieldSlowerSensitive {
 public:
     Game::Interface::Quillon::CellMechanicProperty Properties() const override {
         return MechanicProperties::BotSpawner;
@@ -18,7 +20,7 @@ public:
     // A respawn delay below 1: every bot comes onto the board at once, without a warning.
     bool SpawnImmediately() const { return _spawnImmediately; }
     int SpawnedCount() const { return _spawnedBots; }
-    virtual bool IsSensitive() const { return true; }
+    bool IsSensitive() const override { return true; }
 
 private:
     bool _spawnImmediately = false;

@@ -4,7 +4,7 @@
 
 namespace Game::Quillon {
 
-// Boxes; nothing on the board counts toward it yet, so only a count of 0 is met.
+// The boxes the cleaner piece must break open.
 class BoxGoal final : public CountableGoal {
 public:
     template <class V>

@@ -4,7 +4,7 @@
 
 namespace Game::Quillon {
 
-// Carpets; nothing on the board counts toward it yet, so only a count of 0 is met.
+// The carpets the cleaner piece must wear out.
 class CarpetGoal final : public CountableGoal {
 public:
     template <class V>

@@ -4,10 +4,13 @@
 
 #include "Game/Quillon/BoosterKindGoalController.h"
 #include "Game/Quillon/BoxGoal.h"
+#include "Game/Quillon/BoxMechanic.h"
 #include "Game/Quillon/CarpetGoal.h"
+#include "Game/Quillon/CarpetMechanic.h"
 #include "Game/Quillon/CherryGoalController.h"
 #include "Game/Quillon/CompetitorBot.h"
 #include "Game/Quillon/CompetitorBotGoal.h"
+#include "Game/Quillon/DurableMechanicGoalController.h"
 #include "Game/Quillon/FillGoalController.h"
 #include "Game/Quillon/GoalControllerFactory.h"
 #include "Game/Quillon/KillGoalControllers.h"
@@ -21,6 +24,8 @@
 #include "Game/Quillon/SprinklerBotGoal.h"
 #include "Game/Quillon/StopBlockersGoal.h"
 #include "Game/Quillon/StopBlockersMechanic.h"
+#include "Game/Quillon/StopBotGoal.h"
+#include "Game/Quillon/StopBotMechanic.h"
 
 namespace Game::Quillon {
 
@@ -42,8 +47,11 @@ void GoalKinds::Register() {
                                         BoosterKindGoalController<PaintBucketMechanic, PaintBucketGoal>>();
         GoalControllerFactory::Register<StopBlockersGoal,
                                         BoosterKindGoalController<StopBlockersMechanic, StopBlockersGoal>>();
-        GoalControllerFactory::Register<BoxGoal, UncountedGoalController<BoxGoal>>();
-        GoalControllerFactory::Register<CarpetGoal, UncountedGoalController<CarpetGoal>>();
+        GoalControllerFactory::Register<StopBotGoal,
+                                        BoosterKindGoalController<StopBotMechanic, StopBotGoal>>();
+        GoalControllerFactory::Register<BoxGoal, DurableMechanicGoalController<BoxMechanic, BoxGoal>>();
+        GoalControllerFactory::Register<CarpetGoal,
+                                        DurableMechanicGoalController<CarpetMechanic, CarpetGoal>>();
     });
 }
 
@@ -67,6 +75,7 @@ std::shared_ptr<GoalsConfig> GoalKinds::DefaultConfig() {
         Describe<SpeedUpGoal>("SpeedUpGoalDescriptor", "Use the speed-up"),
         Describe<PaintBucketGoal>("PaintBucketGoalDescriptor", "Use the paint bucket"),
         Describe<StopBlockersGoal>("StopBlockersGoalDescriptor", "Stop the blockers"),
+        Describe<StopBotGoal>("StopBotGoalDescriptor", "Freeze the bots"),
         Describe<BoxGoal>("BoxGoalDescriptor", "Boxes"),
         Describe<CarpetGoal>("CarpetGoalDescriptor", "Carpets"),
     });

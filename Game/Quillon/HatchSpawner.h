@@ -3,13 +3,14 @@
 #include <memory>
 
 #include "Engine/Runtime/Signal.h"
+#include "Game/Quillon/IAdFieldSlowerSensitive.h"
 #include "Game/Quillon/SpawnerMechanic.h"
 
 namespace Game::Quillon {
 
 // Raises a wall for LifeTicks seconds by the spawner countdown; the stop-blockers booster
 // takes a standing wall away at once and holds the hatch for a while.
-class HatchSpawner : public SpawnerMechanic {
+class HatchSpawner : public SpawnerMechanic, public IAdFieldSlowerSensitive {
 public:
     explicit HatchSpawner(int lifeTicks = 1) : _lifeTicks(lifeTicks) {}
 

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "Core/Json/JsonPolymorphBuilder.h"
+#include "Game/Quillon/BoosterMechanicData.h"
 #include "Game/Quillon/InvalidLevelException.h"
 #include "Game/Quillon/PlayerMechanicData.h"
 #include "Game/Quillon/QuillonGrid.h"
@@ -69,6 +70,18 @@ void LevelData::Validate(std::string_view levelName) const {
             throw InvalidLevelException(fmt::format("Level '{}': {} at ({}, {}) is off the board", levelName,
                                                     KindOf(*mechanic), mechanic->Position.x,
                                                     mechanic->Position.y));
+        }
+    }
+    // A returning booster must find its listed cell on the board.
+    for (const auto& mechanic : Mechanics) {
+        const auto* booster = dynamic_cast<const BoosterMechanicData*>(mechanic.get());
+        if (!booster) continue;
+        for (const Engine::Scene::Vec2Int p : booster->RespawnPosition) {
+            if (!cells.contains(p)) {
+                throw InvalidLevelException(
+                    fmt::format("Level '{}': {} at ({}, {}) respawns off the board at ({}, {})", levelName,
+                                KindOf(*mechanic), booster->Position.x, booster->Position.y, p.x, p.y));
+            }
         }
     }
     // Without the piece the level cannot be taken over; refuse it here, not at the start.

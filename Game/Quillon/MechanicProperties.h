@@ -27,6 +27,9 @@ struct MechanicProperties {
     static constexpr P PreSpawner = P::Visible | P::Walkable | P::TimeTrickSensitive | P::ReviveFreeze;
     static constexpr P Paint = P::Walkable | P::Paint;
     static constexpr P PaintActivatingBoosters = Paint | P::BoosterActivator;
+    static constexpr P Carpet = P::Visible | P::Walkable | P::EmptyForAdExtraShelf;
+    static constexpr P Box = P::Visible | P::ShapeBlocker;
+    static constexpr P AdPlaceLock = P::Visible | P::ShapeBlocker | P::Clickable | P::CellLock;
 };
 
 }  // namespace Game::Quillon

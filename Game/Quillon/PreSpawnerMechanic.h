@@ -5,13 +5,14 @@
 
 #include "Game/Quillon/BaseCellMechanic.h"
 #include "Game/Quillon/BotMechanic.h"
+#include "Game/Quillon/IStopBotSensitive.h"
 #include "Game/Quillon/MechanicProperties.h"
 
 namespace Game::Quillon {
 
 // The warning cell that shows for a second what is coming, then hands its content to the
 // board.
-class PreSpawnerMechanic : public BaseCellMechanic {
+class PreSpawnerMechanic : public BaseCellMechanic, public IStopBotSensitive {
 public:
     static constexpr float WarningDelay = 1.f;
 
@@ -26,7 +27,7 @@ public:
     float Delay() const { return _delay; }
     bool IsReady() const { return _delay <= 0.f; }
     // Held by the freeze-bots booster only when a bot is coming.
-    bool IsSensitive() const { return dynamic_cast<const BotMechanic*>(_content.get()) != nullptr; }
+    bool IsSensitive() const override { return dynamic_cast<const BotMechanic*>(_content.get()) != nullptr; }
     // Counts the delay down, no lower than 0.
     void Tick(float delta) { _delay = std::max(0.f, _delay - delta); }
 

@@ -19,6 +19,7 @@
 #include "Game/Interface/Quillon/IEarlyWinRule.h"
 #include "Game/Interface/Quillon/IMovingMechanic.h"
 #include "Game/Quillon/AdFieldSlowerEvent.h"
+#include "Game/Quillon/AdPlaceEvent.h"
 #include "Game/Quillon/BoardClickEvent.h"
 #include "Game/Quillon/BotKilledEvent.h"
 #include "Game/Quillon/BotMechanic.h"
@@ -71,6 +72,7 @@ void QuillonGameplayManager::DeclareHandlers(Core::Events::HandlerTable<QuillonG
     table.On(CellMechanicEvent::MECHANIC_RUNTIME_CREATED, &QuillonGameplayManager::OnMechanicCreated)
         .On(CoreGameplayEvent::END_GAME, &QuillonGameplayManager::OnGameTimerEnd)
         .On(GoalEvent::COMPLETED, &QuillonGameplayManager::OnGoalCompleted)
+        .On(AdPlaceEvent::REMOVED, &QuillonGameplayManager::OnAdPlaceRemoved)
         .On(CoreGameplayEvent::REVIVE, &QuillonGameplayManager::OnRevive)
         .On(AdFieldSlowerEvent::FAILED_ACTIVATE, &QuillonGameplayManager::FailedAdNotice)
         .On(AdFieldSlowerEvent::ACTIVATE_AD_SLOWER, &QuillonGameplayManager::FailedAdActivate);
@@ -488,6 +490,15 @@ void QuillonGameplayManager::ContinueGame() {
 void QuillonGameplayManager::OnMechanicCreated(CellMechanicEvent& event) {
     if (auto* controller = GetMechanicController(event.Mechanic().get()))
         controller->SetupMechanic(event.Mechanic());
+}
+
+void QuillonGameplayManager::OnAdPlaceRemoved() {
+    // The opened lock's cell counts for the fill from now on, so the fill stays within 1.
+    _levelCellsCount = 0;
+    for (const auto& cell : _cells) {
+        if (!cell->HasMechanic(CellMechanicProperty::CellLock)) ++_levelCellsCount;
+    }
+    OnChangeHighlight();
 }
 
 void QuillonGameplayManager::FailedAdNotice() {

@@ -102,6 +102,7 @@ public:
     void OnGameTimerEnd();
     void OnGoalCompleted();
     void OnRevive();
+    void OnAdPlaceRemoved();
     void FailedAdNotice();
     void FailedAdActivate();
 

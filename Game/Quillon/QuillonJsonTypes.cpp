@@ -4,9 +4,12 @@
 
 #include "Core/Json/JsonPolymorphAttribute.h"
 #include "Core/Json/JsonPolymorphBuilder.h"
+#include "Game/Quillon/AdFieldSlowerMechanicData.h"
 #include "Game/Quillon/AdPlaceLockMechanicData.h"
 #include "Game/Quillon/BoxGoal.h"
+#include "Game/Quillon/BoxMechanicData.h"
 #include "Game/Quillon/CarpetGoal.h"
+#include "Game/Quillon/CarpetMechanicData.h"
 #include "Game/Quillon/CatwalkMechanicData.h"
 #include "Game/Quillon/CherryGoal.h"
 #include "Game/Quillon/CherryMechanicData.h"
@@ -36,6 +39,8 @@
 #include "Game/Quillon/StatsRecord.h"
 #include "Game/Quillon/StopBlockersGoal.h"
 #include "Game/Quillon/StopBlockersMechanicData.h"
+#include "Game/Quillon/StopBotGoal.h"
+#include "Game/Quillon/StopBotMechanicData.h"
 #include "Game/Quillon/TankBotData.h"
 #include "Game/Quillon/TeleportMechanicData.h"
 
@@ -114,6 +119,16 @@ void QuillonJsonTypes::Register() {
         JsonPolymorphBuilder::Register<CherryGoal>("Game.Quillon.CherryGoal, Game.Quillon",
                                                    JsonPolymorphAttribute());
         JsonPolymorphBuilder::Register<StatsRecord>("Game.Quillon.StatsRecord, Game.Quillon",
+                                                    JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<StopBotMechanicData>("Game.Quillon.StopBotMechanicData, Game.Quillon",
+                                                            JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<AdFieldSlowerMechanicData>(
+            "Game.Quillon.AdFieldSlowerMechanicData, Game.Quillon", JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<CarpetMechanicData>("Game.Quillon.CarpetMechanicData, Game.Quillon",
+                                                           JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<BoxMechanicData>("Game.Quillon.BoxMechanicData, Game.Quillon",
+                                                        JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<StopBotGoal>("Game.Quillon.StopBotGoal, Game.Quillon",
                                                     JsonPolymorphAttribute());
     });
 }

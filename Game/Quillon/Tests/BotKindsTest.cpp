@@ -181,10 +181,10 @@ struct TankBoard {
           tanks(board, Configs()),
           players(board, std::make_shared<TestJoystick>()) {
         tank = std::make_shared<TankBot>();
-        tank->SetMovementStrategy(std::make_shared<StraightAhead>(Direction::Right));
         grid->Item({0, 0})->AddMechanic(tank);
         grid->Item({1, 0})->AddMechanic(std::make_shared<PlayerMechanic>());
         tanks.SetupMechanic(*tank);
+        tank->SetMovementStrategy(std::make_shared<StraightAhead>(Direction::Right));
         tanks.Initialize();
         players.Initialize();
         piece = players.Player();
@@ -309,10 +309,10 @@ TEST(BotKindsTest, ABotJumpsThroughATeleportAndHeadsOnByItsStrategy) {
     grid->Item({1, 0})->AddMechanic(entry);
     grid->Item({2, 1})->AddMechanic(exit);
     auto mosquito = std::make_shared<MosquitoBot>();
-    mosquito->SetMovementStrategy(std::make_shared<StraightAhead>(Direction::Right));
     grid->Item({0, 0})->AddMechanic(mosquito);
     MosquitoBotController controller(board, {BotConfig{"MosquitoBot", 20.f}});
     controller.SetupMechanic(*mosquito);
+    mosquito->SetMovementStrategy(std::make_shared<StraightAhead>(Direction::Right));
     controller.Initialize();
     int jumps = 0;
     controller.OnTeleportAnimation().Add([&](const MosquitoBot&, Vec2Int from) {
@@ -335,10 +335,10 @@ TEST(BotKindsTest, ATeleportWithoutAPartnerNamesItself) {
     auto board = std::make_shared<MechanicBoard>(grid);
     grid->Item({1, 0})->AddMechanic(std::make_shared<TeleportMechanic>(TeleportMechanicGroupType::Group2));
     auto mosquito = std::make_shared<MosquitoBot>();
-    mosquito->SetMovementStrategy(std::make_shared<StraightAhead>(Direction::Right));
     grid->Item({0, 0})->AddMechanic(mosquito);
     MosquitoBotController controller(board, {BotConfig{"MosquitoBot", 20.f}});
     controller.SetupMechanic(*mosquito);
+    mosquito->SetMovementStrategy(std::make_shared<StraightAhead>(Direction::Right));
     controller.Initialize();
     try {
         for (int i = 0; i < 40; ++i) StepMover(*board, mosquito, controller, 1.f / 60.f);

@@ -263,5 +263,5 @@ TEST(QuillonGameContextTest, LevelTextsCreateOnlyRegisteredClasses) {
     EXPECT_FALSE(config.DataAs<LevelData>()->IsEarlyWin);
     EXPECT_EQ(
         Core::Json::Json::Serialize(config),
-        R"({"Version":3,"Data":{"__type":"LevelData","Cells":[{"Position":"0;0"},{"Position":"1;0"}],"Mechanics":[{"__type":"AdPlaceLockMechanicData","Position":"1;0"}],"ExternalMechanics":[],"Goals":{"goals":[]},"LevelTime":30,"BackgroundType":0,"SpawnBotLockTimeBeforeEnd":2,"IsEarlyWin":false,"EarlyWinRule":{"__type":"EarlyWinRule"}}})");
+        R"({"Version":3,"Data":{"__type":"LevelData","Cells":[{"Position":"0;0"},{"Position":"1;0"}],"Mechanics":[{"__type":"AdPlaceLockMechanicData","Position":"1;0","Size":"1;1"}],"ExternalMechanics":[],"Goals":{"goals":[]},"LevelTime":30,"BackgroundType":0,"SpawnBotLockTimeBeforeEnd":2,"IsEarlyWin":false,"EarlyWinRule":{"__type":"EarlyWinRule"}}})");
 }

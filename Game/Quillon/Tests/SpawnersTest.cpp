@@ -263,7 +263,7 @@ TEST(SpawnersTest, WithoutRespawnDelayBotsComeAtOnceAndMarkTheirCell) {
     EXPECT_EQ(announced, (std::vector<Vec2Int>{{0, 0}}));
 }
 
-TEST(SpawnersTest, NoBotComesNearTheEndOfATimedLevelButAnUntimedLevelIsNeverLocked) {
+TEST(SpawnersTest, NoBotComesNearTheEndOfATimedLevelNorInAnUntimedLevel) {
     float passed = 8.5f;
     SprinklerBoard timed(MakeSpawner<SprinklerSpawner>(1.f, 3.f, true),
                          BotSpawnLock{10.f, 2.f, [&] { return passed; }});
@@ -273,10 +273,11 @@ TEST(SpawnersTest, NoBotComesNearTheEndOfATimedLevelButAnUntimedLevelIsNeverLock
     timed.Tick();
     EXPECT_EQ(timed.Count<PreSpawnerMechanic>(), 1);
 
-    SprinklerBoard untimed(MakeSpawner<SprinklerSpawner>(1.f, 3.f, true),
-                           BotSpawnLock{0.f, 2.f, [] { return 100.f; }});
-    untimed.Tick();
-    EXPECT_EQ(untimed.Count<PreSpawnerMechanic>(), 1);
+    // No timer: no time remains, so nothing ever comes (the clock starts just below 0).
+    SprinklerBoard untimed(MakeSpawner<SprinklerSpawner>(0.f, 3.f, false),
+                           BotSpawnLock{0.f, 2.f, [] { return -0.99f; }});
+    for (int i = 0; i < 40; ++i) untimed.Tick();
+    EXPECT_EQ(untimed.Count<PreSpawnerMechanic>() + untimed.Count<SprinklerBot>(), 0);
 }
 
 TEST(SpawnersTest, AtMostThreeMosquitoesAndTheNextComesTheTickAfterADeath) {

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Runtime/Signal.h"
+#include "Engine/Scene/Math.h"
+#include "Game/Quillon/BaseCellMechanic.h"
+#include "Game/Quillon/MechanicProperties.h"
+#include "Game/Quillon/MechanicSpot.h"
+
+namespace Game::Quillon {
+
+class IQuillonGrid;
+
+// A rectangle of cells locked until a rewarded ad (or a tutorial's free pass) opens it.
+// At set-up it takes the mechanics inside its rectangle off their cells and keeps them
+// with their offsets; it sits in its origin cell only, blocking and locking that cell.
+class AdPlaceLockMechanic final : public BaseCellMechanic {
+public:
+    using Vec2Int = Engine::Scene::Vec2Int;
+    using Spot = MechanicSpot<Game::Interface::Quillon::ICellMechanic>;
+    static constexpr int AD_PLACE_LOCK_PRIORITY = 0;
+
+    // The origin in level-file coordinates, and the size in cells.
+    AdPlaceLockMechanic(Vec2Int position, Vec2Int size) : _position(position), _size(size) {}
+
+    Game::Interface::Quillon::CellMechanicProperty Properties() const override {
+        return MechanicProperties::AdPlaceLock;
+    }
+    std::string ToString() const override;
+
+    Vec2Int Position() const { return _position; }
+    void SetPosition(Vec2Int position) { _position = position; }
+    Vec2Int Size() const { return _size; }
+    const std::vector<Spot>& Content() const { return _content; }
+    int Priority() const { return AD_PLACE_LOCK_PRIORITY; }
+
+    // The rectangle's offsets, x outer, y inner.
+    std::vector<Vec2Int> GetPoints() const;
+    std::vector<Vec2Int> GetAbsolutePoints() const;
+    // Keeps the mechanic at the offset. Refuses other locks, catwalks, the cleaner piece,
+    // teleports (the partner would be left alone) and cherries.
+    bool TrySuckMechanic(const std::shared_ptr<Game::Interface::Quillon::ICellMechanic>& mechanic,
+                         Vec2Int offset);
+    // The set-up step: takes every accepted mechanic of the rectangle, whose origin is the
+    // lock's cell on the grid, off its cell.
+    void SuckMechanics(const IQuillonGrid& grid, Vec2Int cell);
+    // Hands the content back (emptied here), in the order it was taken.
+    std::vector<Spot> TakeContent();
+
+    bool IsFree() const { return _isFree; }
+    // Raises OnStateChanged, also when already free.
+    void SetFree();
+    Engine::Runtime::Signal<>& OnStateChanged() { return _onStateChanged; }
+
+private:
+    Vec2Int _position;
+    Vec2Int _size;
+    std::vector<Spot> _content;
+    bool _isFree = false;
+    Engine::Runtime::Signal<> _onStateChanged;
+};
+
+}  // namespace Game::Quillon

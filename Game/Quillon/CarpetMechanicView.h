@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Core/UI/StateViewContainer.h"
+#include "Engine/Runtime/Signal.h"
+#include "Game/Quillon/CarpetMechanic.h"
+#include "Game/Quillon/DestroyableMechanicView.h"
+#include "Game/Quillon/MechanicView.h"
+
+namespace Game::Quillon {
+
+// Shows the hits a carpet has left as the state of its state views ("1", "2", ...) and
+// plays its destroy sound when it leaves.
+class CarpetMechanicView final : public MechanicView<CarpetMechanic>, public DestroyableMechanicView {
+public:
+    void SetStateViewContainer(const std::shared_ptr<Core::UI::StateViewContainer>& container) {
+        _container = container;
+    }
+    void PlayDamageAnimation() { UpdateState(); }
+
+protected:
+    void OnModelSet() override {
+        _handle = Model()->OnDamaged().Add([this] { PlayDamageAnimation(); });
+        UpdateState();
+    }
+    void OnModelUnset() override { Model()->OnDamaged().Remove(_handle); }
+
+private:
+    void UpdateState() {
+        if (auto container = _container.lock()) container->SetState(std::to_string(Model()->Durability()));
+    }
+
+    std::weak_ptr<Core::UI::StateViewContainer> _container;
+    Engine::Runtime::Signal<>::Handle _handle{};
+};
+
+}  // namespace Game::Quillon

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/Events/EventDispatcher.h"
+#include "Core/Events/HandlerTable.h"
+#include "Core/Events/HandlesEvents.h"
+#include "Engine/Runtime/TestLoop.h"
+#include "Engine/Tasks/CompletionSource.h"
+#include "Game/Quillon/AdPlaceEvent.h"
+#include "Game/Quillon/AdPlaceLockMechanicController.h"
+#include "Game/Quillon/AdPlaceLockMechanicData.h"
+#include "Game/Quillon/CatwalkMechanic.h"
+#include "Game/Quillon/CellMechanicEvent.h"
+#include "Game/Quillon/CherryMechanic.h"
+#include "Game/Quillon/CoinMechanic.h"
+#include "Game/Quillon/PlayerMechanic.h"
+#include "Game/Quillon/TeleportMechanic.h"
+#include "Game/Quillon/Tests/GameplayFixtures.h"
+#include "Game/Quillon/Tests/GridFixtures.h"
+#include "Game/Quillon/Tests/LevelFixtures.h"
+
+using namespace Game::Quillon;
+using namespace Game::Quillon::Testing;
+using Core::Interface::Advert::AdvertResult;
+using Core::Interface::Advert::AdvertStatus;
+using Core::Interface::Advert::IAdvertPlacement;
+using Engine::Scene::Vec2Int;
+
+namespace {
+
+class FakePlacement final : public IAdvertPlacement {
+public:
+    const std::string& ID() const override { return _id; }
+    Core::Interface::Advert::AdvertType AdvertType() const override {
+        return Core::Interface::Advert::AdvertType::Rewarded;
+    }
+    bool IsReady() const override { return true; }
+    bool IsReady(AdvertStatus&) const override { return true; }
+    void Display(AdvertStatus) override {}
+    Engine::Tasks::Task<AdvertResult> Watch() override {
+        ++watches;
+        pending = std::make_shared<Engine::Tasks::CompletionSource<AdvertResult>>();
+        return pending->Task();
+    }
+    void Finish(AdvertResult result) { std::move(pending)->TrySetResult(result); }
+    int watches = 0;
+    std::shared_ptr<Engine::Tasks::CompletionSource<AdvertResult>> pending;
+
+private:
+    std::string _id = "rewarded_field_ad";
+};
+
+class FakeAdverts final : public Core::Interface::Advert::IAdvertManager {
+public:
+    bool TryGetPlacement(const std::string& id, std::shared_ptr<IAdvertPlacement>& out) const override {
+        if (id != "rewarded_field_ad") return false;
+        out = placement;
+        return true;
+    }
+    std::shared_ptr<FakePlacement> placement = std::make_shared<FakePlacement>();
+};
+
+class LockEvents final : public Core::Events::HandlesEvents<LockEvents> {
+public:
+    static void DeclareHandlers(Core::Events::HandlerTable<LockEvents>& t) {
+        t.On(AdPlaceEvent::REMOVED, &LockEvents::OnRemoved)
+            .On(CellMechanicEvent::MECHANIC_RUNTIME_CREATED, &LockEvents::OnCreated, 0, "Position");
+    }
+    void OnRemoved() { journal.push_back("removed"); }
+    void OnCreated(Vec2Int cell) {
+        journal.push_back("created " + std::to_string(cell.x) + ";" + std::to_string(cell.y));
+    }
+    std::vector<std::string> journal;
+};
+
+// A 2 x 3 lock at (4, 5) over a coin at (5, 7) and a catwalk at (4, 6).
+struct LockBoard {
+    LockBoard() : grid(MakeGrid(8, 8)), board(std::make_shared<MechanicBoard>(grid)) {
+        AdPlaceLockMechanicData data;
+        data.Position = {4, 5};
+        data.Size = {2, 3};
+        lock = std::dynamic_pointer_cast<AdPlaceLockMechanic>(data.ToCellMechanic());
+        grid->Item({4, 5})->AddMechanic(lock);
+        grid->Item({5, 7})->AddMechanic(coin);
+        grid->Item({4, 6})->AddMechanic(catwalk);
+        lock->SuckMechanics(*grid, {4, 5});
+        RegisterHandlers(dispatcher, events);
+        board->OnRuntimeCreated().Add([this](const MechanicBoard::MechanicPtr& mechanic, Vec2Int cell) {
+            dispatcher.Dispatch(
+                CellMechanicEvent(CellMechanicEvent::MECHANIC_RUNTIME_CREATED, mechanic, cell));
+        });
+        controller->SetAdvertManager(adverts);
+    }
+    void Tap() { controller->OnClick(lock, {4, 5}); }
+
+    std::shared_ptr<QuillonGrid> grid;
+    std::shared_ptr<MechanicBoard> board;
+    Core::Events::EventDispatcher dispatcher;
+    std::shared_ptr<LockEvents> events = std::make_shared<LockEvents>();
+    std::shared_ptr<FakeAdverts> adverts = std::make_shared<FakeAdverts>();
+    std::shared_ptr<AdPlaceLockMechanicController> controller =
+        std::make_shared<AdPlaceLockMechanicController>(board, dispatcher);
+    std::shared_ptr<AdPlaceLockMechanic> lock;
+    std::shared_ptr<CoinMechanic> coin = std::make_shared<CoinMechanic>();
+    std::shared_ptr<CatwalkMechanic> catwalk = std::make_shared<CatwalkMechanic>();
+};
+
+}  // namespace
+
+TEST(AdPlaceLock, TakesTheMechanicsOfItsRectangleButLeavesCatwalks) {
+    LockBoard level;
+    EXPECT_EQ(level.grid->Item({5, 7})->GetMechanic<CoinMechanic>(), nullptr);
+    ASSERT_EQ(level.lock->Content().size(), 1u);
+    EXPECT_EQ(level.lock->Content()[0].Position, (Vec2Int{1, 2}));
+    EXPECT_EQ(level.lock->Content()[0].Mechanic, level.coin);
+    EXPECT_EQ(level.grid->Item({4, 6})->GetMechanic<CatwalkMechanic>(), level.catwalk);
+    EXPECT_EQ(level.grid->Item({4, 5})->GetMechanic<AdPlaceLockMechanic>(), level.lock);
+    EXPECT_EQ(level.lock->ToString(), "[AdPlaceLockMechanic(Position=(4, 5), Size=(2, 3))]");
+    EXPECT_EQ(level.lock->GetPoints(),
+              (std::vector<Vec2Int>{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}}));
+    EXPECT_EQ(Game::Interface::Quillon::ToBits(level.lock->Properties()), 325u);
+}
+
+TEST(AdPlaceLock, NeverTakesThePieceTeleportsCherriesOrOtherLocks) {
+    AdPlaceLockMechanic lock({0, 0}, {2, 2});
+    EXPECT_FALSE(lock.TrySuckMechanic(std::make_shared<PlayerMechanic>(), {0, 0}));
+    EXPECT_FALSE(
+        lock.TrySuckMechanic(std::make_shared<TeleportMechanic>(TeleportMechanicGroupType::Group1), {0, 1}));
+    EXPECT_FALSE(lock.TrySuckMechanic(std::make_shared<CherryMechanic>(), {1, 0}));
+    EXPECT_FALSE(
+        lock.TrySuckMechanic(std::make_shared<AdPlaceLockMechanic>(Vec2Int{1, 1}, Vec2Int{1, 1}), {1, 1}));
+    EXPECT_TRUE(lock.TrySuckMechanic(std::make_shared<CoinMechanic>(), {0, 0}));
+}
+
+TEST(AdPlaceLock, AFreeLockOpensOnATapAndGivesItsContentBack) {
+    LockBoard level;
+    int freed = 0;
+    level.lock->OnStateChanged().Add([&] { ++freed; });
+    level.lock->SetFree();
+    level.lock->SetFree();
+    EXPECT_EQ(freed, 2);
+    level.Tap();
+    EXPECT_EQ(level.adverts->placement->watches, 0);
+    EXPECT_EQ(level.grid->Item({4, 5})->GetMechanic<AdPlaceLockMechanic>(), nullptr);
+    EXPECT_EQ(level.grid->Item({5, 7})->GetMechanic<CoinMechanic>(), level.coin);
+    EXPECT_EQ(level.events->journal, (std::vector<std::string>{"created 5;7", "removed"}));
+    EXPECT_TRUE(level.lock->Content().empty());
+}
+
+TEST(AdPlaceLock, ALockedAreaOpensOnlyForAnAdThatPaysOut) {
+    LockBoard level;
+    level.Tap();
+    level.Tap();  // one ad at a time
+    EXPECT_EQ(level.adverts->placement->watches, 1);
+    level.adverts->placement->Finish(AdvertResult::Dismiss);
+    EXPECT_EQ(level.grid->Item({4, 5})->GetMechanic<AdPlaceLockMechanic>(), level.lock);
+    EXPECT_TRUE(level.events->journal.empty());
+    level.Tap();
+    level.adverts->placement->Finish(AdvertResult::Success);
+    EXPECT_EQ(level.grid->Item({4, 5})->GetMechanic<AdPlaceLockMechanic>(), nullptr);
+    EXPECT_EQ(level.grid->Item({5, 7})->GetMechanic<CoinMechanic>(), level.coin);
+    EXPECT_EQ(level.events->journal.back(), "removed");
+}
+
+TEST(AdPlaceLock, TheOpenedCellCountsForTheFillSoTheBoardFillsToOneAtMost) {
+    Engine::Runtime::TestLoop loop;
+    auto level = RectangleLevel(0, 0, 1, 0);
+    auto lockData = std::make_shared<AdPlaceLockMechanicData>();
+    lockData->Position = {1, 0};
+    level->Mechanics.push_back(lockData);
+    GameplayScene scene(level);
+    scene.Start();
+    ASSERT_EQ(scene.manager->LevelCellsCount(), 1);
+    const auto grid = scene.scene.context->Grid();
+    auto lock = grid->Item({1, 0})->GetMechanic<AdPlaceLockMechanic>();
+    ASSERT_NE(lock, nullptr);
+    auto controller =
+        std::make_shared<AdPlaceLockMechanicController>(scene.manager->Board(), scene.dispatcher);
+    ASSERT_TRUE(controller->Open(lock));
+    EXPECT_EQ(scene.manager->LevelCellsCount(), 2);
+    grid->Item({0, 0})->SetHighlight(Game::Interface::Quillon::HighlightType::Player);
+    grid->Item({1, 0})->SetHighlight(Game::Interface::Quillon::HighlightType::Player);
+    EXPECT_FLOAT_EQ(scene.scene.context->CurrentFillPercent(), 1.f);
+}
