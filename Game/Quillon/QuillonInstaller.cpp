@@ -14,6 +14,7 @@
 #include "Game/Interface/Quillon/IGoalsManager.h"
 #include "Game/Interface/Quillon/IQuillonTimeManager.h"
 #include "Game/Interface/Quillon/IStateResourceLoader.h"
+#include "Game/Quillon/AdFieldSlowerMechanicController.h"
 #include "Game/Quillon/BotSpawnLock.h"
 #include "Game/Quillon/CherryMechanicController.h"
 #include "Game/Quillon/CherrySpawnerController.h"
@@ -29,6 +30,7 @@
 #include "Game/Quillon/GoalsConfig.h"
 #include "Game/Quillon/GoalsManager.h"
 #include "Game/Quillon/HatchSpawnerController.h"
+#include "Game/Quillon/IBoosterAnalytics.h"
 #include "Game/Quillon/IJoystickInput.h"
 #include "Game/Quillon/ILevelNotices.h"
 #include "Game/Quillon/LevelData.h"
@@ -53,7 +55,9 @@
 #include "Game/Quillon/SprinklerSpawnerController.h"
 #include "Game/Quillon/StandInLevelNotices.h"
 #include "Game/Quillon/StopBlockersMechanicController.h"
+#include "Game/Quillon/StopBotMechanicController.h"
 #include "Game/Quillon/TankBotController.h"
+#include "Game/Quillon/TimeModifierHost.h"
 #include "Game/Quillon/WorldLayoutManager.h"
 
 namespace Game::Quillon {
@@ -83,6 +87,23 @@ BotSpawnLock SpawnLockOf(Container& c) {
         return held ? held->TimePassed() : 0.f;
     };
     return lock;
+}
+
+// What a booster kind's controller acts on: the board, the level, its dispatcher and the
+// booster analytics when bound.
+BoosterLevel BoosterLevelOf(Container& c) {
+    BoosterLevel level;
+    level.board = BoardOf(c);
+    level.context = c.Resolve<QuillonGameContext>();
+    level.dispatcher = c.Resolve<Core::Events::EventDispatcher>().get();
+    level.analytics = c.TryResolve<IBoosterAnalytics>();
+    return level;
+}
+
+template <class C>
+std::shared_ptr<C> OnLevel(std::shared_ptr<C> controller, Container& c) {
+    controller->SetLevel(BoosterLevelOf(c));
+    return controller;
 }
 
 template <class C>
@@ -137,6 +158,12 @@ void AddSceneControllers(MechanicControllers& controllers, Container& c) {
     AddStill<SprinklerSpawner, SprinklerSpawnerController>(controllers, c);
     AddStill<HatchSpawner, HatchSpawnerController>(controllers, c);
     AddStill<PreSpawnerMechanic, PreSpawnerMechanicController>(controllers, c);
+    AddStill<SpeedUpMechanic, SpeedUpMechanicController>(controllers, c);
+    AddStill<StopBlockersMechanic, StopBlockersMechanicController>(controllers, c);
+    AddStill<PaintBucketMechanic, PaintBucketMechanicController>(controllers, c);
+    AddStill<StopBotMechanic, StopBotMechanicController>(controllers, c);
+    AddStill<AdFieldSlowerMechanic, AdFieldSlowerMechanicController>(controllers, c);
+    AddStill<CherryMechanic, CherryMechanicController>(controllers, c);
 }
 
 std::shared_ptr<PlayerMechanic> FirstPlayerPiece(Container& c) {
@@ -179,16 +206,37 @@ void QuillonInstaller::InstallBindings(Container& container) {
     BindBot<SprinklerBotController>(container, _settings.botConfigs);
     BindSpawner<SprinklerSpawnerController>(container);
     container.Bind<SpeedUpMechanicController>()
-        .FromFactory(
-            [](Container& c) { return std::make_shared<SpeedUpMechanicController>(FirstPlayerPiece(c)); })
+        .FromFactory([](Container& c) {
+            return OnLevel(std::make_shared<SpeedUpMechanicController>(FirstPlayerPiece(c)), c);
+        })
         .AsSingle();
     container.Bind<PaintBucketMechanicController>()
-        .FromFactory([](Container& c) { return std::make_shared<PaintBucketMechanicController>(GridOf(c)); })
+        .FromFactory([](Container& c) {
+            return OnLevel(std::make_shared<PaintBucketMechanicController>(GridOf(c)), c);
+        })
+        .AsSingle();
+    // The freeze and the slow-down join the level's time modifiers while they run.
+    container.Bind<StopBotMechanicController>()
+        .FromFactory([](Container& c) {
+            auto controller = OnLevel(std::make_shared<StopBotMechanicController>(), c);
+            controller->SetModifierHost(TimeModifierHost::Of(c.Resolve<QuillonGameplayManager>()));
+            return controller;
+        })
+        .AsSingle();
+    container.Bind<AdFieldSlowerMechanicController>()
+        .FromFactory([](Container& c) {
+            auto controller = OnLevel(std::make_shared<AdFieldSlowerMechanicController>(), c);
+            controller->SetModifierHost(TimeModifierHost::Of(c.Resolve<QuillonGameplayManager>()));
+            controller->SetAdvertManager(c.TryResolve<Core::Interface::Advert::IAdvertManager>());
+            return controller;
+        })
         .AsSingle();
     container.Bind<PaintMechanicController>().AsSingle();
     BindOnBoard<HatchSpawnerController>(container);
     container.Bind<StopBlockersMechanicController>()
-        .FromFactory([](Container& c) { return std::make_shared<StopBlockersMechanicController>(GridOf(c)); })
+        .FromFactory([](Container& c) {
+            return OnLevel(std::make_shared<StopBlockersMechanicController>(GridOf(c)), c);
+        })
         .AsSingle();
     container.Bind<CherryMechanicController>().AsSingle();
     BindOnBoard<CherrySpawnerController>(container);

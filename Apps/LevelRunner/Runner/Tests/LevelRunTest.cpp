@@ -47,6 +47,15 @@ TEST(LevelRunTest, TankLevelIsLostAndTheSameSeedGivesTheSameLine) {
     EXPECT_EQ(RunLevel(options).line, first.line);
 }
 
+// The level scene ticks the booster kinds: the speed-up level's booster goal is met only
+// when the piece's pick-ups reach it.
+TEST(LevelRunTest, BoosterPickUpsCountForTheirGoal) {
+    auto options = Options("Levels/Level_9");
+    options.autopilot = true;
+    const auto report = RunLevel(options);
+    EXPECT_EQ(Parse(report)["outcome"], "win") << report.line;
+}
+
 TEST(LevelRunTest, MissingLevelIsAnError) {
     const auto report = RunLevel(Options("Levels/NoSuchLevel.json"));
     const auto line = Parse(report);
