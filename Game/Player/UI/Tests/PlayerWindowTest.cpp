@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/UI/UITutorialLocker.h"
+#include "Engine/UI/InputField.h"
 #include "Game/Player/UI/Tests/PlayerWindowTesting.h"
 
 namespace Game::Player::UI {
@@ -154,6 +155,29 @@ TEST_F(PlayerWindowTest, TheTutorialLockKeepsTheWidgetFromOpeningTheWindow) {
     widget->OnClick();
     loop.Step();
     EXPECT_TRUE(Views<PlayerWindow>().empty());
+}
+
+}  // namespace
+}  // namespace Game::Player::UI
+
+namespace Game::Player::UI {
+namespace {
+
+using namespace Game::Player::UI::Testing;
+
+TEST_F(PlayerWindowTest, TheNicknameFieldLetsThroughOnlyWhatTheValidatorInsertsItself) {
+    auto window = Open();
+    ASSERT_TRUE(window);
+    auto fields = Views<Engine::UI::InputField>();
+    ASSERT_EQ(fields.size(), 1u);
+    const auto& hook = fields.front()->GetValidator();
+    ASSERT_TRUE(hook);
+    EXPECT_EQ(hook(U"Neo", 3, U'!'), 0u);
+    EXPECT_EQ(hook(U"Neo", 3, U'/'), U'/');
+    EXPECT_EQ(hook(U"Neo", 1, U'ж'), U'ж');
+    const std::u32string full(15, U'a');
+    EXPECT_EQ(hook(full, 15, U'b'), 0u) << "at the limit nothing is added";
+    EXPECT_EQ(hook(full, 14, U'b'), 0u) << "the field would not drop the last character itself";
 }
 
 }  // namespace
