@@ -1,4 +1,5 @@
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,10 @@ struct SaveCase {
     const char* notice;
     bool stored;
 };
+
+void PrintTo(const SaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PlayerWindowSaveTest : public PlayerWindowTest, public ::testing::WithParamInterface<SaveCase> {};
 
