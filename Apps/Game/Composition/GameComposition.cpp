@@ -102,6 +102,7 @@
 #include "Game/Offers/OffersInstaller.h"
 #include "Game/Player/PlayerInstaller.h"
 #include "Game/Player/PlayerSettingsInstaller.h"
+#include "Game/Player/UI/PlayerTemplates.h"
 #include "Game/Progression/ProgressionInstaller.h"
 #include "Game/Progression/ProgressionRequirementTypes.h"
 #include "Game/Quillon/BalanceConfig.h"
@@ -417,6 +418,7 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     Core::UI::TooltipTemplates::Register();
     Core::UI::HUDTemplates::Register();
     Core::UI::LayoutTemplates::Register();
+    ::Game::Player::UI::PlayerTemplates::Register();
 
     // The containers' tick roles (the profile's late-tick save, the action queue) run with the frame.
     game->_ticks = std::make_shared<Ticks>();

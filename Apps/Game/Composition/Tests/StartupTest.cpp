@@ -50,10 +50,12 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/Testing/ScratchFolder.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Player/PlayerManager.h"
+#include "Game/Player/UI/PlayerWindowModel.h"
 #include "Game/Progression/ProgressionAdmin.h"
 #include "Game/Progression/RequirementCoreLevel.h"
 
@@ -235,6 +237,8 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
     EXPECT_TRUE(player->ValidateNickname(player->Nickname())) << player->Nickname();
     EXPECT_TRUE(player->Avatar().HasGuid());
     player.reset();
+    EXPECT_TRUE(
+        Engine::Scene::TemplateRegistry::Instance().Contains(Game::Player::UI::PlayerWindowModel::Address));
 
     EXPECT_TRUE(log.Contains("[Loading] AudioManager: success!"));
     // The first state's music loop plays on the host's mixer.
