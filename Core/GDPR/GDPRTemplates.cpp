@@ -6,6 +6,7 @@
 #include "Core/GDPR/GDPRWindow.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/UI/ClickHandler.h"
+#include "Core/UI/TemplateParts.h"
 #include "Core/UI/TemplateShapes.h"
 #include "Core/UI/UIContainer.h"
 #include "Core/UI/UIVeil.h"
@@ -20,20 +21,15 @@ namespace Core::GDPR {
 
 namespace {
 
+namespace TemplateParts = Core::UI::TemplateParts;
 using Core::UI::TemplateShapes::Hex;
 using Core::UI::TemplateShapes::Place;
-using Core::UI::TemplateShapes::Shape;
 using Engine::Scene::Color;
 using Engine::Scene::GameObject;
 
 void Localized(const std::shared_ptr<GameObject>& object, int size, Engine::Render::FontStyle style,
                Color color, const char* key, const char* text) {
-    auto label = object->AddComponent<Engine::UI::Text>();
-    label->SetFontSize(size);
-    label->SetFontStyle(style);
-    label->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
-    label->SetColor(color);
-    label->SetRaycastTarget(false);
+    auto label = TemplateParts::Text(object, size, style, color, Engine::UI::TextAnchor::MiddleCenter, false);
     label->SetText(text);
     auto locale = object->AddComponent<Core::Localization::LocalizationModule>();
     locale->SetTarget(label);
@@ -45,13 +41,9 @@ std::shared_ptr<Engine::UI::Button> KitButton(const std::shared_ptr<GameObject>&
                                               Engine::Scene::Vec2 position, const char* face,
                                               const char* edge, const char* key, const char* text) {
     auto object = Place(name, parent, {0.5f, 0.f}, {0.5f, 0.f}, position, {600.f, 128.f});
-    auto edgeImage = Shape(object, Hex(edge), 28.f, true);
-    auto faceObject = Place("Face", object, {0.f, 0.f}, {1.f, 1.f}, {0.f, 3.f}, {0.f, -6.f});
-    Shape(faceObject, Hex(face), 28.f);
+    auto [faceObject, button] = TemplateParts::AddLippedButton(object, face, edge);
     Localized(Place("Caption", faceObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-48.f, 0.f}), 56,
               Engine::Render::FontStyle::Bold, Color::White(), key, text);
-    auto button = object->AddComponent<Engine::UI::Button>();
-    button->SetTargetGraphic(edgeImage);
     return button;
 }
 
@@ -59,19 +51,11 @@ std::shared_ptr<Engine::UI::Button> KitButton(const std::shared_ptr<GameObject>&
 // the privacy-policy button under it.
 std::shared_ptr<GameObject> BuildConsentWindow() {
     auto root = Place("ConsentWindow", nullptr, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    auto veil = Place("Veil", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    auto veilButton = veil->AddComponent<Engine::UI::Button>();
-    auto veilImage = Shape(veil, Hex("#10113ACC"), 0.f, true);
-    veilButton->SetTargetGraphic(veilImage);
-    veilButton->SetTransition(Engine::UI::SelectableTransition::None);
+    auto veilView = TemplateParts::SolidVeil(root, Hex("#10113ACC"));
 
     auto slot = Place("Slot", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 820.f});
-    auto shadow = Place("Shadow", slot, {0.f, 0.f}, {1.f, 1.f}, {0.f, -8.f}, {24.f, 24.f});
-    Shape(shadow, Hex("#00000040"), 48.f);
-    auto panel = Place("Panel", slot, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    Shape(panel, Hex("#FFFFFFF5"), 36.f, true);
-    auto band = Place("Title", panel, {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, 0.f}, {0.f, 160.f});
-    Shape(band, Hex("#5A4FCF"), 36.f);
+    auto panel = TemplateParts::Panel(slot);
+    auto band = TemplateParts::TitleBand(panel, "Title", 160.f);
     Localized(Place("Text", band, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-96.f, 0.f}), 72,
               Engine::Render::FontStyle::Bold, Color::White(), "consent.title", "Your privacy");
     Localized(Place("Body", panel, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -190.f}, {-120.f, -520.f}), 44,
@@ -82,8 +66,6 @@ std::shared_ptr<GameObject> BuildConsentWindow() {
     auto privacy =
         KitButton(panel, "Privacy", {0.f, 100.f}, "#3D8BFF", "#2E6BC4", "consent.privacy", "Privacy policy");
 
-    auto veilView = veil->AddComponent<Core::UI::UIVeil>();
-    veilView->SetViews(veilButton, veilImage);
     root->AddComponent<Core::UI::UIContainer>()->SetParts(slot->GetRectTransform(), veilView, nullptr,
                                                           nullptr);
     auto window = root->AddComponent<GDPRWindow>();

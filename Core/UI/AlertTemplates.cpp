@@ -11,6 +11,7 @@
 #include "Core/UI/PromptWindow.h"
 #include "Core/UI/StateViewContainer.h"
 #include "Core/UI/StateViewGraphicColor.h"
+#include "Core/UI/TemplateParts.h"
 #include "Core/UI/TemplateShapes.h"
 #include "Core/UI/UIContainer.h"
 #include "Core/UI/UIModule.h"
@@ -35,25 +36,16 @@ using Engine::Scene::Color;
 using Engine::Scene::GameObject;
 using Engine::Scene::Vec2;
 using TemplateShapes::Hex;
+namespace TemplateParts = Core::UI::TemplateParts;
 using TemplateShapes::Place;
 using TemplateShapes::Shape;
 
+// Centred on its parent's middle.
 std::shared_ptr<Core::Localization::LocalizationModule> Label(const std::shared_ptr<GameObject>& parent,
                                                               const std::string& name, Vec2 position,
                                                               Vec2 size, int fontSize,
                                                               Engine::Render::FontStyle style, Color color) {
-    auto object = Place(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-    auto text = object->AddComponent<Engine::UI::Text>();
-    text->SetFontSize(fontSize);
-    text->SetFontStyle(style);
-    text->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
-    text->SetColor(color);
-    text->SetAutoSize(true, fontSize * 2 / 3, fontSize);
-    text->SetRaycastTarget(false);
-    // On its own object, so that hiding the label hides its text.
-    auto locale = object->AddComponent<Core::Localization::LocalizationModule>();
-    locale->SetTarget(text);
-    return locale;
+    return TemplateParts::Label(parent, name, {0.5f, 0.5f}, position, size, fontSize, style, color);
 }
 
 // A rounded button whose colour follows the alert's button modes, with a darker bottom edge.
@@ -65,39 +57,15 @@ struct ButtonParts {
 
 ButtonParts MakeButton(const std::shared_ptr<GameObject>& parent, const std::string& name, Vec2 position) {
     auto object = Place(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, {340.f, 128.f});
-    // Children draw after their parent: the edge first, the face over it.
-    auto edge = Place("Edge", object, {0.f, 0.f}, {1.f, 1.f}, {0.f, -6.f}, {0.f, 0.f});
-    auto edgeImage = Shape(edge, Hex("#2E9A47"), 28.f);
-    auto faceObject = Place("Face", object, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    auto face = Shape(faceObject, Hex("#3DC25B"), 28.f, true);
-    auto button = object->AddComponent<Engine::UI::Button>();
-    button->SetTargetGraphic(face);
+    auto [edgeImage, face, button] = TemplateParts::AddEdgedButton(object, "#3DC25B", "#2E9A47");
     auto label = Label(object, "Label", {0.f, 0.f}, {300.f, 100.f}, 56, Engine::Render::FontStyle::Bold,
                        Color::White());
 
-    const std::vector<std::string> modes{ButtonModeName(ButtonMode::Positive),
-                                         ButtonModeName(ButtonMode::Negative),
-                                         ButtonModeName(ButtonMode::Disabled)};
+    const auto modes = TemplateParts::ButtonModes();
     auto container = object->AddComponent<StateViewContainer>();
     container->SetStates(modes);
-    auto tint = [&](const std::shared_ptr<Engine::UI::Image>& target, const char* positive,
-                    const char* negative, const char* disabled) {
-        auto view = object->AddComponent<StateViewGraphicColor>();
-        view->SetTarget(target);
-        const char* colours[] = {positive, negative, disabled};
-        for (std::size_t i = 0; i < modes.size(); ++i) {
-            StateViewGraphicColorData data;
-            data.SetStates({modes[i]});
-            data.Color = Hex(colours[i]);
-            view->Data().push_back(data);
-        }
-        StateViewGraphicColorData fallback;
-        fallback.Color = Hex(positive);
-        view->SetDefault(fallback);
-        return view;
-    };
-    auto faceView = tint(face, "#3DC25B", "#FF4D6D", "#B8BCCF");
-    auto edgeView = tint(edgeImage, "#2E9A47", "#C93A55", "#9397AD");
+    auto faceView = TemplateParts::Tint(object, face, modes, TemplateParts::ModeFaceColours());
+    auto edgeView = TemplateParts::Tint(object, edgeImage, modes, TemplateParts::ModeEdgeColours());
     container->SetViews({faceView, edgeView});
     container->Validate();
     container->SetState(ButtonModeName(ButtonMode::Positive));
@@ -109,40 +77,17 @@ std::shared_ptr<GameObject> BuildAlert(const char* name, bool withInput) {
     auto root = Place(name, nullptr, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
 
     // The veil dims the screen and takes every tap behind the panel.
-    auto veilObject = Place("Veil", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    auto veilImage = Shape(veilObject, Hex("#10113ACC"), 0.f, true);
-    auto veilButton = veilObject->AddComponent<Engine::UI::Button>();
-    veilButton->SetTransition(Engine::UI::SelectableTransition::None);
-    auto veil = veilObject->AddComponent<UIVeil>();
-    veil->SetViews(veilButton, veilImage);
-    veilImage->SetColor(Color::Clear());
+    auto veil = TemplateParts::FadingVeil(root, Hex("#10113ACC"));
 
     const float height = withInput ? 860.f : 720.f;
     auto content = Place("Root", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {880.f, height});
-    auto shadow = Place("Shadow", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, -8.f}, {24.f, 24.f});
-    Shape(shadow, Hex("#00000040"), 48.f);
-    auto panel = Place("Panel", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    Shape(panel, Hex("#FFFFFFF5"), 36.f, true);
-    auto band = Place("TitleBand", panel, {0.f, 1.f}, {1.f, 1.f}, {0.f, -80.f}, {0.f, 160.f});
-    Shape(band, Hex("#5A4FCF"), 36.f);
+    auto panel = TemplateParts::Panel(content);
+    auto band = TemplateParts::TitleBand(panel, "TitleBand", 160.f);
     auto title =
         Label(band, "Title", {0.f, 0.f}, {680.f, 120.f}, 72, Engine::Render::FontStyle::Bold, Color::White());
     if (auto text = title->Target()) text->SetOutline(Hex("#1E1F4A"), 4.f);
 
-    auto closeObject = Place("Close", band, {1.f, 0.5f}, {1.f, 0.5f}, {-70.f, 0.f}, {96.f, 96.f});
-    auto closeFace = Shape(closeObject, Hex("#FF4D6D"), 48.f, true);
-    auto closeButton = closeObject->AddComponent<Engine::UI::Button>();
-    closeButton->SetTargetGraphic(closeFace);
-    auto cross = Place("Cross", closeObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    auto crossText = cross->AddComponent<Engine::UI::Text>();
-    crossText->SetText("X");
-    crossText->SetFontSize(56);
-    crossText->SetFontStyle(Engine::Render::FontStyle::Bold);
-    crossText->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
-    crossText->SetColor(Color::White());
-    crossText->SetRaycastTarget(false);
-    auto close = closeObject->AddComponent<ClickHandler>();
-    close->Bind(closeButton);
+    auto close = TemplateParts::CloseCross(band);
 
     auto description = Label(panel, "Description", {0.f, withInput ? 150.f : 100.f}, {760.f, 180.f}, 44,
                              Engine::Render::FontStyle::Regular, Hex("#2A2A40"));
@@ -157,12 +102,8 @@ std::shared_ptr<GameObject> BuildAlert(const char* name, bool withInput) {
         auto field = Place("Input", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -40.f}, {560.f, 110.f});
         Shape(field, Hex("#E9ECF5"), 28.f, true);
         auto textObject = Place("Text", field, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-40.f, -20.f});
-        auto text = textObject->AddComponent<Engine::UI::Text>();
-        text->SetFontSize(56);
-        text->SetFontStyle(Engine::Render::FontStyle::Bold);
-        text->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
-        text->SetColor(Hex("#2A2A40"));
-        text->SetRaycastTarget(false);
+        auto text = TemplateParts::Text(textObject, 56, Engine::Render::FontStyle::Bold, Hex("#2A2A40"),
+                                        Engine::UI::TextAnchor::MiddleCenter, false);
         input = field->AddComponent<Engine::UI::InputField>();
         input->SetTextComponent(text);
     }

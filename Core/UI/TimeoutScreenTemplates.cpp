@@ -5,6 +5,7 @@
 
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/UI/ClickHandler.h"
+#include "Core/UI/TemplateParts.h"
 #include "Core/UI/TemplateShapes.h"
 #include "Core/UI/TextAnimator.h"
 #include "Core/UI/TimeoutScreen.h"
@@ -27,16 +28,10 @@ using Engine::Scene::GameObject;
 using Engine::Scene::Vec2;
 using TemplateShapes::Hex;
 using TemplateShapes::Place;
-using TemplateShapes::Shape;
 
 std::shared_ptr<Engine::UI::Text> Label(const std::shared_ptr<GameObject>& object, int size,
                                         Engine::Render::FontStyle style, Color color, std::string text) {
-    auto label = object->AddComponent<Engine::UI::Text>();
-    label->SetFontSize(size);
-    label->SetFontStyle(style);
-    label->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
-    label->SetColor(color);
-    label->SetRaycastTarget(false);
+    auto label = TemplateParts::Text(object, size, style, color, Engine::UI::TextAnchor::MiddleCenter, false);
     label->SetText(std::move(text));
     return label;
 }
@@ -45,17 +40,10 @@ std::shared_ptr<Engine::UI::Text> Label(const std::shared_ptr<GameObject>& objec
 // growing dots, and under it the abort button that appears after the time limit.
 std::shared_ptr<GameObject> BuildTimeoutScreen() {
     auto root = Place("TimeoutScreen", nullptr, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    auto veil = Place("Veil", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    auto veilButton = veil->AddComponent<Engine::UI::Button>();
-    auto veilImage = Shape(veil, Hex("#1E1F4AB3"), 0.f, true);
-    veilButton->SetTargetGraphic(veilImage);
-    veilButton->SetTransition(Engine::UI::SelectableTransition::None);
+    auto veilView = TemplateParts::SolidVeil(root, Hex("#1E1F4AB3"));
 
     auto slot = Place("Slot", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {840.f, 520.f});
-    auto shadow = Place("Shadow", slot, {0.f, 0.f}, {1.f, 1.f}, {0.f, -8.f}, {24.f, 24.f});
-    Shape(shadow, Hex("#00000040"), 48.f, false);
-    auto panel = Place("Panel", slot, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    Shape(panel, Hex("#FFFFFFF5"), 36.f, true);
+    auto panel = TemplateParts::Panel(slot);
 
     auto await = Place("Await", panel, {0.f, 0.5f}, {1.f, 1.f}, {0.f, 0.f}, {-96.f, -48.f});
     auto awaitText = Label(Place("Text", await, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f}), 44,
@@ -67,21 +55,15 @@ std::shared_ptr<GameObject> BuildTimeoutScreen() {
     dots->AddComponent<TextAnimator>();
 
     auto abort = Place("Abort", panel, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 112.f}, {480.f, 128.f});
-    auto edge = Shape(abort, Hex("#2E6BC4"), 28.f, true);
-    auto face = Place("Face", abort, {0.f, 0.f}, {1.f, 1.f}, {0.f, 3.f}, {0.f, -6.f});
-    Shape(face, Hex("#3D8BFF"), 28.f, false);
+    auto [face, abortButton] = TemplateParts::AddLippedButton(abort, "#3D8BFF", "#2E6BC4");
     auto caption = Label(Place("Caption", face, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-48.f, 0.f}), 56,
                          Engine::Render::FontStyle::Bold, Color::White(), "Cancel");
     auto abortLocale = abort->AddComponent<Core::Localization::LocalizationModule>();
     abortLocale->SetTarget(caption);
-    auto abortButton = abort->AddComponent<Engine::UI::Button>();
-    abortButton->SetTargetGraphic(edge);
 
     // The window's parts: the veil's and the abort button's taps reach the screen's handlers.
     auto close = abort->AddComponent<ClickHandler>();
     close->Bind(abortButton);
-    auto veilView = veil->AddComponent<UIVeil>();
-    veilView->SetViews(veilButton, veilImage);
     root->AddComponent<UIContainer>()->SetParts(slot->GetRectTransform(), veilView, nullptr, close);
     // After its parts, which it wires when it wakes.
     auto screen = root->AddComponent<TimeoutScreen>();

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "Core/Interface/Localization/ILocalizationManager.h"
-#include "Engine/Render/DrawList.h"
+#include "Core/UI/TemplateParts.h"
+#include "Core/UI/TemplateShapes.h"
 #include "Engine/Render/Vertex.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
@@ -18,46 +19,18 @@ namespace Game::Advert {
 
 namespace {
 
+using Core::UI::TemplateShapes::Hex;
+using Core::UI::TemplateShapes::Place;
+using Core::UI::TemplateShapes::Shape;
 using Engine::Scene::Color;
 using Engine::Scene::GameObject;
 using Engine::Scene::Vec2;
-
-Color Hex(const char* hex) {
-    return Engine::Render::ColorFromHex(hex);
-}
-
-std::shared_ptr<GameObject> Place(const std::string& name, const std::shared_ptr<GameObject>& parent,
-                                  Vec2 anchorMin, Vec2 anchorMax, Vec2 position, Vec2 size) {
-    auto object = GameObject::CreateUI(name, parent);
-    auto rect = object->GetRectTransform();
-    rect->SetAnchorMin(anchorMin);
-    rect->SetAnchorMax(anchorMax);
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return object;
-}
-
-std::shared_ptr<Engine::UI::Image> Shape(const std::shared_ptr<GameObject>& object, Color color, float radius,
-                                         bool raycast = false) {
-    auto image = object->AddComponent<Engine::UI::Image>();
-    image->SetColor(color);
-    image->SetCornerRadius(radius);
-    image->SetRaycastTarget(raycast);
-    return image;
-}
 
 std::shared_ptr<Engine::UI::Text> Label(const std::shared_ptr<GameObject>& parent, const std::string& key,
                                         Vec2 position, Vec2 size, int fontSize,
                                         Engine::Render::FontStyle style, Color color) {
     auto object = Place("Label", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-    auto text = object->AddComponent<Engine::UI::Text>();
-    text->SetFontSize(fontSize);
-    text->SetFontStyle(style);
-    text->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
-    text->SetColor(color);
-    text->SetAutoSize(true, fontSize * 2 / 3, fontSize);
-    text->SetRaycastTarget(false);
+    auto text = Core::UI::TemplateParts::Text(object, fontSize, style, color);
     text->SetText(key);
     return text;
 }
@@ -78,8 +51,7 @@ std::shared_ptr<GameObject> Build() {
     Shape(content, Hex("#10113A"), 0.f, true);
     auto panel = Place("Panel", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 760.f});
     Shape(panel, Color{1.f, 1.f, 1.f, 0.96f}, 36.f);
-    auto band = Place("TitleBand", panel, {0.f, 1.f}, {1.f, 1.f}, {0.f, -80.f}, {0.f, 160.f});
-    Shape(band, Hex("#5A4FCF"), 36.f);
+    auto band = Core::UI::TemplateParts::TitleBand(panel, "TitleBand", 160.f);
     overlay->AddLabel("advert.title", Label(band, "advert.title", {0.f, 0.f}, {800.f, 120.f}, 72,
                                             Engine::Render::FontStyle::Bold, Color::White()));
     overlay->AddLabel("advert.reward_hint", Label(panel, "advert.reward_hint", {0.f, 90.f}, {800.f, 120.f},
@@ -92,12 +64,7 @@ std::shared_ptr<GameObject> Build() {
     Shape(fill, Hex("#3DC25B"), 24.f);
 
     auto closeObject = Place("Close", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -250.f}, {420.f, 128.f});
-    auto edge = Place("Edge", closeObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, -6.f}, {0.f, 0.f});
-    Shape(edge, Hex("#2E6BC4"), 28.f);
-    auto faceObject = Place("Face", closeObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    auto face = Shape(faceObject, Hex("#3D8BFF"), 28.f, true);
-    auto close = closeObject->AddComponent<Engine::UI::Button>();
-    close->SetTargetGraphic(face);
+    auto close = Core::UI::TemplateParts::AddEdgedButton(closeObject, "#3D8BFF", "#2E6BC4").button;
     overlay->AddLabel("advert.close", Label(closeObject, "advert.close", {0.f, 0.f}, {380.f, 100.f}, 56,
                                             Engine::Render::FontStyle::Bold, Color::White()));
 

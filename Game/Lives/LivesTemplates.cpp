@@ -5,6 +5,7 @@
 
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/UI/ClickHandler.h"
+#include "Core/UI/TemplateParts.h"
 #include "Core/UI/TemplateShapes.h"
 #include "Core/UI/UIContainer.h"
 #include "Core/UI/UIVeil.h"
@@ -20,6 +21,7 @@ namespace Game::Lives {
 
 namespace {
 
+namespace TemplateParts = Core::UI::TemplateParts;
 using Core::UI::TemplateShapes::Hex;
 using Core::UI::TemplateShapes::Place;
 using Core::UI::TemplateShapes::Shape;
@@ -27,52 +29,31 @@ using Engine::Scene::Color;
 using Engine::Scene::GameObject;
 using Engine::Scene::Vec2;
 
+// Bold and centred; localised when it has a key.
 std::shared_ptr<Engine::UI::Text> Text(const std::shared_ptr<GameObject>& parent, const std::string& name,
                                        Vec2 position, Vec2 size, int fontSize, Color color,
                                        const std::string& key = {}) {
-    auto object = Place(name, parent, {0.5f, 0.5f}, position, size);
-    auto text = object->AddComponent<Engine::UI::Text>();
-    text->SetFontSize(fontSize);
-    text->SetFontStyle(Engine::Render::FontStyle::Bold);
-    text->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
-    text->SetColor(color);
-    text->SetAutoSize(true, fontSize * 2 / 3, fontSize);
-    text->SetRaycastTarget(false);
-    if (!key.empty()) {
-        auto locale = object->AddComponent<Core::Localization::LocalizationModule>();
-        locale->SetTarget(text);
-        locale->SetKey(key);
+    if (key.empty()) {
+        return TemplateParts::Text(Place(name, parent, {0.5f, 0.5f}, position, size), fontSize,
+                                   Engine::Render::FontStyle::Bold, color);
     }
-    return text;
+    auto locale = TemplateParts::Label(parent, name, {0.5f, 0.5f}, position, size, fontSize,
+                                       Engine::Render::FontStyle::Bold, color);
+    locale->SetKey(key);
+    return locale->Target();
 }
 
 std::shared_ptr<GameObject> BuildRestoreWindow() {
     auto root = Place("LivesRestoreWindow", nullptr, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    auto veilObject = Place("Veil", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    auto veilImage = Shape(veilObject, Hex("#10113ACC"), 0.f, true);
-    auto veilButton = veilObject->AddComponent<Engine::UI::Button>();
-    veilButton->SetTransition(Engine::UI::SelectableTransition::None);
-    auto veil = veilObject->AddComponent<Core::UI::UIVeil>();
-    veil->SetViews(veilButton, veilImage);
-    veilImage->SetColor(Color::Clear());
+    auto veil = TemplateParts::FadingVeil(root, Hex("#10113ACC"));
 
     auto content = Place("Root", root, {0.5f, 0.5f}, {0.f, 0.f}, {880.f, 900.f});
-    auto shadow = Place("Shadow", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, -8.f}, {24.f, 24.f});
-    Shape(shadow, Hex("#00000040"), 48.f);
-    auto panel = Place("Panel", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    Shape(panel, Hex("#FFFFFFF5"), 36.f, true);
-    auto band = Place("TitleBand", panel, {0.f, 1.f}, {1.f, 1.f}, {0.f, -80.f}, {0.f, 160.f});
-    Shape(band, Hex("#5A4FCF"), 36.f);
+    auto panel = TemplateParts::Panel(content);
+    auto band = TemplateParts::TitleBand(panel, "TitleBand", 160.f);
     auto title = Text(band, "Title", {0.f, 0.f}, {640.f, 120.f}, 72, Color::White(), "livesRestore.title");
     title->SetOutline(Hex("#1E1F4A"), 4.f);
 
-    auto closeObject = Place("Close", band, {1.f, 0.5f}, {-70.f, 0.f}, {96.f, 96.f});
-    auto closeFace = Shape(closeObject, Hex("#FF4D6D"), 48.f, true);
-    auto closeButton = closeObject->AddComponent<Engine::UI::Button>();
-    closeButton->SetTargetGraphic(closeFace);
-    Text(closeObject, "Cross", {0.f, 0.f}, {96.f, 96.f}, 56, Color::White())->SetText("X");
-    auto close = closeObject->AddComponent<Core::UI::ClickHandler>();
-    close->Bind(closeButton);
+    auto close = TemplateParts::CloseCross(band);
 
     // A heart of lives (the danger colour) holding the current count, "+N" beside it.
     LivesRestoreViews views;
@@ -84,12 +65,9 @@ std::shared_ptr<GameObject> BuildRestoreWindow() {
     views.timer = Text(panel, "Timer", {0.f, -100.f}, {300.f, 70.f}, 44, Hex("#2A2A40"));
 
     auto buttonObject = Place("Restore", panel, {0.5f, 0.f}, {0.f, 120.f}, {460.f, 128.f});
-    auto edge = Place("Edge", buttonObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, -6.f}, {0.f, 0.f});
-    Shape(edge, Hex("#2E9A47"), 28.f);
-    auto faceObject = Place("Face", buttonObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    views.buttonFace = Shape(faceObject, Hex("#3DC25B"), 28.f, true);
-    auto button = buttonObject->AddComponent<Engine::UI::Button>();
-    button->SetTargetGraphic(views.buttonFace);
+    auto restore = TemplateParts::AddEdgedButton(buttonObject, "#3DC25B", "#2E9A47");
+    views.buttonFace = restore.face;
+    const auto& button = restore.button;
     // The price in hard currency: a gem disc and the amount.
     auto gem = Place("Gem", buttonObject, {0.5f, 0.5f}, {-90.f, 0.f}, {80.f, 80.f});
     Shape(gem, Hex("#37D0FF"), 40.f);

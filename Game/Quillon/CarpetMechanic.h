@@ -1,35 +1,18 @@
 #pragma once
 
-#include "Engine/Runtime/Signal.h"
-#include "Game/Quillon/BaseCellMechanic.h"
+#include "Game/Quillon/DurableMechanic.h"
 #include "Game/Quillon/MechanicProperties.h"
 
 namespace Game::Quillon {
 
 // A walkable covering of a cell; each pass of the cleaner piece takes one of its hits.
-class CarpetMechanic final : public BaseCellMechanic {
+class CarpetMechanic final : public DurableMechanic {
 public:
-    explicit CarpetMechanic(int durability = 1) : _durability(durability) {}
+    explicit CarpetMechanic(int durability = 1) : DurableMechanic(durability) {}
 
     Game::Interface::Quillon::CellMechanicProperty Properties() const override {
         return MechanicProperties::Carpet;
     }
-
-    // Hits left.
-    int Durability() const { return _durability; }
-    // One hit less, with no lower bound.
-    void Damage() { --_durability; }
-    // A hit of the board rules: one less, and the view is asked for its damage look.
-    void Hit() {
-        Damage();
-        _onDamaged.Invoke();
-    }
-    // Raised after each hit: its view shows the damage.
-    Engine::Runtime::Signal<>& OnDamaged() { return _onDamaged; }
-
-private:
-    int _durability;
-    Engine::Runtime::Signal<> _onDamaged;
 };
 
 }  // namespace Game::Quillon

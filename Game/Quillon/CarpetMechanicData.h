@@ -1,25 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "Game/Quillon/CarpetMechanic.h"
-#include "Game/Quillon/MechanicData.h"
+#include "Game/Quillon/DurableMechanicData.h"
 
 namespace Game::Quillon {
 
-class CarpetMechanicData final : public MechanicData {
-public:
-    int Durability = 1;
-
-    template <class V>
-    void Describe(V& v) {
-        MechanicData::Describe(v);
-        v("Durability", Durability);
-    }
-
-    std::shared_ptr<Game::Interface::Quillon::ICellMechanic> ToCellMechanic() const override {
-        return std::make_shared<CarpetMechanic>(Durability);
-    }
-};
+class CarpetMechanicData final : public DurableMechanicData<CarpetMechanic> {};
 
 }  // namespace Game::Quillon

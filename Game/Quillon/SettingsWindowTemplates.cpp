@@ -12,6 +12,7 @@
 #include "Core/UI/StateViewCanvasGroup.h"
 #include "Core/UI/StateViewContainer.h"
 #include "Core/UI/StateViewGraphicColor.h"
+#include "Core/UI/TemplateParts.h"
 #include "Core/UI/TemplateShapes.h"
 #include "Core/UI/UIContainer.h"
 #include "Core/UI/UIVeil.h"
@@ -33,6 +34,7 @@ namespace {
 using Core::UI::ButtonMode;
 using Core::UI::ButtonModeName;
 using Core::UI::StateViewContainer;
+namespace TemplateParts = Core::UI::TemplateParts;
 using Core::UI::TemplateShapes::Hex;
 using Core::UI::TemplateShapes::Place;
 using Core::UI::TemplateShapes::Shape;
@@ -43,27 +45,13 @@ using Engine::Scene::Vec2;
 constexpr float PanelWidth = 880.f;
 constexpr float PanelHeight = 1080.f;
 
-std::shared_ptr<Engine::UI::Text> Text(const std::shared_ptr<GameObject>& object, int fontSize,
-                                       Engine::Render::FontStyle style, Color color,
-                                       Engine::UI::TextAnchor alignment) {
-    auto text = object->AddComponent<Engine::UI::Text>();
-    text->SetFontSize(fontSize);
-    text->SetFontStyle(style);
-    text->SetAlignment(alignment);
-    text->SetColor(color);
-    text->SetAutoSize(true, fontSize * 2 / 3, fontSize);
-    text->SetRaycastTarget(false);
-    return text;
-}
+using TemplateParts::Text;
 
 void Label(const std::shared_ptr<GameObject>& parent, const std::string& name, const std::string& key,
            Vec2 anchor, Vec2 position, Vec2 size, int fontSize, Engine::Render::FontStyle style, Color color,
            Engine::UI::TextAnchor alignment = Engine::UI::TextAnchor::MiddleCenter) {
-    auto object = Place(name, parent, anchor, position, size);
-    auto text = Text(object, fontSize, style, color, alignment);
-    auto locale = object->AddComponent<Core::Localization::LocalizationModule>();
-    locale->SetTarget(text);
-    locale->SetKey(key);
+    TemplateParts::Label(parent, name, anchor, position, size, fontSize, style, color, alignment)
+        ->SetKey(key);
 }
 
 // Tints the images by state; the first colour is also the default.
@@ -71,20 +59,8 @@ void Tint(const std::shared_ptr<GameObject>& object, const std::shared_ptr<State
           const std::vector<std::string>& states,
           const std::vector<std::pair<std::shared_ptr<Engine::UI::Image>, std::vector<const char*>>>& targets,
           std::vector<std::shared_ptr<Core::UI::StateView<>>>& views) {
-    for (const auto& [image, colours] : targets) {
-        auto view = object->AddComponent<Core::UI::StateViewGraphicColor>();
-        view->SetTarget(image);
-        for (std::size_t i = 0; i < states.size(); ++i) {
-            Core::UI::StateViewGraphicColorData data;
-            data.SetStates({states[i]});
-            data.Color = Hex(colours[i]);
-            view->Data().push_back(data);
-        }
-        Core::UI::StateViewGraphicColorData fallback;
-        fallback.Color = Hex(colours[0]);
-        view->SetDefault(fallback);
-        views.push_back(view);
-    }
+    for (const auto& [image, colours] : targets)
+        views.push_back(TemplateParts::Tint(object, image, states, colours));
     container->SetStates(states);
 }
 
@@ -98,22 +74,15 @@ ButtonParts MakeButton(const std::shared_ptr<GameObject>& parent, const std::str
                        const std::string& key, Vec2 position) {
     auto object = Place(name, parent, {0.5f, 0.f}, position, {360.f, 128.f});
     auto group = object->AddComponent<Engine::UI::CanvasGroup>();
-    auto edge = Place("Edge", object, {0.f, 0.f}, {1.f, 1.f}, {0.f, -6.f}, {0.f, 0.f});
-    auto edgeImage = Shape(edge, Hex("#2E9A47"), 28.f);
-    auto faceObject = Place("Face", object, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    auto face = Shape(faceObject, Hex("#3DC25B"), 28.f, true);
-    auto button = object->AddComponent<Engine::UI::Button>();
-    button->SetTargetGraphic(face);
+    auto [edgeImage, face, button] = TemplateParts::AddEdgedButton(object, "#3DC25B", "#2E9A47");
     Label(object, "Label", key, {0.5f, 0.5f}, {0.f, 0.f}, {320.f, 100.f}, 56, Engine::Render::FontStyle::Bold,
           Color::White());
 
-    const std::vector<std::string> modes{ButtonModeName(ButtonMode::Positive),
-                                         ButtonModeName(ButtonMode::Negative),
-                                         ButtonModeName(ButtonMode::Disabled)};
+    const auto modes = TemplateParts::ButtonModes();
     auto container = object->AddComponent<StateViewContainer>();
     std::vector<std::shared_ptr<Core::UI::StateView<>>> views;
     Tint(object, container, modes,
-         {{face, {"#3DC25B", "#FF4D6D", "#B8BCCF"}}, {edgeImage, {"#2E9A47", "#C93A55", "#9397AD"}}}, views);
+         {{face, TemplateParts::ModeFaceColours()}, {edgeImage, TemplateParts::ModeEdgeColours()}}, views);
     // A disabled button takes no taps.
     auto lock = object->AddComponent<Core::UI::StateViewCanvasGroup>();
     lock->SetTarget(group);
@@ -168,21 +137,11 @@ void OnClick(const std::shared_ptr<Engine::UI::Button>& button, const std::weak_
 std::shared_ptr<GameObject> BuildSettingsWindow() {
     auto root = Place("SettingsWindow", nullptr, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
 
-    auto veilObject = Place("Veil", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    auto veilImage = Shape(veilObject, Hex("#10113ACC"), 0.f, true);
-    auto veilButton = veilObject->AddComponent<Engine::UI::Button>();
-    veilButton->SetTransition(Engine::UI::SelectableTransition::None);
-    auto veil = veilObject->AddComponent<Core::UI::UIVeil>();
-    veil->SetViews(veilButton, veilImage);
-    veilImage->SetColor(Color::Clear());
+    auto veil = TemplateParts::FadingVeil(root, Hex("#10113ACC"));
 
     auto content = Place("Root", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {PanelWidth, PanelHeight});
-    auto shadow = Place("Shadow", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, -8.f}, {24.f, 24.f});
-    Shape(shadow, Hex("#00000040"), 48.f);
-    auto panel = Place("Panel", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    Shape(panel, Hex("#FFFFFFF5"), 36.f, true);
-    auto band = Place("TitleBand", panel, {0.f, 1.f}, {1.f, 1.f}, {0.f, -80.f}, {0.f, 160.f});
-    Shape(band, Hex("#5A4FCF"), 36.f);
+    auto panel = TemplateParts::Panel(content);
+    auto band = TemplateParts::TitleBand(panel, "TitleBand", 160.f);
     auto titleObject = Place("Title", band, {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 120.f});
     auto title = Text(titleObject, 72, Engine::Render::FontStyle::Bold, Color::White(),
                       Engine::UI::TextAnchor::MiddleCenter);
@@ -191,15 +150,7 @@ std::shared_ptr<GameObject> BuildSettingsWindow() {
     titleLocale->SetTarget(title);
     titleLocale->SetKey("settings.title");
 
-    auto closeObject = Place("Close", band, {1.f, 0.5f}, {-70.f, 0.f}, {96.f, 96.f});
-    auto closeFace = Shape(closeObject, Hex("#FF4D6D"), 48.f, true);
-    auto closeButton = closeObject->AddComponent<Engine::UI::Button>();
-    closeButton->SetTargetGraphic(closeFace);
-    auto cross = Place("Cross", closeObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    Text(cross, 56, Engine::Render::FontStyle::Bold, Color::White(), Engine::UI::TextAnchor::MiddleCenter)
-        ->SetText("X");
-    auto close = closeObject->AddComponent<Core::UI::ClickHandler>();
-    close->Bind(closeButton);
+    auto close = TemplateParts::CloseCross(band);
 
     auto music = MakeSwitch(panel, "Music", "settings.music", -250.f);
     auto sound = MakeSwitch(panel, "Sound", "settings.sound", -390.f);
