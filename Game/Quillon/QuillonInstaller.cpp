@@ -15,6 +15,7 @@
 #include "Game/Interface/Quillon/IQuillonTimeManager.h"
 #include "Game/Interface/Quillon/IStateResourceLoader.h"
 #include "Game/Quillon/AdFieldSlowerMechanicController.h"
+#include "Game/Quillon/AdPlaceLockMechanicController.h"
 #include "Game/Quillon/BotSpawnLock.h"
 #include "Game/Quillon/CherryMechanicController.h"
 #include "Game/Quillon/CherrySpawnerController.h"
@@ -23,6 +24,7 @@
 #include "Game/Quillon/CompetitorSpawnerController.h"
 #include "Game/Quillon/ControllerBinding.h"
 #include "Game/Quillon/DecorationRenderingConfig.h"
+#include "Game/Quillon/DurableMechanicHitController.h"
 #include "Game/Quillon/GameContinueConfig.h"
 #include "Game/Quillon/GoalControllerFactory.h"
 #include "Game/Quillon/GoalKinds.h"
@@ -164,6 +166,9 @@ void AddSceneControllers(MechanicControllers& controllers, Container& c) {
     AddStill<StopBotMechanic, StopBotMechanicController>(controllers, c);
     AddStill<AdFieldSlowerMechanic, AdFieldSlowerMechanicController>(controllers, c);
     AddStill<CherryMechanic, CherryMechanicController>(controllers, c);
+    controllers.Add(c.Resolve<AdPlaceLockMechanicController>());
+    // Made with the board; the container registers its handlers with the level's dispatcher.
+    c.Resolve<DurableMechanicHitController>();
 }
 
 std::shared_ptr<PlayerMechanic> FirstPlayerPiece(Container& c) {
@@ -213,6 +218,20 @@ void QuillonInstaller::InstallBindings(Container& container) {
     container.Bind<PaintBucketMechanicController>()
         .FromFactory([](Container& c) {
             return OnLevel(std::make_shared<PaintBucketMechanicController>(GridOf(c)), c);
+        })
+        .AsSingle();
+    container.Bind<AdPlaceLockMechanicController>()
+        .FromFactory([](Container& c) {
+            auto controller = std::make_shared<AdPlaceLockMechanicController>(
+                BoardOf(c), *c.Resolve<Core::Events::EventDispatcher>());
+            controller->SetAdvertManager(c.TryResolve<Core::Interface::Advert::IAdvertManager>());
+            return controller;
+        })
+        .AsSingle();
+    container.Bind<DurableMechanicHitController>()
+        .FromFactory([](Container& c) {
+            return std::make_shared<DurableMechanicHitController>(
+                BoardOf(c), *c.Resolve<Core::Events::EventDispatcher>());
         })
         .AsSingle();
     // The freeze and the slow-down join the level's time modifiers while they run.

@@ -13,12 +13,15 @@
 #include "Game/Interface/Quillon/IGoalsManager.h"
 #include "Game/Interface/Quillon/IQuillonTimeManager.h"
 #include "Game/Interface/Quillon/IStateResourceLoader.h"
+#include "Game/Quillon/AdFieldSlowerMechanicController.h"
+#include "Game/Quillon/AdPlaceLockMechanicController.h"
 #include "Game/Quillon/CherryMechanicController.h"
 #include "Game/Quillon/CherrySpawnerController.h"
 #include "Game/Quillon/CoinMechanicController.h"
 #include "Game/Quillon/CompetitorBotController.h"
 #include "Game/Quillon/CompetitorSpawnerController.h"
 #include "Game/Quillon/DecorationRenderingConfig.h"
+#include "Game/Quillon/DurableMechanicHitController.h"
 #include "Game/Quillon/GameContinueConfig.h"
 #include "Game/Quillon/GoalControllerFactory.h"
 #include "Game/Quillon/GoalsCheatsProvider.h"
@@ -46,6 +49,7 @@
 #include "Game/Quillon/SprinklerBotController.h"
 #include "Game/Quillon/SprinklerSpawnerController.h"
 #include "Game/Quillon/StopBlockersMechanicController.h"
+#include "Game/Quillon/StopBotMechanicController.h"
 #include "Game/Quillon/TankBotController.h"
 #include "Game/Quillon/Tests/LevelFixtures.h"
 #include "Game/Quillon/Tests/LevelSessionFixtures.h"
@@ -99,6 +103,10 @@ TEST(QuillonInstallerTest, BindsEveryLevelServiceAndController) {
         {&typeid(CherrySpawnerController), "CherrySpawnerController"},
         {&typeid(PreSpawnerMechanicController), "PreSpawnerMechanicController"},
         {&typeid(CoinMechanicController), "CoinMechanicController"},
+        {&typeid(StopBotMechanicController), "StopBotMechanicController"},
+        {&typeid(AdFieldSlowerMechanicController), "AdFieldSlowerMechanicController"},
+        {&typeid(AdPlaceLockMechanicController), "AdPlaceLockMechanicController"},
+        {&typeid(DurableMechanicHitController), "DurableMechanicHitController"},
         {&typeid(ICoreRewardProvider), "ICoreRewardProvider"},
         {&typeid(PellmarkCoreResourceLoader), "PellmarkCoreResourceLoader"},
         {&typeid(Game::Interface::Quillon::ICoreStateResourceLoader), "ICoreStateResourceLoader"},
