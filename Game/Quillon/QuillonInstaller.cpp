@@ -19,6 +19,7 @@
 #include "Game/Quillon/BotSpawnLock.h"
 #include "Game/Quillon/CherryMechanicController.h"
 #include "Game/Quillon/CherrySpawnerController.h"
+#include "Game/Quillon/CoinLevelController.h"
 #include "Game/Quillon/CoinMechanicController.h"
 #include "Game/Quillon/CompetitorBotController.h"
 #include "Game/Quillon/CompetitorSpawnerController.h"
@@ -166,6 +167,7 @@ void AddSceneControllers(MechanicControllers& controllers, Container& c) {
     AddStill<StopBotMechanic, StopBotMechanicController>(controllers, c);
     AddStill<AdFieldSlowerMechanic, AdFieldSlowerMechanicController>(controllers, c);
     AddStill<CherryMechanic, CherryMechanicController>(controllers, c);
+    AddStill<CoinMechanic, CoinLevelController>(controllers, c);
     controllers.Add(c.Resolve<AdPlaceLockMechanicController>());
     // Made with the board; the container registers its handlers with the level's dispatcher.
     c.Resolve<DurableMechanicHitController>();
@@ -260,6 +262,11 @@ void QuillonInstaller::InstallBindings(Container& container) {
     container.Bind<CherryMechanicController>().AsSingle();
     BindOnBoard<CherrySpawnerController>(container);
     BindOnBoard<PreSpawnerMechanicController>(container);
+    container.Bind<CoinLevelController>()
+        .FromFactory([](Container& c) {
+            return std::make_shared<CoinLevelController>(c.Resolve<CoinMechanicController>(), GridOf(c));
+        })
+        .AsSingle();
     container.Bind<CoinMechanicController, ICoreRewardProvider>()
         .FromFactory([hard = _settings.hardCurrency](Container&) {
             return std::make_shared<CoinMechanicController>(hard);

@@ -10,6 +10,8 @@
 #include "Game/Interface/Quillon/CoreStateContext.h"
 #include "Game/Interface/Quillon/Direction.h"
 #include "Game/Interface/Quillon/IGameplayWinLoseManager.h"
+#include "Game/Quillon/CoinMechanicController.h"
+#include "Game/Quillon/CoinMechanicData.h"
 #include "Game/Quillon/LevelAutopilot.h"
 #include "Game/Quillon/LevelData.h"
 #include "Game/Quillon/LevelSession.h"
@@ -70,6 +72,21 @@ TEST(LevelSessionTest, PlaysALevelToItsEndThroughTheSceneBindings) {
     // Reported once, however many frames follow.
     session->Step(1.f / 60.f);
     EXPECT_EQ(reports, 1);
+}
+
+TEST(LevelSessionTest, ThePieceCollectsTheCoinsItRunsOver) {
+    Testing::AppContainers app;
+    auto level = Strip();
+    auto coin = std::make_shared<CoinMechanicData>();
+    coin->Position = {1, 0};
+    coin->RewardAmount = 3;
+    level->Mechanics.push_back(coin);
+    auto session = MakeSession(app, level);
+    session->Start();
+    PlayRight(*session);
+    ASSERT_TRUE(session->Ended());
+    ASSERT_NE(session->Scene(), nullptr);
+    EXPECT_EQ(session->Scene()->Resolve<CoinMechanicController>()->CollectedCoins(), 3);
 }
 
 TEST(LevelSessionTest, ALevelThatCannotStartEndsAsAnError) {
