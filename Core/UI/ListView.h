@@ -10,6 +10,7 @@
 #include "Core/Common/Assets/TemplateReference.h"
 #include "Core/Events/TypeNames.h"
 #include "Core/UI/ListViewComponent.h"
+#include "Engine/Container/IInjectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
@@ -25,13 +26,15 @@ namespace Core::UI {
 // Elements are never destroyed while the list lives: a fill reuses the kept elements of
 // each template before it makes new ones, deactivates the rest, and shows the elements in
 // model order behind the list's other children. Main thread only.
-class ListView : public Engine::Scene::Component {
+class ListView : public Engine::Scene::Component, public Engine::Container::IInjectable {
 public:
     using Element = ListViewComponent<>;
     // The template of one model; an invalid reference gives the model no element.
     using Factory = std::function<Core::Common::TemplateReference(const std::any& model)>;
 
-    void Inject(Engine::Container::Injector& injector);
+    // The container that injects the list (a view pool injects its views' components through
+    // their base type) makes the elements.
+    void Inject(Engine::Container::Injector& injector) override;
     void SetContainer(const std::shared_ptr<Engine::Container::Container>& container);
     std::shared_ptr<Engine::Container::Container> Container() const;
 

@@ -228,6 +228,15 @@ TEST_F(ListViewTest, MissingContainerFailsOnlyFillsThatCreate) {
     }
 }
 
+// The view pool injects a spawned view's components through their base type.
+TEST_F(ListViewTest, AListInjectedAsAPlainComponentTakesItsContainer) {
+    auto object = GameObject::CreateUI("PooledList");
+    auto pooled = object->AddComponent<ListView>();
+    EXPECT_EQ(pooled->Container(), nullptr);
+    container->Inject(std::static_pointer_cast<Engine::Scene::Component>(pooled));
+    EXPECT_EQ(pooled->Container(), container);
+}
+
 TEST_F(ListViewTest, WrongModelTypeFailsTheFill) {
     auto task = list->Spawn<int, Row>(std::vector<int>{1});
     ASSERT_TRUE(Finish(task));

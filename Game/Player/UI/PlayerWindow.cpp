@@ -71,9 +71,6 @@ void PlayerWindow::Inject(Engine::Container::Injector& injector) {
     _avatars = injector.TryGet<AvatarConfig>();
     _frames = injector.TryGet<FrameConfig>();
     _qan = injector.TryGet<Core::Analytics::QAN>();
-    // The lists make their elements through the window's own container.
-    for (const auto* parts : {&_avatar, &_frame})
-        if (auto list = Alive(parts->list)) list->Inject(injector);
     if (auto input = Alive(_input); input && _validator) {
         // The field inserts the returned character itself: answer with the character only
         // when the validator's own edit is that plain insertion, else refuse it.

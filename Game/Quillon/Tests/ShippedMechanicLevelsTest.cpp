@@ -34,7 +34,7 @@ int CountOnBoard(const IQuillonGrid& grid) {
 }  // namespace
 
 // The shipped levels of these pieces start and run with them on the board.
-TEST(BoardPieceLevels, TheShippedLevelsPlaceTheirPiecesAndRun) {
+TEST(ShippedMechanicLevels, TheShippedLevelsPlaceTheirPiecesAndRun) {
     QuillonJsonTypes::Register();
     struct Case {
         int level;
