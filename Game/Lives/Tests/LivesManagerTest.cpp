@@ -9,6 +9,7 @@
 
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
+#include "Core/Interface/Notifications/INotificationManager.h"
 #include "Engine/Container/Container.h"
 #include "Game/Lives/LivesInstaller.h"
 
@@ -184,8 +185,8 @@ public:
     std::function<void()> onComplete;
 };
 
-// The container is the lives manager's only owner besides its registrations; a handler of the
-// same event drops both just before the manager is called.
+// The container is the only owner of the lives manager and scheduler besides their registrations; a handler
+// of the same event drops both just before the manager is called.
 TEST_F(LivesManagerTest, AContainerTornDownDuringTheEventItHandlesEndsSafely) {
     Load();
     auto container = Engine::Container::Container::CreateRoot("Project");
@@ -194,10 +195,14 @@ TEST_F(LivesManagerTest, AContainerTornDownDuringTheEventItHandlesEndsSafely) {
     container->Bind<Core::Rewards::RewardManager>().FromInstance(rewards);
     container->Bind<LivesConfig>().FromInstance(config);
     container->Bind<Core::Analytics::QAN>().FromInstance(qan);
+    container->Bind<Core::Interface::Notifications::INotificationManager>().FromInstance(notifications);
     container->Bind<LivesManager>().AsSingle();
+    container->Bind<NotificationScheduler>().AsSingle();
     std::weak_ptr<LivesManager> watch = container->Resolve<LivesManager>();
+    std::weak_ptr<NotificationScheduler> watchScheduler = container->Resolve<NotificationScheduler>();
     const auto before = handlers.size();
     Listen(watch.lock());
+    Listen(watchScheduler.lock());
     std::vector<Core::Events::EventHandler> registered(handlers.begin() + static_cast<std::ptrdiff_t>(before),
                                                        handlers.end());
     handlers.erase(handlers.begin() + static_cast<std::ptrdiff_t>(before), handlers.end());
@@ -212,6 +217,7 @@ TEST_F(LivesManagerTest, AContainerTornDownDuringTheEventItHandlesEndsSafely) {
     Give(std::make_shared<ConsumablePack>(Lives, 1));
     EXPECT_EQ(container, nullptr);
     EXPECT_TRUE(watch.expired()) << "the torn-down container was the manager's only owner";
+    EXPECT_TRUE(watchScheduler.expired()) << "the torn-down container was the scheduler's only owner";
     EXPECT_EQ(GlobalLives(), std::to_string(lives->CurrentLives()));
 }
 
