@@ -25,6 +25,7 @@
 #include "Engine/Container/Container.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
+#include "Engine/Tasks/CancellationTokenSource.h"
 
 namespace {
 
@@ -353,8 +354,12 @@ public:
     std::shared_ptr<Engine::Container::Container> container;
 };
 
-// The container is the manager's only owner; the grant's own event tears it down mid-grant.
-TEST(RewardManagerLifetimeTest, AContainerTornDownByTheGrantItRunsEndsTheGrantSafely) {
+// The container is the manager's only owner; the grant's own event tears it down mid-grant,
+// whether the grant was asked for directly or by the restore action.
+class RewardManagerLifetimeTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(RewardManagerLifetimeTest, AContainerTornDownByTheGrantItRunsEndsTheGrantSafely) {
+    const bool restore = GetParam();
     Engine::Runtime::TestLoop loop;
     auto dispatcher = std::make_shared<Core::Events::EventDispatcher>();
     auto items = std::make_shared<Core::Items::ItemManager>();
@@ -366,10 +371,12 @@ TEST(RewardManagerLifetimeTest, AContainerTornDownByTheGrantItRunsEndsTheGrantSa
     owner->EventHandlerClass().ForEachTopDown([&](const Core::Events::HandleMethodInfo& method) {
         dispatcher->AddListener(Core::Events::EventHandler(owner, "Project", method));
     });
+    auto queue = std::make_shared<RecordingQueue>();
+    std::vector<RewardManager::ScreenPtr> screens;
 
     std::weak_ptr<RewardManager> watch;
     auto model = Model(Of({{Coins, 50}}));
-    auto screen = std::make_shared<RewardScreenModel>(model->Rewards());
+    Engine::Tasks::CancellationTokenSource cancel;
     Engine::Tasks::Task<> grant;
     {
         closer->container = Engine::Container::Container::CreateRoot("Project");
@@ -377,23 +384,36 @@ TEST(RewardManagerLifetimeTest, AContainerTornDownByTheGrantItRunsEndsTheGrantSa
         c.Bind<Core::Interface::Profile::IProfileManager>().FromInstance(
             std::make_shared<Core::Testing::MemoryProfile>());
         c.Bind<Core::Items::ItemManager>().FromInstance(items);
-        c.Bind<Core::Interface::ActionQueue::IActionQueue>().FromInstance(std::make_shared<RecordingQueue>());
+        c.Bind<Core::Interface::ActionQueue::IActionQueue>().FromInstance(queue);
         c.Bind<RewardManager>().AsSingle();
         auto manager = c.Resolve<RewardManager>();
-        manager->SetPresenter([](const RewardManager::ScreenPtr&) {});
+        manager->SetPresenter(
+            [&screens](const RewardManager::ScreenPtr& screen) { screens.push_back(screen); });
         manager->Initialize();
         watch = manager;
         manager->Store(model);
-        grant = manager->ApplyAsync(model, screen);
+        if (restore) {
+            manager->Produce(StateType::Of<MetaState>());
+        } else {
+            grant = manager->ApplyAsync(model, std::make_shared<RewardScreenModel>(model->Rewards()));
+        }
+    }
+    if (restore) {
+        ASSERT_EQ(queue->actions.size(), 1u);
+        grant = queue->actions[0]->Execute(cancel.Token());
     }
     loop.Step();
     ASSERT_FALSE(watch.expired());
-    screen->HideInitiationSource->TrySetResult();
+    ASSERT_EQ(screens.size(), 1u);
+    screens[0]->HideInitiationSource->TrySetResult();
     ASSERT_TRUE(loop.StepUntil([&] { return grant.IsCompleted(); }, 10));
     EXPECT_EQ(items->Get<ConsumablePack>(Coins)->Amount(), 50);
     EXPECT_EQ(closer->container, nullptr);
     grant = {};
+    queue->actions.clear();
     EXPECT_TRUE(watch.expired()) << "the torn-down container was the manager's only owner";
 }
+
+INSTANTIATE_TEST_SUITE_P(DirectAndRestored, RewardManagerLifetimeTest, ::testing::Bool());
 
 }  // namespace
