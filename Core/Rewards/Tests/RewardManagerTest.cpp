@@ -8,17 +8,24 @@
 
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Events/EventDispatcher.h"
+#include "Core/Events/EventHandler.h"
+#include "Core/Events/HandlerClass.h"
+#include "Core/Events/HandlerTable.h"
 #include "Core/Interface/ActionQueue/IActionQueue.h"
 #include "Core/Interface/GameState/StateType.h"
+#include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Items/AbstractItemProvider.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
+#include "Core/Items/TransactionEvent.h"
 #include "Core/Rewards/RewardManager.h"
 #include "Core/Rewards/RewardProfile.h"
 #include "Core/Rewards/RewardsQueueAction.h"
 #include "Core/Testing/MemoryProfile.h"
+#include "Engine/Container/Container.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
+#include "Engine/Tasks/CancellationTokenSource.h"
 
 namespace {
 
@@ -330,5 +337,83 @@ TEST(RewardScreenModelTest, PagesFollowTheGroupsAndMergeOneItemPerPage) {
     EXPECT_FALSE(empty.HasVisibleReward());
     EXPECT_TRUE(empty.HasNextReward());
 }
+
+}  // namespace
+
+namespace {
+
+// Tears its container down from inside the grant's "TransactionEvent.COMPLETE".
+class Closer final : public Core::Events::HandlesEvents<Closer> {
+public:
+    void OnComplete() {
+        if (auto held = std::move(container)) held->Teardown();
+    }
+    static void DeclareHandlers(Core::Events::HandlerTable<Closer>& t) {
+        t.On(Core::Items::TransactionEvent::COMPLETE, &Closer::OnComplete);
+    }
+    std::shared_ptr<Engine::Container::Container> container;
+};
+
+// The container is the manager's only owner; the grant's own event tears it down mid-grant,
+// whether the grant was asked for directly or by the restore action.
+class RewardManagerLifetimeTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(RewardManagerLifetimeTest, AContainerTornDownByTheGrantItRunsEndsTheGrantSafely) {
+    const bool restore = GetParam();
+    Engine::Runtime::TestLoop loop;
+    auto dispatcher = std::make_shared<Core::Events::EventDispatcher>();
+    auto items = std::make_shared<Core::Items::ItemManager>();
+    items->SetDispatcher(dispatcher);
+    auto provider = std::make_shared<TestProvider>();
+    items->Register(provider);
+    auto closer = std::make_shared<Closer>();
+    std::shared_ptr<Core::Events::IEventHandlerOwner> owner = closer;
+    owner->EventHandlerClass().ForEachTopDown([&](const Core::Events::HandleMethodInfo& method) {
+        dispatcher->AddListener(Core::Events::EventHandler(owner, "Project", method));
+    });
+    auto queue = std::make_shared<RecordingQueue>();
+    std::vector<RewardManager::ScreenPtr> screens;
+
+    std::weak_ptr<RewardManager> watch;
+    auto model = Model(Of({{Coins, 50}}));
+    Engine::Tasks::CancellationTokenSource cancel;
+    Engine::Tasks::Task<> grant;
+    {
+        closer->container = Engine::Container::Container::CreateRoot("Project");
+        auto& c = *closer->container;
+        c.Bind<Core::Interface::Profile::IProfileManager>().FromInstance(
+            std::make_shared<Core::Testing::MemoryProfile>());
+        c.Bind<Core::Items::ItemManager>().FromInstance(items);
+        c.Bind<Core::Interface::ActionQueue::IActionQueue>().FromInstance(queue);
+        c.Bind<RewardManager>().AsSingle();
+        auto manager = c.Resolve<RewardManager>();
+        manager->SetPresenter(
+            [&screens](const RewardManager::ScreenPtr& screen) { screens.push_back(screen); });
+        manager->Initialize();
+        watch = manager;
+        manager->Store(model);
+        if (restore) {
+            manager->Produce(StateType::Of<MetaState>());
+        } else {
+            grant = manager->ApplyAsync(model, std::make_shared<RewardScreenModel>(model->Rewards()));
+        }
+    }
+    if (restore) {
+        ASSERT_EQ(queue->actions.size(), 1u);
+        grant = queue->actions[0]->Execute(cancel.Token());
+    }
+    loop.Step();
+    ASSERT_FALSE(watch.expired());
+    ASSERT_EQ(screens.size(), 1u);
+    screens[0]->HideInitiationSource->TrySetResult();
+    ASSERT_TRUE(loop.StepUntil([&] { return grant.IsCompleted(); }, 10));
+    EXPECT_EQ(items->Get<ConsumablePack>(Coins)->Amount(), 50);
+    EXPECT_EQ(closer->container, nullptr);
+    grant = {};
+    queue->actions.clear();
+    EXPECT_TRUE(watch.expired()) << "the torn-down container was the manager's only owner";
+}
+
+INSTANTIATE_TEST_SUITE_P(DirectAndRestored, RewardManagerLifetimeTest, ::testing::Bool());
 
 }  // namespace

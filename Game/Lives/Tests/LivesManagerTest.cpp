@@ -1,8 +1,16 @@
 #include "Game/Lives/Tests/LivesFixture.h"
 
+#include <cstddef>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <utility>
+#include <vector>
 
+#include "Core/Events/HandlerTable.h"
+#include "Core/Events/HandlesEvents.h"
+#include "Core/Interface/Notifications/INotificationManager.h"
+#include "Engine/Container/Container.h"
 #include "Game/Lives/LivesInstaller.h"
 
 namespace {
@@ -163,6 +171,54 @@ TEST(LivesConfigTest, TheShippedConfigReadsWithItsNotification) {
     EXPECT_TRUE(config->GetNotification("lives_maximum").has_value());
     EXPECT_FALSE(config->GetNotification("Lives_maximum").has_value());
     EXPECT_EQ(config->InitialItems.size(), 1u);
+}
+
+// Runs before the lives manager on "TransactionEvent.COMPLETE" and tears its container down.
+class Closer final : public Core::Events::HandlesEvents<Closer> {
+public:
+    void OnComplete() {
+        if (onComplete) std::exchange(onComplete, nullptr)();
+    }
+    static void DeclareHandlers(Core::Events::HandlerTable<Closer>& t) {
+        t.On(Core::Items::TransactionEvent::COMPLETE, &Closer::OnComplete, -1);
+    }
+    std::function<void()> onComplete;
+};
+
+// The container is the only owner of the lives manager and scheduler besides their registrations; a handler
+// of the same event drops both just before the manager is called.
+TEST_F(LivesManagerTest, AContainerTornDownDuringTheEventItHandlesEndsSafely) {
+    Load();
+    auto container = Engine::Container::Container::CreateRoot("Project");
+    container->Bind<Core::Items::ItemManager>().FromInstance(items);
+    container->Bind<Core::Items::RechargeManager>().FromInstance(recharge);
+    container->Bind<Core::Rewards::RewardManager>().FromInstance(rewards);
+    container->Bind<LivesConfig>().FromInstance(config);
+    container->Bind<Core::Analytics::QAN>().FromInstance(qan);
+    container->Bind<Core::Interface::Notifications::INotificationManager>().FromInstance(notifications);
+    container->Bind<LivesManager>().AsSingle();
+    container->Bind<NotificationScheduler>().AsSingle();
+    std::weak_ptr<LivesManager> watch = container->Resolve<LivesManager>();
+    std::weak_ptr<NotificationScheduler> watchScheduler = container->Resolve<NotificationScheduler>();
+    const auto before = handlers.size();
+    Listen(watch.lock());
+    Listen(watchScheduler.lock());
+    std::vector<Core::Events::EventHandler> registered(handlers.begin() + static_cast<std::ptrdiff_t>(before),
+                                                       handlers.end());
+    handlers.erase(handlers.begin() + static_cast<std::ptrdiff_t>(before), handlers.end());
+    auto closer = std::make_shared<Closer>();
+    Listen(closer);
+    closer->onComplete = [&] {
+        for (const auto& handler : registered) dispatcher->RemoveListener(handler);
+        registered.clear();
+        if (auto held = std::move(container)) held->Teardown();
+    };
+
+    Give(std::make_shared<ConsumablePack>(Lives, 1));
+    EXPECT_EQ(container, nullptr);
+    EXPECT_TRUE(watch.expired()) << "the torn-down container was the manager's only owner";
+    EXPECT_TRUE(watchScheduler.expired()) << "the torn-down container was the scheduler's only owner";
+    EXPECT_EQ(GlobalLives(), std::to_string(lives->CurrentLives()));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Core/UI/TextNoticeModel.h"
+#include "Engine/Container/Container.h"
 #include "Game/Interface/Bank/IBankManager.h"
 #include "Game/Lives/LivesRestoreManager.h"
 #include "Game/Lives/Tests/LivesFixture.h"
@@ -27,7 +29,9 @@ public:
                                                             BankOption options) override {
         calls.push_back({source, reason, options});
         shops.push_back(std::make_shared<ShopModel>());
-        return shops.back();
+        auto shop = shops.back();
+        if (onShow) onShow();
+        return shop;
     }
     void Hide() override {}
     bool IsShown() const override { return false; }
@@ -39,6 +43,7 @@ public:
     };
     std::vector<Call> calls;
     std::vector<std::shared_ptr<ShopModel>> shops;
+    std::function<void()> onShow;
 };
 
 class LivesRestoreManagerTest : public LivesFixture {
@@ -146,6 +151,37 @@ TEST_F(LivesRestoreManagerTest, ASilentWindowGrantsWithoutAScreenAndReportsItsRe
     EXPECT_EQ(result.Result(), LivesRestoreResult::Success);
     EXPECT_TRUE(screens.empty());
     EXPECT_EQ(Held(), 5);
+}
+
+// The container is the restore manager's only owner; the shop the flow opens tears it down.
+TEST_F(LivesRestoreManagerTest, AContainerTornDownByTheShopItOpensEndsTheFlowSafely) {
+    Give(std::make_shared<ConsumablePack>(Lives, 2));
+    Load();
+    auto container = Engine::Container::Container::CreateRoot("Project");
+    container->Bind<LivesManager>().FromInstance(lives);
+    container->Bind<Game::Interface::Bank::IBankManager>().FromInstance(bank);
+    container->Bind<LivesRestoreManager>().AsSingle();
+    restore = container->Resolve<LivesRestoreManager>();
+    restore->SetPresenters([this](const auto& model) { windows.push_back(model); },
+                           [this](const auto& model) { notices.push_back(model); });
+    std::weak_ptr<LivesRestoreManager> watch = restore;
+    restore.reset();
+    bank->onShow = [&container] {
+        if (auto held = std::move(container)) held->Teardown();
+    };
+
+    auto flow = watch.lock()->TryRestoreLivesAsync("play", "restore_lives_play");
+    ASSERT_EQ(windows.size(), 1u);
+    Close(windows[0], lives.get());  // no coins: the payment fails and the shop opens
+    ASSERT_EQ(container, nullptr);
+    ASSERT_EQ(bank->shops.size(), 1u);
+    bank->shops[0]->HideCompletionSource->TrySetResult();
+    ASSERT_TRUE(loop.StepUntil([&] { return windows.size() == 2u; }, 10));
+    Close(windows[1]);
+    ASSERT_TRUE(loop.StepUntil([&] { return flow.IsCompleted(); }, 10));
+    EXPECT_EQ(windows[1]->Result(), LivesRestoreResult::Cancel);
+    flow = {};
+    EXPECT_TRUE(watch.expired()) << "the torn-down container was the manager's only owner";
 }
 
 }  // namespace
