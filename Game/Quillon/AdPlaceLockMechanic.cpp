@@ -4,7 +4,6 @@
 
 #include "Game/Quillon/CatwalkMechanic.h"
 #include "Game/Quillon/CherryMechanic.h"
-#include "Game/Quillon/IQuillonGrid.h"
 #include "Game/Quillon/PlayerMechanic.h"
 #include "Game/Quillon/TeleportMechanic.h"
 
@@ -38,17 +37,6 @@ bool AdPlaceLockMechanic::TrySuckMechanic(
     }
     _content.emplace_back(offset, mechanic);
     return true;
-}
-
-void AdPlaceLockMechanic::SuckMechanics(const IQuillonGrid& grid, Vec2Int cell) {
-    for (const Vec2Int offset : GetPoints()) {
-        const auto model = grid.Item(cell + offset);
-        if (!model) continue;
-        const auto mechanics = model->Mechanics();
-        for (const auto& mechanic : mechanics) {
-            if (TrySuckMechanic(mechanic, offset)) model->RemoveMechanic(mechanic);
-        }
-    }
 }
 
 std::vector<AdPlaceLockMechanic::Spot> AdPlaceLockMechanic::TakeContent() {

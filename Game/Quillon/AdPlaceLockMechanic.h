@@ -7,17 +7,16 @@
 #include "Engine/Runtime/Signal.h"
 #include "Engine/Scene/Math.h"
 #include "Game/Quillon/BaseCellMechanic.h"
+#include "Game/Quillon/IShapedMechanicSucker.h"
 #include "Game/Quillon/MechanicProperties.h"
 #include "Game/Quillon/MechanicSpot.h"
 
 namespace Game::Quillon {
 
-class IQuillonGrid;
-
 // A rectangle of cells locked until a rewarded ad (or a tutorial's free pass) opens it.
-// At set-up it takes the mechanics inside its rectangle off their cells and keeps them
-// with their offsets; it sits in its origin cell only, blocking and locking that cell.
-class AdPlaceLockMechanic final : public BaseCellMechanic {
+// At set-up (the board's suckers) it takes the mechanics inside its rectangle off their
+// cells and keeps them with their offsets; it sits in its origin cell only, blocking and locking that cell.
+class AdPlaceLockMechanic final : public BaseCellMechanic, public IShapedMechanicSucker {
 public:
     using Vec2Int = Engine::Scene::Vec2Int;
     using Spot = MechanicSpot<Game::Interface::Quillon::ICellMechanic>;
@@ -35,18 +34,15 @@ public:
     void SetPosition(Vec2Int position) { _position = position; }
     Vec2Int Size() const { return _size; }
     const std::vector<Spot>& Content() const { return _content; }
-    int Priority() const { return AD_PLACE_LOCK_PRIORITY; }
+    int Priority() const override { return AD_PLACE_LOCK_PRIORITY; }
 
     // The rectangle's offsets, x outer, y inner.
-    std::vector<Vec2Int> GetPoints() const;
+    std::vector<Vec2Int> GetPoints() const override;
     std::vector<Vec2Int> GetAbsolutePoints() const;
     // Keeps the mechanic at the offset. Refuses other locks, catwalks, the cleaner piece,
     // teleports (the partner would be left alone) and cherries.
     bool TrySuckMechanic(const std::shared_ptr<Game::Interface::Quillon::ICellMechanic>& mechanic,
-                         Vec2Int offset);
-    // The set-up step: takes every accepted mechanic of the rectangle, whose origin is the
-    // lock's cell on the grid, off its cell.
-    void SuckMechanics(const IQuillonGrid& grid, Vec2Int cell);
+                         Vec2Int offset) override;
     // Hands the content back (emptied here), in the order it was taken.
     std::vector<Spot> TakeContent();
 

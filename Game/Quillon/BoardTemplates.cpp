@@ -7,6 +7,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViewSpriteColor.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/ShapeTextures.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -16,7 +18,15 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
+#include "Game/Quillon/AdFieldSlowerMechanic.h"
+#include "Game/Quillon/AdFieldSlowerMechanicView.h"
+#include "Game/Quillon/AdPlaceLockMechanic.h"
+#include "Game/Quillon/AdPlaceLockView.h"
 #include "Game/Quillon/BoardTapLayer.h"
+#include "Game/Quillon/BoxMechanic.h"
+#include "Game/Quillon/BoxMechanicView.h"
+#include "Game/Quillon/CarpetMechanic.h"
+#include "Game/Quillon/CarpetMechanicView.h"
 #include "Game/Quillon/CatwalkMechanic.h"
 #include "Game/Quillon/CellView.h"
 #include "Game/Quillon/CherryMechanic.h"
@@ -40,6 +50,8 @@
 #include "Game/Quillon/SprinklerBot.h"
 #include "Game/Quillon/SprinklerSpawner.h"
 #include "Game/Quillon/StopBlockersMechanic.h"
+#include "Game/Quillon/StopBotMechanic.h"
+#include "Game/Quillon/StopBotMechanicView.h"
 #include "Game/Quillon/TankBot.h"
 #include "Game/Quillon/TankTrace.h"
 #include "Game/Quillon/TeleportMechanic.h"
@@ -118,6 +130,61 @@ ViewLook Look(std::string name, Shape shape, const char* fill, const char* rim, 
             }};
 }
 
+template <class T, class V>
+ViewLook LookWith(std::string name, Shape shape, const char* fill, const char* rim, float size,
+                  std::function<void(GameObject&, V&)> dress = {}) {
+    return {
+        typeid(T), std::move(name), shape, fill, rim, size, [dress = std::move(dress)](GameObject& object) {
+            auto view = object.AddComponent<V>();
+            if (dress) dress(object, *view);
+        }};
+}
+
+// Tints the object's own sprite by state: the first state is the default look.
+std::shared_ptr<Core::UI::StateViewContainer> StateTints(GameObject& object,
+                                                         const std::vector<std::string>& states,
+                                                         const std::vector<Engine::Scene::Color>& tints) {
+    auto tint = object.AddComponent<Core::UI::StateViewSpriteColor>();
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        Core::UI::StateViewSpriteColorData data;
+        data.SetStates({states[i]});
+        data.Color = tints[i];
+        tint->Data().push_back(data);
+    }
+    Core::UI::StateViewSpriteColorData fallback;
+    fallback.Color = tints.front();
+    tint->SetDefault(fallback);
+    auto container = object.AddComponent<Core::UI::StateViewContainer>();
+    container->SetStates(states);
+    container->SetViews({tint});
+    container->Validate();
+    container->SetState(states.front());
+    return container;
+}
+
+// The lock's look: a dark veil stretched over its rectangle with a padlock at its centre,
+// lighter once set free.
+void DressLock(GameObject& object, AdPlaceLockView& view) {
+    // The root stays on the origin cell; its children are moved over the rectangle.
+    object.GetComponent<Engine::Render::SpriteRenderer>()->SetColor(Engine::Scene::Color::Clear());
+    auto veil = GameObject::Create("Background", object.shared_from_this());
+    auto background = veil->AddComponent<Engine::Render::SpriteRenderer>();
+    background->SetSprite(
+        Sprite::Create(ShapeTextures::RoundedRect(Pixels, Pixels, Pixels * 0.1f, Rgba8::FromHex("#1E1F4A"),
+                                                  Rgba8::FromHex("#FFC83D"), 6.f),
+                       static_cast<float>(Pixels)));
+    background->SetSortingOrder(EffectOrder - 1);
+    view.SetBackground(background);
+    view.SetStateViewContainer(StateTints(
+        *veil, {AdPlaceLockView::LOCKED, AdPlaceLockView::FREE},
+        {Engine::Scene::Color::White().WithAlpha(0.92f), Engine::Scene::Color::White().WithAlpha(0.45f)}));
+    auto icon = GameObject::Create("Icon", object.shared_from_this());
+    auto iconSprite = icon->AddComponent<Engine::Render::SpriteRenderer>();
+    iconSprite->SetSprite(ShapeSprite(Shape::Diamond, "#FFC83D", "#C9961F", 0.5f));
+    iconSprite->SetSortingOrder(EffectOrder);
+    view.SetIcon(icon->GetTransform());
+}
+
 // Each kind its own silhouette and colour: the piece a yellow disc, bots discs, squares and
 // diamonds of their colours, pick-ups stars and diamonds, spawners rounded pads.
 const std::vector<ViewLook>& Looks() {
@@ -140,6 +207,26 @@ const std::vector<ViewLook>& Looks() {
         Look<CompetitorSpawner>("CompetitorSpawner", Shape::Rounded, "#E6D5FF", "#B57BFF", 0.86f),
         Look<HatchSpawner>("HatchSpawner", Shape::Rounded, "#5C5F8A", "#1E1F4A", 0.86f),
         Look<PreSpawnerMechanic>("PreSpawner", Shape::Diamond, "#FF4D6D", "#FFFFFF", 0.5f),
+        LookWith<StopBotMechanic, StopBotMechanicView>("StopBot", Shape::Star, "#FF5C5C", "#B83A3A", 0.66f),
+        LookWith<AdFieldSlowerMechanic, AdFieldSlowerMechanicView>(
+            "AdFieldSlower", Shape::Ring, "#9B8CFF", "#6B5CD6", 0.8f,
+            [](GameObject& object, AdFieldSlowerMechanicView& view) {
+                view.SetStateViewContainer(
+                    StateTints(object, {AdFieldSlowerMechanicView::AD, AdFieldSlowerMechanicView::FREE},
+                               {Engine::Scene::Color::White(), Engine::Scene::Color{0.6f, 1.f, 0.8f, 1.f}}));
+            }),
+        LookWith<BoxMechanic, BoxMechanicView>("Box", Shape::Rounded, "#C08A50", "#7A5230", 0.86f),
+        // Darker for each hit still needed.
+        LookWith<CarpetMechanic, CarpetMechanicView>(
+            "Carpet", Shape::Rounded, "#E07A9B", "#B0506F", 0.92f,
+            [](GameObject& object, CarpetMechanicView& view) {
+                view.SetStateViewContainer(
+                    StateTints(object, {"1", "2", "3"},
+                               {Engine::Scene::Color::White(), Engine::Scene::Color{0.8f, 0.8f, 0.8f, 1.f},
+                                Engine::Scene::Color{0.62f, 0.62f, 0.62f, 1.f}}));
+            }),
+        LookWith<AdPlaceLockMechanic, AdPlaceLockView>("AdPlaceLock", Shape::Rounded, "#1E1F4A", "#FFC83D",
+                                                       1.f, DressLock),
     };
     return looks;
 }

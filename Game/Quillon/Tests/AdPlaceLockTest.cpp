@@ -7,15 +7,22 @@
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
+#include "Core/UI/StateViewContainer.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Runtime/TestLoop.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/Tasks/CompletionSource.h"
 #include "Game/Quillon/AdPlaceEvent.h"
 #include "Game/Quillon/AdPlaceLockMechanicController.h"
 #include "Game/Quillon/AdPlaceLockMechanicData.h"
+#include "Game/Quillon/AdPlaceLockView.h"
 #include "Game/Quillon/CatwalkMechanic.h"
 #include "Game/Quillon/CellMechanicEvent.h"
 #include "Game/Quillon/CherryMechanic.h"
 #include "Game/Quillon/CoinMechanic.h"
+#include "Game/Quillon/CoinMechanicData.h"
+#include "Game/Quillon/MechanicSuckers.h"
 #include "Game/Quillon/PlayerMechanic.h"
 #include "Game/Quillon/TeleportMechanic.h"
 #include "Game/Quillon/Tests/GameplayFixtures.h"
@@ -86,7 +93,8 @@ struct LockBoard {
         grid->Item({4, 5})->AddMechanic(lock);
         grid->Item({5, 7})->AddMechanic(coin);
         grid->Item({4, 6})->AddMechanic(catwalk);
-        lock->SuckMechanics(*grid, {4, 5});
+        const MechanicSpot<> spots[] = {{{4, 5}, lock}, {{5, 7}, coin}, {{4, 6}, catwalk}};
+        MechanicSuckers::Apply(spots, *grid);
         RegisterHandlers(dispatcher, events);
         board->OnRuntimeCreated().Add([this](const MechanicBoard::MechanicPtr& mechanic, Vec2Int cell) {
             dispatcher.Dispatch(
@@ -184,4 +192,55 @@ TEST(AdPlaceLock, TheOpenedCellCountsForTheFillSoTheBoardFillsToOneAtMost) {
     grid->Item({0, 0})->SetHighlight(Game::Interface::Quillon::HighlightType::Player);
     grid->Item({1, 0})->SetHighlight(Game::Interface::Quillon::HighlightType::Player);
     EXPECT_FLOAT_EQ(scene.scene.context->CurrentFillPercent(), 1.f);
+}
+
+// The level's set-up hands the board to the lock: what lies in its rectangle leaves the board
+// and gets no view until the lock opens.
+TEST(AdPlaceLock, TheLevelSetUpPutsWhatLiesUnderTheLockIntoIt) {
+    Engine::Runtime::TestLoop loop;
+    auto level = RectangleLevel(0, 0, 3, 0);
+    auto lockData = std::make_shared<AdPlaceLockMechanicData>();
+    lockData->Position = {1, 0};
+    lockData->Size = {2, 1};
+    level->Mechanics.push_back(lockData);
+    auto coinData = std::make_shared<CoinMechanicData>();
+    coinData->Position = {2, 0};
+    level->Mechanics.push_back(coinData);
+    GameplayScene scene(level);
+    scene.Start();
+    ASSERT_FALSE(scene.manager->Error().has_value()) << *scene.manager->Error();
+    const auto& grid = *scene.scene.context->Grid();
+    const auto locks = grid.GetMechanicSpots<AdPlaceLockMechanic>().ToVector();
+    ASSERT_EQ(locks.size(), 1u);
+    EXPECT_TRUE(grid.GetMechanicSpots<CoinMechanic>().ToVector().empty());
+    ASSERT_EQ(locks[0].Mechanic->Content().size(), 1u);
+    EXPECT_EQ(locks[0].Mechanic->Content()[0].Position, (Vec2Int{1, 0}));
+}
+
+TEST(AdPlaceLockView, CoversTheRectangleAndShowsTheFreeState) {
+    Engine::Runtime::TestLoop loop;
+    auto object = Engine::Scene::GameObject::Create("Lock");
+    auto background = Engine::Scene::GameObject::Create("Background", object);
+    auto backgroundSprite = background->AddComponent<Engine::Render::SpriteRenderer>();
+    auto icon = Engine::Scene::GameObject::Create("Icon", object);
+    icon->GetTransform()->SetLocalPosition({0.f, 0.25f, 0.f});
+    auto states = object->AddComponent<Core::UI::StateViewContainer>();
+    states->SetStates({AdPlaceLockView::LOCKED, AdPlaceLockView::FREE});
+    auto view = object->AddComponent<AdPlaceLockView>();
+    view->SetBackground(backgroundSprite);
+    view->SetIcon(icon->GetTransform());
+    view->SetStateViewContainer(states);
+    auto lock = std::make_shared<AdPlaceLockMechanic>(Vec2Int{4, 5}, Vec2Int{3, 2});
+    view->SetModel(lock);
+    EXPECT_EQ(backgroundSprite->Size(), (Engine::Scene::Vec2{3.f, 2.f}));
+    EXPECT_EQ(icon->GetTransform()->LocalPosition(), (Engine::Scene::Vec3{1.f, 0.75f, 0.f}));
+    EXPECT_EQ(states->State(), AdPlaceLockView::LOCKED);
+    // A second model moves the icon from its template place, not from the last one.
+    view->SetModel(lock);
+    EXPECT_EQ(icon->GetTransform()->LocalPosition(), (Engine::Scene::Vec3{1.f, 0.75f, 0.f}));
+    lock->SetFree();
+    EXPECT_EQ(states->State(), AdPlaceLockView::FREE);
+    EXPECT_EQ(view->GetEffectPositions(), lock->GetPoints());
+    view->PlayDestroyEffect();  // without a spawner it plays nothing
+    Engine::Scene::Destroy(object);
 }

@@ -5,11 +5,19 @@
 #include <string>
 
 #include "Engine/Runtime/TestLoop.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/TemplateRegistry.h"
 #include "Game/Quillon/AdFieldSlowerMechanic.h"
 #include "Game/Quillon/AdPlaceLockMechanic.h"
+#include "Game/Quillon/BoardViewPresenter.h"
 #include "Game/Quillon/BoxMechanic.h"
 #include "Game/Quillon/CarpetMechanic.h"
+#include "Game/Quillon/CatwalkMechanic.h"
+#include "Game/Quillon/CellView.h"
+#include "Game/Quillon/DecorationMechanic.h"
 #include "Game/Quillon/LevelFile.h"
+#include "Game/Quillon/QuillonBoardView.h"
+#include "Game/Quillon/QuillonGameContext.h"
 #include "Game/Quillon/QuillonJsonTypes.h"
 #include "Game/Quillon/Tests/GameplayFixtures.h"
 
@@ -57,4 +65,39 @@ TEST(ShippedMechanicLevels, TheShippedLevelsPlaceTheirPiecesAndRun) {
         for (int i = 0; i < 120; ++i) scene.manager->OnGameTick(1.f / 60.f);
         EXPECT_FALSE(scene.manager->IsGameEnd());
     }
+}
+
+// Every shipped level is drawn: each piece left on the board once it is set up has a look.
+TEST(ShippedMechanicLevels, EveryShippedLevelBuildsItsBoardView) {
+    QuillonJsonTypes::Register();
+    auto& scenes = Engine::Scene::SceneManager::Instance();
+    for (int number = 1; number <= 16; ++number) {
+        SCOPED_TRACE(number);
+        scenes.Reset();
+        Engine::Scene::TemplateRegistry::Instance().Clear();
+        Engine::Runtime::TestLoop loop;
+        GameplayScene scene(ShippedLevel(number));
+        scene.Start();
+        ASSERT_FALSE(scene.manager->Error().has_value()) << *scene.manager->Error();
+        auto& container = *scene.scene.container;
+        container.Bind<QuillonGameContext>().FromInstance(scene.scene.context);
+        BindBoardView(container);
+        container.ResolveRoots();
+        auto presenter = container.Resolve<BoardViewPresenter>();
+        presenter->SetBoard(scene.manager->Board());
+        ASSERT_NO_THROW(presenter->Prepare());
+        const auto view = presenter->BoardView();
+        ASSERT_NE(view, nullptr);
+        const auto grid = scene.scene.context->Grid();
+        for (const auto& spot : grid->GetMechanicSpots<Game::Interface::Quillon::ICellMechanic>()) {
+            if (dynamic_cast<const CatwalkMechanic*>(spot.Mechanic.get()) ||
+                dynamic_cast<const DecorationMechanic*>(spot.Mechanic.get()))
+                continue;
+            const auto cell = view->GetCellViewWithMechanic(*spot.Mechanic);
+            EXPECT_NE(cell, nullptr) << spot.Mechanic->ToString();
+        }
+        container.Teardown();
+    }
+    scenes.Reset();
+    Engine::Scene::TemplateRegistry::Instance().Clear();
 }
