@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "Core/Json/Json.h"
+#include "Engine/Assets/ConfigText.h"
 
 namespace Game::Quillon {
 
@@ -63,6 +64,11 @@ std::vector<BotConfig> BotConfigs::FromJson(std::string_view text) {
         configs.push_back(config);
     }
     return configs;
+}
+
+std::vector<BotConfig> BotConfigs::FromAsset(std::string_view address, std::vector<BotConfig> fallback) {
+    return Engine::Assets::ReadSettings(address, "[Bots]", true, std::move(fallback),
+                                        [](const std::string& text) { return FromJson(text); });
 }
 
 }  // namespace Game::Quillon

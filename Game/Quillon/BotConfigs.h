@@ -14,6 +14,10 @@ public:
     // movement or contact rule outside the known values; the Json layer's error for a
     // document that is not a list of configs.
     static std::vector<BotConfig> FromJson(std::string_view text);
+    // The shipped tuning of the bots.
+    static constexpr std::string_view Address = "Quillon/BotConfigs";
+    // The configs of the catalog's asset; `fallback` (logged) when it is missing or refused.
+    static std::vector<BotConfig> FromAsset(std::string_view address, std::vector<BotConfig> fallback);
 };
 
 }  // namespace Game::Quillon

@@ -12,6 +12,7 @@
 
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Engine/Host/EngineHost.h"
+#include "Game/Quillon/BotConfigs.h"
 #include "Game/Quillon/LevelAutopilot.h"
 #include "Game/Quillon/LevelData.h"
 #include "Game/Quillon/LevelSession.h"
@@ -80,6 +81,8 @@ LevelSessionResult Play(const RunOptions& options) {
     sessionOptions.level = level;
     sessionOptions.levelName = options.level;
     sessionOptions.seed = options.seed;
+    sessionOptions.settings.botConfigs = ::Game::Quillon::BotConfigs::FromAsset(
+        ::Game::Quillon::BotConfigs::Address, sessionOptions.settings.botConfigs);
     auto session = LevelSession::Create(std::move(sessionOptions));
     ::Game::Quillon::LevelAutopilot autopilot;
     std::size_t nextSwipe = 0;
