@@ -6,6 +6,8 @@
 
 #include "Engine/Container/Container.h"
 #include "Game/Interface/Quillon/HighlightType.h"
+#include "Game/Quillon/BoxMechanic.h"
+#include "Game/Quillon/CarpetMechanic.h"
 #include "Game/Quillon/CellModel.h"
 #include "Game/Quillon/DirectionUtils.h"
 #include "Game/Quillon/IQuillonGrid.h"
@@ -21,15 +23,35 @@ namespace Game::Quillon {
 
 namespace {
 
-bool IsDirty(const IQuillonGrid& grid, Engine::Scene::Vec2Int cell) {
+constexpr Game::Interface::Quillon::Direction Sides[] = {
+    Game::Interface::Quillon::Direction::Up, Game::Interface::Quillon::Direction::Down,
+    Game::Interface::Quillon::Direction::Left, Game::Interface::Quillon::Direction::Right};
+
+// The side to run toward from this cell to break a box: the piece must arrive next to the
+// box moving toward it, so the box stands two cells away with a walkable cell between.
+std::optional<Game::Interface::Quillon::Direction> BoxRunUp(const IQuillonGrid& grid,
+                                                            Engine::Scene::Vec2Int cell) {
+    for (const auto side : Sides) {
+        const auto step = DirectionUtils::GetDirectionVector(side);
+        const auto box = grid.Item(cell + step + step);
+        if (box && box->GetMechanic<BoxMechanic>() && grid.IsWalkable(cell + step)) return side;
+    }
+    return std::nullopt;
+}
+
+// Where the piece still has work: a dirty cell, a carpet to walk over, a run at a box.
+bool IsTarget(const IQuillonGrid& grid, Engine::Scene::Vec2Int cell) {
     const auto model = grid.Item(cell);
-    return model && model->HighlightType() != Game::Interface::Quillon::HighlightType::Player;
+    if (!model) return false;
+    if (model->HighlightType() != Game::Interface::Quillon::HighlightType::Player) return true;
+    return model->GetMechanic<CarpetMechanic>() || BoxRunUp(grid, cell);
 }
 
 }  // namespace
 
 std::optional<LevelAutopilot::Direction> LevelAutopilot::NextDirection(const IQuillonGrid& grid,
                                                                        Vec2Int from) {
+    if (const auto box = BoxRunUp(grid, from)) return box;
     // Walking distance first: the nearest dirty cell, and the first step of one way to it.
     // Stepping onto a teleport lands on its partner, as the piece does.
     const auto teleports = grid.GetTeleportPairs();
@@ -41,10 +63,22 @@ std::optional<LevelAutopilot::Direction> LevelAutopilot::NextDirection(const IQu
         const Vec2Int cell = open.front();
         open.pop_front();
         for (const Vec2Int entered : PathHelper::GetValidNeighbors(cell, grid)) {
-            if (firstStep.count(entered) != 0) continue;
             const Vec2Int step = cell == from ? entered : firstStep[cell];
+            // Stepping back onto the teleport the piece stands on takes it across.
+            if (entered == from) {
+                const Vec2Int across = PathHelper::TryGetTeleportPair(entered, &teleports);
+                if (across == entered || firstStep.count(across) != 0) continue;
+                firstStep[across] = step;
+                if (IsTarget(grid, across)) {
+                    target = across;
+                    break;
+                }
+                open.push_back(across);
+                continue;
+            }
+            if (firstStep.count(entered) != 0) continue;
             firstStep[entered] = step;
-            if (IsDirty(grid, entered)) {
+            if (IsTarget(grid, entered)) {
                 target = entered;
                 break;
             }
@@ -55,7 +89,7 @@ std::optional<LevelAutopilot::Direction> LevelAutopilot::NextDirection(const IQu
             }
             if (firstStep.count(landed) != 0) continue;
             firstStep[landed] = step;
-            if (IsDirty(grid, landed)) {
+            if (IsTarget(grid, landed)) {
                 target = landed;
                 break;
             }
@@ -94,6 +128,12 @@ void LevelAutopilot::Steer(LevelSession& session) {
     const Vec2Int heading = piece.NextPosition();
     if (!standing && _decidedFor == heading) return;
     _decidedFor = heading;
+    // Running at a box: keep going, the bump breaks it.
+    if (!standing) {
+        const auto ahead =
+            context->Grid()->Item(heading + DirectionUtils::GetDirectionVector(piece.Direction()));
+        if (ahead && ahead->GetMechanic<BoxMechanic>()) return;
+    }
     const auto direction = NextDirection(*context->Grid(), heading);
     if (!direction) return;
     if (!standing && *direction == piece.Direction()) return;

@@ -10,7 +10,8 @@ namespace Game::Quillon {
 class IQuillonGrid;
 class LevelSession;
 
-// Steers the cleaner piece of a headless level toward the nearest dirty cell it can reach:
+// Steers the cleaner piece of a headless level toward the nearest dirty cell it can reach
+// (or a carpet still to walk over, or a box to bump into):
 // the nearest by walking distance, the way to it by the board's path finding. It decides
 // once per cell, for the cell the piece is heading to, so a turn is given while the step
 // into that cell is still running. A tool for tests and benchmarks, not a game feature.
