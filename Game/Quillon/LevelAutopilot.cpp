@@ -9,6 +9,7 @@
 #include "Game/Quillon/BoxMechanic.h"
 #include "Game/Quillon/CarpetMechanic.h"
 #include "Game/Quillon/CellModel.h"
+#include "Game/Quillon/CherryMechanic.h"
 #include "Game/Quillon/DirectionUtils.h"
 #include "Game/Quillon/IQuillonGrid.h"
 #include "Game/Quillon/LevelSession.h"
@@ -39,12 +40,14 @@ std::optional<Game::Interface::Quillon::Direction> BoxRunUp(const IQuillonGrid& 
     return std::nullopt;
 }
 
-// Where the piece still has work: a dirty cell, a carpet to walk over, a run at a box.
+// Where the piece still has work: a dirty cell, a carpet to walk over, a cherry to pick,
+// a run at a box.
 bool IsTarget(const IQuillonGrid& grid, Engine::Scene::Vec2Int cell) {
     const auto model = grid.Item(cell);
     if (!model) return false;
     if (model->HighlightType() != Game::Interface::Quillon::HighlightType::Player) return true;
-    return model->GetMechanic<CarpetMechanic>() || BoxRunUp(grid, cell);
+    return model->GetMechanic<CarpetMechanic>() || model->GetMechanic<CherryMechanic>() ||
+           BoxRunUp(grid, cell);
 }
 
 }  // namespace

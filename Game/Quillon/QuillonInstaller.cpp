@@ -18,7 +18,9 @@
 #include "Game/Quillon/AdPlaceLockMechanicController.h"
 #include "Game/Quillon/BotSpawnLock.h"
 #include "Game/Quillon/CherryMechanicController.h"
+#include "Game/Quillon/CherrySpawner.h"
 #include "Game/Quillon/CherrySpawnerController.h"
+#include "Game/Quillon/CherrySpawnerLevelController.h"
 #include "Game/Quillon/CoinLevelController.h"
 #include "Game/Quillon/CoinMechanicController.h"
 #include "Game/Quillon/CompetitorBotController.h"
@@ -41,6 +43,8 @@
 #include "Game/Quillon/MosquitoSpawnerController.h"
 #include "Game/Quillon/MovingMechanicsManager.h"
 #include "Game/Quillon/PaintBucketMechanicController.h"
+#include "Game/Quillon/PaintLevelController.h"
+#include "Game/Quillon/PaintMechanic.h"
 #include "Game/Quillon/PaintMechanicController.h"
 #include "Game/Quillon/PellmarkCoreResourceLoader.h"
 #include "Game/Quillon/PlayerMechanic.h"
@@ -164,10 +168,12 @@ void AddSceneControllers(MechanicControllers& controllers, Container& c) {
     AddStill<SpeedUpMechanic, SpeedUpMechanicController>(controllers, c);
     AddStill<StopBlockersMechanic, StopBlockersMechanicController>(controllers, c);
     AddStill<PaintBucketMechanic, PaintBucketMechanicController>(controllers, c);
+    AddStill<PaintMechanic, PaintLevelController>(controllers, c);
     AddStill<StopBotMechanic, StopBotMechanicController>(controllers, c);
     AddStill<AdFieldSlowerMechanic, AdFieldSlowerMechanicController>(controllers, c);
     AddStill<CherryMechanic, CherryMechanicController>(controllers, c);
     AddStill<CoinMechanic, CoinLevelController>(controllers, c);
+    AddStill<CherrySpawner, CherrySpawnerLevelController>(controllers, c);
     controllers.Add(c.Resolve<AdPlaceLockMechanicController>());
     // Made with the board; the container registers its handlers with the level's dispatcher.
     c.Resolve<DurableMechanicHitController>();
@@ -253,6 +259,9 @@ void QuillonInstaller::InstallBindings(Container& container) {
         })
         .AsSingle();
     container.Bind<PaintMechanicController>().AsSingle();
+    container.Bind<PaintLevelController>()
+        .FromFactory([](Container& c) { return std::make_shared<PaintLevelController>(GridOf(c)); })
+        .AsSingle();
     BindOnBoard<HatchSpawnerController>(container);
     container.Bind<StopBlockersMechanicController>()
         .FromFactory([](Container& c) {
@@ -261,6 +270,13 @@ void QuillonInstaller::InstallBindings(Container& container) {
         .AsSingle();
     container.Bind<CherryMechanicController>().AsSingle();
     BindOnBoard<CherrySpawnerController>(container);
+    container.Bind<CherrySpawnerLevelController>()
+        .FromFactory([](Container& c) {
+            return std::make_shared<CherrySpawnerLevelController>(c.Resolve<CherrySpawnerController>(),
+                                                                  c.Resolve<QuillonGameContext>(),
+                                                                  c.Resolve<GoalsManager>());
+        })
+        .AsSingle();
     BindOnBoard<PreSpawnerMechanicController>(container);
     container.Bind<CoinLevelController>()
         .FromFactory([](Container& c) {

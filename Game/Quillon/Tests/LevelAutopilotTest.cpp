@@ -28,7 +28,7 @@ void CleanAll(QuillonGrid& grid, int width, int height) {
 
 // What the piece goes for once the plain dirt is gone: carpets to walk over, a run at a box,
 // the far side of the teleport it stands on.
-TEST(LevelAutopilot, GoesForTheWorkLeftBeyondTheDirtyCells) {
+TEST(LevelAutopilotTest, GoesForTheWorkLeftBeyondTheDirtyCells) {
     struct Case {
         const char* name;
         int width, height;

@@ -10,12 +10,16 @@
 #include "Game/Interface/Quillon/CoreStateContext.h"
 #include "Game/Interface/Quillon/Direction.h"
 #include "Game/Interface/Quillon/IGameplayWinLoseManager.h"
+#include "Game/Quillon/CherryGoal.h"
+#include "Game/Quillon/CherryMechanic.h"
+#include "Game/Quillon/CherrySpawnerData.h"
 #include "Game/Quillon/CoinMechanicController.h"
 #include "Game/Quillon/CoinMechanicData.h"
 #include "Game/Quillon/LevelAutopilot.h"
 #include "Game/Quillon/LevelData.h"
 #include "Game/Quillon/LevelSession.h"
 #include "Game/Quillon/LevelSessionInput.h"
+#include "Game/Quillon/PaintBucketMechanicData.h"
 #include "Game/Quillon/QuillonCoreContextData.h"
 #include "Game/Quillon/QuillonGameplayManager.h"
 #include "Game/Quillon/QuillonInstaller.h"
@@ -87,6 +91,53 @@ TEST(LevelSessionTest, ThePieceCollectsTheCoinsItRunsOver) {
     ASSERT_TRUE(session->Ended());
     ASSERT_NE(session->Scene(), nullptr);
     EXPECT_EQ(session->Scene()->Resolve<CoinMechanicController>()->CollectedCoins(), 3);
+}
+
+// The level's tick runs the cherry spawner: its pre-installed cherries are on the board once
+// play begins, within what the cherry goal still asks for.
+TEST(LevelSessionTest, TheCherrySpawnerPlacesItsCherriesForTheCherryGoal) {
+    Testing::AppContainers app;
+    auto level = Testing::RectangleLevel(0, 0, 3, 3);
+    level->LevelTime = 60;
+    auto spawner = std::make_shared<CherrySpawnerData>();
+    spawner->PreInstalled = 2;
+    spawner->MaxCountOnBoard = 3;
+    spawner->RespawnLock = false;
+    level->ExternalMechanics.push_back(spawner);
+    auto goal = std::make_shared<CherryGoal>();
+    goal->Count = 5;
+    level->Goals.push_back(goal);
+    auto session = MakeSession(app, level);
+    session->Start();
+    for (int frame = 0; frame < 600 && !(session->Gameplay() && session->Gameplay()->IsStarted()); ++frame)
+        session->Step(1.f / 60.f);
+    ASSERT_TRUE(session->Gameplay()->IsStarted());
+    const auto cherries = [&] {
+        return session->Context()->Grid()->GetMechanicSpots<CherryMechanic>().ToVector().size();
+    };
+    EXPECT_EQ(cherries(), 2u);
+    // Nobody picks them: the spawner tops the board up to its maximum and no further.
+    for (int frame = 0; frame < 1200; ++frame) session->Step(1.f / 60.f);
+    EXPECT_EQ(cherries(), 3u);
+}
+
+// The level's tick runs the paint bucket's marks: once their delay is over they clean cells
+// the piece never entered.
+TEST(LevelSessionTest, ThePaintBucketsMarksCleanTheCellsAroundIt) {
+    Testing::AppContainers app;
+    auto level = Testing::RectangleLevel(0, 0, 3, 3);
+    level->LevelTime = 60;
+    auto bucket = std::make_shared<PaintBucketMechanicData>();
+    bucket->Position = {1, 0};
+    bucket->Radius = 1;
+    level->Mechanics.push_back(bucket);
+    auto session = MakeSession(app, level);
+    session->Start();
+    PlayRight(*session, 600);
+    ASSERT_FALSE(session->Ended());
+    const auto cell = session->Context()->Grid()->Item({1, 1});
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->HighlightType(), Game::Interface::Quillon::HighlightType::Player);
 }
 
 TEST(LevelSessionTest, ALevelThatCannotStartEndsAsAnError) {
