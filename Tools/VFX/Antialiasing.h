@@ -28,7 +28,7 @@ public:
     Algorithm Mode() const { return _mode; }
     void SetMode(Algorithm mode);
     std::shared_ptr<Engine::Render::Camera> GetCamera() const { return _camera.lock(); }
-    void SetCamera(std::shared_ptr<Engine::Render::Camera> camera) { _camera = std::move(camera); }
+    void SetCamera(const std::shared_ptr<Engine::Render::Camera>& camera) { _camera = camera; }
     const std::shared_ptr<Material>& FxaaMaterial() const { return _fxaaMaterial; }
     bool PassInstalled() const { return _passInstalled; }
 
