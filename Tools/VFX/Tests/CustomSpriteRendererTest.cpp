@@ -151,6 +151,27 @@ TEST_F(CustomSpriteTest, RenderersShareAVariantThatDiesWithItsLastUser) {
     EXPECT_EQ(CustomSpriteInfo::BatchedSets(), 0u);
 }
 
+TEST_F(CustomSpriteTest, AnAssetHeldOnlyByItsRenderersGoesWithTheLastOfThem) {
+    std::weak_ptr<CustomSpriteInfo> asset;
+    std::weak_ptr<Material> variant;
+    std::vector<std::weak_ptr<Engine::Scene::GameObject>> objects;
+    {
+        auto info = Triangle();
+        asset = info;
+        for (int i = 0; i < 2; ++i) {
+            auto renderer = Renderer(info, source, true);
+            variant = renderer->MeshMaterial();
+            objects.push_back(renderer->GetGameObject());
+        }
+    }
+    ASSERT_FALSE(asset.expired());
+    for (auto& object : objects) Engine::Scene::Destroy(object.lock());
+    loop.Step();
+    EXPECT_TRUE(asset.expired());
+    EXPECT_TRUE(variant.expired());
+    EXPECT_EQ(CustomSpriteInfo::BatchedSets(), 0u);
+}
+
 TEST_F(CustomSpriteTest, ALargeMeshTakesAPerInstanceVariantWithTheSpriteTexture) {
     auto info = Triangle(230);
     auto renderer = Renderer(info, source, true, SpriteMaskInteraction::VisibleOutsideMask);
