@@ -8,7 +8,7 @@ namespace Game::CoreKernel::FeatureUnlock {
 
 // Base of the unlock configs; feature modules derive the item-bound and presentable ones.
 // The asset form carries every field; "UnlockRequirements" is a requirement list.
-class FeatureUnlockConfig : public IFeatureUnlockConfig {
+class FeatureUnlockConfig : public virtual IFeatureUnlockConfig {
 public:
     const FeatureIconReference& IconReference() const override { return _iconReference; }
     int UnlockLevel() const override { return _unlockLevel; }

@@ -1,0 +1,100 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Core/Interface/Localization/ILocalizationManager.h"
+#include "Core/UI/Tests/WindowTesting.h"
+#include "Engine/Host/EngineHost.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/Texture.h"
+#include "Engine/Render/Vertex.h"
+#include "Engine/Testing/ScreenshotFrame.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Game/Quillon/FeatureUnlock/FeatureUnlockWindow.h"
+#include "Game/Quillon/FeatureUnlock/FeatureUnlockWindowModel.h"
+#include "Game/Quillon/FeatureUnlock/FeatureUnlockWindowTemplates.h"
+#include "Game/Quillon/FeatureUnlock/PresentableUnlockConfig.h"
+
+namespace Game::Quillon::FeatureUnlock {
+namespace {
+
+using Engine::Render::Rgba8;
+using Engine::Testing::Frame;
+using Engine::Testing::Near;
+
+class Texts final : public Core::Interface::Localization::ILocalizationManager {
+public:
+    Core::Interface::Localization::Locale Locale() const override {
+        return Core::Interface::Localization::Locale::EN;
+    }
+    void AddLocalizable(std::shared_ptr<Core::Interface::Localization::ILocalizable>) override {}
+    void RemoveLocalizable(const std::shared_ptr<Core::Interface::Localization::ILocalizable>&) override {}
+    std::string Localize(const std::string& key,
+                         const std::vector<Core::Interface::Localization::LocalizationParameter>&) override {
+        if (key == "feature_unlock.ok") return "Great!";
+        if (key == "feature_trick_slowdown") return "Slowdown";
+        return "Tap it to slow every bot down for a while";
+    }
+    Engine::Tasks::Task<> Register(
+        std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>) override {
+        return Engine::Tasks::CompletedTask();
+    }
+    void Unregister(const std::string&) override {}
+    void Unregister(const std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>&) override {}
+};
+
+class FeatureUnlockWindowScreenshotTest : public ::testing::Test, public WindowTesting::WindowFixture {
+protected:
+    FeatureUnlockWindowScreenshotTest() {
+        container->Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(
+            std::make_shared<Texts>());
+        FeatureUnlockWindowTemplates::Register();
+    }
+};
+
+TEST_F(FeatureUnlockWindowScreenshotTest, TheWindowDrawsItsTitleIconTextAndButtonOverTheLevel) {
+    auto host = Engine::Testing::CreateHiddenHost();
+    ASSERT_FALSE(host->Headless());
+    for (auto& layer : {canvas, overlay}) {
+        auto scaler = layer->GetGameObject()->AddComponent<Engine::UI::CanvasScaler>();
+        scaler->SetReferenceResolution({1080.f, 1920.f});
+        scaler->SetMatchWidthOrHeight(0.f);
+    }
+    auto backdrop = Engine::Testing::FillScreen("Level", canvas->GetGameObject(), "#3D8BFF");
+    auto finish = [&](const Engine::Tasks::Task<>& task) {
+        for (int i = 0; i < 600 && !task.IsCompleted(); ++i) host->Step();
+        return task.IsCompletedSuccessfully();
+    };
+
+    auto config = std::make_shared<PresentableUnlockConfig>("trick_slowdown", "feature_trick_slowdown",
+                                                            "feature_trick_slowdown.description");
+    auto model = std::make_shared<FeatureUnlockWindowModel>(config);
+    windows->ShowInstant(model);
+    ASSERT_TRUE(finish(model->ShowCompletion()));
+    // The shipped booster icon in place of a catalog load.
+    auto texture =
+        Engine::Render::Texture::Load(std::string(GAME_SOURCE_DIR) + "/Content/Items/Slowdown.png");
+    ASSERT_TRUE(texture);
+    for (auto& image : Views<Engine::UI::Image>())
+        if (image->GetGameObject()->Name() == "Icon")
+            image->SetSprite(Engine::Render::Sprite::Create(texture));
+    for (int i = 0; i < 5; ++i) host->Step();
+    Frame shot = Engine::Testing::Capture(*host, "feature-unlock-window.png");
+    ASSERT_TRUE(host->ScreenshotWritten());
+    ASSERT_TRUE(shot.Valid());
+    // At 540x960 the reference layout is halved: the panel spans x 55..485, y 235..725.
+    EXPECT_TRUE(Near(shot.At(20, 100), Rgba8{25, 41, 97, 255})) << "the veil dims the level";
+    EXPECT_TRUE(Near(shot.At(75, 260), Rgba8::FromHex("#5A4FCF"))) << "the title band";
+    EXPECT_TRUE(Near(shot.At(70, 480), Rgba8::FromHex("#FFFFFF"), 20)) << "the panel";
+    EXPECT_TRUE(Near(shot.At(200, 430), Rgba8::FromHex("#FFE7A3"), 20)) << "the icon's halo";
+    EXPECT_FALSE(Near(shot.At(270, 430), Rgba8::FromHex("#FFE7A3"), 20)) << "the icon over it";
+    EXPECT_TRUE(Near(shot.At(180, 655), Rgba8::FromHex("#3DC25B"))) << "the button";
+    windows->Hide(model);
+    EXPECT_TRUE(finish(model->HideCompletion()));
+}
+
+}  // namespace
+}  // namespace Game::Quillon::FeatureUnlock
