@@ -1,0 +1,15 @@
+#include "Game/Quillon/TutorialHint.h"
+
+#include "Core/Localization/LocalizationModule.h"
+
+namespace Game::Quillon {
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the view lifecycle passes its token by value
+Engine::Tasks::Task<> TutorialHint::ShowInitiation(Engine::Tasks::CancellationToken) {
+    auto model = Model();
+    auto text = Text();
+    if (model && Engine::Scene::IsAlive(text)) text->UpdateKey(model->Text());
+    return Engine::Tasks::CompletedTask();
+}
+
+}  // namespace Game::Quillon
