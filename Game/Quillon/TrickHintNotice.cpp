@@ -4,7 +4,6 @@
 
 namespace Game::Quillon {
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): the view lifecycle passes its token by value
 Engine::Tasks::Task<> TrickHintNotice::ShowInitiation(Engine::Tasks::CancellationToken) {
     auto model = Model();
     auto text = Text();

@@ -30,7 +30,6 @@ void TutorialSwipeHint::ShowDirection(Direction direction) {
     if (auto state = DirectionState(); Engine::Scene::IsAlive(state)) state->SetState(StateName(direction));
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): the view lifecycle passes its token by value
 Engine::Tasks::Task<> TutorialSwipeHint::ShowInitiation(Engine::Tasks::CancellationToken) {
     Unsubscribe();
     auto model = Model();
@@ -48,7 +47,6 @@ Engine::Tasks::Task<> TutorialSwipeHint::ShowInitiation(Engine::Tasks::Cancellat
     return Engine::Tasks::CompletedTask();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): the view lifecycle passes its token by value
 Engine::Tasks::Task<> TutorialSwipeHint::HideInitiation(Engine::Tasks::CancellationToken) {
     Unsubscribe();
     return Engine::Tasks::CompletedTask();
