@@ -175,6 +175,15 @@ TEST_F(TutorialNoticeTest, ASwipeHintTurnsAtOnceWhileShownAndLetsGoOfItsModelWhe
     EXPECT_EQ(model->OnDirectionChanged.Count(), 0u);
     model->SetDirection(Direction::Up);
     EXPECT_EQ(states->State(), "Right");
+
+    // The next swipe hint, in whichever view the pool gives it, follows only its own model.
+    auto next = std::make_shared<TutorialSwipeHintModel>(Direction::Down);
+    auto nextView = ShowSwipe(next);
+    ASSERT_TRUE(nextView);
+    model->SetDirection(Direction::Left);
+    EXPECT_EQ(nextView->DirectionState()->State(), "Down");
+    next->SetDirection(Direction::Up);
+    EXPECT_EQ(nextView->DirectionState()->State(), "Up");
     EXPECT_TRUE(NothingLogged());
 }
 
