@@ -7,6 +7,8 @@
 #include "Core/Admin/ICheatProvider.h"
 #include "Core/Common/Device/Constants.h"
 #include "Core/Events/EventDispatcher.h"
+#include "Core/Interface/GameState/IGameStateContainer.h"
+#include "Core/Interface/UI/IUIManager.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Render/Camera.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
@@ -26,6 +28,7 @@
 #include "Game/Quillon/CompetitorBotController.h"
 #include "Game/Quillon/CompetitorSpawnerController.h"
 #include "Game/Quillon/ControllerBinding.h"
+#include "Game/Quillon/CoreTutorialHintController.h"
 #include "Game/Quillon/DecorationRenderingConfig.h"
 #include "Game/Quillon/DurableMechanicHitController.h"
 #include "Game/Quillon/GameContinueConfig.h"
@@ -65,6 +68,9 @@
 #include "Game/Quillon/StopBotMechanicController.h"
 #include "Game/Quillon/TankBotController.h"
 #include "Game/Quillon/TimeModifierHost.h"
+#include "Game/Quillon/TrickHintController.h"
+#include "Game/Quillon/TutorialNoticeController.h"
+#include "Game/Quillon/TutorialNoticeTemplates.h"
 #include "Game/Quillon/WorldLayoutManager.h"
 
 namespace Game::Quillon {
@@ -188,6 +194,14 @@ std::shared_ptr<PlayerMechanic> FirstPlayerPiece(Container& c) {
 
 std::weak_ptr<const IQuillonGrid> GridOf(Container& c) {
     return c.Resolve<QuillonGameContext>()->Grid();
+}
+
+template <class C>
+void BindHintController(Container& container) {
+    container.Bind<C, Core::Interface::GameState::IGameStateContainer>()
+        .template To<C>()
+        .AsSingle()
+        .NonLazy();
 }
 
 }  // namespace
@@ -341,6 +355,14 @@ void QuillonInstaller::InstallBindings(Container& container) {
             })
             .AsSingle()
             .NonLazy();
+    }
+    // The level's hint notice controllers, one notice at a time each. They show through the
+    // interface, so a level played without one (the headless runner) has none.
+    if (container.HasBinding<Core::Interface::UI::IUIManager>()) {
+        TutorialNoticeTemplates::Register();
+        BindHintController<TrickHintController>(container);
+        BindHintController<TutorialNoticeController>(container);
+        BindHintController<CoreTutorialHintController>(container);
     }
     container.Bind<GoalControllerFactory>().AsSingle();
     container.Bind<GoalsManager, Game::Interface::Quillon::IGoalsManager>()

@@ -17,7 +17,8 @@ class QuillonMechanicConfig;
 
 // The level scene's bindings: the level context, its resource loader, the gameplay manager
 // with its clock, goals and movement, every mechanic controller, the world layout and the
-// configuration the scene hands over. The cheat providers are bound in admin builds only.
+// configuration the scene hands over, and, where the interface is bound, the hint notice
+// controllers. The cheat providers are bound in admin builds only.
 //
 // The mechanic controllers act on the level's board, which the gameplay manager builds when
 // the level starts: they are bound to be made on first request and the gameplay manager

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -7,6 +8,8 @@
 
 #include "Core/Admin/ICheatProvider.h"
 #include "Core/Common/Device/Constants.h"
+#include "Core/Interface/GameState/IGameStateContainer.h"
+#include "Core/UI/UIInstaller.h"
 #include "Engine/Container/Container.h"
 #include "Game/Interface/GameFlow/GameParams.h"
 #include "Game/Interface/Quillon/CoreStateContext.h"
@@ -20,6 +23,7 @@
 #include "Game/Quillon/CoinMechanicController.h"
 #include "Game/Quillon/CompetitorBotController.h"
 #include "Game/Quillon/CompetitorSpawnerController.h"
+#include "Game/Quillon/CoreTutorialHintController.h"
 #include "Game/Quillon/DecorationRenderingConfig.h"
 #include "Game/Quillon/DurableMechanicHitController.h"
 #include "Game/Quillon/GameContinueConfig.h"
@@ -53,6 +57,8 @@
 #include "Game/Quillon/TankBotController.h"
 #include "Game/Quillon/Tests/LevelFixtures.h"
 #include "Game/Quillon/Tests/LevelSessionFixtures.h"
+#include "Game/Quillon/TrickHintController.h"
+#include "Game/Quillon/TutorialNoticeController.h"
 #include "Game/Quillon/WorldLayoutManager.h"
 
 namespace {
@@ -63,7 +69,12 @@ using Engine::Container::Container;
 class SweeperConfig final : public QuillonMechanicConfig {};
 
 struct InstalledScene {
-    explicit InstalledScene(QuillonInstaller::Settings settings = {}) {
+    // withInterface: the project binds the UI services, as the game does.
+    explicit InstalledScene(QuillonInstaller::Settings settings = {}, bool withInterface = false) {
+        if (withInterface) {
+            app.project->Install<Core::UI::UIInstaller>();
+            app.project->ResolveRoots();
+        }
         auto params = std::make_shared<Game::Interface::GameFlow::GameParams>("main", 0, "test");
         auto state = std::make_shared<Game::Interface::Quillon::CoreStateContext>(
             std::make_shared<Game::Interface::GameFlow::CoreStateParams>(params));
@@ -135,6 +146,24 @@ TEST(QuillonInstallerTest, CheatProvidersOnlyInAdminBuilds) {
     EXPECT_EQ(level.scene->HasBinding<QuillonCheatsProvider>(), admin);
     EXPECT_EQ(level.scene->HasBinding<GoalsCheatsProvider>(), admin);
     EXPECT_EQ(level.scene->ResolveAll<Core::Admin::ICheatProvider>().size(), admin ? 2u : 0u);
+}
+
+template <class C>
+bool BoundAsGameStateContainer(Container& scene) {
+    if (!scene.HasBinding<C>()) return false;
+    const auto all = scene.ResolveAll<Core::Interface::GameState::IGameStateContainer>();
+    const auto own =
+        std::static_pointer_cast<Core::Interface::GameState::IGameStateContainer>(scene.Resolve<C>());
+    return std::find(all.begin(), all.end(), own) != all.end();
+}
+
+TEST(QuillonInstallerTest, BindsTheHintNoticeControllersOnlyWhereTheLevelHasAnInterface) {
+    for (bool withInterface : {false, true}) {
+        InstalledScene level({}, withInterface);
+        EXPECT_EQ(BoundAsGameStateContainer<TrickHintController>(*level.scene), withInterface);
+        EXPECT_EQ(BoundAsGameStateContainer<TutorialNoticeController>(*level.scene), withInterface);
+        EXPECT_EQ(BoundAsGameStateContainer<CoreTutorialHintController>(*level.scene), withInterface);
+    }
 }
 
 TEST(QuillonInstallerTest, OptionalConfigurationIsBoundOnlyWhenGiven) {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Core/UI/NoticeModel.h"
+#include "Game/Hint/AbstractHintController.h"
+
+namespace Game::Quillon {
+
+// Shows the in-level tutorials' hint notices (top and bottom hints, the swipe hint), one at a
+// time.
+class CoreTutorialHintController final : public Game::Hint::AbstractHintController<Core::UI::NoticeModel> {};
+
+}  // namespace Game::Quillon

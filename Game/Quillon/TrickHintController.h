@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Core/UI/NoticeModel.h"
+#include "Game/Hint/AbstractHintController.h"
+
+namespace Game::Quillon {
+
+// The level's controller of the trick hint notice, one at a time.
+class TrickHintController final : public Game::Hint::AbstractHintController<Core::UI::NoticeModel> {};
+
+}  // namespace Game::Quillon
