@@ -97,6 +97,7 @@
 #include "Game/App/ProfileJsonMigration.h"
 #include "Game/Bank/BankInstaller.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
+#include "Game/Quillon/FeatureUnlock/FeatureUnlockPresentationInstaller.h"
 #include "Game/Hint/HintInstaller.h"
 #include "Game/Lives/LivesInstaller.h"
 #include "Game/Offers/OffersInstaller.h"
@@ -354,6 +355,8 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     project.Install<::Game::Hint::HintInstaller>();
     project.Install<Core::Cache::CacheInstaller>();
     project.Install<Core::Transitions::TransitionsInstaller>();
+    // The level's presentable unlock configs must be known before the settings are read.
+    ::Game::Quillon::FeatureUnlock::FeatureUnlockPresentationInstaller::RegisterTypes();
     ::Game::CoreKernel::FeatureUnlock::FeatureUnlockInstaller featureUnlock(
         ::Game::CoreKernel::FeatureUnlock::FeatureUnlockSettings::FromAsset(FeatureUnlockSettings));
     project.Install(featureUnlock);
