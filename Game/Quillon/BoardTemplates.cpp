@@ -34,6 +34,7 @@
 #include "Game/Quillon/CompetitorBot.h"
 #include "Game/Quillon/CompetitorSpawner.h"
 #include "Game/Quillon/DecorationMechanic.h"
+#include "Game/Quillon/EffectsSpawner.h"
 #include "Game/Quillon/HammerEffectView.h"
 #include "Game/Quillon/HatchSpawner.h"
 #include "Game/Quillon/JoystickView.h"
@@ -183,6 +184,24 @@ void DressLock(GameObject& object, AdPlaceLockView& view) {
     iconSprite->SetSprite(ShapeSprite(Shape::Diamond, "#FFC83D", "#C9961F", 0.5f));
     iconSprite->SetSortingOrder(EffectOrder);
     view.SetIcon(icon->GetTransform());
+    // Opening: a golden ring flashes on every cell of the rectangle.
+    auto effectRoot = GameObject::Create("DestroyEffect", object.shared_from_this());
+    auto ring = GameObject::Create("Ring", effectRoot);
+    auto ringSprite = ring->AddComponent<Engine::Render::SpriteRenderer>();
+    ringSprite->SetSprite(ShapeSprite(Shape::Ring, "#FFC83D", "#FFC83D", 0.9f));
+    ringSprite->SetSortingOrder(EffectOrder);
+    auto spawner = object.AddComponent<EffectsSpawner>();
+    spawner->SetEffectRoot(effectRoot->GetTransform());
+    spawner->SetEffectInstance(ring);
+    spawner->SetCopier([sprite = ringSprite->GetSprite()](const GameObject&) {
+        auto copy = GameObject::Create("Ring");
+        auto renderer = copy->AddComponent<Engine::Render::SpriteRenderer>();
+        renderer->SetSprite(sprite);
+        renderer->SetSortingOrder(EffectOrder);
+        return copy;
+    });
+    spawner->SetDestroyDelay(0.4f);
+    view.SetEffectsSpawner(spawner);
 }
 
 // Each kind its own silhouette and colour: the piece a yellow disc, bots discs, squares and

@@ -27,10 +27,13 @@ void EffectsSpawner::Spawn(const std::vector<Engine::Scene::Vec2Int>& cells) {
         auto copy = _copier(*_effectInstance);
         if (!copy) continue;
         if (parent) copy->GetTransform()->SetParent(parent, true);
-        const Engine::Scene::Vec3 centre =
-            _tilemap ? _tilemap->GetCellCenterWorld({cell.x, cell.y, 0})
-                     : Engine::Scene::Vec3{static_cast<float>(cell.x), static_cast<float>(cell.y), 0.f};
-        copy->GetTransform()->SetPosition(centre);
+        // Without a tilemap a cell is an offset from the effect's root, one unit per cell.
+        if (_tilemap) {
+            copy->GetTransform()->SetPosition(_tilemap->GetCellCenterWorld({cell.x, cell.y, 0}));
+        } else {
+            copy->GetTransform()->SetLocalPosition(
+                Engine::Scene::Vec3{static_cast<float>(cell.x), static_cast<float>(cell.y), 0.f});
+        }
         copy->GetTransform()->SetRotation(Engine::Scene::Quaternion::Identity());
         copy->SetActive(true);
     }

@@ -22,6 +22,7 @@
 #include "Game/Quillon/CherryMechanic.h"
 #include "Game/Quillon/CoinMechanic.h"
 #include "Game/Quillon/CoinMechanicData.h"
+#include "Game/Quillon/EffectsSpawner.h"
 #include "Game/Quillon/MechanicSuckers.h"
 #include "Game/Quillon/PlayerMechanic.h"
 #include "Game/Quillon/TeleportMechanic.h"
@@ -243,4 +244,32 @@ TEST(AdPlaceLockView, CoversTheRectangleAndShowsTheFreeState) {
     EXPECT_EQ(view->GetEffectPositions(), lock->GetPoints());
     view->PlayDestroyEffect();  // without a spawner it plays nothing
     Engine::Scene::Destroy(object);
+}
+
+// Opening plays the effect on every cell of the rectangle, where the lock stood.
+TEST(AdPlaceLockView, TheDestroyEffectCoversTheRectangle) {
+    Engine::Runtime::TestLoop loop;
+    auto object = Engine::Scene::GameObject::Create("Lock");
+    object->GetTransform()->SetPosition({4.f, 5.f, 0.f});
+    auto root = Engine::Scene::GameObject::Create("Effect", object);
+    auto ring = Engine::Scene::GameObject::Create("Ring", root);
+    std::vector<std::shared_ptr<Engine::Scene::GameObject>> copies;
+    auto spawner = object->AddComponent<EffectsSpawner>();
+    spawner->SetEffectRoot(root->GetTransform());
+    spawner->SetEffectInstance(ring);
+    spawner->SetCopier([&](const Engine::Scene::GameObject&) {
+        return copies.emplace_back(Engine::Scene::GameObject::Create("Copy"));
+    });
+    auto view = object->AddComponent<AdPlaceLockView>();
+    view->SetEffectsSpawner(spawner);
+    view->SetModel(std::make_shared<AdPlaceLockMechanic>(Vec2Int{4, 5}, Vec2Int{2, 2}));
+    view->PlayDestroyEffect();
+    Engine::Scene::Destroy(object);
+    loop.Step();
+    std::vector<Engine::Scene::Vec3> at;
+    for (const auto& copy : copies) at.push_back(copy->GetTransform()->Position());
+    EXPECT_EQ(at, (std::vector<Engine::Scene::Vec3>{
+                      {4.f, 5.f, 0.f}, {4.f, 6.f, 0.f}, {5.f, 5.f, 0.f}, {5.f, 6.f, 0.f}}));
+    loop.StepSeconds(1.5);
+    EXPECT_FALSE(Engine::Scene::IsAlive(root));
 }
