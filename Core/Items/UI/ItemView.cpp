@@ -13,7 +13,12 @@ Engine::Tasks::Task<> LoadIcon(std::weak_ptr<Engine::UI::Image> image,
                                Core::Interface::Items::ItemReference item) {
     auto sprite = co_await Core::Items::ItemExtensions::LoadItemIcon(std::move(item));
     auto target = image.lock();
-    if (sprite && target && Engine::Scene::IsAlive(target)) target->SetSprite(std::move(sprite));
+    if (!sprite || !target || !Engine::Scene::IsAlive(target)) co_return;
+    target->SetSprite(std::move(sprite));
+    // An icon kept clear until its picture arrives shows now.
+    auto colour = target->GetColor();
+    colour.a = 1.f;
+    target->SetColor(colour);
 }
 
 }  // namespace

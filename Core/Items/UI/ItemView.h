@@ -11,8 +11,8 @@ class Image;
 
 namespace Core::Items::UI {
 
-// An item's icon. Setting the item starts loading its icon and does not wait; a failed load
-// is logged and keeps the sprite shown before.
+// An item's icon. Setting the item starts loading its icon and does not wait; the image turns
+// opaque when the icon arrives. A failed load is logged and keeps the sprite shown before.
 class ItemView : public Engine::Scene::Component {
 public:
     // In the view's own tree: held weakly.
