@@ -31,7 +31,7 @@ Core::Common::RangeInt ItemProjectile::GetLimit(const Core::Fly::IProjectile& en
     return entry.Limit();
 }
 
-int ItemProjectile::Clamp(int amount, Core::Common::RangeInt range) {
+int ItemProjectile::Clamp(int amount, const Core::Common::RangeInt& range) {
     if (amount < range.From()) return range.From();
     if (amount > range.To()) return range.To();
     return amount;

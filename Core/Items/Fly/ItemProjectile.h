@@ -20,7 +20,7 @@ public:
     static Core::Common::RangeInt GetLimit(const Core::Fly::IProjectile& entry,
                                            const Core::Interface::Items::IPack& pack);
     // The amount clamped into the range.
-    static int Clamp(int amount, Core::Common::RangeInt range);
+    static int Clamp(int amount, const Core::Common::RangeInt& range);
 };
 
 }  // namespace Core::Items::Fly

@@ -24,6 +24,8 @@ void ItemsFlyInstaller::InstallBindings(Engine::Container::Container& container)
     if (_projectiles && !container.HasBinding<Core::Fly::ProjectileConfig>())
         container.Bind<Core::Fly::ProjectileConfig>().FromInstance(_projectiles);
     container.Bind<ItemsTransactionFly>().AsSingle().NonLazy();
+    // The default projectiles' template.
+    Core::Fly::ProjectileTemplates::Register();
 }
 
 }  // namespace Core::Items::Fly

@@ -12,8 +12,8 @@ namespace Core::Items::Fly {
 
 // Binds the item flights of a scene that shows counters: one ItemsTransactionFly, made when the
 // container starts so that its handler is registered from the first transaction. Binds the
-// projectile config too when given one and none is bound. The scene binds the cameras
-// "CameraUI" and "CameraGameplay".
+// projectile config too when given one and none is bound, and registers the kit's item
+// projectile template. The scene binds the cameras "CameraUI" and "CameraGameplay".
 class ItemsFlyInstaller final : public Engine::Container::Installer {
 public:
     ItemsFlyInstaller() = default;

@@ -75,12 +75,13 @@ Built Build(const std::shared_ptr<GameObject>& pill, ItemWidget& widget,
     pill->AddComponent<ItemCounterLook>()->SetAnimator(animator);
 
     const float iconX = -ItemCounters::Width * 0.5f + ItemCounters::Height * 0.5f;
-    auto ring = Place("IconRim", pill, {0.5f, 0.5f}, {iconX, 0.f}, {IconSize, IconSize});
-    Shape(ring, Hex(look.rim), look.iconRadius);
-    auto face = Place("IconFace", ring, {0.5f, 0.5f}, {0.f, 0.f}, {IconSize - 12.f, IconSize - 12.f});
+    // The flat icon, until the item's own picture is there.
+    auto flat = Place("IconFlat", pill, {0.5f, 0.5f}, {iconX, 0.f}, {IconSize, IconSize});
+    Shape(flat, Hex(look.rim), look.iconRadius);
+    auto face = Place("IconFace", flat, {0.5f, 0.5f}, {0.f, 0.f}, {IconSize - 12.f, IconSize - 12.f});
     Shape(face, Hex(look.icon), look.iconRadius * (IconSize - 12.f) / IconSize);
-    // The item's own picture over the flat shape; its transform is where the item's flights land.
-    auto iconObject = Place("Icon", ring, {0.5f, 0.5f}, {0.f, 0.f}, {IconSize, IconSize});
+    // Its transform is where the item's flights land.
+    auto iconObject = Place("Icon", pill, {0.5f, 0.5f}, {iconX, 0.f}, {IconSize, IconSize});
     auto icon = iconObject->AddComponent<Engine::UI::Image>();
     icon->SetPreserveAspect(true);
     icon->SetRaycastTarget(false);
@@ -89,6 +90,7 @@ Built Build(const std::shared_ptr<GameObject>& pill, ItemWidget& widget,
     if (look.loadIcon) {
         auto view = iconObject->AddComponent<ItemView>();
         view->SetImage(icon);
+        view->SetPlaceholder(flat);
         view->SetItem(item);
     }
 
