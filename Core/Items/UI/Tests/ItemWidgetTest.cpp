@@ -8,6 +8,7 @@
 #include "Core/Items/TransientPack.h"
 #include "Core/Items/UI/ItemCounters.h"
 #include "Core/Items/UI/ItemWidget.h"
+#include "Core/Items/UI/ItemsTargetAnchor.h"
 #include "Core/Items/UI/RechargeableWidget.h"
 #include "Core/Items/UnlimitedPack.h"
 #include "Core/UI/BurstAnimator.h"
@@ -148,6 +149,23 @@ TEST_F(ItemWidgetTest, ASecondCounterOfTheItemNeverTakesTheAnchorFromTheFirst) {
     EXPECT_EQ(Core::UI::AnchorManager::GetAnchor(Coins.AssetGUID()), anchor);
     first->GetGameObject()->SetActive(false);
     EXPECT_EQ(Core::UI::AnchorManager::GetAnchor(Coins.AssetGUID()), nullptr);
+}
+
+// A target anchor lends its transform to every listed item and takes back only its own.
+TEST_F(ItemWidgetTest, ATargetAnchorServesItsItemsWhileEnabled) {
+    auto object = GameObject::CreateUI("Target", canvas->GetGameObject());
+    object->SetActive(false);
+    auto anchor = object->AddComponent<Core::Items::UI::ItemsTargetAnchor>();
+    anchor->SetItems({Coins, Lives, ItemReference()});
+    object->SetActive(true);
+    EXPECT_EQ(Core::UI::AnchorManager::GetAnchor(Coins.AssetGUID()), object->GetTransform());
+    EXPECT_EQ(Core::UI::AnchorManager::GetAnchor(Lives.AssetGUID()), object->GetTransform());
+    auto counter = Counter(Lives);
+    object->SetActive(false);
+    EXPECT_EQ(Core::UI::AnchorManager::GetAnchor(Coins.AssetGUID()), nullptr);
+    EXPECT_EQ(Core::UI::AnchorManager::GetAnchor(Lives.AssetGUID()), nullptr)
+        << "the counter came second: the id was the target's";
+    EXPECT_TRUE(NothingLogged());
 }
 
 struct StateCase {
