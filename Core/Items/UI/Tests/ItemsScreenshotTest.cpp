@@ -73,6 +73,10 @@ TEST_F(ItemsScreenshotTest, DrawsTheCoinsCounterAndAPackView) {
     ASSERT_TRUE(Run(pack->Initialize(
         std::any(PackPtr(std::make_shared<Core::Items::ConsumablePack>(ShippedCoins, 120))), {})));
     EXPECT_EQ(counter->Amount()->GetText(), "1 250");
+    // The counter's flat icon gave way to the item's own picture.
+    EXPECT_NE(counter->Icon()->GetSprite(), nullptr);
+    EXPECT_EQ(counter->Icon()->GetColor().a, 1.f);
+    EXPECT_FALSE(counter->GetGameObject()->FindChild("IconFlat")->ActiveSelf());
     EXPECT_EQ(pack->Label()->GetText(), "120");
     for (int i = 0; i < 10; ++i) host->Step();
 
