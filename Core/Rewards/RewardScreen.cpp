@@ -1,12 +1,14 @@
 #include "Core/Rewards/RewardScreen.h"
 
 #include "Core/Items/FormatExtensions.h"
+#include "Core/Items/UI/ItemView.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/UI/AnchorManager.h"
 #include "Core/UI/TemplateShapes.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Tasks/Awaitables.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 
 namespace Core::Rewards {
@@ -118,7 +120,18 @@ void RewardScreen::ShowPage() {
         auto row = Place("Entry", _views.entries, {0.5f, 0.5f}, {start + width * static_cast<float>(i), 0.f},
                          {200.f, 260.f});
         auto icon = Place("Icon", row, {0.5f, 1.f}, {0.f, -80.f}, {150.f, 150.f});
-        Shape(icon, Hex("#FFC83D"), 75.f);
+        // A flat disc until the item's own picture (of the pack's kind) is there.
+        auto flat = Place("Flat", icon, {0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f});
+        Shape(flat, Hex("#FFC83D"), 75.f);
+        auto picture = Place("Picture", icon, {0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f});
+        auto image = picture->AddComponent<Engine::UI::Image>();
+        image->SetPreserveAspect(true);
+        image->SetRaycastTarget(false);
+        image->SetColor({1.f, 1.f, 1.f, 0.f});
+        auto view = picture->AddComponent<Core::Items::UI::ItemView>();
+        view->SetImage(image);
+        view->SetPlaceholder(flat);
+        view->SetPack(pack);
         auto label = Place("Amount", row, {0.5f, 0.f}, {0.f, 50.f}, {200.f, 80.f});
         auto text = label->AddComponent<Engine::UI::Text>();
         text->SetText(

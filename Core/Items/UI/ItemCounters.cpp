@@ -1,0 +1,187 @@
+#include "Core/Items/UI/ItemCounters.h"
+
+#include <vector>
+
+#include "Core/Items/UI/ItemCounterLook.h"
+#include "Core/Items/UI/ItemView.h"
+#include "Core/Items/UI/ItemWidget.h"
+#include "Core/Items/UI/RechargeableWidget.h"
+#include "Core/UI/BurstAnimator.h"
+#include "Core/UI/StateViewActivity.h"
+#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/TemplateShapes.h"
+#include "Core/UI/Timer.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+
+namespace Core::Items::UI {
+
+namespace {
+
+using Core::UI::TemplateShapes::Hex;
+using Core::UI::TemplateShapes::Place;
+using Core::UI::TemplateShapes::Shape;
+using Engine::Scene::Color;
+using Engine::Scene::GameObject;
+
+constexpr float IconSize = 84.f;
+constexpr float MoreSize = 76.f;
+
+std::shared_ptr<Engine::UI::Text> Bold(const std::shared_ptr<GameObject>& object, int size, int minimum) {
+    auto text = object->AddComponent<Engine::UI::Text>();
+    text->SetFontSize(size);
+    text->SetFontStyle(Engine::Render::FontStyle::Bold);
+    text->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
+    text->SetColor(Color::White());
+    text->SetAutoSize(true, minimum, size);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+// The state animator's parameters: the widget sets them, the look reads them.
+std::shared_ptr<const Engine::Animation::AnimatorController> CounterController() {
+    using Engine::Animation::AnimatorParameterType;
+    static const auto controller = [] {
+        auto made = std::make_shared<Engine::Animation::AnimatorController>();
+        made->name = "ItemCounter";
+        made->parameters = {{"Active", AnimatorParameterType::Bool, 1.f},
+                            {"Full", AnimatorParameterType::Bool, 1.f},
+                            {"Highlight", AnimatorParameterType::Bool, 0.f},
+                            {"Instant", AnimatorParameterType::Trigger, 0.f}};
+        made->layers.push_back({"Base", {{"Idle", std::nullopt, 1.f, {}}}, "Idle", {}, 1.f});
+        return made;
+    }();
+    return controller;
+}
+
+struct Built {
+    std::shared_ptr<GameObject> pill;
+    std::shared_ptr<GameObject> number;
+};
+
+// The pill, its icon and its number, bound to the widget.
+Built Build(const std::shared_ptr<GameObject>& pill, ItemWidget& widget,
+            const Core::Interface::Items::ItemReference& item, const CounterLook& look, float numberWidth) {
+    Shape(pill, Hex("#1E1F4ACC"), ItemCounters::Height * 0.5f);
+    widget.SetItem(item);
+    auto animator = pill->AddComponent<Engine::Animation::Animator>();
+    animator->SetController(CounterController());
+    widget.SetStateAnimator(animator);
+    pill->AddComponent<ItemCounterLook>()->SetAnimator(animator);
+
+    const float iconX = -ItemCounters::Width * 0.5f + ItemCounters::Height * 0.5f;
+    // The flat icon, until the item's own picture is there.
+    auto flat = Place("IconFlat", pill, {0.5f, 0.5f}, {iconX, 0.f}, {IconSize, IconSize});
+    Shape(flat, Hex(look.rim), look.iconRadius);
+    auto face = Place("IconFace", flat, {0.5f, 0.5f}, {0.f, 0.f}, {IconSize - 12.f, IconSize - 12.f});
+    Shape(face, Hex(look.icon), look.iconRadius * (IconSize - 12.f) / IconSize);
+    // Its transform is where the item's flights land.
+    auto iconObject = Place("Icon", pill, {0.5f, 0.5f}, {iconX, 0.f}, {IconSize, IconSize});
+    auto icon = iconObject->AddComponent<Engine::UI::Image>();
+    icon->SetPreserveAspect(true);
+    icon->SetRaycastTarget(false);
+    icon->SetColor(Color{1.f, 1.f, 1.f, 0.f});
+    widget.SetIcon(icon);
+    if (look.loadIcon) {
+        auto view = iconObject->AddComponent<ItemView>();
+        view->SetImage(icon);
+        view->SetPlaceholder(flat);
+        view->SetItem(item);
+    }
+
+    const float left = iconX + IconSize * 0.5f + 8.f;
+    auto number = Place("Amount", pill, {0.5f, 0.5f}, {left + numberWidth * 0.5f, 0.f},
+                        {numberWidth, ItemCounters::Height});
+    auto text = Bold(number, 48, 30);
+    widget.SetAmount(text);
+    auto burst = number->AddComponent<Core::UI::BurstAnimator>();
+    burst->SetText(text);
+    burst->SetUseNumberGroups(true);
+    widget.SetBurstAnimator(burst);
+    return {pill, number};
+}
+
+}  // namespace
+
+CounterLook ItemCounters::Coins() {
+    return {"#FFC83D", "#E0A800", IconSize * 0.5f, true};
+}
+
+CounterLook ItemCounters::Lives() {
+    return {"#FF4D6D", "#C7334F", IconSize * 0.5f, true};
+}
+
+std::shared_ptr<ItemWidget> ItemCounters::AddItemCounter(const std::shared_ptr<GameObject>& parent,
+                                                         const Core::Interface::Items::ItemReference& item,
+                                                         const CounterLook& look, Engine::Scene::Vec2 anchor,
+                                                         Engine::Scene::Vec2 position) {
+    auto pill = Place("Counter_" + item.AssetName(), parent, anchor, position, {Width, Height});
+    auto widget = pill->AddComponent<ItemWidget>();
+    Build(pill, *widget, item, look, Width - IconSize - 60.f);
+    return widget;
+}
+
+std::shared_ptr<RechargeableWidget> ItemCounters::AddRechargeableCounter(
+    const std::shared_ptr<GameObject>& parent, const Core::Interface::Items::ItemReference& item,
+    const CounterLook& look, Engine::Scene::Vec2 anchor, Engine::Scene::Vec2 position) {
+    auto pill = Place("Counter_" + item.AssetName(), parent, anchor, position, {Width, Height});
+    auto widget = pill->AddComponent<RechargeableWidget>();
+    const float numberWidth = Width - IconSize - MoreSize - 64.f;
+    auto built = Build(pill, *widget, item, look, numberWidth);
+    // The number above, the countdown below it.
+    auto numberRect = built.number->GetRectTransform();
+    numberRect->SetSizeDelta({numberWidth, 60.f});
+    numberRect->SetAnchoredPosition({numberRect->AnchoredPosition().x, 16.f});
+    auto countdown = Place("Countdown", pill, {0.5f, 0.5f}, {numberRect->AnchoredPosition().x, -28.f},
+                           {numberWidth, 36.f});
+    auto countdownText = countdown->AddComponent<Engine::UI::Text>();
+    countdownText->SetFontSize(28);
+    countdownText->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
+    countdownText->SetColor(Hex("#E9ECF5"));
+    countdownText->SetAutoSize(true, 20, 28);
+    countdownText->SetRaycastTarget(false);
+    auto timer = countdown->AddComponent<Core::UI::Timer>();
+    timer->SetTarget(countdownText);
+    widget->SetTimer(timer);
+
+    // Unlimited use shows an infinity sign in place of the number.
+    auto infinity =
+        Place("Unlimited", pill, {0.5f, 0.5f}, numberRect->AnchoredPosition(), {numberWidth, 60.f});
+    Bold(infinity, 52, 40)->SetText("\xE2\x88\x9E");
+    auto container = pill->AddComponent<Core::UI::StateViewContainer>();
+    container->SetStates({RechargeableWidget::CONSUMABLE, RechargeableWidget::UNLIMITED});
+    std::vector<std::shared_ptr<Core::UI::StateView<>>> views;
+    auto showIn = [&](const std::shared_ptr<GameObject>& target, const char* state) {
+        auto view = pill->AddComponent<Core::UI::StateViewActivity>();
+        view->SetTarget(target);
+        Core::UI::StateViewActivityData shown;
+        shown.SetStates({state});
+        shown.Active = true;
+        view->SetData({shown});
+        views.push_back(view);
+    };
+    showIn(built.number, RechargeableWidget::CONSUMABLE);
+    showIn(infinity, RechargeableWidget::UNLIMITED);
+    container->SetViews(views);
+    container->SetState(RechargeableWidget::CONSUMABLE);
+    widget->SetStateContainer(container);
+
+    auto more =
+        Place("More", pill, {0.5f, 0.5f}, {Width * 0.5f - MoreSize * 0.5f - 14.f, 0.f}, {MoreSize, MoreSize});
+    auto edge = Shape(more, Hex("#2E9A47"), MoreSize * 0.5f, true);
+    auto face = Place("Face", more, {0.5f, 0.5f}, {0.f, 3.f}, {MoreSize - 6.f, MoreSize - 6.f});
+    Shape(face, Hex("#3DC25B"), (MoreSize - 6.f) * 0.5f);
+    Bold(face, 56, 40)->SetText("+");
+    auto button = more->AddComponent<Engine::UI::Button>();
+    button->SetTargetGraphic(edge);
+    widget->SetButtons(nullptr, button);
+    more->SetActive(false);
+    return widget;
+}
+
+}  // namespace Core::Items::UI
