@@ -42,6 +42,7 @@
 #include "Core/Interface/GameState/InitState.h"
 #include "Core/Interface/Localization/ILocalizationManager.h"
 #include "Core/Items/ItemsInstaller.h"
+#include "Core/Items/UI/ItemsUITemplates.h"
 #include "Core/Items/ItemsSettingsInstaller.h"
 #include "Core/Launcher/Launcher.h"
 #include "Core/Localization/LocalizationInstaller.h"
@@ -422,6 +423,7 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     Core::UI::HUDTemplates::Register();
     Core::UI::LayoutTemplates::Register();
     ::Game::Player::UI::PlayerTemplates::Register();
+    Core::Items::UI::ItemsUITemplates::Register();
 
     // The containers' tick roles (the profile's late-tick save, the action queue) run with the frame.
     game->_ticks = std::make_shared<Ticks>();
