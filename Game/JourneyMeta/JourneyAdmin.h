@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Core/Admin/ICheatProvider.h"
+#include "Engine/Container/IInjectable.h"
+
+namespace Game::JourneyMeta {
+
+class JourneyManager;
+
+// The "Journey" cheats: the "CurrentLevel" label and a stepper (steps 1 and 5) that stores
+// the level before the number it shows and re-enters the home screen. Bound in admin builds
+// only; the stepper holds the manager weakly.
+class JourneyAdmin final : public Core::Admin::ICheatProvider, public Engine::Container::IInjectable {
+public:
+    void Inject(Engine::Container::Injector& injector) override;
+
+    std::vector<Core::Admin::CheatList> Cheats() override;
+    int Priority() const override { return 10; }
+
+private:
+    std::shared_ptr<JourneyManager> _manager;
+};
+
+}  // namespace Game::JourneyMeta

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/Container/Installer.h"
+
+namespace Game::JourneyMeta {
+
+namespace View {
+class ViewConfig;
+}
+
+// The home scene's installer of the journey map, with the map's view config.
+class JourneyInstaller final : public Engine::Container::Installer {
+public:
+    explicit JourneyInstaller(std::shared_ptr<View::ViewConfig> config) : _config(std::move(config)) {}
+
+    // The profile record's JSON key; the game registers it once at start (also done here).
+    static void RegisterTypes();
+
+    // The config, then JourneyManager and ViewManager, each one eager instance behind all its
+    // interfaces and its own type; the "Journey" cheats in admin builds.
+    void InstallBindings(Engine::Container::Container& container) override;
+
+private:
+    std::shared_ptr<View::ViewConfig> _config;
+};
+
+}  // namespace Game::JourneyMeta
