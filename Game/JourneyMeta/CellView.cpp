@@ -31,7 +31,7 @@ void CellView::Initialize(int level) {
 void CellView::SetActiveState() {
     _active = true;
     if (auto container = _stateViewContainer.lock()) container->SetState("Active");
-    if (auto marker = _activeMarker.lock()) marker->SetActive(true);
+    if (auto marker = _activeMarker.lock(); Engine::Scene::IsAlive(marker)) marker->SetActive(true);
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
@@ -41,7 +41,7 @@ Engine::Tasks::Task<> CellView::PlayAnimState(CellViewAnimState state,
     auto self = SharedFromThis<CellView>();
     self->_player.Play(ToString(state));
     if (state == CellViewAnimState::Hide) {
-        if (auto visual = self->_visual.lock()) visual->SetActive(false);
+        if (auto visual = self->_visual.lock(); Engine::Scene::IsAlive(visual)) visual->SetActive(false);
     }
     if (state == CellViewAnimState::Activate) co_await Engine::Tasks::Delay(self->_activationDelay, token);
 }

@@ -13,7 +13,8 @@ void HidedTrackView::Initialize(bool even, Engine::Scene::Vec3 position) {
 void HidedTrackView::Play(TrackViewState state) {
     _state = state;
     _player.Play(ToString(state));
-    if (auto visual = _visual.lock()) visual->SetActive(state != TrackViewState::Hide);
+    if (auto visual = _visual.lock(); Engine::Scene::IsAlive(visual))
+        visual->SetActive(state != TrackViewState::Hide);
 }
 
 void HidedTrackView::SetState(TrackViewState state) {

@@ -17,7 +17,7 @@ void TokenView::Initialize(const BoardView& board) {
 
 void TokenView::SetShown(bool shown) {
     _shown = shown;
-    if (auto visual = _visual.lock()) visual->SetActive(shown);
+    if (auto visual = _visual.lock(); Engine::Scene::IsAlive(visual)) visual->SetActive(shown);
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
@@ -33,7 +33,7 @@ Engine::Tasks::Task<> TokenView::HideAnim(Engine::Tasks::CancellationToken token
 Engine::Tasks::Task<> TokenView::ShowAnim(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<TokenView>();
     co_await Engine::Tasks::Delay(self->_delayAppear, token);
-    if (token.IsCancellationRequested()) co_return;
+    if (token.IsCancellationRequested() || !Engine::Scene::IsAlive(self)) co_return;
     self->_player.Trigger(ShowTrigger);
     self->SetShown(true);
 }

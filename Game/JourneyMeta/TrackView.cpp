@@ -43,6 +43,7 @@ void TrackView::SetAlpha(float alpha) const {
 
 void TrackView::SetState(TrackViewState state) {
     _state = state;
+    if (!Engine::Scene::IsAlive(&Owner())) return;
     Owner().SetActive(state != TrackViewState::Hide);
     auto root = _root.lock();
     if (state == TrackViewState::Active) {
@@ -60,6 +61,7 @@ void TrackView::SetState(TrackViewState state) {
 Engine::Tasks::Task<> TrackView::SwitchState(TrackViewState state, Engine::Tasks::CancellationToken token) {
     if (token.IsCancellationRequested()) co_return;
     auto self = SharedFromThis<TrackView>();
+    if (!Engine::Scene::IsAlive(self)) co_return;
     if (state != TrackViewState::Hide) self->Owner().SetActive(true);
     if (state == TrackViewState::Active) {
         co_await self->Activate(token);
