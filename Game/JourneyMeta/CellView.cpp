@@ -5,7 +5,7 @@
 #include "Core/UI/StateViewContainer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Tasks/Awaitables.h"
-#include "Engine/UI/Text.h"
+#include "Game/JourneyMeta/CellNumberText.h"
 
 namespace Game::JourneyMeta::View {
 
@@ -25,7 +25,8 @@ const char* ToString(CellViewAnimState state) {
 
 void CellView::Initialize(int level) {
     _level = level;
-    if (auto text = _levelNumberText.lock()) text->SetText(std::to_string(level + 1));
+    if (auto text = _levelNumberText.lock(); Engine::Scene::IsAlive(text))
+        text->SetText(std::to_string(level + 1));
 }
 
 void CellView::SetActiveState() {

@@ -10,9 +10,6 @@
 namespace Engine::Scene {
 class GameObject;
 }
-namespace Engine::UI {
-class Text;
-}
 namespace Core::UI {
 class StateViewContainer;
 }
@@ -22,6 +19,8 @@ namespace Game::JourneyMeta::View {
 enum class CellViewAnimState { Idle = 0, Activate = 1, Glow = 2, Hide = 3 };
 
 const char* ToString(CellViewAnimState state);
+
+class CellNumberText;
 
 // One numbered cell of the journey map.
 class CellView : public Engine::Scene::Component {
@@ -38,7 +37,7 @@ public:
     bool IsActive() const { return _active; }
     const std::string& AnimState() const { return _player.Last(); }
 
-    void SetLevelNumberText(const std::shared_ptr<Engine::UI::Text>& text) { _levelNumberText = text; }
+    void SetLevelNumberText(const std::shared_ptr<CellNumberText>& text) { _levelNumberText = text; }
     void SetAnimator(const std::shared_ptr<Engine::Animation::Animator>& animator) {
         _player.SetAnimator(animator);
     }
@@ -51,7 +50,7 @@ public:
 
 private:
     // Parts of the cell's own tree, held weakly.
-    std::weak_ptr<Engine::UI::Text> _levelNumberText;
+    std::weak_ptr<CellNumberText> _levelNumberText;
     std::weak_ptr<Core::UI::StateViewContainer> _stateViewContainer;
     std::weak_ptr<Engine::Scene::GameObject> _activeMarker;
     std::weak_ptr<Engine::Scene::GameObject> _visual;

@@ -22,6 +22,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
 #include "Game/JourneyMeta/BoardView.h"
+#include "Game/JourneyMeta/CellNumberText.h"
 #include "Game/JourneyMeta/CellView.h"
 #include "Game/JourneyMeta/HidedTrackView.h"
 #include "Game/JourneyMeta/PlayButton.h"
@@ -60,22 +61,12 @@ std::shared_ptr<Engine::Render::SpriteRenderer> AddSprite(const std::shared_ptr<
     return renderer;
 }
 
-// A world-space label of 100 x 60 canvas units over one world unit.
-std::shared_ptr<Engine::UI::Text> WorldLabel(const std::shared_ptr<GameObject>& parent, int size) {
-    auto canvasObject = GameObject::CreateUI("Label", parent);
-    canvasObject->GetTransform()->SetLocalPosition({0.f, 0.f, -0.1f});
-    canvasObject->GetTransform()->SetLocalScale({0.01f, 0.01f, 1.f});
-    canvasObject->GetRectTransform()->SetSizeDelta({150.f, 100.f});
-    auto canvas = canvasObject->AddComponent<Engine::UI::Canvas>();
-    canvas->SetRenderMode(Engine::UI::RenderMode::WorldSpace);
-    canvas->SetSortingOrder(TextOrder);
-    auto textObject = GameObject::CreateUI("Number", canvasObject);
-    auto rect = textObject->GetRectTransform();
-    rect->SetAnchorMin({0.f, 0.f});
-    rect->SetAnchorMax({1.f, 1.f});
-    rect->SetSizeDelta({0.f, 0.f});
-    return Core::UI::TemplateParts::Text(textObject, size, Engine::Render::FontStyle::Bold,
-                                         Engine::Render::ColorFromHex("#2A2A40"));
+// The cell's number in the text colour, drawn over the cell.
+std::shared_ptr<View::CellNumberText> WorldLabel(const std::shared_ptr<GameObject>& parent) {
+    auto label = GameObject::Create("Number", parent)->AddComponent<View::CellNumberText>();
+    label->SetStyle(Engine::Render::FontStyle::Bold, 48, 0.011f, Engine::Render::ColorFromHex("#2A2A40"),
+                    TextOrder);
+    return label;
 }
 
 std::shared_ptr<GameObject> BuildCell(const char* fill, const char* rim) {
@@ -92,7 +83,7 @@ std::shared_ptr<GameObject> BuildCell(const char* fill, const char* rim) {
     marker->SetActive(false);
     cell->SetVisual(visual);
     cell->SetActiveMarker(marker);
-    cell->SetLevelNumberText(WorldLabel(visual, 56));
+    cell->SetLevelNumberText(WorldLabel(visual));
     return root;
 }
 
@@ -134,7 +125,8 @@ std::shared_ptr<GameObject> BuildToken() {
               ShapeTextures::Circle(Pixels, Rgba8::FromHex("#FFD23F"), Rgba8::FromHex("#E0A800"), 12.f),
               TokenSize, TokenOrder);
     token->SetVisual(visual);
-    token->SetOffsets(0.f, 0.f);
+    // The field root stands one unit above the board root: so does the token, on the lowest cell.
+    token->SetOffsets(1.f, 0.f);
     return root;
 }
 

@@ -59,9 +59,9 @@ std::shared_ptr<GameObject> Counter(const std::shared_ptr<GameObject>& bar, cons
     Shape(ring, Hex(rim), IconSize * 0.5f);
     auto face = Place("Icon", ring, {0.5f, 0.5f}, {0.f, 0.f}, {IconSize - 12.f, IconSize - 12.f});
     Shape(face, Hex(icon), (IconSize - 12.f) * 0.5f);
-    auto number = Place("Value", pill, {0.5f, 0.5f}, {IconSize * 0.5f - 24.f, 0.f},
-                        {PillWidth - IconSize - 88.f, PillHeight});
-    auto label = Core::UI::TemplateParts::Text(number, 48, Engine::Render::FontStyle::Bold, Color::White());
+    // Between the icon and the "+" on the right end.
+    auto number = Place("Value", pill, {0.5f, 0.5f}, {-4.f, 0.f}, {104.f, PillHeight});
+    auto label = Core::UI::TemplateParts::Text(number, 44, Engine::Render::FontStyle::Bold, Color::White());
     widget->SetLabel(label);
     widget->SetValue(0);
     return pill;
