@@ -20,7 +20,8 @@ void CellNumberText::SetText(std::string text) {
     _text = std::move(text);
     auto owner = GetGameObject();
     for (auto& child : owner->Children()) Engine::Scene::DestroyImmediate(child);
-    auto font = Engine::Render::Font::Get(_style, _pixelSize);
+    if (!_font || _font->PixelSize() != _pixelSize) _font = Engine::Render::Font::Get(_style, _pixelSize);
+    auto font = _font;
     if (!font) return;
     const auto codes = Engine::Render::DecodeUtf8(_text);
     float width = 0.f;

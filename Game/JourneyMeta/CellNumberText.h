@@ -23,6 +23,8 @@ public:
 
 private:
     std::string _text;
+    // Held so that the face and its rendered glyphs stay open while the cell lives.
+    std::shared_ptr<Engine::Render::Font> _font;
     Engine::Render::FontStyle _style = Engine::Render::FontStyle::Bold;
     int _pixelSize = 48;
     float _unitsPerPixel = 0.01f;

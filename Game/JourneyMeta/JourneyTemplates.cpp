@@ -1,5 +1,6 @@
 #include "Game/JourneyMeta/JourneyTemplates.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,16 @@ constexpr int MarkerOrder = 1;
 constexpr int TextOrder = 2;
 constexpr int TokenOrder = 5;
 
+// The map's textures by look, drawn once per process (a few 128 px squares in memory):
+// painting them was most of the time of building a board, on every visit of the home screen.
+template <class Make>
+std::shared_ptr<Engine::Render::Texture> Cached(const std::string& look, Make&& make) {
+    static std::map<std::string, std::shared_ptr<Engine::Render::Texture>> cache;
+    auto& slot = cache[look];
+    if (!slot) slot = make();
+    return slot;
+}
+
 std::shared_ptr<Engine::Render::SpriteRenderer> AddSprite(const std::shared_ptr<GameObject>& object,
                                                           std::shared_ptr<Engine::Render::Texture> texture,
                                                           float worldSize, int order) {
@@ -74,12 +85,20 @@ std::shared_ptr<GameObject> BuildCell(const char* fill, const char* rim) {
     auto cell = root->AddComponent<View::CellView>();
     auto visual = GameObject::Create("Visual", root);
     AddSprite(visual,
-              ShapeTextures::RoundedRect(Pixels, Pixels, Pixels * 0.12f, Rgba8::FromHex(fill),
-                                         Rgba8::FromHex(rim), 8.f),
+              Cached(std::string("cell") + fill,
+                     [&] {
+                         return ShapeTextures::RoundedRect(Pixels, Pixels, Pixels * 0.12f,
+                                                           Rgba8::FromHex(fill), Rgba8::FromHex(rim), 8.f);
+                     }),
               CellSize, CellOrder);
     auto marker = GameObject::Create("ActiveMarker", visual);
-    AddSprite(marker, ShapeTextures::Circle(Pixels, Rgba8{0, 0, 0, 0}, Rgba8::FromHex("#6EE7C8"), 10.f),
-              CellSize * 1.25f, MarkerOrder);
+    AddSprite(
+        marker,
+        Cached("marker",
+               [] {
+                   return ShapeTextures::Circle(Pixels, Rgba8{0, 0, 0, 0}, Rgba8::FromHex("#6EE7C8"), 10.f);
+               }),
+        CellSize * 1.25f, MarkerOrder);
     marker->SetActive(false);
     cell->SetVisual(visual);
     cell->SetActiveMarker(marker);
@@ -92,7 +111,12 @@ std::shared_ptr<GameObject> BuildHidedTrack() {
     auto track = root->AddComponent<View::HidedTrackView>();
     auto visual = GameObject::Create("Visual", root);
     visual->GetTransform()->SetLocalPosition({0.f, -CellSize * 0.45f, 0.1f});
-    AddSprite(visual, ShapeTextures::RoundedRect(Pixels, Pixels / 4, Pixels / 8.f, Rgba8::FromHex("#C9CEE0")),
+    AddSprite(visual,
+              Cached("track",
+                     [] {
+                         return ShapeTextures::RoundedRect(Pixels, Pixels / 4, Pixels / 8.f,
+                                                           Rgba8::FromHex("#C9CEE0"));
+                     }),
               CellSize * 1.1f, TrackOrder);
     track->SetVisual(visual);
     track->SetHideDuration(0.2f);
@@ -109,9 +133,13 @@ std::shared_ptr<GameObject> BuildTrack() {
     auto target = GameObject::Create("Target", root);
     target->GetTransform()->SetLocalPosition({0.5f, -CellSize * 0.75f, 0.1f});
     target->GetTransform()->SetLocalEulerAngles({0.f, 0.f, 40.f});
-    auto sprite = AddSprite(
-        moving, ShapeTextures::RoundedRect(Pixels, Pixels / 4, Pixels / 8.f, Rgba8::FromHex("#C9CEE0")),
-        CellSize * 0.8f, TrackOrder);
+    auto sprite = AddSprite(moving,
+                            Cached("track",
+                                   [] {
+                                       return ShapeTextures::RoundedRect(Pixels, Pixels / 4, Pixels / 8.f,
+                                                                         Rgba8::FromHex("#C9CEE0"));
+                                   }),
+                            CellSize * 0.8f, TrackOrder);
     track->SetParts(sprite, moving->GetTransform(), base->GetTransform(), target->GetTransform());
     track->SetTransformDuration(0.3f);
     return root;
@@ -122,7 +150,11 @@ std::shared_ptr<GameObject> BuildToken() {
     auto token = root->AddComponent<View::TokenView>();
     auto visual = GameObject::Create("Visual", root);
     AddSprite(visual,
-              ShapeTextures::Circle(Pixels, Rgba8::FromHex("#FFD23F"), Rgba8::FromHex("#E0A800"), 12.f),
+              Cached("token",
+                     [] {
+                         return ShapeTextures::Circle(Pixels, Rgba8::FromHex("#FFD23F"),
+                                                      Rgba8::FromHex("#E0A800"), 12.f);
+                     }),
               TokenSize, TokenOrder);
     token->SetVisual(visual);
     // The field root stands one unit above the board root: so does the token, on the lowest cell.
