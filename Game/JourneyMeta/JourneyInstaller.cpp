@@ -26,8 +26,11 @@ void JourneyInstaller::InstallBindings(Engine::Container::Container& container) 
         .AsSingle()
         .NonLazy();
     container.Bind<View::ViewManager>().AsSingle().NonLazy();
+}
+
+void JourneyInstaller::BindCheats(Engine::Container::Container& project) {
     if (Core::Common::Constants::Admin())
-        container.Bind<Core::Admin::ICheatProvider, JourneyAdmin>().To<JourneyAdmin>().AsSingle();
+        project.Bind<Core::Admin::ICheatProvider, JourneyAdmin>().To<JourneyAdmin>().AsSingle();
 }
 
 }  // namespace Game::JourneyMeta

@@ -18,8 +18,12 @@ public:
     // The profile record's JSON key; the game registers it once at start (also done here).
     static void RegisterTypes();
 
+    // The "Journey" cheats, in admin builds only, in the application container (the cheat panel
+    // lists the providers bound there).
+    static void BindCheats(Engine::Container::Container& project);
+
     // The config, then JourneyManager and ViewManager, each one eager instance behind all its
-    // interfaces and its own type; the "Journey" cheats in admin builds.
+    // interfaces and its own type.
     void InstallBindings(Engine::Container::Container& container) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "Core/Events/ContainerContext.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Scene/Transform.h"
 #include "Game/JourneyMeta/HidedTrackView.h"
@@ -170,13 +171,19 @@ INSTANTIATE_TEST_SUITE_P(Values, JourneyCheatTest,
                          ::testing::Values(std::make_tuple(1, 0), std::make_tuple(0, 0),
                                            std::make_tuple(5, 4)));
 
-TEST_F(JourneyTest, CheatListIsNamedJourney) {
+// The cheat panel lists the providers of the application container; the manager is the home
+// scene's.
+TEST_F(JourneyTest, CheatListFollowsTheHomeScreen) {
+    auto admin = project->Instantiate<Game::JourneyMeta::JourneyAdmin>();
     SetLevels(2, 2);
     EnterHome();
-    auto admin = scene->Instantiate<Game::JourneyMeta::JourneyAdmin>();
+    Core::Events::ContainerContext::Instance().Setup(*scene);
     auto lists = admin->Cheats();
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(lists[0].Header(), "Journey");
+    EXPECT_EQ(lists[0].Cheats().size(), 2u);
+    LeaveHome();
+    EXPECT_TRUE(admin->Cheats().empty());
 }
 
 // Map content never fails the home screen.
