@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Core/GameState/GameStateConfig.h"
+#include "Core/GameState/StateSceneContext.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/UI/AbstractSwitchButton.h"
 #include "Core/UI/Anchor.h"
@@ -163,6 +165,28 @@ void MetaStateTemplates::InstallScene(Engine::Container::Container& container,
     }
     Game::JourneyMeta::JourneyInstaller journey(std::move(config));
     container.Install(journey);
+}
+
+std::shared_ptr<GameObject> MetaStateTemplates::BuildContext(
+    std::function<void(Engine::Container::Container&)> more) {
+    auto root = GameObject::Create("MetaStateContext");
+    root->AddComponent<Core::GameState::StateSceneContext>()->AddInstaller(
+        [more = std::move(more)](Engine::Container::Container& c) {
+            InstallScene(c, Game::JourneyMeta::JourneyTemplates::FromAsset());
+            if (more) more(c);
+        });
+    return root;
+}
+
+std::shared_ptr<Core::GameState::GameStateConfig> MetaStateTemplates::StateConfig(
+    std::string scene, std::string sceneContext, std::vector<std::string> audioConfigs) {
+    auto config = std::make_shared<Core::GameState::GameStateConfig>();
+    config->StateName = StateName;
+    config->Scene = std::move(scene);
+    config->SceneContext = std::move(sceneContext);
+    config->HUD = HUD;
+    config->AudioConfigs = std::move(audioConfigs);
+    return config;
 }
 
 }  // namespace Game::Meta

@@ -1,9 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+namespace Core::GameState {
+class GameStateConfig;
+}
 namespace Engine::Container {
 class Container;
+}
+namespace Engine::Scene {
+class GameObject;
 }
 namespace Game::JourneyMeta::View {
 class ViewConfig;
@@ -31,6 +40,14 @@ public:
     // gameplay camera ("CameraGameplay") on the map's background colour when none is bound.
     static void InstallScene(Engine::Container::Container& container,
                              std::shared_ptr<Game::JourneyMeta::View::ViewConfig> config);
+
+    // The root of the home state's scene-context template: its container runs InstallScene
+    // with the shipped map config, then `more` (the game's own home-scene bindings).
+    static std::shared_ptr<Engine::Scene::GameObject> BuildContext(
+        std::function<void(Engine::Container::Container&)> more = {});
+    // The state's configuration: this HUD, the scene and scene context named, the audio.
+    static std::shared_ptr<Core::GameState::GameStateConfig> StateConfig(
+        std::string scene, std::string sceneContext, std::vector<std::string> audioConfigs);
 };
 
 }  // namespace Game::Meta

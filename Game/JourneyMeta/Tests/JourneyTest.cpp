@@ -3,6 +3,9 @@
 #include <tuple>
 
 #include "Core/Events/ContainerContext.h"
+#include "Core/Json/Json.h"
+#include "Engine/Assets/AssetSystem.h"
+#include "Engine/Assets/Catalog.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Scene/Transform.h"
 #include "Game/JourneyMeta/HidedTrackView.h"
@@ -249,6 +252,28 @@ TEST_F(JourneyTest, NoBoardTemplateLeavesTheMapEmpty) {
     EXPECT_FALSE(views->CanAnimateProgress());
     views->UpdateBoardPosition();
     views->OnShowCompletion();
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped asset reads as the code's default, which names the templates built in code.
+TEST(ShippedViewConfigTest, ReadsAsTheCodeDefault) {
+    auto& assets = Engine::Assets::AssetSystem::Instance();
+    assets.Reset();
+    std::string error;
+    auto catalog =
+        Engine::Assets::Catalog::LoadFile(std::string(GAME_SOURCE_DIR) + "/Content/catalog.json", &error);
+    ASSERT_NE(catalog, nullptr) << error;
+    assets.AddLocator(catalog);
+    Engine::Log::LogCapture log;
+    const auto shipped = Game::JourneyMeta::JourneyTemplates::FromAsset();
+    assets.Reset();
+    EXPECT_TRUE(log.Texts(Engine::Log::Level::Error).empty());
+    const auto code = Game::JourneyMeta::JourneyTemplates::DefaultConfig();
+    EXPECT_EQ(Core::Json::Json::Serialize(*shipped), Core::Json::Json::Serialize(*code));
+    EXPECT_EQ(shipped->CellLookup().size(), 4u);
 }
 
 }  // namespace

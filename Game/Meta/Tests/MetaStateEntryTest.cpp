@@ -37,20 +37,11 @@ protected:
         StateFixture::SetUp();
         MetaStateTemplates::Register();
         Engine::Scene::TemplateRegistry::Instance().Register("Test/MetaContext", [this] {
-            auto root = Engine::Scene::GameObject::Create("MetaContext");
-            root->AddComponent<Core::GameState::StateSceneContext>()->AddInstaller(
-                [this](Engine::Container::Container& c) {
-                    MetaStateTemplates::InstallScene(c, Game::JourneyMeta::JourneyTemplates::DefaultConfig());
-                    c.Bind<Game::Interface::Quillon::IMetaStateResourceLoader>().FromInstance(loader);
-                });
-            return root;
+            return MetaStateTemplates::BuildContext([this](Engine::Container::Container& c) {
+                c.Bind<Game::Interface::Quillon::IMetaStateResourceLoader>().FromInstance(loader);
+            });
         });
-        auto config = std::make_shared<Core::GameState::GameStateConfig>();
-        config->StateName = MetaStateTemplates::StateName;
-        config->Scene = "Home";
-        config->SceneContext = "Test/MetaContext";
-        config->HUD = MetaStateTemplates::HUD;
-        configs.push_back(config);
+        configs.push_back(MetaStateTemplates::StateConfig("Home", "Test/MetaContext", {}));
         project->Bind<Core::Interface::Profile::IProfileManager>().FromInstance(profile);
         project->Bind<Game::Interface::Progression::IProgressionManager>().FromInstance(progression);
         project->Bind<Core::Interface::ActionQueue::IActionQueue>().FromInstance(queue);
@@ -87,6 +78,9 @@ TEST_F(MetaStateEntryTest, EntersWithTheMapBuiltTheHUDShownAndTheWalkQueued) {
     EXPECT_TRUE(views->CanAnimateProgress());
     ASSERT_EQ(queue->queued.size(), 1u) << "queued when the change completed";
     EXPECT_EQ(queue->queued[0].first, Game::JourneyMeta::JourneyProgressActionPriority::ChangeProgress);
+
+    // The shipped config is not in this test's catalog: the map falls back to the code default.
+    EXPECT_EQ(views->Board()->GetComponentsInChildren<Game::JourneyMeta::View::CellView>(true).size(), 11u);
 
     auto leave = Enter<StateTesting::HomeState>();
     ASSERT_TRUE(Finish(leave, 120));

@@ -12,6 +12,7 @@
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
 #include "Core/Interface/GameState/IGameStateHolder.h"
+#include "Core/UI/SwitchMenu.h"
 #include "Core/UI/UIModule.h"
 #include "Core/UI/UIModuleInjection.h"
 #include "Core/UI/UIModuleInjector.h"
@@ -21,6 +22,7 @@
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/Tasks/CompletionSource.h"
 #include "Game/Interface/Bank/BankEvent.h"
 #include "Game/Interface/GameFlow/IMetaManager.h"
@@ -28,9 +30,11 @@
 #include "Game/Interface/GameFlow/MetaStateParams.h"
 #include "Game/Interface/GameFlow/WidgetProviderEvent.h"
 #include "Game/Interface/Lives/ILivesRestoreManager.h"
+#include "Game/JourneyMeta/ComingSwitchButton.h"
 #include "Game/Meta/MetaHUD.h"
 #include "Game/Meta/MetaInstaller.h"
 #include "Game/Meta/MetaStateController.h"
+#include "Game/Meta/MetaStateTemplates.h"
 
 namespace {
 
@@ -277,6 +281,31 @@ TEST_F(MetaHUDTest, ShopAndLivesButtonsAskTheirServicesUnlessTheUIIsLocked) {
     EXPECT_EQ(bank->shows[0].second, Game::Interface::Bank::BankReason::User);
     EXPECT_EQ(restore->asked,
               (std::vector<std::pair<std::string, std::string>>{{"widget", "restore_lives_meta"}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The switch menu's coming-soon tab refuses to show: the menu stays on the home tab.
+TEST(MetaHUDTemplateTest, ComingSoonTabLeavesTheMenuOnItsDefault) {
+    Engine::Runtime::TestLoop loop;
+    Engine::Scene::SceneManager::Instance().Reset();
+    Engine::Scene::TemplateRegistry::Instance().Clear();
+    Game::Meta::MetaStateTemplates::Register();
+    auto hud = Engine::Scene::TemplateRegistry::Instance().Instantiate(Game::Meta::MetaStateTemplates::HUD);
+    auto menu = hud->GetComponentInChildren<Core::UI::SwitchMenu>(true);
+    auto coming = hud->GetComponentInChildren<Game::JourneyMeta::ComingSwitchButton>(true);
+    ASSERT_TRUE(menu && coming && menu->Default());
+    menu->Activate(menu->Default());
+    auto change = menu->Switch(coming);
+    ASSERT_TRUE(loop.StepUntil([&] { return change.IsCompleted(); }, 60));
+    EXPECT_FALSE(coming->IsActive());
+    EXPECT_TRUE(menu->Default()->IsActive());
+    EXPECT_EQ(menu->Index(), 0);
+    Engine::Scene::DestroyImmediate(hud);
+    Engine::Scene::SceneManager::Instance().Reset();
+    Engine::Scene::TemplateRegistry::Instance().Clear();
 }
 
 }  // namespace
