@@ -12,7 +12,9 @@
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
 #include "Core/Interface/GameState/IGameStateHolder.h"
+#include "Core/Testing/MemoryProfile.h"
 #include "Core/UI/SwitchMenu.h"
+#include "Core/UI/UIModel.h"
 #include "Core/UI/UIModule.h"
 #include "Core/UI/UIModuleInjection.h"
 #include "Core/UI/UIModuleInjector.h"
@@ -35,6 +37,13 @@
 #include "Game/Meta/MetaInstaller.h"
 #include "Game/Meta/MetaStateController.h"
 #include "Game/Meta/MetaStateTemplates.h"
+#include "Game/Offers/IOfferWidgetFactory.h"
+#include "Game/Offers/OfferConfig.h"
+#include "Game/Offers/OfferController.h"
+#include "Game/Offers/OfferEvent.h"
+#include "Game/Offers/OfferManager.h"
+#include "Game/Offers/OfferModel.h"
+#include "Game/Offers/OffersInstaller.h"
 
 namespace {
 
@@ -264,6 +273,54 @@ TEST_F(MetaHUDTest, ShowsOneWidgetPerProviderAndFollowsRegistrations) {
         std::static_pointer_cast<Core::Interface::UI::IUIModuleInjection>(providers[1]->injection)));
     loop.StepFrames(2);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"pass", "reward", "streak"}));
+}
+
+// An offer's HUD teaser: a widget model that goes into the HUD's widget root.
+class Teaser final : public Core::UI::UIModel, public Core::UI::UIModuleInjection {
+public:
+    explicit Teaser(std::string id)
+        : UIModel("Offers/Teaser"),
+          UIModuleInjection(Core::Common::AssetKey("teaser"), "widgets", std::move(id), 1) {}
+};
+
+// Only the offer "sale" has a teaser; a new one on every ask.
+class TeaserFactory final : public Game::Offers::IOfferWidgetFactory {
+public:
+    std::shared_ptr<Core::UI::UIModel> TryCreate(
+        const std::shared_ptr<Game::Offers::OfferModel>& offer) override {
+        if (offer->Config()->Id != "sale") return nullptr;
+        return std::make_shared<Teaser>("teaser_sale");
+    }
+};
+
+TEST_F(MetaHUDTest, OffersWithATeaserShowItUntilTheyGo) {
+    Game::Offers::OffersInstaller::RegisterTypes();
+    auto offers = std::make_shared<Game::Offers::OfferManager>();
+    Game::Offers::OfferModel::Services services;
+    services.WidgetFactories = {std::make_shared<TeaserFactory>()};
+    offers->Set(std::make_shared<Core::Testing::MemoryProfile>(), nullptr, services);
+    auto ready = offers->Setup();
+    ASSERT_TRUE(loop.StepUntil([&] { return ready.IsCompleted(); }, 10));
+    for (const char* id : {"sale", "plain"}) {
+        auto config = std::make_shared<Game::Offers::OfferConfig>();
+        config->Id = id;
+        auto registered = offers->Register(id, config, nullptr);
+        ASSERT_TRUE(loop.StepUntil([&] { return registered.IsCompleted(); }, 10));
+        ASSERT_TRUE(registered.Result());
+    }
+    project->Bind<Game::Offers::OfferManager>().FromInstance(offers);
+    project->Inject(std::static_pointer_cast<Game::Meta::MetaHUD>(hud));
+
+    auto show = hud->ShowCompletion({});
+    ASSERT_TRUE(loop.StepUntil([&] { return show.IsCompleted() && Shown().size() == 4; }, 60));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"pass", "quests", "reward", "teaser_sale"}));
+
+    dispatcher->Dispatch(
+        Game::Offers::OfferEvent(Game::Offers::OfferEvent::FULFILL, offers->TryGet("plain")));
+    dispatcher->Dispatch(Game::Offers::OfferEvent(Game::Offers::OfferEvent::DESTROY, offers->TryGet("sale")));
+    loop.StepFrames(2);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"pass", "quests", "reward"}));
+    offers->Dispose();
 }
 
 TEST_F(MetaHUDTest, ShopAndLivesButtonsAskTheirServicesUnlessTheUIIsLocked) {
