@@ -1,5 +1,6 @@
 #include "Game/Meta/MetaStateTemplates.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@
 #include "Engine/Container/Container.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/DrawList.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/Texture.h"
+#include "Engine/Render/Vertex.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/TemplateRegistry.h"
@@ -139,6 +144,31 @@ std::shared_ptr<GameObject> BuildMetaHUD() {
     return root;
 }
 
+// The home screen's background gradient, top to bottom, on the camera so that it stays in
+// view; larger than the map's view of any phone's aspect.
+void AddBackground(const std::shared_ptr<GameObject>& camera) {
+    constexpr int Height = 256;
+    const auto top = Engine::Render::Rgba8::FromHex("#2B2D6E");
+    const auto bottom = Engine::Render::Rgba8::FromHex("#4B3F9E");
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(static_cast<std::size_t>(Height) * 4);
+    for (int row = 0; row < Height; ++row) {
+        const float t = static_cast<float>(row) / static_cast<float>(Height - 1);
+        auto mix = [t](std::uint8_t a, std::uint8_t b) {
+            return static_cast<std::uint8_t>(static_cast<float>(a) +
+                                             (static_cast<float>(b) - static_cast<float>(a)) * t + 0.5f);
+        };
+        rgba.insert(rgba.end(), {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), 255});
+    }
+    auto background = GameObject::Create("Background", camera);
+    background->GetTransform()->SetLocalPosition({0.f, 0.f, 20.f});
+    auto sprite = background->AddComponent<Engine::Render::SpriteRenderer>();
+    sprite->SetSprite(Engine::Render::Sprite::Create(
+        std::make_shared<Engine::Render::Texture>(1, Height, std::move(rgba))));
+    sprite->SetSize({40.f, 24.f});
+    sprite->SetSortingOrder(-100);
+}
+
 }  // namespace
 
 void MetaStateTemplates::Register() {
@@ -161,6 +191,7 @@ void MetaStateTemplates::InstallScene(Engine::Container::Container& container,
         object->GetTransform()->SetPosition({0.f, 0.f, -10.f});
         auto camera = object->AddComponent<Engine::Render::Camera>();
         camera->SetBackgroundColor(Engine::Render::ColorFromHex("#2B2D6E"));
+        AddBackground(object);
         container.Bind<Engine::Render::Camera>().WithId(CameraId::GAMEPLAY).FromInstance(camera);
     }
     Game::JourneyMeta::JourneyInstaller journey(std::move(config));

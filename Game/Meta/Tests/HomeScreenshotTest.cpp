@@ -159,6 +159,10 @@ TEST_F(HomeScreenshotTest, HomeMapShowsCellsTokenPlayButtonAndCounters) {
     const Vec3 coinIcon = coins[0]->GetTransform()->Position() + Vec3{-150.f * 0.5f + 26.f, 0.f, 0.f};
     EXPECT_TRUE(Near(Pixel(shot, coinIcon), Rgba8::FromHex("#FFC83D"))) << "the coins icon";
     EXPECT_GT(coinIcon.y, 960.f - 120.f);
+    // The background's gradient darkens towards the top.
+    const Rgba8 top = shot.At(10, 140), bottom = shot.At(10, 950);
+    EXPECT_LT(top.b, bottom.b);
+    EXPECT_TRUE(Near(top, Rgba8::FromHex("#2B2D6E"), 24));
     Engine::Scene::DestroyImmediate(canvas);
 }
 
