@@ -1,5 +1,6 @@
 #include "Game/Meta/MetaStateTemplates.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -155,8 +156,8 @@ void AddBackground(const std::shared_ptr<GameObject>& camera) {
     for (int row = 0; row < Height; ++row) {
         const float t = static_cast<float>(row) / static_cast<float>(Height - 1);
         auto mix = [t](std::uint8_t a, std::uint8_t b) {
-            return static_cast<std::uint8_t>(static_cast<float>(a) +
-                                             (static_cast<float>(b) - static_cast<float>(a)) * t + 0.5f);
+            return static_cast<std::uint8_t>(
+                std::lround(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t));
         };
         rgba.insert(rgba.end(), {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), 255});
     }
