@@ -1,0 +1,224 @@
+#include "Game/Meta/MetaStateTemplates.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Core/GameState/GameStateConfig.h"
+#include "Core/GameState/StateSceneContext.h"
+#include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/AbstractSwitchButton.h"
+#include "Core/UI/Anchor.h"
+#include "Core/UI/HUDCounterWidget.h"
+#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/SwitchMenu.h"
+#include "Core/UI/TemplateParts.h"
+#include "Core/UI/TemplateShapes.h"
+#include "Core/UI/TopBarHUD.h"
+#include "Core/UI/UIAnimator.h"
+#include "Engine/Container/Container.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/Texture.h"
+#include "Engine/Render/Vertex.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Game/Interface/GameFlow/CameraId.h"
+#include "Game/JourneyMeta/ComingSwitchButton.h"
+#include "Game/JourneyMeta/JourneyInstaller.h"
+#include "Game/JourneyMeta/JourneyTemplates.h"
+#include "Game/JourneyMeta/ViewConfig.h"
+#include "Game/Meta/MetaHUD.h"
+#include "Game/Meta/MetaInstaller.h"
+
+namespace Game::Meta {
+
+namespace {
+
+using Core::UI::TemplateShapes::Hex;
+using Core::UI::TemplateShapes::Place;
+using Core::UI::TemplateShapes::Shape;
+using Engine::Scene::Color;
+using Engine::Scene::GameObject;
+
+// At the reference resolution: a 48 px margin, pills of 300 x 104.
+constexpr float Margin = 48.f;
+constexpr float PillWidth = 300.f;
+constexpr float PillHeight = 104.f;
+constexpr float IconSize = 84.f;
+
+// A counter pill like the top bar's: a flat icon and a bold white number.
+std::shared_ptr<GameObject> Counter(const std::shared_ptr<GameObject>& bar, const char* id, float x,
+                                    const char* icon, const char* rim) {
+    auto pill = Place(std::string("Counter_") + id, bar, {0.5f, 0.5f}, {x, 0.f}, {PillWidth, PillHeight});
+    Shape(pill, Hex("#1E1F4ACC"), PillHeight * 0.5f);
+    auto widget = pill->AddComponent<Core::UI::HUDCounterWidget>();
+    widget->SetID(id);
+    const float iconX = -PillWidth * 0.5f + PillHeight * 0.5f;
+    auto ring = Place("IconRim", pill, {0.5f, 0.5f}, {iconX, 0.f}, {IconSize, IconSize});
+    Shape(ring, Hex(rim), IconSize * 0.5f);
+    auto face = Place("Icon", ring, {0.5f, 0.5f}, {0.f, 0.f}, {IconSize - 12.f, IconSize - 12.f});
+    Shape(face, Hex(icon), (IconSize - 12.f) * 0.5f);
+    // Between the icon and the "+" on the right end.
+    auto number = Place("Value", pill, {0.5f, 0.5f}, {-4.f, 0.f}, {104.f, PillHeight});
+    auto label = Core::UI::TemplateParts::Text(number, 44, Engine::Render::FontStyle::Bold, Color::White());
+    widget->SetLabel(label);
+    widget->SetValue(0);
+    return pill;
+}
+
+// The round "+" on a counter's right end that opens the shop or the lives restore.
+std::shared_ptr<Engine::UI::Button> PlusButton(const std::shared_ptr<GameObject>& pill, const char* name) {
+    auto object = Place(name, pill, {1.f, 0.5f}, {-PillHeight * 0.5f, 0.f}, {84.f, 84.f});
+    auto parts = Core::UI::TemplateParts::AddEdgedButton(object, "#3DC25B", "#2E9A47", 42.f);
+    auto plus = Place("Plus", parts.face->GetGameObject(), {0.5f, 0.5f}, {0.f, 2.f}, {84.f, 84.f});
+    Core::UI::TemplateParts::Text(plus, 56, Engine::Render::FontStyle::Bold, Color::White())->SetText("+");
+    return parts.button;
+}
+
+std::shared_ptr<Core::UI::AbstractSwitchButton> Tab(const std::shared_ptr<GameObject>& menu, const char* name,
+                                                    float x, const char* caption, bool coming) {
+    auto object = Place(name, menu, {0.5f, 0.5f}, {x, 0.f}, {300.f, 128.f});
+    auto parts = Core::UI::TemplateParts::AddEdgedButton(object, coming ? "#6B6F8A" : "#3D8BFF",
+                                                         coming ? "#4A4D66" : "#2E6BC4");
+    std::shared_ptr<Core::UI::AbstractSwitchButton> tab;
+    if (coming) {
+        tab = object->AddComponent<Game::JourneyMeta::ComingSwitchButton>();
+        std::static_pointer_cast<Game::JourneyMeta::ComingSwitchButton>(tab)->SetTooltipAnchor(
+            object->GetTransform());
+    } else {
+        tab = object->AddComponent<Core::UI::SwitchButton>();
+    }
+    auto label = Core::UI::TemplateParts::Label(object, "Caption", {0.5f, 0.5f}, {0.f, 4.f}, {280.f, 100.f},
+                                                44, Engine::Render::FontStyle::Bold, Color::White());
+    label->SetKey(caption);
+    const std::weak_ptr<Core::UI::AbstractSwitchButton> weak = tab;
+    parts.button->OnClick().AddListener([weak] {
+        if (auto button = weak.lock()) button->Switch();
+    });
+    return tab;
+}
+
+std::shared_ptr<GameObject> BuildMetaHUD() {
+    auto root = GameObject::CreateUI("MetaHUD");
+    auto rect = root->GetRectTransform();
+    rect->SetAnchorMin({0.f, 0.f});
+    rect->SetAnchorMax({1.f, 1.f});
+    rect->SetSizeDelta({0.f, 0.f});
+    auto hud = root->AddComponent<MetaHUD>();
+    hud->SetAnimator(root->AddComponent<Core::UI::UIAnimator>());
+    const std::weak_ptr<MetaHUD> weak = hud;
+
+    // The counters along the top, each with its "+".
+    auto bar =
+        Place("Bar", root, {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -Margin}, {-2.f * Margin, PillHeight});
+    auto coins = Counter(bar, Core::UI::TopBarHUD::Coins, -PillWidth * 0.5f - 24.f, "#FFC83D", "#E0A800");
+    auto lives = Counter(bar, Core::UI::TopBarHUD::Lives, PillWidth * 0.5f + 24.f, "#FF4D6D", "#C7334F");
+    PlusButton(coins, "ShopButton")->OnClick().AddListener([weak] {
+        if (auto h = weak.lock()) h->ShowBank();
+    });
+    PlusButton(lives, "LivesButton")->OnClick().AddListener([weak] {
+        if (auto h = weak.lock()) h->RestoreLives();
+    });
+
+    // The map's anchor above the play button, the play button, then the switch menu.
+    auto mapAnchor = Place("StartMapAnchor", root, {0.5f, 0.f}, {0.f, 640.f}, {10.f, 10.f});
+    mapAnchor->AddComponent<Core::UI::Anchor>()->SetId("start_map_anchor");
+    Game::JourneyMeta::JourneyTemplates::AddPlayButton(root);
+    auto menuObject =
+        Place("SwitchMenu", root, {0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, Margin}, {-2.f * Margin, 128.f});
+    auto menu = menuObject->AddComponent<Core::UI::SwitchMenu>();
+    auto home = Tab(menuObject, "HomeTab", -170.f, MetaStateTemplates::HomeTabKey, false);
+    auto soon =
+        Tab(menuObject, "ComingTab", 170.f, Game::JourneyMeta::ComingSwitchButton::ComingSoonKey, true);
+    home->Initialize(menu);
+    soon->Initialize(menu);
+    menu->SetButtons({home, soon}, home);
+    return root;
+}
+
+// The home screen's background gradient, top to bottom, on the camera so that it stays in
+// view; larger than the map's view of any phone's aspect.
+void AddBackground(const std::shared_ptr<GameObject>& camera) {
+    constexpr int Height = 256;
+    const auto top = Engine::Render::Rgba8::FromHex("#2B2D6E");
+    const auto bottom = Engine::Render::Rgba8::FromHex("#4B3F9E");
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(static_cast<std::size_t>(Height) * 4);
+    for (int row = 0; row < Height; ++row) {
+        const float t = static_cast<float>(row) / static_cast<float>(Height - 1);
+        auto mix = [t](std::uint8_t a, std::uint8_t b) {
+            return static_cast<std::uint8_t>(
+                std::lround(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t));
+        };
+        rgba.insert(rgba.end(), {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), 255});
+    }
+    auto background = GameObject::Create("Background", camera);
+    background->GetTransform()->SetLocalPosition({0.f, 0.f, 20.f});
+    auto sprite = background->AddComponent<Engine::Render::SpriteRenderer>();
+    sprite->SetSprite(Engine::Render::Sprite::Create(
+        std::make_shared<Engine::Render::Texture>(1, Height, std::move(rgba))));
+    sprite->SetSize({40.f, 24.f});
+    sprite->SetSortingOrder(-100);
+}
+
+}  // namespace
+
+void MetaStateTemplates::Register() {
+    Engine::Scene::TemplateRegistry::Instance().Register(HUD, &BuildMetaHUD);
+    Game::JourneyMeta::JourneyTemplates::Register();
+}
+
+void MetaStateTemplates::Unregister() {
+    Engine::Scene::TemplateRegistry::Instance().Unregister(HUD);
+    Game::JourneyMeta::JourneyTemplates::Unregister();
+}
+
+void MetaStateTemplates::InstallScene(Engine::Container::Container& container,
+                                      std::shared_ptr<Game::JourneyMeta::View::ViewConfig> config) {
+    using Game::Interface::GameFlow::CameraId;
+    MetaInstaller meta;
+    container.Install(meta);
+    if (!container.TryResolve<Engine::Render::Camera>(CameraId::GAMEPLAY)) {
+        auto object = GameObject::Create(CameraId::GAMEPLAY);
+        object->GetTransform()->SetPosition({0.f, 0.f, -10.f});
+        auto camera = object->AddComponent<Engine::Render::Camera>();
+        camera->SetBackgroundColor(Engine::Render::ColorFromHex("#2B2D6E"));
+        AddBackground(object);
+        container.Bind<Engine::Render::Camera>().WithId(CameraId::GAMEPLAY).FromInstance(camera);
+    }
+    Game::JourneyMeta::JourneyInstaller journey(std::move(config));
+    container.Install(journey);
+}
+
+std::shared_ptr<GameObject> MetaStateTemplates::BuildContext(
+    std::function<void(Engine::Container::Container&)> more) {
+    auto root = GameObject::Create("MetaStateContext");
+    root->AddComponent<Core::GameState::StateSceneContext>()->AddInstaller(
+        [more = std::move(more)](Engine::Container::Container& c) {
+            InstallScene(c, Game::JourneyMeta::JourneyTemplates::FromAsset());
+            if (more) more(c);
+        });
+    return root;
+}
+
+std::shared_ptr<Core::GameState::GameStateConfig> MetaStateTemplates::StateConfig(
+    std::string scene, std::string sceneContext, std::vector<std::string> audioConfigs) {
+    auto config = std::make_shared<Core::GameState::GameStateConfig>();
+    config->StateName = StateName;
+    config->Scene = std::move(scene);
+    config->SceneContext = std::move(sceneContext);
+    config->HUD = HUD;
+    config->AudioConfigs = std::move(audioConfigs);
+    return config;
+}
+
+}  // namespace Game::Meta
