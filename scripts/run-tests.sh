@@ -28,10 +28,16 @@ done < <(grep -oE '"address": *"[^"]+", *"type": *"level"' Content/catalog.json 
 if [ -z "$first_level" ]; then echo "No shipped level in the catalog" >&2; exit 1; fi
 
 # The game runs through its automation arguments headless, in a scratch data folder: the
-# start sequence must reach the first state. The engine demo must take a scripted click.
+# start sequence must reach the first level. The engine demo must take a scripted click.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 GAME_DATA_DIR="$scratch" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/ci/Apps/Game/Game --headless --autoplay
+# The play-through: three levels through the game's states with the autopilot, one JSON line.
+mkdir -p "$scratch/levels"
+summary=$(GAME_DATA_DIR="$scratch/levels" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  build/ci/Apps/Game/Game --headless --autoplay --levels 3 | tail -n 1)
+echo "$summary"
+case "$summary" in *'"levels":3'*) ;; *) echo "The play-through did not play 3 levels" >&2; exit 1 ;; esac
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/ci/Apps/EngineDemo/EngineDemo --hidden --click --frames 30
 
 # The admin build (debug, no sanitizers) binds the developer cheats and tools: its tests must

@@ -1,13 +1,17 @@
 // The game. In a window when a display is there; headless it runs a bounded number of
-// frames. Automation: --autoplay runs the start sequence to the first state and exits 0
-// when the game reached it (1 when not); --screenshot PATH writes the last frame.
+// frames. Automation (the desktop host's flags, a tool beside the game): --autoplay runs
+// the start sequence into the first level and exits 0 when the game reached it (1 when
+// not); --levels N then plays N levels through the game's states with the level runner's
+// autopilot and prints one JSON summary line; --screenshot PATH writes the last frame.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "Apps/Game/Composition/Autoplay.h"
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Log/Log.h"
@@ -15,6 +19,7 @@
 int main(int argc, char** argv) {
     Engine::Host::HostOptions options;
     long frames = 0;
+    long levels = 0;
     bool autoplay = false;
     std::string screenshot;
     for (int i = 1; i < argc; ++i) {
@@ -27,6 +32,8 @@ int main(int argc, char** argv) {
             autoplay = true;
         } else if (arg == "--frames" && i + 1 < argc) {
             frames = std::atol(argv[++i]);
+        } else if (arg == "--levels" && i + 1 < argc) {
+            levels = std::max(0L, std::atol(argv[++i]));
         } else if (arg == "--screenshot" && i + 1 < argc) {
             screenshot = argv[++i];
         }
@@ -38,22 +45,38 @@ int main(int argc, char** argv) {
     auto game = Apps::Game::Composition::GameComposition::Build(nullptr, host->Audio());
     game->Start();
 
+    bool reached = false;
+    int played = 0;
+    std::string summary;
     if (autoplay || host->Headless()) {
-        // A bounded run: until the first state is reached (and a little after), or the budget ends.
-        long budget = frames > 0 ? frames : 1200;
+        // A bounded run: until the first level is reached (and a little after), or the N
+        // levels are played, or the budget ends (a level lasts a few minutes at most).
+        const long budget = frames > 0 ? frames : (autoplay && levels > 0 ? levels * 30000 : 1200);
+        Apps::Game::Composition::Autoplay play(game);
         long after = 0;
         for (long frame = 0; frame < budget; ++frame) {
             if (!screenshot.empty() && frame == budget - 1) host->RequestScreenshot(screenshot);
             host->Step();
-            if (game->Started() && ++after > 30 && autoplay && screenshot.empty()) break;
+            if (!game->Started()) continue;
+            reached = reached || game->StateName() == "CoreState";
+            if (autoplay && levels > 0) {
+                play.Step();
+                if (play.Played() >= levels) break;
+            } else if (reached && ++after > 30 && autoplay && screenshot.empty()) {
+                break;
+            }
         }
+        played = play.Played();
+        if (autoplay && levels > 0) summary = play.Summary();
     } else {
         host->Run(frames);
+        reached = game->Started();
     }
-    bool started = game->Started();
     Engine::Runtime::MainLoop::Instance().Events().Quit.Invoke();
     game->Shutdown();
     Engine::Log::Info(
-        fmt::format("[Game] {}", started ? "Reached the first state" : "Did not reach the first state"));
-    return autoplay && !started ? 1 : 0;
+        fmt::format("[Game] {}", reached ? "Reached the first state" : "Did not reach the first state"));
+    if (!summary.empty()) fmt::print("{}\n", summary);
+    if (!autoplay) return 0;
+    return reached && played >= levels ? 0 : 1;
 }

@@ -15,7 +15,6 @@
 #include "Game/Lives/LivesProvider.h"
 #include "Game/Lives/LivesRestoreManager.h"
 #include "Game/Lives/LivesTemplates.h"
-#include "Game/Lives/NotificationScheduler.h"
 #include "Game/Lives/RecordingNotificationManager.h"
 
 namespace Game::Lives {
@@ -70,7 +69,6 @@ void LivesNotificationInstaller::InstallBindings(Engine::Container::Container& c
     container.Bind<Core::Interface::Notifications::INotificationManager, RecordingNotificationManager>()
         .To<RecordingNotificationManager>()
         .AsSingle();
-    container.Bind<NotificationScheduler>().AsSingle().NonLazy();
 }
 
 }  // namespace Game::Lives

@@ -40,8 +40,8 @@ public:
     void InstallBindings(Engine::Container::Container& container) override;
 };
 
-// Until the local notification service lands: the recording stand-in of its schedule and
-// the scheduler that asks it to plan again when lives change.
+// Until the local notification service lands: the recording stand-in of its schedule (the
+// game's installer binds the scheduler that asks it to plan again when lives change).
 class LivesNotificationInstaller : public Engine::Container::Installer {
 public:
     void InstallBindings(Engine::Container::Container& container) override;

@@ -11,9 +11,9 @@
 #include "Game/Quillon/CellModel.h"
 #include "Game/Quillon/CherryMechanic.h"
 #include "Game/Quillon/DirectionUtils.h"
+#include "Game/Quillon/IJoystickInput.h"
 #include "Game/Quillon/IQuillonGrid.h"
 #include "Game/Quillon/LevelSession.h"
-#include "Game/Quillon/LevelSessionInput.h"
 #include "Game/Quillon/PathHelper.h"
 #include "Game/Quillon/PlayerMechanic.h"
 #include "Game/Quillon/PlayerMechanicController.h"
@@ -121,11 +121,17 @@ Engine::Scene::Vec2 LevelAutopilot::InputFor(Direction direction) {
 }
 
 void LevelAutopilot::Steer(LevelSession& session) {
-    const auto gameplay = session.Gameplay();
+    if (session.Scene()) Steer(*session.Scene());
+}
+
+void LevelAutopilot::Steer(Engine::Container::Container& scene) {
+    if (scene.IsTornDown()) return;
+    const auto gameplay = scene.TryResolve<QuillonGameplayManager>();
     if (!gameplay || !gameplay->IsStarted() || gameplay->IsGameEnd()) return;
-    const auto controller = session.Scene()->TryResolve<PlayerMechanicController>();
-    const auto context = session.Context();
-    if (!controller || !controller->Player() || !context || !context->Grid()) return;
+    const auto controller = scene.TryResolve<PlayerMechanicController>();
+    const auto context = scene.TryResolve<QuillonGameContext>();
+    const auto input = scene.TryResolve<IJoystickInput>();
+    if (!controller || !controller->Player() || !context || !context->Grid() || !input) return;
     const PlayerMechanic& piece = *controller->Player();
     const bool standing = piece.Position() == piece.NextPosition();
     const Vec2Int heading = piece.NextPosition();
@@ -140,7 +146,7 @@ void LevelAutopilot::Steer(LevelSession& session) {
     const auto direction = NextDirection(*context->Grid(), heading);
     if (!direction) return;
     if (!standing && *direction == piece.Direction()) return;
-    session.Input()->SetInput(InputFor(*direction), true);
+    input->SetInput(InputFor(*direction), true);
 }
 
 }  // namespace Game::Quillon

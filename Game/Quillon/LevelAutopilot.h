@@ -5,6 +5,10 @@
 #include "Engine/Scene/Math.h"
 #include "Game/Interface/Quillon/Direction.h"
 
+namespace Engine::Container {
+class Container;
+}
+
 namespace Game::Quillon {
 
 class IQuillonGrid;
@@ -23,6 +27,9 @@ public:
     // One frame: swipes when the piece needs a new direction. Does nothing before the
     // level has started or after it ended.
     void Steer(LevelSession& session);
+    // The same for a level scene's container (the level-play state's): the piece's input is
+    // the scene's IJoystickInput.
+    void Steer(Engine::Container::Container& scene);
 
     // The direction of the first step from `from` toward the nearest reachable cell that
     // is not cleaned; none when every reachable cell is clean.

@@ -32,7 +32,8 @@ void WorldLayoutRect::Awake() {
 
 WorldLayoutRectInfo WorldLayoutRect::Info() const {
     WorldLayoutRectInfo info;
-    const auto rect = _rectTransform ? _rectTransform : GetRectTransform();
+    auto rect = _rectTransform.lock();
+    if (!rect) rect = GetRectTransform();
     if (!rect) return info;
     info.WorldCenter = Core::Common::TransformExtensions::GetBounds(*rect).center;
     info.AnchorMin = rect->AnchorMin();

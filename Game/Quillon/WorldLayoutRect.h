@@ -31,7 +31,8 @@ protected:
 
 private:
     std::string _elementId;
-    std::shared_ptr<Engine::Scene::RectTransform> _rectTransform;
+    // The object's own transform: a strong handle would keep the object alive for ever.
+    std::weak_ptr<Engine::Scene::RectTransform> _rectTransform;
     std::weak_ptr<WorldLayoutManager> _manager;
 };
 

@@ -6,7 +6,6 @@
 #include <tuple>
 #include <vector>
 
-#include "Apps/Game/Composition/EmptyState.h"
 #include "Core/ActionQueue/ActionQueueInstaller.h"
 #include "Core/ActionQueue/ActionQueueSettingsInstaller.h"
 #include "Core/Admin/Panel/CheatPanelInstaller.h"
@@ -32,8 +31,10 @@
 #include "Core/Events/HandlesEvents.h"
 #include "Core/GDPR/ConsentWindowInstaller.h"
 #include "Core/GDPR/GDPRInstaller.h"
+#include "Core/GameState/GameStateBase.h"
 #include "Core/GameState/GameStateConfig.h"
 #include "Core/GameState/GameStateInstaller.h"
+#include "Core/GameState/GameStateManager.h"
 #include "Core/GameState/StateSceneContext.h"
 #include "Core/Haptic/HapticInstaller.h"
 #include "Core/Haptic/HapticVibrationPlayerInstaller.h"
@@ -94,9 +95,10 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Game/Advert/AdvertOverlay.h"
-#include "Game/App/ProfileDataMigration.h"
-#include "Game/App/ProfileJsonMigration.h"
+#include "Game/App/GameInstaller.h"
+#include "Game/App/LevelEditorState.h"
 #include "Game/Bank/BankInstaller.h"
+#include "Game/Core/CoreSceneTemplates.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
 #include "Game/Quillon/FeatureUnlock/FeatureUnlockPresentationInstaller.h"
 #include "Game/Hint/HintInstaller.h"
@@ -119,70 +121,6 @@ using Engine::Scene::GameObject;
 namespace {
 
 constexpr const char* LivesSettings = "Lives/LivesConfig";
-constexpr const char* EmptyStateContextTemplate = "Game/EmptyStateContext";
-
-// The boot state behind the initial transition, then the first state behind the loading
-// transition that takes the initial screen over.
-class StartupGameStarter : public Core::Interface::GameStarter::IGameStarter,
-                           public Engine::Container::IInjectable {
-public:
-    void Inject(Engine::Container::Injector& injector) override {
-        _manager = injector.Get<Core::Interface::GameState::IGameStateManager>();
-    }
-    Engine::Tasks::Task<> Enter(std::shared_ptr<Core::Interface::Diagnostics::IScope> scope) override {
-        auto manager = _manager;
-        co_await manager->Enter<Core::Interface::GameState::InitState, Core::Transitions::InitialTransition>(
-            nullptr, scope);
-    }
-    Engine::Tasks::Task<> Start(std::shared_ptr<Core::Interface::Diagnostics::IScope> scope) override {
-        auto manager = _manager;
-        co_await manager->Enter<EmptyState, Core::Transitions::LoadingTransition>(nullptr, scope);
-    }
-
-private:
-    std::shared_ptr<Core::Interface::GameState::IGameStateManager> _manager;
-};
-
-Engine::Scene::Color Hex(const char* hex) {
-    return Engine::Render::ColorFromHex(hex);
-}
-
-std::shared_ptr<Engine::UI::Text> Label(const std::shared_ptr<GameObject>& parent, std::string text, int size,
-                                        float y, bool bold) {
-    auto object = GameObject::CreateUI("Label", parent);
-    auto rect = object->GetRectTransform();
-    rect->SetAnchorMin({0.5f, 0.5f});
-    rect->SetAnchorMax({0.5f, 0.5f});
-    rect->SetAnchoredPosition({0.f, y});
-    rect->SetSizeDelta({960.f, static_cast<float>(size) * 2.f});
-    auto label = object->AddComponent<Engine::UI::Text>();
-    label->SetText(std::move(text));
-    label->SetFontSize(size);
-    label->SetFontStyle(bold ? Engine::Render::FontStyle::Bold : Engine::Render::FontStyle::Regular);
-    label->SetColor(Engine::Scene::Color::White());
-    label->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-// The empty state's screen: the title on the background gradient and the build below it.
-void BuildEmptyScene(Engine::Scene::Scene&) {
-    auto canvas = GameObject::CreateUI("EmptyCanvas");
-    canvas->AddComponent<Engine::UI::Canvas>();
-    canvas->AddComponent<Engine::UI::CanvasScaler>()->SetReferenceResolution({1080.f, 1920.f});
-    auto background = GameObject::CreateUI("Background", canvas);
-    auto rect = background->GetRectTransform();
-    rect->SetAnchorMin({0.f, 0.f});
-    rect->SetAnchorMax({1.f, 1.f});
-    rect->SetSizeDelta({0.f, 0.f});
-    background->AddComponent<Engine::UI::Image>()->SetColor(Hex("#3B368A"));
-    Label(canvas, "Cleaner", 72, 120.f, true)->SetOutline(Hex("#1E1F4A"), 4.f);
-    Label(canvas, "Ready", 44, 0.f, false);
-    Label(canvas,
-          fmt::format("v{} ({})", Core::Common::Device::Version(), Core::Common::Device::VersionCode()), 34,
-          -820.f, false)
-        ->SetColor(Hex("#C9CEE0"));
-}
 
 // The shipped action-queue settings; null (the installer's empty default, which drops every
 // queued action as undefined) when the asset is missing or unreadable, with the reason logged.
@@ -264,13 +202,6 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     project.Install(localizationSettings);
     project.Install<Core::Localization::LocalizationInstaller>();
     project.Install<Core::Profile::ProfileInstaller>();
-    // A profile of an older app version passes both migrations and is stamped before use.
-    project.Bind<Core::Profile::IProfileJsonMigration, ::Game::App::ProfileJsonMigration>()
-        .To<::Game::App::ProfileJsonMigration>()
-        .AsSingle();
-    project.Bind<Core::Profile::IProfileDataMigration, ::Game::App::ProfileDataMigration>()
-        .To<::Game::App::ProfileDataMigration>()
-        .AsSingle();
     // The game's balance, also the level progression's list of level groups.
     const auto balance = ::Game::Quillon::BalanceConfig::FromAsset(Balance);
     project.Bind<::Game::Quillon::BalanceConfig>().FromInstance(balance);
@@ -362,30 +293,22 @@ std::shared_ptr<GameComposition> GameComposition::Build(
         ::Game::CoreKernel::FeatureUnlock::FeatureUnlockSettings::FromAsset(FeatureUnlockSettings));
     project.Install(featureUnlock);
 
-    auto empty = std::make_shared<Core::GameState::GameStateConfig>();
-    empty->StateName = "EmptyState";
-    empty->Scene = EmptyScene;
-    empty->SceneContext = EmptyStateContextTemplate;
-    empty->AudioConfigs = {HomeAudio};
-    project.Bind<Core::GameState::GameStateConfig>().FromInstance(empty);
-    project.Bind<Core::Interface::GameStarter::IGameStarter, StartupGameStarter>()
-        .To<StartupGameStarter>()
-        .AsSingle();
+    // The game: its starter and state gateway, the profile migrations (a profile of an older
+    // app version passes both and is stamped before use), the lives notification scheduler and
+    // the states' configurations.
+    ::Game::App::GameInstaller gameInstaller(::Game::App::GameInstaller::StateConfigs());
+    project.Install(gameInstaller);
     project.ResolveRoots();
     game->_journal = std::make_shared<Journal>();
     project.Inject(game->_journal);
 
-    Engine::Scene::TemplateRegistry::Instance().Register(EmptyStateContextTemplate, [] {
-        auto root = GameObject::Create("EmptyStateContext");
-        root->AddComponent<Core::GameState::StateSceneContext>()->AddInstaller(
-            [](Engine::Container::Container& c) {
-                c.Bind<EmptyStateContext>().FromInstance(std::make_shared<EmptyStateContext>(nullptr));
-                c.Bind<EmptyStateController>().AsSingle();
-                c.Install<Core::Requirements::RequirementSceneInstaller>();
-            });
-        AddUIPool(root);
-        return root;
-    });
+    // The level scene with its view pool; every state's container gets the requirement
+    // checkers of its scene.
+    ::Game::LevelPlay::CoreSceneTemplates::Register(
+        {&AddUIPool, [](Engine::Container::Container& c) {
+             c.Install<Core::Requirements::RequirementSceneInstaller>();
+         }});
+    ::Game::App::LevelEditorState::RegisterTemplate();
 
     auto& scenes = Engine::Scene::SceneManager::Instance();
     scenes.SetParentContainer(game->_project);
@@ -415,7 +338,9 @@ std::shared_ptr<GameComposition> GameComposition::Build(
         if (auto project = weakProject.lock())
             Core::Transitions::TransitionTemplates::PlaceInitialScreen(*project);
     });
-    scenes.RegisterScene(EmptyScene, BuildEmptyScene);
+    // The states' scenes hold nothing of their own: their scene contexts bring cameras and views.
+    scenes.RegisterScene(::Game::App::GameInstaller::CoreScene, [](Engine::Scene::Scene&) {});
+    scenes.RegisterScene(::Game::App::GameInstaller::LevelEditorScene, [](Engine::Scene::Scene&) {});
     Core::UI::AlertTemplates::Register();
     Core::UI::NoticeTemplates::Register();
     Core::UI::TimeoutScreenTemplates::Register();
@@ -457,11 +382,27 @@ bool GameComposition::Started() const {
     return false;
 }
 
+std::shared_ptr<Engine::Container::Container> GameComposition::StateContainer() const {
+    auto manager = _project ? _project->TryResolve<Core::GameState::GameStateManager>() : nullptr;
+    auto state =
+        manager ? std::dynamic_pointer_cast<Core::GameState::GameStateBase>(manager->State()) : nullptr;
+    auto container = state ? state->SceneContainer() : nullptr;
+    return container && !container->IsTornDown() ? container : nullptr;
+}
+
+std::string GameComposition::StateName() const {
+    auto manager = _project ? _project->TryResolve<Core::GameState::GameStateManager>() : nullptr;
+    auto state =
+        manager ? std::dynamic_pointer_cast<Core::GameState::GameStateBase>(manager->State()) : nullptr;
+    return state ? state->ClassName() : std::string();
+}
+
 void GameComposition::Shutdown() {
     if (!_root) return;
     _ticks.reset();
     Engine::Scene::SceneManager::Instance().Reset();
-    Engine::Scene::TemplateRegistry::Instance().Unregister(EmptyStateContextTemplate);
+    ::Game::LevelPlay::CoreSceneTemplates::Unregister();
+    ::Game::App::LevelEditorState::UnregisterTemplate();
     Engine::Scene::TemplateRegistry::Instance().Unregister(Core::UI::TextNoticeModel::Address);
     Core::UI::AlertTemplates::Unregister();
     ::Game::Advert::AdvertOverlay::UnregisterTemplate();

@@ -23,15 +23,13 @@ class AudioSystem;
 namespace Apps::Game::Composition {
 
 // The composition root of the application: the root ("Static") and application
-// ("Project") containers with every built service, the launcher, bootstrap and empty-state
-// scenes, and the starter that takes the game from the boot state to its first state.
-// Until the game flow and its home and level states exist, the first state is the empty
-// debug state.
+// ("Project") containers with every built service, the launcher and bootstrap scenes, the
+// scenes and templates of the game's states, and the game's installer with the starter that
+// takes the game from the boot state to its first state.
 class GameComposition {
 public:
     static constexpr const char* LauncherScene = "Launcher";
     static constexpr const char* BootstrapScene = "Bootstrap";
-    static constexpr const char* EmptyScene = "Empty";
     // The catalog address of the localization settings asset (fonts and tables).
     static constexpr const char* LocalizationSettings = "Localization/LocalizationSettings";
     // The catalog address of the action queue's settings (groups and priority rows).
@@ -44,8 +42,6 @@ public:
     static constexpr const char* Balance = "Balance/BalanceConfig";
     // The catalog address of the ad configuration (the placements the game calls).
     static constexpr const char* AdvertSettings = "Advert/AdvertConfig";
-    // The catalog address of the first state's audio config (its music loop).
-    static constexpr const char* HomeAudio = "Audio/HomeAudio";
 
     // Builds the containers and registers the scenes; Start loads the launcher scene. The
     // server configuration names the live-ops service; without one no server is contacted.
@@ -61,6 +57,10 @@ public:
     const std::vector<std::string>& ApplicationEvents() const;
     bool Started() const;
     const std::shared_ptr<Engine::Container::Container>& Project() const { return _project; }
+    // The container of the current state's scene; null between states and before the first.
+    std::shared_ptr<Engine::Container::Container> StateContainer() const;
+    // The simple class name of the current state ("CoreState"); empty before the first.
+    std::string StateName() const;
     // Tears the containers down (the profile saves once more on the quit event).
     void Shutdown();
 

@@ -161,3 +161,17 @@ TEST(WorldLayout, ARectangleInTheLowerHalfPlacesTheBoardUnderItsCentre) {
     EXPECT_NEAR(layout.gameplay->OrthographicSize(), 8.f, 1e-3f);
     Engine::Render::Screen::Reset();
 }
+
+TEST(WorldLayout, ARectangleDoesNotKeepItsDestroyedObjectAlive) {
+    Engine::Runtime::TestLoop loop;
+    Engine::Scene::SceneManager::Instance().AttachToLoop();
+    auto object = GameObject::CreateUI("BoardArea");
+    object->AddComponent<WorldLayoutRect>()->SetElementId("BoardView");
+    loop.Step();
+    std::weak_ptr<GameObject> watch = object;
+    Engine::Scene::Destroy(object);
+    object.reset();
+    loop.Step();
+    EXPECT_TRUE(watch.expired()) << "the rectangle's handle on its own transform holds the object";
+    Engine::Scene::SceneManager::Instance().Reset();
+}

@@ -91,7 +91,7 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
     EXPECT_EQ(coins.AssetName(), "Coins");
     EXPECT_EQ(items->Get<Core::Items::ConsumablePack>(coins)->Amount(), 500);
     items.reset();
-    EXPECT_TRUE(log.Contains("[GameState] EmptyState: Enter"));
+    EXPECT_TRUE(log.Contains("[GameState] CoreState: Enter"));
     // The first state's scene spawns its views through its own pool; it names no HUD and
     // so shows none, without a complaint.
     auto ui = game->Project()->Resolve<Core::UI::UIManager>();

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Apps/Game/Composition/Autoplay.h"
+#include "Apps/Game/Composition/GameComposition.h"
+#include "Core/GameState/GameStateConfig.h"
+#include "Core/Interface/GameStarter/IGameStarter.h"
+#include "Core/Interface/GameState/IHUDManager.h"
+#include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/HUDManager.h"
+#include "Engine/Container/Container.h"
+#include "Engine/Device/DataFolder.h"
+#include "Engine/Host/EngineHost.h"
+#include "Engine/Log/LogCapture.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Runtime/TestLoop.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Testing/ScratchFolder.h"
+#include "Engine/Testing/ScreenshotFrame.h"
+#include "Engine/UI/Text.h"
+#include "Game/App/GameStarter.h"
+#include "Game/App/GameStateGateway.h"
+#include "Game/Core/CoreHUD.h"
+#include "Game/Core/CoreStateController.h"
+#include "Game/Interface/GameFlow/CameraId.h"
+#include "Game/Interface/GameFlow/IGameStateGateway.h"
+#include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/Lives/NotificationScheduler.h"
+#include "Game/Quillon/BoardViewPresenter.h"
+#include "Game/Quillon/QuillonBoardView.h"
+#include "Game/Quillon/QuillonGameplayManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Apps::Game::Composition::GameComposition;
+
+fs::path FreshData(const char* name) {
+    fs::path data = Engine::Testing::ScratchFolder() / name;
+    fs::remove_all(data);
+    fs::create_directories(data);
+    Engine::Device::DataFolder::SetPath(data);
+    return data;
+}
+
+std::shared_ptr<::Game::LevelPlay::CoreHUD> LevelHUD(const GameComposition& game) {
+    auto huds = std::dynamic_pointer_cast<Core::UI::HUDManager>(
+        game.Project()->Resolve<Core::Interface::GameState::IHUDManager>());
+    return huds ? std::dynamic_pointer_cast<::Game::LevelPlay::CoreHUD>(huds->Current()) : nullptr;
+}
+
+std::shared_ptr<::Game::Quillon::QuillonGameplayManager> Level(const GameComposition& game) {
+    auto scene = game.StateContainer();
+    return scene ? scene->TryResolve<::Game::Quillon::QuillonGameplayManager>() : nullptr;
+}
+
+std::string LevelText(const ::Game::LevelPlay::CoreHUD& hud) {
+    auto text = hud.Owner().FindChild("TopBar/Level/LevelText");
+    return text ? text->GetComponent<Engine::UI::Text>()->GetText() : std::string();
+}
+
+TEST(LevelPlayTest, ANewPlayerStartsInTheFirstLevelWithItsHUD) {
+    FreshData("level");
+    Engine::Runtime::TestLoop loop;
+    Engine::Scene::SceneManager::Instance().Reset();
+    Engine::Host::HostOptions options;
+    options.headless = true;
+    options.contentFolder = (fs::path(GAME_SOURCE_DIR) / "Content").string();
+    auto host = Engine::Host::EngineHost::Create(options);
+    Engine::Log::LogCapture log;
+    auto game = GameComposition::Build(nullptr, host->Audio());
+    game->Start();
+    ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); }, 2000)) << "the start sequence did not end";
+
+    // The game's installer: its starter and gateway, the scheduler and the states' configs.
+    auto& project = *game->Project();
+    EXPECT_NE(std::dynamic_pointer_cast<::Game::App::GameStarter>(
+                  project.Resolve<Core::Interface::GameStarter::IGameStarter>()),
+              nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<::Game::App::GameStateGateway>(
+                  project.Resolve<::Game::Interface::GameFlow::IGameStateGateway>()),
+              nullptr);
+    EXPECT_NE(project.TryResolve<::Game::Lives::NotificationScheduler>(), nullptr);
+    std::vector<std::string> states;
+    for (const auto& config : project.ResolveAll<Core::GameState::GameStateConfig>())
+        states.push_back(config->StateName);
+    EXPECT_EQ(states, (std::vector<std::string>{"CoreState", "LevelEditorState"}));
+
+    // The first shipped level, entered from the start with its own parameters.
+    EXPECT_EQ(game->StateName(), "CoreState");
+    auto scene = game->StateContainer();
+    ASSERT_NE(scene, nullptr);
+    auto controller = scene->Resolve<::Game::LevelPlay::CoreStateController>();
+    ASSERT_NE(controller->Context()->TypedParams(), nullptr);
+    EXPECT_EQ(controller->Context()->TypedParams()->Params()->Source, "initial");
+    EXPECT_EQ(controller->Context()->TypedParams()->Params()->LevelGroupId, "base");
+    EXPECT_TRUE(controller->IsAllowed());
+    EXPECT_NE(scene->TryResolve<Engine::Render::Camera>(::Game::Interface::GameFlow::CameraId::GAMEPLAY),
+              nullptr);
+    EXPECT_NE(scene->TryResolve<Engine::Render::Camera>(::Game::Interface::GameFlow::CameraId::UI), nullptr);
+    controller.reset();
+    auto gameplay = Level(*game);
+    ASSERT_NE(gameplay, nullptr);
+    ASSERT_NE(gameplay->Board(), nullptr) << "the board is built on entry";
+    ASSERT_TRUE(loop.StepUntil([&] { return gameplay->IsStarted(); }, 1200)) << "the start popups end";
+    gameplay.reset();
+    scene.reset();
+
+    auto hud = LevelHUD(*game);
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(LevelText(*hud), "Level 1");
+    hud.reset();
+    EXPECT_TRUE(log.Texts(Engine::Log::Level::Error).empty());
+    loop.Loop().Events().Quit.Invoke();
+    game->Shutdown();
+    Engine::Device::DataFolder::ResetPath();
+}
+
+TEST(LevelPlayTest, TheAutopilotPlaysLevelsThroughTheGamesStates) {
+    FreshData("autoplay");
+    Engine::Runtime::TestLoop loop;
+    Engine::Scene::SceneManager::Instance().Reset();
+    Engine::Host::HostOptions options;
+    options.headless = true;
+    options.contentFolder = (fs::path(GAME_SOURCE_DIR) / "Content").string();
+    auto host = Engine::Host::EngineHost::Create(options);
+    auto game = GameComposition::Build(nullptr, host->Audio());
+    game->Start();
+    ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); }, 2000));
+    Apps::Game::Composition::Autoplay play(game);
+    ASSERT_TRUE(loop.StepUntil(
+        [&] {
+            play.Step();
+            return play.Played() >= 2;
+        },
+        60 * 60 * 10))
+        << "two levels did not end";
+    EXPECT_EQ(game->StateName(), "CoreState") << "the game went on into a next level";
+    const auto summary = nlohmann::json::parse(play.Summary());
+    EXPECT_EQ(summary["levels"], 2);
+    EXPECT_EQ(summary["won"].get<int>() + summary["lost"].get<int>(), 2);
+    // Each win moves the progression on; the level after the second shows its number.
+    EXPECT_EQ(summary["global_level"], summary["won"]);
+    ASSERT_TRUE(loop.StepUntil([&] { return LevelHUD(*game) != nullptr; }, 1200));
+    EXPECT_EQ(LevelText(*LevelHUD(*game)), "Level " + std::to_string(summary["won"].get<int>() + 1));
+    EXPECT_GE(summary["lives"].get<int>(), 0);
+    loop.Loop().Events().Quit.Invoke();
+    game->Shutdown();
+    Engine::Device::DataFolder::ResetPath();
+}
+
+}  // namespace
+
+namespace {
+
+using Engine::Render::Rgba8;
+using Engine::Testing::Near;
+
+// The level screen as the window draws it: the HUD over the board, each where the layout
+// puts it (the HUD at the reference 1080 x 1920 is drawn at half size).
+TEST(LevelScreenshotTest, TheLevelScreenShowsTheHUDOverTheBoard) {
+    FreshData("screenshot");
+    Engine::Runtime::TestLoop loop;
+    Engine::Scene::SceneManager::Instance().Reset();
+    // A hidden window on SDL's dummy drivers, with the shipped content.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Engine::Host::HostOptions options;
+    options.hiddenWindow = true;
+    options.contentFolder = (fs::path(GAME_SOURCE_DIR) / "Content").string();
+    auto host = Engine::Host::EngineHost::Create(options);
+    ASSERT_FALSE(host->Headless());
+    auto game = GameComposition::Build(nullptr, host->Audio());
+    game->Start();
+    std::shared_ptr<::Game::Quillon::QuillonGameplayManager> gameplay;
+    for (int i = 0; i < 3000 && !(gameplay && gameplay->IsStarted()); ++i) {
+        host->Step();
+        if (game->Started()) gameplay = Level(*game);
+    }
+    ASSERT_TRUE(gameplay && gameplay->IsStarted());
+    auto scene = game->StateContainer();
+    auto camera = scene->Resolve<Engine::Render::Camera>(::Game::Interface::GameFlow::CameraId::GAMEPLAY);
+    auto board = scene->Resolve<::Game::Quillon::BoardViewPresenter>()->BoardView();
+    ASSERT_NE(board, nullptr);
+
+    auto shot = Engine::Testing::Capture(*host, "level-screen.png");
+    ASSERT_TRUE(host->ScreenshotWritten());
+    ASSERT_TRUE(shot.Valid());
+    // The board sits in the middle of the area the HUD leaves it, below the goals.
+    const auto first = camera->WorldToScreenPoint(board->GetWorldCellCenter({0, 0}));
+    const auto last =
+        camera->WorldToScreenPoint(board->GetWorldCellCenter(board->Size() - Engine::Scene::Vec2Int{1, 1}));
+    EXPECT_NEAR((first.x + last.x) / 2.f, 270.f, 2.f);
+    EXPECT_NEAR(960.f - (first.y + last.y) / 2.f, 559.f, 2.f);
+    EXPECT_LT(960.f - std::max(first.y, last.y), 559.f);
+    EXPECT_GT(960.f - std::max(first.y, last.y), 284.f) << "the top row is below the goals";
+    auto cell = [&](Engine::Scene::Vec2Int at) {
+        const auto screen = camera->WorldToScreenPoint(board->GetWorldCellCenter(at));
+        return shot.At(static_cast<int>(screen.x), 960 - 1 - static_cast<int>(screen.y));
+    };
+    EXPECT_TRUE(Near(cell({0, 0}), Rgba8::FromHex("#FFD23F"))) << "the piece on its start cell";
+    EXPECT_TRUE(Near(cell(board->Size() - Engine::Scene::Vec2Int{1, 1}), Rgba8::FromHex("#E9ECF5")))
+        << "a floor cell";
+    // The HUD: the level number's dark pill at the top middle, the shop's coin button at the
+    // top right, the background around them.
+    EXPECT_TRUE(Near(shot.At(185, 56), Rgba8{33, 34, 81, 255})) << "the level pill";
+    EXPECT_TRUE(Near(shot.At(466, 38), Rgba8::FromHex("#FFC83D"))) << "the shop button";
+    EXPECT_TRUE(Near(shot.At(270, 5), Rgba8::FromHex("#2B2D6E"))) << "the background";
+    auto hud = LevelHUD(*game);
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(LevelText(*hud), "Level 1");
+
+    hud.reset();
+    gameplay.reset();
+    board.reset();
+    camera.reset();
+    scene.reset();
+    loop.Loop().Events().Quit.Invoke();
+    game->Shutdown();
+    Engine::Device::DataFolder::ResetPath();
+}
+
+}  // namespace

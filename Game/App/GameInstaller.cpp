@@ -1,0 +1,51 @@
+#include "Game/App/GameInstaller.h"
+
+#include "Core/GameState/GameStateConfig.h"
+#include "Core/Profile/IProfileDataMigration.h"
+#include "Core/Profile/IProfileJsonMigration.h"
+#include "Engine/Container/Container.h"
+#include "Game/App/GameStarter.h"
+#include "Game/App/GameStateGateway.h"
+#include "Game/App/LevelEditorState.h"
+#include "Game/App/ProfileDataMigration.h"
+#include "Game/App/ProfileJsonMigration.h"
+#include "Game/Core/CoreHUDTemplates.h"
+#include "Game/Core/CoreSceneTemplates.h"
+#include "Game/Lives/NotificationScheduler.h"
+
+namespace Game::App {
+
+void GameInstaller::InstallBindings(Engine::Container::Container& container) {
+    container.Bind<::Core::Interface::GameStarter::IGameStarter, GameStarter>().To<GameStarter>().AsSingle();
+    container.Bind<Game::Interface::GameFlow::IGameStateGateway, GameStateGateway>()
+        .To<GameStateGateway>()
+        .AsSingle();
+    // The environment, loading and marketing trackers come with the telemetry subsystem.
+    container.Bind<::Core::Profile::IProfileDataMigration, ProfileDataMigration>()
+        .To<ProfileDataMigration>()
+        .AsSingle();
+    container.Bind<::Core::Profile::IProfileJsonMigration, ProfileJsonMigration>()
+        .To<ProfileJsonMigration>()
+        .AsSingle();
+    container.Bind<Game::Lives::NotificationScheduler>().AsSingle().NonLazy();
+    // No offer teaser factory exists yet.
+    for (const auto& config : _stateConfigs) {
+        if (config) container.Bind<::Core::GameState::GameStateConfig>().FromInstance(config);
+    }
+}
+
+std::vector<std::shared_ptr<::Core::GameState::GameStateConfig>> GameInstaller::StateConfigs() {
+    auto core = std::make_shared<::Core::GameState::GameStateConfig>();
+    core->StateName = "CoreState";
+    core->Scene = CoreScene;
+    core->SceneContext = Game::LevelPlay::CoreSceneTemplates::Context;
+    core->HUD = Game::LevelPlay::CoreHUDTemplates::Address;
+    core->AudioConfigs = {StateAudio};
+    auto editor = std::make_shared<::Core::GameState::GameStateConfig>();
+    editor->StateName = "LevelEditorState";
+    editor->Scene = LevelEditorScene;
+    editor->SceneContext = LevelEditorState::ContextTemplate;
+    return {core, editor};
+}
+
+}  // namespace Game::App

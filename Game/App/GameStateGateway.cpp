@@ -1,0 +1,30 @@
+#include "Game/App/GameStateGateway.h"
+
+#include "Core/Transitions/DefaultTransition.h"
+#include "Engine/Container/Injector.h"
+#include "Game/App/HomeEntry.h"
+#include "Game/App/LevelEditorState.h"
+
+namespace Game::App {
+
+void GameStateGateway::Inject(Engine::Container::Injector& injector) {
+    _manager = injector.Get<::Core::Interface::GameState::IGameStateManager>();
+    _progression = injector.Get<Game::Interface::Progression::IProgressionManager>();
+}
+
+void GameStateGateway::EnterCore(std::shared_ptr<Game::Interface::GameFlow::CoreStateParams> params) {
+    _manager->Enter<Game::LevelPlay::CoreState, ::Core::Transitions::DefaultTransition>(std::move(params))
+        .Forget();
+}
+
+void GameStateGateway::EnterEditor(
+    std::shared_ptr<Game::Interface::GameFlow::LevelEditorStateParams> params) {
+    _manager->Enter<LevelEditorState, ::Core::Transitions::DefaultTransition>(std::move(params)).Forget();
+}
+
+// Callers pass no parameters.
+void GameStateGateway::EnterMeta(std::shared_ptr<Game::Interface::GameFlow::MetaStateParams>) {
+    EnterHome<::Core::Transitions::DefaultTransition>(*_manager, *_progression, nullptr).Forget();
+}
+
+}  // namespace Game::App

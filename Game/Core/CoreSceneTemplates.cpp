@@ -1,0 +1,95 @@
+#include "Game/Core/CoreSceneTemplates.h"
+
+#include <utility>
+
+#include "Core/GameState/StateSceneContext.h"
+#include "Engine/Container/Container.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/Scene/Transform.h"
+#include "Game/Core/CoreGameplay.h"
+#include "Game/Core/CoreHUDTemplates.h"
+#include "Game/Core/CoreInstaller.h"
+#include "Game/Core/ScreenCamera.h"
+#include "Game/Interface/GameFlow/CameraId.h"
+#include "Game/Quillon/BoardPlayer.h"
+#include "Game/Quillon/BoardViewPresenter.h"
+#include "Game/Quillon/QuillonAudioInstaller.h"
+#include "Game/Quillon/QuillonGameplayManager.h"
+#include "Game/Quillon/QuillonInstaller.h"
+#include "Game/Quillon/SettingsWindowTemplates.h"
+#include "Game/Quillon/WinLoseBindings.h"
+
+namespace Game::LevelPlay {
+
+namespace {
+
+using Engine::Scene::GameObject;
+using Game::Interface::GameFlow::CameraId;
+
+constexpr int UILayerBits = (1 << 5) | (1 << 10);
+
+std::shared_ptr<Engine::Render::Camera> AddCamera(const std::shared_ptr<GameObject>& parent, const char* name,
+                                                  float depth, std::uint32_t mask) {
+    auto object = GameObject::Create(name, parent);
+    object->GetTransform()->SetPosition({0.f, 0.f, -10.f});
+    auto camera = object->AddComponent<Engine::Render::Camera>();
+    camera->SetDepth(depth);
+    camera->SetCullingMask(mask);
+    camera->SetOrthographicSize(6.f);
+    // The top of the background gradient; the lowest camera clears the frame with it.
+    camera->SetBackgroundColor(Engine::Render::ColorFromHex("#2B2D6E"));
+    return camera;
+}
+
+}  // namespace
+
+void CoreSceneTemplates::InstallLevel(Engine::Container::Container& container) {
+    Game::Quillon::QuillonInstaller quillon;
+    container.Install(quillon);
+    Game::Quillon::BindBoardView(container);
+    Game::Quillon::BindWinLose(container);
+    Game::Quillon::QuillonAudioInstaller audio;
+    container.Install(audio);
+    container.Bind<Game::Quillon::BoardPlayer>().AsSingle();
+    container.Bind<Game::Interface::GameFlow::IGameplayManager>()
+        .FromFactory([](Engine::Container::Container& c) {
+            return std::make_shared<CoreGameplay>(c.Resolve<Game::Quillon::QuillonGameplayManager>());
+        })
+        .AsSingle();
+}
+
+void CoreSceneTemplates::Register(Hooks hooks) {
+    CoreHUDTemplates::Register();
+    Game::Quillon::SettingsWindowTemplates::Register();
+    Engine::Scene::TemplateRegistry::Instance().Register(Context, [hooks = std::move(hooks)] {
+        auto root = GameObject::Create("CoreStateContext");
+        auto gameplay = AddCamera(root, CameraId::GAMEPLAY, 0.f, ~static_cast<std::uint32_t>(UILayerBits));
+        auto ui = AddCamera(root, CameraId::UI, 1.f, 0u);
+        ui->Owner().AddComponent<ScreenCamera>();
+        std::weak_ptr<Engine::Render::Camera> weakGameplay = gameplay;
+        std::weak_ptr<Engine::Render::Camera> weakUI = ui;
+        root->AddComponent<::Core::GameState::StateSceneContext>()->AddInstaller(
+            [weakGameplay, weakUI, install = hooks.install](Engine::Container::Container& c) {
+                CoreInstaller core;
+                c.Install(core);
+                if (auto camera = weakGameplay.lock())
+                    c.Bind<Engine::Render::Camera>().WithId(CameraId::GAMEPLAY).FromInstance(camera);
+                if (auto camera = weakUI.lock())
+                    c.Bind<Engine::Render::Camera>().WithId(CameraId::UI).FromInstance(camera);
+                InstallLevel(c);
+                if (install) install(c);
+            });
+        if (hooks.addUI) hooks.addUI(root);
+        return root;
+    });
+}
+
+void CoreSceneTemplates::Unregister() {
+    Engine::Scene::TemplateRegistry::Instance().Unregister(Context);
+    Engine::Scene::TemplateRegistry::Instance().Unregister(CoreHUDTemplates::Address);
+}
+
+}  // namespace Game::LevelPlay

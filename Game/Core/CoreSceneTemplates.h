@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace Engine::Container {
+class Container;
+}
+namespace Engine::Scene {
+class GameObject;
+}
+
+namespace Game::LevelPlay {
+
+// The level scene of the level-play state: the scene-context template whose container binds
+// the state's context and controller (CoreInstaller), the two cameras under their ids
+// ("CameraGameplay" for the board, "CameraUI" for the interface), the puzzle (its installer,
+// the board view and input, the win and lose flows, the level's audio and haptics, the board
+// player) and the gameplay contract, and the HUD's template.
+class CoreSceneTemplates {
+public:
+    static constexpr const char* Context = "Game/CoreStateContext";
+
+    CoreSceneTemplates() = delete;
+
+    struct Hooks {
+        // Adds the state's view pool and canvases to the template's root.
+        std::function<void(const std::shared_ptr<Engine::Scene::GameObject>&)> addUI;
+        // Binds what the composition adds to every state's container; runs last.
+        std::function<void(Engine::Container::Container&)> install;
+    };
+    // Registers the scene-context template and the HUD's template (again after a reset).
+    static void Register(Hooks hooks);
+    static void Unregister();
+
+    // The puzzle's bindings of one level scene, after the context and the cameras.
+    static void InstallLevel(Engine::Container::Container& container);
+};
+
+}  // namespace Game::LevelPlay

@@ -1,0 +1,15 @@
+#include "Game/Core/CoreState.h"
+
+namespace Game::LevelPlay {
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param) the override keeps the base's signature
+Engine::Tasks::Task<> CoreState::LoadResources(std::shared_ptr<::Core::Interface::Diagnostics::IScope>) {
+    if (auto controller = Controller()) return controller->LoadResources();
+    return Engine::Tasks::CompletedTask();
+}
+
+void CoreState::UnloadResources() {
+    if (auto controller = Controller()) controller->UnloadResources();
+}
+
+}  // namespace Game::LevelPlay
