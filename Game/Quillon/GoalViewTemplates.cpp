@@ -92,31 +92,49 @@ std::shared_ptr<Core::Common::AnimatorAsyncProxy> AddAnimator(
     return root->AddComponent<Core::Common::AnimatorAsyncProxy>();
 }
 
-// Reached and NotReached, tinting each image with its pair of colours.
+// Tints the text by state, one colour a state; the first is also the default.
+std::shared_ptr<Core::UI::StateViewGraphicColor> TintText(const std::shared_ptr<GameObject>& object,
+                                                          const std::shared_ptr<Engine::UI::Text>& text,
+                                                          const std::vector<std::string>& states,
+                                                          const std::vector<const char*>& colours) {
+    auto view = object->AddComponent<Core::UI::StateViewGraphicColor>();
+    view->SetTarget(text);
+    for (std::size_t i = 0; i < states.size() && i < colours.size(); ++i) {
+        Core::UI::StateViewGraphicColorData data;
+        data.SetStates({states[i]});
+        data.Color = Hex(colours[i]);
+        view->Data().push_back(data);
+    }
+    Core::UI::StateViewGraphicColorData fallback;
+    if (!colours.empty()) fallback.Color = Hex(colours[0]);
+    view->SetDefault(fallback);
+    return view;
+}
+
+// Reached and NotReached, tinting each image with its pair of colours; a tick badge on the
+// pill's top right end shows once the goal is reached.
 std::shared_ptr<StateViewContainer> GoalStates(
     const std::shared_ptr<GameObject>& root,
-    const std::vector<std::pair<std::shared_ptr<Engine::UI::Image>, std::vector<const char*>>>& tints) {
+    std::vector<std::pair<std::shared_ptr<Engine::UI::Image>, std::vector<const char*>>> tints) {
+    auto badge = Place("Reached", root, {1.f, 1.f}, {-12.f, -12.f}, {44.f, 44.f});
+    auto badgeImage = Shape(badge, Hex("#3DC25B"), 22.f);
+    auto mark = Place("Mark", badge, {0.5f, 0.5f}, {0.f, 0.f}, {36.f, 36.f});
+    auto tick = TemplateParts::Text(mark, 30, Engine::Render::FontStyle::Bold, Engine::Scene::Color::White(),
+                                    Engine::UI::TextAnchor::MiddleCenter, false);
+    tick->SetText("\u2713");
+    tints.push_back({badgeImage, {"#3DC25B00", "#3DC25B"}});
     const std::vector<std::string> states{"NotReached", "Reached"};
     auto container = root->AddComponent<StateViewContainer>();
     std::vector<std::shared_ptr<Core::UI::StateView<>>> views;
+    views.reserve(tints.size() + 1);
     for (const auto& [image, colours] : tints)
         views.push_back(TemplateParts::Tint(root, image, states, colours));
+    views.push_back(TintText(root, tick, states, {"#FFFFFF00", "#FFFFFF"}));
     container->SetStates(states);
     container->SetViews(views);
     container->Validate();
     container->SetState("NotReached");
     return container;
-}
-
-// A tick badge on the pill's right end that shows once the goal is reached.
-std::shared_ptr<Engine::UI::Image> Badge(const std::shared_ptr<GameObject>& root) {
-    auto object = Place("Reached", root, {1.f, 1.f}, {-12.f, -12.f}, {44.f, 44.f});
-    auto image = Shape(object, Hex("#3DC25B"), 22.f);
-    auto mark = Place("Mark", object, {0.5f, 0.5f}, {0.f, 0.f}, {36.f, 36.f});
-    auto text = TemplateParts::Text(mark, 30, Engine::Render::FontStyle::Bold, Engine::Scene::Color::White(),
-                                    Engine::UI::TextAnchor::MiddleCenter, false);
-    text->SetText("\u2713");
-    return image;
 }
 
 std::shared_ptr<GameObject> BuildFillGoalView() {
@@ -133,8 +151,7 @@ std::shared_ptr<GameObject> BuildFillGoalView() {
     auto notch = Place("Notch", pointer->Fill()->GetGameObject(), {1.f, 0.5f}, {0.f, 0.f}, {8.f, 40.f});
     Shape(notch, Hex("#FFD23F"), 4.f);
     auto fillImage = bar->Fill()->GetGameObject()->GetComponent<Engine::UI::Image>();
-    auto badge = Badge(root);
-    auto states = GoalStates(root, {{fillImage, {"#3D8BFF", "#6EE7C8"}}, {badge, {"#3DC25B00", "#3DC25B"}}});
+    auto states = GoalStates(root, {{fillImage, {"#3D8BFF", "#6EE7C8"}}});
     auto proxy = AddAnimator(root, LevelViewAnimators::GoalView());
     auto view = root->AddComponent<FillGoalView>();
     view->SetViews(icon, proxy);
@@ -147,8 +164,7 @@ std::shared_ptr<GameObject> BuildSimpleGoalView() {
     auto root = Pill("SimpleGoalView", size);
     auto icon = AddIcon(root, 68.f);
     auto number = Number(root, {1.f, 0.5f}, {-64.f, 0.f}, {100.f, 80.f}, 56);
-    auto badge = Badge(root);
-    auto states = GoalStates(root, {{badge, {"#3DC25B00", "#3DC25B"}}});
+    auto states = GoalStates(root, {});
     auto proxy = AddAnimator(root, LevelViewAnimators::GoalView());
     // The flights land on the icon.
     auto anchor = icon->GetGameObject()->AddComponent<Core::UI::Anchor>();
@@ -165,9 +181,8 @@ std::shared_ptr<GameObject> BuildBarGoalView() {
     auto icon = AddIcon(root, 68.f);
     auto number = Number(root, {1.f, 0.5f}, {-100.f, 18.f}, {180.f, 56.f}, 40);
     auto bar = Core::UI::ProgressViews::Bar(root, {40.f, -28.f}, {240.f, 24.f});
-    auto badge = Badge(root);
     auto fillImage = bar->Fill()->GetGameObject()->GetComponent<Engine::UI::Image>();
-    auto states = GoalStates(root, {{fillImage, {"#3D8BFF", "#6EE7C8"}}, {badge, {"#3DC25B00", "#3DC25B"}}});
+    auto states = GoalStates(root, {{fillImage, {"#3D8BFF", "#6EE7C8"}}});
     auto proxy = AddAnimator(root, LevelViewAnimators::GoalView());
     auto view = root->AddComponent<BarGoalProgressView>();
     view->SetViews(icon, proxy);

@@ -80,7 +80,7 @@ void GoalsPanel::Fill(const std::shared_ptr<Core::UI::ListView>& list, const std
 }
 
 Engine::Tasks::Task<> GoalsPanel::PlayAnimation(GoalAnimationState state,
-                                                Engine::Tasks::CancellationToken token) {
+                                                const Engine::Tasks::CancellationToken& token) {
     std::vector<Engine::Tasks::Task<>> animations;
     for (const auto& weak : {_progressGoalsListView, _commonGoalsListView}) {
         auto list = weak.lock();

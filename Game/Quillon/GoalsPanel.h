@@ -44,7 +44,8 @@ public:
     bool IsFilled() const { return _filled; }
 
     // Plays the state on every active element, fill goals first, and waits for all of them.
-    Engine::Tasks::Task<> PlayAnimation(GoalAnimationState state, Engine::Tasks::CancellationToken token);
+    Engine::Tasks::Task<> PlayAnimation(GoalAnimationState state,
+                                        const Engine::Tasks::CancellationToken& token);
 
 private:
     void OnLevelPrepared();
