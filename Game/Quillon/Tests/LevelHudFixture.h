@@ -129,9 +129,11 @@ struct LevelHudFixture {
         return std::dynamic_pointer_cast<T>(goalsManager->Controllers().at(index));
     }
 
-    // A HUD node stretched over the canvas holding the level's views, injected through the scene.
-    LevelHudViews AddHud() {
+    // A HUD node stretched over the canvas holding the level's views, injected through the scene
+    // (while still inactive, unless `active`).
+    LevelHudViews AddHud(bool active = true) {
         hud = Engine::Scene::GameObject::CreateUI("HUD", canvas->GetGameObject());
+        hud->SetActive(active);
         auto rect = hud->GetRectTransform();
         rect->SetAnchorMin({0.f, 0.f});
         rect->SetAnchorMax({1.f, 1.f});

@@ -93,9 +93,12 @@ TEST(LevelTimerViewTest, ALevelWithoutTimeHidesTheTimerAndNeverWritesIt) {
 TEST(LevelTimerViewTest, ItIsTickedThroughOneSubscriptionAndNotAtAllOnceDestroyed) {
     LevelHudFixture level({Goal<FillGoal>(50)}, 30);
     level.Prepare();
-    auto views = level.AddHud();
+    // Injected while its HUD is hidden, enabled when the HUD shows.
+    auto views = level.AddHud(false);
     auto& ticks = level.clock->OnGameTick();
     EXPECT_EQ(ticks.Count(), 1u);
+    level.hud->SetActive(true);
+    EXPECT_EQ(ticks.Count(), 1u) << "enabled after its injection";
     for (int i = 0; i < 3; ++i) {
         views.timer->SetEnabled(false);
         EXPECT_EQ(ticks.Count(), 0u);
