@@ -5,8 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "Core/ActionQueue/ActionQueue.h"
+#include "Core/Events/ContainerContext.h"
+#include "Core/UI/NoticeActionPriorities.h"
 #include "Core/UI/NoticeController.h"
 #include "Core/UI/StateViewContainer.h"
+#include "Core/UI/Tests/QueueTesting.h"
 #include "Engine/Runtime/Time.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Text.h"
@@ -182,6 +186,45 @@ TEST(LevelStartNoticesTest, ACountdownDroppedForAnotherNoticeLetsTheLevelGoOn) {
     auto countdown = notices->ShowCountdown();
     ASSERT_TRUE(level.Finish(countdown, 20));
     EXPECT_TRUE(countdown.IsCompletedSuccessfully());
+}
+
+// In the game the countdown waits its turn in the action queue.
+class QueuedCountdownTest : public ::testing::Test {
+protected:
+    QueuedCountdownTest() {
+        auto& c = *level.scene.container;
+        UITesting::InstallActionQueue(c, {"Notices", true}, 10,
+                                      Core::UI::NoticeActionPriorities::NoticeRuntimeDisplay);
+        c.Bind<LevelStartNotices, ILevelNotices>().To<LevelStartNotices>().AsSingle();
+        c.ResolveRoots();
+        queue = c.Resolve<Core::ActionQueue::ActionQueue>();
+        notices = c.Resolve<ILevelNotices>();
+        lateTick = level.loop.Loop().Subscribe(Engine::Runtime::Phase::LateTick, [&c] { c.LateTick(); });
+        Core::Events::ContainerContext::Instance().Setup(c);
+    }
+
+    LevelHudFixture level{{Goal<FillGoal>(50)}};
+    std::shared_ptr<Core::ActionQueue::ActionQueue> queue;
+    std::shared_ptr<ILevelNotices> notices;
+    Engine::Runtime::Subscription lateTick;
+};
+
+TEST_F(QueuedCountdownTest, TheQueuedCountdownRunsAndEndsWhenItHasHidden) {
+    queue->Prepare();
+    auto done = notices->ShowCountdown();
+    queue->Execute();
+    Shown shown = RunCountdown(level, done);
+    ASSERT_TRUE(done.IsCompletedSuccessfully());
+    EXPECT_EQ(shown.texts, (std::vector<std::string>{"3", "2", "1", "Go!"}));
+    EXPECT_EQ(queue->Count(), 0u);
+}
+
+TEST_F(QueuedCountdownTest, ACountdownTheQueueDropsLetsTheLevelGoOn) {
+    queue->Prepare();
+    auto done = notices->ShowCountdown();
+    queue->Terminate();
+    ASSERT_TRUE(level.Finish(done, 10));
+    EXPECT_TRUE(done.IsCompletedSuccessfully());
 }
 
 class EncouragingMessagesTest : public ::testing::Test {
