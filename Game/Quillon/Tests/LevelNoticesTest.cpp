@@ -14,6 +14,7 @@
 #include "Engine/Runtime/Time.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Text.h"
+#include "Game/Interface/Quillon/IHandSlotRestriction.h"
 #include "Game/Quillon/CoreGameplayEvent.h"
 #include "Game/Quillon/CoreTextNoticeModel.h"
 #include "Game/Quillon/CountdownNotice.h"
@@ -23,9 +24,11 @@
 #include "Game/Quillon/EncouragingNoticeController.h"
 #include "Game/Quillon/FillGoal.h"
 #include "Game/Quillon/GoalProgressEvent.h"
+#include "Game/Quillon/HardLevelNoticeModel.h"
 #include "Game/Quillon/LevelNoticeTemplates.h"
 #include "Game/Quillon/LevelStartNotices.h"
 #include "Game/Quillon/LevelTimerView.h"
+#include "Game/Quillon/ShowHardLevelNoticeAction.h"
 #include "Game/Quillon/Tests/LevelHudFixture.h"
 
 namespace {
@@ -225,6 +228,24 @@ TEST_F(QueuedCountdownTest, ACountdownTheQueueDropsLetsTheLevelGoOn) {
     queue->Terminate();
     ASSERT_TRUE(level.Finish(done, 10));
     EXPECT_TRUE(done.IsCompletedSuccessfully());
+}
+
+TEST(ShowHardLevelNoticeActionTest, EveryHandSlotIsRestrictedWhileTheNoticeShows) {
+    LevelHudFixture level({Goal<FillGoal>(50)});
+    auto action = std::make_shared<ShowHardLevelNoticeAction>();
+    level.scene.container->Inject(action);
+    auto restricted = [&] {
+        return level.scene.context->IsRestricted<Game::Interface::Quillon::IHandSlotRestriction>(
+            [](const auto& restriction) { return restriction.IsRestricted(2); });
+    };
+    auto run = action->Execute({});
+    level.loop.Step(0.02f);
+    EXPECT_TRUE(restricted());
+    auto shown = level.scene.container->Resolve<Core::UI::NoticeController>()->Current();
+    EXPECT_NE(std::dynamic_pointer_cast<HardLevelNoticeModel>(shown), nullptr);
+    ASSERT_TRUE(level.Finish(run));
+    EXPECT_TRUE(run.IsCompletedSuccessfully());
+    EXPECT_FALSE(restricted());
 }
 
 class EncouragingMessagesTest : public ::testing::Test {
