@@ -6,6 +6,7 @@
 
 #include "Core/UI/StateViewContainer.h"
 #include "Engine/Container/Container.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/Button.h"
@@ -15,6 +16,7 @@
 #include "Game/Quillon/MetaLevelState.h"
 #include "Game/Quillon/QuillonMetaContextData.h"
 #include "Game/Quillon/RestartButton.h"
+#include "Game/Quillon/Tests/BoardViewFixtures.h"
 
 namespace {
 
@@ -100,6 +102,19 @@ TEST_F(LevelStateViewsTest, TheBackgroundShowsByItsName) {
         view->SetBackground(type);
         EXPECT_EQ(states->State(), name);
     }
+}
+
+TEST(BoardBackgroundTest, TheBoardTellsTheGameplayCamerasBackgroundTheLevels) {
+    auto level = Testing::CellsLevel({{0, 0}, {1, 0}});
+    level->BackgroundType = static_cast<int>(BackgroundType::Violet);
+    Testing::BoardViewScene board(level);
+    auto cameraObject = Engine::Scene::GameObject::Create("CameraGameplay");
+    auto camera = cameraObject->AddComponent<Engine::Render::Camera>();
+    auto states = cameraObject->AddComponent<Core::UI::StateViewContainer>();
+    cameraObject->AddComponent<BackgroundView>()->SetStateViewContainer(states);
+    board.view->SetServices({board.scene.context, board.factory, camera, nullptr, BoardTemplates::Config()});
+    board.Build();
+    EXPECT_EQ(states->State(), "Violet");
 }
 
 }  // namespace
