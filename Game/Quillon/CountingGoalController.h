@@ -38,8 +38,8 @@ public:
     }
     void Dispose() override { _flights.Cancel(); }
 
-    int Counter() const { return _counter; }
-    int Target() const { return this->_goal ? this->_goal->Count : 0; }
+    int Counter() const override { return _counter; }
+    int Target() const override { return this->_goal ? this->_goal->Count : 0; }
     int Remaining() const override { return Target() - _counter; }
     int Count() const override { return Target(); }
     bool IsCompleted() const override { return _counter >= Target(); }

@@ -34,6 +34,13 @@ public:
     virtual void Initialize(const std::shared_ptr<GoalData>& goal, const GoalDescriptor& descriptor);
     virtual std::string GetStatus() const { return {}; }
 
+    // The config's icon and progress view template; none without a config.
+    virtual std::shared_ptr<Engine::Render::Sprite> GoalIcon() const {
+        return _config ? _config->GetIcon() : nullptr;
+    }
+    virtual Core::Common::TemplateReference Template() const {
+        return _config ? _config->Template() : Core::Common::TemplateReference();
+    }
     const std::string& ConfigId() const { return _configId; }
     const std::shared_ptr<GoalConfig>& Config() const { return _config; }
     // "[GoalController([FillGoal(50)])]".

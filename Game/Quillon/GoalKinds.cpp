@@ -1,6 +1,8 @@
 #include "Game/Quillon/GoalKinds.h"
 
 #include <mutex>
+#include <type_traits>
+#include <typeinfo>
 
 #include "Game/Quillon/BoosterKindGoalController.h"
 #include "Game/Quillon/BoxGoal.h"
@@ -13,6 +15,7 @@
 #include "Game/Quillon/DurableMechanicGoalController.h"
 #include "Game/Quillon/FillGoalController.h"
 #include "Game/Quillon/GoalControllerFactory.h"
+#include "Game/Quillon/GoalViewTemplates.h"
 #include "Game/Quillon/KillGoalControllers.h"
 #include "Game/Quillon/MosquitoBot.h"
 #include "Game/Quillon/MosquitoBotGoal.h"
@@ -57,9 +60,16 @@ void GoalKinds::Register() {
 
 namespace {
 
+// The fill goal shows its share on a bar; every other goal the number left, which is also
+// the landing anchor of its flights.
 template <class TGoal>
 GoalDescriptor Describe(const char* name, const char* title) {
-    return {name, std::make_shared<GoalConfigOf<TGoal>>(title, "")};
+    auto config = std::make_shared<GoalConfigOf<TGoal>>(title, "");
+    config->SetTemplate(Core::Common::TemplateReference(std::is_same_v<TGoal, FillGoal>
+                                                            ? GoalViewTemplates::FillGoalView
+                                                            : GoalViewTemplates::SimpleGoalView));
+    config->SetIcon(GoalViewTemplates::Icon(typeid(TGoal)));
+    return {name, std::move(config)};
 }
 
 }  // namespace

@@ -10,12 +10,14 @@
 #include "Engine/Log/Log.h"
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/Scene/Transform.h"
+#include "Game/Quillon/BackgroundView.h"
 #include "Game/Quillon/BoardViewConfig.h"
 #include "Game/Quillon/CherrySpawner.h"
 #include "Game/Quillon/IMechanicShadowCaster.h"
 #include "Game/Quillon/IMechanicTileData.h"
 #include "Game/Quillon/IMechanicViewFactory.h"
 #include "Game/Quillon/IStopBotListener.h"
+#include "Game/Quillon/LevelData.h"
 #include "Game/Quillon/PlayerMechanic.h"
 #include "Game/Quillon/QuillonGameContext.h"
 #include "Game/Quillon/QuillonGrid.h"
@@ -134,6 +136,13 @@ void QuillonBoardView::CreateBoard(Vec2Int size) {
         target->SetSize({span.x, span.y});
         target->SetBounds(board->LocalBounds());
         target->SetPadding(_boundsPadding);
+    }
+
+    if (Engine::Scene::IsAlive(_services.CameraGameplay)) {
+        if (auto background = _services.CameraGameplay->GetComponent<BackgroundView>()) {
+            const auto level = _services.Context->GetLevelData();
+            background->SetBackground(static_cast<BackgroundType>(level ? level->BackgroundType : 0));
+        }
     }
 }
 

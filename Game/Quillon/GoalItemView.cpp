@@ -1,0 +1,26 @@
+#include "Game/Quillon/GoalItemView.h"
+
+#include <string>
+
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Game/Quillon/ICountableGoalController.h"
+
+namespace Game::Quillon {
+
+Engine::Tasks::Task<> GoalItemView::OnInitialize(Engine::Tasks::CancellationToken) {
+    const auto& controller = Model();
+    if (auto icon = _icon.lock(); Engine::Scene::IsAlive(icon)) {
+        auto sprite = controller ? controller->GoalIcon() : nullptr;
+        icon->SetSprite(sprite);
+        icon->SetEnabled(sprite != nullptr);
+    }
+    if (auto amount = _amount.lock(); Engine::Scene::IsAlive(amount)) {
+        const auto* countable = dynamic_cast<const ICountableGoalController*>(controller.get());
+        amount->SetText(countable ? std::to_string(countable->Target() - countable->Counter())
+                                  : std::string());
+    }
+    return Engine::Tasks::CompletedTask();
+}
+
+}  // namespace Game::Quillon

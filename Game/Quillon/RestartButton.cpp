@@ -1,0 +1,32 @@
+#include "Game/Quillon/RestartButton.h"
+
+#include "Engine/Container/Injector.h"
+#include "Engine/UI/Button.h"
+#include "Game/Interface/Quillon/IGameplayWinLoseManager.h"
+
+namespace Game::Quillon {
+
+void RestartButton::Inject(Engine::Container::Injector& injector) {
+    _winLoseManager = injector.TryGet<Game::Interface::Quillon::IGameplayWinLoseManager>();
+}
+
+void RestartButton::OnEnable() {
+    auto button = _button.lock();
+    if (!Engine::Scene::IsAlive(button) || _clickHandle != 0) return;
+    std::weak_ptr<RestartButton> weak = SharedFromThis<RestartButton>();
+    _clickHandle = button->OnClick().AddListener([weak] {
+        if (auto self = weak.lock(); self && Engine::Scene::IsAlive(self)) self->OnButtonClick();
+    });
+}
+
+void RestartButton::OnDisable() {
+    if (auto button = _button.lock(); Engine::Scene::IsAlive(button) && _clickHandle != 0)
+        button->OnClick().RemoveListener(_clickHandle);
+    _clickHandle = 0;
+}
+
+void RestartButton::OnButtonClick() {
+    if (_winLoseManager) _winLoseManager->Retry(Source).Forget();
+}
+
+}  // namespace Game::Quillon

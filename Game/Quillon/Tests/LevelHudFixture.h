@@ -1,0 +1,164 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/Events/EventDispatcher.h"
+#include "Core/Events/EventLayer.h"
+#include "Core/Interface/Localization/ILocalizationManager.h"
+#include "Core/UI/UICanvas.h"
+#include "Core/UI/UIInstaller.h"
+#include "Core/UI/UIPool.h"
+#include "Engine/Container/Container.h"
+#include "Engine/Log/LogCapture.h"
+#include "Engine/Runtime/TestLoop.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/UI/Canvas.h"
+#include "Game/Quillon/CoreGameplayEvent.h"
+#include "Game/Quillon/FillEvent.h"
+#include "Game/Quillon/GoalControllerFactory.h"
+#include "Game/Quillon/GoalKinds.h"
+#include "Game/Quillon/GoalsManager.h"
+#include "Game/Quillon/LevelHudViews.h"
+#include "Game/Quillon/QuillonTimeManager.h"
+#include "Game/Quillon/Tests/LevelFixtures.h"
+
+namespace LevelHudTesting {
+
+using namespace Game::Quillon;
+
+template <class T>
+std::shared_ptr<GoalData> Goal(int count) {
+    auto goal = std::make_shared<T>();
+    goal->Count = count;
+    return goal;
+}
+
+// The texts of the level's views, "{0}" taking the first parameter as the tables do.
+class Texts final : public Core::Interface::Localization::ILocalizationManager {
+public:
+    Core::Interface::Localization::Locale Locale() const override {
+        return Core::Interface::Localization::Locale::EN;
+    }
+    void AddLocalizable(std::shared_ptr<Core::Interface::Localization::ILocalizable>) override {}
+    void RemoveLocalizable(const std::shared_ptr<Core::Interface::Localization::ILocalizable>&) override {}
+    std::string Localize(
+        const std::string& key,
+        const std::vector<Core::Interface::Localization::LocalizationParameter>& parameters) override {
+        static const std::map<std::string, std::string> texts{{"core.level.start", "Go!"},
+                                                              {"core.timer.finish", "{0} seconds left!"}};
+        const auto found = texts.find(key);
+        if (found == texts.end()) return key;
+        std::string text = found->second;
+        if (auto at = text.find("{0}"); at != std::string::npos && !parameters.empty())
+            if (const auto* value = std::get_if<double>(&parameters.front().Get()))
+                text.replace(at, 3, std::to_string(static_cast<int>(*value)));
+        return text;
+    }
+    Engine::Tasks::Task<> Register(
+        std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>) override {
+        return Engine::Tasks::CompletedTask();
+    }
+    void Unregister(const std::string&) override {}
+    void Unregister(const std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>&) override {}
+};
+
+// A level scene with its goals, clock and UI (a canvas on layer 5 with its pool), the level HUD's
+// templates registered; Prepare makes the goals as the level start does.
+struct LevelHudFixture {
+    explicit LevelHudFixture(std::vector<std::shared_ptr<GoalData>> goals, int levelTime = 0)
+        : scene(MakeLevel(std::move(goals), levelTime)) {
+        Engine::Scene::SceneManager::Instance().Reset();
+        Engine::Scene::TemplateRegistry::Instance().Clear();
+        RegisterLevelHudTemplates();
+        auto& c = *scene.container;
+        dispatcher = Core::Events::AttachEventLayer(c);
+        c.Install<Core::UI::UIInstaller>();
+        c.Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(std::make_shared<Texts>());
+        c.Bind<QuillonGameContext>().FromInstance(scene.context);
+        c.Bind<GoalsConfig>().FromInstance(GoalKinds::DefaultConfig());
+        c.Bind<GoalControllerFactory>().AsSingle();
+        c.Bind<GoalsManager>().AsSingle();
+        c.Bind<QuillonTimeManager, Game::Interface::Quillon::IQuillonTimeManager>()
+            .To<QuillonTimeManager>()
+            .AsSingle();
+        c.ResolveRoots();
+        goalsManager = c.Resolve<GoalsManager>();
+        clock = c.Resolve<QuillonTimeManager>();
+        auto root = Engine::Scene::GameObject::CreateUI("UI");
+        auto canvasObject = Engine::Scene::GameObject::CreateUI("Canvas", root);
+        canvasObject->SetLayer(5);
+        canvasObject->AddComponent<Engine::UI::Canvas>();
+        canvas = canvasObject->AddComponent<Core::UI::UICanvas>();
+        auto pool = root->AddComponent<Core::UI::UIPool>();
+        pool->SetCanvases({canvas});
+        c.Inject(canvas);
+        c.Inject(pool);
+    }
+    ~LevelHudFixture() {
+        Engine::Scene::SceneManager::Instance().Reset();
+        Engine::Scene::TemplateRegistry::Instance().Clear();
+        scene.container->Teardown();
+    }
+    LevelHudFixture(const LevelHudFixture&) = delete;
+    LevelHudFixture& operator=(const LevelHudFixture&) = delete;
+
+    static std::shared_ptr<LevelData> MakeLevel(std::vector<std::shared_ptr<GoalData>> goals, int levelTime) {
+        auto level = Game::Quillon::Testing::RectangleLevel(0, 0, 1, 1);
+        level->Goals = std::move(goals);
+        level->LevelTime = levelTime;
+        return level;
+    }
+
+    void Prepare() {
+        scene.context->Prepare(1);
+        dispatcher->Dispatch(CoreGameplayEvent(CoreGameplayEvent::START_GAME_PREPARE));
+    }
+    void Start() { dispatcher->Dispatch(CoreGameplayEvent(CoreGameplayEvent::START_GAME)); }
+    void Fill(float fraction) {
+        scene.context->SetFillPercent(fraction);
+        dispatcher->Dispatch(FillEvent(FillEvent::FILL));
+    }
+    template <class T>
+    std::shared_ptr<T> Controller(std::size_t index) const {
+        return std::dynamic_pointer_cast<T>(goalsManager->Controllers().at(index));
+    }
+
+    // A HUD node stretched over the canvas holding the level's views, injected through the scene
+    // (while still inactive, unless `active`).
+    LevelHudViews AddHud(bool active = true) {
+        hud = Engine::Scene::GameObject::CreateUI("HUD", canvas->GetGameObject());
+        hud->SetActive(active);
+        auto rect = hud->GetRectTransform();
+        rect->SetAnchorMin({0.f, 0.f});
+        rect->SetAnchorMax({1.f, 1.f});
+        rect->SetSizeDelta({0.f, 0.f});
+        auto views = AddLevelHudViews(hud);
+        for (auto& component : hud->GetComponentsInChildren<Engine::Scene::Component>(true)) {
+            if (dynamic_cast<Engine::Scene::Transform*>(component.get())) continue;
+            scene.container->Inject(component);
+        }
+        return views;
+    }
+
+    template <class T>
+    bool Finish(const Engine::Tasks::Task<T>& task, int frames = 600) {
+        return loop.StepUntil([&] { return task.IsCompleted(); }, frames);
+    }
+
+    Engine::Runtime::TestLoop loop;
+    Engine::Log::LogCapture log;
+    Game::Quillon::Testing::LevelScene scene;
+    std::shared_ptr<Core::Events::EventDispatcher> dispatcher;
+    std::shared_ptr<GoalsManager> goalsManager;
+    std::shared_ptr<QuillonTimeManager> clock;
+    std::shared_ptr<Core::UI::UICanvas> canvas;
+    std::shared_ptr<Engine::Scene::GameObject> hud;
+};
+
+}  // namespace LevelHudTesting
