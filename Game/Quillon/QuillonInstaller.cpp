@@ -31,6 +31,8 @@
 #include "Game/Quillon/CoreTutorialHintController.h"
 #include "Game/Quillon/DecorationRenderingConfig.h"
 #include "Game/Quillon/DurableMechanicHitController.h"
+#include "Game/Quillon/EncouragingMessagesConfig.h"
+#include "Game/Quillon/EncouragingNoticeController.h"
 #include "Game/Quillon/GameContinueConfig.h"
 #include "Game/Quillon/GoalControllerFactory.h"
 #include "Game/Quillon/GoalKinds.h"
@@ -42,6 +44,7 @@
 #include "Game/Quillon/IJoystickInput.h"
 #include "Game/Quillon/ILevelNotices.h"
 #include "Game/Quillon/LevelData.h"
+#include "Game/Quillon/LevelNoticeTemplates.h"
 #include "Game/Quillon/MosquitoBotController.h"
 #include "Game/Quillon/MosquitoSpawnerController.h"
 #include "Game/Quillon/MovingMechanicsManager.h"
@@ -218,6 +221,15 @@ std::vector<BotConfig> QuillonInstaller::DefaultBotConfigs() {
     };
 }
 
+std::shared_ptr<EncouragingMessagesConfig> QuillonInstaller::DefaultEncouragingMessages() {
+    auto config = std::make_shared<EncouragingMessagesConfig>();
+    config->NoticeTemplate = Core::Common::TemplateReference(LevelNoticeTemplates::EncouragingMessage);
+    config->Messages = {"core.encourage.great", "core.encourage.awesome", "core.encourage.keep_going"};
+    config->TriggerGoods = 5;
+    config->TriggerGoals = 3;
+    return config;
+}
+
 void QuillonInstaller::InstallBindings(Container& container) {
     // The mechanic controllers, made on the level's board when the gameplay manager asks.
     container.Bind<PlayerMechanicController>()
@@ -363,7 +375,11 @@ void QuillonInstaller::InstallBindings(Container& container) {
         BindHintController<TrickHintController>(container);
         BindHintController<TutorialNoticeController>(container);
         BindHintController<CoreTutorialHintController>(container);
+        BindHintController<EncouragingNoticeController>(container);
     }
+    container.Bind<EncouragingMessagesConfig>().FromInstance(_settings.encouragingMessagesConfig
+                                                                 ? _settings.encouragingMessagesConfig
+                                                                 : DefaultEncouragingMessages());
     container.Bind<GoalControllerFactory>().AsSingle();
     container.Bind<GoalsManager, Game::Interface::Quillon::IGoalsManager>()
         .To<GoalsManager>()

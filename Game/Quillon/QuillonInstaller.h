@@ -10,6 +10,7 @@
 namespace Game::Quillon {
 
 class DecorationRenderingConfig;
+class EncouragingMessagesConfig;
 class GameContinueConfig;
 class GoalsConfig;
 class QuillonAudioNotificationConfig;
@@ -32,6 +33,8 @@ public:
     struct Settings {
         // Null: the built-in goal presentations.
         std::shared_ptr<GoalsConfig> goalsConfig;
+        // Null: the built-in messages on the level's notice.
+        std::shared_ptr<EncouragingMessagesConfig> encouragingMessagesConfig;
         // Each bound only when set.
         std::shared_ptr<GameContinueConfig> gameContinueConfig;
         std::shared_ptr<QuillonAudioNotificationConfig> audioNotificationConfig;
@@ -52,6 +55,8 @@ public:
 
     // The tuning used when the scene gives none: every bot kind at its usual speed.
     static std::vector<BotConfig> DefaultBotConfigs();
+    // The messages used when the scene gives none.
+    static std::shared_ptr<EncouragingMessagesConfig> DefaultEncouragingMessages();
 
 private:
     Settings _settings;

@@ -20,12 +20,15 @@
 #include "Game/Quillon/AdPlaceLockMechanicController.h"
 #include "Game/Quillon/CherryMechanicController.h"
 #include "Game/Quillon/CherrySpawnerController.h"
+#include "Game/Quillon/CherrySpawnerLevelController.h"
 #include "Game/Quillon/CoinMechanicController.h"
 #include "Game/Quillon/CompetitorBotController.h"
 #include "Game/Quillon/CompetitorSpawnerController.h"
 #include "Game/Quillon/CoreTutorialHintController.h"
 #include "Game/Quillon/DecorationRenderingConfig.h"
 #include "Game/Quillon/DurableMechanicHitController.h"
+#include "Game/Quillon/EncouragingMessagesConfig.h"
+#include "Game/Quillon/EncouragingNoticeController.h"
 #include "Game/Quillon/GameContinueConfig.h"
 #include "Game/Quillon/GoalControllerFactory.h"
 #include "Game/Quillon/GoalsCheatsProvider.h"
@@ -37,6 +40,7 @@
 #include "Game/Quillon/MosquitoSpawnerController.h"
 #include "Game/Quillon/MovingMechanicsManager.h"
 #include "Game/Quillon/PaintBucketMechanicController.h"
+#include "Game/Quillon/PaintLevelController.h"
 #include "Game/Quillon/PaintMechanicController.h"
 #include "Game/Quillon/PellmarkCoreResourceLoader.h"
 #include "Game/Quillon/PlayerMechanicController.h"
@@ -131,6 +135,9 @@ TEST(QuillonInstallerTest, BindsEveryLevelServiceAndController) {
         {&typeid(Game::Interface::Quillon::IQuillonTimeManager), "IQuillonTimeManager"},
         {&typeid(MovingMechanicsManager), "MovingMechanicsManager"},
         {&typeid(GoalsConfig), "GoalsConfig"},
+        {&typeid(EncouragingMessagesConfig), "EncouragingMessagesConfig"},
+        {&typeid(CherrySpawnerLevelController), "CherrySpawnerLevelController"},
+        {&typeid(PaintLevelController), "PaintLevelController"},
     };
     for (const auto& [type, name] : rows) EXPECT_TRUE(level.scene->HasBinding(*type)) << name;
     // The eager services are made with the scene; the gameplay manager is its level's one.
@@ -163,6 +170,7 @@ TEST(QuillonInstallerTest, BindsTheHintNoticeControllersOnlyWhereTheLevelHasAnIn
         EXPECT_EQ(BoundAsGameStateContainer<TrickHintController>(*level.scene), withInterface);
         EXPECT_EQ(BoundAsGameStateContainer<TutorialNoticeController>(*level.scene), withInterface);
         EXPECT_EQ(BoundAsGameStateContainer<CoreTutorialHintController>(*level.scene), withInterface);
+        EXPECT_EQ(BoundAsGameStateContainer<EncouragingNoticeController>(*level.scene), withInterface);
     }
 }
 
