@@ -9,6 +9,7 @@
 #include "Core/Events/EventDispatcher.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Render/Camera.h"
+#include "Game/CoreKernel/Tricks/TricksAdsManager.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Interface/Quillon/IGameplayWinLoseManager.h"
 #include "Game/Interface/Quillon/IGoalsManager.h"
@@ -53,6 +54,7 @@
 #include "Game/Quillon/QuillonMechanicConfig.h"
 #include "Game/Quillon/QuillonTimeManager.h"
 #include "Game/Quillon/RenderingConfigPack.h"
+#include "Game/Quillon/SlowdownTrickHandler.h"
 #include "Game/Quillon/SpeedUpMechanicController.h"
 #include "Game/Quillon/SprinklerBotController.h"
 #include "Game/Quillon/SprinklerSpawnerController.h"
@@ -199,6 +201,8 @@ std::vector<BotConfig> QuillonInstaller::DefaultBotConfigs() {
 }
 
 void QuillonInstaller::InstallBindings(Container& container) {
+    // The level's tricks installer binds one handler of each trick kind.
+    SlowdownTrickHandler::Register();
     // The mechanic controllers, made on the level's board when the gameplay manager asks.
     container.Bind<PlayerMechanicController>()
         .FromFactory([](Container& c) {
@@ -319,6 +323,10 @@ void QuillonInstaller::InstallBindings(Container& container) {
                 };
                 actions.ForceLose = [gameplay] {
                     if (auto held = gameplay.lock()) held->ForceLose();
+                };
+                actions.SkipAdForTricks = [] { return Game::CoreKernel::Tricks::TricksAdsManager::SkipAd; };
+                actions.SetSkipAdForTricks = [](bool skip) {
+                    Game::CoreKernel::Tricks::TricksAdsManager::SkipAd = skip;
                 };
                 return std::make_shared<QuillonCheatsProvider>(*c.Resolve<QuillonGameContext>(),
                                                                std::move(actions));
