@@ -24,14 +24,23 @@ SlowdownTrickHandler::SlowdownTrickHandler(
 std::shared_ptr<SlowdownTrickHandler> SlowdownTrickHandler::ForLevel(Engine::Container::Container& level) {
     const auto context = level.Resolve<QuillonGameContext>();
     const auto gameplay = level.Resolve<QuillonGameplayManager>();
-    std::weak_ptr<Game::CoreKernel::Tricks::TricksManager> tricks =
-        level.TryResolve<Game::CoreKernel::Tricks::TricksManager>();
+    // The tricks manager takes its handlers while it is made: it is looked up at the first use.
+    struct Lookup {
+        std::weak_ptr<Engine::Container::Container> scene;
+        std::weak_ptr<Game::CoreKernel::Tricks::TricksManager> tricks;
+    };
+    auto lookup = std::make_shared<Lookup>(Lookup{level.weak_from_this(), {}});
     auto source = std::make_shared<Engine::Tasks::CancellationTokenSource>();
     auto handler = std::make_shared<SlowdownTrickHandler>(
         *context, gameplay->TimeModifiers(),
-        [tricks]() -> std::shared_ptr<const SlowdownTrickConfig> {
-            const auto held = tricks.lock();
-            return held ? held->GetConfig<SlowdownTrickConfig>() : nullptr;
+        [lookup]() -> std::shared_ptr<const SlowdownTrickConfig> {
+            auto tricks = lookup->tricks.lock();
+            if (!tricks) {
+                const auto scene = lookup->scene.lock();
+                tricks = scene ? scene->TryResolve<Game::CoreKernel::Tricks::TricksManager>() : nullptr;
+                lookup->tricks = tricks;
+            }
+            return tricks ? tricks->GetConfig<SlowdownTrickConfig>() : nullptr;
         },
         level.TryResolve<Core::Interface::Audio::IAudioManager>(), source->Token());
     handler->_contextOwner = context;
@@ -52,6 +61,12 @@ void SlowdownTrickHandler::Register() {
 
 void SlowdownTrickHandler::Dispose() {
     if (_levelSource) _levelSource->Cancel();
+    if (!_modifiersOwner) return;
+    // A level's own handler lets go of its level: a running trick's modifier entry would
+    // otherwise keep the gameplay and this handler alive through each other.
+    Release();
+    _modifiersOwner.reset();
+    _contextOwner.reset();
 }
 
 Engine::Tasks::Task<bool> SlowdownTrickHandler::Activate() {

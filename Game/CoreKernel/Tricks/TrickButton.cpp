@@ -108,6 +108,12 @@ void TrickButton::OnDestroyed() {
     if (_button && _clickHandle) _button->OnClick().Remove(_clickHandle);
     _statusHandle = 0;
     _clickHandle = 0;
+    // The services hold the level: a destroyed button kept by someone must not keep it.
+    _tricksManager.reset();
+    _tricksAdsManager.reset();
+    _itemManager.reset();
+    _featureUnlockManager.reset();
+    _advertManager.reset();
 }
 
 void TrickButton::UpdateState() {

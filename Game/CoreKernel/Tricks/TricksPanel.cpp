@@ -17,4 +17,10 @@ void TricksPanel::Inject(Engine::Container::Injector& injector) {
         .Forget();
 }
 
+void TricksPanel::OnDestroy() {
+    // The list is a component of this panel's own object.
+    _trickButtons.reset();
+    _tricksManager.reset();
+}
+
 }  // namespace Game::CoreKernel::Tricks

@@ -22,6 +22,9 @@ public:
 
     void Inject(Engine::Container::Injector& injector) override;
 
+protected:
+    void OnDestroy() override;
+
 private:
     std::shared_ptr<Core::UI::ListView> _trickButtons;
     std::shared_ptr<TricksManager> _tricksManager;
