@@ -24,6 +24,7 @@
 #include "Game/Quillon/QuillonCoreContextData.h"
 #include "Game/Quillon/QuillonGameContext.h"
 #include "Game/Quillon/QuillonGameplayManager.h"
+#include "Game/Quillon/QuillonTricks.h"
 
 namespace Game::Quillon {
 
@@ -108,6 +109,7 @@ void LevelSession::Start() {
         _scene->Bind<IJoystickInput>().FromInstance(_input);
         QuillonInstaller installer(_options.settings);
         _scene->Install(installer);
+        QuillonTricks::Install(*_scene);
         _scene->ResolveRoots();
         // The level-play state readies the level-end flows before the level itself.
         _end->Initialize();

@@ -11,6 +11,7 @@
 #include "Core/Interface/UI/IUIManager.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Render/Camera.h"
+#include "Game/CoreKernel/Tricks/TricksAdsManager.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Interface/Quillon/IGameplayWinLoseManager.h"
 #include "Game/Interface/Quillon/IGoalsManager.h"
@@ -63,6 +64,7 @@
 #include "Game/Quillon/QuillonMechanicConfig.h"
 #include "Game/Quillon/QuillonTimeManager.h"
 #include "Game/Quillon/RenderingConfigPack.h"
+#include "Game/Quillon/SlowdownTrickHandler.h"
 #include "Game/Quillon/SpeedUpMechanicController.h"
 #include "Game/Quillon/SprinklerBotController.h"
 #include "Game/Quillon/SprinklerSpawnerController.h"
@@ -231,6 +233,8 @@ std::shared_ptr<EncouragingMessagesConfig> QuillonInstaller::DefaultEncouragingM
 }
 
 void QuillonInstaller::InstallBindings(Container& container) {
+    // The level's tricks installer binds one handler of each trick kind.
+    SlowdownTrickHandler::Register();
     // The mechanic controllers, made on the level's board when the gameplay manager asks.
     container.Bind<PlayerMechanicController>()
         .FromFactory([](Container& c) {
@@ -361,6 +365,10 @@ void QuillonInstaller::InstallBindings(Container& container) {
                 };
                 actions.ForceLose = [gameplay] {
                     if (auto held = gameplay.lock()) held->ForceLose();
+                };
+                actions.SkipAdForTricks = [] { return Game::CoreKernel::Tricks::TricksAdsManager::SkipAd; };
+                actions.SetSkipAdForTricks = [](bool skip) {
+                    Game::CoreKernel::Tricks::TricksAdsManager::SkipAd = skip;
                 };
                 return std::make_shared<QuillonCheatsProvider>(*c.Resolve<QuillonGameContext>(),
                                                                std::move(actions));

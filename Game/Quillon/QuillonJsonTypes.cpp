@@ -31,6 +31,7 @@
 #include "Game/Quillon/PaintBucketGoal.h"
 #include "Game/Quillon/PaintBucketMechanicData.h"
 #include "Game/Quillon/PlayerMechanicData.h"
+#include "Game/Quillon/SlowdownTrickConfig.h"
 #include "Game/Quillon/SpeedUpGoal.h"
 #include "Game/Quillon/SpeedUpMechanicData.h"
 #include "Game/Quillon/SprinklerBotData.h"
@@ -130,6 +131,8 @@ void QuillonJsonTypes::Register() {
                                                         JsonPolymorphAttribute());
         JsonPolymorphBuilder::Register<StopBotGoal>("Game.Quillon.StopBotGoal, Game.Quillon",
                                                     JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<SlowdownTrickConfig>("Game.Quillon.SlowdownTrickConfig, Game.Quillon",
+                                                            JsonPolymorphAttribute());
     });
 }
 

@@ -1,8 +1,13 @@
 #include "Game/Quillon/SlowdownTrickHandler.h"
 
+#include "Engine/Container/Container.h"
 #include "Engine/Tasks/Awaitables.h"
+#include "Game/CoreKernel/Tricks/TrickHandlerTypes.h"
+#include "Game/CoreKernel/Tricks/TricksManager.h"
 #include "Game/Interface/Quillon/CellMechanicProperty.h"
 #include "Game/Quillon/QuillonGameContext.h"
+#include "Game/Quillon/QuillonGameplayManager.h"
+#include "Game/Quillon/SlowdownTrickConfig.h"
 
 namespace Game::Quillon {
 
@@ -15,6 +20,54 @@ SlowdownTrickHandler::SlowdownTrickHandler(
       _config(std::move(config)),
       _audioManager(std::move(audioManager)),
       _levelToken(std::move(levelToken)) {}
+
+std::shared_ptr<SlowdownTrickHandler> SlowdownTrickHandler::ForLevel(Engine::Container::Container& level) {
+    const auto context = level.Resolve<QuillonGameContext>();
+    const auto gameplay = level.Resolve<QuillonGameplayManager>();
+    // The tricks manager takes its handlers while it is made: it is looked up at the first use.
+    struct Lookup {
+        std::weak_ptr<Engine::Container::Container> scene;
+        std::weak_ptr<Game::CoreKernel::Tricks::TricksManager> tricks;
+    };
+    auto lookup = std::make_shared<Lookup>(Lookup{level.weak_from_this(), {}});
+    auto source = std::make_shared<Engine::Tasks::CancellationTokenSource>();
+    auto handler = std::make_shared<SlowdownTrickHandler>(
+        *context, gameplay->TimeModifiers(),
+        [lookup]() -> std::shared_ptr<const SlowdownTrickConfig> {
+            auto tricks = lookup->tricks.lock();
+            if (!tricks) {
+                const auto scene = lookup->scene.lock();
+                tricks = scene ? scene->TryResolve<Game::CoreKernel::Tricks::TricksManager>() : nullptr;
+                lookup->tricks = tricks;
+            }
+            return tricks ? tricks->GetConfig<SlowdownTrickConfig>() : nullptr;
+        },
+        level.TryResolve<Core::Interface::Audio::IAudioManager>(), source->Token());
+    handler->_contextOwner = context;
+    handler->_modifiersOwner = gameplay;
+    handler->_levelSource = std::move(source);
+    return handler;
+}
+
+void SlowdownTrickHandler::Register() {
+    Game::CoreKernel::Tricks::TrickHandlerTypes::Add(
+        typeid(SlowdownTrickHandler), [](Engine::Container::Container& c) {
+            c.Bind<SlowdownTrickHandler, Game::CoreKernel::Tricks::ITrickHandler>()
+                .FromFactory([](Engine::Container::Container& level) { return ForLevel(level); })
+                .AsSingle()
+                .NonLazy();
+        });
+}
+
+void SlowdownTrickHandler::Dispose() {
+    if (_levelSource) _levelSource->Cancel();
+    if (!_modifiersOwner) return;
+    // A level's own handler lets go of its level: a running trick's modifier entry would
+    // otherwise keep the gameplay and this handler alive through each other.
+    Release();
+    _modifiersOwner.reset();
+    _contextOwner.reset();
+}
 
 Engine::Tasks::Task<bool> SlowdownTrickHandler::Activate() {
     const auto config = _config ? _config() : nullptr;

@@ -12,7 +12,7 @@ template <class THandler>
 class TrickUseRestriction final : public Game::Interface::Quillon::ITrickUseRestriction {
 public:
     bool IsRestricted(const Game::Interface::Quillon::TrickConfigData& trick) const override {
-        return trick.HandlerType != nullptr && *trick.HandlerType == typeid(THandler);
+        return trick.HandlerType() == typeid(THandler);
     }
 };
 

@@ -1,19 +1,10 @@
 #pragma once
 
-#include <string>
-#include <typeinfo>
+#include "Game/CoreKernel/Tricks/TrickConfigData.h"
 
 namespace Game::Interface::Quillon {
 
-// The configuration of one in-level booster as the trick-use restrictions see it. The
-// items module owns the full configuration (item, price, handler); this is the part the
-// puzzle reads.
-class TrickConfigData {
-public:
-    virtual ~TrickConfigData() = default;
-    std::string AnalyticSourceName;
-    // The class of the handler that runs the trick; null when none is known.
-    const std::type_info* HandlerType = nullptr;
-};
+// The trick-use restrictions read the tricks' own configuration.
+using TrickConfigData = Game::CoreKernel::Tricks::TrickConfigData;
 
 }  // namespace Game::Interface::Quillon

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "Core/Json/Json.h"
@@ -38,6 +40,13 @@ std::vector<std::uint32_t> Draw(Engine::Random::IRandom& random) {
 }
 
 }  // namespace
+
+// A trick of no handler that any restriction knows.
+class AnyTrick final : public TrickConfigData {
+public:
+    const std::type_info& HandlerType() const override { return typeid(AnyTrick); }
+    std::string AnalyticSourceName() const override { return "trick_any"; }
+};
 
 TEST(QuillonGameContextTest, SeedPresetRepeatsTheSeedAndTheSequence) {
     SeedPresetGuard guard;
@@ -127,7 +136,7 @@ TEST(QuillonGameContextTest, RestrictionsAnswerByKindAndCheck) {
     context.AddRestriction(wait);
     EXPECT_TRUE(context.IsRestricted<IBoardInteractionRestriction>());
     EXPECT_TRUE(context.IsRestricted<ITrickUseRestriction>(
-        [](const ITrickUseRestriction& r) { return r.IsRestricted(TrickConfigData{}); }));
+        [](const ITrickUseRestriction& r) { return r.IsRestricted(AnyTrick()); }));
     EXPECT_TRUE(context.IsRestricted<IHandSlotRestriction>(
         [](const IHandSlotRestriction& r) { return r.IsRestricted(2); }));
     EXPECT_FALSE(context.IsRestricted<IHandSlotRestriction>(

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <typeinfo>
+
 #include <memory>
 
 #include "Game/Interface/Quillon/IEarlyWinRule.h"
@@ -40,18 +43,16 @@ TEST(RulesQueriesTest, ACheckIsNotCalledWithoutARestrictionOfItsKind) {
 
 // A handler class of its own, derived from no other.
 class OtherHandler {};
+class OtherTrick final : public TrickConfigData {
+public:
+    const std::type_info& HandlerType() const override { return typeid(OtherHandler); }
+    std::string AnalyticSourceName() const override { return "trick_other"; }
+};
 
 TEST(RulesQueriesTest, ATrickRestrictionHoldsBackTricksOfExactlyItsHandler) {
     const TrickUseRestriction<SlowdownTrickHandler> restriction;
     EXPECT_TRUE(restriction.IsRestricted(SlowdownTrickConfig()));
-    TrickConfigData other;
-    EXPECT_FALSE(restriction.IsRestricted(other));
-    other.HandlerType = &typeid(OtherHandler);
-    EXPECT_FALSE(restriction.IsRestricted(other));
-    // The same class of configuration run by another handler is another trick.
-    SlowdownTrickConfig moved;
-    moved.HandlerType = &typeid(OtherHandler);
-    EXPECT_FALSE(restriction.IsRestricted(moved));
+    EXPECT_FALSE(restriction.IsRestricted(OtherTrick()));
 }
 
 }  // namespace

@@ -1,16 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "Core/Interface/Audio/AudioAsset.h"
+#include "Core/Json/Json.h"
 #include "Engine/Runtime/TestLoop.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/Tasks/CancellationTokenSource.h"
+#include "Game/CoreKernel/Tricks/GenericTrickConfigData.h"
+#include "Game/CoreKernel/Tricks/TricksConfig.h"
 #include "Game/Interface/Quillon/Direction.h"
 #include "Game/Quillon/MechanicProperties.h"
 #include "Game/Quillon/QuillonGameContext.h"
+#include "Game/Quillon/QuillonJsonTypes.h"
 #include "Game/Quillon/QuillonTrickButton.h"
+#include "Game/Quillon/SlowdownTrickConfig.h"
 #include "Game/Quillon/SlowdownTrickHandler.h"
 #include "Game/Quillon/Tests/TestMechanics.h"
 
@@ -119,26 +129,39 @@ TEST(SlowdownTrick, SlowsTheBotsButNotThePieceForItsDuration) {
     EXPECT_NEAR(SecondsPerCell(mosquito, trick.modifiers), 0.2f, 1.f / 60.f + 1e-4f);
 }
 
-TEST(SlowdownTrick, AClickWhileItRunsSpendsNothing) {
-    Slowdown trick(0.5f);
-    int spent = 0;
-    QuillonTrickButton slowdown(*trick.context, trick.config, [&] {
-        ++spent;
-        trick.handler->Activate().Forget();
-    });
-    QuillonTrickButton other(*trick.context, std::make_shared<Game::Interface::Quillon::TrickConfigData>(),
-                             [&] { spent += 100; });
+class OtherTrickHandler final : public Game::CoreKernel::Tricks::ITrickHandler {
+public:
+    Engine::Tasks::Task<bool> Activate() override { return Engine::Tasks::FromResult(true); }
+    void Deactivate() override {}
+};
+class OtherTrickConfig final : public Game::CoreKernel::Tricks::GenericTrickConfigData<OtherTrickHandler> {
+public:
+    std::string AnalyticSourceName() const override { return "trick_other"; }
+};
 
-    slowdown.OnButtonClick();
-    slowdown.OnButtonClick();
-    EXPECT_EQ(spent, 1);
+TEST(SlowdownTrick, AClickWhileItRunsIsRefused) {
+    Engine::Scene::SceneManager::Instance().Reset();
+    Slowdown trick(0.5f);
+    auto context = std::shared_ptr<QuillonGameContext>(trick.context.get(), [](QuillonGameContext*) {});
+    const auto button = [&](std::shared_ptr<Game::CoreKernel::Tricks::TrickConfigData> data) {
+        auto made = Engine::Scene::GameObject::CreateUI("TrickButton")->AddComponent<QuillonTrickButton>();
+        made->SetContext(context);
+        made->SetModel(std::move(data));
+        return made;
+    };
+    const auto slowdown = button(trick.config);
+    const auto other = button(std::make_shared<OtherTrickConfig>());
+    EXPECT_TRUE(slowdown->MayUse());
+
+    trick.handler->Activate().Forget();
+    EXPECT_FALSE(slowdown->MayUse());
+    slowdown->OnButtonClick();  // refused before the common behaviour runs
     EXPECT_EQ(trick.modifiers.Count(), 1u);
-    other.OnButtonClick();  // other tricks are not held back
-    EXPECT_EQ(spent, 101);
+    EXPECT_TRUE(other->MayUse()) << "other tricks are not held back";
 
     trick.loop.StepSeconds(30.1);
-    slowdown.OnButtonClick();
-    EXPECT_EQ(spent, 102);
+    EXPECT_TRUE(slowdown->MayUse());
+    Engine::Scene::SceneManager::Instance().Reset();
 }
 
 // The level ends before the timer: the timer must not touch the level's context again.
@@ -178,4 +201,24 @@ TEST(SlowdownTrick, PlaysItsSoundWhenThereIsOneAndAManager) {
     noManager.config->UseSound = Core::Interface::Audio::AudioReference("tick-tock");
     EXPECT_TRUE(noManager.handler->Activate().Result());
     EXPECT_EQ(noManager.modifiers.Count(), 1u);
+}
+
+TEST(SlowdownTrick, TheGamesTricksConfigHoldsTheSlowdownTrick) {
+    QuillonJsonTypes::Register();
+    std::ifstream file(std::string(GAME_SOURCE_DIR) + "/Content/Tricks/TricksConfig.json");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto config = Core::Json::Json::Deserialize<Game::CoreKernel::Tricks::TricksConfig>(text);
+    ASSERT_EQ(config.Tricks().size(), 1u);
+    EXPECT_EQ(config.Tricks()[0]->Name(), "Slowdown");
+    const auto slowdown = std::dynamic_pointer_cast<SlowdownTrickConfig>(config.Tricks()[0]->Data());
+    ASSERT_NE(slowdown, nullptr);
+    EXPECT_EQ(slowdown->HandlerType(), typeid(SlowdownTrickHandler));
+    EXPECT_EQ(slowdown->AdPlacementId(), "rewarded_trick_slowdown");
+    EXPECT_EQ(slowdown->FeatureID(), "5104d000000040000000000000000004");
+    EXPECT_FLOAT_EQ(slowdown->Ratio, 0.8f);
+    EXPECT_EQ(slowdown->Duration, 30);
+    ASSERT_TRUE(slowdown->UseSound);
+    ASSERT_NE(slowdown->Price(), nullptr);
+    EXPECT_EQ(slowdown->Price()->Amount(), 100);
+    EXPECT_EQ(slowdown->Price()->Reference().Guid(), "c01e5000000040000000000000000001");
 }

@@ -202,12 +202,12 @@ TEST_F(FeatureUnlockTest, ShippedSettingsOpenTheSlowDownTrickAtLevelNine) {
     auto settings = FeatureUnlockSettings::FromJson(text.str());
     Build(settings->ConfigList());
     int level = 0;
-    EXPECT_TRUE(_manager->TryGetUnlockLevel("trick_slowdown", level));
+    EXPECT_TRUE(_manager->TryGetUnlockLevel("5104d000000040000000000000000004", level));
     EXPECT_EQ(level, 9);
     _progression->Level = 7;
-    EXPECT_FALSE(_manager->ShouldBeUnlocked("trick_slowdown"));
+    EXPECT_FALSE(_manager->ShouldBeUnlocked("5104d000000040000000000000000004"));
     _progression->Level = 8;
-    EXPECT_TRUE(_manager->ShouldBeUnlocked("trick_slowdown"));
+    EXPECT_TRUE(_manager->ShouldBeUnlocked("5104d000000040000000000000000004"));
 }
 
 // The cheat list and its buttons, pressed while the list is their only owner.

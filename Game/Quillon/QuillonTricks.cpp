@@ -1,0 +1,31 @@
+#include "Game/Quillon/QuillonTricks.h"
+
+#include "Core/Items/ItemManager.h"
+#include "Engine/Container/Container.h"
+#include "Engine/Scene/GameObject.h"
+#include "Game/CoreKernel/Tricks/TricksInstaller.h"
+#include "Game/CoreKernel/Tricks/TricksManager.h"
+#include "Game/CoreKernel/Tricks/TricksTemplates.h"
+#include "Game/Quillon/QuillonTrickButton.h"
+
+namespace Game::Quillon {
+
+void QuillonTricks::Install(Engine::Container::Container& level) {
+    if (!level.HasBinding<Core::Items::ItemManager>()) return;
+    Game::CoreKernel::Tricks::TricksInstaller installer(
+        Game::CoreKernel::Tricks::TricksConfig::FromAsset(ConfigAddress));
+    level.Install(installer);
+}
+
+std::shared_ptr<Game::CoreKernel::Tricks::TricksPanel> QuillonTricks::AddPanel(
+    const std::shared_ptr<Engine::Scene::GameObject>& node, Engine::Container::Container& level) {
+    if (!level.HasBinding<Game::CoreKernel::Tricks::TricksManager>()) return nullptr;
+    Game::CoreKernel::Tricks::TricksTemplates::Register(
+        [](const std::shared_ptr<Engine::Scene::GameObject>& object)
+            -> std::shared_ptr<Game::CoreKernel::Tricks::TrickButton> {
+            return object->AddComponent<QuillonTrickButton>();
+        });
+    return Game::CoreKernel::Tricks::TricksTemplates::AddPanel(node, level);
+}
+
+}  // namespace Game::Quillon
