@@ -13,6 +13,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Game/Quillon/Tests/WinLoseScreensFixture.h"
+#include "Game/Quillon/WinLoseScreens.h"
 #include "Game/Quillon/WinScreen.h"
 #include "Game/Quillon/WinScreenFeatureUnlockView.h"
 #include "Game/Quillon/WinScreenModel.h"
@@ -86,6 +87,22 @@ TEST_F(WinScreenTest, TheCloseControlAnswersFalse) {
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(Close(window));
     EXPECT_FALSE(model->ResultSource.Task().Result());
+}
+
+TEST_F(WinScreenTest, AFlowOutlivesTheScreensServiceThatStartedIt) {
+    // The flow's owner goes (its level torn down) while the window shows.
+    auto owner = std::make_shared<Game::Quillon::WinLoseScreens>();
+    container->Inject(owner);
+    std::weak_ptr<Game::Quillon::WinLoseScreens> watch = owner;
+    model = std::make_shared<WinScreenModel>(4, RewardOf(10, 0));
+    flow = owner->ShowWin(model);
+    owner.reset();
+    EXPECT_TRUE(watch.expired());
+    auto window = Shown<WinScreen>();
+    ASSERT_NE(window, nullptr);
+    Click("Next");
+    ASSERT_TRUE(Finish(flow));
+    EXPECT_TRUE(model->ResultSource.Task().Result());
 }
 
 struct OfferCase {
