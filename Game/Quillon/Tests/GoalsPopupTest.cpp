@@ -18,10 +18,12 @@
 #include "Game/Quillon/GoalControllerFactory.h"
 #include "Game/Quillon/GoalKinds.h"
 #include "Game/Quillon/GoalsManager.h"
+#include "Game/Quillon/GoalsPopupNotices.h"
 #include "Game/Quillon/GoalsPopupTemplates.h"
 #include "Game/Quillon/GoalsPopupWindow.h"
 #include "Game/Quillon/QuillonGameContext.h"
 #include "Game/Quillon/SprinklerBotGoal.h"
+#include "Game/Quillon/StandInLevelNotices.h"
 #include "Game/Quillon/Tests/WinLoseScreensFixture.h"
 
 namespace {
@@ -136,6 +138,25 @@ TEST_F(GoalsPopupTest, HidesItselfAfterTheTuningKnobsTimeOfGameTime) {
     EXPECT_FALSE(popup.IsCompleted());
     loop.StepSeconds(0.6);
     EXPECT_TRUE(popup.IsCompleted()) << "hidden after half a second and its close";
+}
+
+TEST_F(GoalsPopupTest, TheLevelsNoticesShowTheGoalsInTheirWindowAndLeaveTheRestToTheInnerOnes) {
+    auto inner = std::make_shared<Game::Quillon::StandInLevelNotices>();
+    Game::Quillon::GoalsPopupNotices notices(inner, windows);
+    auto goalsShown = notices.ShowGoals(89.6f, Difficulty::Bonus);
+    auto window = Shown<GoalsPopupWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Named<Engine::UI::Text>("Time")->GetText(), "1:30");
+    EXPECT_EQ(Named<Core::UI::StateViewContainer>("Difficulty")->State(), "Bonus");
+    ASSERT_TRUE(Finish(goalsShown));
+    EXPECT_TRUE(inner->Shown().empty()) << "the inner notices show no goals of their own";
+    notices.ShowTextNotice("ads.rewarded.error");
+    EXPECT_EQ(inner->TextNotices(), (std::vector<std::string>{"ads.rewarded.error"}));
+
+    // Without a window system the inner notices show the goals.
+    Game::Quillon::GoalsPopupNotices headless(inner, nullptr);
+    ASSERT_TRUE(Finish(headless.ShowGoals(0.f, Difficulty::Normal)));
+    EXPECT_EQ(inner->Shown().front(), "goals shown");
 }
 
 }  // namespace
