@@ -36,6 +36,11 @@ public:
 
     void SetRewards(RewardPtr forWin, RewardPtr beforeMetaOpen, RewardPtr forHardLevelWin,
                     RewardPtr forHardLevelWinBeforeMeta, RewardPtr forFirstLevelWin);
+    void SetMultipliers(float fullBoardMultiplier,
+                        std::vector<ConditionalMultiplier> conditionalMultipliers) {
+        _fullBoardMultiplier = fullBoardMultiplier;
+        _conditionalMultipliers = std::move(conditionalMultipliers);
+    }
 
     // The base reward of a won level (1-based): level 1 the first-win reward; from
     // levelToEnterMeta on the win reward, before it the pre-meta one; only Hard levels take

@@ -3,11 +3,13 @@
 #include "Engine/Container/Container.h"
 #include "Game/Interface/Quillon/IGameplayWinLoseManager.h"
 #include "Game/Quillon/GameContinueConfig.h"
+#include "Game/Quillon/LoseScreenTemplates.h"
 #include "Game/Quillon/MatchRewardConfig.h"
 #include "Game/Quillon/QuillonAnalyticsTracker.h"
 #include "Game/Quillon/QuillonJsonTypes.h"
 #include "Game/Quillon/QuillonWinLoseManager.h"
-#include "Game/Quillon/StandInWinLoseScreens.h"
+#include "Game/Quillon/WinLoseScreens.h"
+#include "Game/Quillon/WinScreenTemplates.h"
 
 namespace Game::Quillon {
 
@@ -17,7 +19,9 @@ void BindWinLose(Engine::Container::Container& container, std::shared_ptr<MatchR
     container.Bind<MatchRewardConfig>().FromInstance(rewards ? std::move(rewards)
                                                              : std::make_shared<MatchRewardConfig>());
     if (continues) container.Bind<GameContinueConfig>().FromInstance(std::move(continues));
-    container.Bind<IWinLoseScreens, StandInWinLoseScreens>().To<StandInWinLoseScreens>().AsSingle();
+    WinScreenTemplates::Register();
+    LoseScreenTemplates::Register();
+    container.Bind<IWinLoseScreens, WinLoseScreens>().To<WinLoseScreens>().AsSingle();
     container.Bind<QuillonAnalyticsTracker>().AsSingle();
     container.Bind<Game::Interface::Quillon::IGameplayWinLoseManager, QuillonWinLoseManager>()
         .To<QuillonWinLoseManager>()

@@ -55,6 +55,7 @@
 #include "Game/Quillon/StatsRecord.h"
 #include "Game/Quillon/Tests/LevelFixtures.h"
 #include "Game/Quillon/WinLoseBindings.h"
+#include "Game/Quillon/WinLoseScreens.h"
 #include "Game/Quillon/WinScreenModel.h"
 
 namespace {
@@ -337,8 +338,8 @@ std::shared_ptr<BalanceConfig> Balance(int cycle = 5) {
 // One level play: the level scene's container with the manager, its tracker and fakes of
 // every collaborator. Only the container owns the manager.
 struct Play {
-    // With standIns, the level is bound as the level scene binds it, stand-in screens included.
-    explicit Play(int level, std::shared_ptr<BalanceConfig> balance = Balance(), bool standIns = false)
+    // With sceneBinding, the level is bound as the level scene binds it, its screens included.
+    explicit Play(int level, std::shared_ptr<BalanceConfig> balance = Balance(), bool sceneBinding = false)
         : scene(Testing::RectangleLevel(0, 0, 1, 1)) {
         scene.context->GetLevelData()->BackgroundType = 2;
         progression->level = level - 1;
@@ -359,7 +360,7 @@ struct Play {
         rewardManager->Set(profile, nullptr, nullptr);
         rewardManager->Initialize();
         c.Bind<Core::Rewards::RewardManager>().FromInstance(rewardManager);
-        if (standIns) {
+        if (sceneBinding) {
             BindWinLose(c, rewards, continues);
         } else {
             c.Bind<IWinLoseScreens>().FromInstance(screens);
@@ -600,12 +601,14 @@ TEST(WinFlowTest, ALevelTornDownByTheWayHomeEndsItsFlowSafely) {
     EXPECT_TRUE(watch.expired()) << "the torn-down container was the manager's only owner";
 }
 
-TEST(WinLoseBindingsTest, TheLevelSceneBindingPlaysBothEndsThroughTheStandIns) {
+TEST(WinLoseBindingsTest, TheLevelSceneBindingShowsTheRealScreensAndEndsWithoutAWindowSystem) {
     Play win(4, Balance(), true);
     auto level = win.scene.container->Resolve<Game::Interface::Quillon::IGameplayWinLoseManager>();
     EXPECT_EQ(level, win.manager);
+    EXPECT_NE(std::dynamic_pointer_cast<WinLoseScreens>(win.scene.container->Resolve<IWinLoseScreens>()),
+              nullptr);
     Done(level->Win(""));
-    EXPECT_EQ(win.journal->back(), "core base/4 win_screen");
+    EXPECT_EQ(win.journal->back(), "meta") << "a win screen that cannot show answers as closed";
 
     Play loss(4, Balance(), true);
     loss.lives->held = 2;

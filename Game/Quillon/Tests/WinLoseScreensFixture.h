@@ -1,0 +1,303 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Core/Analytics/QAN.h"
+#include "Core/Interface/ActionQueue/IActionQueue.h"
+#include "Core/Interface/Advert/IAdvertManager.h"
+#include "Core/Interface/Advert/IAdvertPlacement.h"
+#include "Core/Interface/Localization/ILocalizationManager.h"
+#include "Core/Interface/Requirements/IRequirement.h"
+#include "Core/Interface/Requirements/IRequirementChecker.h"
+#include "Core/Items/AbstractItemProvider.h"
+#include "Core/Items/ConsumablePack.h"
+#include "Core/Items/ItemConfig.h"
+#include "Core/Items/ItemManager.h"
+#include "Core/Items/Transaction.h"
+#include "Core/Requirements/RequirementChecker.h"
+#include "Core/Rewards/Reward.h"
+#include "Core/Rewards/RewardItem.h"
+#include "Core/Rewards/RewardManager.h"
+#include "Core/Testing/MemoryProfile.h"
+#include "Core/UI/Tests/WindowTesting.h"
+#include "Engine/Sdk/AnalyticsSdk.h"
+#include "Engine/Tasks/CompletionSource.h"
+#include "Game/Advisor/AdvisorController.h"
+#include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
+#include "Game/CoreKernel/FeatureUnlock/FeatureUnlockSettings.h"
+#include "Game/CoreKernel/FeatureUnlock/GenericFeatureUnlockConfig.h"
+#include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/Quillon/LoseScreenTemplates.h"
+#include "Game/Quillon/MatchRewardConfig.h"
+#include "Game/Quillon/QuillonAnalyticsTracker.h"
+#include "Game/Quillon/QuillonCoreContextData.h"
+#include "Game/Quillon/QuillonGameContext.h"
+#include "Game/Quillon/Tests/LevelFixtures.h"
+#include "Game/Quillon/WinLoseScreens.h"
+#include "Game/Quillon/WinScreenTemplates.h"
+
+namespace WinLoseScreensTesting {
+
+using Core::Interface::Items::ItemReference;
+
+inline const ItemReference Coins("c01e5000000040000000000000000001", "Coins");
+inline const ItemReference Gems("9e050000000040000000000000000001", "Gems");
+
+// A reward of that many gems and coins (a zero amount gives no entry).
+inline std::shared_ptr<Core::Rewards::Reward> RewardOf(int gems, int coins) {
+    std::vector<std::shared_ptr<Core::Rewards::RewardItem>> items;
+    for (const auto& [item, amount] : {std::pair{Gems, gems}, std::pair{Coins, coins}})
+        if (amount)
+            items.push_back(std::make_shared<Core::Rewards::RewardItem>(
+                std::make_shared<Core::Items::ConsumablePack>(item, amount)));
+    return std::make_shared<Core::Rewards::Reward>(items);
+}
+
+// The English texts of the screens' keys that tests read; any other key reads as itself.
+class Texts final : public Core::Interface::Localization::ILocalizationManager {
+public:
+    Core::Interface::Localization::Locale Locale() const override {
+        return Core::Interface::Localization::Locale::EN;
+    }
+    void AddLocalizable(std::shared_ptr<Core::Interface::Localization::ILocalizable>) override {}
+    void RemoveLocalizable(const std::shared_ptr<Core::Interface::Localization::ILocalizable>&) override {}
+    std::string Localize(const std::string& key,
+                         const std::vector<Core::Interface::Localization::LocalizationParameter>&) override {
+        static const std::map<std::string, std::string> texts{
+            {"core.winScreen.feature.title", "Next:"},
+            {"core.winScreen.level", "Level 4"},
+            {"core.winScreen.title", "Level complete!"},
+            {"core.winScreen.ads", "Watch ad x2"},
+            {"core.winScreen.next", "Next"},
+            {"core.winScreen.home", "Home"},
+            {"core.loseScreen.level", "Level 6"},
+            {"core.loseScreen.reason.Undefined", "Level failed"},
+            {"core.loseScreen.revive", "Continue"},
+            {"core.loseScreen.ads", "Continue for an ad"},
+            {"core.loseScreen.restart", "Try again"}};
+        const auto found = texts.find(key);
+        return found == texts.end() ? key : found->second;
+    }
+    Engine::Tasks::Task<> Register(
+        std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>) override {
+        return Engine::Tasks::CompletedTask();
+    }
+    void Unregister(const std::string&) override {}
+    void Unregister(const std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>&) override {}
+};
+
+// A rewarded placement whose readiness the test sets and whose watches it answers.
+class Placement final : public Core::Interface::Advert::IAdvertPlacement {
+public:
+    explicit Placement(std::string id) : _id(std::move(id)) {}
+    const std::string& ID() const override { return _id; }
+    Core::Interface::Advert::AdvertType AdvertType() const override {
+        return Core::Interface::Advert::AdvertType::Rewarded;
+    }
+    bool IsReady() const override { return ready; }
+    bool IsReady(Core::Interface::Advert::AdvertStatus& status) const override {
+        status = Core::Interface::Advert::AdvertStatus{};
+        return ready;
+    }
+    void Display(Core::Interface::Advert::AdvertStatus) override { ++displays; }
+    Engine::Tasks::Task<Core::Interface::Advert::AdvertResult> Watch() override {
+        ++watches;
+        answer = std::make_shared<Engine::Tasks::CompletionSource<Core::Interface::Advert::AdvertResult>>();
+        return answer->Task();
+    }
+    void Answer(Core::Interface::Advert::AdvertResult result) const { answer->TrySetResult(result); }
+
+    bool ready = true;
+    int displays = 0;
+    int watches = 0;
+    std::shared_ptr<Engine::Tasks::CompletionSource<Core::Interface::Advert::AdvertResult>> answer;
+
+private:
+    std::string _id;
+};
+
+class Adverts final : public Core::Interface::Advert::IAdvertManager {
+public:
+    bool TryGetPlacement(
+        const std::string& id,
+        std::shared_ptr<Core::Interface::Advert::IAdvertPlacement>& placement) const override {
+        const auto found = placements.find(id);
+        if (found == placements.end()) return false;
+        placement = found->second;
+        return true;
+    }
+    std::shared_ptr<Placement> Add(const std::string& id) {
+        return placements[id] = std::make_shared<Placement>(id);
+    }
+    std::map<std::string, std::shared_ptr<Placement>> placements;
+};
+
+class Wallet final : public Core::Items::AbstractItemProvider {
+public:
+    std::shared_ptr<Core::Items::ItemProfile> Profile() override { return profile; }
+    std::vector<ItemReference> Items() const override { return {Coins, Gems}; }
+    std::string Name() const override { return "Wallet"; }
+    std::shared_ptr<Core::Items::ItemProfile> profile = std::make_shared<Core::Items::ItemProfile>();
+};
+
+class NoQueue final : public Core::Interface::ActionQueue::IActionQueue {
+public:
+    void Enqueue(const std::string&, std::shared_ptr<Core::Interface::ActionQueue::IQueueAction>) override {}
+    void Execute(const std::string&, std::shared_ptr<Core::Interface::ActionQueue::IQueueAction>) override {}
+};
+
+// A requirement that holds as the test says.
+class Switch final : public Core::Interface::Requirements::IRequirement {
+public:
+    explicit Switch(bool on) : holds(on) {}
+    bool holds;
+};
+class SwitchChecker final : public Core::Interface::Requirements::IRequirementChecker {
+public:
+    std::any EvalCurrent(const Core::Interface::Requirements::IRequirement&) override { return {}; }
+    std::any EvalTarget(const Core::Interface::Requirements::IRequirement&) override { return {}; }
+    bool Check(const Core::Interface::Requirements::IRequirement& requirement) override {
+        return static_cast<const Switch&>(requirement).holds;
+    }
+};
+
+class Progression final : public Game::Interface::Progression::IProgressionManager {
+public:
+    int GlobalLevelID() const override { return level; }
+    std::string ActiveGroupID() const override { return "base"; }
+    int ActiveGroupLoop() const override { return 0; }
+    int GroupLevelID() const override { return 2; }
+    int WinStreak() const override { return 0; }
+    int LoseStreak() const override { return 0; }
+    bool DeferredLose() const override { return false; }
+    std::shared_ptr<Game::Interface::Levels::ILevelInfo> GetCurrentLevel() const override { return nullptr; }
+    bool TryGetLevel(const std::string&, int,
+                     std::shared_ptr<Game::Interface::Levels::ILevelInfo>&) const override {
+        return false;
+    }
+    std::shared_ptr<Game::Interface::Levels::ILevelInfo> GetProgressionLevel(int) const override {
+        return nullptr;
+    }
+    void LevelWin(bool) override {}
+    void LevelStart() override {}
+    void LevelLose() override {}
+    void ResetStats() override {}
+    void Deferred(int, bool) override {}
+    int level = 0;
+};
+
+// The window fixture with every service the win and lose screens take: rewards over a wallet of
+// coins and gems, a rewarded placement per screen, the level's analytics, the features
+// (boosters at level 5, bombs at 10) and the pointers.
+class ScreensFixture : public WindowTesting::WindowFixture {
+public:
+    explicit ScreensFixture(std::shared_ptr<Game::Quillon::LevelData> levelData =
+                                Game::Quillon::Testing::RectangleLevel(0, 0, 1, 1))
+        : level(std::move(levelData)) {
+        using Game::CoreKernel::FeatureUnlock::GenericFeatureUnlockConfig;
+        itemConfig->Soft = Coins;
+        itemConfig->Hard = Gems;
+        items->SetDispatcher(dispatcher);
+        items->Register(wallet);
+        rewards->Set(profile, items, std::make_shared<NoQueue>(), windows);
+        rewards->Initialize();
+        checker->Install<Switch>(switchChecker);
+        qan->SetSdk(sdk);
+
+        auto& c = *container;
+        c.Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(std::make_shared<Texts>());
+        c.Bind<Core::Interface::Advert::IAdvertManager>().FromInstance(adverts);
+        c.Bind<Core::Rewards::RewardManager>().FromInstance(rewards);
+        c.Bind<Core::Items::ItemManager>().FromInstance(items);
+        c.Bind<Core::Items::ItemConfig>().FromInstance(itemConfig);
+        c.Bind<Core::Requirements::RequirementChecker>().FromInstance(checker);
+        c.Bind<Game::Quillon::MatchRewardConfig>().FromInstance(matchConfig);
+        c.Bind<Core::Interface::Profile::IProfileManager>().FromInstance(profile);
+        c.Bind<Game::Interface::Progression::IProgressionManager>().FromInstance(progression);
+        c.Bind<Game::CoreKernel::FeatureUnlock::FeatureUnlockSettings>().FromInstance(
+            std::make_shared<Game::CoreKernel::FeatureUnlock::FeatureUnlockSettings>(
+                Game::CoreKernel::FeatureUnlock::FeatureUnlockSettings::Configs{
+                    std::make_shared<GenericFeatureUnlockConfig>("boosters", 5),
+                    std::make_shared<GenericFeatureUnlockConfig>("bombs", 10)}));
+        c.Bind<Game::CoreKernel::FeatureUnlock::FeatureUnlockManager>().AsSingle();
+        c.Bind<Core::Analytics::QAN>().FromInstance(qan);
+        c.Bind<Game::Interface::Quillon::CoreStateContext>().FromInstance(level.state);
+        c.Bind<Game::Quillon::QuillonGameContext>().FromInstance(level.context);
+        c.Bind<Game::Quillon::QuillonAnalyticsTracker>().AsSingle();
+        c.Bind<Game::Advisor::AdvisorController>().AsSingle();
+        c.Bind<Game::Quillon::IWinLoseScreens, Game::Quillon::WinLoseScreens>()
+            .To<Game::Quillon::WinLoseScreens>()
+            .AsSingle();
+        Game::Quillon::WinScreenTemplates::Register();
+        Game::Quillon::LoseScreenTemplates::Register();
+        queue->Prepare();
+        queue->Execute();
+        screens = c.Resolve<Game::Quillon::IWinLoseScreens>();
+        rewardPlacement = adverts->Add("rewarded_level_reward");
+        revivePlacement = adverts->Add("rewarded_level_revive");
+    }
+    ~ScreensFixture() { rewards->Dispose(); }
+
+    int Held(const ItemReference& item) const {
+        return items->Get<Core::Items::ConsumablePack>(item)->Amount();
+    }
+    void Give(const ItemReference& item, int amount) {
+        items->Apply(std::make_shared<Core::Items::Transaction>(
+            Core::Interface::Items::TransactionType::Free,
+            std::make_shared<Core::Items::ConsumablePack>(item, amount), "test"));
+    }
+    std::vector<std::string> AnalyticsNames() const {
+        std::vector<std::string> names;
+        for (const auto& event : sdk->Events()) names.push_back(event.name);
+        return names;
+    }
+    // The first view of that kind with that object name.
+    template <class V>
+    std::shared_ptr<V> Named(const std::string& name) const {
+        for (auto& view : Views<V>())
+            if (view->GetGameObject()->Name() == name) return view;
+        return nullptr;
+    }
+    template <class V>
+    std::shared_ptr<V> View() const {
+        auto all = Views<V>();
+        return all.empty() ? nullptr : all.front();
+    }
+    // Steps until the view of that kind has shown (or the bound runs out).
+    template <class V>
+    std::shared_ptr<V> Shown(int frames = 600) {
+        loop.StepUntil(
+            [&] {
+                auto view = View<V>();
+                return view && view->GetGameObject()->ActiveInHierarchy() && !view->IsShowing();
+            },
+            frames);
+        return View<V>();
+    }
+
+    Game::Quillon::Testing::LevelScene level;
+    std::shared_ptr<Core::Testing::MemoryProfile> profile = std::make_shared<Core::Testing::MemoryProfile>();
+    std::shared_ptr<Wallet> wallet = std::make_shared<Wallet>();
+    std::shared_ptr<Core::Items::ItemManager> items = std::make_shared<Core::Items::ItemManager>();
+    std::shared_ptr<Core::Items::ItemConfig> itemConfig = std::make_shared<Core::Items::ItemConfig>();
+    std::shared_ptr<Core::Rewards::RewardManager> rewards = std::make_shared<Core::Rewards::RewardManager>();
+    std::shared_ptr<Core::Requirements::RequirementChecker> checker =
+        std::make_shared<Core::Requirements::RequirementChecker>();
+    // The registry does not own its checkers.
+    std::shared_ptr<SwitchChecker> switchChecker = std::make_shared<SwitchChecker>();
+    std::shared_ptr<Game::Quillon::MatchRewardConfig> matchConfig =
+        std::make_shared<Game::Quillon::MatchRewardConfig>();
+    std::shared_ptr<Adverts> adverts = std::make_shared<Adverts>();
+    std::shared_ptr<Progression> progression = std::make_shared<Progression>();
+    std::shared_ptr<Engine::Sdk::AnalyticsSdk> sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    std::shared_ptr<Core::Analytics::QAN> qan = std::make_shared<Core::Analytics::QAN>();
+    std::shared_ptr<Game::Quillon::IWinLoseScreens> screens;
+    std::shared_ptr<Placement> rewardPlacement;
+    std::shared_ptr<Placement> revivePlacement;
+};
+
+}  // namespace WinLoseScreensTesting
