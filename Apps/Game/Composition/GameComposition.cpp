@@ -392,6 +392,11 @@ std::string GameComposition::StateName() const {
     return state ? state->ClassName() : std::string();
 }
 
+bool GameComposition::InTransition() const {
+    auto manager = _project ? _project->TryResolve<Core::GameState::GameStateManager>() : nullptr;
+    return manager && manager->InTransition();
+}
+
 void GameComposition::Shutdown() {
     if (!_root) return;
     _ticks.reset();
