@@ -299,7 +299,8 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     project.Inject(game->_journal);
 
     // The level scene with its view pool; every state's container gets the requirement
-    // checkers of its scene.
+    // checkers of its scene. The level's own views (start notices, timer, goals panel) bind
+    // in the same hook, and add their HUD parts through CoreHUDTemplates::AddPart.
     ::Game::LevelPlay::CoreSceneTemplates::Register(
         {&AddUIPool, [](Engine::Container::Container& c) {
              c.Install<Core::Requirements::RequirementSceneInstaller>();
