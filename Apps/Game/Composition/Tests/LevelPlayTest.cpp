@@ -156,6 +156,20 @@ TEST(LevelPlayTest, ANewPlayerStartsInTheFirstLevelWithItsHUD) {
     EXPECT_EQ(lives->CurrentLives(), livesBefore - 1) << "the retried level's life is lost";
     lives.reset();
     windows.reset();
+
+    // The level editor is a stand-in state that goes home again, which is the level for now.
+    project.Resolve<::Game::Interface::GameFlow::IGameStateGateway>()->EnterEditor(
+        std::make_shared<::Game::Interface::GameFlow::LevelEditorStateParams>("spring", "level_07", "{}"));
+    ASSERT_TRUE(loop.StepUntil([&] { return game->StateName() == "LevelEditorState"; }, 1200));
+    ASSERT_TRUE(loop.StepUntil(
+        [&] { return game->StateName() == "CoreState" && !game->InTransition() && Level(*game); }, 1200));
+    EXPECT_EQ(game->StateContainer()
+                  ->Resolve<::Game::LevelPlay::CoreStateController>()
+                  ->Context()
+                  ->TypedParams()
+                  ->Params()
+                  ->Source,
+              "meta");
     loop.Loop().Events().Quit.Invoke();
     game->Shutdown();
     Engine::Device::DataFolder::ResetPath();
