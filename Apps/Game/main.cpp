@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
             reached = reached || game->StateName() == "CoreState";
             if (autoplay && levels > 0) {
                 play.Step();
-                if (play.Played() >= levels) break;
+                // The next level's entry ends before the game is shut down.
+                if (play.Played() >= levels && !game->InTransition()) break;
             } else if (reached && ++after > 30 && autoplay && screenshot.empty()) {
                 break;
             }

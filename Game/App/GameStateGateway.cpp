@@ -24,7 +24,9 @@ void GameStateGateway::EnterEditor(
 
 // Callers pass no parameters.
 void GameStateGateway::EnterMeta(std::shared_ptr<Game::Interface::GameFlow::MetaStateParams>) {
-    EnterHome<::Core::Transitions::DefaultTransition>(*_manager, *_progression, nullptr).Forget();
+    auto progression = _progression.lock();
+    if (!progression) return;
+    EnterHome<::Core::Transitions::DefaultTransition>(*_manager, *progression, nullptr).Forget();
 }
 
 }  // namespace Game::App

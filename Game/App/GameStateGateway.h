@@ -27,7 +27,8 @@ public:
 
 private:
     std::shared_ptr<::Core::Interface::GameState::IGameStateManager> _manager;
-    std::shared_ptr<Game::Interface::Progression::IProgressionManager> _progression;
+    // The progression holds this gateway: a strong handle back would keep both for ever.
+    std::weak_ptr<Game::Interface::Progression::IProgressionManager> _progression;
 };
 
 }  // namespace Game::App

@@ -79,8 +79,8 @@ void CoreSceneTemplates::Register(Hooks hooks) {
                     c.Bind<Engine::Render::Camera>().WithId(CameraId::GAMEPLAY).FromInstance(camera);
                 if (auto camera = weakUI.lock())
                     c.Bind<Engine::Render::Camera>().WithId(CameraId::UI).FromInstance(camera);
-                InstallLevel(c);
                 if (install) install(c);
+                InstallLevel(c);
             });
         if (hooks.addUI) hooks.addUI(root);
         return root;

@@ -26,7 +26,9 @@ public:
     struct Hooks {
         // Adds the state's view pool and canvases to the template's root.
         std::function<void(const std::shared_ptr<Engine::Scene::GameObject>&)> addUI;
-        // Binds what the composition adds to every state's container; runs last.
+        // Binds what the composition adds to the level scene's container: after the context
+        // and the cameras, before the puzzle, so that a view bound here (the level's start
+        // notices) takes the place of the puzzle's headless stand-in.
         std::function<void(Engine::Container::Container&)> install;
     };
     // Registers the scene-context template and the HUD's template (again after a reset).

@@ -303,7 +303,8 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     project.Inject(game->_journal);
 
     // The level scene with its view pool; every state's container gets the requirement
-    // checkers of its scene.
+    // checkers of its scene. The level's own views (start notices, timer, goals panel) bind
+    // in the same hook, and add their HUD parts through CoreHUDTemplates::AddPart.
     ::Game::LevelPlay::CoreSceneTemplates::Register(
         {&AddUIPool, [](Engine::Container::Container& c) {
              c.Install<Core::Requirements::RequirementSceneInstaller>();
@@ -395,6 +396,11 @@ std::string GameComposition::StateName() const {
     auto state =
         manager ? std::dynamic_pointer_cast<Core::GameState::GameStateBase>(manager->State()) : nullptr;
     return state ? state->ClassName() : std::string();
+}
+
+bool GameComposition::InTransition() const {
+    auto manager = _project ? _project->TryResolve<Core::GameState::GameStateManager>() : nullptr;
+    return manager && manager->InTransition();
 }
 
 void GameComposition::Shutdown() {

@@ -61,6 +61,8 @@ public:
     std::shared_ptr<Engine::Container::Container> StateContainer() const;
     // The simple class name of the current state ("CoreState"); empty before the first.
     std::string StateName() const;
+    // A state change is under way.
+    bool InTransition() const;
     // Tears the containers down (the profile saves once more on the quit event).
     void Shutdown();
 

@@ -16,6 +16,7 @@
 #include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/UI/HUDManager.h"
+#include "Core/UI/WindowManager.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"
@@ -34,10 +35,12 @@
 #include "Game/Interface/GameFlow/CameraId.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/Lives/LivesManager.h"
 #include "Game/Lives/NotificationScheduler.h"
 #include "Game/Quillon/BoardViewPresenter.h"
 #include "Game/Quillon/QuillonBoardView.h"
 #include "Game/Quillon/QuillonGameplayManager.h"
+#include "Game/Quillon/SettingsWindow.h"
 
 namespace {
 
@@ -118,8 +121,55 @@ TEST(LevelPlayTest, ANewPlayerStartsInTheFirstLevelWithItsHUD) {
     auto hud = LevelHUD(*game);
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(LevelText(*hud), "Level 1");
-    hud.reset();
     EXPECT_TRUE(log.Texts(Engine::Log::Level::Error).empty());
+
+    // The pause button opens the level's settings window; its retry leaves the level through
+    // the lose flow and enters the same level again, with a life spent on the one left.
+    auto windows = game->Project()->Resolve<Core::UI::WindowManager>();
+    auto lives = game->Project()->Resolve<::Game::Lives::LivesManager>();
+    const int livesBefore = lives->CurrentLives();
+    hud->ShowSettings();
+    hud.reset();
+    ASSERT_TRUE(loop.StepUntil([&] { return windows->IsShowCompleted("CoreSettingsWindow"); }, 600));
+    std::shared_ptr<::Game::Quillon::SettingsWindow> settings;
+    for (auto& window :
+         Engine::Scene::SceneManager::Instance().FindObjectsOfType<::Game::Quillon::SettingsWindow>())
+        settings = window;
+    ASSERT_NE(settings, nullptr);
+    std::weak_ptr<Engine::Container::Container> first = game->StateContainer();
+    settings->Retry();
+    settings.reset();
+    ASSERT_TRUE(loop.StepUntil(
+        [&] {
+            auto now = game->StateContainer();
+            return now && now != first.lock() && Level(*game) && Level(*game)->IsStarted();
+        },
+        1200))
+        << "the same level is entered again";
+    EXPECT_EQ(game->StateContainer()
+                  ->Resolve<::Game::LevelPlay::CoreStateController>()
+                  ->Context()
+                  ->TypedParams()
+                  ->Params()
+                  ->LevelId,
+              0);
+    EXPECT_EQ(lives->CurrentLives(), livesBefore - 1) << "the retried level's life is lost";
+    lives.reset();
+    windows.reset();
+
+    // The level editor is a stand-in state that goes home again, which is the level for now.
+    project.Resolve<::Game::Interface::GameFlow::IGameStateGateway>()->EnterEditor(
+        std::make_shared<::Game::Interface::GameFlow::LevelEditorStateParams>("spring", "level_07", "{}"));
+    ASSERT_TRUE(loop.StepUntil([&] { return game->StateName() == "LevelEditorState"; }, 1200));
+    ASSERT_TRUE(loop.StepUntil(
+        [&] { return game->StateName() == "CoreState" && !game->InTransition() && Level(*game); }, 1200));
+    EXPECT_EQ(game->StateContainer()
+                  ->Resolve<::Game::LevelPlay::CoreStateController>()
+                  ->Context()
+                  ->TypedParams()
+                  ->Params()
+                  ->Source,
+              "meta");
     loop.Loop().Events().Quit.Invoke();
     game->Shutdown();
     Engine::Device::DataFolder::ResetPath();
@@ -150,7 +200,7 @@ TEST(LevelPlayTest, TheAutopilotPlaysLevelsThroughTheGamesStates) {
     EXPECT_EQ(summary["won"].get<int>() + summary["lost"].get<int>(), 2);
     // Each win moves the progression on; the level after the second shows its number.
     EXPECT_EQ(summary["global_level"], summary["won"]);
-    ASSERT_TRUE(loop.StepUntil([&] { return LevelHUD(*game) != nullptr; }, 1200));
+    ASSERT_TRUE(loop.StepUntil([&] { return !game->InTransition() && LevelHUD(*game) != nullptr; }, 1200));
     EXPECT_EQ(LevelText(*LevelHUD(*game)), "Level " + std::to_string(summary["won"].get<int>() + 1));
     EXPECT_GE(summary["lives"].get<int>(), 0);
     loop.Loop().Events().Quit.Invoke();

@@ -92,8 +92,8 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
     EXPECT_EQ(items->Get<Core::Items::ConsumablePack>(coins)->Amount(), 500);
     items.reset();
     EXPECT_TRUE(log.Contains("[GameState] CoreState: Enter"));
-    // The first state's scene spawns its views through its own pool; it names no HUD and
-    // so shows none, without a complaint.
+    // The first state (the first level) spawns its views, its HUD among them, through its
+    // own pool, without a complaint.
     auto ui = game->Project()->Resolve<Core::UI::UIManager>();
     ASSERT_NE(ui->Pool(), nullptr);
     EXPECT_NE(ui->GetCanvasTransform(Core::Interface::UI::UILayer::UI), nullptr);
