@@ -60,23 +60,29 @@ void LocalizationManager::Inject(Engine::Container::Injector& injector) {
 
 void LocalizationManager::AddLocalizable(std::shared_ptr<ILocalizable> localizable) {
     if (!localizable) return;
-    if (std::find(_localizables.begin(), _localizables.end(), localizable) != _localizables.end()) return;
-    _localizables.push_back(std::move(localizable));
+    std::erase_if(_localizables, [](const auto& held) { return held.expired(); });
+    for (const auto& held : _localizables)
+        if (held.lock() == localizable) return;
+    _localizables.push_back(localizable);
 }
 
 void LocalizationManager::RemoveLocalizable(const std::shared_ptr<ILocalizable>& localizable) {
-    auto found = std::find(_localizables.begin(), _localizables.end(), localizable);
-    if (found != _localizables.end()) _localizables.erase(found);
+    std::erase_if(_localizables, [&](const auto& held) {
+        auto alive = held.lock();
+        return !alive || alive == localizable;
+    });
 }
 
 void LocalizationManager::LocalizeAll() {
     auto self = shared_from_this();
     // A localizable may remove others (its view destroyed): those are skipped.
     auto snapshot = _localizables;
-    for (const auto& localizable : snapshot) {
-        if (std::find(_localizables.begin(), _localizables.end(), localizable) == _localizables.end())
-            continue;
-        localizable->Localize();
+    for (const auto& weak : snapshot) {
+        auto localizable = weak.lock();
+        if (!localizable) continue;
+        const bool still = std::any_of(_localizables.begin(), _localizables.end(),
+                                       [&](const auto& held) { return held.lock() == localizable; });
+        if (still) localizable->Localize();
     }
 }
 

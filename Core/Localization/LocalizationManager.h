@@ -93,7 +93,8 @@ private:
     std::shared_ptr<const LocalizationCatalog> _catalog;
     LocalizationTable _table;
     std::vector<Registration> _providers;
-    std::vector<std::shared_ptr<Core::Interface::Localization::ILocalizable>> _localizables;
+    // Held weakly: each belongs to its view, and a view that never woke never unregisters.
+    std::vector<std::weak_ptr<Core::Interface::Localization::ILocalizable>> _localizables;
 };
 
 }  // namespace Core::Localization

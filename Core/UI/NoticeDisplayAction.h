@@ -22,8 +22,9 @@ public:
     explicit NoticeDisplayAction(std::shared_ptr<T> model)
         : UIDisplayAction(model), _model(std::move(model)) {}
 
+    // A later injection through a container without the controller keeps the one it has.
     void Inject(Engine::Container::Injector& injector) override {
-        _controller = injector.TryGet<NoticeController>();
+        if (auto controller = injector.TryGet<NoticeController>()) _controller = std::move(controller);
     }
 
     const std::shared_ptr<T>& Model() const { return _model; }

@@ -12,6 +12,7 @@
 #include "Game/Core/CoreHUDTemplates.h"
 #include "Game/Core/CoreSceneTemplates.h"
 #include "Game/Lives/NotificationScheduler.h"
+#include "Game/Meta/MetaStateTemplates.h"
 
 namespace Game::App {
 
@@ -45,7 +46,8 @@ std::vector<std::shared_ptr<::Core::GameState::GameStateConfig>> GameInstaller::
     editor->StateName = "LevelEditorState";
     editor->Scene = LevelEditorScene;
     editor->SceneContext = LevelEditorState::ContextTemplate;
-    return {core, editor};
+    auto meta = Game::Meta::MetaStateTemplates::StateConfig(MetaScene, MetaContext, {StateAudio});
+    return {core, editor, meta};
 }
 
 }  // namespace Game::App

@@ -21,6 +21,8 @@ public:
     // The scenes of the states, as the composition registers them with the scene manager.
     static constexpr const char* CoreScene = "Core";
     static constexpr const char* LevelEditorScene = "LevelEditor";
+    static constexpr const char* MetaScene = "Meta";
+    static constexpr const char* MetaContext = "Game/MetaStateContext";
     // The states' audio configuration (their music loop).
     static constexpr const char* StateAudio = "Audio/HomeAudio";
 

@@ -8,6 +8,7 @@
 #include "Game/Core/CoreState.h"
 #include "Game/Interface/GameFlow/CoreStateParams.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/Meta/MetaState.h"
 
 namespace Game::App {
 
@@ -20,16 +21,12 @@ inline std::shared_ptr<Game::Interface::GameFlow::CoreStateParams> CurrentLevelP
             progression.ActiveGroupID(), progression.GroupLevelID(), std::move(source)));
 }
 
-// The one entry into the home state, for the starter and the gateway. Until the home state
-// (MetaState) is part of the game, home is the progression's current level, entered as the
-// play button would enter it (source "meta"); with it, this becomes
-// `manager.Enter<MetaState, TTransition>(nullptr, std::move(scope))`.
+// The one entry into the home state, for the starter and the gateway.
 template <class TTransition>
 Engine::Tasks::Task<> EnterHome(::Core::Interface::GameState::IGameStateManager& manager,
-                                const Game::Interface::Progression::IProgressionManager& progression,
+                                const Game::Interface::Progression::IProgressionManager& /*progression*/,
                                 std::shared_ptr<::Core::Interface::Diagnostics::IScope> scope) {
-    return manager.Enter<Game::LevelPlay::CoreState, TTransition>(CurrentLevelParams(progression, "meta"),
-                                                                  std::move(scope));
+    return manager.Enter<Game::Meta::MetaState, TTransition>(nullptr, std::move(scope));
 }
 
 }  // namespace Game::App

@@ -16,9 +16,11 @@
 #include "Game/Interface/GameFlow/CameraId.h"
 #include "Game/Quillon/BoardPlayer.h"
 #include "Game/Quillon/BoardViewPresenter.h"
+#include "Game/Quillon/BotConfigs.h"
 #include "Game/Quillon/QuillonAudioInstaller.h"
 #include "Game/Quillon/QuillonGameplayManager.h"
 #include "Game/Quillon/QuillonInstaller.h"
+#include "Game/Quillon/QuillonTricks.h"
 #include "Game/Quillon/SettingsWindowTemplates.h"
 #include "Game/Quillon/WinLoseBindings.h"
 
@@ -47,8 +49,13 @@ std::shared_ptr<Engine::Render::Camera> AddCamera(const std::shared_ptr<GameObje
 }  // namespace
 
 void CoreSceneTemplates::InstallLevel(Engine::Container::Container& container) {
-    Game::Quillon::QuillonInstaller quillon;
+    // The shipped tuning of the bots; the built-in one when the asset cannot be read.
+    Game::Quillon::QuillonInstaller::Settings settings;
+    settings.botConfigs =
+        Game::Quillon::BotConfigs::FromAsset(Game::Quillon::BotConfigs::Address, settings.botConfigs);
+    Game::Quillon::QuillonInstaller quillon(std::move(settings));
     container.Install(quillon);
+    Game::Quillon::QuillonTricks::Install(container);
     Game::Quillon::BindBoardView(container);
     Game::Quillon::BindWinLose(container);
     Game::Quillon::QuillonAudioInstaller audio;

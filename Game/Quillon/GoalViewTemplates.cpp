@@ -32,6 +32,7 @@
 #include "Game/Quillon/EnemiesKilledGoal.h"
 #include "Game/Quillon/FillGoal.h"
 #include "Game/Quillon/FillGoalView.h"
+#include "Game/Quillon/GoalAnimationState.h"
 #include "Game/Quillon/GoalFillItemView.h"
 #include "Game/Quillon/GoalItemView.h"
 #include "Game/Quillon/GoalsPanel.h"
@@ -271,6 +272,32 @@ std::shared_ptr<Game::Quillon::GoalsPanel> GoalViewTemplates::AddGoalsPanel(
     auto root =
         Place("GoalsPanel", parent, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -y}, {984.f, ItemHeight});
     return BuildPanel(root);
+}
+
+namespace {
+
+// The token lives in this frame for the panel's animation, which takes it by reference.
+// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
+Engine::Tasks::Task<> PlayOn(std::shared_ptr<Game::Quillon::GoalsPanel> panel, GoalAnimationState state,
+                             Engine::Tasks::CancellationToken token) {
+    co_await panel->PlayAnimation(state, token);
+}
+
+}  // namespace
+
+GoalViewTemplates::PanelAnimation GoalViewTemplates::AnimationOf(
+    std::weak_ptr<Game::Quillon::GoalsPanel> panel) {
+    return [panel = std::move(panel)](const std::string& animation,
+                                      Engine::Tasks::CancellationToken token) -> Engine::Tasks::Task<> {
+        auto held = panel.lock();
+        if (!held || !Engine::Scene::IsAlive(held)) return Engine::Tasks::CompletedTask();
+        for (const auto state :
+             {GoalAnimationState::Win, GoalAnimationState::WinX2, GoalAnimationState::Lose}) {
+            if (animation == GoalAnimationStateName(state))
+                return PlayOn(std::move(held), state, std::move(token));
+        }
+        return Engine::Tasks::CompletedTask();
+    };
 }
 
 std::shared_ptr<Engine::Render::Sprite> GoalViewTemplates::Icon(const std::type_info& goalType) {

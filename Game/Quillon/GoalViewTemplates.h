@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include <memory>
 #include <typeinfo>
 
@@ -9,6 +12,9 @@ class Sprite;
 namespace Engine::Scene {
 class GameObject;
 }
+
+#include "Engine/Tasks/CancellationToken.h"
+#include "Engine/Tasks/Task.h"
 
 namespace Game::Quillon {
 
@@ -34,6 +40,12 @@ public:
     // until the panel is injected.
     static std::shared_ptr<Game::Quillon::GoalsPanel> AddGoalsPanel(
         const std::shared_ptr<Engine::Scene::GameObject>& parent, float y);
+
+    // Plays the win and lose screens' goal animations ("Win", "WinX2", "Lose") on a panel;
+    // completes at once when the panel is gone or the name is none of them.
+    using PanelAnimation =
+        std::function<Engine::Tasks::Task<>(const std::string& animation, Engine::Tasks::CancellationToken)>;
+    static PanelAnimation AnimationOf(std::weak_ptr<Game::Quillon::GoalsPanel> panel);
 
     // The icon of a stored goal class: a shape in the colour of what the goal counts. Made once.
     static std::shared_ptr<Engine::Render::Sprite> Icon(const std::type_info& goalType);

@@ -13,6 +13,10 @@ namespace Core::UI {
 class NoticeController;
 }
 
+namespace Engine::Container {
+class Container;
+}
+
 namespace Game::Quillon {
 
 // The level's notices on screen: the countdown is queued under "NoticeRuntimeDisplay" (shown
@@ -32,6 +36,7 @@ public:
 
 private:
     std::shared_ptr<ILevelNotices> _goalsPopup;
+    std::weak_ptr<Engine::Container::Container> _container;
     std::shared_ptr<Core::Interface::ActionQueue::IActionQueue> _queue;
     std::shared_ptr<Core::UI::NoticeController> _noticeController;
 };

@@ -23,6 +23,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Game/Quillon/GoalViewTemplates.h"
 #include "Game/Quillon/LoseScreen.h"
 #include "Game/Quillon/LoseScreenModel.h"
 
@@ -149,8 +150,9 @@ std::shared_ptr<GameObject> BuildWindow() {
         ShownIn(reasonObject, caption->GetGameObject(), {name}, reasonViews);
     }
     auto reason = Finish(reasonObject, Reasons(), reasonViews);
-    // The goals panel is placed here.
+    // The level's goals, filled when the window is injected.
     auto goalsPanel = Place("GoalsPanel", backdrop, {0.5f, 0.f}, {0.f, 100.f}, {760.f, 180.f});
+    auto goals = GoalViewTemplates::AddGoalsPanel(goalsPanel, 0.f);
 
     // The revive offer.
     auto reviveObject = Place("Revive", panel, {0.5f, 1.f}, {0.f, -720.f}, {820.f, 380.f});
@@ -208,6 +210,7 @@ std::shared_ptr<GameObject> BuildWindow() {
     parts->SetParts(content->GetRectTransform(), veil, nullptr, close);
     // Last, so that it wakes with its parts in place.
     auto window = root->AddComponent<LoseScreen>();
+    window->SetGoalsPanelAnimation(GoalViewTemplates::AnimationOf(goals));
     window->SetViews({level, background, price, reason, revive, paidRevive, coins.object, coins.button,
                       ads.button, restart, modules, nullptr, goalsPanel});
     return root;

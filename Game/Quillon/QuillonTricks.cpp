@@ -6,12 +6,14 @@
 #include "Game/CoreKernel/Tricks/TricksInstaller.h"
 #include "Game/CoreKernel/Tricks/TricksManager.h"
 #include "Game/CoreKernel/Tricks/TricksTemplates.h"
+#include "Game/Quillon/QuillonJsonTypes.h"
 #include "Game/Quillon/QuillonTrickButton.h"
 
 namespace Game::Quillon {
 
 void QuillonTricks::Install(Engine::Container::Container& level) {
     if (!level.HasBinding<Core::Items::ItemManager>()) return;
+    QuillonJsonTypes::Register();  // the trick configs the settings name
     Game::CoreKernel::Tricks::TricksInstaller installer(
         Game::CoreKernel::Tricks::TricksConfig::FromAsset(ConfigAddress));
     level.Install(installer);

@@ -28,6 +28,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Layout.h"
 #include "Engine/UI/Text.h"
+#include "Game/Quillon/GoalViewTemplates.h"
 #include "Game/Quillon/WinScreen.h"
 #include "Game/Quillon/WinScreenFeatureUnlockView.h"
 #include "Game/Quillon/WinScreenModel.h"
@@ -203,8 +204,9 @@ std::shared_ptr<GameObject> BuildWindow() {
             FontStyle::Bold, Color::White())
         ->Target()
         ->SetOutline(Hex("#1E1F4A"), 4.f);
-    // The goals panel is placed here.
+    // The level's goals, filled when the window is injected.
     auto goalsPanel = Place("GoalsPanel", backdrop, {0.5f, 0.f}, {0.f, 100.f}, {760.f, 180.f});
+    auto goals = GoalViewTemplates::AddGoalsPanel(goalsPanel, 0.f);
 
     auto listObject = Place("Rewards", panel, {0.5f, 1.f}, {0.f, -610.f}, {820.f, 220.f});
     auto grid = listObject->AddComponent<Engine::UI::GridLayoutGroup>();
@@ -245,6 +247,7 @@ std::shared_ptr<GameObject> BuildWindow() {
     parts->SetParts(content->GetRectTransform(), veil, nullptr, close);
     // Last, so that it wakes with its parts in place.
     auto window = root->AddComponent<WinScreen>();
+    window->SetGoalsPanelAnimation(GoalViewTemplates::AnimationOf(goals));
     window->SetViews({next.button, ads.button, home.object, rewards, background, feature, adState, level,
                       ads.label, nullptr, goalsPanel});
     return root;

@@ -1,5 +1,11 @@
 #include "Apps/Game/Composition/Autoplay.h"
 
+#include "Game/JourneyMeta/PlayButton.h"
+#include "Game/Quillon/LoseScreen.h"
+#include "Game/Quillon/LoseScreenModel.h"
+#include "Game/Quillon/WinScreen.h"
+#include "Game/Quillon/WinScreenModel.h"
+
 #include <fmt/format.h>
 
 #include "Apps/Game/Composition/GameComposition.h"
@@ -20,10 +26,29 @@ void Autoplay::Step() {
     for (auto& screen :
          Engine::Scene::SceneManager::Instance().FindObjectsOfType<::Core::Rewards::RewardScreen>())
         if (screen->Shown()) screen->Take();
+    // It goes on to the next level from the win screen and tries the same level again from the
+    // lose screen, as taps on their buttons do.
+    auto& scenes = Engine::Scene::SceneManager::Instance();
+    for (auto& screen : scenes.FindObjectsOfType<::Game::Quillon::WinScreen>()) {
+        auto model = screen->Model();
+        if (model && !model->ResultSource.Task().IsCompleted()) screen->OnNextClick();
+    }
+    for (auto& screen : scenes.FindObjectsOfType<::Game::Quillon::LoseScreen>()) {
+        auto model = screen->Model();
+        if (model && !model->Result.Task().IsCompleted()) screen->OnRestartLinkClick();
+    }
     auto scene = _game->StateContainer();
     if (scene != _scene.lock() || !scene) Finish();
     if (!scene) return;
     _scene = scene;
+    // At home it presses the play button once the home screen has settled.
+    if (!_game->InTransition() && _pressedIn.lock() != scene) {
+        for (auto& button : scenes.FindObjectsOfType<::Game::JourneyMeta::View::PlayButton>()) {
+            _pressedIn = scene;
+            button->OnClick();
+            break;
+        }
+    }
     auto gameplay = scene->TryResolve<::Game::Quillon::QuillonGameplayManager>();
     if (!gameplay) return;
     _gameplay = gameplay;

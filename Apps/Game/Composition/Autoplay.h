@@ -39,6 +39,8 @@ private:
     std::shared_ptr<GameComposition> _game;
     ::Game::Quillon::LevelAutopilot _pilot;
     std::weak_ptr<Engine::Container::Container> _scene;
+    // The home scene whose play button it pressed.
+    std::weak_ptr<Engine::Container::Container> _pressedIn;
     std::weak_ptr<::Game::Quillon::QuillonGameplayManager> _gameplay;
     std::optional<bool> _outcome;
     int _won = 0;

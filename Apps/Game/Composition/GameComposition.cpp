@@ -42,9 +42,10 @@
 #include "Core/Interface/GameState/IGameStateManager.h"
 #include "Core/Interface/GameState/InitState.h"
 #include "Core/Interface/Localization/ILocalizationManager.h"
+#include "Core/Items/Fly/ItemsFlyInstaller.h"
 #include "Core/Items/ItemsInstaller.h"
-#include "Core/Items/UI/ItemsUITemplates.h"
 #include "Core/Items/ItemsSettingsInstaller.h"
+#include "Core/Items/UI/ItemsUITemplates.h"
 #include "Core/Launcher/Launcher.h"
 #include "Core/Localization/LocalizationInstaller.h"
 #include "Core/Localization/LocalizationSettingsInstaller.h"
@@ -66,6 +67,7 @@
 #include "Core/Transitions/TransitionsInstaller.h"
 #include "Core/Triggers/TriggersInstaller.h"
 #include "Core/UI/AlertTemplates.h"
+#include "Core/UI/Anchor.h"
 #include "Core/UI/HUDTemplates.h"
 #include "Core/UI/LayoutTemplates.h"
 #include "Core/UI/NoticeTemplates.h"
@@ -76,6 +78,7 @@
 #include "Core/UI/UICanvas.h"
 #include "Core/UI/UIInstaller.h"
 #include "Core/UI/UIPool.h"
+#include "Core/UI/WindowManager.h"
 #include "Core/UI/WindowWidgets.h"
 #include "Engine/Assets/ConfigText.h"
 #include "Engine/Audio/AudioSystem.h"
@@ -83,6 +86,7 @@
 #include "Engine/Log/Log.h"
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Render/DrawList.h"
+#include "Engine/Render/SortingLayers.h"
 #include "Engine/Render/Vertex.h"
 #include "Engine/Runtime/MainLoop.h"
 #include "Engine/Scene/GameObject.h"
@@ -95,14 +99,19 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Game/Advert/AdvertOverlay.h"
+#include "Game/Advisor/AdvisorInstaller.h"
 #include "Game/App/GameInstaller.h"
 #include "Game/App/LevelEditorState.h"
 #include "Game/Bank/BankInstaller.h"
+#include "Game/Core/CoreHUDTemplates.h"
 #include "Game/Core/CoreSceneTemplates.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
-#include "Game/Quillon/FeatureUnlock/FeatureUnlockPresentationInstaller.h"
+#include "Game/CoreKernel/Tricks/TrickButton.h"
+#include "Game/CoreKernel/Tricks/TricksTemplates.h"
 #include "Game/Hint/HintInstaller.h"
+#include "Game/JourneyMeta/JourneyInstaller.h"
 #include "Game/Lives/LivesInstaller.h"
+#include "Game/Meta/MetaStateTemplates.h"
 #include "Game/Offers/OffersInstaller.h"
 #include "Game/Player/PlayerInstaller.h"
 #include "Game/Player/PlayerSettingsInstaller.h"
@@ -110,8 +119,17 @@
 #include "Game/Progression/ProgressionInstaller.h"
 #include "Game/Progression/ProgressionRequirementTypes.h"
 #include "Game/Quillon/BalanceConfig.h"
+#include "Game/Quillon/FeatureUnlock/FeatureUnlockPresentationInstaller.h"
+#include "Game/Quillon/GoalViewTemplates.h"
+#include "Game/Quillon/GoalsPopupNotices.h"
+#include "Game/Quillon/GoalsPopupTemplates.h"
+#include "Game/Quillon/LevelHudViews.h"
+#include "Game/Quillon/LevelStartNotices.h"
 #include "Game/Quillon/QuillonFlyInstaller.h"
+#include "Game/Quillon/QuillonMetaResourceLoader.h"
+#include "Game/Quillon/QuillonTrickButton.h"
 #include "Game/Quorrel/QuorrelLauncher.h"
+#include "Game/Score/ScoreInstaller.h"
 
 namespace Apps::Game::Composition {
 
@@ -148,6 +166,36 @@ void AddUIPool(const std::shared_ptr<GameObject>& root) {
         canvases.push_back(object->AddComponent<Core::UI::UICanvas>());
     }
     ui->AddComponent<Core::UI::UIPool>()->SetCanvases(std::move(canvases));
+}
+
+// The game's side of the level scene, before the puzzle's own bindings: the level's notices
+// (the goals popup over the countdown and text notices), pointers, the unlock presentation and
+// the item flights of its HUD.
+void InstallLevelScene(Engine::Container::Container& c) {
+    c.Install<Core::Requirements::RequirementSceneInstaller>();
+    ::Game::Quillon::RegisterLevelHudTemplates();
+    c.Bind<::Game::Quillon::ILevelNotices>()
+        .FromFactory([](Engine::Container::Container& scene) {
+            auto notices = std::make_shared<::Game::Quillon::LevelStartNotices>();
+            scene.Inject(notices);
+            return std::make_shared<::Game::Quillon::GoalsPopupNotices>(
+                notices, scene.TryResolve<Core::UI::WindowManager>());
+        })
+        .AsSingle();
+    c.Install<::Game::Advisor::AdvisorInstaller>();
+    ::Game::Quillon::FeatureUnlock::BindFeatureUnlockPresentation(c);
+    Core::Items::Fly::ItemsFlyInstaller flights(Core::Items::Fly::ItemsFlyInstaller::DefaultProjectiles());
+    c.Install(flights);
+}
+
+// The level HUD's own views: the timer and the goals panel under its top bar, the boosters
+// panel on its bottom bar.
+void AddLevelHudParts(const ::Game::LevelPlay::CoreHUDSlots& slots) {
+    ::Game::Quillon::AddLevelHudViews(slots.Root);
+    if (!slots.BottomBar) return;
+    slots.BottomBar->AddComponent<Core::UI::Anchor>()->SetId("tricks_panel");
+    Engine::Scene::TemplateRegistry::Instance().Instantiate(
+        ::Game::CoreKernel::Tricks::TricksTemplates::PanelAddress, slots.BottomBar);
 }
 
 }  // namespace
@@ -188,6 +236,8 @@ std::shared_ptr<GameComposition> GameComposition::Build(
         std::make_shared<Core::Quorrel::RequestService>(game->_http));
     game->_project = game->_root->CreateChild("Project");
     auto& project = *game->_project;
+    // The board's pointers draw above the board and below the interface.
+    Engine::Render::SortingLayers::Define({"Default", "Gameplay", "UI"});
 
     Core::Diagnostics::DiagnosticsInstaller diagnostics;
     project.Install(diagnostics);
@@ -201,6 +251,9 @@ std::shared_ptr<GameComposition> GameComposition::Build(
         Core::Localization::LocalizationSettingsInstaller::FromAsset(LocalizationSettings);
     project.Install(localizationSettings);
     project.Install<Core::Localization::LocalizationInstaller>();
+    // The stored records of the home map and the scores must be known before the profile loads.
+    ::Game::JourneyMeta::JourneyInstaller::RegisterTypes();
+    ::Game::Score::ScoreInstaller::RegisterTypes();
     project.Install<Core::Profile::ProfileInstaller>();
     // The game's balance, also the level progression's list of level groups.
     const auto balance = ::Game::Quillon::BalanceConfig::FromAsset(Balance);
@@ -268,6 +321,7 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     // Rewards are stored before they are shown and granted when their screen closes; lives
     // are restored through their window, with the shop when the payment fails.
     project.Install<Core::Rewards::RewardInstaller>();
+    project.Install<::Game::Score::ScoreInstaller>();
     // The shop and its purchases over the sandbox store; the consent window, offered once
     // after the first real state; the offers.
     ::Game::Bank::BankInstaller bank(::Game::Bank::BankInstaller::FromContent());
@@ -282,7 +336,10 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     project.Bind<Core::UI::IWindowWidgets>().To<Core::UI::WindowWidgets>().AsSingle();
     project.Bind<Core::Interface::UI::IQuitManager>().To<Core::UI::QuitManager>().AsSingle().NonLazy();
     // Admin builds: the cheat panel over every state (F12), showing every bound cheat provider.
-    if (Core::Common::Constants::Admin()) project.Install<Core::Admin::Panel::CheatPanelInstaller>();
+    if (Core::Common::Constants::Admin()) {
+        project.Install<Core::Admin::Panel::CheatPanelInstaller>();
+        ::Game::JourneyMeta::JourneyInstaller::BindCheats(project);
+    }
     // Hint roots register with the manager as soon as their views are injected.
     project.Install<::Game::Hint::HintInstaller>();
     project.Install<Core::Cache::CacheInstaller>();
@@ -305,10 +362,32 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     // The level scene with its view pool; every state's container gets the requirement
     // checkers of its scene. The level's own views (start notices, timer, goals panel) bind
     // in the same hook, and add their HUD parts through CoreHUDTemplates::AddPart.
-    ::Game::LevelPlay::CoreSceneTemplates::Register(
-        {&AddUIPool, [](Engine::Container::Container& c) {
-             c.Install<Core::Requirements::RequirementSceneInstaller>();
-         }});
+    ::Game::LevelPlay::CoreSceneTemplates::Register({&AddUIPool, &InstallLevelScene});
+    ::Game::LevelPlay::CoreHUDTemplates::ClearParts();
+    ::Game::LevelPlay::CoreHUDTemplates::AddPart(&AddLevelHudParts);
+    ::Game::Quillon::GoalsPopupTemplates::Register(
+        Core::Common::TemplateReference(::Game::Quillon::GoalViewTemplates::GoalFillItemView),
+        Core::Common::TemplateReference(::Game::Quillon::GoalViewTemplates::GoalItemView));
+    ::Game::CoreKernel::Tricks::TricksTemplates::Register(
+        [](const std::shared_ptr<GameObject>& object)
+            -> std::shared_ptr<::Game::CoreKernel::Tricks::TrickButton> {
+            return object->AddComponent<::Game::Quillon::QuillonTrickButton>();
+        });
+    // The home state's scene context: the map and its HUD, the home resources, item flights.
+    ::Game::Meta::MetaStateTemplates::Register();
+    Engine::Scene::TemplateRegistry::Instance().Register(::Game::App::GameInstaller::MetaContext, [] {
+        auto root = ::Game::Meta::MetaStateTemplates::BuildContext([](Engine::Container::Container& c) {
+            c.Install<Core::Requirements::RequirementSceneInstaller>();
+            c.Bind<::Game::Interface::Quillon::IMetaStateResourceLoader>()
+                .To<::Game::Quillon::QuillonMetaResourceLoader>()
+                .AsSingle();
+            Core::Items::Fly::ItemsFlyInstaller flights(
+                Core::Items::Fly::ItemsFlyInstaller::DefaultProjectiles());
+            c.Install(flights);
+        });
+        AddUIPool(root);
+        return root;
+    });
     ::Game::App::LevelEditorState::RegisterTemplate();
 
     auto& scenes = Engine::Scene::SceneManager::Instance();
@@ -342,6 +421,7 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     // The states' scenes hold nothing of their own: their scene contexts bring cameras and views.
     scenes.RegisterScene(::Game::App::GameInstaller::CoreScene, [](Engine::Scene::Scene&) {});
     scenes.RegisterScene(::Game::App::GameInstaller::LevelEditorScene, [](Engine::Scene::Scene&) {});
+    scenes.RegisterScene(::Game::App::GameInstaller::MetaScene, [](Engine::Scene::Scene&) {});
     Core::UI::AlertTemplates::Register();
     Core::UI::NoticeTemplates::Register();
     Core::UI::TimeoutScreenTemplates::Register();
@@ -408,6 +488,9 @@ void GameComposition::Shutdown() {
     _ticks.reset();
     Engine::Scene::SceneManager::Instance().Reset();
     ::Game::LevelPlay::CoreSceneTemplates::Unregister();
+    ::Game::LevelPlay::CoreHUDTemplates::ClearParts();
+    ::Game::Meta::MetaStateTemplates::Unregister();
+    Engine::Scene::TemplateRegistry::Instance().Unregister(::Game::App::GameInstaller::MetaContext);
     ::Game::App::LevelEditorState::UnregisterTemplate();
     Engine::Scene::TemplateRegistry::Instance().Unregister(Core::UI::TextNoticeModel::Address);
     Core::UI::AlertTemplates::Unregister();

@@ -225,3 +225,33 @@ TEST_F(LocalizationManagerTest, ApplyReloadsTheTablesInRegistrationOrderAndStore
 }
 
 }  // namespace
+
+namespace {
+
+// A localizable that holds the manager it registered with, as a text module does.
+struct HoldingLocalizable final : Core::Interface::Localization::ILocalizable {
+    void Localize() override { ++calls; }
+    std::shared_ptr<LocalizationManager> manager;
+    int calls = 0;
+};
+
+}  // namespace
+
+// A view that never woke never unregisters: the manager must not keep it (and itself) alive.
+TEST_F(LocalizationManagerTest, ALocalizableThatNeverUnregistersIsNotKeptAlive) {
+    auto manager = std::make_shared<LocalizationManager>(Locale::EN, preferences);
+    std::weak_ptr<LocalizationManager> weakManager = manager;
+    std::weak_ptr<HoldingLocalizable> weakView;
+    {
+        auto view = std::make_shared<HoldingLocalizable>();
+        view->manager = manager;
+        manager->AddLocalizable(view);
+        manager->LocalizeAll();
+        EXPECT_EQ(view->calls, 1);
+        weakView = view;
+    }
+    EXPECT_TRUE(weakView.expired());
+    manager->LocalizeAll();  // the dropped view is skipped
+    manager.reset();
+    EXPECT_TRUE(weakManager.expired());
+}

@@ -16,6 +16,7 @@
 #include "Game/App/LevelEditorState.h"
 #include "Game/Core/CoreState.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/Meta/MetaState.h"
 #include "Game/Quillon/BalanceConfig.h"
 
 namespace {
@@ -129,10 +130,8 @@ TEST(GameStarterTest, FromTheThresholdOnTheStartGoesHome) {
     ASSERT_TRUE(starter->Start(nullptr).IsCompletedSuccessfully());
     ASSERT_EQ(game.manager->changes.size(), 1u);
     EXPECT_EQ(game.manager->changes[0].transition, StateType::Of<Core::Transitions::LoadingTransition>());
-    // Until the home state is part of the game, home is the current level.
-    EXPECT_EQ(game.manager->changes[0].state, StateType::Of<Game::LevelPlay::CoreState>());
-    EXPECT_EQ(game.Level(0)->LevelId, 10);
-    EXPECT_EQ(game.Level(0)->Source, "meta");
+    EXPECT_EQ(game.manager->changes[0].state, StateType::Of<Game::Meta::MetaState>());
+    EXPECT_EQ(game.manager->changes[0].params, nullptr);
 }
 
 TEST(GameStateGatewayTest, EachSlotIsOneChangeBehindTheDefaultTransitionWithoutAScope) {
@@ -147,7 +146,7 @@ TEST(GameStateGatewayTest, EachSlotIsOneChangeBehindTheDefaultTransitionWithoutA
     EXPECT_EQ(game.manager->changes[0].state, StateType::Of<Game::LevelPlay::CoreState>());
     EXPECT_EQ(game.manager->changes[0].params, level);
     EXPECT_EQ(game.manager->changes[1].state, StateType::Of<Game::App::LevelEditorState>());
-    EXPECT_EQ(game.manager->changes[2].state, StateType::Of<Game::LevelPlay::CoreState>());
+    EXPECT_EQ(game.manager->changes[2].state, StateType::Of<Game::Meta::MetaState>());
     for (const auto& change : game.manager->changes) {
         EXPECT_EQ(change.transition, StateType::Of<Core::Transitions::DefaultTransition>());
         EXPECT_FALSE(change.scoped);

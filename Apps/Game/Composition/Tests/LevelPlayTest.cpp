@@ -35,6 +35,7 @@
 #include "Game/Interface/GameFlow/CameraId.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/JourneyMeta/PlayButton.h"
 #include "Game/Lives/LivesManager.h"
 #include "Game/Lives/NotificationScheduler.h"
 #include "Game/Quillon/BoardViewPresenter.h"
@@ -96,7 +97,7 @@ TEST(LevelPlayTest, ANewPlayerStartsInTheFirstLevelWithItsHUD) {
     std::vector<std::string> states;
     for (const auto& config : project.ResolveAll<Core::GameState::GameStateConfig>())
         states.push_back(config->StateName);
-    EXPECT_EQ(states, (std::vector<std::string>{"CoreState", "LevelEditorState"}));
+    EXPECT_EQ(states, (std::vector<std::string>{"CoreState", "LevelEditorState", "MetaState"}));
 
     // The first shipped level, entered from the start with its own parameters.
     EXPECT_EQ(game->StateName(), "CoreState");
@@ -157,19 +158,15 @@ TEST(LevelPlayTest, ANewPlayerStartsInTheFirstLevelWithItsHUD) {
     lives.reset();
     windows.reset();
 
-    // The level editor is a stand-in state that goes home again, which is the level for now.
+    // The level editor is a stand-in state that goes home again: the home map with its HUD.
     project.Resolve<::Game::Interface::GameFlow::IGameStateGateway>()->EnterEditor(
         std::make_shared<::Game::Interface::GameFlow::LevelEditorStateParams>("spring", "level_07", "{}"));
     ASSERT_TRUE(loop.StepUntil([&] { return game->StateName() == "LevelEditorState"; }, 1200));
-    ASSERT_TRUE(loop.StepUntil(
-        [&] { return game->StateName() == "CoreState" && !game->InTransition() && Level(*game); }, 1200));
-    EXPECT_EQ(game->StateContainer()
-                  ->Resolve<::Game::LevelPlay::CoreStateController>()
-                  ->Context()
-                  ->TypedParams()
-                  ->Params()
-                  ->Source,
-              "meta");
+    ASSERT_TRUE(
+        loop.StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); }, 1200));
+    EXPECT_FALSE(Engine::Scene::SceneManager::Instance()
+                     .FindObjectsOfType<::Game::JourneyMeta::View::PlayButton>()
+                     .empty());
     loop.Loop().Events().Quit.Invoke();
     game->Shutdown();
     Engine::Device::DataFolder::ResetPath();
