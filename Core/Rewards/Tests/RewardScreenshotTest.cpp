@@ -15,6 +15,7 @@
 #include "Core/Rewards/RewardTemplates.h"
 #include "Core/Testing/MemoryProfile.h"
 #include "Core/UI/AnchorManager.h"
+#include "Core/UI/Tests/StubTexts.h"
 #include "Core/UI/Tests/WindowTesting.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Testing/ScreenshotFrame.h"
@@ -28,25 +29,6 @@ using Engine::Testing::Frame;
 using Engine::Testing::Near;
 
 const ItemReference Coins("coins-guid", "coins");
-
-class Texts final : public Core::Interface::Localization::ILocalizationManager {
-public:
-    Core::Interface::Localization::Locale Locale() const override {
-        return Core::Interface::Localization::Locale::EN;
-    }
-    void AddLocalizable(std::shared_ptr<Core::Interface::Localization::ILocalizable>) override {}
-    void RemoveLocalizable(const std::shared_ptr<Core::Interface::Localization::ILocalizable>&) override {}
-    std::string Localize(const std::string& key,
-                         const std::vector<Core::Interface::Localization::LocalizationParameter>&) override {
-        return key == "rewardScreen.header" ? "Your reward" : "Take";
-    }
-    Engine::Tasks::Task<> Register(
-        std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>) override {
-        return Engine::Tasks::CompletedTask();
-    }
-    void Unregister(const std::string&) override {}
-    void Unregister(const std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>&) override {}
-};
 
 class CoinsProvider final : public Core::Items::AbstractItemProvider {
 public:
@@ -66,7 +48,9 @@ class RewardScreenshotTest : public ::testing::Test, public WindowTesting::Windo
 protected:
     RewardScreenshotTest() {
         container->Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(
-            std::make_shared<Texts>());
+            std::make_shared<WindowTesting::StubTexts>(
+                WindowTesting::StubTexts::Table{{"rewardScreen.header", "Your reward"}},
+                WindowTesting::StubTexts::Always("Take")));
         Core::Rewards::RewardTemplates::Register();
         items->SetDispatcher(std::make_shared<Core::Events::EventDispatcher>());
         items->Register(std::make_shared<CoinsProvider>());

@@ -9,6 +9,7 @@
 #include "Core/UI/AlertWindow.h"
 #include "Core/UI/HUDManager.h"
 #include "Core/UI/HUDTemplates.h"
+#include "Core/UI/Tests/StubTexts.h"
 #include "Core/UI/Tests/WindowTesting.h"
 #include "Core/UI/TopBarHUD.h"
 #include "Engine/Host/EngineHost.h"
@@ -27,31 +28,13 @@ using Engine::Render::Rgba8;
 using Engine::Testing::Frame;
 using Engine::Testing::Near;
 
-// Every key reads as itself.
-class Texts final : public Core::Interface::Localization::ILocalizationManager {
-public:
-    Core::Interface::Localization::Locale Locale() const override {
-        return Core::Interface::Localization::Locale::EN;
-    }
-    void AddLocalizable(std::shared_ptr<Core::Interface::Localization::ILocalizable>) override {}
-    void RemoveLocalizable(const std::shared_ptr<Core::Interface::Localization::ILocalizable>&) override {}
-    std::string Localize(const std::string& key,
-                         const std::vector<Core::Interface::Localization::LocalizationParameter>&) override {
-        return key == "button.ok" ? "OK" : key == "alert.title" ? "Oops!" : "No connection";
-    }
-    Engine::Tasks::Task<> Register(
-        std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>) override {
-        return Engine::Tasks::CompletedTask();
-    }
-    void Unregister(const std::string&) override {}
-    void Unregister(const std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>&) override {}
-};
-
 class AlertScreenshotTest : public ::testing::Test, public WindowFixture {
 protected:
     AlertScreenshotTest() {
         container->Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(
-            std::make_shared<Texts>());
+            std::make_shared<WindowTesting::StubTexts>(
+                WindowTesting::StubTexts::Table{{"button.ok", "OK"}, {"alert.title", "Oops!"}},
+                WindowTesting::StubTexts::Always("No connection")));
     }
 };
 
