@@ -72,11 +72,7 @@ protected:
 TEST_F(RewardScreenshotTest, TheRewardScreenDrawsOneCoinEntryOverTheLevel) {
     auto host = Engine::Testing::CreateHiddenHost();
     ASSERT_FALSE(host->Headless());
-    for (auto& layer : {canvas, overlay}) {
-        auto scaler = layer->GetGameObject()->AddComponent<Engine::UI::CanvasScaler>();
-        scaler->SetReferenceResolution({1080.f, 1920.f});
-        scaler->SetMatchWidthOrHeight(0.f);
-    }
+    ScaleToReference();
     // The level behind the screen.
     auto backdrop = Engine::Testing::FillScreen("Level", canvas->GetGameObject(), "#3D8BFF");
 
@@ -110,7 +106,7 @@ TEST_F(RewardScreenshotTest, TheRewardScreenDrawsOneCoinEntryOverTheLevel) {
     EXPECT_TRUE(Near(shot.At(180, 645), Rgba8::FromHex("#3DC25B"))) << "the take button";
 
     view()->Take();
-    for (int i = 0; i < 600 && !screen->HideCompletion().IsCompleted(); ++i) host->Step();
+    FinishOn(*host, screen->HideCompletion());
     EXPECT_EQ(items->Get<Core::Items::ConsumablePack>(Coins)->Amount(), 250);
 }
 

@@ -118,11 +118,7 @@ protected:
 TEST_F(LivesRestoreWindowTest, TheWindowShowsTheOfferRefreshesOnALifeAndDrawsWhereTheLayoutPutsIt) {
     auto host = Engine::Testing::CreateHiddenHost();
     ASSERT_FALSE(host->Headless());
-    for (auto& layer : {canvas, overlay}) {
-        auto scaler = layer->GetGameObject()->AddComponent<Engine::UI::CanvasScaler>();
-        scaler->SetReferenceResolution({1080.f, 1920.f});
-        scaler->SetMatchWidthOrHeight(0.f);
-    }
+    ScaleToReference();
     auto backdrop = Engine::Testing::FillScreen("Level", canvas->GetGameObject(), "#3D8BFF");
     Give(std::make_shared<ConsumablePack>(Lives, 1));
     Give(std::make_shared<ConsumablePack>(Gems, 200));
