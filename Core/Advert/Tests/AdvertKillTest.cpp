@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +15,7 @@
 
 #include "AdvertTesting.h"
 #include "Core/Persistence/Persistence.h"
+#include "Core/Testing/ChildProcess.h"
 #include "Engine/Runtime/MainLoop.h"
 
 namespace AdvertTests {
@@ -60,7 +58,6 @@ int StoredGrants() {
 // Watches rewarded ads one after another, granting each success as a caller does (after
 // the watch has ended); never returns (the parent kills it).
 [[noreturn]] void WatchForever(int report) {
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     auto& loop = Engine::Runtime::MainLoop::Instance();
     auto mediation = std::make_shared<Engine::Sdk::AdMediation>();
     mediation->SetLoadDelay(0.0);
@@ -110,30 +107,18 @@ TEST_F(AdvertKillTest, AWatchKilledAtAnyStepIsJournalledOnceForItsGrant) {
     int kills = 0, ahead = 0;
     for (int target = Display; target <= Granted; ++target) {
         for (int round = 0; round < RoundsPerStep; ++round) {
-            int fds[2];
-            ASSERT_EQ(::pipe(fds), 0);
-            std::fflush(nullptr);
-            const pid_t child = ::fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                ::close(fds[0]);
-                WatchForever(fds[1]);
-            }
-            ::close(fds[1]);
+            Core::Testing::ChildProcess child(WatchForever);
+            ASSERT_TRUE(child.Started());
             // The kill lands at the target step of the round's (round + 1)-th watch.
             int seen = 0;
             for (;;) {
-                // A guard against a child that hangs, not a measure.
-                pollfd ready{fds[0], POLLIN, 0};
-                ASSERT_EQ(::poll(&ready, 1, 20'000), 1) << "the child reported nothing";
+                ASSERT_TRUE(child.Ready()) << "the child reported nothing";
                 int code = 0;
-                ASSERT_EQ(::read(fds[0], &code, sizeof code), static_cast<ssize_t>(sizeof code));
+                ASSERT_EQ(child.Read(code), static_cast<ssize_t>(sizeof code));
                 if (code == target && ++seen > round) break;
             }
-            ::kill(child, SIGKILL);
-            int status = 0;
-            ::waitpid(child, &status, 0);
-            ::close(fds[0]);
+            child.Kill();
+            const int status = child.Wait();
             ASSERT_TRUE(WIFSIGNALED(status)) << "the watching child ended by itself, status " << status;
             ++kills;
 

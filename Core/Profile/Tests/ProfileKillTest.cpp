@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +17,7 @@
 #include "Core/Interface/Profile/StorageProfile.h"
 #include "Core/Json/Json.h"
 #include "Core/Profile/Profile.h"
+#include "Core/Testing/ChildProcess.h"
 #include "Engine/Device/Files.h"
 #include "Engine/Random/Generator.h"
 #include "ProfileSession.h"
@@ -66,7 +64,6 @@ int CountTemporaries(const fs::path& folder) {
 // Saves generation after generation and reports each finished save on the pipe; never
 // returns (the parent kills it).
 [[noreturn]] void SaveForever(int report, int generation) {
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     for (;; ++generation) {
         if (!Persistence::Save(Profile::FILE_NAME, ProfileText(generation, 96 * 1024))) ::_exit(3);
         if (::write(report, &generation, sizeof generation) != sizeof generation) ::_exit(4);
@@ -92,16 +89,8 @@ TEST_F(ProfileKillTest, AKillDuringASaveLeavesTheOldOrTheNewProfile) {
         const int before = StoredGeneration(target);
         ASSERT_GE(before, 0) << "round " << round;
 
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        std::fflush(nullptr);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(fds[0]);
-            SaveForever(fds[1], before + 1);
-        }
-        ::close(fds[1]);
+        Core::Testing::ChildProcess child([before](int report) { SaveForever(report, before + 1); });
+        ASSERT_TRUE(child.Started());
 
         // A random moment: after 0 to 2 finished saves, somewhere within the next save. The
         // moment is drawn on the real clock because the child runs on it; no outcome
@@ -110,11 +99,10 @@ TEST_F(ProfileKillTest, AKillDuringASaveLeavesTheOldOrTheNewProfile) {
         const int waitFor = round == 0 ? 2 : random.Range(0, 3);
         Clock::time_point last{};
         for (int i = 0; i < waitFor; ++i) {
-            // A guard against a child that hangs, not a measure: a save takes milliseconds.
-            pollfd ready{fds[0], POLLIN, 0};
-            if (::poll(&ready, 1, 20'000) != 1) break;
+            // A save takes milliseconds.
+            if (!child.Ready()) break;
             int generation = 0;
-            if (::read(fds[0], &generation, sizeof generation) != sizeof generation) break;
+            if (child.Read(generation) != sizeof generation) break;
             const Clock::time_point now = Clock::now();
             if (i > 0) {
                 const double interval = std::chrono::duration<double>(now - last).count();
@@ -129,16 +117,14 @@ TEST_F(ProfileKillTest, AKillDuringASaveLeavesTheOldOrTheNewProfile) {
                  Clock::now() + std::chrono::duration_cast<Clock::duration>(delay);
              Clock::now() < until;) {
         }
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
+        child.Kill();
+        const int status = child.Wait();
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself, status " << status;
         ++kills;
         // Saves that finished before the kill but were not read yet.
-        for (int generation = 0; ::read(fds[0], &generation, sizeof generation) == sizeof generation;) {
+        for (int generation = 0; child.Read(generation) == sizeof generation;) {
             confirmed = generation;
         }
-        ::close(fds[0]);
 
         const int after = StoredGeneration(target);
         if (after == confirmed) {

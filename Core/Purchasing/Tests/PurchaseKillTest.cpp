@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +24,7 @@
 #include "Core/Purchasing/PaymentProfile.h"
 #include "Core/Purchasing/PurchaseManager.h"
 #include "Core/Purchasing/PurchasingInstaller.h"
+#include "Core/Testing/ChildProcess.h"
 #include "Engine/Runtime/MainLoop.h"
 #include "PurchasingTesting.h"
 
@@ -103,7 +101,6 @@ std::shared_ptr<Core::Profile::Profile> ReadProfile() {
 // Starts the game's purchasing over the files, finishes what it finds, then (unless only
 // restoring) buys one pack after another; the parent kills it.
 [[noreturn]] void RunPurchasing(int fd, bool buy) {
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     RegisterTypes();
     auto& loop = Engine::Runtime::MainLoop::Instance();
     auto profiles = std::make_shared<Core::Profile::ProfileManager>();
@@ -176,33 +173,21 @@ protected:
     // Runs a child until it reports the target step `after` times (0: until it exits).
     // Collects the transactions it granted.
     void RunChild(bool buy, int target, int after) {
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        std::fflush(nullptr);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(fds[0]);
-            RunPurchasing(fds[1], buy);
-        }
-        ::close(fds[1]);
+        Core::Testing::ChildProcess child([buy](int report) { RunPurchasing(report, buy); });
+        ASSERT_TRUE(child.Started());
         int seen = 0;
         for (;;) {
-            // A guard against a child that hangs, not a measure.
-            pollfd ready{fds[0], POLLIN, 0};
-            ASSERT_EQ(::poll(&ready, 1, 20'000), 1) << "the child reported nothing";
+            ASSERT_TRUE(child.Ready()) << "the child reported nothing";
             Message message;
-            const auto got = ::read(fds[0], &message, sizeof message);
+            const auto got = child.Read(message);
             if (got == 0 && !buy) break;
             ASSERT_EQ(got, static_cast<ssize_t>(sizeof message));
             if (message.step == Done) ++done;
             if (message.step == Granted) granted.insert(message.transaction);
             if (buy && message.step == target && ++seen >= after) break;
         }
-        if (buy) ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ::close(fds[0]);
+        if (buy) child.Kill();
+        const int status = child.Wait();
         if (buy)
             ASSERT_TRUE(WIFSIGNALED(status)) << "the buying child ended by itself, status " << status;
         else

@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +25,7 @@
 #include "Core/Rewards/RewardManager.h"
 #include "Core/Rewards/RewardProfile.h"
 #include "Core/Rewards/RewardTypes.h"
+#include "Core/Testing/ChildProcess.h"
 #include "Engine/Random/Generator.h"
 
 namespace {
@@ -76,7 +74,6 @@ struct Grants {
 // Stores a reward of one coin (counting it in "issued" in the same frame), shows its screen
 // for a few frames and takes it, over and over; never returns (the parent kills it).
 [[noreturn]] void GrantForever(const ProfileTests::fs::path& folder, int report, std::uint64_t seed) {
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     Engine::Runtime::TestLoop loop;
     ProfileSession session(folder);
     if (!session.Load(loop)) ::_exit(2);
@@ -113,29 +110,19 @@ TEST_F(RewardKillTest, AGrantKilledWithTheScreenOpenLeavesTheRewardStoredOrHeld)
     Engine::Random::Generator random(Seed);
     int kills = 0, owedAtRestart = 0, mismatches = 0, lastIssued = 0;
     for (int round = 0; round < Kills; ++round) {
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        std::fflush(nullptr);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(fds[0]);
-            GrantForever(folder, fds[1], Seed + static_cast<std::uint64_t>(round));
-        }
-        ::close(fds[1]);
-        // A guard against a child that hangs, not a measure: its first grant takes milliseconds.
-        pollfd ready{fds[0], POLLIN, 0};
+        Core::Testing::ChildProcess child([this, round](int report) {
+            GrantForever(folder, report, Seed + static_cast<std::uint64_t>(round));
+        });
+        ASSERT_TRUE(child.Started());
+        // Its first grant takes milliseconds.
         int first = 0;
-        const bool started =
-            ::poll(&ready, 1, 20'000) == 1 && ::read(fds[0], &first, sizeof first) == sizeof first;
+        const bool started = child.Ready() && child.Read(first) == sizeof first;
         // A random moment among the grants and saves that follow.
         const auto delay = std::chrono::microseconds(random.Range(0, 40'000));
         for (const auto until = Clock::now() + delay; Clock::now() < until;) {
         }
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ::close(fds[0]);
+        child.Kill();
+        const int status = child.Wait();
         ASSERT_TRUE(started) << "round " << round;
         ASSERT_TRUE(WIFSIGNALED(status)) << "the granting child ended by itself, status " << status;
         ++kills;

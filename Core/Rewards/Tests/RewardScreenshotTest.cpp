@@ -15,6 +15,7 @@
 #include "Core/Rewards/RewardTemplates.h"
 #include "Core/Testing/MemoryProfile.h"
 #include "Core/UI/AnchorManager.h"
+#include "Core/UI/Tests/StubTexts.h"
 #include "Core/UI/Tests/WindowTesting.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Testing/ScreenshotFrame.h"
@@ -28,25 +29,6 @@ using Engine::Testing::Frame;
 using Engine::Testing::Near;
 
 const ItemReference Coins("coins-guid", "coins");
-
-class Texts final : public Core::Interface::Localization::ILocalizationManager {
-public:
-    Core::Interface::Localization::Locale Locale() const override {
-        return Core::Interface::Localization::Locale::EN;
-    }
-    void AddLocalizable(std::shared_ptr<Core::Interface::Localization::ILocalizable>) override {}
-    void RemoveLocalizable(const std::shared_ptr<Core::Interface::Localization::ILocalizable>&) override {}
-    std::string Localize(const std::string& key,
-                         const std::vector<Core::Interface::Localization::LocalizationParameter>&) override {
-        return key == "rewardScreen.header" ? "Your reward" : "Take";
-    }
-    Engine::Tasks::Task<> Register(
-        std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>) override {
-        return Engine::Tasks::CompletedTask();
-    }
-    void Unregister(const std::string&) override {}
-    void Unregister(const std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>&) override {}
-};
 
 class CoinsProvider final : public Core::Items::AbstractItemProvider {
 public:
@@ -66,7 +48,9 @@ class RewardScreenshotTest : public ::testing::Test, public WindowTesting::Windo
 protected:
     RewardScreenshotTest() {
         container->Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(
-            std::make_shared<Texts>());
+            std::make_shared<WindowTesting::StubTexts>(
+                WindowTesting::StubTexts::Table{{"rewardScreen.header", "Your reward"}},
+                WindowTesting::StubTexts::Always("Take")));
         Core::Rewards::RewardTemplates::Register();
         items->SetDispatcher(std::make_shared<Core::Events::EventDispatcher>());
         items->Register(std::make_shared<CoinsProvider>());
@@ -88,11 +72,7 @@ protected:
 TEST_F(RewardScreenshotTest, TheRewardScreenDrawsOneCoinEntryOverTheLevel) {
     auto host = Engine::Testing::CreateHiddenHost();
     ASSERT_FALSE(host->Headless());
-    for (auto& layer : {canvas, overlay}) {
-        auto scaler = layer->GetGameObject()->AddComponent<Engine::UI::CanvasScaler>();
-        scaler->SetReferenceResolution({1080.f, 1920.f});
-        scaler->SetMatchWidthOrHeight(0.f);
-    }
+    ScaleToReference();
     // The level behind the screen.
     auto backdrop = Engine::Testing::FillScreen("Level", canvas->GetGameObject(), "#3D8BFF");
 
@@ -126,7 +106,7 @@ TEST_F(RewardScreenshotTest, TheRewardScreenDrawsOneCoinEntryOverTheLevel) {
     EXPECT_TRUE(Near(shot.At(180, 645), Rgba8::FromHex("#3DC25B"))) << "the take button";
 
     view()->Take();
-    for (int i = 0; i < 600 && !screen->HideCompletion().IsCompleted(); ++i) host->Step();
+    FinishOn(*host, screen->HideCompletion());
     EXPECT_EQ(items->Get<Core::Items::ConsumablePack>(Coins)->Amount(), 250);
 }
 

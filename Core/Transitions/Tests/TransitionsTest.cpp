@@ -22,6 +22,7 @@
 #include "Core/Transitions/LoadingTransition.h"
 #include "Core/Transitions/TransitionTemplates.h"
 #include "Core/Transitions/TransitionsInstaller.h"
+#include "Core/UI/Tests/StubTexts.h"
 #include "Core/UI/UIInstaller.h"
 #include "Core/UI/UIManager.h"
 #include "Core/UI/UIPool.h"
@@ -55,25 +56,6 @@ public:
 protected:
     void RegisterSetupable(std::shared_ptr<Core::Interface::Setup::ISetupable>,
                            Core::Interface::Setup::SetupAttribute, std::string) override {}
-};
-
-class Localization : public Core::Interface::Localization::ILocalizationManager {
-public:
-    Core::Interface::Localization::Locale Locale() const override {
-        return Core::Interface::Localization::Locale::EN;
-    }
-    void AddLocalizable(std::shared_ptr<Core::Interface::Localization::ILocalizable>) override {}
-    void RemoveLocalizable(const std::shared_ptr<Core::Interface::Localization::ILocalizable>&) override {}
-    std::string Localize(const std::string& key,
-                         const std::vector<Core::Interface::Localization::LocalizationParameter>&) override {
-        return "tip " + key;
-    }
-    Engine::Tasks::Task<> Register(
-        std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>) override {
-        return Engine::Tasks::CompletedTask();
-    }
-    void Unregister(const std::string&) override {}
-    void Unregister(const std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>&) override {}
 };
 
 struct HoleState {
@@ -173,7 +155,8 @@ protected:
     void Start(bool withUI = true) {
         project->Bind<Core::Interface::Setup::ISetupManager>().FromInstance(setup);
         project->Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(
-            std::make_shared<Localization>());
+            std::make_shared<WindowTesting::StubTexts>(WindowTesting::StubTexts::Table{},
+                                                       [](const std::string& key) { return "tip " + key; }));
         if (withUI) {
             project->Install<Core::UI::UIInstaller>();
             project->Install<Core::Transitions::TransitionsInstaller>();

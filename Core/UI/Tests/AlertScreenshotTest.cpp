@@ -9,6 +9,7 @@
 #include "Core/UI/AlertWindow.h"
 #include "Core/UI/HUDManager.h"
 #include "Core/UI/HUDTemplates.h"
+#include "Core/UI/Tests/StubTexts.h"
 #include "Core/UI/Tests/WindowTesting.h"
 #include "Core/UI/TopBarHUD.h"
 #include "Engine/Host/EngineHost.h"
@@ -27,57 +28,31 @@ using Engine::Render::Rgba8;
 using Engine::Testing::Frame;
 using Engine::Testing::Near;
 
-// Every key reads as itself.
-class Texts final : public Core::Interface::Localization::ILocalizationManager {
-public:
-    Core::Interface::Localization::Locale Locale() const override {
-        return Core::Interface::Localization::Locale::EN;
-    }
-    void AddLocalizable(std::shared_ptr<Core::Interface::Localization::ILocalizable>) override {}
-    void RemoveLocalizable(const std::shared_ptr<Core::Interface::Localization::ILocalizable>&) override {}
-    std::string Localize(const std::string& key,
-                         const std::vector<Core::Interface::Localization::LocalizationParameter>&) override {
-        return key == "button.ok" ? "OK" : key == "alert.title" ? "Oops!" : "No connection";
-    }
-    Engine::Tasks::Task<> Register(
-        std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>) override {
-        return Engine::Tasks::CompletedTask();
-    }
-    void Unregister(const std::string&) override {}
-    void Unregister(const std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>&) override {}
-};
-
 class AlertScreenshotTest : public ::testing::Test, public WindowFixture {
 protected:
     AlertScreenshotTest() {
         container->Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(
-            std::make_shared<Texts>());
+            std::make_shared<WindowTesting::StubTexts>(
+                WindowTesting::StubTexts::Table{{"button.ok", "OK"}, {"alert.title", "Oops!"}},
+                WindowTesting::StubTexts::Always("No connection")));
     }
 };
 
 TEST_F(AlertScreenshotTest, AnAlertDrawsItsVeilPanelTitleBandAndButtonOverTheTopBarHud) {
     auto host = Engine::Testing::CreateHiddenHost();
     ASSERT_FALSE(host->Headless());
-    for (auto& layer : {canvas, overlay}) {
-        auto scaler = layer->GetGameObject()->AddComponent<Engine::UI::CanvasScaler>();
-        scaler->SetReferenceResolution({1080.f, 1920.f});
-        scaler->SetMatchWidthOrHeight(0.f);
-    }
+    ScaleToReference();
     // The state's backdrop, and over it the kit's HUD.
     auto backdrop = Engine::Testing::FillScreen("Backdrop", canvas->GetGameObject(), "#3D8BFF");
     Core::UI::HUDTemplates::Register();
     auto hud = std::dynamic_pointer_cast<Core::UI::HUDManager>(
         container->Resolve<Core::Interface::GameState::IHUDManager>());
-    auto finish = [&](const Engine::Tasks::Task<>& task) {
-        for (int i = 0; i < 600 && !task.IsCompleted(); ++i) host->Step();
-        return task.IsCompletedSuccessfully();
-    };
-    ASSERT_TRUE(finish(hud->CreateHUD<Core::UI::TopBarHUD>(Core::UI::TopBarHUD::Address)));
-    ASSERT_TRUE(finish(hud->Show()));
+    ASSERT_TRUE(FinishOn(*host, hud->CreateHUD<Core::UI::TopBarHUD>(Core::UI::TopBarHUD::Address)));
+    ASSERT_TRUE(FinishOn(*host, hud->Show()));
 
     auto model = std::make_shared<Core::UI::AlertWindowModel>("alert.title", "alert.text");
     windows->ShowInstant(model);
-    ASSERT_TRUE(finish(model->ShowCompletion()));
+    ASSERT_TRUE(FinishOn(*host, model->ShowCompletion()));
     for (int i = 0; i < 5; ++i) host->Step();
     Frame shot = Engine::Testing::Capture(*host, "alert-window.png");
     ASSERT_TRUE(host->ScreenshotWritten());
@@ -96,8 +71,8 @@ TEST_F(AlertScreenshotTest, AnAlertDrawsItsVeilPanelTitleBandAndButtonOverTheTop
     EXPECT_TRUE(Near(shot.At(110, 590), Rgba8::FromHex("#FFFFFF"), 20)) << "no decline button";
     EXPECT_TRUE(Near(shot.At(430, 590), Rgba8::FromHex("#FFFFFF"), 20));
     windows->Hide(model);
-    EXPECT_TRUE(finish(model->HideCompletion()));
-    ASSERT_TRUE(finish(hud->Hide()));
+    EXPECT_TRUE(FinishOn(*host, model->HideCompletion()));
+    ASSERT_TRUE(FinishOn(*host, hud->Hide()));
     hud->RemoveHUD();
 }
 

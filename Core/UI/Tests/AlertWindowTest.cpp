@@ -10,6 +10,7 @@
 #include "Core/UI/ConfirmWindow.h"
 #include "Core/UI/NoConnectionAlertIcon.h"
 #include "Core/UI/StateViewContainer.h"
+#include "Core/UI/Tests/StubTexts.h"
 #include "Core/UI/Tests/WindowTesting.h"
 #include "Core/UI/UIModule.h"
 #include "Core/UI/UIModuleInjector.h"
@@ -25,33 +26,16 @@ using Core::UI::AlertWindowModel;
 using Core::UI::ConfirmWindow;
 using Core::UI::ConfirmWindowModel;
 
-// Every key reads as itself in capitals.
-class Texts final : public Core::Interface::Localization::ILocalizationManager {
-public:
-    Core::Interface::Localization::Locale Locale() const override {
-        return Core::Interface::Localization::Locale::EN;
-    }
-    void AddLocalizable(std::shared_ptr<Core::Interface::Localization::ILocalizable>) override {}
-    void RemoveLocalizable(const std::shared_ptr<Core::Interface::Localization::ILocalizable>&) override {}
-    std::string Localize(const std::string& key,
-                         const std::vector<Core::Interface::Localization::LocalizationParameter>&) override {
-        std::string text = key;
-        for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return text;
-    }
-    Engine::Tasks::Task<> Register(
-        std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>) override {
-        return Engine::Tasks::CompletedTask();
-    }
-    void Unregister(const std::string&) override {}
-    void Unregister(const std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>&) override {}
-};
-
 class AlertWindowTest : public ::testing::Test, public WindowFixture {
 protected:
     AlertWindowTest() {
         container->Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(
-            std::make_shared<Texts>());
+            std::make_shared<WindowTesting::StubTexts>(
+                WindowTesting::StubTexts::Table{}, [](const std::string& key) {
+                    std::string text = key;
+                    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                    return text;
+                }));
     }
 
     template <class V, class M>

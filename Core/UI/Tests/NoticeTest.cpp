@@ -20,6 +20,7 @@
 #include "Core/UI/NoticeDisplayAction.h"
 #include "Core/UI/NoticeTemplates.h"
 #include "Core/UI/Tests/QueueTesting.h"
+#include "Core/UI/Tests/StubTexts.h"
 #include "Core/UI/Tests/UITesting.h"
 #include "Core/UI/TextNotice.h"
 #include "Core/UI/TextNoticeModel.h"
@@ -36,34 +37,6 @@ using Core::UI::NoticeController;
 using Core::UI::TextNotice;
 using Core::UI::TextNoticeModel;
 using NoticeAction = Core::UI::NoticeDisplayAction<TextNoticeModel>;
-
-// A table of two texts; "{0}" takes the first parameter.
-class Texts final : public Core::Interface::Localization::ILocalizationManager {
-public:
-    Core::Interface::Localization::Locale Locale() const override {
-        return Core::Interface::Localization::Locale::EN;
-    }
-    void AddLocalizable(std::shared_ptr<Core::Interface::Localization::ILocalizable>) override {}
-    void RemoveLocalizable(const std::shared_ptr<Core::Interface::Localization::ILocalizable>&) override {}
-    std::string Localize(const std::string& key,
-                         const std::vector<LocalizationParameter>& parameters) override {
-        auto found = table.find(key);
-        if (found == table.end()) return key;
-        std::string text = found->second;
-        if (auto at = text.find("{0}"); at != std::string::npos && !parameters.empty())
-            if (auto* value = std::get_if<std::int64_t>(&parameters.front().Get()))
-                text.replace(at, 3, std::to_string(*value));
-        return text;
-    }
-    Task<> Register(std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>) override {
-        return Engine::Tasks::CompletedTask();
-    }
-    void Unregister(const std::string&) override {}
-    void Unregister(const std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>&) override {}
-
-    std::map<std::string, std::string> table{{"notice.soon", "Coming soon!"},
-                                             {"notice.level", "Level {0} unlocked"}};
-};
 
 bool AllCanceled(const Core::UI::UIModel& model) {
     return model.ShowInitiation().IsCanceled() && model.ShowCompletion().IsCanceled() &&
@@ -92,7 +65,9 @@ protected:
         return Engine::Runtime::Time::FrameCount();
     }
 
-    std::shared_ptr<Texts> texts = std::make_shared<Texts>();
+    std::shared_ptr<WindowTesting::StubTexts> texts =
+        std::make_shared<WindowTesting::StubTexts>(WindowTesting::StubTexts::Table{
+            {"notice.soon", "Coming soon!"}, {"notice.level", "Level {0} unlocked"}});
     std::shared_ptr<NoticeController> controller;
 };
 

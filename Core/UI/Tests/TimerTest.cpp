@@ -8,6 +8,7 @@
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Interface/Localization/ILocalizationManager.h"
 #include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/Tests/StubTexts.h"
 #include "Core/UI/Timer.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/GameObject.h"
@@ -23,26 +24,6 @@ using Engine::Scene::GameObject;
 std::string Format(std::int64_t seconds) {
     return std::to_string(seconds) + "s";
 }
-
-// Gives every key its text in brackets.
-class Brackets : public Core::Interface::Localization::ILocalizationManager {
-public:
-    Core::Interface::Localization::Locale Locale() const override {
-        return Core::Interface::Localization::Locale::EN;
-    }
-    void AddLocalizable(std::shared_ptr<Core::Interface::Localization::ILocalizable>) override {}
-    void RemoveLocalizable(const std::shared_ptr<Core::Interface::Localization::ILocalizable>&) override {}
-    std::string Localize(const std::string& key,
-                         const std::vector<Core::Interface::Localization::LocalizationParameter>&) override {
-        return "[" + key + "]";
-    }
-    Engine::Tasks::Task<> Register(
-        std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>) override {
-        return Engine::Tasks::CompletedTask();
-    }
-    void Unregister(const std::string&) override {}
-    void Unregister(const std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>&) override {}
-};
 
 class TimerTest : public ::testing::Test {
 protected:
@@ -76,7 +57,8 @@ TEST_F(TimerTest, ZeroSecondsCompletesInsideTheCall) {
 TEST_F(TimerTest, AtZeroTheLocaleTextReplacesTheTimeWhenItHasAKey) {
     auto locale = timer->GetGameObject()->AddComponent<Core::Localization::LocalizationModule>();
     locale->SetTarget(label);
-    locale->SetLocalizationManager(std::make_shared<Brackets>());
+    locale->SetLocalizationManager(std::make_shared<WindowTesting::StubTexts>(
+        WindowTesting::StubTexts::Table{}, [](const std::string& key) { return "[" + key + "]"; }));
     timer->SetLocale(locale);
     std::int64_t remaining = 2;
     timer->Countdown([&remaining] { return remaining; }, Format);

@@ -29,8 +29,10 @@
 #include "Core/UI/WindowEvent.h"
 #include "Core/UI/WindowManager.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Host/EngineHost.h"
 #include "Engine/Input/Input.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Image.h"
 
@@ -169,6 +171,22 @@ public:
         loop.Step();
         input.Enqueue(Engine::Input::InputEvent::KeyRelease(Engine::Input::Key::Escape));
         loop.Step();
+    }
+    // Both layers scaled from the 1080 x 1920 reference resolution by width, as the game lays
+    // them out, so screenshots of the half-size test window read at halved coordinates.
+    void ScaleToReference() {
+        for (auto& layer : {canvas, overlay}) {
+            auto scaler = layer->GetGameObject()->AddComponent<Engine::UI::CanvasScaler>();
+            scaler->SetReferenceResolution({1080.f, 1920.f});
+            scaler->SetMatchWidthOrHeight(0.f);
+        }
+    }
+    // Steps a real host, at most `frames` frames, until the task completes; true when it succeeded.
+    template <class T>
+    static bool FinishOn(Engine::Host::EngineHost& host, const Engine::Tasks::Task<T>& task,
+                         int frames = 600) {
+        for (int i = 0; i < frames && !task.IsCompleted(); ++i) host.Step();
+        return task.IsCompletedSuccessfully();
     }
     int Blockers() const { return events->Counter(); }
     template <class V>

@@ -32,23 +32,15 @@ protected:
 TEST_F(BankScreenshotTest, TheShopShowsItsPacksAndARewardedAdPlaysOverIt) {
     auto host = Engine::Testing::CreateHiddenHost();
     ASSERT_FALSE(host->Headless());
-    for (auto& layer : {canvas, overlay}) {
-        auto scaler = layer->GetGameObject()->AddComponent<Engine::UI::CanvasScaler>();
-        scaler->SetReferenceResolution({1080.f, 1920.f});
-        scaler->SetMatchWidthOrHeight(0.f);
-    }
+    ScaleToReference();
     auto backdrop = Engine::Testing::FillScreen("Backdrop", canvas->GetGameObject(), "#3D8BFF");
-    auto finish = [&](const Engine::Tasks::Task<>& task) {
-        for (int i = 0; i < 600 && !task.IsCompleted(); ++i) host->Step();
-        return task.IsCompletedSuccessfully();
-    };
     StartPurchasing(loop, nullptr);
     Game::Bank::BankTemplates::Register();
     auto bank = std::make_shared<Game::Bank::BankManager>();
     bank->Set(config, windows, purchases, dispatcher);
     auto lifecycle = bank->Show("hud", Game::Interface::Bank::BankReason::User,
                                 Game::Interface::Bank::BankOption::ShowClose);
-    ASSERT_TRUE(finish(lifecycle->ShowCompletion()));
+    ASSERT_TRUE(FinishOn(*host, lifecycle->ShowCompletion()));
     for (int i = 0; i < 5; ++i) host->Step();
     Frame shot = Engine::Testing::Capture(*host, "bank-window.png");
     ASSERT_TRUE(host->ScreenshotWritten());
@@ -98,7 +90,7 @@ TEST_F(BankScreenshotTest, TheShopShowsItsPacksAndARewardedAdPlaysOverIt) {
     EXPECT_FALSE(mediation->IsShowing());
 
     bank->Hide();
-    EXPECT_TRUE(finish(lifecycle->HideCompletion()));
+    EXPECT_TRUE(FinishOn(*host, lifecycle->HideCompletion()));
     Game::Advert::AdvertOverlay::UnregisterTemplate();
 }
 

@@ -19,6 +19,7 @@
 #include "Core/Rewards/RewardScreen.h"
 #include "Core/Rewards/RewardTemplates.h"
 #include "Core/Testing/MemoryProfile.h"
+#include "Core/UI/Tests/StubTexts.h"
 #include "Core/UI/Tests/WindowTesting.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Sdk/AnalyticsSdk.h"
@@ -56,30 +57,13 @@ public:
     void Execute(const std::string&, std::shared_ptr<Core::Interface::ActionQueue::IQueueAction>) override {}
 };
 
-class Texts final : public Core::Interface::Localization::ILocalizationManager {
-public:
-    Core::Interface::Localization::Locale Locale() const override {
-        return Core::Interface::Localization::Locale::EN;
-    }
-    void AddLocalizable(std::shared_ptr<Core::Interface::Localization::ILocalizable>) override {}
-    void RemoveLocalizable(const std::shared_ptr<Core::Interface::Localization::ILocalizable>&) override {}
-    std::string Localize(const std::string& key,
-                         const std::vector<Core::Interface::Localization::LocalizationParameter>&) override {
-        return key == "livesRestore.title" ? "Out of lives?" : "Next life in";
-    }
-    Engine::Tasks::Task<> Register(
-        std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>) override {
-        return Engine::Tasks::CompletedTask();
-    }
-    void Unregister(const std::string&) override {}
-    void Unregister(const std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>&) override {}
-};
-
 class LivesRestoreWindowTest : public ::testing::Test, public WindowTesting::WindowFixture {
 protected:
     LivesRestoreWindowTest() {
         container->Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(
-            std::make_shared<Texts>());
+            std::make_shared<WindowTesting::StubTexts>(
+                WindowTesting::StubTexts::Table{{"livesRestore.title", "Out of lives?"}},
+                WindowTesting::StubTexts::Always("Next life in")));
         Game::Lives::LivesTemplates::Register();
         Core::Rewards::RewardTemplates::Register();
         config->Items = {Lives};
@@ -134,11 +118,7 @@ protected:
 TEST_F(LivesRestoreWindowTest, TheWindowShowsTheOfferRefreshesOnALifeAndDrawsWhereTheLayoutPutsIt) {
     auto host = Engine::Testing::CreateHiddenHost();
     ASSERT_FALSE(host->Headless());
-    for (auto& layer : {canvas, overlay}) {
-        auto scaler = layer->GetGameObject()->AddComponent<Engine::UI::CanvasScaler>();
-        scaler->SetReferenceResolution({1080.f, 1920.f});
-        scaler->SetMatchWidthOrHeight(0.f);
-    }
+    ScaleToReference();
     auto backdrop = Engine::Testing::FillScreen("Level", canvas->GetGameObject(), "#3D8BFF");
     Give(std::make_shared<ConsumablePack>(Lives, 1));
     Give(std::make_shared<ConsumablePack>(Gems, 200));

@@ -35,11 +35,7 @@ protected:
 TEST_F(CheatPanelScreenshotTest, ThePanelDrawsItsBandAndAListsRowsWhereTheLayoutPutsThem) {
     auto host = Engine::Testing::CreateHiddenHost();
     ASSERT_FALSE(host->Headless());
-    for (auto& layer : {canvas, overlay}) {
-        auto scaler = layer->GetGameObject()->AddComponent<Engine::UI::CanvasScaler>();
-        scaler->SetReferenceResolution({1080.f, 1920.f});
-        scaler->SetMatchWidthOrHeight(0.f);
-    }
+    ScaleToReference();
     // A plain full-screen panel stands for the state's screen.
     auto screen = Engine::Testing::FillScreen("Screen", canvas->GetGameObject(), "#3D8BFF");
 
@@ -54,8 +50,7 @@ TEST_F(CheatPanelScreenshotTest, ThePanelDrawsItsBandAndAListsRowsWhereTheLayout
     }));
     panel->Open();
     auto model = panel->Current();
-    for (int i = 0; i < 600 && !model->ShowCompletion().IsCompleted(); ++i) host->Step();
-    ASSERT_TRUE(model->ShowCompletion().IsCompletedSuccessfully());
+    ASSERT_TRUE(FinishOn(*host, model->ShowCompletion()));
     for (int i = 0; i < 5; ++i) host->Step();
     Frame shot = Engine::Testing::Capture(*host, "cheat-panel.png");
     ASSERT_TRUE(host->ScreenshotWritten());
@@ -80,8 +75,7 @@ TEST_F(CheatPanelScreenshotTest, ThePanelDrawsItsBandAndAListsRowsWhereTheLayout
     EXPECT_EQ(presses, 1);
 
     panel->Close();
-    for (int i = 0; i < 600 && !model->HideCompletion().IsCompleted(); ++i) host->Step();
-    EXPECT_TRUE(model->HideCompletion().IsCompletedSuccessfully());
+    EXPECT_TRUE(FinishOn(*host, model->HideCompletion()));
 }
 
 }  // namespace

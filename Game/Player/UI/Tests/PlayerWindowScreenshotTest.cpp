@@ -18,17 +18,12 @@ using Engine::Testing::Near;
 TEST_F(PlayerWindowTest, ThePlayerWindowDrawsItsTabsTheOwnedAvatarsWithTheSelectedOneMarkedAndSave) {
     auto host = Engine::Testing::CreateHiddenHost();
     ASSERT_FALSE(host->Headless());
-    for (auto& layer : {canvas, overlay}) {
-        auto scaler = layer->GetGameObject()->AddComponent<Engine::UI::CanvasScaler>();
-        scaler->SetReferenceResolution({1080.f, 1920.f});
-        scaler->SetMatchWidthOrHeight(0.f);
-    }
+    ScaleToReference();
     Engine::Testing::FillScreen("Backdrop", canvas->GetGameObject(), "#3D8BFF");
     Grant(Owl);
     model = std::make_shared<PlayerWindowModel>();
     windows->ShowInstant(model);
-    for (int i = 0; i < 600 && !model->ShowCompletion().IsCompleted(); ++i) host->Step();
-    ASSERT_TRUE(model->ShowCompletion().IsCompletedSuccessfully());
+    ASSERT_TRUE(FinishOn(*host, model->ShowCompletion()));
     for (int i = 0; i < 5; ++i) host->Step();
     Engine::Testing::Frame shot = Engine::Testing::Capture(*host, "player-window.png");
     ASSERT_TRUE(host->ScreenshotWritten());
