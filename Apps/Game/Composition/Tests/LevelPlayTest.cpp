@@ -262,6 +262,11 @@ TEST(LevelScreenshotTest, TheLevelScreenShowsTheHUDOverTheBoard) {
     EXPECT_TRUE(Near(shot.At(185, 56), Rgba8{33, 34, 81, 255})) << "the level pill";
     EXPECT_TRUE(Near(shot.At(466, 38), Rgba8::FromHex("#FFC83D"))) << "the shop button";
     EXPECT_TRUE(Near(shot.At(270, 5), Rgba8::FromHex("#2B2D6E"))) << "the background";
+    // Under the top bar the goals panel: the fill goal's light card with its icon (the first
+    // level has no timer); on the bottom bar the boosters panel with the slow-down still locked.
+    EXPECT_TRUE(Near(shot.At(270, 200), Rgba8{245, 245, 247, 255})) << "the goals panel";
+    EXPECT_TRUE(Near(shot.At(196, 224), Rgba8::FromHex("#6EE7C8"))) << "the fill goal's icon";
+    EXPECT_TRUE(Near(shot.At(270, 880), Rgba8::FromHex("#E9ECF5"))) << "the locked booster";
     auto hud = LevelHUD(*game);
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(LevelText(*hud), "Level 1");
