@@ -16,6 +16,7 @@
 #include "Game/App/LevelEditorState.h"
 #include "Game/Core/CoreState.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/Interface/Progression/Testing/ProgressionStub.h"
 #include "Game/Meta/MetaState.h"
 #include "Game/Quillon/BalanceConfig.h"
 
@@ -42,32 +43,8 @@ public:
     std::vector<Change> changes;
 };
 
-class Progression final : public Game::Interface::Progression::IProgressionManager {
-public:
-    int GlobalLevelID() const override { return global; }
-    std::string ActiveGroupID() const override { return group; }
-    int ActiveGroupLoop() const override { return 0; }
-    int GroupLevelID() const override { return groupLevel; }
-    int WinStreak() const override { return 0; }
-    int LoseStreak() const override { return 0; }
-    bool DeferredLose() const override { return false; }
-    std::shared_ptr<Game::Interface::Levels::ILevelInfo> GetCurrentLevel() const override { return nullptr; }
-    bool TryGetLevel(const std::string&, int,
-                     std::shared_ptr<Game::Interface::Levels::ILevelInfo>&) const override {
-        return false;
-    }
-    std::shared_ptr<Game::Interface::Levels::ILevelInfo> GetProgressionLevel(int) const override {
-        return nullptr;
-    }
-    void LevelWin(bool) override {}
-    void LevelStart() override {}
-    void LevelLose() override {}
-    void ResetStats() override {}
-    void Deferred(int, bool) override {}
-
-    int global = 0;
-    std::string group = "base";
-    int groupLevel = 0;
+struct Progression final : Game::Interface::Progression::Testing::ProgressionStub {
+    Progression() { Group = "base"; }
 };
 
 class Scope final : public Core::Interface::Diagnostics::IScope {
@@ -101,10 +78,10 @@ struct Fixture {
 TEST(GameStarterTest, BelowTheThresholdTheStartEntersTheCurrentLevelBehindTheLoadingScreen) {
     Fixture game;
     ASSERT_EQ(std::make_shared<Game::Quillon::BalanceConfig>()->LevelToEnterMeta(), 10);
-    game.progression->global = 9;
+    game.progression->Level = 9;
     // The second group is active: its own id and the index within it, never the global level.
-    game.progression->group = "high_end_core_loop";
-    game.progression->groupLevel = 2;
+    game.progression->Group = "high_end_core_loop";
+    game.progression->GroupLevel = 2;
     auto starter = game.root->Resolve<Game::App::GameStarter>();
     auto scope = std::make_shared<Scope>();
     ASSERT_TRUE(starter->Enter(scope).IsCompletedSuccessfully());
@@ -124,8 +101,8 @@ TEST(GameStarterTest, BelowTheThresholdTheStartEntersTheCurrentLevelBehindTheLoa
 
 TEST(GameStarterTest, FromTheThresholdOnTheStartGoesHome) {
     Fixture game;
-    game.progression->global = 10;
-    game.progression->groupLevel = 10;
+    game.progression->Level = 10;
+    game.progression->GroupLevel = 10;
     auto starter = game.root->Resolve<Game::App::GameStarter>();
     ASSERT_TRUE(starter->Start(nullptr).IsCompletedSuccessfully());
     ASSERT_EQ(game.manager->changes.size(), 1u);

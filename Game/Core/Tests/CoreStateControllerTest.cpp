@@ -16,6 +16,7 @@
 #include "Game/Core/CoreStateController.h"
 #include "Game/Interface/GameFlow/EditorGameParams.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/Interface/Progression/Testing/ProgressionStub.h"
 #include "Game/Interface/Quillon/IGameplayWinLoseManager.h"
 #include "Game/Quillon/SettingsEvent.h"
 
@@ -77,29 +78,10 @@ private:
     std::shared_ptr<Journal> _journal;
 };
 
-class Progression final : public Game::Interface::Progression::IProgressionManager {
+class Progression final : public Game::Interface::Progression::Testing::ProgressionStub {
 public:
-    explicit Progression(std::shared_ptr<Journal> journal) : _journal(std::move(journal)) {}
-    int GlobalLevelID() const override { return 0; }
-    std::string ActiveGroupID() const override { return "main"; }
-    int ActiveGroupLoop() const override { return 0; }
-    int GroupLevelID() const override { return 0; }
-    int WinStreak() const override { return 0; }
-    int LoseStreak() const override { return 0; }
-    bool DeferredLose() const override { return false; }
-    std::shared_ptr<Game::Interface::Levels::ILevelInfo> GetCurrentLevel() const override { return nullptr; }
-    bool TryGetLevel(const std::string&, int,
-                     std::shared_ptr<Game::Interface::Levels::ILevelInfo>&) const override {
-        return false;
-    }
-    std::shared_ptr<Game::Interface::Levels::ILevelInfo> GetProgressionLevel(int) const override {
-        return nullptr;
-    }
-    void LevelWin(bool) override {}
+    explicit Progression(std::shared_ptr<Journal> journal) : _journal(std::move(journal)) { Group = "main"; }
     void LevelStart() override { _journal->push_back("level start"); }
-    void LevelLose() override {}
-    void ResetStats() override {}
-    void Deferred(int, bool) override {}
 
 private:
     std::shared_ptr<Journal> _journal;

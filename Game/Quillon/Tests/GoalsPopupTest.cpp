@@ -95,7 +95,7 @@ struct TimeCase {
 class GoalsPopupTimeTest : public GoalsPopupTest, public ::testing::WithParamInterface<TimeCase> {};
 
 TEST_P(GoalsPopupTimeTest, TheTimeBlockShowsTheLimitAsMinutesAndSeconds) {
-    progression->level = 11;
+    progression->Level = 11;
     auto window = Open(GetParam().levelTime, Difficulty::Hard);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(Named<Engine::Scene::RectTransform>("TimerBlock")->GetGameObject()->ActiveSelf(),

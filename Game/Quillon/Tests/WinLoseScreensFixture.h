@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Game/Interface/Progression/Testing/ProgressionStub.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -165,29 +167,11 @@ public:
     }
 };
 
-class Progression final : public Game::Interface::Progression::IProgressionManager {
-public:
-    int GlobalLevelID() const override { return level; }
-    std::string ActiveGroupID() const override { return "base"; }
-    int ActiveGroupLoop() const override { return 0; }
-    int GroupLevelID() const override { return 2; }
-    int WinStreak() const override { return 0; }
-    int LoseStreak() const override { return 0; }
-    bool DeferredLose() const override { return false; }
-    std::shared_ptr<Game::Interface::Levels::ILevelInfo> GetCurrentLevel() const override { return nullptr; }
-    bool TryGetLevel(const std::string&, int,
-                     std::shared_ptr<Game::Interface::Levels::ILevelInfo>&) const override {
-        return false;
+struct Progression final : Game::Interface::Progression::Testing::ProgressionStub {
+    Progression() {
+        Group = "base";
+        GroupLevel = 2;
     }
-    std::shared_ptr<Game::Interface::Levels::ILevelInfo> GetProgressionLevel(int) const override {
-        return nullptr;
-    }
-    void LevelWin(bool) override {}
-    void LevelStart() override {}
-    void LevelLose() override {}
-    void ResetStats() override {}
-    void Deferred(int, bool) override {}
-    int level = 0;
 };
 
 // The window fixture with every service the win and lose screens take: rewards over a wallet of

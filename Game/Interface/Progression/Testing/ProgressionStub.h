@@ -7,16 +7,17 @@
 
 namespace Game::Interface::Progression::Testing {
 
-// A player at a fixed global level and nowhere in any group: for code that only reads the
-// level count (requirements, unlocks). Set Level to move the player.
-class ProgressionStub final : public IProgressionManager {
+// A player at a fixed global level, at a fixed place in a group (none by default): for code
+// that only reads where the player stands. Set the fields to move the player; derive to
+// watch the calls.
+class ProgressionStub : public IProgressionManager {
 public:
     explicit ProgressionStub(int level = 0) : Level(level) {}
 
     int GlobalLevelID() const override { return Level; }
-    std::string ActiveGroupID() const override { return {}; }
+    std::string ActiveGroupID() const override { return Group; }
     int ActiveGroupLoop() const override { return 0; }
-    int GroupLevelID() const override { return 0; }
+    int GroupLevelID() const override { return GroupLevel; }
     int WinStreak() const override { return 0; }
     int LoseStreak() const override { return 0; }
     bool DeferredLose() const override { return false; }
@@ -35,6 +36,8 @@ public:
     void Deferred(int, bool) override {}
 
     int Level;
+    std::string Group;
+    int GroupLevel = 0;
 };
 
 }  // namespace Game::Interface::Progression::Testing
