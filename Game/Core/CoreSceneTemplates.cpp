@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Core/GameState/StateSceneContext.h"
+#include "Core/Items/ItemConfig.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/DrawList.h"
@@ -53,6 +54,8 @@ void CoreSceneTemplates::InstallLevel(Engine::Container::Container& container) {
     Game::Quillon::QuillonInstaller::Settings settings;
     settings.botConfigs =
         Game::Quillon::BotConfigs::FromAsset(Game::Quillon::BotConfigs::Address, settings.botConfigs);
+    // The coins picked up in a level pay out in the game's hard currency.
+    if (auto items = container.TryResolve<::Core::Items::ItemConfig>()) settings.hardCurrency = items->Hard;
     Game::Quillon::QuillonInstaller quillon(std::move(settings));
     container.Install(quillon);
     Game::Quillon::QuillonTricks::Install(container);

@@ -17,6 +17,8 @@ namespace Game::Quillon {
 class CoinMechanicController final : public ICoreRewardProvider {
 public:
     explicit CoinMechanicController(Core::Interface::Items::ItemReference hard) : _hard(std::move(hard)) {}
+    // The item the collected coins pay out in.
+    const Core::Interface::Items::ItemReference& Currency() const { return _hard; }
 
     // "CoinEvent.COLLECTED" with the coin's cell.
     Engine::Runtime::Signal<Engine::Scene::Vec2Int>& OnCollected() { return _onCollected; }

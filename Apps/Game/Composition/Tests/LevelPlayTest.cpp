@@ -14,6 +14,7 @@
 #include "Core/GameState/GameStateConfig.h"
 #include "Core/Interface/GameStarter/IGameStarter.h"
 #include "Core/Interface/GameState/IHUDManager.h"
+#include "Core/Items/ItemConfig.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/UI/HUDManager.h"
 #include "Core/UI/WindowManager.h"
@@ -39,6 +40,7 @@
 #include "Game/Lives/LivesManager.h"
 #include "Game/Lives/NotificationScheduler.h"
 #include "Game/Quillon/BoardViewPresenter.h"
+#include "Game/Quillon/CoinMechanicController.h"
 #include "Game/Quillon/QuillonBoardView.h"
 #include "Game/Quillon/QuillonGameplayManager.h"
 #include "Game/Quillon/SettingsWindow.h"
@@ -111,6 +113,9 @@ TEST(LevelPlayTest, ANewPlayerStartsInTheFirstLevelWithItsHUD) {
     EXPECT_NE(scene->TryResolve<Engine::Render::Camera>(::Game::Interface::GameFlow::CameraId::GAMEPLAY),
               nullptr);
     EXPECT_NE(scene->TryResolve<Engine::Render::Camera>(::Game::Interface::GameFlow::CameraId::UI), nullptr);
+    // The coins picked up in the level pay out in an item the game owns.
+    EXPECT_EQ(scene->Resolve<::Game::Quillon::CoinMechanicController>()->Currency(),
+              project.Resolve<Core::Items::ItemConfig>()->Hard);
     controller.reset();
     auto gameplay = Level(*game);
     ASSERT_NE(gameplay, nullptr);
