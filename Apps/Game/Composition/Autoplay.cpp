@@ -1,6 +1,7 @@
 #include "Apps/Game/Composition/Autoplay.h"
 
 #include "Game/JourneyMeta/PlayButton.h"
+#include "Game/Quillon/FeatureUnlock/FeatureUnlockWindow.h"
 #include "Game/Quillon/LoseScreen.h"
 #include "Game/Quillon/LoseScreenModel.h"
 #include "Game/Quillon/WinScreen.h"
@@ -37,6 +38,9 @@ void Autoplay::Step() {
         auto model = screen->Model();
         if (model && !model->Result.Task().IsCompleted()) screen->OnRestartLinkClick();
     }
+    // A feature unlocked at the level's start is taken with the window's button.
+    for (auto& window : scenes.FindObjectsOfType<::Game::Quillon::FeatureUnlock::FeatureUnlockWindow>())
+        if (window->Model()) window->OnCloseClick();
     auto scene = _game->StateContainer();
     if (scene != _scene.lock() || !scene) Finish();
     if (!scene) return;

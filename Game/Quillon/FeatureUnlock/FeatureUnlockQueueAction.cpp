@@ -12,9 +12,11 @@
 namespace Game::Quillon::FeatureUnlock {
 
 void FeatureUnlockQueueAction::Inject(Engine::Container::Injector& injector) {
-    _windowManager = injector.Get<Core::UI::WindowManager>();
-    _featureUnlockManager = injector.Get<Game::CoreKernel::FeatureUnlock::FeatureUnlockManager>();
-    _itemManager = injector.Get<Core::Items::ItemManager>();
+    // A later injection through a container without these services keeps the ones it has.
+    if (auto windows = injector.TryGet<Core::UI::WindowManager>()) _windowManager = std::move(windows);
+    if (auto unlocks = injector.TryGet<Game::CoreKernel::FeatureUnlock::FeatureUnlockManager>())
+        _featureUnlockManager = std::move(unlocks);
+    if (auto items = injector.TryGet<Core::Items::ItemManager>()) _itemManager = std::move(items);
 }
 
 // The cancellation is the queue's: a terminated action ends through its own sources, and the
@@ -22,7 +24,7 @@ void FeatureUnlockQueueAction::Inject(Engine::Container::Injector& injector) {
 // NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its parameters
 Engine::Tasks::Task<> FeatureUnlockQueueAction::OnExecute(Engine::Tasks::CancellationToken) {
     auto self = std::static_pointer_cast<FeatureUnlockQueueAction>(shared_from_this());
-    if (!self->_config) co_return;
+    if (!self->_config || !self->_windowManager || !self->_featureUnlockManager) co_return;
     // The window shows at once: queued behind this running action it would never open.
     auto model = std::make_shared<FeatureUnlockWindowModel>(self->_config);
     self->_windowManager->ShowInstant(model);
@@ -30,7 +32,7 @@ Engine::Tasks::Task<> FeatureUnlockQueueAction::OnExecute(Engine::Tasks::Cancell
 
     self->_featureUnlockManager->Unlock(self->_config->ID());
     auto trick = std::dynamic_pointer_cast<TrickUnlockConfig>(self->_config);
-    if (trick && trick->Amount() > 0) {
+    if (trick && trick->Amount() > 0 && self->_itemManager) {
         auto pack = std::make_shared<Core::Items::ConsumablePack>(trick->Item(), trick->Amount());
         self->_itemManager->Apply(std::make_shared<Core::Items::Transaction>(
             Core::Interface::Items::TransactionType::Free, pack, TransactionSource));

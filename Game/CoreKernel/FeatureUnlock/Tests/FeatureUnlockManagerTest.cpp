@@ -31,6 +31,7 @@
 #include "Game/Interface/Progression/Testing/ProgressionStub.h"
 #include "Game/Progression/ProgressionRequirementTypes.h"
 #include "Game/Progression/RequirementCoreLevel.h"
+#include "Game/Quillon/FeatureUnlock/FeatureUnlockPresentationInstaller.h"
 
 namespace Game::CoreKernel::FeatureUnlock {
 namespace {
@@ -199,6 +200,8 @@ TEST_F(FeatureUnlockTest, ShippedSettingsOpenTheSlowDownTrickAtLevelNine) {
     text << file.rdbuf();
     ASSERT_TRUE(file);
     Game::Progression::ProgressionRequirementTypes::Register();
+    // The shipped booster unlock is presented by the level's unlock window.
+    Game::Quillon::FeatureUnlock::FeatureUnlockPresentationInstaller::RegisterTypes();
     auto settings = FeatureUnlockSettings::FromJson(text.str());
     Build(settings->ConfigList());
     int level = 0;
