@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"
@@ -30,10 +31,7 @@ using Apps::Game::Composition::GameComposition;
 std::shared_ptr<GameComposition> StartGame(Engine::Runtime::TestLoop& loop,
                                            std::unique_ptr<Engine::Host::EngineHost>& host) {
     Engine::Scene::SceneManager::Instance().Reset();
-    Engine::Host::HostOptions options;
-    options.headless = true;
-    options.contentFolder = (fs::path(GAME_SOURCE_DIR) / "Content").string();
-    host = Engine::Host::EngineHost::Create(options);
+    host = Apps::Game::Composition::Testing::ShippedHost();
     auto game = GameComposition::Build(nullptr, host->Audio());
     game->Start();
     if (!loop.StepUntil([&] { return game->Started(); }, 2000)) return nullptr;

@@ -11,6 +11,7 @@
 
 #include "Apps/Game/Composition/Autoplay.h"
 #include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/GameState/GameStateConfig.h"
 #include "Core/Interface/GameStarter/IGameStarter.h"
 #include "Core/Interface/GameState/IHUDManager.h"
@@ -78,10 +79,7 @@ TEST(LevelPlayTest, ANewPlayerStartsInTheFirstLevelWithItsHUD) {
     FreshData("level");
     Engine::Runtime::TestLoop loop;
     Engine::Scene::SceneManager::Instance().Reset();
-    Engine::Host::HostOptions options;
-    options.headless = true;
-    options.contentFolder = (fs::path(GAME_SOURCE_DIR) / "Content").string();
-    auto host = Engine::Host::EngineHost::Create(options);
+    auto host = Apps::Game::Composition::Testing::ShippedHost();
     Engine::Log::LogCapture log;
     auto game = GameComposition::Build(nullptr, host->Audio());
     game->Start();
@@ -181,10 +179,7 @@ TEST(LevelPlayTest, TheAutopilotPlaysLevelsThroughTheGamesStates) {
     FreshData("autoplay");
     Engine::Runtime::TestLoop loop;
     Engine::Scene::SceneManager::Instance().Reset();
-    Engine::Host::HostOptions options;
-    options.headless = true;
-    options.contentFolder = (fs::path(GAME_SOURCE_DIR) / "Content").string();
-    auto host = Engine::Host::EngineHost::Create(options);
+    auto host = Apps::Game::Composition::Testing::ShippedHost();
     auto game = GameComposition::Build(nullptr, host->Audio());
     game->Start();
     ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); }, 2000));
@@ -226,10 +221,7 @@ TEST(LevelScreenshotTest, TheLevelScreenShowsTheHUDOverTheBoard) {
     // A hidden window on SDL's dummy drivers, with the shipped content.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Engine::Host::HostOptions options;
-    options.hiddenWindow = true;
-    options.contentFolder = (fs::path(GAME_SOURCE_DIR) / "Content").string();
-    auto host = Engine::Host::EngineHost::Create(options);
+    auto host = Apps::Game::Composition::Testing::ShippedHost(true);
     ASSERT_FALSE(host->Headless());
     auto game = GameComposition::Build(nullptr, host->Audio());
     game->Start();

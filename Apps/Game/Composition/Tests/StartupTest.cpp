@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/Admin/ICheatProvider.h"
 #include "Core/Admin/Panel/CheatPanelController.h"
 #include "Core/Admin/Panel/CheatPanelModel.h"
@@ -70,11 +71,7 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
 
     Engine::Runtime::TestLoop loop;
     Engine::Scene::SceneManager::Instance().Reset();
-    Engine::Host::HostOptions options;
-    options.headless = true;
-    // The shipped content, as the game mounts it.
-    options.contentFolder = (fs::path(GAME_SOURCE_DIR) / "Content").string();
-    auto host = Engine::Host::EngineHost::Create(options);
+    auto host = Apps::Game::Composition::Testing::ShippedHost();
     Engine::Log::LogCapture log;
     auto game = Apps::Game::Composition::GameComposition::Build(nullptr, host->Audio());
     game->Start();
@@ -264,10 +261,7 @@ TEST(StartupTest, WithNoNetworkTheAdAndConsentSetupsStillLetTheGameStart) {
 
     Engine::Runtime::TestLoop loop;
     Engine::Scene::SceneManager::Instance().Reset();
-    Engine::Host::HostOptions options;
-    options.headless = true;
-    options.contentFolder = (fs::path(GAME_SOURCE_DIR) / "Content").string();
-    auto host = Engine::Host::EngineHost::Create(options);
+    auto host = Apps::Game::Composition::Testing::ShippedHost();
     Engine::Log::LogCapture log;
     auto game = Apps::Game::Composition::GameComposition::Build(nullptr, host->Audio());
     game->Start();

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "Engine/Host/EngineHost.h"
+
+namespace Apps::Game::Composition::Testing {
+
+// The engine host as the game makes it, over the shipped content: headless, or a hidden
+// window (on SDL's dummy drivers under test).
+inline std::unique_ptr<Engine::Host::EngineHost> ShippedHost(bool hiddenWindow = false) {
+    Engine::Host::HostOptions options;
+    options.headless = !hiddenWindow;
+    options.hiddenWindow = hiddenWindow;
+    options.contentFolder = (std::filesystem::path(GAME_SOURCE_DIR) / "Content").string();
+    return Engine::Host::EngineHost::Create(options);
+}
+
+}  // namespace Apps::Game::Composition::Testing
