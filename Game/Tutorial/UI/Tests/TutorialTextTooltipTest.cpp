@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ struct TypingCase {
     std::string text;
     std::vector<std::string> steps;  // after the whole text, which is measured first
     double interval;
+
+    friend void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TutorialTypingTest : public TutorialTextTooltipTest,

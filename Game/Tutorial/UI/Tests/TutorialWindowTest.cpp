@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "Core/Interface/Audio/IAudioManager.h"
@@ -107,6 +108,8 @@ struct LayoutCase {
     const char* name;
     bool speaker;
     bool middleWidth;
+
+    friend void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TutorialWindowLayoutTest : public TutorialWindowTest,
