@@ -58,7 +58,7 @@ void TutorialScriptBase::BindTriggers() {
             const auto self = weak.lock();
             if (!self) return;
             const TutorialScriptConfig* current = self->UntypedConfig();
-            if (current && i < current->Triggers().size()) self->Trigger(current->Triggers()[i]);
+            if (current && i < current->Triggers().size()) self->OnTriggerFired(current->Triggers()[i]);
         });
     }
     _triggersBound = true;
@@ -73,7 +73,7 @@ void TutorialScriptBase::UnbindTriggers() {
     for (const auto& trigger : config->Triggers()) _triggerManager->Unbind(trigger.Trigger(), target);
 }
 
-void TutorialScriptBase::Trigger(const Core::Interface::Triggers::TriggerData& data) {
+void TutorialScriptBase::OnTriggerFired(const Core::Interface::Triggers::TriggerData& data) {
     const bool passes = _checker ? _checker->Check(data.Requirements()) : data.Requirements().empty();
     if (passes) Trigger();
 }

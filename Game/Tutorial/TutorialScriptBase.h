@@ -103,7 +103,7 @@ protected:
     const std::shared_ptr<Core::Triggers::TriggerManager>& TriggerManager() const { return _triggerManager; }
 
 private:
-    void Trigger(const Core::Interface::Triggers::TriggerData& data);
+    void OnTriggerFired(const Core::Interface::Triggers::TriggerData& data);
     void BindTriggers();
     void UnbindTriggers();
     Engine::Tasks::Task<> RunSteps(Engine::Tasks::CancellationToken token);
