@@ -249,6 +249,20 @@ TEST_F(TutorialManagerTest, AHandlerThatEndsTheLevelOnCompletionLeavesNothingDan
     EXPECT_FALSE(Completed("guid-b"));
 }
 
+TEST_F(TutorialManagerTest, AnOldLevelGoingAfterTheNewOneStartedLeavesTheNewTriggersBound) {
+    // One config object serves both scenes, as the shipped config asset does.
+    const auto config = Config({Tutorial("guid-a", "Intro", {"Step1"}, true)});
+    StartLevel(config);
+    auto next = project->CreateChild("NextLevel");
+    next->Install<Game::Tutorial::TutorialInstaller>();
+    next->Install<Game::Tutorial::TutorialsInstaller>(std::vector{config});
+    next->ResolveRoots();
+    EndLevel();
+    Fire();
+    EXPECT_EQ(board->started, Strings{"Intro:Step1"});
+    next->Teardown();
+}
+
 TEST_F(TutorialManagerTest, TheLevelsEndDisposesItsScriptsWithoutEvents) {
     StartLevel(Config({Tutorial("guid-a", "Intro", {"Step1"}, true)}));
     Fire();
