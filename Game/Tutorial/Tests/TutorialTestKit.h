@@ -221,28 +221,45 @@ inline std::shared_ptr<Game::Tutorial::TutorialScriptDescriptor> Tutorial(
         Game::Tutorial::TutorialScriptReference(guid), name, std::move(config), background);
 }
 
+// What the tutorial scene needs from the project: the action queue (a row for "Tutorial"),
+// the game states, the triggers with the test's start trigger, the requirement checker, the
+// analytics service and the step board. The profile and the dispatcher are bound by the caller.
+inline void InstallTutorialContext(Engine::Container::Container& project,
+                                   const std::shared_ptr<StepBoard>& board,
+                                   const std::shared_ptr<Engine::Sdk::AnalyticsSdk>& analytics) {
+    Core::ActionQueue::ActionPriority row;
+    row.Scope = "GLOBAL";
+    row.Group = "Tutorials";
+    row.Action = "Tutorial";
+    project.Install<Core::ActionQueue::ActionQueueSettingsInstaller>(
+        std::make_shared<Core::ActionQueue::ActionPriorityConfig>(
+            std::vector<Core::ActionQueue::ActionPriorityGroup>{{"Tutorials", true}}, std::vector{row}));
+    project.Install<Core::ActionQueue::ActionQueueInstaller>();
+    project.Install<Core::GameState::GameStateInstaller>();
+    project.Bind<Core::Triggers::Trigger, LevelStartTrigger>().To<LevelStartTrigger>().AsSingle();
+    project.Install<Core::Triggers::TriggersInstaller>();
+    project.Install<Core::Requirements::RequirementProjectInstaller>();
+    project.Bind<Engine::Sdk::AnalyticsSdk>().FromInstance(analytics);
+    project.Bind<Core::Analytics::QAN>().AsSingle();
+    project.Bind<StepBoard>().FromInstance(board);
+}
+
+// Enters the state at once; the queue drains on the frames after.
+template <class TState>
+void EnterState(Core::Interface::GameState::IGameStateManager& states, Engine::Runtime::TestLoop& loop) {
+    auto task = states.Enter<TState, Cut>();
+    ASSERT_TRUE(task.IsCompletedSuccessfully());
+    loop.StepFrames(2);
+}
+
 class TutorialTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterTestTypes();
         Game::Tutorial::TutorialManager::SetIsEnabled(true);
-        Core::ActionQueue::ActionPriority row;
-        row.Scope = "GLOBAL";
-        row.Group = "Tutorials";
-        row.Action = "Tutorial";
-        project->Install<Core::ActionQueue::ActionQueueSettingsInstaller>(
-            std::make_shared<Core::ActionQueue::ActionPriorityConfig>(
-                std::vector<Core::ActionQueue::ActionPriorityGroup>{{"Tutorials", true}}, std::vector{row}));
-        project->Install<Core::ActionQueue::ActionQueueInstaller>();
-        project->Install<Core::GameState::GameStateInstaller>();
-        project->Bind<Core::Triggers::Trigger, LevelStartTrigger>().To<LevelStartTrigger>().AsSingle();
-        project->Install<Core::Triggers::TriggersInstaller>();
-        project->Install<Core::Requirements::RequirementProjectInstaller>();
+        InstallTutorialContext(*project, board, analytics);
         project->Bind<Core::Events::EventDispatcher>().FromInstance(dispatcher);
         project->Bind<Core::Interface::Profile::IProfileManager>().FromInstance(profile);
-        project->Bind<Engine::Sdk::AnalyticsSdk>().FromInstance(analytics);
-        project->Bind<Core::Analytics::QAN>().AsSingle();
-        project->Bind<StepBoard>().FromInstance(board);
         project->Bind<TutorialEvents>().AsSingle().NonLazy();
         project->ResolveRoots();
         events = project->Resolve<TutorialEvents>();
@@ -263,9 +280,7 @@ protected:
 
     template <class TState>
     void Enter() {
-        auto task = states->Enter<TState, Cut>();
-        ASSERT_TRUE(task.IsCompletedSuccessfully());
-        loop.StepFrames(2);
+        EnterState<TState>(*states, loop);
     }
 
     // A level's scene with the tutorial installers; the manager registers at once.
