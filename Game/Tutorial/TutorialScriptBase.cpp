@@ -166,7 +166,7 @@ std::string TutorialScriptBase::GetStepAnalyticsId(const std::string&) {
     return {};
 }
 
-void TutorialScriptBase::OnRun(CancellationToken) {}
+void TutorialScriptBase::OnRun(const CancellationToken&) {}
 
 void TutorialScriptBase::TrackStep(const std::string& stepId) {
     if (!stepId.empty() && _tutorialTracker) _tutorialTracker->Track(stepId);

@@ -73,7 +73,7 @@ protected:
     // The analytics id sent when the step starts; empty sends nothing.
     virtual std::string GetStepAnalyticsId(const std::string& stepId);
     virtual std::vector<TutorialStepData> GetSteps() = 0;
-    virtual void OnRun(Engine::Tasks::CancellationToken token);
+    virtual void OnRun(const Engine::Tasks::CancellationToken& token);
     virtual void OnCompleted() {}
     virtual void OnDisposed() {}
     // The typed part keeps the config; throws TutorialCastException for another class.
