@@ -10,6 +10,7 @@
 #include "Core/Admin/Checkbox.h"
 #include "Core/Admin/Group.h"
 #include "Core/Common/Device/Constants.h"
+#include "Core/Events/ContainerContext.h"
 #include "Game/Tutorial/TutorialCheatsProvider.h"
 #include "TutorialTestKit.h"
 
@@ -26,11 +27,13 @@ class TutorialCheatsTest : public TutorialTest {
 protected:
     void Start(std::vector<std::shared_ptr<Game::Tutorial::TutorialScriptDescriptor>> list) {
         StartLevel(std::make_shared<TutorialsConfig>(std::move(list)));
-        // The installer binds the provider in admin builds only; the tests want it in both.
-        cheats = Core::Common::Constants::Admin() ? std::dynamic_pointer_cast<TutorialCheatsProvider>(
-                                                        scene->Resolve<Core::Admin::ICheatProvider>())
-                                                  : scene->Instantiate<TutorialCheatsProvider>();
-        ASSERT_TRUE(cheats);
+        MakeCheats();
+    }
+    // As the game has it: the provider in the application container, the manager in the
+    // current scene. BindCheats binds it in admin builds only; the tests want it in both.
+    void MakeCheats() {
+        if (scene) Core::Events::ContainerContext::Instance().Setup(*scene);
+        cheats = project->Instantiate<TutorialCheatsProvider>();
     }
     // The one list's controls, as the panel shows them now.
     std::vector<std::shared_ptr<Core::Admin::CheatItem>> Controls() {
@@ -98,6 +101,25 @@ TEST_F(TutorialCheatsTest, WithNoTutorialTheResetGroupIsEmpty) {
     EXPECT_EQ(ResetLabels(), Strings{});
 }
 
+TEST_F(TutorialCheatsTest, OutsideALevelTheSwitchStillHoldsForTheNextOne) {
+    MakeCheats();
+    EXPECT_EQ(Controls().size(), 4u);
+    EXPECT_EQ(ResetLabels(), Strings{});
+    EXPECT_EQ(Press("Complete All"), CheatAction::Hide);
+    Control<Core::Admin::Checkbox>(0)->Execute(CheatData{false});
+    StartLevel(std::make_shared<TutorialsConfig>(
+        TutorialsConfig::Descriptors{Tutorial("guid-a", "Intro", {"Step1"})}));
+    EXPECT_TRUE(manager->GetActiveTutorials().empty());
+}
+
+TEST(TutorialCheatsBindingTest, TheCheatsAreBoundInAdminBuildsOnly) {
+    auto root = Engine::Container::Container::CreateRoot();
+    auto project = root->CreateChild("Project");
+    Game::Tutorial::TutorialInstaller::BindCheats(*project);
+    EXPECT_EQ(project->HasBinding<Core::Admin::ICheatProvider>(), Core::Common::Constants::Admin());
+    project->Teardown();
+}
+
 TEST_F(TutorialCheatsTest, SwitchingOffTerminatesAndARestartStillCreatesTheScript) {
     for (const char* key : {"Intro:Step1"}) board->Open(key);
     Start({Tutorial("guid-a", "Intro", {"Step1"})});
@@ -138,7 +160,7 @@ TEST_F(TutorialCheatsTest, ResetAfterCompleteAllClearsEveryCompletion) {
     const auto config = std::make_shared<TutorialsConfig>(
         TutorialsConfig::Descriptors{Tutorial("guid-a", "Intro", {"Step1"})});
     StartLevel(config);
-    cheats = scene->Instantiate<TutorialCheatsProvider>();
+    MakeCheats();
     EXPECT_EQ(Press("Complete All"), CheatAction::Hide);
     EXPECT_EQ(events->seen, Strings{"COMPLETED Intro"});
     Press("Intro");
