@@ -207,6 +207,23 @@ TEST_F(TutorialManagerTest, EveryBoundTutorialsConfigIsRegistered) {
     EXPECT_EQ(manager->Tutorials()[1]->Name(), "Two");
 }
 
+TEST_F(TutorialManagerTest, RegisteringATutorialAgainReplacesItsScript) {
+    const auto config = Config({Tutorial("guid-a", "Intro", {"Step1"})});
+    StartLevel(config);
+    const auto first = Script(0);
+    manager->Register(config);
+    EXPECT_EQ(manager->Tutorials().size(), 1u) << "one entry per tutorial";
+    ASSERT_EQ(manager->GetActiveTutorials().size(), 1u);
+    EXPECT_NE(Script(0), first);
+    EXPECT_TRUE(first->IsDisposed()) << "the replaced script no longer listens to its triggers";
+    Fire();
+    Open("Intro:Step1");
+    EXPECT_EQ(board->started, Strings{"Intro:Step1"});
+    manager->CompleteAll();
+    EXPECT_EQ(events->seen, (Strings{"COMPLETED Intro", "COMPLETED Intro"}))
+        << "the run's own event, then one from CompleteAll";
+}
+
 TEST_F(TutorialManagerTest, ConfigsReadFromJsonRegisterTheirKnownTutorials) {
     const auto config = TutorialsConfig::FromJson(R"({"Tutorials":[
         {"Reference":"guid-a","Name":"Known","IsBackground":true,

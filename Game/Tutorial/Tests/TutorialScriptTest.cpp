@@ -203,6 +203,33 @@ TEST(TutorialProfileTest, MarkersCompletionsAndRecordsKeepTheirRules) {
     EXPECT_EQ(Core::Json::Json::Serialize(*record), R"({"step":""})") << "no custom records: none written";
 }
 
+// Extra progress a script keeps beside its step.
+class SeenCells final : public Game::Tutorial::ITutorialCustomRecord {
+public:
+    template <class V>
+    void Describe(V& v) {
+        v("Count", count);
+    }
+    int count = 0;
+};
+
+TEST(TutorialProfileTest, CustomRecordsAreWrittenWithTheirClassAndDroppedWhenEmpty) {
+    Core::Json::JsonPolymorphBuilder::Register<SeenCells>("TutorialTesting.SeenCells, Game.Tutorial.Tests",
+                                                          Core::Json::JsonPolymorphAttribute());
+    TutorialRecord record;
+    record.SetStep("Step1");
+    auto seen = std::make_shared<SeenCells>();
+    seen->count = 3;
+    record.AddCustomRecord(seen);
+    const std::string text = Core::Json::Json::Serialize(record);
+    EXPECT_EQ(text, R"({"step":"Step1","customRecords":[{"__type":"SeenCells","Count":3}]})");
+    auto read = Core::Json::Json::Deserialize<TutorialRecord>(text);
+    ASSERT_EQ(read.CustomRecords().size(), 1u);
+    EXPECT_EQ(std::dynamic_pointer_cast<SeenCells>(read.CustomRecords()[0])->count, 3);
+    record.RemoveCustomRecord(seen);
+    EXPECT_EQ(Core::Json::Json::Serialize(record), R"({"step":"Step1"})");
+}
+
 TEST(TutorialProfileTest, ANullRecordInTheFileIsReplacedNotUsed) {
     auto read = Core::Json::Json::Deserialize<TutorialProfile>(
         R"({"Completed":[],"Markers":[],"Records":{"g":null}})");
