@@ -51,6 +51,7 @@ void TutorialScriptBase::BindTriggers() {
     // The script itself is the bind target: two scripts made from one config object (two
     // scenes, a restart) never unbind each other's callbacks.
     const void* target = Core::Triggers::Trigger::Key(this);
+    _triggerTarget = target;
     const std::weak_ptr<TutorialScriptBase> weak = weak_from_this();
     const auto& triggers = config->Triggers();
     for (std::size_t i = 0; i < triggers.size(); ++i) {
@@ -69,7 +70,8 @@ void TutorialScriptBase::UnbindTriggers() {
     _triggersBound = false;
     const TutorialScriptConfig* config = UntypedConfig();
     if (!config || !_triggerManager) return;
-    const void* target = Core::Triggers::Trigger::Key(this);
+    // The key taken at binding: in the destructor the object no longer has its full class.
+    const void* target = _triggerTarget;
     for (const auto& trigger : config->Triggers()) _triggerManager->Unbind(trigger.Trigger(), target);
 }
 

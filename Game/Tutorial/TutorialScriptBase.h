@@ -122,6 +122,7 @@ private:
     bool _running = false;
     bool _success = false;
     bool _triggersBound = false;
+    const void* _triggerTarget = nullptr;
     std::shared_ptr<TutorialRecord> _record;
     DescriptorPtr _descriptor;
     std::string _currentStep;
