@@ -1,0 +1,39 @@
+#include "Game/Tutorial/TutorialInstaller.h"
+
+#include "Core/Admin/ICheatProvider.h"
+#include "Core/Common/Device/Constants.h"
+#include "Core/Json/JsonPolymorphBuilder.h"
+#include "Engine/Container/Container.h"
+#include "Game/Tutorial/TutorialCheatsProvider.h"
+#include "Game/Tutorial/TutorialManager.h"
+#include "Game/Tutorial/TutorialProfile.h"
+#include "Game/Tutorial/TutorialRecord.h"
+#include "Game/Tutorial/TutorialTracker.h"
+
+namespace Game::Tutorial {
+
+void TutorialInstaller::RegisterTypes() {
+    using Core::Json::JsonPolymorphAttribute;
+    using Core::Json::JsonPolymorphBuilder;
+    JsonPolymorphBuilder::Register<TutorialProfile>("Game.Tutorial.TutorialProfile, Game.Tutorial",
+                                                    JsonPolymorphAttribute());
+    JsonPolymorphBuilder::Register<TutorialRecord>("Game.Tutorial.TutorialRecord, Game.Tutorial",
+                                                   JsonPolymorphAttribute());
+}
+
+void TutorialInstaller::InstallBindings(Engine::Container::Container& container) {
+    RegisterTypes();
+    container.Bind<TutorialTracker>().AsSingle();
+    container.Bind<TutorialManager>().AsSingle().NonLazy();
+}
+
+void TutorialInstaller::BindCheats(Engine::Container::Container& project) {
+    // A cheat list in a player's build would be a right left unchecked.
+    if constexpr (Core::Common::Constants::Admin()) {
+        project.Bind<Core::Admin::ICheatProvider, TutorialCheatsProvider>()
+            .To<TutorialCheatsProvider>()
+            .AsSingle();
+    }
+}
+
+}  // namespace Game::Tutorial
