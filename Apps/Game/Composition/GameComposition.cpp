@@ -130,6 +130,7 @@
 #include "Game/Quillon/QuillonTrickButton.h"
 #include "Game/Quorrel/QuorrelLauncher.h"
 #include "Game/Score/ScoreInstaller.h"
+#include "Game/Tutorial/TutorialInstaller.h"
 
 namespace Apps::Game::Composition {
 
@@ -339,6 +340,7 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     if (Core::Common::Constants::Admin()) {
         project.Install<Core::Admin::Panel::CheatPanelInstaller>();
         ::Game::JourneyMeta::JourneyInstaller::BindCheats(project);
+        ::Game::Tutorial::TutorialInstaller::BindCheats(project);
     }
     // Hint roots register with the manager as soon as their views are injected.
     project.Install<::Game::Hint::HintInstaller>();
