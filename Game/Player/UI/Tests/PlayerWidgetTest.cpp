@@ -1,0 +1,65 @@
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Assets/AssetSystem.h"
+#include "Engine/Assets/Catalog.h"
+#include "Engine/Host/AssetLoaders.h"
+#include "Engine/UI/Image.h"
+#include "Game/Player/UI/Tests/PlayerWindowTesting.h"
+
+namespace Game::Player::UI {
+namespace {
+
+using namespace Game::Player::UI::Testing;
+
+// The fixture's avatars and frames drawn with the shipped pictures, so that their icons load.
+class PlayerWidgetImagesTest : public PlayerWindowTest {
+protected:
+    PlayerWidgetImagesTest() {
+        auto& assets = Engine::Assets::AssetSystem::Instance();
+        assets.Reset();
+        Engine::Host::RegisterDefaultLoaders(assets);
+        const std::string content = (std::filesystem::path(GAME_SOURCE_DIR) / "Content").string();
+        std::string error;
+        EXPECT_TRUE(assets.LoadBundle(content, &error)) << error;
+        assets.AddLocator(std::make_shared<Engine::Assets::Catalog>(
+            "PlayerWidgetImages", content,
+            std::vector<Engine::Assets::CatalogEntry>{
+                {Fox.AssetGUID(), "Test/Fox", "config", "Player/AvatarSunny.json"},
+                {Gold.AssetGUID(), "Test/Gold", "config", "Player/FrameGold.json"},
+                {Silver.AssetGUID(), "Test/Silver", "config", "Player/FrameWood.json"}}));
+    }
+    ~PlayerWidgetImagesTest() override { Engine::Assets::AssetSystem::Instance().Reset(); }
+};
+
+TEST_F(PlayerWidgetImagesTest, SavingOnlyANewFrameReloadsTheWidgetsImages) {
+    auto widgetObject = Engine::Scene::GameObject::CreateUI("Widget", canvas->GetGameObject());
+    auto avatar =
+        Engine::Scene::GameObject::CreateUI("Avatar", widgetObject)->AddComponent<Engine::UI::Image>();
+    auto frame =
+        Engine::Scene::GameObject::CreateUI("Frame", widgetObject)->AddComponent<Engine::UI::Image>();
+    auto widget = widgetObject->AddComponent<PlayerWidget>();
+    widget->SetViews(avatar, frame, nullptr);
+    container->Inject(widget);
+    ASSERT_TRUE(loop.StepUntil([&] { return avatar->GetSprite() && frame->GetSprite(); }, 600));
+    const auto gold = frame->GetSprite();
+
+    Grant(Silver);
+    auto window = Open();
+    ASSERT_TRUE(window);
+    window->OnFrameTab();
+    Listed(Silver)->OnClick();
+    EXPECT_EQ(frame->GetSprite(), gold) << "choosing is not saving";
+    avatar->SetSprite(nullptr);
+    window->Save();
+
+    ASSERT_TRUE(loop.StepUntil([&] { return avatar->GetSprite() && frame->GetSprite() != gold; }, 600))
+        << "both images load again after the save";
+    EXPECT_NE(frame->GetSprite(), nullptr);
+}
+
+}  // namespace
+}  // namespace Game::Player::UI
