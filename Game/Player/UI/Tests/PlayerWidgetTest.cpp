@@ -63,3 +63,27 @@ TEST_F(PlayerWidgetImagesTest, SavingOnlyANewFrameReloadsTheWidgetsImages) {
 
 }  // namespace
 }  // namespace Game::Player::UI
+
+namespace Game::Player::UI {
+namespace {
+
+using namespace Game::Player::UI::Testing;
+
+TEST_F(PlayerWindowTest, ATapOnTheWidgetOpensThePlayerWindow) {
+    queue->Prepare();
+    queue->Execute();
+    auto widgetObject = Engine::Scene::GameObject::CreateUI("Widget", canvas->GetGameObject());
+    auto widget = widgetObject->AddComponent<PlayerWidget>();
+    container->Inject(widget);
+    widget->OnClick();
+    EXPECT_TRUE(loop.StepUntil(
+        [&] {
+            auto shown = Views<PlayerWindow>();
+            return !shown.empty() && shown.front()->Model() &&
+                   shown.front()->Model()->ShowCompletion().IsCompleted();
+        },
+        600));
+}
+
+}  // namespace
+}  // namespace Game::Player::UI
