@@ -87,3 +87,26 @@ TEST_F(PlayerWindowTest, ATapOnTheWidgetOpensThePlayerWindow) {
 
 }  // namespace
 }  // namespace Game::Player::UI
+
+namespace Game::Player::UI {
+namespace {
+
+TEST_F(PlayerWidgetImagesTest, AWidgetDestroyedWhileItsImagesLoadLetsTheLoadsGo) {
+    auto& assets = Engine::Assets::AssetSystem::Instance();
+    auto widgetObject = Engine::Scene::GameObject::CreateUI("Widget", canvas->GetGameObject());
+    auto avatar =
+        Engine::Scene::GameObject::CreateUI("Avatar", widgetObject)->AddComponent<Engine::UI::Image>();
+    auto widget = widgetObject->AddComponent<PlayerWidget>();
+    widget->SetViews(avatar, nullptr, nullptr);
+    container->Inject(widget);
+    ASSERT_GT(assets.LiveLoads(), 0u) << "the avatar is loading";
+    // The home screen goes while the picture loads: the load must not wait for a view that is gone.
+    Engine::Scene::Destroy(widgetObject);
+    widget.reset();
+    loop.Step();
+    EXPECT_EQ(assets.LiveLoads(), 0u);
+    EXPECT_EQ(avatar->GetSprite(), nullptr);
+}
+
+}  // namespace
+}  // namespace Game::Player::UI
