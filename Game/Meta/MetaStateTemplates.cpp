@@ -17,6 +17,8 @@
 #include "Core/UI/TemplateShapes.h"
 #include "Core/UI/TopBarHUD.h"
 #include "Core/UI/UIAnimator.h"
+#include "Core/UI/UIModuleInjector.h"
+#include "Core/UI/UIModuleRoot.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/DrawList.h"
@@ -30,6 +32,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Layout.h"
 #include "Engine/UI/Text.h"
 #include "Game/Interface/GameFlow/CameraId.h"
 #include "Game/JourneyMeta/ComingSwitchButton.h"
@@ -54,6 +57,7 @@ constexpr float Margin = 48.f;
 constexpr float PillWidth = 300.f;
 constexpr float PillHeight = 104.f;
 constexpr float IconSize = 84.f;
+constexpr float WidgetColumnWidth = 180.f;
 
 // A counter pill like the top bar's: a flat icon and a bold white number.
 std::shared_ptr<GameObject> Counter(const std::shared_ptr<GameObject>& bar, const char* id, float x,
@@ -128,6 +132,22 @@ std::shared_ptr<GameObject> BuildMetaHUD() {
     PlusButton(lives, "LivesButton")->OnClick().AddListener([weak] {
         if (auto h = weak.lock()) h->RestoreLives();
     });
+
+    // The features' widgets in a column on the left, under the counters.
+    auto widgetsObject = Place("Widgets", root, {0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f},
+                               {Margin, -2.f * Margin - PillHeight}, {WidgetColumnWidth, 640.f});
+    auto column = widgetsObject->AddComponent<Engine::UI::VerticalLayoutGroup>();
+    column->SetSpacing(24.f);
+    column->SetAlignment(Engine::UI::ChildAlignment::UpperCenter);
+    column->SetChildControlWidth(false);
+    column->SetChildControlHeight(false);
+    column->SetChildForceExpandWidth(false);
+    column->SetChildForceExpandHeight(false);
+    auto widgets = widgetsObject->AddComponent<Core::UI::UIModuleRoot>();
+    widgets->SetID(MetaStateTemplates::WidgetsRoot);
+    auto injector = root->AddComponent<Core::UI::UIModuleInjector>();
+    injector->SetRoots({widgets});
+    hud->SetModuleInjector(injector);
 
     // The map's anchor above the play button, the play button, then the switch menu.
     auto mapAnchor = Place("StartMapAnchor", root, {0.5f, 0.f}, {0.f, 640.f}, {10.f, 10.f});

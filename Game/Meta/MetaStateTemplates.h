@@ -31,6 +31,8 @@ public:
     static constexpr const char* HUD = "HUD/Meta";
     // Tabs of the home switch menu.
     static constexpr const char* HomeTabKey = "ui.tab.home";
+    // The HUD's root of the features' widgets (IWidgetProvider).
+    static constexpr const char* WidgetsRoot = "widgets";
 
     // Registers the home HUD and the journey map's templates (again after a registry reset).
     static void Register();

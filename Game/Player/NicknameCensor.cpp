@@ -1,7 +1,5 @@
 #include "Game/Player/NicknameCensor.h"
 
-#include <algorithm>
-
 #include "Engine/Text/Unicode.h"
 #include "Engine/Text/Utf8.h"
 
@@ -34,7 +32,7 @@ void NicknameCensor::SetCensorship(std::string_view text) {
         start = i + 1;
     }
     _entries.clear();
-    for (const auto& entry : _blacklist) _entries.push_back(Engine::Text::Utf8::Decode(entry));
+    for (const auto& entry : _blacklist) _entries.insert(Engine::Text::Utf8::Decode(entry));
 }
 
 std::string NicknameCensor::RemoveCensor(std::string_view source) const {
@@ -56,8 +54,7 @@ std::string NicknameCensor::RemoveCensor(std::string_view source) const {
             if (IsInnerSplitter(text[j])) continue;
             word.push_back(lower[j]);
             const bool wordEnds = j + 1 == n || IsOuterSplitter(text[j + 1]);
-            if (wordEnds && std::find(_entries.begin(), _entries.end(), word) != _entries.end())
-                found.push_back(raw);
+            if (wordEnds && _entries.count(word) != 0) found.push_back(raw);
         }
         wordStart = false;
     }

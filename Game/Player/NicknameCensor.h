@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace Game::Player {
@@ -24,7 +25,8 @@ public:
 
 private:
     std::vector<std::string> _blacklist;
-    std::vector<std::u32string> _entries;
+    // Decoded entries, looked up once per candidate word.
+    std::unordered_set<std::u32string> _entries;
 };
 
 }  // namespace Game::Player

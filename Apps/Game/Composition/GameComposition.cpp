@@ -116,6 +116,7 @@
 #include "Game/Player/PlayerInstaller.h"
 #include "Game/Player/PlayerSettingsInstaller.h"
 #include "Game/Player/UI/PlayerTemplates.h"
+#include "Game/Player/UI/PlayerUIInstaller.h"
 #include "Game/Progression/ProgressionInstaller.h"
 #include "Game/Progression/ProgressionRequirementTypes.h"
 #include "Game/Quillon/BalanceConfig.h"
@@ -286,6 +287,8 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     auto playerSettings = ::Game::Player::PlayerSettingsInstaller::FromAssets("Player");
     project.Install(playerSettings);
     project.Install<::Game::Player::PlayerInstaller>();
+    // The player widget on the home HUD.
+    project.Install<::Game::Player::UI::PlayerUIInstaller>();
     project.Install<Core::Audio::AudioInstaller>();
     // Advertising: the automation's parameters ("no_ads"), the mediation stand-in with the
     // shipped placements, its start-up with the consent answer, and the privacy consent.

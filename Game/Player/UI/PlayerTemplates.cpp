@@ -14,6 +14,7 @@
 #include "Core/UI/TemplateShapes.h"
 #include "Core/UI/UIContainer.h"
 #include "Core/UI/UIVeil.h"
+#include "Core/UI/WidgetModule.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/TemplateRegistry.h"
@@ -239,6 +240,8 @@ std::shared_ptr<GameObject> BuildWidget() {
     button->SetTargetGraphic(back);
     auto widget = root->AddComponent<PlayerWidget>();
     widget->SetViews(avatar, frame, dot);
+    // The home HUD injects it as one of its feature widgets.
+    root->AddComponent<Core::UI::WidgetModule<>>();
     OnClick(button, widget, [](PlayerWidget& w) { w.OnClick(); });
     return root;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "Core/Items/ItemExtensions.h"
 #include "Core/Items/Transaction.h"
@@ -97,14 +98,23 @@ void PlayerWidget::ShowNew() {
     if (auto dot = _notificator.lock(); dot && _player) dot->SetActive(_player->HasNew());
 }
 
+void PlayerWidget::OnDestroy() {
+    if (auto loading = std::exchange(_loading, nullptr)) loading->Cancel();
+    Widget::OnDestroy();
+}
+
 Engine::Tasks::Task<> PlayerWidget::Initialize() {
     auto self = SharedFromThis<PlayerWidget>();
     if (!self->_player) co_return;
+    if (auto previous =
+            std::exchange(self->_loading, std::make_shared<Engine::Tasks::CancellationTokenSource>()))
+        previous->Cancel();
+    const auto token = self->_loading->Token();
     if (const auto avatar = self->_player->Avatar(); self->_avatar.lock() && IsValid(avatar)) {
-        co_await LoadPlayerItemIcon(self->_avatar, avatar);
+        co_await LoadPlayerItemIcon(self->_avatar, avatar, token);
     }
     if (const auto frame = self->_player->Frame(); self->_frame.lock() && IsValid(frame)) {
-        co_await LoadPlayerItemIcon(self->_frame, frame);
+        co_await LoadPlayerItemIcon(self->_frame, frame, token);
     }
     self->ShowNew();
 }

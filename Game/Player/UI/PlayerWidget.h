@@ -6,6 +6,7 @@
 #include "Core/Events/HandlesEvents.h"
 #include "Core/Events/IEventListener.h"
 #include "Core/UI/Widget.h"
+#include "Engine/Tasks/CancellationTokenSource.h"
 #include "Engine/Tasks/Task.h"
 
 namespace Core::Items {
@@ -58,6 +59,9 @@ public:
     bool IsListenerActive() const override;
     bool IsListenerKilled() const override { return !IsListenerActive(); }
 
+protected:
+    void OnDestroy() override;
+
 private:
     Engine::Tasks::Task<> Initialize();
     void ShowNew();
@@ -70,6 +74,8 @@ private:
     std::weak_ptr<Engine::UI::Image> _avatar;
     std::weak_ptr<Engine::UI::Image> _frame;
     std::weak_ptr<Engine::Scene::GameObject> _notificator;
+    // The running load of the images; a new load or the widget's end cancels it.
+    std::shared_ptr<Engine::Tasks::CancellationTokenSource> _loading;
 };
 
 }  // namespace Game::Player::UI

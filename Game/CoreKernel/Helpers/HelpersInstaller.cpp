@@ -1,0 +1,23 @@
+#include "Game/CoreKernel/Helpers/HelpersInstaller.h"
+
+#include "Core/Common/Device/Constants.h"
+#include "Engine/Container/Container.h"
+#include "Game/CoreKernel/Helpers/HelpersAdmin.h"
+#include "Game/CoreKernel/Helpers/HelpersManager.h"
+#include "Game/CoreKernel/Helpers/HelpersStatistics.h"
+
+namespace Game::CoreKernel::Helpers {
+
+void HelpersInstaller::InstallBindings(Engine::Container::Container& container) {
+    container.Bind<HelpersConfig>().FromInstance(_helpersConfig ? _helpersConfig
+                                                                : std::make_shared<HelpersConfig>());
+    container.Bind<Consumes::IItemConsumptionController, HelpersManager>()
+        .To<HelpersManager>()
+        .AsSingle()
+        .NonLazy();
+    container.Bind<HelpersStatistics>().AsSingle().NonLazy();
+    if (Core::Common::Constants::Admin())
+        container.Bind<Core::Admin::ICheatProvider, HelpersAdmin>().To<HelpersAdmin>().AsSingle();
+}
+
+}  // namespace Game::CoreKernel::Helpers
