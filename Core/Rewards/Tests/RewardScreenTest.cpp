@@ -11,13 +11,17 @@
 #include "Core/Items/ItemManager.h"
 #include "Core/Items/UnlimitedPack.h"
 #include "Core/Localization/LocalizationModule.h"
+#include "Core/Rewards/RewardEntryView.h"
 #include "Core/Rewards/RewardManager.h"
 #include "Core/Rewards/RewardProfile.h"
 #include "Core/Rewards/RewardScreen.h"
 #include "Core/Rewards/RewardTemplates.h"
 #include "Core/Testing/MemoryProfile.h"
 #include "Core/UI/AnchorManager.h"
+#include "Core/UI/DynamicLayout.h"
 #include "Core/UI/Tests/WindowTesting.h"
+#include "Core/UI/WindowManager.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/UI/Text.h"
 
 namespace {
@@ -97,9 +101,9 @@ TEST_F(RewardScreenTest, ShowsTheMergedPageAndGrantsWhenTaken) {
 
     auto view = Screen();
     EXPECT_EQ(view->Anchors(), (std::vector<std::string>{"pack_coins-guid"}));
-    const auto texts = view->Views().entries->GetComponentsInChildren<Engine::UI::Text>(true);
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0]->GetText(), "120");
+    const auto entries = view->Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]->Label()->GetText(), "120");
     EXPECT_FALSE(view->Views().notice->GetGameObject()->ActiveSelf()) << "an empty notice hides its line";
     EXPECT_EQ(Held(), 0);
 
@@ -123,7 +127,7 @@ TEST_F(RewardScreenTest, WithoutAutoOpenTheFirstTapOpensAndTheBackKeyTakes) {
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->Ready());
     view->Take();
-    ASSERT_TRUE(loop.StepUntil([&] { return view->Shown(); }, 10));
+    ASSERT_TRUE(loop.StepUntil([&] { return view->Shown(); }, 120));
     // Two kinds of one item stay two entries under two anchors.
     EXPECT_EQ(view->Anchors(), (std::vector<std::string>{"pack_coins-guid", "pack_coins-guid_2"}));
     PressBack();
@@ -144,6 +148,58 @@ TEST_F(RewardScreenTest, AutoTakePagesThroughAndCloses) {
     rewards->StoreAndApply(model, screen);
     ASSERT_TRUE(loop.StepUntil([&] { return screen->HideCompletion().IsCompleted(); }, 600));
     EXPECT_EQ(Held(), 12);
+}
+
+TEST_F(RewardScreenTest, TapsWhileThePageFliesInAreIgnoredAndTheEntryLandsInItsRow) {
+    const auto model = Model({std::make_shared<ConsumablePack>(Coins, 5)});
+    auto screen = std::make_shared<RewardScreenModel>(model->Rewards());
+    rewards->StoreAndApply(model, screen);
+    ASSERT_TRUE(loop.StepUntil(
+        [&] {
+            auto view = Screen();
+            return view && view->Ready() && !view->Entries().empty();
+        },
+        300));
+    loop.StepFrames(3);
+    auto view = Screen();
+    ASSERT_FALSE(view->Shown()) << "still flying";
+    EXPECT_GT(Blockers(), 0) << "input is blocked while the page moves";
+    view->Take();
+    ASSERT_TRUE(loop.StepUntil([&] { return view->Shown(); }, 120));
+    EXPECT_FALSE(view->Taken()) << "the tap during the flight took nothing";
+    EXPECT_EQ(Blockers(), 0);
+
+    const auto entries = view->Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    std::shared_ptr<Engine::Scene::Transform> slot;
+    for (auto& transform :
+         view->Views().rows->GetGameObject()->GetComponentsInChildren<Engine::Scene::Transform>())
+        if (transform->GetGameObject()->Name() == "ElementRoot") slot = transform;
+    ASSERT_NE(slot, nullptr) << "the entry has a slot in the default rows";
+    const auto landed = entries[0]->GetTransform()->Position();
+    EXPECT_NEAR(landed.x, slot->Position().x, 0.5f);
+    EXPECT_NEAR(landed.y, slot->Position().y, 0.5f);
+    EXPECT_EQ(entries[0]->GetTransform()->LocalScale().x, 1.f);
+    EXPECT_EQ(view->Anchors(), (std::vector<std::string>{"pack_coins-guid"}));
+
+    view->Take();
+    ASSERT_TRUE(loop.StepUntil([&] { return screen->HideCompletion().IsCompleted(); }, 300));
+    EXPECT_EQ(Held(), 5);
+    EXPECT_FALSE(Core::UI::AnchorManager::Contains("pack_coins-guid")) << "the page let its anchor go";
+}
+
+TEST_F(RewardScreenTest, AScreenWithoutPagesClosesOnTheFirstTake) {
+    auto hidden = Model({std::make_shared<ConsumablePack>(Coins, 5)});
+    auto view = std::make_shared<Core::Interface::Rewards::RewardView>();
+    view->Hidden = true;
+    hidden->Rewards()[0]->Entries()[0]->SetView(view);
+    auto screen = std::make_shared<RewardScreenModel>(hidden->Rewards());
+    ASSERT_FALSE(screen->HasVisibleReward());
+    windows->Show(screen);
+    ASSERT_TRUE(loop.StepUntil([&] { return ShownPage(); }, 300));
+    EXPECT_TRUE(Screen()->Entries().empty());
+    Screen()->Take();
+    EXPECT_TRUE(loop.StepUntil([&] { return screen->HideCompletion().IsCompleted(); }, 300));
 }
 
 }  // namespace
