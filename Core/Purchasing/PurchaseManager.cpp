@@ -142,7 +142,7 @@ Task<> PurchaseManager::RestorePaid() {
     for (auto& transactionId : paid) {
         Engine::Log::Info(
             fmt::format("[Purchasing] Finishing the purchase {} found at start", transactionId));
-        Finish(transactionId).Forget();
+        Finish(transactionId, false).Forget();
     }
     co_return;
 }
@@ -214,7 +214,8 @@ ProcessingResult PurchaseManager::OnPurchasePaid(const Engine::Sdk::Purchase& pu
         Complete(purchase.productId, PurchaseResult::Failure);
         return ProcessingResult::Pending;
     }
-    Finish(purchase.transactionId).Forget();
+    const bool live = _current && _current->ProductId == purchase.productId;
+    Finish(purchase.transactionId, live).Forget();
     return ProcessingResult::Pending;
 }
 
@@ -234,7 +235,7 @@ void PurchaseManager::Complete(const std::string& productId, PurchaseResult resu
     current->Completion->TrySetResult(result);
 }
 
-Task<> PurchaseManager::Finish(std::string transactionId) {
+Task<> PurchaseManager::Finish(std::string transactionId, bool live) {
     auto self = shared_from_this();
     // A second delivery while the first is finishing changes nothing.
     if (std::find(_finishing.begin(), _finishing.end(), transactionId) != _finishing.end()) co_return;
@@ -280,6 +281,14 @@ Task<> PurchaseManager::Finish(std::string transactionId) {
     std::erase(_finishing, transactionId);
     ++_finished;
     Engine::Log::Info(fmt::format("[Purchasing] Purchase {} of {} granted", transactionId, entry.ProductId));
+    if (live) {
+        // The purchase is done whatever its presentation does.
+        try {
+            _services.Processor->Present(entry);
+        } catch (const std::exception& error) {
+            Engine::Log::Exception("[Purchasing] Present", error);
+        }
+    }
     Complete(entry.ProductId, PurchaseResult::Success);
 }
 

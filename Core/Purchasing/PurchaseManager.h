@@ -97,8 +97,9 @@ private:
                           const std::string& message);
     void Complete(const std::string& productId, PurchaseResult result);
     // Stores the reward of a paid entry (unless the history holds it), waits for the
-    // profile to be on disk, then lets the entry go.
-    Engine::Tasks::Task<> Finish(std::string transactionId);
+    // profile to be on disk, then lets the entry go; a purchase the player is making
+    // (`live`) is then presented.
+    Engine::Tasks::Task<> Finish(std::string transactionId, bool live);
     Engine::Tasks::Task<> RestorePaid();
 
     Services _services;
