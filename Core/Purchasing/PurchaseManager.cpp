@@ -9,6 +9,7 @@
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Interface/Setup/SetupID.h"
 #include "Core/Profile/ProfileManager.h"
+#include "Core/Purchasing/IPurchaseHandler.h"
 #include "Core/Purchasing/IPurchaseProcessor.h"
 #include "Core/Purchasing/IPurchasingWindow.h"
 #include "Core/Purchasing/InventoryManager.h"
@@ -99,6 +100,10 @@ void PurchaseManager::Inject(Engine::Container::Injector& injector) {
 
 void PurchaseManager::Set(Services services) {
     _services = std::move(services);
+}
+
+void PurchaseManager::AddHandler(const std::shared_ptr<IPurchaseHandler>& handler) {
+    if (handler) _handlers.push_back(handler);
 }
 
 void PurchaseManager::Dispose() {
@@ -281,13 +286,19 @@ Task<> PurchaseManager::Finish(std::string transactionId, bool live) {
     std::erase(_finishing, transactionId);
     ++_finished;
     Engine::Log::Info(fmt::format("[Purchasing] Purchase {} of {} granted", transactionId, entry.ProductId));
-    if (live) {
-        // The purchase is done whatever its presentation does.
-        try {
+    // The purchase is done whatever its presentation or its handler does.
+    try {
+        if (live) {
             _services.Processor->Present(entry);
-        } catch (const std::exception& error) {
-            Engine::Log::Exception("[Purchasing] Present", error);
+        } else {
+            // Nobody waits for it: it was bought before a kill or delivered by the store on
+            // its own. A copy: a handler may add others.
+            const auto handlers = _handlers;
+            for (const auto& weak : handlers)
+                if (auto handler = weak.lock(); handler && handler->Handle(entry)) break;
         }
+    } catch (const std::exception& error) {
+        Engine::Log::Exception("[Purchasing] Finish", error);
     }
     Complete(entry.ProductId, PurchaseResult::Success);
 }

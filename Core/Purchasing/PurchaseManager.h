@@ -27,6 +27,7 @@ class IProfileManager;
 namespace Core::Purchasing {
 
 class InventoryManager;
+class IPurchaseHandler;
 class IPurchaseProcessor;
 class IPurchasingWindow;
 
@@ -80,6 +81,9 @@ public:
     Engine::Tasks::Task<PurchaseResult> Purchase(std::string productId, std::string payload,
                                                  std::string source);
 
+    // Held weakly: a handler that goes is skipped.
+    void AddHandler(const std::shared_ptr<IPurchaseHandler>& handler);
+
     // Purchases finished (granted or found already paid) since start, for tests and tools.
     int Finished() const { return _finished; }
 
@@ -107,6 +111,7 @@ private:
     std::shared_ptr<Engine::Tasks::CompletionSource<bool>> _initialized;
     std::shared_ptr<Current> _current;
     std::vector<std::string> _finishing;
+    std::vector<std::weak_ptr<IPurchaseHandler>> _handlers;
     Engine::Tasks::CancellationTokenSource _cancellation;
     bool _ready = false;
     int _finished = 0;
