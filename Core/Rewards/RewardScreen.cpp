@@ -63,6 +63,7 @@ template <class Step>
 Task<> AllIcons(const std::vector<std::shared_ptr<IRewardIconView>>& icons, Step step,
                 const CancellationToken& token) {
     std::vector<Task<>> steps;
+    steps.reserve(icons.size());
     for (const auto& icon : icons) steps.push_back(((*icon).*step)(token));
     if (steps.empty()) return Engine::Tasks::CompletedTask();
     return Engine::Tasks::WhenAll(std::move(steps));
@@ -126,6 +127,10 @@ Task<> RewardScreen::ShowInitiation(CancellationToken token) {
     co_await Window<RewardScreenModel>::ShowInitiation(token);
     auto model = Model();
     if (!model) co_return;
+    // A pooled screen shown again starts without the last model's entries and rows.
+    ClearRows();
+    if (_views.list && Engine::Scene::IsAlive(_views.list))
+        co_await _views.list->Spawn(std::vector<RewardListView::EntryPtr>{}, token);
     if (_views.injector && Engine::Scene::IsAlive(_views.injector))
         for (const auto& injection : model->ModuleInjections())
             if (injection) co_await _views.injector->Inject(injection, token);
@@ -261,6 +266,7 @@ Task<> RewardScreen::ShowPage(const char* trigger, CancellationToken token) {
     co_await Engine::Tasks::NextFrame(token);
 
     std::vector<Task<>> moves;
+    moves.reserve(_slots.size() + 1);
     moves.push_back(Play(trigger, token));
     for (const auto& [weakView, weakSlot] : _slots) {
         auto view = weakView.lock();

@@ -188,7 +188,15 @@ TEST_F(RewardScreenTest, TapsWhileThePageFliesInAreIgnoredAndTheEntryLandsInItsR
     EXPECT_FALSE(Core::UI::AnchorManager::Contains("pack_coins-guid")) << "the page let its anchor go";
 }
 
-TEST_F(RewardScreenTest, AScreenWithoutPagesClosesOnTheFirstTake) {
+// The pooled screen is shown again for a feature's screen with no page: it plays with no
+// entries (none of the last grant's) and the first take closes it.
+TEST_F(RewardScreenTest, AScreenWithoutPagesShowsNoEntriesAndClosesOnTheFirstTake) {
+    const auto first = Model({std::make_shared<ConsumablePack>(Coins, 5)});
+    auto firstScreen = std::make_shared<RewardScreenModel>(first->Rewards());
+    firstScreen->AutoTake = true;
+    rewards->StoreAndApply(first, firstScreen);
+    ASSERT_TRUE(loop.StepUntil([&] { return firstScreen->HideCompletion().IsCompleted(); }, 300));
+
     auto hidden = Model({std::make_shared<ConsumablePack>(Coins, 5)});
     auto view = std::make_shared<Core::Interface::Rewards::RewardView>();
     view->Hidden = true;
@@ -196,9 +204,17 @@ TEST_F(RewardScreenTest, AScreenWithoutPagesClosesOnTheFirstTake) {
     auto screen = std::make_shared<RewardScreenModel>(hidden->Rewards());
     ASSERT_FALSE(screen->HasVisibleReward());
     windows->Show(screen);
-    ASSERT_TRUE(loop.StepUntil([&] { return ShownPage(); }, 300));
-    EXPECT_TRUE(Screen()->Entries().empty());
-    Screen()->Take();
+    std::shared_ptr<RewardScreen> shown;
+    ASSERT_TRUE(loop.StepUntil(
+        [&] {
+            for (auto& each : Views<RewardScreen>())
+                if (each->Model() == screen && each->Shown()) shown = each;
+            return shown != nullptr;
+        },
+        300));
+    EXPECT_TRUE(shown->Entries().empty());
+    EXPECT_TRUE(shown->Anchors().empty());
+    shown->Take();
     EXPECT_TRUE(loop.StepUntil([&] { return screen->HideCompletion().IsCompleted(); }, 300));
 }
 
