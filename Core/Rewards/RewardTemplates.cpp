@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "Core/Items/UI/ItemsUITemplates.h"
+#include "Core/Items/UI/PackListView.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/Rewards/RewardEntryView.h"
 #include "Core/Rewards/RewardListView.h"
 #include "Core/Rewards/RewardScreen.h"
+#include "Core/Rewards/RewardTooltipContent.h"
 #include "Core/UI/DynamicLayout.h"
 #include "Core/UI/TemplateParts.h"
 #include "Core/UI/TemplateShapes.h"
@@ -164,6 +167,26 @@ std::shared_ptr<GameObject> Confetti(const std::shared_ptr<GameObject>& panel) {
     return root;
 }
 
+// A row of pack views, each item with its amount, in a tooltip's bubble.
+std::shared_ptr<GameObject> BuildTooltipContent() {
+    auto root = Place("RewardTooltipContent", nullptr, {0.5f, 0.5f}, {0.f, 0.f}, {576.f, 240.f});
+    auto element = root->AddComponent<Engine::UI::LayoutElement>();
+    element->SetPreferredWidth(576.f);
+    element->SetPreferredHeight(240.f);
+    auto row = root->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    row->SetSpacing(RowSpacing);
+    row->SetAlignment(Engine::UI::ChildAlignment::MiddleCenter);
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(false);
+    auto list = root->AddComponent<Core::Items::UI::PackListView>();
+    list->SetElement(
+        Core::Common::TemplateReference(std::string(Core::Items::UI::ItemsUITemplates::PackView)));
+    auto content = root->AddComponent<RewardTooltipContent>();
+    content->SetRewards(list);
+    content->SetAssetKey(RewardTooltipContentInjection::DefaultKey);
+    return root;
+}
+
 std::shared_ptr<GameObject> BuildRewardScreen() {
     auto root = Place("RewardScreen", nullptr, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
 
@@ -229,6 +252,7 @@ void RewardTemplates::Register() {
     registry.Register(RewardScreenModel::DefaultTemplate, &BuildRewardScreen);
     registry.Register(EntryAddress, &BuildEntryView);
     registry.Register(SpecialEntryAddress, &BuildSpecialEntryView);
+    registry.Register(RewardTooltipContentInjection::DefaultKey, &BuildTooltipContent);
 }
 
 void RewardTemplates::Unregister() {
@@ -236,6 +260,7 @@ void RewardTemplates::Unregister() {
     registry.Unregister(RewardScreenModel::DefaultTemplate);
     registry.Unregister(EntryAddress);
     registry.Unregister(SpecialEntryAddress);
+    registry.Unregister(RewardTooltipContentInjection::DefaultKey);
 }
 
 }  // namespace Core::Rewards

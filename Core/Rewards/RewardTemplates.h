@@ -2,8 +2,8 @@
 
 namespace Core::Rewards {
 
-// The reward screen's template (RewardScreenModel::DefaultTemplate) and its entry templates,
-// built in code.
+// The reward screen's template (RewardScreenModel::DefaultTemplate), its entry templates and
+// the default reward tooltip content, built in code.
 class RewardTemplates {
 public:
     RewardTemplates() = delete;

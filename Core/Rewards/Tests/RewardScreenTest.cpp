@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+#include <utility>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,18 +13,28 @@
 #include "Core/Items/AbstractItemProvider.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
+#include "Core/Items/UI/ItemsUITemplates.h"
+#include "Core/Items/UI/PackListView.h"
+#include "Core/Items/UI/PackView.h"
 #include "Core/Items/UnlimitedPack.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/Rewards/RewardEntryView.h"
+#include "Core/Rewards/RewardIconView.h"
 #include "Core/Rewards/RewardManager.h"
 #include "Core/Rewards/RewardProfile.h"
 #include "Core/Rewards/RewardScreen.h"
 #include "Core/Rewards/RewardTemplates.h"
+#include "Core/Rewards/RewardTooltipContent.h"
 #include "Core/Testing/MemoryProfile.h"
 #include "Core/UI/AnchorManager.h"
 #include "Core/UI/DynamicLayout.h"
 #include "Core/UI/Tests/WindowTesting.h"
+#include "Core/UI/UIModuleInjection.h"
+#include "Core/UI/UIModuleRoot.h"
 #include "Core/UI/WindowManager.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
+#include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/UI/Text.h"
 
@@ -216,6 +230,80 @@ TEST_F(RewardScreenTest, AScreenWithoutPagesShowsNoEntriesAndClosesOnTheFirstTak
     EXPECT_TRUE(shown->Anchors().empty());
     shown->Take();
     EXPECT_TRUE(loop.StepUntil([&] { return screen->HideCompletion().IsCompleted(); }, 300));
+}
+
+// A chest on the screen: it shows with the screen, opens before the first page and then hides.
+std::shared_ptr<Engine::Scene::GameObject> BuildChest() {
+    using namespace Engine::Animation;
+    auto controller = std::make_shared<AnimatorController>();
+    AnimatorLayer layer;
+    layer.states.push_back({"Idle", std::nullopt, 1.f, {}});
+    for (const auto& [name, length] :
+         std::vector<std::pair<std::string, float>>{{"Show", 0.2f}, {"Open", 0.4f}, {"Hide", 0.1f}}) {
+        controller->parameters.push_back({name, AnimatorParameterType::Trigger, 0.f});
+        layer.states.push_back({name, AnimationClip{name, length, false, {}}, 1.f, {}});
+        AnimatorTransition to;
+        to.to = name;
+        to.conditions.push_back({name, AnimatorCondition::Mode::If, 0.f});
+        layer.transitions.push_back(to);
+    }
+    controller->layers.push_back(layer);
+    auto root = Engine::Scene::GameObject::CreateUI("Chest");
+    auto icon = root->AddComponent<Core::Rewards::RewardIconView>();
+    icon->SetAnimator(root->AddComponent<Animator>(controller));
+    icon->SetAssetKey("Test/Chest");
+    return root;
+}
+
+TEST_F(RewardScreenTest, AnIconModuleShowsWithTheScreenAndOpensBeforeTheFirstPage) {
+    Engine::Scene::TemplateRegistry::Instance().Register("Test/Chest", &BuildChest);
+    const auto model = Model({std::make_shared<ConsumablePack>(Coins, 5)});
+    auto screen = std::make_shared<RewardScreenModel>(
+        model->Rewards(), RewardScreenModel::Injections{std::make_shared<Core::UI::UIModuleInjection>(
+                              "Test/Chest", "Icons", "chest", 0)});
+    rewards->StoreAndApply(model, screen);
+    std::vector<std::string> states;
+    std::shared_ptr<Engine::Animation::Animator> animator;
+    ASSERT_TRUE(loop.StepUntil(
+        [&] {
+            if (!animator)
+                for (auto& icon : Views<Core::Rewards::RewardIconView>())
+                    animator = icon->GetGameObject()->GetComponent<Engine::Animation::Animator>();
+            if (animator) {
+                const auto state = animator->GetCurrentAnimatorStateInfo(0).name;
+                if (state != "Idle" && !state.empty() && (states.empty() || states.back() != state))
+                    states.push_back(state);
+            }
+            auto view = Screen();
+            if (view && !view->Entries().empty() && states.size() > 0 && states.back() != "Hide")
+                states.push_back("page before the chest opened");
+            return view && view->Shown();
+        },
+        300));
+    EXPECT_EQ(states, (std::vector<std::string>{"Show", "Open", "Hide"}));
+    Engine::Scene::TemplateRegistry::Instance().Unregister("Test/Chest");
+}
+
+TEST_F(RewardScreenTest, TheTooltipContentListsTheRewardsPacksInEntryOrder) {
+    Core::Items::UI::ItemsUITemplates::Register();
+    auto root = Engine::Scene::TemplateRegistry::Instance().Instantiate(
+        Core::Rewards::RewardTooltipContentInjection::DefaultKey, canvas->GetGameObject());
+    for (auto& component : root->GetComponentsInChildren<Engine::Scene::Component>(true))
+        if (!dynamic_cast<Engine::Scene::Transform*>(component.get())) container->Inject(component);
+    auto content = root->GetComponent<Core::Rewards::RewardTooltipContent>();
+    ASSERT_NE(content, nullptr);
+    const auto model = Model({std::make_shared<ConsumablePack>(Coins, 5),
+                              std::make_shared<Core::Items::UnlimitedPack>(Coins, 60)});
+    auto injection = std::make_shared<Core::Rewards::RewardTooltipContentInjection>(
+        model->Rewards()[0], std::nullopt, std::numeric_limits<int>::max());
+    EXPECT_EQ(injection->RootID(), "root");
+    EXPECT_EQ(injection->InstanceID(), "reward");
+    auto initialized = content->Initialize(injection);
+    ASSERT_TRUE(loop.StepUntil([&] { return initialized.IsCompleted(); }, 60));
+    const auto shown = content->Rewards()->ActiveInstances<Core::Items::UI::PackView>();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(Core::Items::UI::PackView::KindName(*shown[0]->Model()), "ConsumablePack");
+    EXPECT_EQ(Core::Items::UI::PackView::KindName(*shown[1]->Model()), "UnlimitedPack");
 }
 
 }  // namespace
