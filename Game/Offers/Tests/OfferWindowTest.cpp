@@ -12,8 +12,10 @@
 #include "Core/Testing/MemoryProfile.h"
 #include "Core/UI/Tests/WindowTesting.h"
 #include "Engine/Device/DataFolder.h"
+#include "Engine/Host/EngineHost.h"
 #include "Engine/Sdk/Store.h"
 #include "Engine/Testing/ScratchFolder.h"
+#include "Engine/Testing/ScreenshotFrame.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Game/Offers/OfferConfig.h"
@@ -126,6 +128,27 @@ TEST_F(OfferWindowTest, EachProductIsBoughtByItsRowAndTheWindowClosesWhenTheRunI
     ASSERT_TRUE(loop.StepUntil([&] { return shown->HideCompletion().IsCompleted(); }, 120))
         << "the run is fulfilled and its window closes";
     EXPECT_EQ(offer->Status(), OfferStatus::Success);
+}
+
+TEST_F(OfferWindowTest, TheWindowDrawsAGiftAndABuyButtonPerProduct) {
+    auto host = Engine::Testing::CreateHiddenHost();
+    ASSERT_FALSE(host->Headless());
+    ScaleToReference();
+    Engine::Testing::FillScreen("Home", canvas->GetGameObject(), "#3D8BFF");
+    auto shown = manager->TryGet("sale")->Display("home");
+    ASSERT_TRUE(FinishOn(*host, shown->ShowCompletion()));
+    for (int i = 0; i < 5; ++i) host->Step();
+    auto shot = Engine::Testing::Capture(*host, "offer-window.png");
+    ASSERT_TRUE(host->ScreenshotWritten());
+    ASSERT_TRUE(shot.Valid());
+    using Engine::Render::Rgba8;
+    using Engine::Testing::Near;
+    // 540 x 960: the panel spans 35..505 across and 265..695 down, its title band the top 90 px;
+    // the rows start under it, 100 px tall with 16 px between them.
+    EXPECT_TRUE(Near(shot.At(60, 280), Rgba8::FromHex("#5A4FCF"))) << "the title band";
+    EXPECT_TRUE(Near(shot.At(100, 429), Rgba8::FromHex("#B57BFF"), 20)) << "the first product's gift";
+    EXPECT_TRUE(Near(shot.At(360, 429), Rgba8::FromHex("#3DC25B"), 20)) << "its buy button";
+    EXPECT_TRUE(Near(shot.At(360, 545), Rgba8::FromHex("#3DC25B"), 20)) << "the second product's buy button";
 }
 
 }  // namespace
