@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Interface/Audio/AudioReference.h"
 #include "Core/Items/UI/ItemsUITemplates.h"
 #include "Core/Items/UI/PackListView.h"
 #include "Core/Localization/LocalizationModule.h"
@@ -49,6 +50,8 @@ constexpr Vec2 EntrySize{200.f, 240.f};
 constexpr Vec2 SpecialEntrySize{260.f, 280.f};
 constexpr float RowSpacing = 20.f;
 constexpr int EntriesPerRow = 3;
+// "Audio/Chime": the rising chime of something won.
+constexpr const char* ShowSound = "b7a10000000040000000000000000102";
 
 // The screen's phases, each a state of its own length that any state moves to on its trigger.
 std::shared_ptr<Engine::Animation::AnimatorController> ScreenController() {
@@ -238,6 +241,7 @@ std::shared_ptr<GameObject> BuildRewardScreen() {
     // Last, so that it wakes with its parts in place.
     auto screen = root->AddComponent<RewardScreen>();
     screen->SetViews(views);
+    screen->SetSounds(Core::Interface::Audio::AudioReference(std::string(ShowSound)), {});
     std::weak_ptr<RewardScreen> weak = screen;
     button->OnClick().AddListener([weak] {
         if (auto held = weak.lock(); held && Engine::Scene::IsAlive(held)) held->Take();

@@ -10,6 +10,7 @@
 
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Interface/ActionQueue/IActionQueue.h"
+#include "Core/Interface/Audio/Testing/SoundRecorder.h"
 #include "Core/Items/AbstractItemProvider.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
@@ -106,6 +107,8 @@ protected:
 };
 
 TEST_F(RewardScreenTest, ShowsTheMergedPageAndGrantsWhenTaken) {
+    auto sounds = std::make_shared<Core::Interface::Audio::Testing::SoundRecorder>();
+    container->Bind<Core::Interface::Audio::IAudioManager>().FromInstance(sounds);
     const auto model =
         Model({std::make_shared<ConsumablePack>(Coins, 50), std::make_shared<ConsumablePack>(Coins, 70)});
     auto screen = std::make_shared<RewardScreenModel>(model->Rewards());
@@ -120,6 +123,7 @@ TEST_F(RewardScreenTest, ShowsTheMergedPageAndGrantsWhenTaken) {
     EXPECT_EQ(entries[0]->Label()->GetText(), "120");
     EXPECT_FALSE(view->Views().notice->GetGameObject()->ActiveSelf()) << "an empty notice hides its line";
     EXPECT_EQ(Held(), 0);
+    EXPECT_EQ(sounds->played, (std::vector<std::string>{"b7a10000000040000000000000000102"})) << "the chime";
 
     view->Take();
     view->Take();  // a second tap on the taken page does nothing
