@@ -9,6 +9,7 @@
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Interface/Setup/SetupID.h"
 #include "Core/Profile/ProfileManager.h"
+#include "Core/Purchasing/IPurchaseHandler.h"
 #include "Core/Purchasing/IPurchaseProcessor.h"
 #include "Core/Purchasing/IPurchasingWindow.h"
 #include "Core/Purchasing/InventoryManager.h"
@@ -101,6 +102,10 @@ void PurchaseManager::Set(Services services) {
     _services = std::move(services);
 }
 
+void PurchaseManager::AddHandler(const std::shared_ptr<IPurchaseHandler>& handler) {
+    if (handler) _handlers.push_back(handler);
+}
+
 void PurchaseManager::Dispose() {
     _cancellation.Cancel();
     _ready = false;
@@ -142,7 +147,7 @@ Task<> PurchaseManager::RestorePaid() {
     for (auto& transactionId : paid) {
         Engine::Log::Info(
             fmt::format("[Purchasing] Finishing the purchase {} found at start", transactionId));
-        Finish(transactionId).Forget();
+        Finish(transactionId, false).Forget();
     }
     co_return;
 }
@@ -214,7 +219,8 @@ ProcessingResult PurchaseManager::OnPurchasePaid(const Engine::Sdk::Purchase& pu
         Complete(purchase.productId, PurchaseResult::Failure);
         return ProcessingResult::Pending;
     }
-    Finish(purchase.transactionId).Forget();
+    const bool live = _current && _current->ProductId == purchase.productId;
+    Finish(purchase.transactionId, live).Forget();
     return ProcessingResult::Pending;
 }
 
@@ -234,7 +240,7 @@ void PurchaseManager::Complete(const std::string& productId, PurchaseResult resu
     current->Completion->TrySetResult(result);
 }
 
-Task<> PurchaseManager::Finish(std::string transactionId) {
+Task<> PurchaseManager::Finish(std::string transactionId, bool live) {
     auto self = shared_from_this();
     // A second delivery while the first is finishing changes nothing.
     if (std::find(_finishing.begin(), _finishing.end(), transactionId) != _finishing.end()) co_return;
@@ -280,6 +286,20 @@ Task<> PurchaseManager::Finish(std::string transactionId) {
     std::erase(_finishing, transactionId);
     ++_finished;
     Engine::Log::Info(fmt::format("[Purchasing] Purchase {} of {} granted", transactionId, entry.ProductId));
+    // The purchase is done whatever its presentation or its handler does.
+    try {
+        if (live) {
+            _services.Processor->Present(entry);
+        } else {
+            // Nobody waits for it: it was bought before a kill or delivered by the store on
+            // its own. A copy: a handler may add others.
+            const auto handlers = _handlers;
+            for (const auto& weak : handlers)
+                if (auto handler = weak.lock(); handler && handler->Handle(entry)) break;
+        }
+    } catch (const std::exception& error) {
+        Engine::Log::Exception("[Purchasing] Finish", error);
+    }
     Complete(entry.ProductId, PurchaseResult::Success);
 }
 

@@ -27,6 +27,7 @@ class IProfileManager;
 namespace Core::Purchasing {
 
 class InventoryManager;
+class IPurchaseHandler;
 class IPurchaseProcessor;
 class IPurchasingWindow;
 
@@ -80,6 +81,9 @@ public:
     Engine::Tasks::Task<PurchaseResult> Purchase(std::string productId, std::string payload,
                                                  std::string source);
 
+    // Held weakly: a handler that goes is skipped.
+    void AddHandler(const std::shared_ptr<IPurchaseHandler>& handler);
+
     // Purchases finished (granted or found already paid) since start, for tests and tools.
     int Finished() const { return _finished; }
 
@@ -97,8 +101,9 @@ private:
                           const std::string& message);
     void Complete(const std::string& productId, PurchaseResult result);
     // Stores the reward of a paid entry (unless the history holds it), waits for the
-    // profile to be on disk, then lets the entry go.
-    Engine::Tasks::Task<> Finish(std::string transactionId);
+    // profile to be on disk, then lets the entry go; a purchase the player is making
+    // (`live`) is then presented.
+    Engine::Tasks::Task<> Finish(std::string transactionId, bool live);
     Engine::Tasks::Task<> RestorePaid();
 
     Services _services;
@@ -106,6 +111,7 @@ private:
     std::shared_ptr<Engine::Tasks::CompletionSource<bool>> _initialized;
     std::shared_ptr<Current> _current;
     std::vector<std::string> _finishing;
+    std::vector<std::weak_ptr<IPurchaseHandler>> _handlers;
     Engine::Tasks::CancellationTokenSource _cancellation;
     bool _ready = false;
     int _finished = 0;

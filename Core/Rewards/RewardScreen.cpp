@@ -1,19 +1,43 @@
 #include "Core/Rewards/RewardScreen.h"
 
-#include "Core/Items/FormatExtensions.h"
-#include "Core/Items/UI/ItemView.h"
+#include <algorithm>
+
+#include "Core/Common/Scene/EventSystemContainer.h"
 #include "Core/Localization/LocalizationModule.h"
-#include "Core/UI/AnchorManager.h"
-#include "Core/UI/TemplateShapes.h"
+#include "Core/Rewards/IRewardIconView.h"
+#include "Core/Rewards/RewardEntryView.h"
+#include "Core/Rewards/RewardListView.h"
+#include "Core/UI/DynamicLayout.h"
+#include "Core/UI/UIAnimator.h"
+#include "Core/UI/UIModuleInjector.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Tasks/Awaitables.h"
-#include "Engine/UI/Image.h"
-#include "Engine/UI/Text.h"
+#include "Engine/Tasks/WhenAll.h"
+#include "Engine/Tween/Tweens.h"
 
 namespace Core::Rewards {
 
+using Engine::Tasks::CancellationToken;
+using Engine::Tasks::Task;
+
 namespace {
+
+// Lowers the count it raised when the step's frame goes, also on failure and cancellation.
+constexpr float PopScale = 0.9f;
+constexpr float PopSeconds = 0.25f;
+
+class InputBlock {
+public:
+    InputBlock() { Core::Common::EventSystemContainer::IncreaseBlockerCount(Context); }
+    ~InputBlock() { Core::Common::EventSystemContainer::DecreaseBlockerCount(Context); }
+    InputBlock(const InputBlock&) = delete;
+    InputBlock& operator=(const InputBlock&) = delete;
+
+private:
+    static constexpr const char* Context = "RewardScreen";
+};
 
 void Apply(const std::shared_ptr<Core::Localization::LocalizationModule>& module,
            const Core::Interface::Localization::LocalizationText& text) {
@@ -28,22 +52,120 @@ void Apply(const std::shared_ptr<Core::Localization::LocalizationModule>& module
     object->SetActive(true);
 }
 
+std::vector<std::shared_ptr<IRewardIconView>> Icons(
+    const std::shared_ptr<Core::UI::UIModuleInjector>& injector) {
+    if (!injector || !Engine::Scene::IsAlive(injector)) return {};
+    return injector->Get<IRewardIconView>();
+}
+
+// Every icon's step at once; completes when all have.
+template <class Step>
+Task<> AllIcons(const std::vector<std::shared_ptr<IRewardIconView>>& icons, Step step,
+                const CancellationToken& token) {
+    std::vector<Task<>> steps;
+    steps.reserve(icons.size());
+    for (const auto& icon : icons) steps.push_back(((*icon).*step)(token));
+    if (steps.empty()) return Engine::Tasks::CompletedTask();
+    return Engine::Tasks::WhenAll(std::move(steps));
+}
+
+// The entry flies from where it stands to the slot's current place (the layout may still move
+// it) while it grows to full size.
+Task<> Fly(const std::shared_ptr<Engine::Scene::Transform>& view,
+           const std::shared_ptr<Engine::Scene::Transform>& slot, const CancellationToken& token) {
+    std::weak_ptr<Engine::Scene::Transform> weakView = view;
+    std::weak_ptr<Engine::Scene::Transform> weakSlot = slot;
+    const auto start = view->Position();
+    auto alive = [weakView] {
+        auto held = weakView.lock();
+        return held && Engine::Scene::IsAlive(held);
+    };
+    auto move = Engine::Tween::Tweens::FromTo<float>(
+        [weakView, weakSlot, start](float value) {
+            auto target = weakView.lock();
+            auto to = weakSlot.lock();
+            if (!target || !to || !Engine::Scene::IsAlive(target) || !Engine::Scene::IsAlive(to)) return;
+            target->SetPosition(start + (to->Position() - start) * std::clamp(value, 0.f, 1.f));
+        },
+        0.f, 1.f, RewardScreen::FlightSeconds);
+    move->SetLink(alive);
+    auto grow = Engine::Tween::Tweens::FromTo<float>(
+        [weakView](float value) {
+            if (auto target = weakView.lock(); target && Engine::Scene::IsAlive(target))
+                target->SetLocalScale({value, value, 1.f});
+        },
+        0.f, 1.f, RewardScreen::FlightSeconds);
+    grow->SetLink(alive);
+    std::vector<Task<>> both;
+    both.push_back(move->AwaitCompletion(token));
+    both.push_back(grow->AwaitCompletion(token));
+    return Engine::Tasks::WhenAll(std::move(both));
+}
+
 }  // namespace
 
-Engine::Tasks::Task<> RewardScreen::ShowInitiation(Engine::Tasks::CancellationToken token) {
+std::vector<std::shared_ptr<RewardEntryView>> RewardScreen::Entries() const {
+    if (!_views.list || !Engine::Scene::IsAlive(_views.list)) return {};
+    return _views.list->Shown();
+}
+
+std::vector<std::string> RewardScreen::Anchors() const {
+    std::vector<std::string> anchors;
+    for (const auto& view : Entries())
+        if (!view->Anchor().empty()) anchors.push_back(view->Anchor());
+    return anchors;
+}
+
+Task<> RewardScreen::Play(const char* trigger, const CancellationToken& token) const {
+    if (!_views.animator || !Engine::Scene::IsAlive(_views.animator)) return Engine::Tasks::CompletedTask();
+    return _views.animator->PlayAnimation(Engine::Animation::Animator::StringToHash(trigger), token);
+}
+
+Task<> RewardScreen::ShowInitiation(CancellationToken token) {
     auto self = SharedFromThis<RewardScreen>();
     _ready = _shown = _taken = false;
     co_await Window<RewardScreenModel>::ShowInitiation(token);
-    if (auto model = Model()) {
-        Apply(_views.header, model->Header);
-        Apply(_views.notice, model->Notice);
-        Apply(_views.footer, model->Footer);
-    }
+    auto model = Model();
+    if (!model) co_return;
+    // A pooled screen shown again starts without the last model's entries and rows.
+    ClearRows();
+    if (_views.list && Engine::Scene::IsAlive(_views.list))
+        co_await _views.list->Spawn(std::vector<RewardListView::EntryPtr>{}, token);
+    if (_views.injector && Engine::Scene::IsAlive(_views.injector))
+        for (const auto& injection : model->ModuleInjections())
+            if (injection) co_await _views.injector->Inject(injection, token);
+    Apply(_views.header, model->Header);
+    Apply(_views.notice, model->Notice);
+    Apply(_views.footer, model->Footer);
 }
 
-Engine::Tasks::Task<> RewardScreen::ShowCompletion(Engine::Tasks::CancellationToken token) {
+Task<> RewardScreen::ShowCompletion(CancellationToken token) {
     auto self = SharedFromThis<RewardScreen>();
+    InputBlock block;
     co_await Window<RewardScreenModel>::ShowCompletion(token);
+    std::vector<Task<>> display;
+    display.push_back(Play(DISPLAY, token));
+    if (auto root = Root()) {
+        // The panel pops in from a little smaller.
+        std::weak_ptr<Engine::Scene::RectTransform> weak = root;
+        root->SetLocalScale({PopScale, PopScale, 1.f});
+        auto pop = Engine::Tween::Tweens::FromTo<float>(
+                       [weak](float value) {
+                           if (auto held = weak.lock(); held && Engine::Scene::IsAlive(held))
+                               held->SetLocalScale({value, value, 1.f});
+                       },
+                       PopScale, 1.f, PopSeconds)
+                       ->SetEase(Engine::Tween::Ease::OutBack);
+        pop->SetLink([weak] {
+            auto held = weak.lock();
+            return held && Engine::Scene::IsAlive(held);
+        });
+        display.push_back(
+            pop->AwaitCompletion(token, Engine::Tween::TweenCancelBehaviour::CompleteAndCancelAwait));
+    }
+    co_await Engine::Tasks::WhenAll(std::move(display));
+    co_await AllIcons(Icons(_views.injector), &IRewardIconView::Show, token);
+    if (Engine::Scene::IsAlive(_views.particles)) _views.particles->SetActive(true);
     auto model = Model();
     if (model && model->AutoOpen) {
         _ready = true;
@@ -51,25 +173,32 @@ Engine::Tasks::Task<> RewardScreen::ShowCompletion(Engine::Tasks::CancellationTo
     }
 }
 
-Engine::Tasks::Task<> RewardScreen::HideCompletion(Engine::Tasks::CancellationToken token) {
+Task<> RewardScreen::HideInitiation(CancellationToken token) {
     auto self = SharedFromThis<RewardScreen>();
-    ClearPage();
-    co_await Window<RewardScreenModel>::HideCompletion(token);
+    // The model's hide has begun, which is the grant: its items take their flights from the
+    // entries' anchors before the page lets them go.
+    co_await Engine::Tasks::NextFrame(token);
+    co_await HidePage(HIDE, token);
+    co_await Window<RewardScreenModel>::HideInitiation(token);
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
-Engine::Tasks::Task<> RewardScreen::OpenAsync(Engine::Tasks::CancellationToken token) {
+Task<> RewardScreen::OpenAsync(CancellationToken token) {
     auto self = SharedFromThis<RewardScreen>();
     // Opening starts after the show has ended, so that a take may close the screen.
     co_await Engine::Tasks::NextFrame(token);
     if (!Engine::Scene::IsAlive(self)) co_return;
-    ShowPage();
+    if (auto icons = Icons(_views.injector); !icons.empty()) {
+        co_await AllIcons(icons, &IRewardIconView::Open, token);
+        for (const auto& icon : icons) icon->Hide(token).Forget();
+    }
+    co_await ShowPage(SHOW, token);
     _shown = true;
     if (auto model = Model(); model && model->AutoTake) Take();
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
-Engine::Tasks::Task<> RewardScreen::NextAsync(Engine::Tasks::CancellationToken token) {
+Task<> RewardScreen::NextAsync(CancellationToken token) {
     auto self = SharedFromThis<RewardScreen>();
     auto model = Model();
     if (!model || !model->HasNextReward()) {
@@ -77,9 +206,8 @@ Engine::Tasks::Task<> RewardScreen::NextAsync(Engine::Tasks::CancellationToken t
         co_return;
     }
     _shown = false;
-    co_await Engine::Tasks::NextFrame(token);
-    if (!Engine::Scene::IsAlive(self)) co_return;
-    ShowPage();
+    co_await HidePage(HIDE_REWARDS, token);
+    co_await ShowPage(SHOW_REWARDS, token);
     _shown = true;
     _taken = false;
     if (model->AutoTake) Take();
@@ -97,56 +225,69 @@ void RewardScreen::Take() {
     }
 }
 
-void RewardScreen::ClearPage() {
-    for (const auto& id : _anchors) Core::UI::AnchorManager::Unregister(id);
-    _anchors.clear();
-    for (const auto& row : _rows) Engine::Scene::Destroy(row);
-    _rows.clear();
+void RewardScreen::ClearRows() {
+    _slots.clear();
+    if (_views.specialRows && Engine::Scene::IsAlive(_views.specialRows)) _views.specialRows->Destroy();
+    if (_views.rows && Engine::Scene::IsAlive(_views.rows)) _views.rows->Destroy();
 }
 
-void RewardScreen::ShowPage() {
-    ClearPage();
+// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
+Task<> RewardScreen::ShowPage(const char* trigger, CancellationToken token) {
+    auto self = SharedFromThis<RewardScreen>();
+    InputBlock block;
     auto model = Model();
-    if (!model || !Engine::Scene::IsAlive(_views.entries)) return;
-    const auto page = model->TakeNextReward();
-    using Core::UI::TemplateShapes::Hex;
-    using Core::UI::TemplateShapes::Place;
-    using Core::UI::TemplateShapes::Shape;
-    const float width = 220.f;
-    const float start = -0.5f * width * static_cast<float>(page.size() > 0 ? page.size() - 1 : 0);
-    for (std::size_t i = 0; i < page.size(); ++i) {
-        const auto pack = page[i] ? page[i]->Pack() : nullptr;
-        if (!pack) continue;
-        auto row = Place("Entry", _views.entries, {0.5f, 0.5f}, {start + width * static_cast<float>(i), 0.f},
-                         {200.f, 260.f});
-        auto icon = Place("Icon", row, {0.5f, 1.f}, {0.f, -80.f}, {150.f, 150.f});
-        // A flat disc until the item's own picture (of the pack's kind) is there.
-        auto flat = Place("Flat", icon, {0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f});
-        Shape(flat, Hex("#FFC83D"), 75.f);
-        auto picture = Place("Picture", icon, {0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f});
-        auto image = picture->AddComponent<Engine::UI::Image>();
-        image->SetPreserveAspect(true);
-        image->SetRaycastTarget(false);
-        image->SetColor({1.f, 1.f, 1.f, 0.f});
-        auto view = picture->AddComponent<Core::Items::UI::ItemView>();
-        view->SetImage(image);
-        view->SetPlaceholder(flat);
-        view->SetPack(pack);
-        auto label = Place("Amount", row, {0.5f, 0.f}, {0.f, 50.f}, {200.f, 80.f});
-        auto text = label->AddComponent<Engine::UI::Text>();
-        text->SetText(
-            Core::Items::FormatExtensions::Format(pack, Core::Interface::Items::Format::DigitGrouping));
-        text->SetFontSize(56);
-        text->SetFontStyle(Engine::Render::FontStyle::Bold);
-        text->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
-        text->SetColor(Hex("#2A2A40"));
-        text->SetRaycastTarget(false);
-        if (auto id = Core::UI::AnchorManager::VerifyId(AnchorPrefix + pack->Reference().AssetGUID())) {
-            Core::UI::AnchorManager::Register(*id, icon->GetTransform());
-            _anchors.push_back(*id);
-        }
-        _rows.push_back(row);
+    auto list = _views.list;
+    if (!model || !list || !Engine::Scene::IsAlive(list)) co_return;
+    if (model->HasNextReward()) {
+        ClearRows();
+        const auto page = model->TakeNextReward();
+        co_await list->Spawn(page, token);
+        co_await Engine::Tasks::NextFrame(token);
     }
+    if (!Engine::Scene::IsAlive(self)) co_return;
+
+    const auto views = list->Shown();
+    for (const auto& view : views) {
+        auto transform = view->GetTransform();
+        transform->SetLocalPosition({0.f, 0.f, 0.f});
+        transform->SetLocalScale({0.f, 0.f, 0.f});
+        transform->SetLocalRotation(Engine::Scene::Quaternion::Identity());
+        view->ShowInitiation();
+        auto rows = view->Special() && _views.specialRows ? _views.specialRows : _views.rows;
+        if (!rows || !Engine::Scene::IsAlive(rows)) continue;
+        auto slot = rows->AddChild();
+        if (auto rect = std::dynamic_pointer_cast<Engine::Scene::RectTransform>(slot)) {
+            if (auto own = std::dynamic_pointer_cast<Engine::Scene::RectTransform>(transform))
+                rect->SetSizeDelta(own->SizeDelta());
+        }
+        _slots.push_back({view, slot});
+    }
+    // The layouts place their new slots.
+    co_await Engine::Tasks::NextFrame(token);
+
+    std::vector<Task<>> moves;
+    moves.reserve(_slots.size() + 1);
+    moves.push_back(Play(trigger, token));
+    for (const auto& [weakView, weakSlot] : _slots) {
+        auto view = weakView.lock();
+        auto slot = weakSlot.lock();
+        if (view && slot && Engine::Scene::IsAlive(view) && Engine::Scene::IsAlive(slot))
+            moves.push_back(Fly(view->GetTransform(), slot, token));
+    }
+    co_await Engine::Tasks::WhenAll(std::move(moves));
+    for (const auto& view : views)
+        if (Engine::Scene::IsAlive(view)) view->ShowCompletion();
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
+Task<> RewardScreen::HidePage(const char* trigger, CancellationToken token) {
+    auto self = SharedFromThis<RewardScreen>();
+    InputBlock block;
+    const auto views = Entries();
+    for (const auto& view : views) view->HideInitiation();
+    co_await Play(trigger, token);
+    for (const auto& view : views)
+        if (Engine::Scene::IsAlive(view)) view->HideCompletion();
 }
 
 }  // namespace Core::Rewards

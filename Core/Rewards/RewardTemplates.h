@@ -2,10 +2,14 @@
 
 namespace Core::Rewards {
 
-// The reward screen's template, built in code under RewardScreenModel::DefaultTemplate.
+// The reward screen's template (RewardScreenModel::DefaultTemplate), its entry templates and
+// the default reward tooltip content, built in code.
 class RewardTemplates {
 public:
     RewardTemplates() = delete;
+
+    static constexpr const char* EntryAddress = "RewardEntryView";
+    static constexpr const char* SpecialEntryAddress = "RewardEntryViewSpecial";
 
     static void Register();
     static void Unregister();

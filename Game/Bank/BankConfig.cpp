@@ -19,12 +19,17 @@ void BankPack::Describe(V& v) {
 template <class V>
 void BankConfig::Describe(V& v) {
     v("Packs", _packs);
+    v("Offers", _offers);
 }
 
 BankConfig BankConfig::FromJson(std::string_view text) {
     auto config = Core::Json::Json::Deserialize<BankConfig>(text);
     std::set<std::string> seen;
-    for (const auto& pack : config._packs) {
+    std::vector<const BankPack*> all;
+    for (const auto& pack : config._packs) all.push_back(&pack);
+    for (const auto& pack : config._offers) all.push_back(&pack);
+    for (const auto* each : all) {
+        const auto& pack = *each;
         if (pack.ProductId.empty()) throw std::invalid_argument("a pack has no product id");
         if (!seen.insert(pack.ProductId).second)
             throw std::invalid_argument("the product " + pack.ProductId + " is sold twice");
@@ -38,15 +43,19 @@ BankConfig BankConfig::FromJson(std::string_view text) {
 }
 
 const BankPack* BankConfig::Find(const std::string& productId) const {
-    auto it = std::find_if(_packs.begin(), _packs.end(),
-                           [&](const BankPack& pack) { return pack.ProductId == productId; });
-    return it == _packs.end() ? nullptr : &*it;
+    for (const auto* list : {&_packs, &_offers}) {
+        auto it = std::find_if(list->begin(), list->end(),
+                               [&](const BankPack& pack) { return pack.ProductId == productId; });
+        if (it != list->end()) return &*it;
+    }
+    return nullptr;
 }
 
 std::vector<Engine::Sdk::ProductDefinition> BankConfig::Products() const {
     std::vector<Engine::Sdk::ProductDefinition> products;
-    for (const auto& pack : _packs)
-        products.push_back({pack.ProductId, Engine::Sdk::ProductType::Consumable});
+    for (const auto* list : {&_packs, &_offers})
+        for (const auto& pack : *list)
+            products.push_back({pack.ProductId, Engine::Sdk::ProductType::Consumable});
     return products;
 }
 

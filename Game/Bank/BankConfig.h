@@ -21,21 +21,24 @@ struct BankPack {
     void Describe(V& v);
 };
 
-// The shop's packs in display order ("Bank/BankConfig").
+// The shop's packs in display order ("Bank/BankConfig"), and the products that offers sell
+// (the store sells them and the shop grants them, but its window does not show them).
 class BankConfig {
 public:
     static constexpr const char* Address = "Bank/BankConfig";
 
     BankConfig() = default;
-    explicit BankConfig(std::vector<BankPack> packs) : _packs(std::move(packs)) {}
+    explicit BankConfig(std::vector<BankPack> packs, std::vector<BankPack> offers = {})
+        : _packs(std::move(packs)), _offers(std::move(offers)) {}
 
-    // {"Packs": [{"ProductId": ..., "Price": ..., "Reward": [pack with "__type", ...]}]}.
-    // Throws for a pack without a product id or reward, a repeated product id or a
-    // negative price.
+    // {"Packs": [{"ProductId": ..., "Price": ..., "Reward": [pack with "__type", ...]}],
+    //  "Offers": [the same]} ("Offers" may be left out). Throws for a pack without a product id
+    // or reward, a product id repeated in either list or a negative price.
     static BankConfig FromJson(std::string_view text);
 
     const std::vector<BankPack>& Packs() const { return _packs; }
-    // Null when the shop does not sell the product.
+    const std::vector<BankPack>& Offers() const { return _offers; }
+    // A shop pack or an offer's product; null when neither sells the product.
     const BankPack* Find(const std::string& productId) const;
     std::vector<Engine::Sdk::ProductDefinition> Products() const;
 
@@ -44,6 +47,7 @@ public:
 
 private:
     std::vector<BankPack> _packs;
+    std::vector<BankPack> _offers;
 };
 
 }  // namespace Game::Bank

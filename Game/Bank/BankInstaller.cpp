@@ -18,13 +18,16 @@ BankConfig BankInstaller::FromContent() {
 
 void BankInstaller::InstallBindings(Engine::Container::Container& container) {
     auto store = _store ? _store : std::make_shared<Engine::Sdk::Store>();
-    // The desktop stand-in sells the shop's packs at their configured prices.
-    for (const auto& pack : _config->Packs()) {
-        Engine::Sdk::StoreProduct product;
-        product.id = pack.ProductId;
-        product.title = pack.ProductId;
-        product.price = pack.Price;
-        store->AddSandboxProduct(std::move(product));
+    // The desktop stand-in sells the shop's packs and the offers' products at their configured
+    // prices.
+    for (const auto* list : {&_config->Packs(), &_config->Offers()}) {
+        for (const auto& pack : *list) {
+            Engine::Sdk::StoreProduct product;
+            product.id = pack.ProductId;
+            product.title = pack.ProductId;
+            product.price = pack.Price;
+            store->AddSandboxProduct(std::move(product));
+        }
     }
     container.Bind<BankConfig>().FromInstance(_config);
     container.Bind<Core::Purchasing::IPurchaseProcessor>().To<BankPurchaseProcessor>().AsSingle();

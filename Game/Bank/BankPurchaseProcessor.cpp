@@ -2,17 +2,21 @@
 
 #include <fmt/format.h>
 
-#include "Core/Items/ItemManager.h"
-#include "Core/Items/Transaction.h"
 #include "Core/Rewards/Reward.h"
 #include "Core/Rewards/RewardItem.h"
+#include "Core/Rewards/RewardManager.h"
+#include "Core/Rewards/RewardModel.h"
+#include "Core/Rewards/RewardProfile.h"
+#include "Core/Rewards/RewardRecord.h"
+#include "Core/Rewards/RewardScreenModel.h"
+#include "Core/Rewards/RewardsQueueAction.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"
 
 namespace Game::Bank {
 
 void BankPurchaseProcessor::Inject(Engine::Container::Injector& injector) {
-    Set(injector.Get<BankConfig>(), injector.Get<Core::Items::ItemManager>());
+    Set(injector.Get<BankConfig>(), injector.TryGet<Core::Rewards::RewardManager>());
 }
 
 std::shared_ptr<Core::Rewards::Reward> BankPurchaseProcessor::RewardOf(const BankPack& pack,
@@ -26,16 +30,47 @@ std::shared_ptr<Core::Rewards::Reward> BankPurchaseProcessor::RewardOf(const Ban
     return reward;
 }
 
+std::string BankPurchaseProcessor::SourceOf(const Core::Purchasing::InventoryEntry& purchase) {
+    return fmt::format("bank:{}", purchase.Source.empty() ? std::string("restore") : purchase.Source);
+}
+
 bool BankPurchaseProcessor::Grant(const Core::Purchasing::InventoryEntry& purchase) {
     const BankPack* pack = _config ? _config->Find(purchase.ProductId) : nullptr;
     if (!pack) return false;
+    if (purchase.TransactionId.empty()) return false;
+    if (!_rewards || !_rewards->Initialized()) {
+        Engine::Log::Error(fmt::format(
+            "[Bank] The reward of {} can not be stored before the profile has loaded", purchase.ProductId));
+        return false;
+    }
+    auto profile = _rewards->Profile();
+    const auto id = RewardID(purchase.TransactionId);
+    if (profile->Has(id)) {
+        Engine::Log::Info(fmt::format("[Bank] The reward of {} is stored already", purchase.TransactionId));
+        return true;
+    }
     auto reward = RewardOf(*pack, purchase.Payload);
-    auto transaction = std::make_shared<Core::Items::Transaction>(
-        reward->Payload(), reward->Type(), reward->Packs(),
-        fmt::format("bank:{}", purchase.Source.empty() ? std::string("restore") : purchase.Source));
-    if (_items->Apply(transaction)) return true;
-    Engine::Log::Error(fmt::format("[Bank] The reward of {} could not be applied", purchase.ProductId));
+    reward->SetID(id);
+    _rewards->Store(std::make_shared<Core::Rewards::RewardModel>(
+        std::vector<std::shared_ptr<Core::Rewards::Reward>>{reward}, SourceOf(purchase)));
+    if (profile->Has(id)) return true;
+    Engine::Log::Error(fmt::format("[Bank] The reward of {} could not be stored", purchase.TransactionId));
     return false;
+}
+
+void BankPurchaseProcessor::Present(const Core::Purchasing::InventoryEntry& purchase) {
+    if (!_rewards || !_rewards->Initialized()) return;
+    auto profile = _rewards->Profile();
+    const auto index = profile->IndexOf(RewardID(purchase.TransactionId));
+    if (index < 0) return;
+    const auto record = profile->Records()[static_cast<std::size_t>(index)];
+    auto model = std::make_shared<Core::Rewards::RewardModel>(
+        std::vector<std::shared_ptr<Core::Rewards::Reward>>{record->Reward()}, record->Source());
+    auto screen = std::make_shared<Core::Rewards::RewardScreenModel>(model->Rewards());
+    screen->Header = model->Header().value_or(Core::Rewards::RewardsQueueAction::DefaultHeader);
+    screen->Notice = model->Notice().value_or("");
+    screen->Footer = model->Footer().value_or(Core::Rewards::RewardsQueueAction::DefaultFooter);
+    _rewards->Apply(model, screen);
 }
 
 std::vector<Engine::Sdk::ProductDefinition> BankPurchaseProcessor::Products() const {

@@ -8,35 +8,42 @@
 #include "Engine/Container/IInjectable.h"
 #include "Game/Bank/BankConfig.h"
 
-namespace Core::Items {
-class ItemManager;
-}
 namespace Core::Rewards {
 class Reward;
-}
+class RewardManager;
+class RewardModel;
+}  // namespace Core::Rewards
 
 namespace Game::Bank {
 
-// Grants a paid shop pack: its reward (type Paid, the purchase's payload) applied as one
-// transaction, which the item records keep in the profile.
+// Grants a paid shop pack through the reward manager: its reward (type Paid, the purchase's
+// payload) is stored in the reward profile under an id made from the store's transaction id, so
+// a purchase is stored once whatever the number of deliveries; the player's own purchase then
+// shows on the reward screen, and is granted as it closes. A stored purchase that a kill left is
+// shown at the next state change that admits "RestoreRewards", as every stored reward is.
 class BankPurchaseProcessor : public Core::Purchasing::IPurchaseProcessor,
                               public Engine::Container::IInjectable {
 public:
     void Inject(Engine::Container::Injector& injector) override;
-    void Set(std::shared_ptr<BankConfig> config, std::shared_ptr<Core::Items::ItemManager> items) {
+    void Set(std::shared_ptr<BankConfig> config, std::shared_ptr<Core::Rewards::RewardManager> rewards) {
         _config = std::move(config);
-        _items = std::move(items);
+        _rewards = std::move(rewards);
     }
 
     // The pack's reward as a granted copy: type Paid, the purchase's payload.
     static std::shared_ptr<Core::Rewards::Reward> RewardOf(const BankPack& pack, const std::string& payload);
+    // The id of the stored reward of that store transaction.
+    static std::string RewardID(const std::string& transactionId) { return "purchase_" + transactionId; }
+    // The grant's source: "bank:" and where the shop was opened from.
+    static std::string SourceOf(const Core::Purchasing::InventoryEntry& purchase);
 
     bool Grant(const Core::Purchasing::InventoryEntry& purchase) override;
+    void Present(const Core::Purchasing::InventoryEntry& purchase) override;
     std::vector<Engine::Sdk::ProductDefinition> Products() const override;
 
 private:
     std::shared_ptr<BankConfig> _config;
-    std::shared_ptr<Core::Items::ItemManager> _items;
+    std::shared_ptr<Core::Rewards::RewardManager> _rewards;
 };
 
 }  // namespace Game::Bank

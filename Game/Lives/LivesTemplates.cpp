@@ -8,6 +8,7 @@
 #include "Core/UI/TemplateParts.h"
 #include "Core/UI/TemplateShapes.h"
 #include "Core/UI/UIContainer.h"
+#include "Core/UI/UIModule.h"
 #include "Core/UI/UIVeil.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
@@ -15,6 +16,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Game/Interface/Lives/LivesForfeit.h"
 #include "Game/Lives/LivesRestoreWindow.h"
 
 namespace Game::Lives {
@@ -83,15 +85,35 @@ std::shared_ptr<GameObject> BuildRestoreWindow() {
     return root;
 }
 
+// The leave-level alert's icon: the heart of lives with "-1" on it and a dark rim, saying that
+// the life in play is lost. It fits the alert's content row (120 high).
+std::shared_ptr<GameObject> BuildForfeitIcon() {
+    auto root = Place(Game::Interface::Lives::LivesForfeit::TemplateAddress, nullptr, {0.5f, 0.5f},
+                      {0.f, 0.f}, {760.f, 120.f});
+    auto rim = Place("Rim", root, {0.5f, 0.5f}, {0.f, 0.f}, {120.f, 120.f});
+    Shape(rim, Hex("#C9304F"), 60.f);
+    auto heart = Place("Heart", rim, {0.5f, 0.5f}, {0.f, 0.f}, {108.f, 108.f});
+    Shape(heart, Hex("#FF4D6D"), 54.f);
+    auto loss = Text(heart, "Loss", {0.f, 0.f}, {100.f, 80.f}, 56, Color::White());
+    loss->SetText("-1");
+    loss->SetOutline(Hex("#1E1F4A"), 4.f);
+    root->AddComponent<Core::UI::UIModule<>>()->SetAssetKey(
+        Game::Interface::Lives::LivesForfeit::TemplateAddress);
+    return root;
+}
+
 }  // namespace
 
 void LivesTemplates::Register() {
-    Engine::Scene::TemplateRegistry::Instance().Register(LivesRestoreWindowModel::Template,
-                                                         &BuildRestoreWindow);
+    auto& registry = Engine::Scene::TemplateRegistry::Instance();
+    registry.Register(LivesRestoreWindowModel::Template, &BuildRestoreWindow);
+    registry.Register(Game::Interface::Lives::LivesForfeit::TemplateAddress, &BuildForfeitIcon);
 }
 
 void LivesTemplates::Unregister() {
-    Engine::Scene::TemplateRegistry::Instance().Unregister(LivesRestoreWindowModel::Template);
+    auto& registry = Engine::Scene::TemplateRegistry::Instance();
+    registry.Unregister(LivesRestoreWindowModel::Template);
+    registry.Unregister(Game::Interface::Lives::LivesForfeit::TemplateAddress);
 }
 
 }  // namespace Game::Lives

@@ -2,7 +2,8 @@
 
 namespace Game::Lives {
 
-// The lives restore window's template, built in code under LivesRestoreWindowModel::Template.
+// The lives restore window's template (LivesRestoreWindowModel::Template) and the leave-level
+// alert's forfeit icon (LivesForfeit::TemplateAddress), built in code.
 class LivesTemplates {
 public:
     LivesTemplates() = delete;

@@ -1,6 +1,9 @@
 #include "Game/Offers/OfferManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "Core/Analytics/QAN.h"
@@ -10,6 +13,7 @@
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Interface/RemoteConfig/IRemoteConfigRepository.h"
 #include "Core/Interface/Setup/SetupID.h"
+#include "Core/Purchasing/PurchaseManager.h"
 #include "Core/UI/WindowActionPriorities.h"
 #include "Core/UI/WindowManager.h"
 #include "Engine/Container/Injector.h"
@@ -83,6 +87,8 @@ void OfferManager::Inject(Engine::Container::Injector& injector) {
     services.WidgetFactories = injector.GetAll<IOfferWidgetFactory>();
     services.Windows = injector.TryGet<Core::UI::WindowManager>();
     services.Queue = injector.TryGet<Core::Interface::ActionQueue::IActionQueue>();
+    services.Purchases = injector.TryGet<Core::Purchasing::PurchaseManager>();
+    if (services.Purchases) services.Purchases->AddHandler(shared_from_this());
     Set(injector.Get<Core::Interface::Profile::IProfileManager>(),
         injector.TryGet<Core::Interface::RemoteConfig::IRemoteConfigRepository>(), std::move(services));
 }
@@ -151,7 +157,35 @@ bool OfferManager::Create(const std::string& id, const std::shared_ptr<OfferConf
     auto controller = std::make_shared<TriggerOfferController>(model, params);
     _controllers[id] = controller;
     controller->Initialize();
+    const auto payload = OfferModel::PayloadOf(id);
+    auto restored = std::exchange(_restored, {});
+    for (auto& purchase : restored) {
+        if (purchase.Payload == payload)
+            Deliver(*model, purchase);
+        else
+            _restored.push_back(std::move(purchase));
+    }
     return true;
+}
+
+bool OfferManager::Handle(const Core::Purchasing::InventoryEntry& purchase) {
+    if (!purchase.Payload.starts_with(OfferModel::PayloadPrefix)) return false;
+    const auto id = purchase.Payload.substr(std::string_view(OfferModel::PayloadPrefix).size());
+    if (auto model = TryGet(id)) {
+        Deliver(*model, purchase);
+    } else {
+        _restored.push_back(purchase);
+    }
+    return true;
+}
+
+void OfferManager::Deliver(OfferModel& model, const Core::Purchasing::InventoryEntry& purchase) {
+    if (!model.Handle(purchase.ProductId)) {
+        Engine::Log::Warning(fmt::format("[Offer] {} does not sell {}; its purchase {} is only granted",
+                                         purchase.Payload, purchase.ProductId, purchase.TransactionId));
+        return;
+    }
+    model.OnPurchaseSuccess({purchase.ProductId, purchase.Payload, purchase.Source});
 }
 
 void OfferManager::Unregister(const std::string& id) {

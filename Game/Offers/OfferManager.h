@@ -8,6 +8,7 @@
 
 #include "Core/Interface/Setup/ISetupable.h"
 #include "Core/Interface/Setup/SetupAttribute.h"
+#include "Core/Purchasing/IPurchaseHandler.h"
 #include "Engine/Container/IDisposable.h"
 #include "Engine/Container/IInjectable.h"
 #include "Engine/Container/ITickable.h"
@@ -33,8 +34,12 @@ class OfferParams;
 // the profile) a registration is queued and its task completes when it is carried out.
 // Otherwise the config takes its remote overrides, the model class its ModelType names is
 // made, the controller is created and initialised, and the result is true ("[Offer] Can
-// not create " + id and false when the class is unknown). Main thread only.
+// not create " + id and false when the class is unknown). A purchase of an offer's product
+// that the store finishes at start (bought before a kill) is the offer's when its payload
+// names the offer and the offer's Handle takes the product; an offer that registers later in
+// the run gets it then. Main thread only.
 class OfferManager : public Core::Interface::Setup::ISetupable,
+                     public Core::Purchasing::IPurchaseHandler,
                      public Engine::Container::IInjectable,
                      public Engine::Container::ITickable,
                      public Engine::Container::IDisposable,
@@ -67,6 +72,10 @@ public:
     }
     std::vector<std::shared_ptr<OfferController>> Controllers() const;
 
+    // True for a purchase whose payload names an offer; its model takes it now or when the
+    // offer registers.
+    bool Handle(const Core::Purchasing::InventoryEntry& purchase) override;
+
     void Tick() override;
     void Dispose() override;
 
@@ -81,6 +90,8 @@ private:
     bool Create(const std::string& id, const std::shared_ptr<OfferConfig>& config,
                 const std::shared_ptr<OfferParams>& params);
     static std::shared_ptr<OfferModel> ModelOf(const OfferController& controller);
+    // The offer's own account of a purchase finished at start.
+    static void Deliver(OfferModel& model, const Core::Purchasing::InventoryEntry& purchase);
 
     std::shared_ptr<Core::Interface::Profile::IProfileManager> _profile;
     std::shared_ptr<Core::Interface::RemoteConfig::IRemoteConfigRepository> _remote;
@@ -88,6 +99,8 @@ private:
     std::map<std::string, ModelFactory> _factories;
     std::map<std::string, std::shared_ptr<OfferController>> _controllers;
     std::vector<Queued> _queue;
+    // Purchases finished at start for offers not registered yet.
+    std::vector<Core::Purchasing::InventoryEntry> _restored;
     bool _ready = false;
 };
 

@@ -7,6 +7,7 @@
 #include "Core/Analytics/QAN.h"
 #include "Core/Common/Base/Properties.h"
 #include "Core/Events/EventDispatcher.h"
+#include "Core/Purchasing/PurchaseManager.h"
 #include "Core/UI/WindowManager.h"
 #include "Engine/Log/Log.h"
 #include "Game/Offers/IOfferWidgetFactory.h"
@@ -80,6 +81,20 @@ bool OfferModel::Handle(const std::string& productId) {
     if (!_config) return false;
     const auto& products = _config->Balance.Products;
     return std::find(products.begin(), products.end(), productId) != products.end();
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
+Engine::Tasks::Task<Core::Purchasing::PurchaseResult> OfferModel::Purchase(std::string productId,
+                                                                           std::string source) {
+    auto self = shared_from_this();
+    auto purchases = _services.Purchases;
+    if (!_config || !purchases || IsFulfill() || !Handle(productId))
+        co_return Core::Purchasing::PurchaseResult::Unavailable;
+    const std::string payload = PayloadOf(_config->Id);
+    const auto result = co_await purchases->Purchase(productId, payload, source);
+    if (result == Core::Purchasing::PurchaseResult::Success)
+        self->OnPurchaseSuccess({productId, payload, source});
+    co_return result;
 }
 
 void OfferModel::OnPurchaseSuccess(const OfferPurchase& purchase) {

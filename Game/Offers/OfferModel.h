@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Purchasing/PurchaseResult.h"
 #include "Engine/Tasks/CompletionSource.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/Offers/OfferPurchase.h"
@@ -20,6 +21,9 @@ class IActionQueue;
 }
 namespace Core::Interface::UI {
 class IUILifecycle;
+}
+namespace Core::Purchasing {
+class PurchaseManager;
 }
 namespace Core::UI {
 class UIModel;
@@ -45,7 +49,13 @@ public:
         std::vector<std::shared_ptr<IOfferWidgetFactory>> WidgetFactories;
         std::shared_ptr<Core::UI::WindowManager> Windows;
         std::shared_ptr<Core::Interface::ActionQueue::IActionQueue> Queue;
+        // May be null: the offer then sells nothing.
+        std::shared_ptr<Core::Purchasing::PurchaseManager> Purchases;
     };
+
+    // The store payload of the purchases of the offer registered under that id.
+    static std::string PayloadOf(const std::string& offerId) { return PayloadPrefix + offerId; }
+    static constexpr const char* PayloadPrefix = "offer:";
 
     OfferModel();
     virtual ~OfferModel();
@@ -73,6 +83,10 @@ public:
     std::shared_ptr<Core::UI::UIModel> GetWidget();
 
     virtual bool Handle(const std::string& productId);
+    // Buys one of the offer's products through the store (Unavailable for a product it does not
+    // sell, a fulfilled run or without a store); on Success the purchase is the offer's
+    // (OnPurchaseSuccess) once its reward is stored.
+    Engine::Tasks::Task<Core::Purchasing::PurchaseResult> Purchase(std::string productId, std::string source);
     // Tracks "offer_purchase_success" and saves the product in the record; fulfils the run
     // with Success once every product of its balance is bought.
     virtual void OnPurchaseSuccess(const OfferPurchase& purchase);

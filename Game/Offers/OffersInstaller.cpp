@@ -6,6 +6,7 @@
 #include "Engine/Container/Container.h"
 #include "Game/Offers/OfferManager.h"
 #include "Game/Offers/OfferProfile.h"
+#include "Game/Offers/OfferTemplates.h"
 
 namespace Game::Offers {
 
@@ -20,6 +21,7 @@ void OffersInstaller::RegisterTypes() {
 
 void OffersInstaller::InstallBindings(Engine::Container::Container& container) {
     RegisterTypes();
+    OfferTemplates::Register();
     Core::Interface::Setup::SetupFactory<OfferManager>::Bind<>(container);
 }
 

@@ -83,6 +83,7 @@ TEST_F(PurchaseManagerTest, APaidPurchaseIsGrantedOnceRecordedAndLeavesTheInvent
     EXPECT_EQ(store->ConfirmedPurchases().size(), 1u);
     EXPECT_EQ(window->opened, 1);
     EXPECT_TRUE(window->last->disposed);
+    EXPECT_EQ(processor->presented, processor->grants) << "the player's purchase is presented once";
 }
 
 TEST_F(PurchaseManagerTest, OnePurchaseRunsAtATime) {
@@ -122,6 +123,7 @@ TEST_F(PurchaseManagerTest, TheEntryWaitsForTheProfileAndARestartGrantsItOnce) {
     ASSERT_EQ(inventory->Entries().size(), 1u);
     EXPECT_TRUE(inventory->Entries()[0].Paid());
     EXPECT_EQ(store->UnconfirmedPurchases().size(), 1u) << "the store is told only once the reward is safe";
+    EXPECT_TRUE(processor->presented.empty()) << "nor is it presented before";
 
     // Killed here: the next start finds the paid entry; the saved history already holds it.
     manager->Dispose();
@@ -133,6 +135,7 @@ TEST_F(PurchaseManagerTest, TheEntryWaitsForTheProfileAndARestartGrantsItOnce) {
     EXPECT_EQ(Payments(), 1u);
     EXPECT_TRUE(inventory->Entries().empty());
     EXPECT_EQ(restarted->Finished(), 1);
+    EXPECT_TRUE(processor->presented.empty()) << "a purchase finished at start shows as a stored reward does";
 }
 
 TEST_F(PurchaseManagerTest, APaidEntryFoundAtStartIsGrantedAndAnUnpaidOneDropped) {

@@ -16,7 +16,7 @@
 
 namespace PurchasingTests {
 
-// Sells "coins_small" and "coins_big"; records each grant.
+// Sells "coins_small" and "coins_big"; records each grant and each presentation.
 class RecordingProcessor : public Core::Purchasing::IPurchaseProcessor {
 public:
     bool Grant(const Core::Purchasing::InventoryEntry& purchase) override {
@@ -24,11 +24,15 @@ public:
         grants.push_back(purchase.TransactionId);
         return true;
     }
+    void Present(const Core::Purchasing::InventoryEntry& purchase) override {
+        presented.push_back(purchase.TransactionId);
+    }
     std::vector<Engine::Sdk::ProductDefinition> Products() const override {
         return {{"coins_small", Engine::Sdk::ProductType::Consumable},
                 {"coins_big", Engine::Sdk::ProductType::Consumable}};
     }
     std::vector<std::string> grants;
+    std::vector<std::string> presented;
 };
 
 class TestWindow : public Core::Purchasing::IPurchasingWindow {

@@ -98,12 +98,16 @@ TEST_F(RewardScreenshotTest, TheRewardScreenDrawsOneCoinEntryOverTheLevel) {
     Frame shot = Engine::Testing::Capture(*host, "reward-screen.png");
     ASSERT_TRUE(host->ScreenshotWritten());
     ASSERT_TRUE(shot.Valid());
-    // 540 x 960: the panel spans 50..490 across and 255..705 down, its title band the top 80 px.
+    // 540 x 960: the panel spans 50..490 across and 230..730 down, its title band the top 80 px;
+    // the one entry has flown from the list's origin into the middle of the first row.
     EXPECT_TRUE(Near(shot.At(20, 100), Rgba8{25, 41, 97, 255})) << "the veil dims the level";
-    EXPECT_TRUE(Near(shot.At(70, 270), Rgba8::FromHex("#5A4FCF"))) << "the title band";
+    EXPECT_TRUE(Near(shot.At(70, 250), Rgba8::FromHex("#5A4FCF"))) << "the title band";
     EXPECT_TRUE(Near(shot.At(70, 500), Rgba8::FromHex("#FFFFFF"), 20)) << "the panel";
-    EXPECT_TRUE(Near(shot.At(270, 430), Rgba8::FromHex("#FFC83D"), 20)) << "the coin entry's icon";
-    EXPECT_TRUE(Near(shot.At(180, 645), Rgba8::FromHex("#3DC25B"))) << "the take button";
+    EXPECT_TRUE(Near(shot.At(270, 490), Rgba8::FromHex("#FFC83D"), 20)) << "the coin entry's icon";
+    EXPECT_TRUE(Near(shot.At(255, 548), Rgba8::FromHex("#2A2A40"), 60) ||
+                Near(shot.At(262, 548), Rgba8::FromHex("#2A2A40"), 60))
+        << "its amount below it";
+    EXPECT_TRUE(Near(shot.At(180, 670), Rgba8::FromHex("#3DC25B"))) << "the take button";
 
     view()->Take();
     FinishOn(*host, screen->HideCompletion());

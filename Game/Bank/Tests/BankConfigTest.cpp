@@ -48,16 +48,29 @@ TEST_P(BankConfigRefusedTest, AShopThatCannotSellIsRefused) {
 }
 
 #define COINS R"({"__type": "ConsumablePack", "Reference": "c01e5000000040000000000000000001", "Amount": 5})"
-INSTANTIATE_TEST_SUITE_P(Cases, BankConfigRefusedTest,
-                         ::testing::Values(R"({"Packs": [{"ProductId": "", "Price": 1, "Reward": [)" COINS
-                                           "]}]}",
-                                           R"({"Packs": [{"ProductId": "a", "Price": 1, "Reward": []}]})",
-                                           R"({"Packs": [{"ProductId": "a", "Price": -1, "Reward": [)" COINS
-                                           "]}]}",
-                                           R"({"Packs": [{"ProductId": "a", "Price": 1, "Reward": [)" COINS
-                                           R"(]}, {"ProductId": "a", "Price": 2, "Reward": [)" COINS "]}]}",
-                                           R"({"Packs": [{"ProductId": "a", "Price": 1, "Reward": [)"
-                                           R"({"__type": "Unknown"}]}]})"));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BankConfigRefusedTest,
+    ::testing::Values(R"({"Packs": [{"ProductId": "", "Price": 1, "Reward": [)" COINS "]}]}",
+                      R"({"Packs": [{"ProductId": "a", "Price": 1, "Reward": []}]})",
+                      R"({"Packs": [{"ProductId": "a", "Price": -1, "Reward": [)" COINS "]}]}",
+                      R"({"Packs": [{"ProductId": "a", "Price": 1, "Reward": [)" COINS
+                      R"(]}, {"ProductId": "a", "Price": 2, "Reward": [)" COINS "]}]}",
+                      R"({"Packs": [{"ProductId": "a", "Price": 1, "Reward": [)"
+                      R"({"__type": "Unknown"}]}]})",
+                      R"({"Packs": [{"ProductId": "a", "Price": 1, "Reward": [)" COINS
+                      R"(]}], "Offers": [{"ProductId": "a", "Price": 2, "Reward": [)" COINS "]}]}",
+                      R"({"Packs": [], "Offers": [{"ProductId": "b", "Price": 1, "Reward": []}]})"));
+
+TEST_F(BankConfigTest, AnOffersProductIsSoldAndFoundButNotShownInTheShop) {
+    const BankConfig config = BankConfig::FromJson(
+        R"({"Packs": [{"ProductId": "a", "Price": 1, "Reward": [)" COINS
+        R"(]}], "Offers": [{"ProductId": "offer_a", "Price": 3, "Reward": [)" COINS "]}]}");
+    ASSERT_EQ(config.Packs().size(), 1u);
+    ASSERT_NE(config.Find("offer_a"), nullptr);
+    EXPECT_EQ(config.Find("offer_a")->Price, 3.0);
+    ASSERT_EQ(config.Products().size(), 2u);
+    EXPECT_EQ(config.Products()[1].id, "offer_a");
+}
 #undef COINS
 
 }  // namespace

@@ -11,6 +11,10 @@
 #include "Core/Items/ItemManager.h"
 #include "Core/Items/ItemProfile.h"
 #include "Core/Items/ItemProvider.h"
+#include "Core/Rewards/RewardInstaller.h"
+#include "Core/Rewards/RewardManager.h"
+#include "Core/Rewards/RewardProfile.h"
+#include "Core/Rewards/RewardScreen.h"
 #include "Core/Setup/SetupInstaller.h"
 #include "Core/UI/Tests/WindowTesting.h"
 #include "Game/Bank/BankInstaller.h"
@@ -34,8 +38,8 @@ public:
 };
 
 // The shop as the game binds it: the inventory grants Inventory at once, the purchase
-// manager grants Billing after GDPR, Profile and Inventory, and a paid pack lands in the
-// player's coins.
+// manager grants Billing after GDPR, Profile and Inventory, and a paid pack is stored as a
+// reward that lands in the player's coins when its reward screen is taken.
 class BankInstallerTest : public ::testing::Test, public WindowTesting::WindowFixture {
 protected:
     BankInstallerTest() : purchasing("BankInstallerTest") {
@@ -48,19 +52,27 @@ protected:
             .To<Core::Items::ItemProvider>()
             .AsSingle();
         container->Bind<Core::Items::ItemManager>().AsSingle();
+        container->Install<Core::Rewards::RewardInstaller>();
         Game::Bank::BankInstaller bank(*ThreePacks(), store);
         container->Install(bank);
         container->ResolveRoots();
         setups = container->Resolve<Core::Interface::Setup::ISetupManager>();
+        rewards = container->Resolve<Core::Rewards::RewardManager>();
+        rewards->Initialize();
+    }
+    int Held() const {
+        auto record = profile->Get<Core::Items::ItemProfile>()->Consumables().Get(Coins.AssetGUID());
+        return record ? record->Amount() : 0;
     }
 
     PurchasingFixture purchasing;
     std::shared_ptr<Core::Testing::MemoryProfile> profile = std::make_shared<Core::Testing::MemoryProfile>();
     std::shared_ptr<Engine::Sdk::Store> store = std::make_shared<Engine::Sdk::Store>();
     std::shared_ptr<Core::Interface::Setup::ISetupManager> setups;
+    std::shared_ptr<Core::Rewards::RewardManager> rewards;
 };
 
-TEST_F(BankInstallerTest, TheSetUpsGrantAfterTheirDependenciesAndAPaidPackReachesTheCoins) {
+TEST_F(BankInstallerTest, TheSetUpsGrantAfterTheirDependenciesAndAPaidPackReachesTheCoinsThroughItsScreen) {
     auto setup = setups->Setup({SetupID::Inventory, SetupID::Billing}, nullptr);
     loop.StepFrames(5);
     EXPECT_TRUE(setups->IsReady(SetupID::Inventory));
@@ -82,11 +94,19 @@ TEST_F(BankInstallerTest, TheSetUpsGrantAfterTheirDependenciesAndAPaidPackReache
     auto bought = purchase->Purchase("coins_small", "bank:coins_small", "hud");
     ASSERT_TRUE(loop.StepUntil([&] { return bought.IsCompleted(); }, 60));
     EXPECT_EQ(bought.Result(), Core::Purchasing::PurchaseResult::Success);
-    EXPECT_EQ(profile->Get<Core::Items::ItemProfile>()
-                  ->Consumables()
-                  .Get("c01e5000000040000000000000000001")
-                  ->Amount(),
-              1000);
+    ASSERT_EQ(rewards->Profile()->Records().size(), 1u) << "the reward is stored";
+    EXPECT_EQ(Held(), 0);
+    std::shared_ptr<Core::Rewards::RewardScreen> screen;
+    ASSERT_TRUE(loop.StepUntil(
+        [&] {
+            auto all = Views<Core::Rewards::RewardScreen>();
+            screen = all.empty() ? nullptr : all.front();
+            return screen && screen->Shown();
+        },
+        300));
+    screen->Take();
+    EXPECT_TRUE(loop.StepUntil([&] { return Held() == 1000; }, 300)) << "granted as the screen closes";
+    EXPECT_TRUE(rewards->Profile()->Records().empty());
 }
 
 }  // namespace

@@ -9,19 +9,26 @@
 #include "Core/Events/EventLayer.h"
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
+#include "Core/Interface/ActionQueue/IActionQueue.h"
 #include "Core/Items/ItemConfig.h"
 #include "Core/Items/ItemManager.h"
 #include "Core/Items/ItemProfile.h"
 #include "Core/Items/ItemProvider.h"
 #include "Core/Items/Transaction.h"
 #include "Core/Items/TransactionEvent.h"
+#include "Core/Rewards/RewardManager.h"
+#include "Core/Rewards/RewardProfile.h"
+#include "Core/Rewards/RewardRecord.h"
+#include "Core/Rewards/RewardScreenModel.h"
 #include "Engine/Container/Container.h"
+#include "Engine/Runtime/TestLoop.h"
 #include "Game/Bank/BankPurchaseProcessor.h"
 
 namespace BankTests {
 namespace {
 
 using Core::Interface::Items::TransactionType;
+using Core::Purchasing::InventoryEntry;
 
 class Transactions : public Engine::Container::IInjectable, public Core::Events::HandlesEvents<Transactions> {
 public:
@@ -33,48 +40,105 @@ public:
     std::vector<std::shared_ptr<Core::Items::Transaction>> seen;
 };
 
-TEST(BankPurchaseProcessorTest, APaidPackIsGrantedAsOnePaidTransactionWithThePurchasesPayload) {
-    auto root = Engine::Container::Container::CreateRoot();
-    Core::Events::AttachEventLayer(*root);
-    auto profile = std::make_shared<Core::Testing::MemoryProfile>();
-    root->Bind<Core::Interface::Profile::IProfileManager>().FromInstance(profile);
-    auto items = std::make_shared<Core::Items::ItemConfig>();
-    items->Items = {Coins};
-    root->Bind<Core::Items::ItemConfig>().FromInstance(items);
-    root->Bind<Core::Items::ItemProvider, Core::Interface::Items::IItemProvider>()
-        .To<Core::Items::ItemProvider>()
-        .AsSingle();
-    root->Bind<Core::Items::ItemManager>().AsSingle();
-    auto config = ThreePacks();
-    root->Bind<Game::Bank::BankConfig>().FromInstance(config);
-    root->Bind<Game::Bank::BankPurchaseProcessor>().AsSingle();
-    root->ResolveRoots();
-    auto transactions = std::make_shared<Transactions>();
-    root->Inject(transactions);
-    auto processor = root->Resolve<Game::Bank::BankPurchaseProcessor>();
+class NoQueue final : public Core::Interface::ActionQueue::IActionQueue {
+public:
+    void Enqueue(const std::string&, std::shared_ptr<Core::Interface::ActionQueue::IQueueAction>) override {}
+    void Execute(const std::string&, std::shared_ptr<Core::Interface::ActionQueue::IQueueAction>) override {}
+};
 
-    Core::Purchasing::InventoryEntry purchase{"coins_medium", "bank:coins_medium", "hud", "tx-1", "{}", 0};
+// The shop's processor over the real reward manager, whose screens the test takes itself.
+class BankPurchaseProcessorTest : public ::testing::Test {
+protected:
+    BankPurchaseProcessorTest() {
+        Core::Events::AttachEventLayer(*root);
+        root->Bind<Core::Interface::Profile::IProfileManager>().FromInstance(profile);
+        auto items = std::make_shared<Core::Items::ItemConfig>();
+        items->Items = {Coins};
+        root->Bind<Core::Items::ItemConfig>().FromInstance(items);
+        root->Bind<Core::Items::ItemProvider, Core::Interface::Items::IItemProvider>()
+            .To<Core::Items::ItemProvider>()
+            .AsSingle();
+        root->Bind<Core::Items::ItemManager>().AsSingle();
+        root->Bind<Core::Interface::ActionQueue::IActionQueue>().FromInstance(std::make_shared<NoQueue>());
+        root->Bind<Core::Rewards::RewardManager>().AsSingle();
+        root->Bind<Game::Bank::BankConfig>().FromInstance(ThreePacks());
+        root->Bind<Game::Bank::BankPurchaseProcessor>().AsSingle();
+        root->ResolveRoots();
+        root->Inject(transactions);
+        rewards = root->Resolve<Core::Rewards::RewardManager>();
+        rewards->SetPresenter(
+            [this](const Core::Rewards::RewardManager::ScreenPtr& screen) { screens.push_back(screen); });
+        processor = root->Resolve<Game::Bank::BankPurchaseProcessor>();
+    }
+    ~BankPurchaseProcessorTest() override { root->Teardown(); }
+
+    int Held() const {
+        auto record = profile->Get<Core::Items::ItemProfile>()->Consumables().Get(Coins.AssetGUID());
+        return record ? record->Amount() : 0;
+    }
+    const Core::Rewards::RewardProfile& Stored() const { return *rewards->Profile(); }
+    // The player takes the reward screen: it starts to close, which is the grant.
+    void TakeScreen(std::size_t index) {
+        ASSERT_LT(index, screens.size());
+        screens[index]->HideInitiationSource->TrySetResult();
+        loop.StepFrames(2);
+    }
+
+    Engine::Runtime::TestLoop loop;
+    std::shared_ptr<Engine::Container::Container> root = Engine::Container::Container::CreateRoot();
+    std::shared_ptr<Core::Testing::MemoryProfile> profile = std::make_shared<Core::Testing::MemoryProfile>();
+    std::shared_ptr<Transactions> transactions = std::make_shared<Transactions>();
+    std::shared_ptr<Core::Rewards::RewardManager> rewards;
+    std::shared_ptr<Game::Bank::BankPurchaseProcessor> processor;
+    std::vector<Core::Rewards::RewardManager::ScreenPtr> screens;
+};
+
+TEST_F(BankPurchaseProcessorTest, APaidPackIsStoredOncePerTransactionAndGrantedWhenItsScreenCloses) {
+    rewards->Initialize();
+    const InventoryEntry purchase{"coins_medium", "bank:coins_medium", "hud", "tx-1", "{}", 0};
     ASSERT_TRUE(processor->Grant(purchase));
-    EXPECT_EQ(profile->Get<Core::Items::ItemProfile>()
-                  ->Consumables()
-                  .Get("c01e5000000040000000000000000001")
-                  ->Amount(),
-              3000);
+    ASSERT_EQ(Stored().Records().size(), 1u);
+    const auto& record = *Stored().Records()[0];
+    EXPECT_EQ(record.ID(), "purchase_tx-1");
+    EXPECT_EQ(record.Source(), "bank:hud");
+    EXPECT_EQ(record.Reward()->Type(), TransactionType::Paid);
+    EXPECT_EQ(record.Reward()->Payload(), "bank:coins_medium");
+    EXPECT_EQ(Held(), 0) << "stored, not yet granted";
+    ASSERT_TRUE(processor->Grant(purchase)) << "a second delivery of the transaction";
+    EXPECT_EQ(Stored().Records().size(), 1u) << "stores nothing more";
+
+    processor->Present(purchase);
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_EQ(screens[0]->Header.Key(), "rewardScreen.header");
+    TakeScreen(0);
+    EXPECT_EQ(Held(), 3000);
+    EXPECT_TRUE(Stored().Records().empty());
     ASSERT_EQ(transactions->seen.size(), 1u);
     EXPECT_EQ(transactions->seen[0]->Type(), TransactionType::Paid);
     EXPECT_EQ(transactions->seen[0]->Payload(), "bank:coins_medium");
     EXPECT_EQ(transactions->seen[0]->Source(), "bank:hud");
-    // The configured pack is left as it is for the next purchase.
-    ASSERT_TRUE(processor->Grant(purchase));
-    EXPECT_EQ(profile->Get<Core::Items::ItemProfile>()
-                  ->Consumables()
-                  .Get("c01e5000000040000000000000000001")
-                  ->Amount(),
-              6000);
+    processor->Present(purchase);
+    EXPECT_EQ(screens.size(), 1u) << "a granted purchase shows nothing again";
 
-    purchase.ProductId = "gems_pack";
-    EXPECT_FALSE(processor->Grant(purchase)) << "a product the shop does not sell is kept for later";
-    root->Teardown();
+    // The configured pack is left as it is for the next purchase.
+    const InventoryEntry next{"coins_medium", "bank:coins_medium", "", "tx-2", "{}", 0};
+    ASSERT_TRUE(processor->Grant(next));
+    EXPECT_EQ(Stored().Records()[0]->Source(), "bank:restore");
+    processor->Present(next);
+    TakeScreen(1);
+    EXPECT_EQ(Held(), 6000);
+}
+
+TEST_F(BankPurchaseProcessorTest, APurchaseItCanNotStoreIsKeptForLater) {
+    const InventoryEntry purchase{"coins_small", "bank:coins_small", "hud", "tx-1", "{}", 0};
+    EXPECT_FALSE(processor->Grant(purchase)) << "the reward profile has not loaded";
+    rewards->Initialize();
+    EXPECT_TRUE(Stored().Records().empty());
+    InventoryEntry other = purchase;
+    other.ProductId = "gems_pack";
+    EXPECT_FALSE(processor->Grant(other)) << "a product the shop does not sell";
+    EXPECT_TRUE(processor->Grant(purchase));
+    EXPECT_EQ(Stored().Records().size(), 1u);
 }
 
 }  // namespace

@@ -19,13 +19,18 @@
 #include "Core/Rewards/RewardScreen.h"
 #include "Core/Rewards/RewardTemplates.h"
 #include "Core/Testing/MemoryProfile.h"
+#include "Core/UI/AlertWindow.h"
+#include "Core/UI/AlertWindowModel.h"
 #include "Core/UI/Tests/StubTexts.h"
 #include "Core/UI/Tests/WindowTesting.h"
+#include "Core/UI/UIModuleRoot.h"
+#include "Core/UI/WindowManager.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Testing/ScreenshotFrame.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
+#include "Game/Interface/Lives/LivesForfeit.h"
 #include "Game/Lives/LivesConfig.h"
 #include "Game/Lives/LivesManager.h"
 #include "Game/Lives/LivesProvider.h"
@@ -158,6 +163,38 @@ TEST_F(LivesRestoreWindowTest, TheWindowShowsTheOfferRefreshesOnALifeAndDrawsWhe
     EXPECT_TRUE(flow.IsCompleted());
     EXPECT_EQ(lives->CurrentLives(), 5);
     EXPECT_EQ(items->Get<ConsumablePack>(Gems)->Amount(), 140);
+}
+
+TEST_F(LivesRestoreWindowTest, TheLeaveLevelAlertShowsTheForfeitIconUnderItsContent) {
+    auto host = Engine::Testing::CreateHiddenHost();
+    ASSERT_FALSE(host->Headless());
+    ScaleToReference();
+    auto alert = std::make_shared<Core::UI::AlertWindowModel>(
+        "settings.confirmation.header.exit", "", std::make_shared<Game::Interface::Lives::LivesForfeit>());
+    windows->Show(alert);
+    ASSERT_TRUE(FinishOn(*host, alert->ShowCompletion()));
+    for (int i = 0; i < 10; ++i) host->Step();
+
+    std::shared_ptr<Core::UI::UIModuleRoot> content;
+    for (auto& root : Views<Core::UI::UIModuleRoot>())
+        if (root->ID() == "Content") content = root;
+    ASSERT_NE(content, nullptr);
+    const auto modules = content->Injections();
+    ASSERT_EQ(modules.size(), 1u);
+    EXPECT_TRUE(modules[0]->GetGameObject()->Name().starts_with(
+        Game::Interface::Lives::LivesForfeit::TemplateAddress));
+    EXPECT_EQ(modules[0]->InstanceID(), "icon");
+    EXPECT_TRUE(modules[0]->GetGameObject()->ActiveInHierarchy());
+
+    auto shot = Engine::Testing::Capture(*host, "lives-forfeit-alert.png");
+    ASSERT_TRUE(shot.Valid());
+    // 540 x 960: the alert's content row sits 20 px below the middle; the heart is 54 px wide
+    // with "-1" on it.
+    EXPECT_TRUE(Near(shot.At(292, 500), Rgba8::FromHex("#FF4D6D"), 20)) << "the heart";
+    bool lettered = false;
+    for (int x = 256; x <= 284 && !lettered; ++x)
+        lettered = Near(shot.At(x, 500), Rgba8::FromHex("#FFFFFF"), 40);
+    EXPECT_TRUE(lettered) << "the lost life, \"-1\", on it";
 }
 
 }  // namespace

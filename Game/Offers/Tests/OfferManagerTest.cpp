@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,11 +17,20 @@
 #include "Core/Events/HandlesEvents.h"
 #include "Core/Interface/RemoteConfig/IRemoteConfigRepository.h"
 #include "Core/Json/Json.h"
+#include "Core/Persistence/Persistence.h"
+#include "Core/Purchasing/IPurchaseProcessor.h"
+#include "Core/Purchasing/InventoryManager.h"
+#include "Core/Purchasing/PaymentProfile.h"
+#include "Core/Purchasing/PurchaseManager.h"
+#include "Core/Purchasing/PurchasingInstaller.h"
 #include "Core/Testing/MemoryProfile.h"
 #include "Core/UI/UIModel.h"
+#include "Engine/Device/DataFolder.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Sdk/AnalyticsSdk.h"
+#include "Engine/Sdk/Store.h"
+#include "Engine/Testing/ScratchFolder.h"
 #include "Game/Offers/IOfferWidgetFactory.h"
 #include "Game/Offers/OfferConfig.h"
 #include "Game/Offers/OfferController.h"
@@ -259,6 +269,117 @@ TEST_F(OfferManagerTest, AFulfilHandlerThatUnregistersOffersEndsTheTickSafely) {
     EXPECT_TRUE(sale.expired());
     EXPECT_EQ(std::count(recorder->lines.begin(), recorder->lines.end(), "OfferEvent.DESTROY:sale"), 1);
     EXPECT_EQ(std::count(recorder->lines.begin(), recorder->lines.end(), "OfferEvent.DESTROY:other"), 1);
+}
+
+// Grants whatever the store sells.
+class AnyProcessor : public Core::Purchasing::IPurchaseProcessor {
+public:
+    bool Grant(const Core::Purchasing::InventoryEntry& purchase) override {
+        granted.push_back(purchase.TransactionId);
+        return true;
+    }
+    std::vector<Engine::Sdk::ProductDefinition> Products() const override {
+        return {{"offer_pack_a", Engine::Sdk::ProductType::Consumable},
+                {"offer_pack_b", Engine::Sdk::ProductType::Consumable},
+                {"coins_small", Engine::Sdk::ProductType::Consumable}};
+    }
+    std::vector<std::string> granted;
+};
+
+// The offer's products through the store of Core: one bought through the offer, one bought
+// before a kill and finished at the next start, before the offer registers.
+class OfferPurchaseTest : public OfferManagerTest {
+protected:
+    OfferPurchaseTest() {
+        Core::Purchasing::PurchasingInstaller::RegisterTypes();
+        const auto folder = Engine::Testing::ScratchFolder() / "OfferPurchaseTest";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Engine::Device::DataFolder::SetPath(folder);
+    }
+    ~OfferPurchaseTest() override {
+        if (purchases) purchases->Dispose();
+        Engine::Device::DataFolder::ResetPath();
+    }
+
+    void StartPurchases() {
+        auto store = std::make_shared<Engine::Sdk::Store>();
+        for (const auto& definition : processor->Products()) {
+            Engine::Sdk::StoreProduct product;
+            product.id = definition.id;
+            product.price = 2.99;
+            store->AddSandboxProduct(product);
+        }
+        purchases = std::make_shared<Core::Purchasing::PurchaseManager>();
+        Core::Purchasing::PurchaseManager::Services services;
+        services.Store = store;
+        services.Inventory = std::make_shared<Core::Purchasing::InventoryManager>();
+        services.Inventory->Load();
+        services.Profile = profile;
+        services.Processor = processor;
+        services.Durable = [] { return true; };
+        services.Products = processor->Products();
+        purchases->Set(std::move(services));
+        purchases->AddHandler(manager);
+        OfferModel::Services offers;
+        offers.Dispatcher = dispatcher;
+        offers.Analytics = analytics;
+        offers.Purchases = purchases;
+        manager->Set(profile, remote, offers);
+        auto setup = purchases->Setup();
+        ASSERT_TRUE(loop.StepUntil([&] { return setup.IsCompleted(); }, 30));
+        ASSERT_TRUE(setup.Result());
+    }
+    Core::Purchasing::PurchaseResult Buy(const std::shared_ptr<OfferModel>& offer,
+                                         const std::string& product) {
+        auto purchase = offer->Purchase(product, "offer_window");
+        EXPECT_TRUE(loop.StepUntil([&] { return purchase.IsCompleted(); }, 60));
+        return purchase.IsCompleted() ? purchase.Result() : Core::Purchasing::PurchaseResult::Failure;
+    }
+
+    std::shared_ptr<AnyProcessor> processor = std::make_shared<AnyProcessor>();
+    std::shared_ptr<Core::Purchasing::PurchaseManager> purchases;
+};
+
+TEST_F(OfferPurchaseTest, AProductIsBoughtThroughTheStoreAsTheOffersOwn) {
+    StartPurchases();
+    Ready();
+    ASSERT_TRUE(Run(manager->Register("sale", Config(), nullptr)));
+    auto offer = manager->TryGet("sale");
+    using Core::Purchasing::PurchaseResult;
+    EXPECT_EQ(Buy(offer, "coins_small"), PurchaseResult::Unavailable) << "not the offer's product";
+    EXPECT_TRUE(processor->granted.empty());
+
+    EXPECT_EQ(Buy(offer, "offer_pack_a"), PurchaseResult::Success);
+    EXPECT_EQ(processor->granted.size(), 1u);
+    EXPECT_EQ(offer->Record()->Purchases(), (std::vector<std::string>{"offer_pack_a"}));
+    const auto& payments = profile->Get<Core::Purchasing::PaymentProfile>()->Payments();
+    ASSERT_EQ(payments.size(), 1u);
+    EXPECT_EQ(payments[0].Payload, "offer:sale");
+    EXPECT_EQ(payments[0].Source, "offer_window");
+    EXPECT_EQ(Buy(offer, "offer_pack_b"), PurchaseResult::Success);
+    EXPECT_EQ(offer->Status(), OfferStatus::Success);
+    EXPECT_EQ(Buy(offer, "offer_pack_a"), PurchaseResult::Unavailable) << "a fulfilled run sells nothing";
+}
+
+TEST_F(OfferPurchaseTest, APurchaseFinishedAtStartIsTheOffersOnceItRegisters) {
+    Core::Purchasing::Inventory left;
+    left.Entries.push_back({"offer_pack_b", "offer:sale", "offer_window", "tx-9", "{}", 1});
+    left.Entries.push_back({"coins_small", "bank:coins_small", "hud", "tx-10", "{}", 2});
+    ASSERT_TRUE(Core::Persistence::Persistence::Save(Core::Purchasing::InventoryManager::FILE_NAME,
+                                                     Core::Purchasing::InventoryManager::Serialize(left)));
+    StartPurchases();
+    loop.StepFrames(5);
+    EXPECT_EQ(processor->granted, (std::vector<std::string>{"tx-9", "tx-10"})) << "both granted at start";
+
+    Ready();
+    ASSERT_TRUE(Run(manager->Register("sale", Config(), nullptr)));
+    auto offer = manager->TryGet("sale");
+    EXPECT_EQ(offer->Record()->Purchases(), (std::vector<std::string>{"offer_pack_b"}))
+        << "the offer's purchase reached it, the shop's did not";
+    EXPECT_EQ(sdk->EventsNamed("offer_purchase_success").size(), 1u);
+    ASSERT_TRUE(Run(manager->Register("other", Config(), nullptr)));
+    EXPECT_TRUE(manager->TryGet("other")->Record()->Purchases().empty()) << "delivered once";
 }
 
 }  // namespace

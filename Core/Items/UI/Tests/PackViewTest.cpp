@@ -17,7 +17,11 @@
 #include "Core/Items/UnlimitedPack.h"
 #include "Core/UI/Anchor.h"
 #include "Core/UI/BurstAnimator.h"
+#include "Core/UI/NoticeController.h"
+#include "Core/UI/NoticeTemplates.h"
 #include "Core/UI/StateViewContainer.h"
+#include "Core/UI/TextNoticeModel.h"
+#include "Core/UI/UITutorialLocker.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -152,5 +156,35 @@ INSTANTIATE_TEST_SUITE_P(Keys, NoticeKeyTest,
                                            NoticeCase{"None", 0, "coins.empty", "coins.empty"},
                                            NoticeCase{"NoneWithoutEmptyText", 0, "", "coins.notice"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The counter's tap while a tutorial locks the UI shows the locker's notice and nothing of its own.
+TEST_F(PackViewTest, ATapUnderTheTutorialLockShowsOnlyTheLockersNotice) {
+    Core::UI::NoticeTemplates::Register();
+    auto notices = container->Resolve<Core::UI::NoticeController>();
+    auto locker = container->Resolve<Core::UI::UITutorialLocker>();
+    auto object = Engine::Scene::GameObject::CreateUI("Counter", canvas->GetGameObject());
+    auto widget = object->AddComponent<Core::Items::UI::ItemWidgetWithNotice>();
+    widget->SetItem(Coins);
+    widget->SetTexts("coins.notice", "coins.empty");
+    InjectTree(object);
+    auto shownKey = [&]() -> std::string {
+        auto text = std::dynamic_pointer_cast<Core::UI::TextNoticeModel>(notices->Current());
+        return text ? text->Text().Key() : std::string();
+    };
+
+    locker->SetLock("tutorial.locked");
+    widget->ShowNotice();
+    EXPECT_EQ(shownKey(), "tutorial.locked");
+    notices->Clear();
+    locker->AddLock("tutorial.finish_the_step");
+    widget->ShowNotice();
+    EXPECT_EQ(shownKey(), "tutorial.finish_the_step") << "the last lock reason wins";
+    notices->Clear();
+
+    locker->RemoveLock("tutorial.finish_the_step");
+    locker->Unlock();
+    widget->ShowNotice();
+    EXPECT_EQ(shownKey(), "coins.empty");
+}
 
 }  // namespace
