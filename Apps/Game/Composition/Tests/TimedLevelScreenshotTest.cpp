@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/UI/HUDManager.h"
@@ -29,27 +30,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using Apps::Game::Composition::GameComposition;
+using Apps::Game::Composition::Testing::Level;
+using Apps::Game::Composition::Testing::LevelHUD;
 using Engine::Render::Rgba8;
 using Engine::Testing::Near;
-
-std::shared_ptr<::Game::LevelPlay::CoreHUD> LevelHUD(const GameComposition& game) {
-    auto huds = std::dynamic_pointer_cast<Core::UI::HUDManager>(
-        game.Project()->Resolve<Core::Interface::GameState::IHUDManager>());
-    return huds ? std::dynamic_pointer_cast<::Game::LevelPlay::CoreHUD>(huds->Current()) : nullptr;
-}
-
-std::shared_ptr<::Game::Quillon::QuillonGameplayManager> Level(const GameComposition& game) {
-    auto scene = game.StateContainer();
-    return scene ? scene->TryResolve<::Game::Quillon::QuillonGameplayManager>() : nullptr;
-}
 
 // The second shipped level, a timed one (40 s), as the window draws it: the HUD's timer pill
 // under the top bar with the time left, beside the goals panel.
 TEST(TimedLevelScreenshotTest, ATimedLevelShowsTheHUDsTimer) {
-    const fs::path data = Engine::Testing::ScratchFolder() / "timed-level-screenshot";
-    fs::remove_all(data);
-    fs::create_directories(data);
-    Engine::Device::DataFolder::SetPath(data);
+    Apps::Game::Composition::Testing::UseFreshDataFolder("timed-level-screenshot");
     Engine::Runtime::TestLoop loop;
     Engine::Scene::SceneManager::Instance().Reset();
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -65,12 +54,8 @@ TEST(TimedLevelScreenshotTest, ATimedLevelShowsTheHUDsTimer) {
     }
     ASSERT_TRUE(first && first->IsStarted());
 
-    // The gateway enters the group's second level, as a win of the first would.
-    auto progression = game->Project()->Resolve<::Game::Interface::Progression::IProgressionManager>();
-    game->Project()->Resolve<::Game::Interface::GameFlow::IGameStateGateway>()->EnterCore(
-        std::make_shared<::Game::Interface::GameFlow::CoreStateParams>(
-            std::make_shared<::Game::Interface::GameFlow::GameParams>(progression->ActiveGroupID(), 1,
-                                                                      "test")));
+    // The group's second level, entered as a win of the first would.
+    Apps::Game::Composition::Testing::EnterLevel(*game, 1);
     std::weak_ptr<::Game::Quillon::QuillonGameplayManager> left = first;
     first.reset();
     std::shared_ptr<::Game::Quillon::QuillonGameplayManager> gameplay;
