@@ -54,8 +54,11 @@ TEST(TimedLevelScreenshotTest, ATimedLevelShowsTheHUDsTimer) {
     }
     ASSERT_TRUE(first && first->IsStarted());
 
-    // The group's second level, entered as a win of the first would.
-    Apps::Game::Composition::Testing::EnterLevel(*game, 1);
+    // The first level counted as won, the group's second level is entered.
+    auto progression = game->Project()->Resolve<::Game::Interface::Progression::IProgressionManager>();
+    progression->LevelWin(false);
+    Apps::Game::Composition::Testing::EnterLevel(*game, progression->GroupLevelID());
+    progression.reset();
     std::weak_ptr<::Game::Quillon::QuillonGameplayManager> left = first;
     first.reset();
     std::shared_ptr<::Game::Quillon::QuillonGameplayManager> gameplay;
@@ -67,6 +70,9 @@ TEST(TimedLevelScreenshotTest, ATimedLevelShowsTheHUDsTimer) {
     ASSERT_TRUE(gameplay && gameplay->IsStarted());
     auto hud = LevelHUD(*game);
     ASSERT_NE(hud, nullptr);
+    auto levelText = hud->Owner().FindChild("TopBar/Level/LevelText");
+    ASSERT_NE(levelText, nullptr);
+    EXPECT_EQ(levelText->GetComponent<Engine::UI::Text>()->GetText(), "Level 2");
     auto timer = hud->Owner().FindChild("LevelTimer");
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->ActiveInHierarchy()) << "a timed level shows its timer";
@@ -84,6 +90,7 @@ TEST(TimedLevelScreenshotTest, ATimedLevelShowsTheHUDsTimer) {
     EXPECT_TRUE(Near(shot.At(46, 160), Rgba8::FromHex("#FFFFFF"), 20)) << "the clock";
 
     hud.reset();
+    levelText.reset();
     time.reset();
     timer.reset();
     gameplay.reset();
