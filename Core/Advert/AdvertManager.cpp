@@ -5,6 +5,7 @@
 
 #include "Core/Advert/AdvertJournalKeeper.h"
 #include "Core/Advert/AdvertPlacement.h"
+#include "Core/Advert/ExtraShelfPlacement.h"
 #include "Core/Analytics/QAN.h"
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Interface/Automation/AutomationParameters.h"
@@ -29,6 +30,22 @@ AdvertManager::AdvertManager() : _context(std::make_shared<AdvertContext>()) {
     };
     _kinds["Rewarded"] = fullScreen;
     _kinds["Interstitial"] = fullScreen;
+    // The extra shelf's config kind yields its own placement, loaded and ended as the others are.
+    _kinds[Core::Interface::Advert::ExtraShelfPlacementConfig::Kind] =
+        [this](const AdvertPlacementConfig& config,
+               const std::shared_ptr<const AdvertContext>& context) -> std::shared_ptr<IAdvertPlacement> {
+        using Core::Interface::Advert::ExtraShelfPlacementConfig;
+        ExtraShelfPlacementConfig shelf;
+        if (const auto* own = dynamic_cast<const ExtraShelfPlacementConfig*>(&config)) {
+            shelf = *own;
+        } else {
+            // An untagged entry of this kind: the plain fields, default settings.
+            static_cast<AdvertPlacementConfig&>(shelf) = config;
+        }
+        auto placement = std::make_shared<ExtraShelfPlacement>(shelf, context);
+        _fullScreen.push_back(placement);
+        return placement;
+    };
 }
 
 void AdvertManager::Inject(Engine::Container::Injector& injector) {
@@ -63,7 +80,9 @@ void AdvertManager::Apply(const AdvertConfig& config) {
     _placements.clear();
     _fullScreen.clear();
     _units.clear();
-    for (const auto& placement : config.Placements) {
+    for (const auto& entry : config.Placements) {
+        if (!entry) continue;
+        const AdvertPlacementConfig& placement = *entry;
         auto kind = _kinds.find(placement.PlacementType);
         if (kind == _kinds.end()) {
             Engine::Log::Warning("[Advert] No placement kind '" + placement.PlacementType + "' for " +

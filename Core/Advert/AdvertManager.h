@@ -18,7 +18,8 @@ namespace Core::Advert {
 class AdvertPlacement;
 
 // The registered placements: one per config of the applied ad configuration, made by the
-// factory of its placement kind. "Rewarded" and "Interstitial" are built in; other modules
+// factory of its placement kind. "Rewarded", "Interstitial" and the extra shelf's
+// "ExtraShelfPlacement" (an ExtraShelfPlacement with its config's settings) are built in; other modules
 // add their kinds before the configuration is applied. A config of an unknown kind, or
 // whose id is taken, is skipped with a warning.
 class AdvertManager : public Core::Interface::Advert::IAdvertManager,

@@ -4,6 +4,9 @@
 
 #include "Core/Fly/LerpFlyProcessor.h"
 #include "Core/Fly/OffsetFlyProcessor.h"
+#include "Core/Fly/ProjectileItem.h"
+#include "Core/Fly/ProjectileItemGroup.h"
+#include "Core/Fly/ProjectileUnlimitedItem.h"
 #include "Core/Json/JsonPolymorphAttribute.h"
 #include "Core/Json/JsonPolymorphBuilder.h"
 
@@ -18,6 +21,12 @@ void FlyJsonTypes::Register() {
                                                          JsonPolymorphAttribute());
         JsonPolymorphBuilder::Register<OffsetFlyProcessor>("Core.Fly.OffsetFlyProcessor, Core.Fly",
                                                            JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<ProjectileItem>("Core.Fly.ProjectileItem, Core.Fly",
+                                                       JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<ProjectileItemGroup>("Core.Fly.ProjectileItemGroup, Core.Fly",
+                                                            JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<ProjectileUnlimitedItem>("Core.Fly.ProjectileUnlimitedItem, Core.Fly",
+                                                                JsonPolymorphAttribute());
     });
 }
 

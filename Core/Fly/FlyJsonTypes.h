@@ -2,7 +2,7 @@
 
 namespace Core::Fly {
 
-// Registers the fly processor kinds that documents may name; once per process.
+// Registers the fly processor and projectile entry kinds that documents may name; once per process.
 class FlyJsonTypes {
 public:
     FlyJsonTypes() = delete;

@@ -22,9 +22,14 @@ public:
     // read. The projectile config stays unset.
     static FlySettingsInstaller FromJson(std::string_view text);
     // The same from a config asset; a missing or unreadable one gives no animations, logged.
-    static FlySettingsInstaller FromAsset(const std::string& address);
+    // With a projectiles address, the projectile config of that asset too (ProjectileConfig::
+    // FromJson, its animations resolved by name); a missing or unreadable one leaves it unset,
+    // logged, so a scene's own default can bind.
+    static FlySettingsInstaller FromAsset(const std::string& address,
+                                          const std::string& projectilesAddress = {});
 
     const std::shared_ptr<FlyAnimations>& Animations() const { return _flyAnimations; }
+    const std::shared_ptr<ProjectileConfig>& Projectiles() const { return _projectileConfig; }
 
     void InstallBindings(Engine::Container::Container& container) override;
 

@@ -8,12 +8,13 @@
 #include "Core/Fly/FlyAnimation.h"
 #include "Core/Interface/Audio/AudioAsset.h"
 #include "Core/Interface/Audio/AudioReference.h"
+#include "Core/Json/JsonPolymorphicBase.h"
 
 namespace Core::Fly {
 
 // What flies for an item: the template, its sound, its animation and the range the number
-// of projectiles of one pack is clamped to.
-class IProjectile {
+// of projectiles of one pack is clamped to. Documents name the kind ("__type", see FlyJsonTypes).
+class IProjectile : public virtual Core::Json::JsonPolymorphicBase {
 public:
     virtual ~IProjectile() = default;
 

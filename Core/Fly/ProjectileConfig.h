@@ -2,11 +2,16 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "Core/Fly/IProjectile.h"
 #include "Core/Fly/ProjectileGroup.h"
+
+namespace Core::Fly {
+class FlyAnimations;
+}
 
 namespace Core::Fly {
 
@@ -22,6 +27,18 @@ public:
     bool TryGetItem(const std::string& guid, int layer, std::shared_ptr<IProjectile>& item) const;
 
     const std::vector<ProjectileGroup>& Groups() const { return _groups; }
+
+    // A document {"Groups": [{"Layer": mask, "Fallback": {...}, "Items": [{...}]}]}; throws on
+    // one it cannot read. Entries of an unknown kind are left out.
+    static ProjectileConfig FromJson(std::string_view text);
+    // Gives each entry the chain of its animation's name; a name the animations lack is logged
+    // and kept, so its flight fails by name as any unknown animation does.
+    void ResolveAnimations(const FlyAnimations& animations);
+
+    template <class V>
+    void Describe(V& v) {
+        v("Groups", _groups);
+    }
 
 private:
     std::vector<ProjectileGroup> _groups;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "Core/Fly/IProjectile.h"
 
@@ -24,6 +26,25 @@ public:
     void SetProjectile(Core::Common::TemplateReference projectile) { _projectile = std::move(projectile); }
     void SetSound(Core::Interface::Audio::AudioReference sound) { _sound = std::move(sound); }
     void SetAnimation(std::shared_ptr<FlyAnimation> animation) { _animation = std::move(animation); }
+
+    // The animation is named ("Animation": "Reward"): a read gives a chain of that name without
+    // legs, which ProjectileConfig::ResolveAnimations replaces with the configured one.
+    template <class V>
+    void Describe(V& v) {
+        v("LimitMin", _limitMin);
+        v("LimitMax", _limitMax);
+        std::string animation = _animation ? _animation->Name() : std::string();
+        v("Animation", animation);
+        v("Projectile", _projectile);
+        v("Sound", _sound);
+        if constexpr (V::IsReading) {
+            SetLimit(_limitMin, _limitMax);
+            _animation = animation.empty()
+                             ? nullptr
+                             : std::make_shared<FlyAnimation>(std::move(animation),
+                                                              std::vector<std::shared_ptr<IFlyProcessor>>{});
+        }
+    }
 
 private:
     int _limitMin = 1;

@@ -19,6 +19,12 @@ public:
     }
     const Core::Interface::Items::ItemReference& ItemReference() const { return _itemReference; }
 
+    template <class V>
+    void Describe(V& v) {
+        ProjectileEntry::Describe(v);
+        v("Item", _itemReference);
+    }
+
 private:
     Core::Interface::Items::ItemReference _itemReference;
 };

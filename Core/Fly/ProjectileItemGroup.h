@@ -23,6 +23,13 @@ public:
         return false;
     }
 
+    // The item config is written inline ({"Items": [...]}).
+    template <class V>
+    void Describe(V& v) {
+        ProjectileEntry::Describe(v);
+        v("ItemConfig", _itemConfig);
+    }
+
 private:
     std::shared_ptr<Core::Items::AbstractItemConfig> _itemConfig;
 };

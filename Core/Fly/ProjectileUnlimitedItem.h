@@ -21,6 +21,15 @@ public:
         _unlimitedLimitMax = std::max(1, max);
     }
 
+    template <class V>
+    void Describe(V& v) {
+        ProjectileItem::Describe(v);
+        v("UnlimitedLimitMin", _unlimitedLimitMin);
+        v("UnlimitedLimitMax", _unlimitedLimitMax);
+        v("Unlimited", _unlimited);
+        if constexpr (V::IsReading) SetUnlimitedLimit(_unlimitedLimitMin, _unlimitedLimitMax);
+    }
+
 private:
     int _unlimitedLimitMin = 1;
     int _unlimitedLimitMax = 1;

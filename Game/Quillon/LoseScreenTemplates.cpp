@@ -24,6 +24,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Game/Quillon/GoalViewTemplates.h"
+#include "Game/Quillon/LevelScreenParts.h"
 #include "Game/Quillon/LoseScreen.h"
 #include "Game/Quillon/LoseScreenModel.h"
 
@@ -40,80 +41,17 @@ using Engine::Render::FontStyle;
 using Engine::Scene::Color;
 using Engine::Scene::GameObject;
 using Engine::Scene::Vec2;
-using Views = std::vector<std::shared_ptr<Core::UI::StateView<>>>;
+using Views = LevelScreenParts::Views;
 
-constexpr float PanelWidth = 920.f;
-constexpr float PanelHeight = 1500.f;
+using Parts = LevelScreenParts;
+constexpr auto Caption = &Parts::Caption;
+constexpr auto ShownIn = &Parts::ShownIn;
+constexpr auto DeafIn = &Parts::DeafIn;
+constexpr auto Finish = &Parts::Finish;
 
-// A localised text whose module sits on a holder above the text's own object: a caption that
-// starts hidden never wakes, and a module holding a text of its very object would then keep
-// that object alive.
-std::shared_ptr<Core::Localization::LocalizationModule> Caption(const std::shared_ptr<GameObject>& parent,
-                                                                const std::string& name,
-                                                                const std::string& key, Vec2 anchor,
-                                                                Vec2 position, Vec2 size, int fontSize,
-                                                                FontStyle style, Color color) {
-    auto holder = Place(name, parent, anchor, position, size);
-    auto textObject = Place("Text", holder, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    auto label = holder->AddComponent<Core::Localization::LocalizationModule>();
-    label->SetTarget(TemplateParts::Text(textObject, fontSize, style, color));
-    label->SetKey(key);
-    return label;
-}
-
-// Shows the target exactly in the given states.
-void ShownIn(const std::shared_ptr<GameObject>& owner, const std::shared_ptr<GameObject>& target,
-             const std::vector<std::string>& states, Views& views) {
-    auto view = owner->AddComponent<Core::UI::StateViewActivity>();
-    view->SetTarget(target);
-    Core::UI::StateViewActivityData shown;
-    shown.SetStates(states);
-    shown.Active = true;
-    view->Data().push_back(shown);
-    view->SetDefault(Core::UI::StateViewActivityData{});
-    views.push_back(view);
-}
-
-// Takes no taps in the given states.
-void DeafIn(const std::shared_ptr<GameObject>& owner, const std::shared_ptr<GameObject>& target,
-            const std::vector<std::string>& states, Views& views) {
-    auto group = target->GetOrAddComponent<Engine::UI::CanvasGroup>();
-    auto lock = owner->AddComponent<Core::UI::StateViewCanvasGroup>();
-    lock->SetTarget(group);
-    Core::UI::StateViewCanvasGroupData deaf;
-    deaf.SetStates(states);
-    deaf.Interactable = false;
-    lock->Data().push_back(deaf);
-    lock->SetDefault(Core::UI::StateViewCanvasGroupData{});
-    views.push_back(lock);
-}
-
-std::shared_ptr<StateViewContainer> Finish(const std::shared_ptr<GameObject>& owner,
-                                           std::vector<std::string> states, const Views& views) {
-    auto container = owner->AddComponent<StateViewContainer>();
-    const std::string first = states.front();
-    container->SetStates(std::move(states));
-    container->SetViews(views);
-    container->SetState(first);
-    return container;
-}
-
-struct Button {
-    std::shared_ptr<GameObject> object;
-    std::shared_ptr<Engine::UI::Button> button;
-    std::shared_ptr<Engine::UI::Image> face;
-    std::shared_ptr<Engine::UI::Image> edge;
-};
-
-Button MainButton(const std::shared_ptr<GameObject>& parent, const std::string& name, Vec2 position,
-                  Vec2 size, const char* face, const char* edge) {
-    Button parts;
-    parts.object = Place(name, parent, {0.5f, 1.f}, position, size);
-    auto [edgeImage, faceImage, button] = TemplateParts::AddEdgedButton(parts.object, face, edge);
-    parts.button = button;
-    parts.face = faceImage;
-    parts.edge = edgeImage;
-    return parts;
+Parts::Button MainButton(const std::shared_ptr<GameObject>& parent, const std::string& name, Vec2 position,
+                         Vec2 size, const char* face, const char* edge) {
+    return Parts::MainButton(parent, name, {0.5f, 1.f}, position, size, face, edge);
 }
 
 std::vector<std::string> Reasons() {
@@ -121,26 +59,11 @@ std::vector<std::string> Reasons() {
 }
 
 std::shared_ptr<GameObject> BuildWindow() {
-    auto root = Place("LoseScreen", nullptr, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    auto veil = TemplateParts::FadingVeil(root, Hex("#10113ACC"));
-
-    auto content = Place("Root", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {PanelWidth, PanelHeight});
-    auto panel = TemplateParts::Panel(content);
-    auto band = TemplateParts::TitleBand(panel, "TitleBand", 180.f);
-    auto titleObject = Place("Title", band, {0.5f, 0.5f}, {0.f, 0.f}, {640.f, 130.f});
-    auto title = TemplateParts::Text(titleObject, 72, FontStyle::Bold, Color::White());
-    title->SetOutline(Hex("#1E1F4A"), 4.f);
-    auto level = titleObject->AddComponent<Core::Localization::LocalizationModule>();
-    level->SetTarget(title);
-    level->SetKey("core.loseScreen.level");
-    auto close = TemplateParts::CloseCross(band);
-
-    // The level's background colour behind the reason and the goals.
-    auto backdrop = Place("Background", panel, {0.5f, 1.f}, {0.f, -340.f}, {820.f, 280.f});
-    auto backdropImage = Shape(backdrop, Hex("#4DA8FF"), 28.f);
-    Views backgroundViews{TemplateParts::Tint(backdrop, backdropImage, {"Blue", "Yellow", "Green", "Violet"},
-                                              {"#4DA8FF", "#FFD23F", "#7ED957", "#B57BFF"})};
-    auto background = Finish(backdrop, {"Blue", "Yellow", "Green", "Violet"}, backgroundViews);
+    auto frame = Parts::BuildFrame("LoseScreen", "core.loseScreen.level");
+    const auto& root = frame.root;
+    const auto& panel = frame.panel;
+    const auto& backdrop = frame.backdrop;
+    // On the level's background colour: the reason and the goals.
     auto reasonObject = Place("Reason", backdrop, {0.5f, 1.f}, {0.f, -50.f}, {780.f, 80.f});
     Views reasonViews;
     for (const auto& name : Reasons()) {
@@ -207,12 +130,12 @@ std::shared_ptr<GameObject> BuildWindow() {
     modules->SetRoots({modulesRoot});
 
     auto parts = root->AddComponent<Core::UI::UIContainer>();
-    parts->SetParts(content->GetRectTransform(), veil, nullptr, close);
+    parts->SetParts(frame.content->GetRectTransform(), frame.veil, nullptr, frame.close);
     // Last, so that it wakes with its parts in place.
     auto window = root->AddComponent<LoseScreen>();
     window->SetGoalsPanelAnimation(GoalViewTemplates::AnimationOf(goals));
-    window->SetViews({level, background, price, reason, revive, paidRevive, coins.object, coins.button,
-                      ads.button, restart, modules, nullptr, goalsPanel});
+    window->SetViews({frame.level, frame.background, price, reason, revive, paidRevive, coins.object,
+                      coins.button, ads.button, restart, modules, nullptr, goalsPanel});
     return root;
 }
 

@@ -8,7 +8,7 @@
 namespace Game::Quillon {
 
 void QuillonFlyInstaller::InstallBindings(Engine::Container::Container& container) {
-    auto settings = Core::Fly::FlySettingsInstaller::FromAsset(_animationsAddress);
+    auto settings = Core::Fly::FlySettingsInstaller::FromAsset(_animationsAddress, _projectilesAddress);
     container.Install(settings);
     Core::Fly::FlyInstaller fly;
     container.Install(fly);

@@ -193,12 +193,16 @@ Engine::Tasks::Task<> WinScreen::PlayAnimations(Engine::Tasks::CancellationToken
 void WinScreen::OnFullBoardFilled() {
     auto model = Model();
     if (!model) return;
-    model->OnFullBoardFilled();
-    if (!_fullBoardStored && _rewardManager && model->FullBoardReward()) {
-        _fullBoardStored = true;
-        _rewardManager->Store(model->FullBoardReward());
-    }
+    StoreFullBoardBonus(*model);
     UpdateRewards(model->Packs(), model->CancellationToken()).Forget();
+}
+
+void WinScreen::StoreFullBoardBonus(WinScreenModel& model) {
+    model.OnFullBoardFilled();
+    if (!_fullBoardStored && _rewardManager && model.FullBoardReward()) {
+        _fullBoardStored = true;
+        _rewardManager->Store(model.FullBoardReward());
+    }
 }
 
 void WinScreen::OnShowAdClick() {
@@ -244,6 +248,10 @@ Engine::Tasks::Task<> WinScreen::HideInitiation(Engine::Tasks::CancellationToken
     auto self = SharedFromThis<WinScreen>();
     if (auto widgets = Alive(self->_widgetController)) widgets->SetEnabled(false);
     if (auto model = self->Model()) {
+        // Leaving before the full-board animation has run ends it as a touch does: the bonus
+        // the board earned is stored before the grants (a grant of a reward never stored is
+        // refused and the bonus was lost).
+        if (model->FullBoardFilled) self->StoreFullBoardBonus(*model);
         if (self->_rewardManager) {
             std::vector<WinScreenModel::RewardModelPtr> grants{model->BaseReward(), model->AdvtReward(),
                                                                model->FullBoardReward()};

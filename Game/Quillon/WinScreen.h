@@ -99,6 +99,8 @@ private:
     Engine::Tasks::Task<> PlayAnimations(Engine::Tasks::CancellationToken token);
     Engine::Tasks::Task<> ShowAd();
     void OnFullBoardFilled();
+    // Shows the full-board bonus in the model and stores it once.
+    void StoreFullBoardBonus(WinScreenModel& model);
 
     std::shared_ptr<Core::Rewards::RewardManager> _rewardManager;
     std::shared_ptr<Core::Interface::Advert::IAdvertManager> _advertManager;

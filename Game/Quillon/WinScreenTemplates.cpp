@@ -29,6 +29,7 @@
 #include "Engine/UI/Layout.h"
 #include "Engine/UI/Text.h"
 #include "Game/Quillon/GoalViewTemplates.h"
+#include "Game/Quillon/LevelScreenParts.h"
 #include "Game/Quillon/WinScreen.h"
 #include "Game/Quillon/WinScreenFeatureUnlockView.h"
 #include "Game/Quillon/WinScreenModel.h"
@@ -48,66 +49,19 @@ using Engine::Scene::Color;
 using Engine::Scene::GameObject;
 using Engine::Scene::Vec2;
 
-constexpr float PanelWidth = 920.f;
-constexpr float PanelHeight = 1500.f;
+using Parts = LevelScreenParts;
+using Views = Parts::Views;
+constexpr auto Caption = &Parts::Caption;
+constexpr auto ShownIn = &Parts::ShownIn;
+constexpr auto Finish = &Parts::Finish;
 
-// A localised text whose module sits on a holder above the text's own object: a caption that
-// starts hidden never wakes, and a module holding a text of its very object would then keep
-// that object alive.
-std::shared_ptr<Core::Localization::LocalizationModule> Caption(const std::shared_ptr<GameObject>& parent,
-                                                                const std::string& name,
-                                                                const std::string& key, Vec2 anchor,
-                                                                Vec2 position, Vec2 size, int fontSize,
-                                                                FontStyle style, Color color) {
-    auto holder = Place(name, parent, anchor, position, size);
-    auto textObject = Place("Text", holder, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    auto label = holder->AddComponent<Core::Localization::LocalizationModule>();
-    label->SetTarget(TemplateParts::Text(textObject, fontSize, style, color));
-    label->SetKey(key);
-    return label;
-}
-
-// Shows the target only in the given states.
-void ShownIn(const std::shared_ptr<GameObject>& owner, const std::shared_ptr<GameObject>& target,
-             const std::vector<std::string>& states,
-             std::vector<std::shared_ptr<Core::UI::StateView<>>>& views) {
-    auto view = owner->AddComponent<Core::UI::StateViewActivity>();
-    view->SetTarget(target);
-    Core::UI::StateViewActivityData shown;
-    shown.SetStates(states);
-    shown.Active = true;
-    view->Data().push_back(shown);
-    view->SetDefault(Core::UI::StateViewActivityData{});
-    views.push_back(view);
-}
-
-std::shared_ptr<StateViewContainer> Finish(const std::shared_ptr<GameObject>& owner,
-                                           std::vector<std::string> states,
-                                           const std::vector<std::shared_ptr<Core::UI::StateView<>>>& views) {
-    auto container = owner->AddComponent<StateViewContainer>();
-    const std::string first = states.front();
-    container->SetStates(std::move(states));
-    container->SetViews(views);
-    container->SetState(first);
-    return container;
-}
-
-struct Button {
-    std::shared_ptr<GameObject> object;
-    std::shared_ptr<Engine::UI::Button> button;
-    std::shared_ptr<Engine::UI::Image> face;
-    std::shared_ptr<Engine::UI::Image> edge;
+struct Button : Parts::Button {
     std::shared_ptr<Core::Localization::LocalizationModule> label;
 };
 
 Button MainButton(const std::shared_ptr<GameObject>& parent, const std::string& name, const std::string& key,
                   Vec2 position, Vec2 size, const char* face, const char* edge) {
-    Button parts;
-    parts.object = Place(name, parent, {0.5f, 0.f}, position, size);
-    auto [edgeImage, faceImage, button] = TemplateParts::AddEdgedButton(parts.object, face, edge);
-    parts.button = button;
-    parts.face = faceImage;
-    parts.edge = edgeImage;
+    Button parts{Parts::MainButton(parent, name, {0.5f, 0.f}, position, size, face, edge), nullptr};
     parts.label = Caption(parts.object, "Label", key, {0.5f, 0.5f}, {0.f, 0.f}, {size.x - 40.f, 100.f}, 56,
                           FontStyle::Bold, Color::White());
     return parts;
@@ -168,7 +122,7 @@ std::shared_ptr<WinScreenFeatureUnlockView> BuildFeature(const std::shared_ptr<G
     Caption(unavailable, "Label", "core.winScreen.feature.unavailable", {0.5f, 0.5f}, {0.f, 0.f},
             {760.f, 80.f}, 44, FontStyle::Regular, Hex("#6B6F8A"));
 
-    std::vector<std::shared_ptr<Core::UI::StateView<>>> views;
+    Views views;
     ShownIn(root, available, {WinScreenFeatureUnlockView::Available}, views);
     ShownIn(root, unavailable, {WinScreenFeatureUnlockView::Unavailable}, views);
     auto state =
@@ -179,27 +133,11 @@ std::shared_ptr<WinScreenFeatureUnlockView> BuildFeature(const std::shared_ptr<G
 }
 
 std::shared_ptr<GameObject> BuildWindow() {
-    auto root = Place("WinScreen", nullptr, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    auto veil = TemplateParts::FadingVeil(root, Hex("#10113ACC"));
-
-    auto content = Place("Root", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {PanelWidth, PanelHeight});
-    auto panel = TemplateParts::Panel(content);
-    auto band = TemplateParts::TitleBand(panel, "TitleBand", 180.f);
-    auto titleObject = Place("Title", band, {0.5f, 0.5f}, {0.f, 0.f}, {640.f, 130.f});
-    auto title = TemplateParts::Text(titleObject, 72, FontStyle::Bold, Color::White());
-    title->SetOutline(Hex("#1E1F4A"), 4.f);
-    auto level = titleObject->AddComponent<Core::Localization::LocalizationModule>();
-    level->SetTarget(title);
-    level->SetKey("core.winScreen.level");
-    auto close = TemplateParts::CloseCross(band);
-
-    // The level's background colour behind the goals.
-    auto backdrop = Place("Background", panel, {0.5f, 1.f}, {0.f, -340.f}, {820.f, 280.f});
-    auto backdropImage = Shape(backdrop, Hex("#4DA8FF"), 28.f);
-    std::vector<std::shared_ptr<Core::UI::StateView<>>> backgroundViews{
-        TemplateParts::Tint(backdrop, backdropImage, {"Blue", "Yellow", "Green", "Violet"},
-                            {"#4DA8FF", "#FFD23F", "#7ED957", "#B57BFF"})};
-    auto background = Finish(backdrop, {"Blue", "Yellow", "Green", "Violet"}, backgroundViews);
+    auto frame = Parts::BuildFrame("WinScreen", "core.winScreen.level");
+    const auto& root = frame.root;
+    const auto& panel = frame.panel;
+    const auto& backdrop = frame.backdrop;
+    // On the level's background colour: the cleared title and the goals.
     Caption(backdrop, "Cleared", "core.winScreen.title", {0.5f, 1.f}, {0.f, -50.f}, {760.f, 80.f}, 56,
             FontStyle::Bold, Color::White())
         ->Target()
@@ -220,20 +158,11 @@ std::shared_ptr<GameObject> BuildWindow() {
     // The ad offer: blue while an ad is ready, grey and deaf otherwise.
     auto ads =
         MainButton(panel, "Ads", "core.winScreen.ads", {0.f, 686.f}, {620.f, 128.f}, "#3D8BFF", "#2E6BC4");
-    auto adsGroup = ads.object->AddComponent<Engine::UI::CanvasGroup>();
-    std::vector<std::shared_ptr<Core::UI::StateView<>>> adViews{
-        TemplateParts::Tint(ads.object, ads.face, {WinScreen::Ready, WinScreen::NotReady},
-                            {"#3D8BFF", "#B8BCCF"}),
-        TemplateParts::Tint(ads.object, ads.edge, {WinScreen::Ready, WinScreen::NotReady},
-                            {"#2E6BC4", "#8E92A8"})};
-    auto lock = ads.object->AddComponent<Core::UI::StateViewCanvasGroup>();
-    lock->SetTarget(adsGroup);
-    Core::UI::StateViewCanvasGroupData deaf;
-    deaf.SetStates({WinScreen::NotReady});
-    deaf.Interactable = false;
-    lock->Data().push_back(deaf);
-    lock->SetDefault(Core::UI::StateViewCanvasGroupData{});
-    adViews.push_back(lock);
+    Views adViews{TemplateParts::Tint(ads.object, ads.face, {WinScreen::Ready, WinScreen::NotReady},
+                                      {"#3D8BFF", "#B8BCCF"}),
+                  TemplateParts::Tint(ads.object, ads.edge, {WinScreen::Ready, WinScreen::NotReady},
+                                      {"#2E6BC4", "#8E92A8"})};
+    Parts::DeafIn(ads.object, ads.object, {WinScreen::NotReady}, adViews);
     auto adState = Finish(ads.object, {WinScreen::NotReady, WinScreen::Ready}, adViews);
 
     auto feature = BuildFeature(panel);
@@ -244,12 +173,12 @@ std::shared_ptr<GameObject> BuildWindow() {
                            "#2E6BC4");
 
     auto parts = root->AddComponent<Core::UI::UIContainer>();
-    parts->SetParts(content->GetRectTransform(), veil, nullptr, close);
+    parts->SetParts(frame.content->GetRectTransform(), frame.veil, nullptr, frame.close);
     // Last, so that it wakes with its parts in place.
     auto window = root->AddComponent<WinScreen>();
     window->SetGoalsPanelAnimation(GoalViewTemplates::AnimationOf(goals));
-    window->SetViews({next.button, ads.button, home.object, rewards, background, feature, adState, level,
-                      ads.label, nullptr, goalsPanel});
+    window->SetViews({next.button, ads.button, home.object, rewards, frame.background, feature, adState,
+                      frame.level, ads.label, nullptr, goalsPanel});
     return root;
 }
 

@@ -2,16 +2,34 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <exception>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <random>
 #include <stdexcept>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "Apps/Game/Composition/GameComposition.h"
+#include "Core/Interface/Setup/ISetupManager.h"
+#include "Core/Interface/Setup/SetupID.h"
+#include "Core/Items/ConsumablePack.h"
+#include "Core/Items/ItemManager.h"
+#include "Core/Items/Transaction.h"
+#include "Core/UI/ListView.h"
+#include "Engine/Container/Container.h"
+#include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"
+#include "Engine/Scene/GameObject.h"
+#include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
+#include "Game/CoreKernel/Tricks/TrickButton.h"
+#include "Game/CoreKernel/Tricks/TricksManager.h"
+#include "Game/CoreKernel/Tricks/TricksPanel.h"
 #include "Game/Quillon/BotConfigs.h"
 #include "Game/Quillon/LevelAutopilot.h"
 #include "Game/Quillon/LevelData.h"
@@ -19,6 +37,7 @@
 #include "Game/Quillon/LevelSessionInput.h"
 #include "Game/Quillon/QuillonGameContext.h"
 #include "Game/Quillon/QuillonGameplayManager.h"
+#include "Game/Quillon/QuillonTricks.h"
 
 namespace Apps::LevelRunner {
 
@@ -35,16 +54,87 @@ double Rounded(float value, int digits) {
     return std::round(static_cast<double>(value) * scale) / scale;
 }
 
-std::string Line(const RunOptions& options, const LevelSessionResult& result) {
+// The first booster at the end of a run that taps it.
+struct TrickReport {
+    int used = 0;
+    int held = 0;
+    std::string state;
+};
+
+struct PlayResult {
+    LevelSessionResult level;
+    std::optional<TrickReport> trick;
+};
+
+std::string Line(const RunOptions& options, const PlayResult& result) {
     nlohmann::ordered_json line;
     line["level"] = options.level;
     line["seed"] = options.seed;
-    line["outcome"] = result.outcome;
-    line["fill"] = Rounded(result.fill, 3);
-    line["time"] = Rounded(result.time, 2);
-    line["ticks"] = result.ticks;
-    if (result.outcome == "error") line["error"] = result.error;
+    line["outcome"] = result.level.outcome;
+    line["fill"] = Rounded(result.level.fill, 3);
+    line["time"] = Rounded(result.level.time, 2);
+    line["ticks"] = result.level.ticks;
+    if (result.level.outcome == "error") line["error"] = result.level.error;
+    if (result.trick)
+        line["tricks"] = {
+            {"used", result.trick->used}, {"held", result.trick->held}, {"state", result.trick->state}};
     return line.dump();
+}
+
+// A data folder of the run's own for the new player's profile, removed when the run ends; the
+// folder in use before comes back.
+class RunFolder {
+public:
+    RunFolder() : _previous(Engine::Device::DataFolder::Path()) {
+        std::random_device random;
+        _path = std::filesystem::temp_directory_path() /
+                fmt::format("LevelRunner-{:08x}{:08x}", random(), random());
+        std::filesystem::create_directories(_path);
+        Engine::Device::DataFolder::SetPath(_path);
+    }
+    ~RunFolder() {
+        Engine::Device::DataFolder::SetPath(_previous);
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+
+private:
+    std::filesystem::path _previous;
+    std::filesystem::path _path;
+};
+
+// The player's profile, as the game's start sequence sets it up (a new player: the game's
+// first grant); items, rewards and unlocks read it.
+void InstallProfile(Engine::Host::EngineHost& host, const ::Apps::Game::Composition::GameComposition& game) {
+    auto setups = game.Project()->Resolve<Core::Interface::Setup::ISetupManager>();
+    auto setup = setups->Setup({Core::Interface::Setup::SetupID::Profile}, nullptr);
+    for (int frame = 0; frame < 600 && !setup.IsCompleted(); ++frame) host.Step(FrameSeconds);
+    if (!setup.IsCompleted()) throw std::runtime_error("The player profile was not set up");
+    setup.Result();
+}
+
+// Unlocks every booster of the level and gives the player `amount` of each.
+void GiveTricks(Engine::Container::Container& scene, Engine::Container::Container& project, int amount) {
+    const auto tricks = scene.TryResolve<::Game::CoreKernel::Tricks::TricksManager>();
+    const auto items = project.TryResolve<Core::Items::ItemManager>();
+    const auto unlocks = project.TryResolve<::Game::CoreKernel::FeatureUnlock::FeatureUnlockManager>();
+    if (!tricks || !items) return;
+    for (const auto& trick : tricks->GetAvailableTricks()) {
+        if (unlocks && !unlocks->IsUnlocked(trick->FeatureID())) unlocks->Unlock(trick->FeatureID());
+        if (amount > 0)
+            items->Apply(std::make_shared<Core::Items::Transaction>(
+                Core::Interface::Items::TransactionType::Free,
+                std::make_shared<Core::Items::ConsumablePack>(trick->Item(), amount), "level_runner"));
+    }
+}
+
+std::shared_ptr<::Game::CoreKernel::Tricks::TrickButton> FirstTrick(
+    const std::shared_ptr<::Game::CoreKernel::Tricks::TricksPanel>& panel) {
+    if (!panel || !panel->TrickButtons()) return nullptr;
+    const auto buttons = panel->TrickButtons()->ActiveInstances<::Game::CoreKernel::Tricks::TrickButton>();
+    return buttons.empty() ? nullptr : buttons.front();
 }
 
 std::optional<float> ParseNumber(std::string_view text) {
@@ -59,23 +149,26 @@ std::optional<float> ParseNumber(std::string_view text) {
     }
 }
 
-LevelSessionResult Play(const RunOptions& options) {
-    LevelSessionResult failed;
+PlayResult Play(const RunOptions& options) {
+    PlayResult outcome;
+    LevelSessionResult& failed = outcome.level;
     failed.outcome = "error";
     std::shared_ptr<::Game::Quillon::LevelData> level;
     try {
         level = LevelSession::LoadLevel(options.level, options.contentFolder);
     } catch (const std::exception& e) {
         failed.error = e.what();
-        return failed;
+        return outcome;
     }
-    // The engine and the application's containers as the game builds them headless; the
-    // level scene goes under them.
+    RunFolder folder;
+    // The engine and the application's containers as the game builds them headless, with
+    // the player's profile; the level scene goes under them.
     Engine::Host::HostOptions hostOptions;
     hostOptions.headless = true;
     hostOptions.contentFolder = options.contentFolder;
     auto host = Engine::Host::EngineHost::Create(hostOptions);
     auto game = ::Apps::Game::Composition::GameComposition::Build(nullptr, host->Audio());
+    InstallProfile(*host, *game);
     LevelSession::Options sessionOptions;
     sessionOptions.parent = game->Project();
     sessionOptions.level = level;
@@ -89,6 +182,34 @@ LevelSessionResult Play(const RunOptions& options) {
     // A route's times count from the start of play (the end of the countdown).
     std::optional<float> playStart;
     session->Start();
+    const bool tapsTricks = std::any_of(options.route.begin(), options.route.end(),
+                                        [](const RouteStep& step) { return step.trick; });
+    std::shared_ptr<Engine::Scene::GameObject> panelNode;
+    std::shared_ptr<::Game::CoreKernel::Tricks::TricksPanel> panel;
+    if (session->Scene() && (tapsTricks || options.trickItems > 0)) {
+        GiveTricks(*session->Scene(), *game->Project(), options.trickItems);
+        // The boosters panel as the level screen shows it, without the screen.
+        panelNode = Engine::Scene::GameObject::CreateUI("tricks_panel");
+        panel = ::Game::Quillon::QuillonTricks::AddPanel(panelNode, *session->Scene());
+    }
+    const auto finish = [&] {
+        if (tapsTricks) {
+            TrickReport report;
+            if (const auto button = FirstTrick(panel)) {
+                report.held = button->Amount();
+                report.state = ::Game::CoreKernel::Tricks::TrickButton::StateName(button->State());
+            }
+            if (const auto scene = session->Scene())
+                if (const auto tricks = scene->TryResolve<::Game::CoreKernel::Tricks::TricksManager>())
+                    report.used = tricks->TricksUsedCount();
+            outcome.trick = report;
+        }
+        panel.reset();
+        if (panelNode) Engine::Scene::DestroyImmediate(panelNode);
+        panelNode.reset();
+        session->Close();
+        game->Shutdown();
+    };
     while (!session->Ended()) {
         const auto context = session->Context();
         const float levelTime = context ? context->TimePassed() : 0.f;
@@ -98,41 +219,44 @@ LevelSessionResult Play(const RunOptions& options) {
             failed.fill = context ? context->CurrentFillPercent() : 0.f;
             failed.time = std::max(0.f, levelTime);
             failed.ticks = session->Ticks();
-            session->Close();
-            game->Shutdown();
-            return failed;
+            finish();
+            return outcome;
         }
         const auto gameplay = session->Gameplay();
         if (gameplay && gameplay->IsStarted()) {
             if (!playStart) playStart = levelTime;
             while (nextSwipe < options.route.size() &&
                    options.route[nextSwipe].time <= levelTime - *playStart) {
-                session->Input()->SetInput(
-                    ::Game::Quillon::LevelAutopilot::InputFor(options.route[nextSwipe].direction), true);
+                const RouteStep& step = options.route[nextSwipe];
+                if (!step.trick) {
+                    session->Input()->SetInput(::Game::Quillon::LevelAutopilot::InputFor(step.direction),
+                                               true);
+                } else if (const auto button = FirstTrick(panel)) {
+                    button->OnButtonClick();
+                }
                 ++nextSwipe;
             }
             if (options.autopilot) autopilot.Steer(*session);
         }
         session->Step(FrameSeconds);
     }
-    LevelSessionResult result = *session->Result();
-    session->Close();
-    game->Shutdown();
-    return result;
+    outcome.level = *session->Result();
+    finish();
+    return outcome;
 }
 
 }  // namespace
 
 RunReport RunLevel(const RunOptions& options) {
-    LevelSessionResult result;
+    PlayResult result;
     try {
         result = Play(options);
     } catch (const std::exception& e) {
         result = {};
-        result.outcome = "error";
-        result.error = e.what();
+        result.level.outcome = "error";
+        result.level.error = e.what();
     }
-    return {Line(options, result), result.outcome == "error" ? 1 : 0};
+    return {Line(options, result), result.level.outcome == "error" ? 1 : 0};
 }
 
 std::vector<RouteStep> ParseRoute(std::string_view text) {
@@ -159,12 +283,15 @@ std::vector<RouteStep> ParseRoute(std::string_view text) {
                 case 'R':
                     step.direction = Direction::Right;
                     break;
+                case 'T':
+                    step.trick = true;
+                    break;
                 default:
                     break;
             }
         }
         const auto time = at == 1 ? ParseNumber(entry.substr(2)) : std::nullopt;
-        if (step.direction == Direction::None || !time || *time < 0.f ||
+        if ((step.direction == Direction::None && !step.trick) || !time || *time < 0.f ||
             (!route.empty() && *time < route.back().time)) {
             throw std::invalid_argument(fmt::format("Bad route entry '{}'", entry));
         }
@@ -192,6 +319,11 @@ std::optional<RunOptions> ParseArguments(const std::vector<std::string>& argumen
                 const auto seconds = ParseNumber(arguments[++i]);
                 if (!seconds || *seconds <= 0.f) throw std::invalid_argument("max-seconds");
                 options.maxSeconds = *seconds;
+            } else if (arg == "--trick-items" && hasValue) {
+                std::size_t used = 0;
+                options.trickItems = std::stoi(arguments[++i], &used);
+                if (used != arguments[i].size() || options.trickItems < 0)
+                    throw std::invalid_argument("trick-items");
             } else if (arg.rfind("--", 0) != 0 && options.level.empty()) {
                 options.level = arg;
             } else {
@@ -205,8 +337,8 @@ std::optional<RunOptions> ParseArguments(const std::vector<std::string>& argumen
     }
     if (options.level.empty()) {
         error =
-            "Usage: LevelRunner <level file or catalog address> [--seed N] [--route \"R@0,D@1.5\"] "
-            "[--autopilot] [--max-seconds S]";
+            "Usage: LevelRunner <level file or catalog address> [--seed N] [--route \"R@0,T@1,D@1.5\"] "
+            "[--autopilot] [--max-seconds S] [--trick-items N]";
         return std::nullopt;
     }
     return options;

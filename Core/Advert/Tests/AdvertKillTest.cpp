@@ -81,7 +81,8 @@ int StoredGrants() {
     context.Dispatcher = dispatcher;
     auto manager = std::make_shared<Core::Advert::AdvertManager>();
     manager->SetContext(context);
-    manager->Apply({{Placement("rewarded_level_reward", "Rewarded", AdvertType::Rewarded, "unit_rewarded")}});
+    manager->Apply({{std::make_shared<Core::Interface::Advert::AdvertPlacementConfig>(
+        Placement("rewarded_level_reward", "Rewarded", AdvertType::Rewarded, "unit_rewarded"))}});
     std::shared_ptr<Core::Interface::Advert::IAdvertPlacement> placement;
     if (!manager->TryGetPlacement("rewarded_level_reward", placement)) ::_exit(3);
 

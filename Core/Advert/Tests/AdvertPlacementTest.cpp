@@ -4,9 +4,11 @@
 
 #include "AdvertTesting.h"
 #include "Core/Advert/AdvertPlacement.h"
+#include "Core/Advert/ExtraShelfPlacement.h"
 #include "Core/Analytics/QAN.h"
 #include "Core/Interface/Advert/AdvertResult.h"
 #include "Core/Interface/Advert/AdvertStatus.h"
+#include "Core/Json/Json.h"
 #include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Tasks/Task.h"
 
@@ -56,6 +58,39 @@ TEST_F(AdvertPlacementTest, PlacementsComeFromTheConfigurationByKind) {
     EXPECT_FALSE(manager->TryGetPlacement("strange", none));
     EXPECT_FALSE(manager->TryGetPlacement("unknown", none));
     EXPECT_EQ(none, nullptr);
+}
+
+TEST_F(AdvertPlacementTest, AnExtraShelfEntryYieldsItsOwnRewardedPlacementWithItsSettings) {
+    auto config = Core::Advert::AdvertConfig::FromJson(R"({"Placements": [
+        {"ID": "rewarded_level_reward", "PlacementType": "Rewarded", "AdvertType": 0, "AdUnit": "unit_rewarded"},
+        {"__type": "ExtraShelfPlacementConfig", "ID": "rewarded_extra_shelf", "PlacementType": "Rewarded",
+         "AdvertType": 1, "AdUnit": "unit_rewarded", "BoardEmptySpacePercent": 0.25, "Duration": 30,
+         "MoveToActivate": 4},
+        {"ID": "rewarded_shelf_untagged", "PlacementType": "ExtraShelfPlacement", "AdUnit": "unit_rewarded"}]})");
+    ASSERT_EQ(config.Placements.size(), 3u);
+    EXPECT_EQ(typeid(*config.Placements[0]), typeid(AdvertPlacementConfig)) << "an untagged entry is plain";
+    const std::string written = Core::Json::Json::Serialize(config);
+    EXPECT_NE(written.find(R"({"__type":"ExtraShelfPlacementConfig","ID":"rewarded_extra_shelf")"),
+              std::string::npos)
+        << written;
+    EXPECT_EQ(written.find(R"("__type":"AdvertPlacementConfig")"), std::string::npos) << written;
+
+    Start(config);
+    std::vector<std::shared_ptr<Core::Advert::ExtraShelfPlacement>> shelves;
+    for (const char* id : {"rewarded_extra_shelf", "rewarded_shelf_untagged"}) {
+        auto shelf = std::dynamic_pointer_cast<Core::Advert::ExtraShelfPlacement>(Get(id));
+        ASSERT_NE(shelf, nullptr) << id;
+        EXPECT_EQ(shelf->AdvertType(), AdvertType::Rewarded) << id;
+        shelves.push_back(shelf);
+    }
+    EXPECT_FLOAT_EQ(shelves[0]->BoardEmptySpacePercent(), 0.25f);
+    EXPECT_EQ(shelves[0]->Duration(), 30);
+    EXPECT_EQ(shelves[0]->MoveToActivate(), 4);
+    EXPECT_EQ(shelves[1]->Duration(), 0) << "an untagged entry of the kind has default settings";
+
+    // It plays as a plain rewarded placement.
+    EXPECT_TRUE(shelves[0]->IsReady());
+    EXPECT_EQ(RunWatch("rewarded_extra_shelf"), std::optional<AdvertResult>(AdvertResult::Success));
 }
 
 TEST_F(AdvertPlacementTest, ReadinessNamesWhyNoAdCanShow) {

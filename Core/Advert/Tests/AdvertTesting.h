@@ -76,13 +76,19 @@ public:
 
     // Applies the placements and starts the mediation with their units.
     void Start(std::vector<AdvertPlacementConfig> placements, bool disabled = false) {
+        Core::Advert::AdvertConfig applied;
+        for (auto& placement : placements)
+            applied.Placements.push_back(std::make_shared<AdvertPlacementConfig>(std::move(placement)));
+        Start(applied, disabled);
+    }
+    void Start(const Core::Advert::AdvertConfig& applied, bool disabled = false) {
         Core::Advert::AdvertContext context;
         context.Mediation = mediation;
         context.Journal = journal;
         context.Dispatcher = dispatcher;
         context.Disabled = disabled;
         manager->SetContext(context);
-        manager->Apply(Core::Advert::AdvertConfig{std::move(placements)});
+        manager->Apply(applied);
         Engine::Sdk::AdMediationConfig config;
         for (const auto& [unit, type] : manager->AdUnits())
             config.adUnits.push_back({unit, type == AdvertType::Interstitial

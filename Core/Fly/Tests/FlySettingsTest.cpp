@@ -10,10 +10,15 @@
 #include "Core/Fly/FlySettingsInstaller.h"
 #include "Core/Fly/LerpFlyProcessor.h"
 #include "Core/Fly/OffsetFlyProcessor.h"
+#include "Core/Fly/ProjectileConfig.h"
+#include "Core/Fly/ProjectileItem.h"
+#include "Core/Fly/ProjectileItemGroup.h"
+#include "Core/Fly/ProjectileUnlimitedItem.h"
 #include "Core/Json/Json.h"
 #include "Core/Json/JsonException.h"
 #include "Core/Lerp/JsonConverterAnimationCurve.h"
 #include "Engine/Animation/AnimationCurve.h"
+#include "Engine/Log/LogCapture.h"
 
 namespace {
 
@@ -115,6 +120,59 @@ TEST(FlySettingsTest, AnUnknownProcessorKindMakesNoLeg) {
     ASSERT_TRUE(settings.Animations()->TryGetAnimation("X", animation));
     ASSERT_EQ(animation->Processors()->size(), 1u);
     EXPECT_EQ(typeid(*animation->Processors()->front()), typeid(LerpFlyProcessor));
+}
+
+const char* Projectiles = R"({"Groups": [
+  {"Layer": 32,
+   "Fallback": {"__type": "ProjectileItem", "LimitMin": 0, "LimitMax": 10, "Animation": "Reward",
+                "Projectile": "Fly/ItemProjectile"},
+   "Items": [
+     {"__type": "ProjectileItemGroup", "LimitMax": 4, "Animation": "Goal",
+      "ItemConfig": {"Items": ["coins", "gems"]}},
+     {"__type": "TeleportProjectile", "Item": "lives"},
+     {"__type": "ProjectileUnlimitedItem", "Item": "lives", "LimitMax": 5, "Animation": "Spin",
+      "Sound": "b00m", "Unlimited": "Fly/Clock", "UnlimitedLimitMin": 2, "UnlimitedLimitMax": 3}]},
+  {"Layer": 64, "Items": [{"__type": "ProjectileItem", "Item": "coins"}]}]})";
+
+TEST(FlySettingsTest, ReadsProjectileEntriesOfEveryKindWithTheirChainsByName) {
+    auto animations = Core::Fly::FlySettingsInstaller::FromJson(Document).Animations();
+    auto config = Core::Fly::ProjectileConfig::FromJson(Projectiles);
+    Engine::Log::LogCapture log;
+    config.ResolveAnimations(*animations);
+    EXPECT_EQ(log.Count("[Fly] Projectile animation 'Spin' not found"), 1);
+
+    ASSERT_EQ(config.Groups().size(), 2u);
+    EXPECT_EQ(config.Groups()[0].LayerMask(), 32u);
+    ASSERT_EQ(config.Groups()[0].Items().size(), 2u) << "an unknown kind is left out";
+    std::shared_ptr<Core::Fly::IProjectile> entry;
+    ASSERT_TRUE(config.TryGetItem("gems", 5, entry));
+    ASSERT_EQ(typeid(*entry), typeid(Core::Fly::ProjectileItemGroup));
+    EXPECT_EQ(entry->Limit().From(), 1);
+    EXPECT_EQ(entry->Limit().To(), 4);
+    std::shared_ptr<FlyAnimation> goal;
+    ASSERT_TRUE(animations->TryGetAnimation("Goal", goal));
+    EXPECT_EQ(entry->Animation(), goal) << "the configured chain, not a copy";
+
+    ASSERT_TRUE(config.TryGetItem("lives", 5, entry));
+    auto lives = std::dynamic_pointer_cast<Core::Fly::ProjectileUnlimitedItem>(entry);
+    ASSERT_NE(lives, nullptr);
+    EXPECT_EQ(lives->ItemReference().AssetGUID(), "lives");
+    EXPECT_EQ(lives->Sound().AssetGUID(), "b00m");
+    EXPECT_EQ(lives->Unlimited().AssetGUID(), "Fly/Clock");
+    EXPECT_EQ(lives->UnlimitedLimit().From(), 2);
+    EXPECT_EQ(lives->UnlimitedLimit().To(), 3);
+    ASSERT_NE(lives->Animation(), nullptr);
+    EXPECT_EQ(lives->Animation()->Name(), "Spin") << "an unknown name is kept, to fail by name";
+
+    ASSERT_TRUE(config.TryGetItem("hearts", 5, entry));
+    EXPECT_EQ(entry, config.Groups()[0].Fallback());
+    EXPECT_EQ(entry->Projectile().AssetGUID(), "Fly/ItemProjectile");
+    EXPECT_EQ(entry->Limit().From(), 1) << "a limit below 1 reads as 1";
+    EXPECT_EQ(entry->Limit().To(), 10);
+
+    EXPECT_FALSE(config.TryGetItem("hearts", 6, entry)) << "the second group has no fallback";
+    ASSERT_TRUE(config.TryGetItem("coins", 6, entry));
+    EXPECT_EQ(entry->Animation(), nullptr) << "no name flies the default animation";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Core/Events/EventLayer.h"
 #include "Core/Fly/FlyAnimations.h"
 #include "Core/Fly/IFlySystem.h"
+#include "Core/Fly/ProjectileConfig.h"
 #include "Core/Lerp/AnimationTargetPoint.h"
 #include "Core/UI/Overlay.h"
 #include "Core/UI/UIModuleInjector.h"
@@ -71,6 +72,20 @@ TEST_F(QuillonFlyInstallerTest, TheShippedFlyAnimationsAreBoundWithTheFlySystem)
     std::shared_ptr<Core::Fly::FlyAnimation> reward;
     EXPECT_TRUE(animations->TryGetAnimation("Reward", reward));
     EXPECT_NE(project->Resolve<Core::Fly::IFlySystem>(), nullptr);
+
+    // The shipped projectiles: every item of the HUD's layer (5) flies the item projectile with
+    // the configured "Reward" chain; a booster flies at most 3 of them.
+    auto projectiles = project->Resolve<Core::Fly::ProjectileConfig>();
+    for (const char* item : {"c01e5000000040000000000000000001", "11fe5000000040000000000000000003",
+                             "5104d000000040000000000000000004", "unknown"}) {
+        std::shared_ptr<Core::Fly::IProjectile> entry;
+        ASSERT_TRUE(projectiles->TryGetItem(item, 5, entry)) << item;
+        EXPECT_EQ(entry->Animation(), reward) << item;
+        EXPECT_EQ(entry->Projectile().AssetGUID(), "Fly/ItemProjectile") << item;
+    }
+    std::shared_ptr<Core::Fly::IProjectile> booster;
+    ASSERT_TRUE(projectiles->TryGetItem("5104d000000040000000000000000004", 5, booster));
+    EXPECT_EQ(booster->Limit().To(), 3);
 }
 
 TEST_F(QuillonFlyInstallerTest, AGoalFliesFromItsCellIntoTheOverlayOnceTheLevelHasStarted) {

@@ -12,6 +12,7 @@
 #include "Core/Events/HandlesEvents.h"
 #include "Core/Interface/Audio/Testing/SoundRecorder.h"
 #include "Core/Interface/Localization/ILocalizationManager.h"
+#include "Core/UI/Tests/StubTexts.h"
 #include "Core/UI/UITutorialLocker.h"
 #include "Core/UI/UIVeilManager.h"
 #include "Engine/Container/Container.h"
@@ -26,28 +27,15 @@
 namespace SettingsWindowTesting {
 
 // The window's English texts.
-class Texts final : public Core::Interface::Localization::ILocalizationManager {
-public:
-    Core::Interface::Localization::Locale Locale() const override {
-        return Core::Interface::Localization::Locale::EN;
-    }
-    void AddLocalizable(std::shared_ptr<Core::Interface::Localization::ILocalizable>) override {}
-    void RemoveLocalizable(const std::shared_ptr<Core::Interface::Localization::ILocalizable>&) override {}
-    std::string Localize(const std::string& key,
-                         const std::vector<Core::Interface::Localization::LocalizationParameter>&) override {
-        static const std::map<std::string, std::string> texts{
-            {"settings.title", "Settings"},   {"settings.music", "Music"}, {"settings.sound", "Sound"},
-            {"settings.haptic", "Vibration"}, {"settings.retry", "Retry"}, {"settings.exit", "Exit"}};
-        const auto found = texts.find(key);
-        return found == texts.end() ? key : found->second;
-    }
-    Engine::Tasks::Task<> Register(
-        std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>) override {
-        return Engine::Tasks::CompletedTask();
-    }
-    void Unregister(const std::string&) override {}
-    void Unregister(const std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>&) override {}
-};
+inline std::shared_ptr<WindowTesting::StubTexts> Texts() {
+    return std::make_shared<WindowTesting::StubTexts>(
+        WindowTesting::StubTexts::Table{{"settings.title", "Settings"},
+                                        {"settings.music", "Music"},
+                                        {"settings.sound", "Sound"},
+                                        {"settings.haptic", "Vibration"},
+                                        {"settings.retry", "Retry"},
+                                        {"settings.exit", "Exit"}});
+}
 
 class SettingsEvents final : public Core::Events::HandlesEvents<SettingsEvents> {
 public:
@@ -66,8 +54,7 @@ struct SettingsWindowFixture {
         Engine::Scene::SceneManager::Instance().Reset();
         Engine::Scene::TemplateRegistry::Instance().Clear();
         dispatcher = Core::Events::AttachEventLayer(*container);
-        container->Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(
-            std::make_shared<Texts>());
+        container->Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(Texts());
         container->Bind<Core::Interface::Audio::IAudioManager>().FromInstance(sounds);
         container->Bind<Core::UI::UITutorialLocker>().AsSingle();
         container->Bind<Core::UI::UIVeilManager>().AsSingle();

@@ -25,6 +25,7 @@
 #include "Core/Rewards/RewardItem.h"
 #include "Core/Rewards/RewardManager.h"
 #include "Core/Testing/MemoryProfile.h"
+#include "Core/UI/Tests/StubTexts.h"
 #include "Core/UI/Tests/WindowTesting.h"
 #include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Tasks/CompletionSource.h"
@@ -60,37 +61,20 @@ inline std::shared_ptr<Core::Rewards::Reward> RewardOf(int gems, int coins) {
 }
 
 // The English texts of the screens' keys that tests read; any other key reads as itself.
-class Texts final : public Core::Interface::Localization::ILocalizationManager {
-public:
-    Core::Interface::Localization::Locale Locale() const override {
-        return Core::Interface::Localization::Locale::EN;
-    }
-    void AddLocalizable(std::shared_ptr<Core::Interface::Localization::ILocalizable>) override {}
-    void RemoveLocalizable(const std::shared_ptr<Core::Interface::Localization::ILocalizable>&) override {}
-    std::string Localize(const std::string& key,
-                         const std::vector<Core::Interface::Localization::LocalizationParameter>&) override {
-        static const std::map<std::string, std::string> texts{
-            {"core.winScreen.feature.title", "Next:"},
-            {"core.winScreen.level", "Level 4"},
-            {"core.winScreen.title", "Level complete!"},
-            {"core.winScreen.ads", "Watch ad x2"},
-            {"core.winScreen.next", "Next"},
-            {"core.winScreen.home", "Home"},
-            {"core.loseScreen.level", "Level 6"},
-            {"core.loseScreen.reason.Undefined", "Level failed"},
-            {"core.loseScreen.revive", "Continue"},
-            {"core.loseScreen.ads", "Continue for an ad"},
-            {"core.loseScreen.restart", "Try again"}};
-        const auto found = texts.find(key);
-        return found == texts.end() ? key : found->second;
-    }
-    Engine::Tasks::Task<> Register(
-        std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>) override {
-        return Engine::Tasks::CompletedTask();
-    }
-    void Unregister(const std::string&) override {}
-    void Unregister(const std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>&) override {}
-};
+inline std::shared_ptr<WindowTesting::StubTexts> Texts() {
+    return std::make_shared<WindowTesting::StubTexts>(
+        WindowTesting::StubTexts::Table{{"core.winScreen.feature.title", "Next:"},
+                                        {"core.winScreen.level", "Level 4"},
+                                        {"core.winScreen.title", "Level complete!"},
+                                        {"core.winScreen.ads", "Watch ad x2"},
+                                        {"core.winScreen.next", "Next"},
+                                        {"core.winScreen.home", "Home"},
+                                        {"core.loseScreen.level", "Level 6"},
+                                        {"core.loseScreen.reason.Undefined", "Level failed"},
+                                        {"core.loseScreen.revive", "Continue"},
+                                        {"core.loseScreen.ads", "Continue for an ad"},
+                                        {"core.loseScreen.restart", "Try again"}});
+}
 
 // A rewarded placement whose readiness the test sets and whose watches it answers.
 class Placement final : public Core::Interface::Advert::IAdvertPlacement {
@@ -193,7 +177,7 @@ public:
         qan->SetSdk(sdk);
 
         auto& c = *container;
-        c.Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(std::make_shared<Texts>());
+        c.Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(Texts());
         c.Bind<Core::Interface::Advert::IAdvertManager>().FromInstance(adverts);
         c.Bind<Core::Rewards::RewardManager>().FromInstance(rewards);
         c.Bind<Core::Items::ItemManager>().FromInstance(items);

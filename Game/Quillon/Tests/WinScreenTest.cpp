@@ -9,6 +9,7 @@
 #include "Core/UI/StateViewContainer.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Log/LogCapture.h"
 #include "Engine/Tasks/Awaitables.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
@@ -95,6 +96,7 @@ TEST_F(WinScreenTest, AFlowOutlivesTheScreensServiceThatStartedIt) {
     container->Inject(owner);
     std::weak_ptr<Game::Quillon::WinLoseScreens> watch = owner;
     model = std::make_shared<WinScreenModel>(4, RewardOf(10, 0));
+    rewards->Store(model->BaseReward());
     flow = owner->ShowWin(model);
     owner.reset();
     EXPECT_TRUE(watch.expired());
@@ -187,6 +189,21 @@ TEST_F(WinScreenTest, ATouchSkipsTheFullBoardAnimationAndKeepsItsBonus) {
     EXPECT_EQ(ShownAmounts(), (std::vector<std::string>{"20"}));
     ASSERT_TRUE(Close(window));
     ASSERT_TRUE(loop.StepUntil([&] { return Held(Gems) == 20; }, 120));
+}
+
+// Next before the full-board animation has run: the screen grants what it showed, each once,
+// and asks the reward manager for no reward it never stored.
+TEST_F(WinScreenTest, LeavingBeforeTheFullBoardAnimationGrantsEachRewardOnceWithoutErrors) {
+    Engine::Log::LogCapture log;
+    auto window = ShowWin(10, 5, true);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->AnimationsRunning());
+    Click("Next");
+    ASSERT_TRUE(Finish(flow));
+    loop.StepFrames(30);
+    EXPECT_EQ(Held(Coins), 5);
+    EXPECT_EQ(Held(Gems), 20) << "the bonus is kept, as by a touch";
+    EXPECT_TRUE(log.Texts(Engine::Log::Level::Error).empty()) << log.Texts(Engine::Log::Level::Error).front();
 }
 
 struct FeatureCase {

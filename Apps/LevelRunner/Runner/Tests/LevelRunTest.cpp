@@ -34,6 +34,23 @@ TEST(LevelRunTest, FirstLevelIsWonWithAScriptedRoute) {
     EXPECT_EQ(line["fill"], 1.0);
     EXPECT_EQ(line["level"], "Levels/Level_1");
     EXPECT_FALSE(line.contains("error"));
+    EXPECT_FALSE(line.contains("tricks")) << "a route without a trick step reports none";
+}
+
+// The run's new player holds one slow-down booster (unlocked for the run) and the route taps
+// it: the tap takes the booster and the button then offers none (no ad is ready headless).
+TEST(LevelRunTest, ATrickStepUsesTheBoosterTheRunGave) {
+    auto options = Options("Levels/Level_2");
+    options.autopilot = true;
+    options.trickItems = 1;
+    options.route = ParseRoute("T@0.5");
+    const auto report = RunLevel(options);
+    const auto line = Parse(report);
+    EXPECT_EQ(report.exitCode, 0) << report.line;
+    ASSERT_TRUE(line.contains("tricks")) << report.line;
+    EXPECT_EQ(line["tricks"]["used"], 1) << report.line;
+    EXPECT_EQ(line["tricks"]["held"], 0) << report.line;
+    EXPECT_EQ(line["tricks"]["state"], "Unlocked") << report.line;
 }
 
 TEST(LevelRunTest, TankLevelIsLostAndTheSameSeedGivesTheSameLine) {
@@ -73,8 +90,11 @@ TEST(LevelRunTest, ALevelStillRunningAfterTheLimitIsAnError) {
 }
 
 TEST(LevelRunTest, RouteReadsDirectionsAtTimes) {
-    const auto route = ParseRoute("R@0,D@1.5,U@2,L@2");
-    ASSERT_EQ(route.size(), 4u);
+    const auto route = ParseRoute("R@0,D@1.5,U@2,L@2,T@3");
+    ASSERT_EQ(route.size(), 5u);
+    EXPECT_TRUE(route[4].trick);
+    EXPECT_EQ(route[4].direction, Direction::None);
+    EXPECT_FALSE(route[3].trick);
     EXPECT_EQ(route[0].direction, Direction::Right);
     EXPECT_EQ(route[1].direction, Direction::Down);
     EXPECT_FLOAT_EQ(route[1].time, 1.5f);
@@ -94,20 +114,23 @@ INSTANTIATE_TEST_SUITE_P(LevelRunTest, BadRoute,
 
 TEST(LevelRunTest, ArgumentsAreReadOrRefused) {
     std::string error;
-    const auto options = ParseArguments(
-        {"Levels/Level_3", "--seed", "-4", "--route", "R@0", "--autopilot", "--max-seconds", "12.5"}, error);
+    const auto options = ParseArguments({"Levels/Level_3", "--seed", "-4", "--route", "R@0", "--autopilot",
+                                         "--max-seconds", "12.5", "--trick-items", "2"},
+                                        error);
     ASSERT_TRUE(options.has_value()) << error;
     EXPECT_EQ(options->level, "Levels/Level_3");
     EXPECT_EQ(options->seed, -4);
     EXPECT_EQ(options->route.size(), 1u);
     EXPECT_TRUE(options->autopilot);
     EXPECT_FLOAT_EQ(options->maxSeconds, 12.5f);
+    EXPECT_EQ(options->trickItems, 2);
     for (const std::vector<std::string>& bad : {std::vector<std::string>{},
                                                 {"a", "--seed", "x"},
                                                 {"a", "--seed"},
                                                 {"a", "--max-seconds", "0"},
                                                 {"a", "b"},
                                                 {"a", "--route", "Q@1"},
+                                                {"a", "--trick-items", "-1"},
                                                 {"a", "--fast"}}) {
         error.clear();
         EXPECT_FALSE(ParseArguments(bad, error).has_value());

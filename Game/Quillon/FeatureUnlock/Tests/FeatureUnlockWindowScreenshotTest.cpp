@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Interface/Localization/ILocalizationManager.h"
+#include "Core/UI/Tests/StubTexts.h"
 #include "Core/UI/Tests/WindowTesting.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Render/Sprite.h"
@@ -25,32 +26,14 @@ using Engine::Render::Rgba8;
 using Engine::Testing::Frame;
 using Engine::Testing::Near;
 
-class Texts final : public Core::Interface::Localization::ILocalizationManager {
-public:
-    Core::Interface::Localization::Locale Locale() const override {
-        return Core::Interface::Localization::Locale::EN;
-    }
-    void AddLocalizable(std::shared_ptr<Core::Interface::Localization::ILocalizable>) override {}
-    void RemoveLocalizable(const std::shared_ptr<Core::Interface::Localization::ILocalizable>&) override {}
-    std::string Localize(const std::string& key,
-                         const std::vector<Core::Interface::Localization::LocalizationParameter>&) override {
-        if (key == "feature_unlock.ok") return "Great!";
-        if (key == "feature_trick_slowdown") return "Slowdown";
-        return "Tap it to slow every bot down for a while";
-    }
-    Engine::Tasks::Task<> Register(
-        std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>) override {
-        return Engine::Tasks::CompletedTask();
-    }
-    void Unregister(const std::string&) override {}
-    void Unregister(const std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>&) override {}
-};
-
 class FeatureUnlockWindowScreenshotTest : public ::testing::Test, public WindowTesting::WindowFixture {
 protected:
     FeatureUnlockWindowScreenshotTest() {
         container->Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(
-            std::make_shared<Texts>());
+            std::make_shared<WindowTesting::StubTexts>(
+                WindowTesting::StubTexts::Table{{"feature_unlock.ok", "Great!"},
+                                                {"feature_trick_slowdown", "Slowdown"}},
+                WindowTesting::StubTexts::Always("Tap it to slow every bot down for a while")));
         FeatureUnlockWindowTemplates::Register();
     }
 };
@@ -58,22 +41,14 @@ protected:
 TEST_F(FeatureUnlockWindowScreenshotTest, TheWindowDrawsItsTitleIconTextAndButtonOverTheLevel) {
     auto host = Engine::Testing::CreateHiddenHost();
     ASSERT_FALSE(host->Headless());
-    for (auto& layer : {canvas, overlay}) {
-        auto scaler = layer->GetGameObject()->AddComponent<Engine::UI::CanvasScaler>();
-        scaler->SetReferenceResolution({1080.f, 1920.f});
-        scaler->SetMatchWidthOrHeight(0.f);
-    }
+    ScaleToReference();
     auto backdrop = Engine::Testing::FillScreen("Level", canvas->GetGameObject(), "#3D8BFF");
-    auto finish = [&](const Engine::Tasks::Task<>& task) {
-        for (int i = 0; i < 600 && !task.IsCompleted(); ++i) host->Step();
-        return task.IsCompletedSuccessfully();
-    };
 
     auto config = std::make_shared<PresentableUnlockConfig>("trick_slowdown", "feature_trick_slowdown",
                                                             "feature_trick_slowdown.description");
     auto model = std::make_shared<FeatureUnlockWindowModel>(config);
     windows->ShowInstant(model);
-    ASSERT_TRUE(finish(model->ShowCompletion()));
+    ASSERT_TRUE(FinishOn(*host, model->ShowCompletion()));
     // The shipped booster icon in place of a catalog load.
     auto texture =
         Engine::Render::Texture::Load(std::string(GAME_SOURCE_DIR) + "/Content/Items/Slowdown.png");
@@ -93,7 +68,7 @@ TEST_F(FeatureUnlockWindowScreenshotTest, TheWindowDrawsItsTitleIconTextAndButto
     EXPECT_FALSE(Near(shot.At(270, 430), Rgba8::FromHex("#FFE7A3"), 20)) << "the icon over it";
     EXPECT_TRUE(Near(shot.At(180, 655), Rgba8::FromHex("#3DC25B"))) << "the button";
     windows->Hide(model);
-    EXPECT_TRUE(finish(model->HideCompletion()));
+    EXPECT_TRUE(FinishOn(*host, model->HideCompletion()));
 }
 
 }  // namespace

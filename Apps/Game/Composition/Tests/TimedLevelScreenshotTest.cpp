@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/Tests/LevelInGame.h"
+#include "Apps/Game/Composition/Tests/ShippedHost.h"
+#include "Core/Interface/GameState/IHUDManager.h"
+#include "Core/UI/HUDManager.h"
+#include "Engine/Container/Container.h"
+#include "Engine/Device/DataFolder.h"
+#include "Engine/Host/EngineHost.h"
+#include "Engine/Runtime/TestLoop.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Testing/ScratchFolder.h"
+#include "Engine/Testing/ScreenshotFrame.h"
+#include "Engine/UI/Text.h"
+#include "Game/Core/CoreHUD.h"
+#include "Game/Interface/GameFlow/CoreStateParams.h"
+#include "Game/Interface/GameFlow/GameParams.h"
+#include "Game/Interface/GameFlow/IGameStateGateway.h"
+#include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/Quillon/QuillonGameplayManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Apps::Game::Composition::GameComposition;
+using Apps::Game::Composition::Testing::Level;
+using Apps::Game::Composition::Testing::LevelHUD;
+using Engine::Render::Rgba8;
+using Engine::Testing::Near;
+
+// The second shipped level, a timed one (40 s), as the window draws it: the HUD's timer pill
+// under the top bar with the time left, beside the goals panel.
+TEST(TimedLevelScreenshotTest, ATimedLevelShowsTheHUDsTimer) {
+    Apps::Game::Composition::Testing::UseFreshDataFolder("timed-level-screenshot");
+    Engine::Runtime::TestLoop loop;
+    Engine::Scene::SceneManager::Instance().Reset();
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto host = Apps::Game::Composition::Testing::ShippedHost(true);
+    ASSERT_FALSE(host->Headless());
+    auto game = GameComposition::Build(nullptr, host->Audio());
+    game->Start();
+    std::shared_ptr<::Game::Quillon::QuillonGameplayManager> first;
+    for (int i = 0; i < 3000 && !(first && first->IsStarted()); ++i) {
+        host->Step();
+        if (game->Started()) first = Level(*game);
+    }
+    ASSERT_TRUE(first && first->IsStarted());
+
+    // The first level counted as won, the group's second level is entered.
+    auto progression = game->Project()->Resolve<::Game::Interface::Progression::IProgressionManager>();
+    progression->LevelWin(false);
+    Apps::Game::Composition::Testing::EnterLevel(*game, progression->GroupLevelID());
+    progression.reset();
+    std::weak_ptr<::Game::Quillon::QuillonGameplayManager> left = first;
+    first.reset();
+    std::shared_ptr<::Game::Quillon::QuillonGameplayManager> gameplay;
+    for (int i = 0; i < 3000 && !(gameplay && gameplay->IsStarted() && !game->InTransition()); ++i) {
+        host->Step();
+        auto current = Level(*game);
+        if (current && current != left.lock()) gameplay = current;
+    }
+    ASSERT_TRUE(gameplay && gameplay->IsStarted());
+    auto hud = LevelHUD(*game);
+    ASSERT_NE(hud, nullptr);
+    auto levelText = hud->Owner().FindChild("TopBar/Level/LevelText");
+    ASSERT_NE(levelText, nullptr);
+    EXPECT_EQ(levelText->GetComponent<Engine::UI::Text>()->GetText(), "Level 2");
+    auto timer = hud->Owner().FindChild("LevelTimer");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->ActiveInHierarchy()) << "a timed level shows its timer";
+    auto time = timer->FindChild("Pill/TimeLeft");
+    ASSERT_NE(time, nullptr);
+    const std::string shown = time->GetComponent<Engine::UI::Text>()->GetText();
+    EXPECT_TRUE(shown == "0:40" || shown == "0:39") << shown;
+
+    auto shot = Engine::Testing::Capture(*host, "timed-level-screen.png");
+    ASSERT_TRUE(host->ScreenshotWritten());
+    ASSERT_TRUE(shot.Valid());
+    // The HUD at the reference 1080 x 1920 is drawn at half size: the timer's dark pill at the
+    // top left under the top bar, its white clock, and the time's white digits on the pill.
+    EXPECT_TRUE(Near(shot.At(80, 128), Rgba8::FromHex("#1E1F4A"))) << "the timer's pill";
+    EXPECT_TRUE(Near(shot.At(46, 160), Rgba8::FromHex("#FFFFFF"), 20)) << "the clock";
+
+    hud.reset();
+    levelText.reset();
+    time.reset();
+    timer.reset();
+    gameplay.reset();
+    loop.Loop().Events().Quit.Invoke();
+    game->Shutdown();
+    Engine::Device::DataFolder::ResetPath();
+}
+
+}  // namespace
