@@ -29,6 +29,13 @@ namespace {
 // Frames between two presses of the play button in one home scene (after a refill there).
 constexpr long PressInterval = 120;
 
+// A window is tapped once it has shown, as a player sees it.
+template <class TWindow>
+std::shared_ptr<void> ShownModel(const TWindow& window) {
+    auto model = window.Model();
+    return model && model->ShowCompletion().IsCompleted() ? model : nullptr;
+}
+
 }  // namespace
 
 bool Autoplay::FirstTime(const std::shared_ptr<void>& model) {
@@ -55,20 +62,20 @@ void Autoplay::TapWindows() {
         auto model = screen->Model();
         if (model && !model->Result.Task().IsCompleted()) screen->OnRestartLinkClick();
     }
-    // A feature unlocked at the level's start is taken with the window's button, once: the
-    // window hides over a few frames.
+    // A feature unlocked at the level's start is taken with the window's button, once it has
+    // shown and only once: the window hides over a few frames.
     for (auto& window : scenes.FindObjectsOfType<::Game::Quillon::FeatureUnlock::FeatureUnlockWindow>())
-        if (FirstTime(window->Model())) window->OnCloseClick();
+        if (FirstTime(ShownModel(*window))) window->OnCloseClick();
     // Out of lives: the refill is paid in the restore window.
     for (auto& window : scenes.FindObjectsOfType<::Game::Lives::LivesRestoreWindow>()) {
-        if (!FirstTime(window->Model())) continue;
+        if (!FirstTime(ShownModel(*window))) continue;
         ++_refills;
         window->RestoreLives();
     }
     // The payment failed: the shop sells nothing that pays for lives, so it is closed again
     // and the restore window comes back.
     for (auto& window : scenes.FindObjectsOfType<::Game::Bank::BankWindow>())
-        if (FirstTime(window->Model())) window->OnBackButton();
+        if (FirstTime(ShownModel(*window))) window->OnBackButton();
 }
 
 void Autoplay::PressPlay(const std::shared_ptr<Engine::Container::Container>& scene) {
