@@ -21,6 +21,7 @@
 #include "Game/Quillon/PlayerMechanicController.h"
 #include "Game/Quillon/QuillonGameContext.h"
 #include "Game/Quillon/QuillonGameplayManager.h"
+#include "Game/Quillon/TankTrace.h"
 
 namespace Game::Quillon {
 
@@ -52,14 +53,29 @@ bool IsTarget(const IQuillonGrid& grid, Engine::Scene::Vec2Int cell) {
            BoxRunUp(grid, cell);
 }
 
-// A live bot that dies when the piece runs into it.
+// A live bot that dies when the piece runs into it and moves about (one that stands still
+// dies as the piece cleans its way over the board).
 bool IsPrey(const IQuillonGrid& grid, Engine::Scene::Vec2Int cell) {
     const auto model = grid.Item(cell);
     if (!model) return false;
     for (const auto& mechanic : model->Mechanics()) {
         const auto* bot = dynamic_cast<const BotMechanic*>(mechanic.get());
         if (bot && bot->IsAlive() && bot->Config() &&
-            bot->Config()->CollisionType == BotCollisionType::Suicide)
+            bot->Config()->CollisionType == BotCollisionType::Suicide &&
+            bot->Config()->MovementType != BotMovementType::Idle)
+            return true;
+    }
+    return false;
+}
+
+// A solid bot (or the cell it is moving into) stops the piece: the way goes around it.
+bool IsBlocked(const IQuillonGrid& grid, Engine::Scene::Vec2Int cell) {
+    const auto model = grid.Item(cell);
+    if (!model) return false;
+    for (const auto& mechanic : model->Mechanics()) {
+        if (dynamic_cast<const TankTrace*>(mechanic.get())) return true;
+        const auto* bot = dynamic_cast<const BotMechanic*>(mechanic.get());
+        if (bot && bot->IsAlive() && bot->Config() && bot->Config()->CollisionType == BotCollisionType::Solid)
             return true;
     }
     return false;
@@ -97,6 +113,7 @@ std::optional<Found> Nearest(const IQuillonGrid& grid, Engine::Scene::Vec2Int fr
         const int steps = distance[cell] + 1;
         if (steps > reach) continue;
         for (const Vec2Int entered : PathHelper::GetValidNeighbors(cell, grid)) {
+            if (IsBlocked(grid, entered)) continue;
             const Vec2Int step = cell == from ? entered : firstStep[cell];
             // Stepping back onto the teleport the piece stands on takes it across.
             if (entered == from) {
@@ -137,7 +154,9 @@ std::optional<LevelAutopilot::Direction> LevelAutopilot::NextDirection(const IQu
     if (const auto path = PathHelper::CalculatePath(from, found->target, false, grid, &teleports)) {
         const Vec2Int candidate = path->size() > 1 ? (*path)[1] : found->target;
         const Vec2Int delta = candidate - from;
-        if (std::abs(delta.x) + std::abs(delta.y) == 1 && grid.IsWalkable(candidate)) step = candidate;
+        if (std::abs(delta.x) + std::abs(delta.y) == 1 && grid.IsWalkable(candidate) &&
+            !IsBlocked(grid, candidate))
+            step = candidate;
     }
     const Direction direction = DirectionUtils::GetDirection(step - from);
     if (direction == Direction::None) return std::nullopt;

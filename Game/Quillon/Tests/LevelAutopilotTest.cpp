@@ -11,6 +11,7 @@
 #include "Game/Quillon/CellModel.h"
 #include "Game/Quillon/LevelAutopilot.h"
 #include "Game/Quillon/MosquitoBot.h"
+#include "Game/Quillon/TankBot.h"
 #include "Game/Quillon/TeleportMechanic.h"
 #include "Game/Quillon/Tests/GridFixtures.h"
 
@@ -102,6 +103,21 @@ TEST(LevelAutopilotTest, GoesForTheWorkLeftBeyondTheDirtyCells) {
          },
          {2, 0},
          Direction::Right},
+        // A tank in the way stops the piece: around it.
+        {"a tank in the way",
+         3,
+         2,
+         {},
+         [](QuillonGrid& g) {
+             g.Item({2, 0})->SetHighlight(HighlightType::None);
+             auto tank = std::make_shared<TankBot>();
+             tank->SetConfig(BotConfig{"TankBot", 30.f, HighlightType::Bot, BotMovementType::ToPlayer,
+                                       BotCollisionType::Solid});
+             tank->StartMove(g);
+             g.Item({1, 0})->AddMechanic(tank);
+         },
+         {0, 0},
+         Direction::Up},
         // Out of reach it waits for the work nearby.
         {"a bot far off",
          11,
