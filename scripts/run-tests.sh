@@ -32,12 +32,16 @@ if [ -z "$first_level" ]; then echo "No shipped level in the catalog" >&2; exit 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 GAME_DATA_DIR="$scratch" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/ci/Apps/Game/Game --headless --autoplay
-# The play-through: three levels through the game's states with the autopilot, one JSON line.
+# The play-through: twelve levels through the game's states with the autopilot, one JSON line,
+# past the home threshold (level 10): the home map must be reached and a level played from
+# its play button. A level takes about a minute under the sanitizers.
 mkdir -p "$scratch/levels"
 summary=$(GAME_DATA_DIR="$scratch/levels" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-  build/ci/Apps/Game/Game --headless --autoplay --levels 3 | tail -n 1)
+  build/ci/Apps/Game/Game --headless --autoplay --levels 12 | tail -n 1)
 echo "$summary"
-case "$summary" in *'"levels":3'*) ;; *) echo "The play-through did not play 3 levels" >&2; exit 1 ;; esac
+case "$summary" in *'"levels":12,'*) ;; *) echo "The play-through did not play 12 levels" >&2; exit 1 ;; esac
+case "$summary" in *'"played_from_home":0,'*|*'"played_from_home":-'*) echo "The play-through never played from the home map" >&2; exit 1 ;; esac
+case "$summary" in *'"played_from_home":'[0-9]*) ;; *) echo "The play-through never reached the home map" >&2; exit 1 ;; esac
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/ci/Apps/EngineDemo/EngineDemo --hidden --click --frames 30
 
 # The admin build (debug, no sanitizers) binds the developer cheats and tools: its tests must

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -17,6 +18,8 @@
 #include "Engine/Log/Log.h"
 
 int main(int argc, char** argv) {
+    // Cold start is measured from here to the first level being playable (logged once).
+    const auto launched = std::chrono::steady_clock::now();
     Engine::Host::HostOptions options;
     long frames = 0;
     long levels = 0;
@@ -58,7 +61,12 @@ int main(int argc, char** argv) {
             if (!screenshot.empty() && frame == budget - 1) host->RequestScreenshot(screenshot);
             host->Step();
             if (!game->Started()) continue;
-            reached = reached || game->StateName() == "CoreState";
+            if (!reached && game->StateName() == "CoreState" && !game->InTransition()) {
+                reached = true;
+                const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - launched;
+                Engine::Log::Info(fmt::format("[Game] First level playable after {:.3f} s ({} frames)",
+                                              spent.count(), frame + 1));
+            }
             if (autoplay && levels > 0) {
                 play.Step();
                 // The next level's entry ends before the game is shut down.

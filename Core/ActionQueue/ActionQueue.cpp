@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Events/ContainerContext.h"
 #include "Core/Interface/ActionQueue/IQueueActionSingleton.h"
 #include "Core/Interface/GameState/IGameStateHolder.h"
 #include "Core/Interface/GameState/InitState.h"
@@ -105,6 +106,12 @@ void ActionQueue::Prepare() {
     Engine::Log::Info("[ActionQueue] Prepare at " + StateName());
     _executionBlock = false;
     _executed = 0;
+    _scene.reset();
+    _sceneTaken = false;
+    if (auto scene = Core::Events::ContainerContext::Instance().Container()) {
+        _scene = scene;
+        _sceneTaken = true;
+    }
     const bool first = _stateHolder && _stateHolder->PrevState().Is<Core::Interface::GameState::InitState>();
     _executionLimit = first ? _config->StartupLimit() : _config->RuntimeLimit();
 }
@@ -117,6 +124,7 @@ void ActionQueue::Terminate() {
     Engine::Log::Info("[ActionQueue] Terminate at " + StateName());
     _executionBlock = true;
     _executionQueue = true;
+    _scene.reset();
     if (const auto waiting = Count(); waiting > 0) {
         Engine::Log::Warning(fmt::format("[ActionQueue] Terminate: clear {} action(s) from queue!", waiting));
         std::vector<std::shared_ptr<IQueueAction>> dropped;
@@ -197,7 +205,7 @@ Engine::Tasks::Task<> ActionQueue::Drain() {
         auto next = Dequeue();
         if (!next) break;
         _cancellation = std::make_shared<Engine::Tasks::CancellationTokenSource>();
-        auto executor = std::make_shared<ActionQueueExecutor>(_cancellation->Token());
+        auto executor = std::make_shared<ActionQueueExecutor>(_cancellation->Token(), _scene, _sceneTaken);
         _executor = executor;
         executor->Execute(next->action);
         bool succeeded = true;

@@ -32,6 +32,11 @@ namespace Core::ActionQueue {
 // The late tick restarts the drain when actions wait. Countable runs are limited per state
 // ("StartupLimit" in the first state after the boot state, "RuntimeLimit" later); once the
 // limit is reached the waiting actions of limited groups are terminated. Main thread only.
+//
+// Actions are injected just before they run through the running state's scene container,
+// taken at Prepare (the state machine calls it once that container is in place). Every
+// action the queue holds was queued in that state, since each change terminates them all;
+// the process-wide current container may name another scene's by the time an action runs.
 class ActionQueue final : public Core::Interface::ActionQueue::IActionQueue,
                           public Core::Interface::ActionQueue::IActionQueueExecutor,
                           public Engine::Container::ILateTickable,
@@ -87,6 +92,10 @@ private:
     std::int32_t _executed = 0;
     std::int32_t _executionLimit = 0;
     std::shared_ptr<ActionQueueExecutor> _executor;
+    // The running state's scene container (none outside Prepare..Terminate, or when there
+    // was none to take, in which case actions run uninjected).
+    std::weak_ptr<Engine::Container::Container> _scene;
+    bool _sceneTaken = false;
     std::shared_ptr<Engine::Tasks::CancellationTokenSource> _cancellation;
     std::shared_ptr<Engine::Tasks::CancellationTokenSource> _globalCancellationToken;
 };

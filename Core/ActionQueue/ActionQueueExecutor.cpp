@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string>
 
-#include "Core/Events/ContainerContext.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Tasks/OperationCanceledException.h"
 #include "Engine/Text/TextUtil.h"
@@ -19,12 +18,26 @@ void ActionQueueExecutor::Execute(std::shared_ptr<IQueueAction> action) {
     Run(std::move(action)).Forget();
 }
 
+std::shared_ptr<Engine::Container::Container> ActionQueueExecutor::LiveScene() const {
+    auto scene = _scene.lock();
+    return scene && !scene->IsTornDown() ? scene : nullptr;
+}
+
 Engine::Tasks::Task<> ActionQueueExecutor::Run(std::shared_ptr<IQueueAction> action) {
     auto self = shared_from_this();
     _actions.push_back(action);
     try {
-        Core::Events::ContainerContext::Instance().Inject(action);
-        co_await action->Execute(_token);
+        if (!_injects) {
+            co_await action->Execute(_token);
+        } else if (auto scene = LiveScene()) {
+            scene->Inject(action);
+            scene.reset();
+            co_await action->Execute(_token);
+        } else {
+            Engine::Log::Warning(
+                fmt::format("[ActionQueue] {} is TERMINATED: its scene is gone!", action->ToString()));
+            action->Terminate();
+        }
     } catch (const Engine::Tasks::OperationCanceledException&) {
         Record(std::current_exception());
         Engine::Log::Warning(fmt::format("[ActionQueue] {} is CANCELLED!", action->ToString()));

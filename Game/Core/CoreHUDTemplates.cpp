@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Common/Device/Constants.h"
+#include "Core/Items/UI/ItemCounters.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/UI/TemplateParts.h"
 #include "Core/UI/TemplateShapes.h"
@@ -15,6 +17,8 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Game/Core/CoreHUD.h"
+#include "Game/Core/ReturnToEditor.h"
+#include "Game/Quillon/RestartButton.h"
 #include "Game/Quillon/WorldLayout.h"
 #include "Game/Quillon/WorldLayoutRect.h"
 
@@ -51,15 +55,24 @@ std::shared_ptr<Engine::UI::Text> Glyph(const std::shared_ptr<GameObject>& face,
     return label;
 }
 
-// A round button of the top bar with a one-glyph face; the tap runs `click` on the live HUD.
-void RoundButton(const std::shared_ptr<GameObject>& bar, const std::string& name, Engine::Scene::Vec2 anchor,
-                 float x, const char* face, const char* edge, const char* glyph,
-                 const std::shared_ptr<CoreHUD>& hud, void (CoreHUD::*click)()) {
-    auto object = Place(name, bar, anchor, {x, 0.f}, {ButtonSize, ButtonSize});
-    auto button = ::Core::UI::TemplateParts::AddEdgedButton(object, face, edge, ButtonSize * 0.5f);
-    Glyph(button.face->Owner().shared_from_this(), glyph, 64);
+// A round button with a one-glyph face.
+std::shared_ptr<Engine::UI::Button> RoundButton(const std::shared_ptr<GameObject>& parent,
+                                                const std::string& name, Engine::Scene::Vec2 anchor,
+                                                Engine::Scene::Vec2 position, float size, const char* face,
+                                                const char* edge, const char* glyph) {
+    auto object = Place(name, parent, anchor, position, {size, size});
+    auto button = ::Core::UI::TemplateParts::AddEdgedButton(object, face, edge, size * 0.5f);
+    Glyph(button.face->Owner().shared_from_this(), glyph, static_cast<int>(size * 0.5f));
+    return button.button;
+}
+
+// A round button of the top bar whose tap runs `click` on the live HUD.
+void HUDButton(const std::shared_ptr<GameObject>& bar, const std::string& name, Engine::Scene::Vec2 anchor,
+               float x, const char* face, const char* edge, const char* glyph,
+               const std::shared_ptr<CoreHUD>& hud, void (CoreHUD::*click)()) {
+    auto button = RoundButton(bar, name, anchor, {x, 0.f}, ButtonSize, face, edge, glyph);
     std::weak_ptr<CoreHUD> weak = hud;
-    button.button->OnClick().AddListener([weak, click] {
+    button->OnClick().AddListener([weak, click] {
         if (auto held = weak.lock(); held && Engine::Scene::IsAlive(held)) (held.get()->*click)();
     });
 }
@@ -88,8 +101,12 @@ std::shared_ptr<GameObject> CoreHUDTemplates::Build() {
     slots.Root = root;
     slots.TopBar = Place("TopBar", root, {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -Margin},
                          {-2.f * Margin, TopBarHeight});
-    RoundButton(slots.TopBar, "PauseButton", {0.f, 0.5f}, ButtonSize * 0.5f, "#3D8BFF", "#2E6BC4", "II", hud,
-                &CoreHUD::ShowSettings);
+    HUDButton(slots.TopBar, "PauseButton", {0.f, 0.5f}, ButtonSize * 0.5f, "#3D8BFF", "#2E6BC4", "II", hud,
+              &CoreHUD::ShowSettings);
+    // Beside the pause: the level again from its start, through the win/lose flow.
+    auto restart = RoundButton(slots.TopBar, "RestartButton", {0.f, 0.5f}, {ButtonSize * 1.5f + Gap, 0.f},
+                               ButtonSize, "#3D8BFF", "#2E6BC4", "\xE2\x86\xBB");
+    restart->Owner().AddComponent<Game::Quillon::RestartButton>()->SetButton(restart);
     // The level number on a dark pill in the middle.
     auto pill = Place("Level", slots.TopBar, {0.5f, 0.5f}, {0.f, 0.f}, {400.f, 112.f});
     Shape(pill, Hex("#1E1F4ACC"), 56.f);
@@ -97,14 +114,23 @@ std::shared_ptr<GameObject> CoreHUDTemplates::Build() {
                                                   56, Engine::Render::FontStyle::Bold, Color::White());
     level->SetKey(LevelKey);
     hud->SetCurrentLevel(level);
-    RoundButton(slots.TopBar, "LivesButton", {1.f, 0.5f}, -ButtonSize * 1.5f - Gap, "#FF4D6D", "#C7334F", "+",
-                hud, &CoreHUD::RestoreLives);
-    RoundButton(slots.TopBar, "ShopButton", {1.f, 0.5f}, -ButtonSize * 0.5f, "#FFC83D", "#E0A800", "+", hud,
-                &CoreHUD::ShowBank);
+    HUDButton(slots.TopBar, "LivesButton", {1.f, 0.5f}, -ButtonSize * 1.5f - Gap, "#FF4D6D", "#C7334F", "+",
+              hud, &CoreHUD::RestoreLives);
+    HUDButton(slots.TopBar, "ShopButton", {1.f, 0.5f}, -ButtonSize * 0.5f, "#FFC83D", "#E0A800", "+", hud,
+              &CoreHUD::ShowBank);
 
     const float timerTop = Margin + TopBarHeight + Gap;
     slots.TimerSlot = Place("TimerSlot", root, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -timerTop},
                             {320.f, TimerHeight});
+    // The coins and lives counters on either side of the timer.
+    const float counterY = -(timerTop + TimerHeight * 0.5f);
+    const float counterX = Margin + ::Core::Items::UI::ItemCounters::Width * 0.5f;
+    ::Core::Items::UI::ItemCounters::AddItemCounter(
+        root, ::Core::Interface::Items::ItemReference(CoinsItem, "Coins"),
+        ::Core::Items::UI::ItemCounters::Coins(), {0.f, 1.f}, {counterX, counterY});
+    ::Core::Items::UI::ItemCounters::AddRechargeableCounter(
+        root, ::Core::Interface::Items::ItemReference(LivesItem, "Lives"),
+        ::Core::Items::UI::ItemCounters::Lives(), {1.f, 1.f}, {-counterX, counterY});
     const float goalsTop = timerTop + TimerHeight + Gap;
     slots.GoalsSlot = Place("GoalsSlot", root, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -goalsTop},
                             {1080.f - 2.f * Margin, GoalsHeight});
@@ -117,6 +143,23 @@ std::shared_ptr<GameObject> CoreHUDTemplates::Build() {
                             {-2.f * Margin, -(top + bottom)});
     slots.BoardArea->AddComponent<Game::Quillon::WorldLayoutRect>()->SetElementId(
         std::string(Game::Quillon::WorldLayout::BoardView));
+    // Admin builds: back to the level editor from a level it opened, over the board's lower
+    // left corner; in a level from home it opens the settings as the pause does.
+    if (::Core::Common::Constants::Admin()) {
+        constexpr float Size = 96.f;
+        auto editor =
+            RoundButton(root, "ReturnToEditor", {0.f, 0.f}, {Margin + Size * 0.5f, bottom + Size * 0.5f},
+                        Size, "#8A5CFF", "#6A3FD6", "<");
+        auto back = editor->Owner().AddComponent<ReturnToEditor>();
+        std::weak_ptr<CoreHUD> weakHud = hud;
+        back->SetCapturedEvent({[weakHud] {
+            if (auto held = weakHud.lock(); held && Engine::Scene::IsAlive(held)) held->ShowSettings();
+        }});
+        std::weak_ptr<ReturnToEditor> weakBack = back;
+        editor->OnClick().AddListener([weakBack] {
+            if (auto held = weakBack.lock(); held && Engine::Scene::IsAlive(held)) held->OnClick();
+        });
+    }
 
     for (const auto& part : Parts()) part(slots);
     return root;

@@ -11,8 +11,9 @@ namespace Game::LevelPlay {
 
 // The named places of the level HUD that other modules fill (all under the HUD's root, at
 // the reference resolution 1080 x 1920):
-//  - TopBar: the pause button, the level number, the lives and shop buttons;
-//  - TimerSlot: 320 x 110, centred under the top bar, for the level timer;
+//  - TopBar: the pause and restart buttons, the level number, the lives and shop buttons;
+//  - TimerSlot: 320 x 110, centred under the top bar, for the level timer, between the coins
+//    and lives counters;
 //  - GoalsSlot: 984 x 210, under the timer slot, for the goals panel;
 //  - BoardArea: the rest down to the bottom bar; the board is fitted under it;
 //  - BottomBar: 984 x 180 along the bottom, for boosters and hints.
@@ -31,6 +32,9 @@ public:
     static constexpr const char* Address = "HUD/Core";
     // The key of the level number text (its one parameter is the number).
     static constexpr const char* LevelKey = "core.hud.level";
+    // The items of the HUD's counters.
+    static constexpr const char* CoinsItem = "c01e5000000040000000000000000001";
+    static constexpr const char* LivesItem = "11fe5000000040000000000000000003";
 
     CoreHUDTemplates() = delete;
 

@@ -49,16 +49,23 @@ std::shared_ptr<Engine::Render::Camera> AddCamera(const std::shared_ptr<GameObje
 
 }  // namespace
 
-void CoreSceneTemplates::InstallLevel(Engine::Container::Container& container) {
-    // The shipped tuning of the bots; the built-in one when the asset cannot be read.
+std::shared_ptr<const CoreSceneTemplates::LevelSettings> CoreSceneTemplates::ReadLevelSettings() {
+    auto read = std::make_shared<LevelSettings>();
+    read->botConfigs = Game::Quillon::BotConfigs::FromAsset(
+        Game::Quillon::BotConfigs::Address, Game::Quillon::QuillonInstaller::DefaultBotConfigs());
+    read->tricks = Game::Quillon::QuillonTricks::ReadConfig();
+    return read;
+}
+
+void CoreSceneTemplates::InstallLevel(Engine::Container::Container& container,
+                                      const LevelSettings& levelSettings) {
     Game::Quillon::QuillonInstaller::Settings settings;
-    settings.botConfigs =
-        Game::Quillon::BotConfigs::FromAsset(Game::Quillon::BotConfigs::Address, settings.botConfigs);
+    settings.botConfigs = levelSettings.botConfigs;
     // The coins picked up in a level pay out in the game's hard currency.
     if (auto items = container.TryResolve<::Core::Items::ItemConfig>()) settings.hardCurrency = items->Hard;
     Game::Quillon::QuillonInstaller quillon(std::move(settings));
     container.Install(quillon);
-    Game::Quillon::QuillonTricks::Install(container);
+    Game::Quillon::QuillonTricks::Install(container, levelSettings.tricks);
     Game::Quillon::BindBoardView(container);
     Game::Quillon::BindWinLose(container);
     Game::Quillon::QuillonAudioInstaller audio;
@@ -72,6 +79,7 @@ void CoreSceneTemplates::InstallLevel(Engine::Container::Container& container) {
 }
 
 void CoreSceneTemplates::Register(Hooks hooks) {
+    if (!hooks.settings) hooks.settings = ReadLevelSettings();
     CoreHUDTemplates::Register();
     Game::Quillon::SettingsWindowTemplates::Register();
     Engine::Scene::TemplateRegistry::Instance().Register(Context, [hooks = std::move(hooks)] {
@@ -82,7 +90,8 @@ void CoreSceneTemplates::Register(Hooks hooks) {
         std::weak_ptr<Engine::Render::Camera> weakGameplay = gameplay;
         std::weak_ptr<Engine::Render::Camera> weakUI = ui;
         root->AddComponent<::Core::GameState::StateSceneContext>()->AddInstaller(
-            [weakGameplay, weakUI, install = hooks.install](Engine::Container::Container& c) {
+            [weakGameplay, weakUI, install = hooks.install,
+             settings = hooks.settings](Engine::Container::Container& c) {
                 CoreInstaller core;
                 c.Install(core);
                 if (auto camera = weakGameplay.lock())
@@ -90,7 +99,7 @@ void CoreSceneTemplates::Register(Hooks hooks) {
                 if (auto camera = weakUI.lock())
                     c.Bind<Engine::Render::Camera>().WithId(CameraId::UI).FromInstance(camera);
                 if (install) install(c);
-                InstallLevel(c);
+                InstallLevel(c, *settings);
             });
         if (hooks.addUI) hooks.addUI(root);
         return root;

@@ -2,12 +2,18 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include "Game/Quillon/BotConfig.h"
 
 namespace Engine::Container {
 class Container;
 }
 namespace Engine::Scene {
 class GameObject;
+}
+namespace Game::CoreKernel::Tricks {
+class TricksConfig;
 }
 
 namespace Game::LevelPlay {
@@ -23,6 +29,15 @@ public:
 
     CoreSceneTemplates() = delete;
 
+    // The level's shipped tuning, read once and shared by every level entry.
+    struct LevelSettings {
+        std::vector<Game::Quillon::BotConfig> botConfigs;
+        std::shared_ptr<Game::CoreKernel::Tricks::TricksConfig> tricks;
+    };
+    // The bots' tuning ("Quillon/BotConfigs", the built-in one when it cannot be read) and
+    // the boosters ("Tricks/TricksConfig").
+    static std::shared_ptr<const LevelSettings> ReadLevelSettings();
+
     struct Hooks {
         // Adds the state's view pool and canvases to the template's root.
         std::function<void(const std::shared_ptr<Engine::Scene::GameObject>&)> addUI;
@@ -30,13 +45,15 @@ public:
         // and the cameras, before the puzzle, so that a view bound here (the level's start
         // notices) takes the place of the puzzle's headless stand-in.
         std::function<void(Engine::Container::Container&)> install;
+        // The tuning every level scene gets; none: read once by Register.
+        std::shared_ptr<const LevelSettings> settings;
     };
     // Registers the scene-context template and the HUD's template (again after a reset).
     static void Register(Hooks hooks);
     static void Unregister();
 
     // The puzzle's bindings of one level scene, after the context and the cameras.
-    static void InstallLevel(Engine::Container::Container& container);
+    static void InstallLevel(Engine::Container::Container& container, const LevelSettings& settings);
 };
 
 }  // namespace Game::LevelPlay

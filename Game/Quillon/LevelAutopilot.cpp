@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 #include <deque>
+#include <limits>
 #include <map>
 
 #include "Engine/Container/Container.h"
 #include "Game/Interface/Quillon/HighlightType.h"
+#include "Game/Quillon/BotMechanic.h"
 #include "Game/Quillon/BoxMechanic.h"
 #include "Game/Quillon/CarpetMechanic.h"
 #include "Game/Quillon/CellModel.h"
@@ -19,6 +21,7 @@
 #include "Game/Quillon/PlayerMechanicController.h"
 #include "Game/Quillon/QuillonGameContext.h"
 #include "Game/Quillon/QuillonGameplayManager.h"
+#include "Game/Quillon/TankTrace.h"
 
 namespace Game::Quillon {
 
@@ -50,62 +53,110 @@ bool IsTarget(const IQuillonGrid& grid, Engine::Scene::Vec2Int cell) {
            BoxRunUp(grid, cell);
 }
 
-}  // namespace
+// A live bot that dies when the piece runs into it and moves about (one that stands still
+// dies as the piece cleans its way over the board).
+bool IsPrey(const IQuillonGrid& grid, Engine::Scene::Vec2Int cell) {
+    const auto model = grid.Item(cell);
+    if (!model) return false;
+    for (const auto& mechanic : model->Mechanics()) {
+        const auto* bot = dynamic_cast<const BotMechanic*>(mechanic.get());
+        if (bot && bot->IsAlive() && bot->Config() &&
+            bot->Config()->CollisionType == BotCollisionType::Suicide &&
+            bot->Config()->MovementType != BotMovementType::Idle)
+            return true;
+    }
+    return false;
+}
 
-std::optional<LevelAutopilot::Direction> LevelAutopilot::NextDirection(const IQuillonGrid& grid,
-                                                                       Vec2Int from) {
-    if (const auto box = BoxRunUp(grid, from)) return box;
-    // Walking distance first: the nearest dirty cell, and the first step of one way to it.
-    // Stepping onto a teleport lands on its partner, as the piece does.
+// A solid bot (or the cell it is moving into) stops the piece: the way goes around it.
+bool IsBlocked(const IQuillonGrid& grid, Engine::Scene::Vec2Int cell) {
+    const auto model = grid.Item(cell);
+    if (!model) return false;
+    for (const auto& mechanic : model->Mechanics()) {
+        if (dynamic_cast<const TankTrace*>(mechanic.get())) return true;
+        const auto* bot = dynamic_cast<const BotMechanic*>(mechanic.get());
+        if (bot && bot->IsAlive() && bot->Config() && bot->Config()->CollisionType == BotCollisionType::Solid)
+            return true;
+    }
+    return false;
+}
+
+// How far (in steps) the piece goes out of its way for a bot.
+constexpr int PreyReach = 6;
+
+struct Found {
+    Engine::Scene::Vec2Int target;
+    // The first step of one way there.
+    Engine::Scene::Vec2Int step;
+};
+
+// The nearest cell by walking distance (at most `reach` steps) that `isTarget` picks, and the
+// first step of one way to it. Stepping onto a teleport lands on its partner, as the piece
+// does.
+std::optional<Found> Nearest(const IQuillonGrid& grid, Engine::Scene::Vec2Int from,
+                             bool (*isTarget)(const IQuillonGrid&, Engine::Scene::Vec2Int), int reach) {
+    using Vec2Int = Engine::Scene::Vec2Int;
     const auto teleports = grid.GetTeleportPairs();
     std::deque<Vec2Int> open{from};
     std::map<Vec2Int, Vec2Int> firstStep;
+    std::map<Vec2Int, int> distance;
     firstStep[from] = from;
-    std::optional<Vec2Int> target;
-    while (!open.empty() && !target) {
+    distance[from] = 0;
+    const auto reached = [&](Vec2Int cell, Vec2Int step, int steps) {
+        firstStep[cell] = step;
+        distance[cell] = steps;
+        return isTarget(grid, cell);
+    };
+    while (!open.empty()) {
         const Vec2Int cell = open.front();
         open.pop_front();
+        const int steps = distance[cell] + 1;
+        if (steps > reach) continue;
         for (const Vec2Int entered : PathHelper::GetValidNeighbors(cell, grid)) {
+            if (IsBlocked(grid, entered)) continue;
             const Vec2Int step = cell == from ? entered : firstStep[cell];
             // Stepping back onto the teleport the piece stands on takes it across.
             if (entered == from) {
                 const Vec2Int across = PathHelper::TryGetTeleportPair(entered, &teleports);
                 if (across == entered || firstStep.count(across) != 0) continue;
-                firstStep[across] = step;
-                if (IsTarget(grid, across)) {
-                    target = across;
-                    break;
-                }
+                if (reached(across, step, steps)) return Found{across, step};
                 open.push_back(across);
                 continue;
             }
             if (firstStep.count(entered) != 0) continue;
-            firstStep[entered] = step;
-            if (IsTarget(grid, entered)) {
-                target = entered;
-                break;
-            }
+            if (reached(entered, step, steps)) return Found{entered, step};
             const Vec2Int landed = PathHelper::TryGetTeleportPair(entered, &teleports);
             if (landed == entered) {
                 open.push_back(entered);
                 continue;
             }
             if (firstStep.count(landed) != 0) continue;
-            firstStep[landed] = step;
-            if (IsTarget(grid, landed)) {
-                target = landed;
-                break;
-            }
+            if (reached(landed, step, steps)) return Found{landed, step};
             open.push_back(landed);
         }
     }
-    if (!target) return std::nullopt;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<LevelAutopilot::Direction> LevelAutopilot::NextDirection(const IQuillonGrid& grid,
+                                                                       Vec2Int from) {
+    if (const auto box = BoxRunUp(grid, from)) return box;
+    // A bot that dies on contact close by first (competitors take cells back, some goals
+    // count the kills), else the nearest work.
+    auto found = Nearest(grid, from, &IsPrey, PreyReach);
+    if (!found) found = Nearest(grid, from, &IsTarget, std::numeric_limits<int>::max());
+    if (!found) return std::nullopt;
     // The board's path finding gives the way where it agrees (it ends next to the target).
-    Vec2Int step = firstStep[*target];
-    if (const auto path = PathHelper::CalculatePath(from, *target, false, grid, &teleports)) {
-        const Vec2Int candidate = path->size() > 1 ? (*path)[1] : *target;
+    const auto teleports = grid.GetTeleportPairs();
+    Vec2Int step = found->step;
+    if (const auto path = PathHelper::CalculatePath(from, found->target, false, grid, &teleports)) {
+        const Vec2Int candidate = path->size() > 1 ? (*path)[1] : found->target;
         const Vec2Int delta = candidate - from;
-        if (std::abs(delta.x) + std::abs(delta.y) == 1 && grid.IsWalkable(candidate)) step = candidate;
+        if (std::abs(delta.x) + std::abs(delta.y) == 1 && grid.IsWalkable(candidate) &&
+            !IsBlocked(grid, candidate))
+            step = candidate;
     }
     const Direction direction = DirectionUtils::GetDirection(step - from);
     if (direction == Direction::None) return std::nullopt;

@@ -4,7 +4,6 @@
 #include "Core/UI/NoticeActionPriorities.h"
 #include "Core/UI/NoticeController.h"
 #include "Core/UI/NoticeDisplayAction.h"
-#include "Engine/Container/Container.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Tasks/OperationCanceledException.h"
 #include "Game/Quillon/CoreTextNoticeModel.h"
@@ -17,7 +16,6 @@ LevelStartNotices::LevelStartNotices(std::shared_ptr<ILevelNotices> goalsPopup)
     : _goalsPopup(goalsPopup ? std::move(goalsPopup) : std::make_shared<StandInLevelNotices>()) {}
 
 void LevelStartNotices::Inject(Engine::Container::Injector& injector) {
-    _container = injector.Source().weak_from_this();
     _queue = injector.TryGet<Core::Interface::ActionQueue::IActionQueue>();
     _noticeController = injector.TryGet<Core::UI::NoticeController>();
 }
@@ -30,10 +28,8 @@ Engine::Tasks::Task<> LevelStartNotices::ShowGoals(float levelTime,
 Engine::Tasks::Task<> LevelStartNotices::ShowCountdown() {
     auto model = std::make_shared<CountdownNoticeModel>();
     if (_queue) {
-        // Injected here: the queue's own injection goes through whichever scene is current.
-        auto action = std::make_shared<Core::UI::NoticeDisplayAction<CountdownNoticeModel>>(model);
-        if (auto container = _container.lock()) container->Inject(action);
-        _queue->Enqueue(Core::UI::NoticeActionPriorities::NoticeRuntimeDisplay, action);
+        _queue->Enqueue(Core::UI::NoticeActionPriorities::NoticeRuntimeDisplay,
+                        std::make_shared<Core::UI::NoticeDisplayAction<CountdownNoticeModel>>(model));
     } else if (_noticeController) {
         _noticeController->Show(model);
     } else {

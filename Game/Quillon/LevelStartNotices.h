@@ -13,10 +13,6 @@ namespace Core::UI {
 class NoticeController;
 }
 
-namespace Engine::Container {
-class Container;
-}
-
 namespace Game::Quillon {
 
 // The level's notices on screen: the countdown is queued under "NoticeRuntimeDisplay" (shown
@@ -36,7 +32,6 @@ public:
 
 private:
     std::shared_ptr<ILevelNotices> _goalsPopup;
-    std::weak_ptr<Engine::Container::Container> _container;
     std::shared_ptr<Core::Interface::ActionQueue::IActionQueue> _queue;
     std::shared_ptr<Core::UI::NoticeController> _noticeController;
 };

@@ -13,10 +13,19 @@ namespace Game::Quillon {
 
 void QuillonTricks::Install(Engine::Container::Container& level) {
     if (!level.HasBinding<Core::Items::ItemManager>()) return;
-    QuillonJsonTypes::Register();  // the trick configs the settings name
-    Game::CoreKernel::Tricks::TricksInstaller installer(
-        Game::CoreKernel::Tricks::TricksConfig::FromAsset(ConfigAddress));
+    Install(level, ReadConfig());
+}
+
+void QuillonTricks::Install(Engine::Container::Container& level,
+                            std::shared_ptr<Game::CoreKernel::Tricks::TricksConfig> config) {
+    if (!level.HasBinding<Core::Items::ItemManager>()) return;
+    Game::CoreKernel::Tricks::TricksInstaller installer(std::move(config));
     level.Install(installer);
+}
+
+std::shared_ptr<Game::CoreKernel::Tricks::TricksConfig> QuillonTricks::ReadConfig() {
+    QuillonJsonTypes::Register();  // the trick configs the settings name
+    return Game::CoreKernel::Tricks::TricksConfig::FromAsset(ConfigAddress);
 }
 
 std::shared_ptr<Game::CoreKernel::Tricks::TricksPanel> QuillonTricks::AddPanel(

@@ -10,6 +10,13 @@ void RestartButton::Inject(Engine::Container::Injector& injector) {
     _winLoseManager = injector.TryGet<Game::Interface::Quillon::IGameplayWinLoseManager>();
 }
 
+void RestartButton::SetButton(const std::shared_ptr<Engine::UI::Button>& button) {
+    const bool listening = IsActiveAndEnabled();
+    if (listening) OnDisable();
+    _button = button;
+    if (listening) OnEnable();
+}
+
 void RestartButton::OnEnable() {
     auto button = _button.lock();
     if (!Engine::Scene::IsAlive(button) || _clickHandle != 0) return;

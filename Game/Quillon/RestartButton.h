@@ -24,7 +24,8 @@ public:
 
     void Inject(Engine::Container::Injector& injector) override;
     // Held weakly: it lives in the button's tree.
-    void SetButton(const std::shared_ptr<Engine::UI::Button>& button) { _button = button; }
+    // Set after the component was enabled, the button listens at once.
+    void SetButton(const std::shared_ptr<Engine::UI::Button>& button);
 
     void OnButtonClick();
 

@@ -367,7 +367,9 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     // The level scene with its view pool; every state's container gets the requirement
     // checkers of its scene. The level's own views (start notices, timer, goals panel) bind
     // in the same hook, and add their HUD parts through CoreHUDTemplates::AddPart.
-    ::Game::LevelPlay::CoreSceneTemplates::Register({&AddUIPool, &InstallLevelScene});
+    // The level's bots and boosters tuning is read once here, not at every level entry.
+    ::Game::LevelPlay::CoreSceneTemplates::Register(
+        {&AddUIPool, &InstallLevelScene, ::Game::LevelPlay::CoreSceneTemplates::ReadLevelSettings()});
     ::Game::LevelPlay::CoreHUDTemplates::ClearParts();
     ::Game::LevelPlay::CoreHUDTemplates::AddPart(&AddLevelHudParts);
     ::Game::Quillon::GoalsPopupTemplates::Register(

@@ -8,6 +8,7 @@
 #include "Core/ActionQueue/ActionQueue.h"
 #include "Core/ActionQueue/ActionQueueInstaller.h"
 #include "Core/ActionQueue/ActionQueueSettingsInstaller.h"
+#include "Core/Events/ContainerContext.h"
 #include "Core/Interface/ActionQueue/IQueueActionSingleton.h"
 #include "Core/Interface/ActionQueue/QueueAction.h"
 #include "Core/Interface/GameState/IGameStateHolder.h"
@@ -66,6 +67,28 @@ private:
     std::string _name;
     bool _gated;
     bool _fails;
+};
+
+// A service each scene binds under its own name.
+struct SceneName {
+    std::string name;
+};
+
+// Records the scene it was injected through when it runs.
+class ScenePopup : public QueueAction {
+public:
+    std::string ToString() const override { return "scene popup"; }
+    void Inject(Engine::Container::Injector& injector) override { _scene = injector.TryGet<SceneName>(); }
+
+protected:
+    // NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its parameters
+    Task<> OnExecute(CancellationToken) override {
+        Journal().push_back(_scene ? _scene->name : "(not injected)");
+        co_return;
+    }
+
+private:
+    std::shared_ptr<SceneName> _scene;
 };
 
 class Tutorial : public Popup, public Core::Interface::ActionQueue::IQueueActionSingleton {
@@ -305,6 +328,53 @@ TEST_F(ActionQueueTest, LateTickDrainsActionsQueuedAfterTheDrainEnded) {
     Add("One", "after dispose");
     loop.StepFrames(2);
     EXPECT_EQ(Journal(), Strings{"later"});
+}
+
+// The state's scene is the current container when the state machine prepares the queue;
+// another scene (an overlay's, a test's, the next state's) may be current when the action runs.
+class ActionQueueSceneTest : public ActionQueueTest {
+protected:
+    std::shared_ptr<Engine::Container::Container> Scene(const std::string& name) {
+        auto scene = container->CreateChild(name);
+        scene->Bind<SceneName>().FromInstance(std::make_shared<SceneName>(SceneName{name}));
+        return scene;
+    }
+};
+
+TEST_F(ActionQueueSceneTest, ActionsAreInjectedThroughTheSceneOfTheStateThatQueuedThem) {
+    MakeStandard();
+    auto a = Scene("A");
+    auto& context = Core::Events::ContainerContext::Instance();
+    context.Setup(*a);
+    Enter();
+    auto popup = std::make_shared<ScenePopup>();
+    queue->Enqueue("One", popup);
+    auto b = Scene("B");
+    context.Setup(*b);
+    loop.StepFrames(2);
+    EXPECT_EQ(Journal(), Strings{"A"});
+    EXPECT_TRUE(popup->Completion().IsCompletedSuccessfully());
+    b->Teardown();
+    a->Teardown();
+}
+
+TEST_F(ActionQueueSceneTest, AnActionWhoseSceneIsGoneIsTerminatedNotRunUninjected) {
+    MakeStandard();
+    auto a = Scene("A");
+    auto& context = Core::Events::ContainerContext::Instance();
+    context.Setup(*a);
+    Enter();
+    auto popup = std::make_shared<ScenePopup>();
+    queue->Enqueue("One", popup);
+    a->Teardown();
+    auto b = Scene("B");
+    context.Setup(*b);
+    loop.StepFrames(2);
+    EXPECT_TRUE(Journal().empty());
+    EXPECT_TRUE(popup->Completion().IsCanceled());
+    EXPECT_TRUE(log.Contains("[ActionQueue] scene popup is TERMINATED: its scene is gone!"));
+    EXPECT_EQ(queue->Count(), 0u);
+    b->Teardown();
 }
 
 TEST_F(ActionQueueTest, ConfigurationReadsFromJson) {

@@ -13,8 +13,8 @@
 
 namespace Core::Interface::ActionQueue {
 
-// Base of every queued action. The queue injects an action through the current scene's
-// container just before it runs, so an action takes its collaborators in Inject and may
+// Base of every queued action. The queue injects an action through the scene container of
+// the state it was queued in just before it runs, so an action takes its collaborators in Inject and may
 // declare event handlers; they fire only while the action runs and are dropped once it has
 // ended.
 //

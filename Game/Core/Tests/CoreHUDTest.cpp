@@ -6,13 +6,17 @@
 #include <tuple>
 #include <vector>
 
+#include "Core/Common/Device/Constants.h"
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/EventLayer.h"
 #include "Core/Interface/GameState/IGameStateContext.h"
+#include "Core/Items/UI/ItemWidget.h"
+#include "Core/Items/UI/RechargeableWidget.h"
 #include "Core/UI/UITutorialLocker.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/Button.h"
 #include "Game/Core/CoreHUD.h"
@@ -25,6 +29,7 @@
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Lives/ILivesRestoreManager.h"
 #include "Game/Interface/Progression/ProgressionEvent.h"
+#include "Game/Interface/Quillon/IGameplayWinLoseManager.h"
 
 namespace {
 
@@ -73,10 +78,28 @@ private:
     Engine::Tasks::CompletionSource<> _never;
 };
 
+class WinLose final : public Game::Interface::Quillon::IGameplayWinLoseManager {
+public:
+    explicit WinLose(std::shared_ptr<Journal> journal) : _journal(std::move(journal)) {}
+    void Initialize() override {}
+    Engine::Tasks::Task<> Exit(std::string) override { co_return; }
+    Engine::Tasks::Task<> Win(std::string) override { co_return; }
+    Engine::Tasks::Task<> Lose(std::string) override { co_return; }
+    Engine::Tasks::Task<> Retry(std::string source) override {
+        _journal->push_back("retry " + source);
+        co_return;
+    }
+
+private:
+    std::shared_ptr<Journal> _journal;
+};
+
 // The HUD built from its template and injected as the view pool injects it.
 struct HUDScene {
     HUDScene() {
         Core::Events::AttachEventLayer(*root);
+        root->Bind<Game::Interface::Quillon::IGameplayWinLoseManager>().FromInstance(
+            std::make_shared<WinLose>(journal));
         root->Bind<Game::Interface::Bank::IBankManager>().FromInstance(std::make_shared<Bank>(journal));
         root->Bind<Game::Interface::Lives::ILivesRestoreManager>().FromInstance(
             std::make_shared<Lives>(journal));
@@ -163,6 +186,47 @@ TEST(CoreHUDTest, TheTemplateLeavesItsSlotsToOtherModules) {
     HUDScene scene;
     Game::LevelPlay::CoreHUDTemplates::ClearParts();
     EXPECT_EQ(seen, (std::vector<std::string>{"TopBar", "TimerSlot", "GoalsSlot", "BoardArea", "BottomBar"}));
+}
+
+// Left to right at the reference resolution, and the vertical span of each.
+struct Span {
+    float left, right, bottom, top;
+};
+Span SpanOf(const std::shared_ptr<Engine::Scene::GameObject>& object) {
+    const auto corners = object->GetRectTransform()->WorldCorners();
+    return {corners[0].x, corners[2].x, corners[0].y, corners[2].y};
+}
+
+TEST(CoreHUDTest, TheCoinsAndLivesCountersStandOnEitherSideOfTheTimerAndRestartRetries) {
+    HUDScene scene;
+    auto rect = scene.object->GetRectTransform();
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetSizeDelta({1080.f, 1920.f});
+    auto coins = scene.object->FindChild("Counter_Coins");
+    auto lives = scene.object->FindChild("Counter_Lives");
+    auto timer = scene.object->FindChild("TimerSlot");
+    ASSERT_TRUE(coins && lives && timer);
+    EXPECT_EQ(coins->GetComponent<Core::Items::UI::ItemWidget>()->Item().Guid(),
+              Game::LevelPlay::CoreHUDTemplates::CoinsItem);
+    auto recharge = lives->GetComponent<Core::Items::UI::RechargeableWidget>();
+    ASSERT_NE(recharge, nullptr);
+    EXPECT_EQ(recharge->Item().Guid(), Game::LevelPlay::CoreHUDTemplates::LivesItem);
+    const Span c = SpanOf(coins), t = SpanOf(timer), l = SpanOf(lives);
+    EXPECT_LE(c.right, t.left);
+    EXPECT_LE(t.right, l.left);
+    for (const Span& counter : {c, l}) {
+        EXPECT_GE(counter.left, -540.f);
+        EXPECT_LE(counter.right, 540.f);
+        EXPECT_LT(counter.bottom, t.top);  // on the timer's row
+        EXPECT_GT(counter.top, t.bottom);
+    }
+
+    scene.loop.Step();
+    scene.Click("RestartButton");
+    EXPECT_EQ(*scene.journal, Journal{"retry retry_core"});
+    EXPECT_EQ(scene.object->FindChild("ReturnToEditor") != nullptr, Core::Common::Constants::Admin())
+        << "the way back to the editor is an admin tool";
 }
 
 class Gateway final : public Game::Interface::GameFlow::IGameStateGateway {

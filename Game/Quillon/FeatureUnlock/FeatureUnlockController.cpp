@@ -1,7 +1,6 @@
 #include "Game/Quillon/FeatureUnlock/FeatureUnlockController.h"
 
 #include "Core/Interface/ActionQueue/IActionQueue.h"
-#include "Engine/Container/Container.h"
 #include "Engine/Container/Injector.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockSettings.h"
@@ -15,7 +14,6 @@ void FeatureUnlockController::Inject(Engine::Container::Injector& injector) {
     _featureUnlockManager = injector.Get<Game::CoreKernel::FeatureUnlock::FeatureUnlockManager>();
     _settings = injector.Get<Game::CoreKernel::FeatureUnlock::FeatureUnlockSettings>();
     _actionQueue = injector.Get<Core::Interface::ActionQueue::IActionQueue>();
-    _container = injector.Source().weak_from_this();
 }
 
 void FeatureUnlockController::DeclareHandlers(Core::Events::HandlerTable<FeatureUnlockController>& table) {
@@ -31,10 +29,7 @@ void FeatureUnlockController::OnGameStart() {
         if (!_featureUnlockManager->ShouldBeUnlocked(id)) continue;
         auto presentable = _featureUnlockManager->GetUnlockConfig<IPresentableUnlockConfig>(id);
         if (!presentable) continue;
-        // Injected here: the queue's own injection goes through whichever scene is current.
-        auto action = std::make_shared<FeatureUnlockQueueAction>(presentable);
-        if (auto container = _container.lock()) container->Inject(action);
-        _actionQueue->Enqueue(QueuePriority, action);
+        _actionQueue->Enqueue(QueuePriority, std::make_shared<FeatureUnlockQueueAction>(presentable));
     }
 }
 

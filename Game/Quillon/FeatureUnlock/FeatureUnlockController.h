@@ -13,10 +13,6 @@ class FeatureUnlockManager;
 class FeatureUnlockSettings;
 }  // namespace Game::CoreKernel::FeatureUnlock
 
-namespace Engine::Container {
-class Container;
-}
-
 namespace Game::Quillon::FeatureUnlock {
 
 // One per level scene: while the level is prepared, queues one presentation per due feature
@@ -36,7 +32,6 @@ private:
     std::shared_ptr<Game::CoreKernel::FeatureUnlock::FeatureUnlockManager> _featureUnlockManager;
     std::shared_ptr<Game::CoreKernel::FeatureUnlock::FeatureUnlockSettings> _settings;
     std::shared_ptr<Core::Interface::ActionQueue::IActionQueue> _actionQueue;
-    std::weak_ptr<Engine::Container::Container> _container;
 };
 
 }  // namespace Game::Quillon::FeatureUnlock

@@ -5,10 +5,13 @@
 #include <optional>
 
 #include "Game/Interface/Quillon/HighlightType.h"
+#include "Game/Quillon/BotConfig.h"
 #include "Game/Quillon/BoxMechanic.h"
 #include "Game/Quillon/CarpetMechanic.h"
 #include "Game/Quillon/CellModel.h"
 #include "Game/Quillon/LevelAutopilot.h"
+#include "Game/Quillon/MosquitoBot.h"
+#include "Game/Quillon/TankBot.h"
 #include "Game/Quillon/TeleportMechanic.h"
 #include "Game/Quillon/Tests/GridFixtures.h"
 
@@ -19,6 +22,15 @@ using namespace Game::Quillon::Testing;
 using Game::Interface::Quillon::Direction;
 using Game::Interface::Quillon::HighlightType;
 using Vec2Int = Engine::Scene::Vec2Int;
+
+// A mosquito that dies when the piece runs into it, moving about.
+std::shared_ptr<MosquitoBot> Mosquito(QuillonGrid& grid) {
+    auto bot = std::make_shared<MosquitoBot>();
+    bot->SetConfig(BotConfig{"MosquitoBot", 20.f, HighlightType::Bot, BotMovementType::Random,
+                             BotCollisionType::Suicide});
+    bot->StartMove(grid);
+    return bot;
+}
 
 void CleanAll(QuillonGrid& grid, int width, int height) {
     for (int x = 0; x < width; ++x)
@@ -77,6 +89,43 @@ TEST(LevelAutopilotTest, GoesForTheWorkLeftBeyondTheDirtyCells) {
              g.Item({1, 0})->AddMechanic(std::make_shared<TeleportMechanic>());
              g.Item({3, 0})->AddMechanic(std::make_shared<TeleportMechanic>());
              g.Item({4, 0})->SetHighlight(HighlightType::None);
+         },
+         {1, 0},
+         Direction::Left},
+        // A bot that dies on contact, a little further than the nearest dirt: the bot first.
+        {"a bot close by",
+         5,
+         1,
+         {},
+         [](QuillonGrid& g) {
+             g.Item({1, 0})->SetHighlight(HighlightType::None);
+             g.Item({4, 0})->AddMechanic(Mosquito(g));
+         },
+         {2, 0},
+         Direction::Right},
+        // A tank in the way stops the piece: around it.
+        {"a tank in the way",
+         3,
+         2,
+         {},
+         [](QuillonGrid& g) {
+             g.Item({2, 0})->SetHighlight(HighlightType::None);
+             auto tank = std::make_shared<TankBot>();
+             tank->SetConfig(BotConfig{"TankBot", 30.f, HighlightType::Bot, BotMovementType::ToPlayer,
+                                       BotCollisionType::Solid});
+             tank->StartMove(g);
+             g.Item({1, 0})->AddMechanic(tank);
+         },
+         {0, 0},
+         Direction::Up},
+        // Out of reach it waits for the work nearby.
+        {"a bot far off",
+         11,
+         1,
+         {},
+         [](QuillonGrid& g) {
+             g.Item({0, 0})->SetHighlight(HighlightType::None);
+             g.Item({10, 0})->AddMechanic(Mosquito(g));
          },
          {1, 0},
          Direction::Left},

@@ -15,7 +15,10 @@
 #include "Core/GameState/GameStateConfig.h"
 #include "Core/Interface/GameStarter/IGameStarter.h"
 #include "Core/Interface/GameState/IHUDManager.h"
+#include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemConfig.h"
+#include "Core/Items/ItemManager.h"
+#include "Core/Items/Transaction.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/UI/HUDManager.h"
 #include "Core/UI/WindowManager.h"
@@ -200,6 +203,54 @@ TEST(LevelPlayTest, TheAutopilotPlaysLevelsThroughTheGamesStates) {
     ASSERT_TRUE(loop.StepUntil([&] { return !game->InTransition() && LevelHUD(*game) != nullptr; }, 1200));
     EXPECT_EQ(LevelText(*LevelHUD(*game)), "Level " + std::to_string(summary["won"].get<int>() + 1));
     EXPECT_GE(summary["lives"].get<int>(), 0);
+    loop.Loop().Events().Quit.Invoke();
+    game->Shutdown();
+    Engine::Device::DataFolder::ResetPath();
+}
+
+// Home with no life left: the play button opens the restore window, the autoplay pays for the
+// refill as a player would, and the next press enters the level.
+TEST(LevelPlayTest, OutOfLivesAtHomeTheAutoplayPaysForTheRefillAndPlaysOn) {
+    FreshData("autoplay-refill");
+    Engine::Runtime::TestLoop loop;
+    Engine::Scene::SceneManager::Instance().Reset();
+    auto host = Apps::Game::Composition::Testing::ShippedHost();
+    auto game = GameComposition::Build(nullptr, host->Audio());
+    game->Start();
+    ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); }, 2000));
+    auto& project = *game->Project();
+    auto progression = project.Resolve<::Game::Interface::Progression::IProgressionManager>();
+    for (int level = 0; level < 10; ++level) progression->LevelWin(true);
+    project.Resolve<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+    ASSERT_TRUE(
+        loop.StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); }, 2400));
+    auto lives = project.Resolve<::Game::Lives::LivesManager>();
+    for (int guard = 0; lives->HasLives() && guard < 20; ++guard) {
+        lives->ConsumeLives();
+        lives->ForfeitLives();
+    }
+    ASSERT_FALSE(lives->HasLives());
+    const auto price = lives->RestorePrice();
+    project.Resolve<Core::Items::ItemManager>()->Apply(std::make_shared<Core::Items::Transaction>(
+        Core::Interface::Items::TransactionType::Free,
+        std::make_shared<Core::Items::ConsumablePack>(price.Reference(), price.Amount()), "test"));
+
+    Apps::Game::Composition::Autoplay play(game);
+    ASSERT_TRUE(loop.StepUntil(
+        [&] {
+            play.Step();
+            auto level = Level(*game);
+            return level && level->IsStarted();
+        },
+        60 * 60))
+        << "the level was not entered from home";
+    const auto summary = nlohmann::json::parse(play.Summary());
+    EXPECT_EQ(summary["refills"], 1);
+    EXPECT_EQ(summary["global_level"], 10);
+    EXPECT_EQ(lives->CurrentLives(), lives->MaximumLives()) << "refilled";
+    EXPECT_TRUE(lives->HasTransientLives()) << "one of them in play";
+    lives.reset();
+    progression.reset();
     loop.Loop().Events().Quit.Invoke();
     game->Shutdown();
     Engine::Device::DataFolder::ResetPath();
