@@ -53,10 +53,10 @@ TEST(LevelRunTest, ATrickStepUsesTheBoosterTheRunGave) {
     EXPECT_EQ(line["tricks"]["state"], "Unlocked") << report.line;
 }
 
-TEST(LevelRunTest, TankLevelIsLostAndTheSameSeedGivesTheSameLine) {
+// A piece left standing loses the tank level; the seeded bots replay the same line.
+TEST(LevelRunTest, ALostLevelReportsItsLossAndTheSameSeedGivesTheSameLine) {
     auto options = Options("Levels/Level_7");
     options.seed = 11;
-    options.autopilot = true;
     const auto first = RunLevel(options);
     EXPECT_EQ(first.exitCode, 0) << first.line;
     EXPECT_EQ(Parse(first)["outcome"], "lose") << first.line;
