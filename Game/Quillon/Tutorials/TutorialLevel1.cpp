@@ -5,7 +5,6 @@
 
 #include "Core/UI/AnchorManager.h"
 #include "Engine/Tasks/Awaitables.h"
-#include "Game/Interface/Quillon/IMovingMechanic.h"
 #include "Game/Quillon/CoreGameplayEvent.h"
 #include "Game/Quillon/GoalEvent.h"
 #include "Game/Quillon/MechanicMoveEvent.h"
@@ -29,7 +28,7 @@ void TutorialLevel1::DeclareHandlers(Core::Events::HandlerTable<TutorialLevel1>&
 
 void TutorialLevel1::Inject(Engine::Container::Injector& injector) {
     CoreTutorialScript::Inject(injector);
-    _player = injector.Get<PlayerMechanicController>();
+    _player.Inject(injector);
 }
 
 void TutorialLevel1::OnStartGame() {
@@ -38,7 +37,7 @@ void TutorialLevel1::OnStartGame() {
 
 void TutorialLevel1::OnPlayerDirectionChanged(const MechanicMoveEvent& event) {
     if (!_movement || !event.Direction()) return;
-    if (!LevelTutorialSteps::IsPlayerPiece(*_player, event.Mechanic())) return;
+    if (!_player.IsPiece(event.Mechanic())) return;
     if (std::find(_allowedDirections.begin(), _allowedDirections.end(), *event.Direction()) ==
         _allowedDirections.end())
         return;
@@ -72,7 +71,7 @@ Task<> TutorialLevel1::Step1(CancellationToken token) {
     std::vector<Direction> left{Direction::Left};
     co_await WaitMovement(std::move(left), token);
 
-    const auto& piece = _player->Player();
+    const auto piece = _player.Piece();
     const Direction next = piece && piece->Position().y == 0 ? Direction::Up : Direction::Down;
     TrackStep("hard_core_02_01");
     co_await Engine::Tasks::NextFrame(token);

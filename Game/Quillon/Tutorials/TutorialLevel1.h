@@ -9,12 +9,12 @@
 #include "Engine/Tasks/Task.h"
 #include "Game/Interface/Quillon/Direction.h"
 #include "Game/Quillon/Tutorials/CoreTutorialScript.h"
+#include "Game/Quillon/Tutorials/LevelPlayer.h"
 #include "Game/Tutorial/TutorialScriptConfig.h"
 
 namespace Game::Quillon {
 class MechanicMoveEvent;
-class PlayerMechanicController;
-}  // namespace Game::Quillon
+}
 
 namespace Game::Quillon::Tutorials {
 
@@ -54,7 +54,7 @@ private:
     Engine::Tasks::Task<> WaitMovement(std::vector<Direction> directions,
                                        Engine::Tasks::CancellationToken token);
 
-    std::shared_ptr<PlayerMechanicController> _player;
+    LevelPlayer _player;
     SourcePtr _movement;
     SourcePtr _goalCompleted;
     std::vector<Direction> _allowedDirections;

@@ -24,7 +24,7 @@ void TutorialLevel3::DeclareHandlers(Core::Events::HandlerTable<TutorialLevel3>&
 
 void TutorialLevel3::Inject(Engine::Container::Injector& injector) {
     CoreTutorialScript::Inject(injector);
-    _player = injector.Get<PlayerMechanicController>();
+    _player.Inject(injector);
 }
 
 void TutorialLevel3::OnStartGame() {
@@ -33,7 +33,7 @@ void TutorialLevel3::OnStartGame() {
 
 void TutorialLevel3::OnPlayerMoveFinished() {
     if (!_checkpointReached) return;
-    const auto& piece = _player->Player();
+    const auto piece = _player.Piece();
     if (!piece) return;
     if (piece->Position() == _checkpoint) {
         // The step goes on inside this call: it awaits the next checkpoint (a new source) or
@@ -46,7 +46,7 @@ void TutorialLevel3::OnPlayerMoveFinished() {
 }
 
 void TutorialLevel3::ShowNextAdvise() {
-    const auto& piece = _player->Player();
+    const auto piece = _player.Piece();
     const auto context = GameContext();
     if (!piece || !context || !context->Grid()) return;
     const Engine::Scene::Vec2Int from = piece->Position();

@@ -14,11 +14,8 @@
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/Quillon/Tutorials/CoreTutorialScript.h"
+#include "Game/Quillon/Tutorials/LevelPlayer.h"
 #include "Game/Tutorial/TutorialScriptConfig.h"
-
-namespace Game::Quillon {
-class PlayerMechanicController;
-}
 
 namespace Game::Quillon::Tutorials {
 
@@ -75,7 +72,7 @@ private:
     Engine::Tasks::Task<> Step1(Engine::Tasks::CancellationToken token);
     void ShowNextAdvise();
 
-    std::shared_ptr<PlayerMechanicController> _player;
+    LevelPlayer _player;
     Engine::Scene::Vec2Int _checkpoint{};
     SourcePtr _checkpointReached;
 };
