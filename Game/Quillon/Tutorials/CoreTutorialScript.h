@@ -179,21 +179,24 @@ protected:
     }
 
 private:
-    void Present(std::shared_ptr<Core::UI::NoticeModel> model) {
+    // The controller finds the view by the model's own class, so M is the concrete one.
+    template <class M>
+    void Present(std::shared_ptr<M> model) {
         if (!_hintController) throw std::logic_error("[Tutorial] No hint controller in this scene");
         _hint = model;
         if (_hintController->Current()) {
             std::weak_ptr<Game::Tutorial::TutorialScriptBase> weak = this->weak_from_this();
-            ShowWhenFree(std::move(weak), std::move(model), _pending.Token()).Forget();
+            ShowWhenFree<M>(std::move(weak), std::move(model), _pending.Token()).Forget();
             return;
         }
-        _hintController->Show(model);
+        _hintController->Show(std::move(model));
         Hint();
     }
 
+    template <class M>
     // NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its own copies
     static Engine::Tasks::Task<> ShowWhenFree(std::weak_ptr<Game::Tutorial::TutorialScriptBase> weak,
-                                              std::shared_ptr<Core::UI::NoticeModel> model,
+                                              std::shared_ptr<M> model,
                                               Engine::Tasks::CancellationToken token) {
         std::function<bool()> free = [weak, model] {
             auto self = std::static_pointer_cast<CoreTutorialScript>(weak.lock());
@@ -207,8 +210,8 @@ private:
 
     void ShowTap(std::shared_ptr<Game::Advisor::QuillonTapAdvisorModel> model) {
         HideAdvisor();
-        _advisor = model;
-        _advisorController->Show(model);
+        _advisor = std::move(model);
+        _advisorController->Show(_advisor);
     }
 
     std::shared_ptr<QuillonGameContext> _gameContext;
