@@ -7,6 +7,7 @@
 #include "Game/Quillon/CoreGameplayEvent.h"
 #include "Game/Quillon/GoalProgressEvent.h"
 #include "Game/Quillon/Tutorials/LevelTutorialSteps.h"
+#include "Game/Quillon/Tutorials/TutorialModels.h"
 
 namespace Game::Quillon::Tutorials {
 
@@ -24,7 +25,8 @@ void TutorialLevel5::OnStartGame() {
 }
 
 void TutorialLevel5::OnGoalProgressChanged(const GoalProgressEvent& event) {
-    if (!_botKilled || !std::dynamic_pointer_cast<CompetitorBotGoal>(event.Goal())) return;
+    // The event carries the goal's controller; its stored goal tells the kind.
+    if (!_botKilled || !std::dynamic_pointer_cast<CompetitorBotGoal>(TutorialModels::GoalOf(event))) return;
     _botKilled->TrySetResult();
 }
 
