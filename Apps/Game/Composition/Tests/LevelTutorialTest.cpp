@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -12,18 +13,22 @@
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/Interface/Profile/IProfileManager.h"
+#include "Core/UI/AnchorManager.h"
 #include "Core/UI/HUDManager.h"
 #include "Core/UI/WindowManager.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Log/LogCapture.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Testing/ScratchFolder.h"
+#include "Engine/Testing/ScreenshotFrame.h"
 #include "Game/Advisor/QuillonTapAdvisorModel.h"
 #include "Game/Core/CoreHUD.h"
+#include "Game/Interface/GameFlow/CameraId.h"
 #include "Game/Quillon/CoreTutorialHintController.h"
 #include "Game/Quillon/IJoystickInput.h"
 #include "Game/Quillon/LevelAutopilot.h"
@@ -208,6 +213,90 @@ TEST_F(LevelTutorialTest, ARetryInTheMiddleOfTheFirstLevelRunsItsStepAgainFromIt
     EXPECT_FALSE(Profile()->IsCompleted(LevelOneTutorial));
     ASSERT_TRUE(Profile()->TryGetRecord(LevelOneTutorial, record));
     EXPECT_EQ(record->Step(), "Step1");
+}
+
+// The rims of the tutorial's swipe hint and pointer in the window: pixels of their violet
+// within the box of half-size `half` around a point (from the top).
+int RimPixels(const Engine::Testing::Frame& shot, int x, int y, int half) {
+    int count = 0;
+    for (int py = std::max(0, y - half); py < std::min(960, y + half); ++py)
+        for (int px = std::max(0, x - half); px < std::min(540, x + half); ++px)
+            if (Engine::Testing::Near(shot.At(px, py), Engine::Render::Rgba8::FromHex("#5A4FCF"))) ++count;
+    return count;
+}
+
+TEST(LevelTutorialScreenshotTest, TheFirstLevelShowsTheSwipeHintThenThePointerOnTheGoal) {
+    const fs::path data = Engine::Testing::ScratchFolder() / "tutorial-screenshot";
+    fs::remove_all(data);
+    fs::create_directories(data);
+    Engine::Device::DataFolder::SetPath(data);
+    Engine::Runtime::TestLoop loop;
+    Engine::Scene::SceneManager::Instance().Reset();
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto host = Apps::Game::Composition::Testing::ShippedHost(true);
+    ASSERT_FALSE(host->Headless());
+    auto game = GameComposition::Build(nullptr, host->Audio());
+    game->Start();
+    auto hint = [&]() -> std::shared_ptr<Game::Quillon::TutorialSwipeHintModel> {
+        auto scene = game->Started() ? game->StateContainer() : nullptr;
+        auto hints = scene ? scene->TryResolve<Game::Quillon::CoreTutorialHintController>() : nullptr;
+        auto swipe = hints
+                         ? std::dynamic_pointer_cast<Game::Quillon::TutorialSwipeHintModel>(hints->Current())
+                         : nullptr;
+        return swipe && swipe->ShowCompletion().IsCompleted() ? swipe : nullptr;
+    };
+    for (int i = 0; i < 3000 && !hint(); ++i) host->Step();
+    ASSERT_NE(hint(), nullptr) << "no swipe hint";
+    for (int i = 0; i < 30; ++i) host->Step();  // its show animation
+
+    auto scene = game->StateContainer();
+    auto camera = scene->Resolve<Engine::Render::Camera>(Game::Interface::GameFlow::CameraId::UI);
+    const auto goal = Core::UI::AnchorManager::GetAnchor("level_main_goal");
+    ASSERT_NE(goal, nullptr);
+    const auto goalOnScreen = camera->WorldToScreenPoint(goal->Position());
+    // The hand hangs below and right of the point it taps.
+    const int handX = static_cast<int>(goalOnScreen.x) + 30;
+    const int handY = 960 - 1 - static_cast<int>(goalOnScreen.y) + 60;
+
+    auto first = Engine::Testing::Capture(*host, "tutorial-swipe-hint.png");
+    ASSERT_TRUE(host->ScreenshotWritten());
+    ASSERT_TRUE(first.Valid());
+    // The arrow in its disc, a little below the middle of the screen; no pointer yet.
+    EXPECT_TRUE(Engine::Testing::Near(first.At(270, 672), Engine::Render::Rgba8::FromHex("#FFFFFF")))
+        << "the arrow";
+    EXPECT_GT(RimPixels(first, 270, 672, 75), 400) << "the arrow's rim";
+    EXPECT_LT(RimPixels(first, handX, handY, 60), 20) << "no pointer before the swipes";
+
+    // The two hinted swipes; then the pointer taps the main goal and the hint is gone.
+    auto input = scene->Resolve<Game::Quillon::IJoystickInput>();
+    std::shared_ptr<Game::Quillon::TutorialSwipeHintModel> answered;
+    Direction answeredWith = Direction::None;
+    int frames = 0;
+    for (; frames < 3600 && (hint() || answered == nullptr); ++frames) {
+        if (auto shown = hint(); shown && (shown != answered || shown->Direction() != answeredWith)) {
+            answered = shown;
+            answeredWith = shown->Direction();
+            input->SetInput(Game::Quillon::LevelAutopilot::InputFor(answeredWith), true);
+        }
+        host->Step();
+    }
+    ASSERT_EQ(hint(), nullptr) << "the swipe hint did not go";
+    for (int i = 0; i < 40; ++i) host->Step();  // the pointer's show animation
+
+    auto second = Engine::Testing::Capture(*host, "tutorial-goal-pointer.png");
+    ASSERT_TRUE(host->ScreenshotWritten());
+    ASSERT_TRUE(second.Valid());
+    EXPECT_GT(RimPixels(second, handX, handY, 60), 200) << "the hand on the goal";
+    EXPECT_LT(RimPixels(second, 270, 672, 75), 50) << "the swipe hint has gone";
+
+    camera.reset();
+    input.reset();
+    answered.reset();
+    scene.reset();
+    loop.Loop().Events().Quit.Invoke();
+    game->Shutdown();
+    Engine::Device::DataFolder::ResetPath();
 }
 
 }  // namespace
