@@ -1,6 +1,6 @@
 // The player profile as its loader reads "Profile.json" from the data folder, through the
-// game's JSON and data migrations, with Core's record classes, the item records and the
-// stored rewards registered.
+// game's JSON and data migrations, with Core's record classes, the item records, the
+// stored rewards and the tutorial profile registered.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +17,7 @@
 #include "Core/Rewards/RewardTypes.h"
 #include "Game/App/ProfileDataMigration.h"
 #include "Game/App/ProfileJsonMigration.h"
+#include "Game/Tutorial/TutorialInstaller.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -61,6 +62,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Core::Profile::ProfileRecordTypes::Register();
     Core::Items::ItemTypes::Register();
     Core::Rewards::RewardTypes::Register();
+    Game::Tutorial::TutorialInstaller::RegisterTypes();
     return 0;
 }
 

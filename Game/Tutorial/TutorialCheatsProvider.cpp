@@ -4,6 +4,8 @@
 #include "Core/Admin/CheatList.h"
 #include "Core/Admin/Checkbox.h"
 #include "Core/Admin/Group.h"
+#include "Core/Events/ContainerContext.h"
+#include "Engine/Container/Container.h"
 #include "Engine/Container/Injector.h"
 #include "Game/Tutorial/TutorialManager.h"
 
@@ -13,12 +15,18 @@ using Core::Admin::CheatAction;
 using Core::Admin::CheatItem;
 
 void TutorialCheatsProvider::Inject(Engine::Container::Injector& injector) {
-    _manager = injector.Get<TutorialManager>();
+    _manager = injector.TryGet<TutorialManager>();
+}
+
+std::shared_ptr<TutorialManager> TutorialCheatsProvider::Manager() const {
+    if (auto manager = _manager.lock(); manager && !manager->IsDisposed()) return manager;
+    const auto scene = Core::Events::ContainerContext::Instance().Container();
+    return scene ? scene->TryResolve<TutorialManager>() : nullptr;
 }
 
 std::vector<Core::Admin::CheatList> TutorialCheatsProvider::Cheats() {
-    const std::weak_ptr<TutorialManager> weak = _manager;
-    const auto manager = _manager.lock();
+    const auto manager = Manager();
+    const std::weak_ptr<TutorialManager> weak = manager;
     std::vector<std::shared_ptr<CheatItem>> items;
     items.push_back(
         std::make_shared<Core::Admin::Checkbox>("Enabled", TutorialManager::IsEnabled(), [weak](bool value) {

@@ -25,9 +25,12 @@ void TutorialInstaller::InstallBindings(Engine::Container::Container& container)
     RegisterTypes();
     container.Bind<TutorialTracker>().AsSingle();
     container.Bind<TutorialManager>().AsSingle().NonLazy();
+}
+
+void TutorialInstaller::BindCheats(Engine::Container::Container& project) {
     // A cheat list in a player's build would be a right left unchecked.
     if constexpr (Core::Common::Constants::Admin()) {
-        container.Bind<Core::Admin::ICheatProvider, TutorialCheatsProvider>()
+        project.Bind<Core::Admin::ICheatProvider, TutorialCheatsProvider>()
             .To<TutorialCheatsProvider>()
             .AsSingle();
     }

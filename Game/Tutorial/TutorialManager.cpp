@@ -76,13 +76,13 @@ void TutorialManager::Register(const std::shared_ptr<TutorialsConfig>& config) {
             continue;
         }
         if (Profile()->IsCompleted(descriptor->Reference())) {
-            _tutorials.push_back(descriptor);
+            AddRegistered(descriptor);
             continue;
         }
         // One bad config is skipped; the tutorials after it still register.
         try {
             Model model = CreateScript(descriptor);
-            _tutorials.push_back(descriptor);
+            AddRegistered(descriptor);
             StoreModel(std::move(model));
         } catch (const std::exception& error) {
             Engine::Log::Error("[TutorialManager] Register: Tutorial '" + descriptor->Name() +
@@ -189,9 +189,19 @@ TutorialManager::Model TutorialManager::CreateScript(const DescriptorPtr& descri
     return model;
 }
 
+void TutorialManager::AddRegistered(const DescriptorPtr& descriptor) {
+    // Registered twice (one config bound twice), a tutorial still has one entry, so it gets
+    // one completion event from CompleteAll and one reset button.
+    if (std::find(_tutorials.begin(), _tutorials.end(), descriptor) == _tutorials.end())
+        _tutorials.push_back(descriptor);
+}
+
 void TutorialManager::StoreModel(Model model) {
     if (const auto found = FindModel(model.descriptor); found != _models.end()) {
+        // The replaced script would otherwise keep its triggers and run beside the new one.
+        const Model replaced = std::move(*found);
         *found = std::move(model);
+        Drop(replaced);
     } else {
         _models.push_back(std::move(model));
     }

@@ -56,7 +56,8 @@ public:
     void Dispose() override;
 
     // Adds the descriptors of one config, in order; a descriptor whose config is missing or
-    // does not fit its script is logged with its name and skipped. Null does nothing; a
+    // does not fit its script is logged with its name and skipped. A descriptor registered
+    // again keeps its one entry and gets a fresh script in place of the old one. Null does nothing; a
     // disposed manager throws std::logic_error.
     void Register(const std::shared_ptr<TutorialsConfig>& config);
     // Drops the config's descriptors from the registered list and the live table; their
@@ -136,6 +137,7 @@ private:
     std::vector<Model>::const_iterator FindModel(const DescriptorPtr& descriptor) const;
     // Makes, subscribes and initializes the descriptor's script; throws for a bad config.
     Model CreateScript(const DescriptorPtr& descriptor);
+    void AddRegistered(const DescriptorPtr& descriptor);
     void StoreModel(Model model);
     static void Drop(const Model& model);
     void OnTutorialScriptReady(const DescriptorPtr& descriptor);

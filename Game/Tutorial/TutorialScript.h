@@ -40,9 +40,10 @@
 //                    "Config":{"__type":"BoxTutorialConfig","Triggers":[{"Trigger":"<TriggerId>",
 //                              "Requirements":[]}],"Hint":"tutorial_box"}}]}
 //
-// The scene installs TutorialInstaller (the manager, the tracker, the cheats in admin
-// builds) and TutorialsInstaller with the config; TutorialInstaller::RegisterTypes runs
-// before the profile loads. The manager creates a script for each tutorial not completed;
+// The level scene installs TutorialInstaller (the manager, the tracker) and
+// TutorialsInstaller with the config (TutorialsConfig::FromAsset); the application runs
+// TutorialInstaller::RegisterTypes before the profile loads and TutorialInstaller::BindCheats
+// in its own container (admin builds only). The manager creates a script for each tutorial not completed;
 // a trigger whose requirements pass calls Trigger(), which runs the script in the
 // background or through the action queue under "Tutorial" when CanRun agrees. A subclass
 // may call Trigger() from its own event handlers too.

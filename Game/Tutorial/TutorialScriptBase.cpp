@@ -51,6 +51,7 @@ void TutorialScriptBase::BindTriggers() {
     // The script itself is the bind target: two scripts made from one config object (two
     // scenes, a restart) never unbind each other's callbacks.
     const void* target = Core::Triggers::Trigger::Key(this);
+    _triggerTarget = target;
     const std::weak_ptr<TutorialScriptBase> weak = weak_from_this();
     const auto& triggers = config->Triggers();
     for (std::size_t i = 0; i < triggers.size(); ++i) {
@@ -58,7 +59,7 @@ void TutorialScriptBase::BindTriggers() {
             const auto self = weak.lock();
             if (!self) return;
             const TutorialScriptConfig* current = self->UntypedConfig();
-            if (current && i < current->Triggers().size()) self->Trigger(current->Triggers()[i]);
+            if (current && i < current->Triggers().size()) self->OnTriggerFired(current->Triggers()[i]);
         });
     }
     _triggersBound = true;
@@ -69,11 +70,12 @@ void TutorialScriptBase::UnbindTriggers() {
     _triggersBound = false;
     const TutorialScriptConfig* config = UntypedConfig();
     if (!config || !_triggerManager) return;
-    const void* target = Core::Triggers::Trigger::Key(this);
+    // The key taken at binding: in the destructor the object no longer has its full class.
+    const void* target = _triggerTarget;
     for (const auto& trigger : config->Triggers()) _triggerManager->Unbind(trigger.Trigger(), target);
 }
 
-void TutorialScriptBase::Trigger(const Core::Interface::Triggers::TriggerData& data) {
+void TutorialScriptBase::OnTriggerFired(const Core::Interface::Triggers::TriggerData& data) {
     const bool passes = _checker ? _checker->Check(data.Requirements()) : data.Requirements().empty();
     if (passes) Trigger();
 }
@@ -166,7 +168,7 @@ std::string TutorialScriptBase::GetStepAnalyticsId(const std::string&) {
     return {};
 }
 
-void TutorialScriptBase::OnRun(CancellationToken) {}
+void TutorialScriptBase::OnRun(const CancellationToken&) {}
 
 void TutorialScriptBase::TrackStep(const std::string& stepId) {
     if (!stepId.empty() && _tutorialTracker) _tutorialTracker->Track(stepId);

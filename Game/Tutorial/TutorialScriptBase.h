@@ -73,7 +73,7 @@ protected:
     // The analytics id sent when the step starts; empty sends nothing.
     virtual std::string GetStepAnalyticsId(const std::string& stepId);
     virtual std::vector<TutorialStepData> GetSteps() = 0;
-    virtual void OnRun(Engine::Tasks::CancellationToken token);
+    virtual void OnRun(const Engine::Tasks::CancellationToken& token);
     virtual void OnCompleted() {}
     virtual void OnDisposed() {}
     // The typed part keeps the config; throws TutorialCastException for another class.
@@ -103,7 +103,7 @@ protected:
     const std::shared_ptr<Core::Triggers::TriggerManager>& TriggerManager() const { return _triggerManager; }
 
 private:
-    void Trigger(const Core::Interface::Triggers::TriggerData& data);
+    void OnTriggerFired(const Core::Interface::Triggers::TriggerData& data);
     void BindTriggers();
     void UnbindTriggers();
     Engine::Tasks::Task<> RunSteps(Engine::Tasks::CancellationToken token);
@@ -122,6 +122,7 @@ private:
     bool _running = false;
     bool _success = false;
     bool _triggersBound = false;
+    const void* _triggerTarget = nullptr;
     std::shared_ptr<TutorialRecord> _record;
     DescriptorPtr _descriptor;
     std::string _currentStep;

@@ -7,6 +7,11 @@
 
 #include "Game/Tutorial/TutorialScriptDescriptor.h"
 
+namespace Core::Json {
+class JsonReader;
+class JsonWriter;
+}  // namespace Core::Json
+
 namespace Game::Tutorial {
 
 // The tutorials settings asset: every tutorial of the game, in registration order.
@@ -22,9 +27,17 @@ public:
     const Descriptors& Tutorials() const { return _tutorials; }
     void SetTutorials(Descriptors tutorials) { _tutorials = std::move(tutorials); }
 
+    // Reads each tutorial on its own: one that does not read (a config class that is not
+    // registered, a malformed entry) is logged with its name and left out, the others stay.
+    class DescriptorList {
+    public:
+        void WriteJson(Core::Json::JsonWriter& writer, const Descriptors& list) const;
+        void ReadJson(const Core::Json::JsonReader& reader, Descriptors& list) const;
+    };
+
     template <class V>
     void Describe(V& v) {
-        v("Tutorials", _tutorials);
+        v("Tutorials", _tutorials, DescriptorList());
     }
 
     // The config of a JSON text; a malformed document throws the JSON layer's error. The

@@ -138,9 +138,9 @@ class AdPlaceLockTutorialTest : public InLevelTutorialTest {
 protected:
     static constexpr Vec2Int Target{2, 1};
 
-    void Enter() {
+    void Enter(Vec2Int target = Target) {
         auto config = std::make_shared<AdPlaceLockTutorialScriptConfig>();
-        config->SetTargetCell(Target);
+        config->SetTargetCell(target);
         config->SetHint("hint.adslot");
         config->SetHintType(TutorialHintType::Top);
         tutorial = Tutorial("AdPlaceLock", config);
@@ -204,6 +204,16 @@ TEST_F(AdPlaceLockTutorialTest, LeavingTheLevelBeforeTheAreaOpensUndoesWhatItSho
     std::shared_ptr<Game::Tutorial::TutorialRecord> record;
     ASSERT_TRUE(profile->Get<Game::Tutorial::TutorialProfile>()->TryGetRecord(tutorial->Reference(), record));
     EXPECT_EQ(record->Step(), "Step1");
+}
+
+TEST_F(AdPlaceLockTutorialTest, ATargetOffTheBoardAbortsAndUndoesThePanelAndTheHint) {
+    Enter({7, 7});
+    Frames(10);
+    EXPECT_EQ(events->seen, (Strings{"TutorialEvent.ABORTED AdPlaceLock"}));
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_FALSE(hints->Current());
+    EXPECT_FALSE(lock->IsFree());
+    EXPECT_FALSE(IsCompleted(tutorial));
 }
 
 // ---- the first field slower -------------------------------------------------------------
