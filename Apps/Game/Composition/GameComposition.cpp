@@ -131,6 +131,7 @@
 #include "Game/Quillon/Tutorials/LevelTutorialsInstaller.h"
 #include "Game/Quorrel/QuorrelLauncher.h"
 #include "Game/Score/ScoreInstaller.h"
+#include "Game/Tutorial/TutorialInstaller.h"
 
 namespace Apps::Game::Composition {
 
@@ -344,6 +345,7 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     if (Core::Common::Constants::Admin()) {
         project.Install<Core::Admin::Panel::CheatPanelInstaller>();
         ::Game::JourneyMeta::JourneyInstaller::BindCheats(project);
+        ::Game::Tutorial::TutorialInstaller::BindCheats(project);
     }
     // Hint roots register with the manager as soon as their views are injected.
     project.Install<::Game::Hint::HintInstaller>();
