@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Core/UI/UIController.h"
+#include "Core/UI/UIModelView.h"
 
 namespace Game::Hint {
 
@@ -25,7 +26,10 @@ protected:
             return Engine::Tasks::CompletedTask();
         }
         _model = model;
-        return ShowCurrent(std::move(model), viewType);
+        // Models of the family come as the family's base (a tutorial hint, a swipe hint): the
+        // view at the model's address is taken whatever model class it shows, and binding
+        // the model refuses a view of another class.
+        return ShowCurrent(std::move(model), typename Base::ViewType{viewType.type, &IsModelView});
     }
 
     void ObserveCompletion(const typename Base::ModelPtr& model,
@@ -35,6 +39,10 @@ protected:
     }
 
 private:
+    static bool IsModelView(const Core::Interface::UI::IUIComponent& view) {
+        return dynamic_cast<const Core::UI::UIModelView*>(&view) != nullptr;
+    }
+
     Engine::Tasks::Task<> ShowCurrent(typename Base::ModelPtr model, typename Base::ViewType viewType) {
         auto self = std::static_pointer_cast<AbstractHintController>(this->shared_from_this());
         co_await self->Base::ShowInternal(model, viewType);

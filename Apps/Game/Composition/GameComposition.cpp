@@ -129,6 +129,7 @@
 #include "Game/Quillon/QuillonFlyInstaller.h"
 #include "Game/Quillon/QuillonMetaResourceLoader.h"
 #include "Game/Quillon/QuillonTrickButton.h"
+#include "Game/Quillon/Tutorials/LevelTutorialsInstaller.h"
 #include "Game/Quorrel/QuorrelLauncher.h"
 #include "Game/Score/ScoreInstaller.h"
 #include "Game/Tutorial/TutorialInstaller.h"
@@ -188,6 +189,8 @@ void InstallLevelScene(Engine::Container::Container& c) {
     ::Game::Quillon::FeatureUnlock::BindFeatureUnlockPresentation(c);
     Core::Items::Fly::ItemsFlyInstaller flights(Core::Items::Fly::ItemsFlyInstaller::DefaultProjectiles());
     c.Install(flights);
+    // The level's tutorials (the level-play state says whether they may run).
+    c.Install<::Game::Quillon::Tutorials::LevelTutorialsInstaller>();
 }
 
 // The level HUD's own views: the timer and the goals panel under its top bar, the boosters
@@ -256,6 +259,8 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     // The stored records of the home map and the scores must be known before the profile loads.
     ::Game::JourneyMeta::JourneyInstaller::RegisterTypes();
     ::Game::Score::ScoreInstaller::RegisterTypes();
+    // The tutorials' stored records, for the same reason.
+    ::Game::Quillon::Tutorials::LevelTutorialsInstaller::RegisterTypes();
     project.Install<Core::Profile::ProfileInstaller>();
     // The game's balance, also the level progression's list of level groups.
     const auto balance = ::Game::Quillon::BalanceConfig::FromAsset(Balance);

@@ -277,3 +277,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// Scripts hand their hints over as the family's base model: each still gets its own view,
+// and a view that does not take the model's class is refused at binding.
+TEST_F(TutorialNoticeTest, HintsGivenAsTheBaseModelFindTheirViews) {
+    std::shared_ptr<Core::UI::NoticeModel> swipe = std::make_shared<TutorialSwipeHintModel>(Direction::Up);
+    hints->Show(swipe);
+    ASSERT_TRUE(Finish(swipe->ShowCompletion()));
+    EXPECT_TRUE(View<TutorialSwipeHint>());
+    hints->Hide(swipe);
+    ASSERT_TRUE(Finish(swipe->HideCompletion()));
+    ASSERT_TRUE(loop.StepUntil([&] { return !hints->Current(); }, 60));
+
+    std::shared_ptr<Core::UI::NoticeModel> text =
+        std::make_shared<TutorialHintModel>("tutorial.hint.level1", TutorialHintType::Bottom);
+    hints->Show(text);
+    ASSERT_TRUE(Finish(text->ShowCompletion()));
+    EXPECT_TRUE(View<TutorialHint>());
+    EXPECT_TRUE(NothingLogged());
+}

@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/Tests/ShippedHost.h"
+#include "Core/Interface/GameState/IHUDManager.h"
+#include "Core/Interface/Profile/IProfileManager.h"
+#include "Core/UI/AnchorManager.h"
+#include "Core/UI/HUDManager.h"
+#include "Core/UI/WindowManager.h"
+#include "Engine/Container/Container.h"
+#include "Engine/Device/DataFolder.h"
+#include "Engine/Host/EngineHost.h"
+#include "Engine/Log/LogCapture.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Runtime/TestLoop.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Sdk/AnalyticsSdk.h"
+#include "Engine/Testing/ScratchFolder.h"
+#include "Engine/Testing/ScreenshotFrame.h"
+#include "Game/Advisor/QuillonTapAdvisorModel.h"
+#include "Game/Core/CoreHUD.h"
+#include "Game/Interface/GameFlow/CameraId.h"
+#include "Game/Quillon/CoreTutorialHintController.h"
+#include "Game/Quillon/IJoystickInput.h"
+#include "Game/Quillon/LevelAutopilot.h"
+#include "Game/Quillon/QuillonGameplayManager.h"
+#include "Game/Quillon/SettingsWindow.h"
+#include "Game/Quillon/TutorialSwipeHintModel.h"
+#include "Game/Quillon/Tutorials/TutorialLevel1.h"
+#include "Game/Tutorial/TutorialManager.h"
+#include "Game/Tutorial/TutorialProfile.h"
+#include "Game/Tutorial/TutorialRecord.h"
+#include "Game/Tutorial/TutorialScriptReference.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Apps::Game::Composition::GameComposition;
+using Game::Interface::Quillon::Direction;
+
+// The level-1 tutorial's descriptor in the shipped tutorials config.
+const Game::Tutorial::TutorialScriptReference LevelOneTutorial("70701a1e000040000000000000000001");
+
+// The shipped game from its start in the first level, on a fresh data folder.
+class LevelTutorialTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const fs::path data = Engine::Testing::ScratchFolder() / "tutorial";
+        fs::remove_all(data);
+        fs::create_directories(data);
+        Engine::Device::DataFolder::SetPath(data);
+        Engine::Scene::SceneManager::Instance().Reset();
+        host = Apps::Game::Composition::Testing::ShippedHost();
+        game = GameComposition::Build(nullptr, host->Audio());
+        game->Start();
+        ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); }, 2000))
+            << "the start sequence did not end";
+        analytics = game->Project()->Resolve<Engine::Sdk::AnalyticsSdk>();
+    }
+    void TearDown() override {
+        analytics.reset();
+        loop.Loop().Events().Quit.Invoke();
+        if (game) game->Shutdown();
+        Engine::Device::DataFolder::ResetPath();
+    }
+
+    std::shared_ptr<Game::Quillon::QuillonGameplayManager> Gameplay() const {
+        auto scene = game->StateContainer();
+        return scene ? scene->TryResolve<Game::Quillon::QuillonGameplayManager>() : nullptr;
+    }
+    bool Playing() const {
+        auto gameplay = Gameplay();
+        return gameplay && gameplay->IsStarted() && !gameplay->IsGameEnd();
+    }
+    // The swipe hint shown now, if any.
+    std::shared_ptr<Game::Quillon::TutorialSwipeHintModel> SwipeHint() const {
+        auto scene = game->StateContainer();
+        auto hints = scene ? scene->TryResolve<Game::Quillon::CoreTutorialHintController>() : nullptr;
+        return hints ? std::dynamic_pointer_cast<Game::Quillon::TutorialSwipeHintModel>(hints->Current())
+                     : nullptr;
+    }
+    void Swipe(Direction direction) const {
+        game->StateContainer()->Resolve<Game::Quillon::IJoystickInput>()->SetInput(
+            Game::Quillon::LevelAutopilot::InputFor(direction), true);
+    }
+    // Swipes as the shown swipe hint says, once per hinted direction, until `done`.
+    bool PlayHinted(const std::function<bool()>& done, int frames) {
+        std::shared_ptr<Game::Quillon::TutorialSwipeHintModel> answered;
+        Direction answeredWith = Direction::None;
+        return loop.StepUntil(
+            [&] {
+                if (done()) return true;
+                auto hint = SwipeHint();
+                if (hint && hint->ShowCompletion().IsCompleted() && Playing() &&
+                    (hint != answered || hint->Direction() != answeredWith)) {
+                    answered = hint;
+                    answeredWith = hint->Direction();
+                    Swipe(answeredWith);
+                }
+                return false;
+            },
+            frames);
+    }
+    std::vector<std::string> Steps() const {
+        std::vector<std::string> steps;
+        for (const auto& event : analytics->EventsNamed("tutorial"))
+            for (const auto& parameter : event.parameters)
+                if (const auto* text = std::get_if<std::string>(&parameter.value);
+                    text && parameter.name == "step")
+                    steps.push_back(*text);
+        return steps;
+    }
+    std::shared_ptr<Game::Tutorial::TutorialProfile> Profile() const {
+        return game->Project()
+            ->Resolve<Core::Interface::Profile::IProfileManager>()
+            ->Get<Game::Tutorial::TutorialProfile>();
+    }
+
+    Engine::Runtime::TestLoop loop;
+    Engine::Log::LogCapture log;
+    std::unique_ptr<Engine::Host::EngineHost> host;
+    std::shared_ptr<GameComposition> game;
+    std::shared_ptr<Engine::Sdk::AnalyticsSdk> analytics;
+};
+
+TEST_F(LevelTutorialTest, TheFirstLevelPlayedWithTheHintedSwipesCompletesItsTutorial) {
+    ASSERT_TRUE(loop.StepUntil([&] { return Playing(); }, 1200)) << "the level did not start";
+    auto scene = game->StateContainer();
+    auto advisors = scene->Resolve<Game::Advisor::AdvisorController>();
+    // The two hinted swipes, then the pointer on the main goal.
+    std::shared_ptr<Game::Advisor::QuillonTapAdvisorModel> pointer;
+    ASSERT_TRUE(PlayHinted(
+        [&] {
+            const auto steps = Steps();
+            return std::find(steps.begin(), steps.end(), "hard_core_03_01") != steps.end();
+        },
+        60 * 60))
+        << "the hinted swipes did not reach the goal pointer";
+    EXPECT_EQ(SwipeHint(), nullptr) << "the swipe hint goes with the pointer";
+
+    // The rest of the level by the autopilot: the first completed goal ends the tutorial.
+    Game::Quillon::LevelAutopilot pilot;
+    ASSERT_TRUE(loop.StepUntil(
+        [&] {
+            if (Playing()) pilot.Steer(*scene);
+            return Profile()->IsCompleted(LevelOneTutorial);
+        },
+        60 * 120))
+        << "the tutorial did not complete";
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"hard_core_01_01", "hard_core_02_01", "hard_core_03_01",
+                                                 "hard_core_03_02"}));
+    std::shared_ptr<Game::Tutorial::TutorialRecord> record;
+    EXPECT_FALSE(Profile()->TryGetRecord(LevelOneTutorial, record)) << "a completed tutorial keeps no record";
+    EXPECT_TRUE(scene->Resolve<Game::Tutorial::TutorialManager>()
+                    ->IsCompleted<Game::Quillon::Tutorials::TutorialLevel1>());
+    EXPECT_TRUE(log.Contains("[Tutorial] TutorialLevel1 step completed: Step1"));
+    EXPECT_TRUE(log.Contains("[TutorialManager] Tutorial 'TutorialLevel1' completed"));
+    EXPECT_TRUE(log.Texts(Engine::Log::Level::Error).empty());
+}
+
+TEST_F(LevelTutorialTest, ARetryInTheMiddleOfTheFirstLevelRunsItsStepAgainFromItsStart) {
+    ASSERT_TRUE(loop.StepUntil([&] { return Playing(); }, 1200)) << "the level did not start";
+    // The first hinted swipe: the tutorial is past its first wait.
+    ASSERT_TRUE(PlayHinted(
+        [&] {
+            const auto steps = Steps();
+            return std::find(steps.begin(), steps.end(), "hard_core_02_01") != steps.end();
+        },
+        60 * 60));
+    std::shared_ptr<Game::Tutorial::TutorialRecord> record;
+    ASSERT_TRUE(Profile()->TryGetRecord(LevelOneTutorial, record));
+    EXPECT_EQ(record->Step(), "Step1");
+
+    // Retry through the level's settings window: the level is entered again.
+    auto huds = std::dynamic_pointer_cast<Core::UI::HUDManager>(
+        game->Project()->Resolve<Core::Interface::GameState::IHUDManager>());
+    auto hud = std::dynamic_pointer_cast<Game::LevelPlay::CoreHUD>(huds->Current());
+    ASSERT_NE(hud, nullptr);
+    auto windows = game->Project()->Resolve<Core::UI::WindowManager>();
+    hud->ShowSettings();
+    hud.reset();
+    ASSERT_TRUE(loop.StepUntil([&] { return windows->IsShowCompleted("CoreSettingsWindow"); }, 600));
+    std::shared_ptr<Game::Quillon::SettingsWindow> settings;
+    for (auto& window :
+         Engine::Scene::SceneManager::Instance().FindObjectsOfType<Game::Quillon::SettingsWindow>())
+        settings = window;
+    ASSERT_NE(settings, nullptr);
+    std::weak_ptr<Engine::Container::Container> first = game->StateContainer();
+    settings->Retry();
+    settings.reset();
+    ASSERT_TRUE(loop.StepUntil(
+        [&] {
+            auto now = game->StateContainer();
+            return now && now != first.lock() && Playing();
+        },
+        1200))
+        << "the level is entered again";
+    EXPECT_TRUE(log.Contains("[TutorialManager] Tutorial 'TutorialLevel1' aborted"));
+
+    // "Step1" from its start: the left swipe is hinted and its id sent again.
+    ASSERT_TRUE(loop.StepUntil([&] { return SwipeHint() != nullptr; }, 600));
+    EXPECT_EQ(SwipeHint()->Direction(), Direction::Left);
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"hard_core_01_01", "hard_core_02_01", "hard_core_01_01"}));
+    EXPECT_FALSE(Profile()->IsCompleted(LevelOneTutorial));
+    ASSERT_TRUE(Profile()->TryGetRecord(LevelOneTutorial, record));
+    EXPECT_EQ(record->Step(), "Step1");
+}
+
+// The rims of the tutorial's swipe hint and pointer in the window: pixels of their violet
+// within the box of half-size `half` around a point (from the top).
+int RimPixels(const Engine::Testing::Frame& shot, int x, int y, int half) {
+    int count = 0;
+    for (int py = std::max(0, y - half); py < std::min(960, y + half); ++py)
+        for (int px = std::max(0, x - half); px < std::min(540, x + half); ++px)
+            if (Engine::Testing::Near(shot.At(px, py), Engine::Render::Rgba8::FromHex("#5A4FCF"))) ++count;
+    return count;
+}
+
+TEST(LevelTutorialScreenshotTest, TheFirstLevelShowsTheSwipeHintThenThePointerOnTheGoal) {
+    const fs::path data = Engine::Testing::ScratchFolder() / "tutorial-screenshot";
+    fs::remove_all(data);
+    fs::create_directories(data);
+    Engine::Device::DataFolder::SetPath(data);
+    Engine::Runtime::TestLoop loop;
+    Engine::Scene::SceneManager::Instance().Reset();
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto host = Apps::Game::Composition::Testing::ShippedHost(true);
+    ASSERT_FALSE(host->Headless());
+    auto game = GameComposition::Build(nullptr, host->Audio());
+    game->Start();
+    auto hint = [&]() -> std::shared_ptr<Game::Quillon::TutorialSwipeHintModel> {
+        auto scene = game->Started() ? game->StateContainer() : nullptr;
+        auto hints = scene ? scene->TryResolve<Game::Quillon::CoreTutorialHintController>() : nullptr;
+        auto swipe = hints
+                         ? std::dynamic_pointer_cast<Game::Quillon::TutorialSwipeHintModel>(hints->Current())
+                         : nullptr;
+        return swipe && swipe->ShowCompletion().IsCompleted() ? swipe : nullptr;
+    };
+    for (int i = 0; i < 3000 && !hint(); ++i) host->Step();
+    ASSERT_NE(hint(), nullptr) << "no swipe hint";
+    for (int i = 0; i < 30; ++i) host->Step();  // its show animation
+
+    auto scene = game->StateContainer();
+    auto camera = scene->Resolve<Engine::Render::Camera>(Game::Interface::GameFlow::CameraId::UI);
+    const auto goal = Core::UI::AnchorManager::GetAnchor("level_main_goal");
+    ASSERT_NE(goal, nullptr);
+    const auto goalOnScreen = camera->WorldToScreenPoint(goal->Position());
+    // The hand hangs below and right of the point it taps.
+    const int handX = static_cast<int>(goalOnScreen.x) + 30;
+    const int handY = 960 - 1 - static_cast<int>(goalOnScreen.y) + 60;
+
+    auto first = Engine::Testing::Capture(*host, "tutorial-swipe-hint.png");
+    ASSERT_TRUE(host->ScreenshotWritten());
+    ASSERT_TRUE(first.Valid());
+    // The arrow in its disc, a little below the middle of the screen; no pointer yet.
+    EXPECT_TRUE(Engine::Testing::Near(first.At(270, 672), Engine::Render::Rgba8::FromHex("#FFFFFF")))
+        << "the arrow";
+    EXPECT_GT(RimPixels(first, 270, 672, 75), 400) << "the arrow's rim";
+    EXPECT_LT(RimPixels(first, handX, handY, 60), 20) << "no pointer before the swipes";
+
+    // The two hinted swipes; then the pointer taps the main goal and the hint is gone.
+    auto input = scene->Resolve<Game::Quillon::IJoystickInput>();
+    std::shared_ptr<Game::Quillon::TutorialSwipeHintModel> answered;
+    Direction answeredWith = Direction::None;
+    int frames = 0;
+    for (; frames < 3600 && (hint() || answered == nullptr); ++frames) {
+        if (auto shown = hint(); shown && (shown != answered || shown->Direction() != answeredWith)) {
+            answered = shown;
+            answeredWith = shown->Direction();
+            input->SetInput(Game::Quillon::LevelAutopilot::InputFor(answeredWith), true);
+        }
+        host->Step();
+    }
+    ASSERT_EQ(hint(), nullptr) << "the swipe hint did not go";
+    for (int i = 0; i < 40; ++i) host->Step();  // the pointer's show animation
+
+    auto second = Engine::Testing::Capture(*host, "tutorial-goal-pointer.png");
+    ASSERT_TRUE(host->ScreenshotWritten());
+    ASSERT_TRUE(second.Valid());
+    EXPECT_GT(RimPixels(second, handX, handY, 60), 200) << "the hand on the goal";
+    EXPECT_LT(RimPixels(second, 270, 672, 75), 50) << "the swipe hint has gone";
+
+    camera.reset();
+    input.reset();
+    answered.reset();
+    scene.reset();
+    loop.Loop().Events().Quit.Invoke();
+    game->Shutdown();
+    Engine::Device::DataFolder::ResetPath();
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include "Game/Quillon/Tutorials/TutorialLevel5.h"
+
+#include <memory>
+
+#include "Core/UI/AnchorManager.h"
+#include "Game/Quillon/CompetitorBotGoal.h"
+#include "Game/Quillon/CoreGameplayEvent.h"
+#include "Game/Quillon/GoalProgressEvent.h"
+#include "Game/Quillon/Tutorials/LevelTutorialSteps.h"
+#include "Game/Quillon/Tutorials/TutorialModels.h"
+
+namespace Game::Quillon::Tutorials {
+
+Game::Tutorial::TutorialScriptType TutorialLevel5Config::ScriptType() const {
+    return Game::Tutorial::TutorialScriptType::Of<TutorialLevel5>();
+}
+
+void TutorialLevel5::DeclareHandlers(Core::Events::HandlerTable<TutorialLevel5>& t) {
+    t.On(CoreGameplayEvent::START_GAME_PREPARE, &TutorialLevel5::OnStartGame)
+        .On(GoalProgressEvent::PROGRESS_CHANGED, &TutorialLevel5::OnGoalProgressChanged);
+}
+
+void TutorialLevel5::OnStartGame() {
+    Trigger();
+}
+
+void TutorialLevel5::OnGoalProgressChanged(const GoalProgressEvent& event) {
+    // The event carries the goal's controller; its stored goal tells the kind.
+    if (!_botKilled || !std::dynamic_pointer_cast<CompetitorBotGoal>(TutorialModels::GoalOf(event))) return;
+    _botKilled->TrySetResult();
+}
+
+bool TutorialLevel5::CanRun() {
+    return CurrentLevelNumber() == Level;
+}
+
+std::vector<Game::Tutorial::TutorialStepData> TutorialLevel5::GetSteps() {
+    return {{StepOf(&TutorialLevel5::Step1), "Step1"}};
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its parameters by value
+Engine::Tasks::Task<> TutorialLevel5::Step1(Engine::Tasks::CancellationToken token) {
+    if (GameContext()) LevelTutorialSteps::AddEarlyWinRule(*GameContext());
+    TrackStep("hard_core_07_01");
+    ShowUIAdvisor(Core::UI::AnchorManager::GetAnchor(LevelTutorialSteps::GoalsAnchor));
+    RefCompletionSource botKilled = [this]() -> SourcePtr& { return _botKilled; };
+    co_await Wait(botKilled, token);
+    TrackStep("hard_core_07_02");
+    HideAdvisor();
+    co_await WaitLevelFinished(token);
+}
+
+}  // namespace Game::Quillon::Tutorials
