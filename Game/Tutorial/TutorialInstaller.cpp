@@ -9,6 +9,7 @@
 #include "Game/Tutorial/TutorialProfile.h"
 #include "Game/Tutorial/TutorialRecord.h"
 #include "Game/Tutorial/TutorialTracker.h"
+#include "Game/Tutorial/UI/TutorialUIInstaller.h"
 
 namespace Game::Tutorial {
 
@@ -25,6 +26,8 @@ void TutorialInstaller::InstallBindings(Engine::Container::Container& container)
     RegisterTypes();
     container.Bind<TutorialTracker>().AsSingle();
     container.Bind<TutorialManager>().AsSingle().NonLazy();
+    // The display manager and the tutorial notices live beside the scripts that use them.
+    container.Install<UI::TutorialUIInstaller>();
 }
 
 void TutorialInstaller::BindCheats(Engine::Container::Container& project) {
