@@ -125,6 +125,7 @@ void ActionQueue::Terminate() {
     _executionBlock = true;
     _executionQueue = true;
     _scene.reset();
+    _sceneTaken = false;
     if (const auto waiting = Count(); waiting > 0) {
         Engine::Log::Warning(fmt::format("[ActionQueue] Terminate: clear {} action(s) from queue!", waiting));
         std::vector<std::shared_ptr<IQueueAction>> dropped;

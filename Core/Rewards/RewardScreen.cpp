@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Core/Common/Scene/EventSystemContainer.h"
+#include "Core/Common/Scene/InputBlock.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/Rewards/IRewardIconView.h"
 #include "Core/Rewards/RewardEntryView.h"
@@ -24,20 +24,10 @@ using Engine::Tasks::Task;
 
 namespace {
 
-// Lowers the count it raised when the step's frame goes, also on failure and cancellation.
 constexpr float PopScale = 0.9f;
 constexpr float PopSeconds = 0.25f;
-
-class InputBlock {
-public:
-    InputBlock() { Core::Common::EventSystemContainer::IncreaseBlockerCount(Context); }
-    ~InputBlock() { Core::Common::EventSystemContainer::DecreaseBlockerCount(Context); }
-    InputBlock(const InputBlock&) = delete;
-    InputBlock& operator=(const InputBlock&) = delete;
-
-private:
-    static constexpr const char* Context = "RewardScreen";
-};
+// Held by each moving step, so input comes back also on failure and cancellation.
+constexpr const char* InputBlocker = "RewardScreen";
 
 void Apply(const std::shared_ptr<Core::Localization::LocalizationModule>& module,
            const Core::Interface::Localization::LocalizationText& text) {
@@ -141,7 +131,7 @@ Task<> RewardScreen::ShowInitiation(CancellationToken token) {
 
 Task<> RewardScreen::ShowCompletion(CancellationToken token) {
     auto self = SharedFromThis<RewardScreen>();
-    InputBlock block;
+    Core::Common::InputBlock block(InputBlocker);
     co_await Window<RewardScreenModel>::ShowCompletion(token);
     std::vector<Task<>> display;
     display.push_back(Play(DISPLAY, token));
@@ -234,7 +224,7 @@ void RewardScreen::ClearRows() {
 // NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Task<> RewardScreen::ShowPage(const char* trigger, CancellationToken token) {
     auto self = SharedFromThis<RewardScreen>();
-    InputBlock block;
+    Core::Common::InputBlock block(InputBlocker);
     auto model = Model();
     auto list = _views.list;
     if (!model || !list || !Engine::Scene::IsAlive(list)) co_return;
@@ -282,7 +272,7 @@ Task<> RewardScreen::ShowPage(const char* trigger, CancellationToken token) {
 // NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Task<> RewardScreen::HidePage(const char* trigger, CancellationToken token) {
     auto self = SharedFromThis<RewardScreen>();
-    InputBlock block;
+    Core::Common::InputBlock block(InputBlocker);
     const auto views = Entries();
     for (const auto& view : views) view->HideInitiation();
     co_await Play(trigger, token);

@@ -52,7 +52,6 @@ struct RewardScreenViews {
 // moves, and a tap between moves is filtered by the ready, shown and taken flags.
 class RewardScreen final : public Core::UI::Window<RewardScreenModel> {
 public:
-    static constexpr const char* AnchorPrefix = "pack_";
     static constexpr float FlightSeconds = 0.5f;
     static constexpr const char* DISPLAY = "Display";
     static constexpr const char* SHOW = "Show";

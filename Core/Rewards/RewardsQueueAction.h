@@ -8,6 +8,7 @@
 namespace Core::Rewards {
 
 class RewardManager;
+class RewardScreenModel;
 
 // Shows and grants rewards an interrupted run left stored, on the default reward screen;
 // the next state change cancels it and the records stay stored.
@@ -20,6 +21,9 @@ public:
         : _model(std::move(model)), _manager(std::move(manager)) {}
 
     const std::shared_ptr<RewardModel>& Model() const { return _model; }
+
+    // The default reward screen of a stored reward: its own texts, else the default ones.
+    static std::shared_ptr<RewardScreenModel> ScreenOf(const RewardModel& model);
 
 protected:
     Engine::Tasks::Task<> OnExecute(Engine::Tasks::CancellationToken token) override;

@@ -1,27 +1,9 @@
 #pragma once
 
-#include <string>
-#include <utility>
-
-#include "Core/Common/Scene/EventSystemContainer.h"
+#include "Core/Common/Scene/InputBlock.h"
 
 namespace Core::Transitions {
 
-// Holds one input blocker while it lives, so that a show or hide that fails does not leave
-// the input off.
-class InputBlock {
-public:
-    explicit InputBlock(std::string owner) : _owner(std::move(owner)) {
-        Core::Common::EventSystemContainer::IncreaseBlockerCount(Core::Common::BlockerContext(_owner));
-    }
-    ~InputBlock() {
-        Core::Common::EventSystemContainer::DecreaseBlockerCount(Core::Common::BlockerContext(_owner));
-    }
-    InputBlock(const InputBlock&) = delete;
-    InputBlock& operator=(const InputBlock&) = delete;
-
-private:
-    std::string _owner;
-};
+using InputBlock = Core::Common::InputBlock;
 
 }  // namespace Core::Transitions

@@ -25,7 +25,7 @@ Engine::Tasks::Task<> GameStarter::Start(std::shared_ptr<::Core::Interface::Diag
         return _manager->Enter<Game::LevelPlay::CoreState, ::Core::Transitions::LoadingTransition>(
             CurrentLevelParams(*_progression, "initial"), std::move(scope));
     }
-    return EnterHome<::Core::Transitions::LoadingTransition>(*_manager, *_progression, std::move(scope));
+    return EnterHome<::Core::Transitions::LoadingTransition>(*_manager, std::move(scope));
 }
 
 }  // namespace Game::App

@@ -9,7 +9,6 @@ namespace Game::App {
 
 void GameStateGateway::Inject(Engine::Container::Injector& injector) {
     _manager = injector.Get<::Core::Interface::GameState::IGameStateManager>();
-    _progression = injector.Get<Game::Interface::Progression::IProgressionManager>();
 }
 
 void GameStateGateway::EnterCore(std::shared_ptr<Game::Interface::GameFlow::CoreStateParams> params) {
@@ -24,9 +23,7 @@ void GameStateGateway::EnterEditor(
 
 // Callers pass no parameters.
 void GameStateGateway::EnterMeta(std::shared_ptr<Game::Interface::GameFlow::MetaStateParams>) {
-    auto progression = _progression.lock();
-    if (!progression) return;
-    EnterHome<::Core::Transitions::DefaultTransition>(*_manager, *progression, nullptr).Forget();
+    EnterHome<::Core::Transitions::DefaultTransition>(*_manager, nullptr).Forget();
 }
 
 }  // namespace Game::App

@@ -8,9 +8,6 @@
 namespace Core::Interface::GameState {
 class IGameStateManager;
 }
-namespace Game::Interface::Progression {
-class IProgressionManager;
-}
 
 namespace Game::App {
 
@@ -27,8 +24,6 @@ public:
 
 private:
     std::shared_ptr<::Core::Interface::GameState::IGameStateManager> _manager;
-    // The progression holds this gateway: a strong handle back would keep both for ever.
-    std::weak_ptr<Game::Interface::Progression::IProgressionManager> _progression;
 };
 
 }  // namespace Game::App

@@ -24,7 +24,6 @@ inline std::shared_ptr<Game::Interface::GameFlow::CoreStateParams> CurrentLevelP
 // The one entry into the home state, for the starter and the gateway.
 template <class TTransition>
 Engine::Tasks::Task<> EnterHome(::Core::Interface::GameState::IGameStateManager& manager,
-                                const Game::Interface::Progression::IProgressionManager& /*progression*/,
                                 std::shared_ptr<::Core::Interface::Diagnostics::IScope> scope) {
     return manager.Enter<Game::Meta::MetaState, TTransition>(nullptr, std::move(scope));
 }

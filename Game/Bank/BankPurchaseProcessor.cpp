@@ -66,11 +66,7 @@ void BankPurchaseProcessor::Present(const Core::Purchasing::InventoryEntry& purc
     const auto record = profile->Records()[static_cast<std::size_t>(index)];
     auto model = std::make_shared<Core::Rewards::RewardModel>(
         std::vector<std::shared_ptr<Core::Rewards::Reward>>{record->Reward()}, record->Source());
-    auto screen = std::make_shared<Core::Rewards::RewardScreenModel>(model->Rewards());
-    screen->Header = model->Header().value_or(Core::Rewards::RewardsQueueAction::DefaultHeader);
-    screen->Notice = model->Notice().value_or("");
-    screen->Footer = model->Footer().value_or(Core::Rewards::RewardsQueueAction::DefaultFooter);
-    _rewards->Apply(model, screen);
+    _rewards->Apply(model, Core::Rewards::RewardsQueueAction::ScreenOf(*model));
 }
 
 std::vector<Engine::Sdk::ProductDefinition> BankPurchaseProcessor::Products() const {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Game/Interface/GameFlow/IWidgetProvider.h"
+
 namespace Core::GameState {
 class GameStateConfig;
 }
@@ -32,7 +34,7 @@ public:
     // Tabs of the home switch menu.
     static constexpr const char* HomeTabKey = "ui.tab.home";
     // The HUD's root of the features' widgets (IWidgetProvider).
-    static constexpr const char* WidgetsRoot = "widgets";
+    static constexpr const char* WidgetsRoot = Game::Interface::GameFlow::IWidgetProvider::HomeWidgetsRoot;
 
     // Registers the home HUD and the journey map's templates (again after a registry reset).
     static void Register();

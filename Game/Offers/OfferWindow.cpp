@@ -69,16 +69,16 @@ void OfferWindow::Rebuild() {
 
         auto buy = Place("Buy", row, {1.f, 0.5f}, {1.f, 0.5f}, {-190.f, 0.f}, {320.f, 128.f});
         const bool open = sold && !owned;
-        auto edge = Shape(buy, Hex(open ? "#2E9A47" : "#8E92A8"), 28.f, true);
-        auto face = Place("Face", buy, {0.f, 0.f}, {1.f, 1.f}, {0.f, 3.f}, {0.f, -6.f});
-        Shape(face, Hex(open ? "#3DC25B" : "#B8BCCF"), 28.f);
+        // Positive while it can be bought, else disabled.
+        const std::size_t mode = open ? 0 : 2;
+        auto [face, button] =
+            Core::UI::TemplateParts::AddLippedButton(buy, Core::UI::TemplateParts::ModeFaceColours()[mode],
+                                                     Core::UI::TemplateParts::ModeEdgeColours()[mode]);
         Label(Place("Price", face, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-24.f, 0.f}), 56,
               Engine::Scene::Color::White(),
               owned ? std::string("OK")
                     : (sold && !product.localizedPrice.empty() ? product.localizedPrice : "-"),
               Engine::UI::TextAnchor::MiddleCenter);
-        auto button = buy->AddComponent<Engine::UI::Button>();
-        button->SetTargetGraphic(edge);
         button->SetInteractable(open);
         std::weak_ptr<OfferWindow> weak = SharedFromThis<OfferWindow>();
         button->OnClick().AddListener([weak, productId] {

@@ -1,4 +1,5 @@
 #include "Game/Quillon/LoseScreen.h"
+#include "Game/Quillon/BackgroundType.h"
 
 #include <exception>
 #include <utility>
@@ -92,8 +93,7 @@ void LoseScreen::Inject(Engine::Container::Injector& injector) {
     Window<LoseScreenModel>::Inject(injector);
     _analyticsTracker = injector.TryGet<QuillonAnalyticsTracker>();
     _itemManager = injector.TryGet<Core::Items::ItemManager>();
-    for (auto& config : injector.GetAll<Core::Items::ItemConfig>())
-        if (config && !_itemConfig) _itemConfig = config;
+    _itemConfig = injector.TryGet<Core::Items::ItemConfig>();
     _advertManager = injector.TryGet<Core::Interface::Advert::IAdvertManager>();
     _advisorController = injector.TryGet<Game::Advisor::AdvisorController>();
 }
@@ -149,7 +149,7 @@ Engine::Tasks::Task<> LoseScreen::ShowInitiation(Engine::Tasks::CancellationToke
     if (auto widgets = Alive(self->_widgetController)) widgets->SetEnabled(true);
     if (auto level = Alive(self->_levelText)) level->UpdateParameters({model->Level()});
     if (auto background = Alive(self->_stateViewContainer))
-        background->SetState(WinLoseScreens::BackgroundName(model->BackgroundType));
+        background->SetState(BackgroundTypeName(static_cast<BackgroundType>(model->BackgroundType)));
 
     std::weak_ptr<LoseScreen> weak = self;
     Listen(Alive(self->_reviveCoinsButton), weak, &LoseScreen::OnReviveCoinsClick);

@@ -1,7 +1,5 @@
 #include "Game/Quillon/WinLoseScreens.h"
 
-#include <array>
-
 #include "Core/UI/AlertWindowModel.h"
 #include "Core/UI/WindowManager.h"
 #include "Engine/Container/Injector.h"
@@ -66,12 +64,6 @@ Engine::Tasks::Task<Core::UI::AlertResult> WinLoseScreens::ShowAlert(
     // With no window system at all the alert is declined, as a player who closes it would not
     // be asked again in an endless loop.
     co_return windows ? model->Result : model->DeclineResult;
-}
-
-std::string WinLoseScreens::BackgroundName(int backgroundType) {
-    static constexpr std::array<const char*, 4> Names{"Blue", "Yellow", "Green", "Violet"};
-    return backgroundType >= 0 && backgroundType < static_cast<int>(Names.size()) ? Names[backgroundType]
-                                                                                  : Names[0];
 }
 
 }  // namespace Game::Quillon

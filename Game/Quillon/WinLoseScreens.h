@@ -25,9 +25,6 @@ public:
     Engine::Tasks::Task<Core::UI::AlertResult> ShowAlert(
         std::shared_ptr<Core::UI::AlertWindowModel> model) override;
 
-    // The state name of a level background ("Blue", "Yellow", "Green", "Violet"; others "Blue").
-    static std::string BackgroundName(int backgroundType);
-
 private:
     std::shared_ptr<Core::UI::WindowManager> _windows;
 };

@@ -1,4 +1,5 @@
 #include "Game/Quillon/WinScreen.h"
+#include "Game/Quillon/BackgroundType.h"
 
 #include <string>
 #include <utility>
@@ -95,7 +96,7 @@ Engine::Tasks::Task<> WinScreen::ShowInitiation(Engine::Tasks::CancellationToken
     self->AddListeners();
     if (auto home = Alive(self->_homeButton)) home->SetActive(model->MetaAvailable);
     if (auto background = Alive(self->_stateViewContainer))
-        background->SetState(WinLoseScreens::BackgroundName(model->BackgroundType));
+        background->SetState(BackgroundTypeName(static_cast<BackgroundType>(model->BackgroundType)));
     auto rewards = self->UpdateRewards(model->Packs(), token);
     co_await rewards;
     self->UpdateAdState();

@@ -55,8 +55,7 @@ WinScreenModel::WinScreenModel(int level, const std::shared_ptr<Core::Rewards::R
 void WinScreenModel::Inject(Engine::Container::Injector& injector) {
     _config = injector.TryGet<MatchRewardConfig>();
     _checker = injector.TryGet<Core::Requirements::RequirementChecker>();
-    for (auto& config : injector.GetAll<Core::Items::ItemConfig>())
-        if (config && !_itemConfig) _itemConfig = config;
+    _itemConfig = injector.TryGet<Core::Items::ItemConfig>();
 
     _rewardsMultiplier = 1.f;
     if (_config) {

@@ -51,8 +51,7 @@ int WinScreenRewardView::COMPLETED() {
 }
 
 void WinScreenRewardView::Inject(Engine::Container::Injector& injector) {
-    for (auto& config : injector.GetAll<Core::Items::ItemConfig>())
-        if (config && !_itemConfig) _itemConfig = config;
+    _itemConfig = injector.TryGet<Core::Items::ItemConfig>();
 }
 
 void WinScreenRewardView::SetViews(const Views& views) {

@@ -6,7 +6,6 @@
 #include "Core/Admin/Group.h"
 #include "Core/Events/ContainerContext.h"
 #include "Engine/Container/Container.h"
-#include "Engine/Container/Injector.h"
 #include "Game/Tutorial/TutorialManager.h"
 
 namespace Game::Tutorial {
@@ -14,12 +13,7 @@ namespace Game::Tutorial {
 using Core::Admin::CheatAction;
 using Core::Admin::CheatItem;
 
-void TutorialCheatsProvider::Inject(Engine::Container::Injector& injector) {
-    _manager = injector.TryGet<TutorialManager>();
-}
-
-std::shared_ptr<TutorialManager> TutorialCheatsProvider::Manager() const {
-    if (auto manager = _manager.lock(); manager && !manager->IsDisposed()) return manager;
+std::shared_ptr<TutorialManager> TutorialCheatsProvider::Manager() {
     const auto scene = Core::Events::ContainerContext::Instance().Container();
     return scene ? scene->TryResolve<TutorialManager>() : nullptr;
 }

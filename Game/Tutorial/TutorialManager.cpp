@@ -95,7 +95,12 @@ void TutorialManager::Unregister(const std::shared_ptr<TutorialsConfig>& config)
     if (!config) return;
     for (const auto& descriptor : config->Tutorials()) {
         _tutorials.erase(std::remove(_tutorials.begin(), _tutorials.end(), descriptor), _tutorials.end());
-        if (const auto found = FindModel(descriptor); found != _models.end()) _models.erase(found);
+        if (const auto found = FindModel(descriptor); found != _models.end()) {
+            // A live script would otherwise run on with its handlers into a manager that forgot it.
+            const Model model = *found;
+            _models.erase(found);
+            Drop(model);
+        }
     }
 }
 
@@ -293,11 +298,6 @@ void TutorialManager::RestartTutorial(const DescriptorPtr& descriptor) {
     do {
         profile->Remove(descriptor->Reference());
     } while (profile->IsCompleted(descriptor->Reference()));
-    if (const auto found = FindModel(descriptor); found != _models.end()) {
-        const Model model = *found;
-        _models.erase(found);
-        Drop(model);
-    }
     StoreModel(CreateScript(descriptor));
 }
 

@@ -1,10 +1,8 @@
 #include "Game/Tutorial/TutorialTracker.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "Core/Analytics/QAN.h"
 #include "Engine/Container/Injector.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Game::Tutorial {
 
@@ -13,9 +11,7 @@ void TutorialTracker::Inject(Engine::Container::Injector& injector) {
 }
 
 void TutorialTracker::Track(const std::string& stepId) {
-    const bool blank =
-        std::all_of(stepId.begin(), stepId.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-    if (blank || !_analytics) return;
+    if (Engine::Text::IsBlank(stepId) || !_analytics) return;
     Core::Common::Properties properties;
     properties.Set("step", stepId);
     _analytics->LogEvent("tutorial", properties);

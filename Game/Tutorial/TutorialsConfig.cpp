@@ -6,7 +6,6 @@
 #include "Core/Json/JsonDescribe.h"
 #include "Engine/Assets/ConfigText.h"
 #include "Engine/Log/Log.h"
-#include "Game/Tutorial/TutorialInstaller.h"
 
 namespace Game::Tutorial {
 
@@ -39,7 +38,6 @@ void TutorialsConfig::DescriptorList::ReadJson(const Core::Json::JsonReader& rea
 }
 
 std::shared_ptr<TutorialsConfig> TutorialsConfig::FromJson(std::string_view text) {
-    TutorialInstaller::RegisterTypes();
     return std::make_shared<TutorialsConfig>(Core::Json::Json::Deserialize<TutorialsConfig>(text));
 }
 

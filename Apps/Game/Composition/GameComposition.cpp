@@ -133,6 +133,7 @@
 #include "Game/Quorrel/QuorrelLauncher.h"
 #include "Game/Score/ScoreInstaller.h"
 #include "Game/Tutorial/TutorialInstaller.h"
+#include "Game/Tutorial/TutorialsConfig.h"
 
 namespace Apps::Game::Composition {
 
@@ -171,12 +172,14 @@ void AddUIPool(const std::shared_ptr<GameObject>& root) {
     ui->AddComponent<Core::UI::UIPool>()->SetCanvases(std::move(canvases));
 }
 
+// The level's tutorials config, read once by Build.
+std::shared_ptr<::Game::Tutorial::TutorialsConfig> LevelTutorials;
+
 // The game's side of the level scene, before the puzzle's own bindings: the level's notices
 // (the goals popup over the countdown and text notices), pointers, the unlock presentation and
 // the item flights of its HUD.
 void InstallLevelScene(Engine::Container::Container& c) {
     c.Install<Core::Requirements::RequirementSceneInstaller>();
-    ::Game::Quillon::RegisterLevelHudTemplates();
     c.Bind<::Game::Quillon::ILevelNotices>()
         .FromFactory([](Engine::Container::Container& scene) {
             auto notices = std::make_shared<::Game::Quillon::LevelStartNotices>();
@@ -190,7 +193,8 @@ void InstallLevelScene(Engine::Container::Container& c) {
     Core::Items::Fly::ItemsFlyInstaller flights(Core::Items::Fly::ItemsFlyInstaller::DefaultProjectiles());
     c.Install(flights);
     // The level's tutorials (the level-play state says whether they may run).
-    c.Install<::Game::Quillon::Tutorials::LevelTutorialsInstaller>();
+    ::Game::Quillon::Tutorials::LevelTutorialsInstaller tutorials(LevelTutorials);
+    c.Install(tutorials);
 }
 
 // The level HUD's own views: the timer and the goals panel under its top bar, the boosters
@@ -259,8 +263,8 @@ std::shared_ptr<GameComposition> GameComposition::Build(
     // The stored records of the home map and the scores must be known before the profile loads.
     ::Game::JourneyMeta::JourneyInstaller::RegisterTypes();
     ::Game::Score::ScoreInstaller::RegisterTypes();
-    // The tutorials' stored records, for the same reason.
-    ::Game::Quillon::Tutorials::LevelTutorialsInstaller::RegisterTypes();
+    // The tutorials' stored records, for the same reason; the config once for every level.
+    LevelTutorials = ::Game::Quillon::Tutorials::LevelTutorialsInstaller::ReadConfig();
     project.Install<Core::Profile::ProfileInstaller>();
     // The game's balance, also the level progression's list of level groups.
     const auto balance = ::Game::Quillon::BalanceConfig::FromAsset(Balance);
@@ -377,6 +381,8 @@ std::shared_ptr<GameComposition> GameComposition::Build(
         {&AddUIPool, &InstallLevelScene, ::Game::LevelPlay::CoreSceneTemplates::ReadLevelSettings()});
     ::Game::LevelPlay::CoreHUDTemplates::ClearParts();
     ::Game::LevelPlay::CoreHUDTemplates::AddPart(&AddLevelHudParts);
+    // The level's goal views and notices, which the goals popup's templates name too.
+    ::Game::Quillon::RegisterLevelHudTemplates();
     ::Game::Quillon::GoalsPopupTemplates::Register(
         Core::Common::TemplateReference(::Game::Quillon::GoalViewTemplates::GoalFillItemView),
         Core::Common::TemplateReference(::Game::Quillon::GoalViewTemplates::GoalItemView));

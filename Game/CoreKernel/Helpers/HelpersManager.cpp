@@ -11,6 +11,7 @@
 #include "Core/Items/AnchorContext.h"
 #include "Core/Items/ItemConfig.h"
 #include "Core/Items/ItemManager.h"
+#include "Core/Items/PackExtensions.h"
 #include "Core/Items/Transaction.h"
 #include "Core/UI/NoticeController.h"
 #include "Core/UI/TextNoticeModel.h"
@@ -33,10 +34,6 @@ namespace {
 using Core::Interface::Items::TransactionType;
 using Core::Items::ConsumablePack;
 using Core::Items::Transaction;
-
-std::shared_ptr<ConsumablePack> Negated(const ConsumablePack& pack) {
-    return std::make_shared<ConsumablePack>(pack.Reference(), -pack.Amount());
-}
 
 }  // namespace
 
@@ -148,7 +145,8 @@ bool HelpersManager::BuyHelper(const Core::Interface::Items::ItemReference& item
     const TransactionType type =
         _itemConfig ? _itemConfig->GetType(price.Reference()) : TransactionType::Game;
     const std::string source = BuyTrickSource + config->AnalyticsName();
-    auto pay = std::make_shared<Transaction>(payload, type, Negated(price), source);
+    auto pay = std::make_shared<Transaction>(payload, type,
+                                             Core::Items::PackExtensions::Negate(config->Price()), source);
     auto grant = std::make_shared<Transaction>(
         payload, type, std::make_shared<ConsumablePack>(*config->RewardForCoins()), source);
     // The reward is checked before the price is taken, so a grant that cannot apply costs nothing.

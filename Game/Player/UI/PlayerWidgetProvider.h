@@ -10,7 +10,7 @@ namespace Game::Player::UI {
 class PlayerWidgetProvider final : public Game::Interface::GameFlow::IWidgetProvider {
 public:
     // The home HUD's root for feature widgets.
-    static constexpr const char* RootID = "widgets";
+    static constexpr const char* RootID = Game::Interface::GameFlow::IWidgetProvider::HomeWidgetsRoot;
     static constexpr int Order = 0;
 
     std::shared_ptr<Core::Interface::UI::IUIModuleInjection> GetWidget() override;

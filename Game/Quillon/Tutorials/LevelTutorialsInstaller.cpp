@@ -15,10 +15,13 @@ void LevelTutorialsInstaller::RegisterTypes() {
     LevelTutorialsJsonTypes::Register();
 }
 
-void LevelTutorialsInstaller::InstallBindings(Engine::Container::Container& container) {
+std::shared_ptr<Game::Tutorial::TutorialsConfig> LevelTutorialsInstaller::ReadConfig() {
     RegisterTypes();
-    // Read at every level start, like the level's other settings: a small document.
-    Game::Tutorial::TutorialsInstaller configs(Game::Tutorial::TutorialsConfig::FromAsset(ConfigAddress));
+    return Game::Tutorial::TutorialsConfig::FromAsset(ConfigAddress);
+}
+
+void LevelTutorialsInstaller::InstallBindings(Engine::Container::Container& container) {
+    Game::Tutorial::TutorialsInstaller configs(_config);
     container.Install(configs);
     container.Install<Game::Tutorial::TutorialInstaller>();
 }
