@@ -26,15 +26,17 @@ function(game_module name)
   file(GLOB test_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/Tests/*.cpp")
   if(GAME_BUILD_TESTS AND test_sources)
     set(test_target "${name}.Tests")
-    add_executable(${test_target} ${test_sources})
+    # The test program's paths (Engine/Testing/TestPaths.h), in one generated source.
+    set(GAME_TEST_SOURCE_DIR "${CMAKE_SOURCE_DIR}")
+    # Each test process takes its own folder under the module's root
+    # (Engine/Testing/ScratchFolder.h), never the root itself.
+    set(GAME_TEST_TMP_ROOT "${CMAKE_BINARY_DIR}/test-tmp/${name}")
+    set(paths_source "${CMAKE_CURRENT_BINARY_DIR}/${name}.TestPaths.cpp")
+    configure_file("${CMAKE_SOURCE_DIR}/cmake/TestPaths.cpp.in" "${paths_source}" @ONLY)
+    add_executable(${test_target} ${test_sources} "${paths_source}")
     target_link_libraries(${test_target} PRIVATE ${name} ${ARG_TEST_DEPS} Engine.Testing GTest::gtest GTest::gmock
                                                  GTest::gtest_main)
     target_compile_options(${test_target} PRIVATE -Wall -Wextra)
-    target_compile_definitions(${test_target} PRIVATE
-      GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-      # The module's scratch root: each test process takes its own folder under it
-      # (Engine/Testing/ScratchFolder.h), never this folder itself.
-      GAME_TEST_TMP_DIR="${CMAKE_BINARY_DIR}/test-tmp/${name}")
     set(discovery TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
     if(ARG_SLOW_TESTS)
       list(JOIN ARG_SLOW_TESTS ":" slow_filter)

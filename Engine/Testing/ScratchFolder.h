@@ -8,9 +8,7 @@
 #include <string>
 #include <system_error>
 
-#ifndef GAME_TEST_TMP_DIR
-#error "ScratchFolder.h is for test programs, which define GAME_TEST_TMP_DIR"
-#endif
+#include "Engine/Testing/TestPaths.h"
 
 namespace Engine::Testing {
 

@@ -34,7 +34,7 @@ std::vector<Core::Admin::CheatList> GoalsCheatsProvider::Cheats() {
 }
 
 void GoalsCheatsProvider::BindIfAdmin(Engine::Container::Container& container) {
-    if constexpr (Core::Common::Constants::Admin()) {
+    if (Core::Common::Constants::Admin()) {
         container.Bind<Core::Admin::ICheatProvider>().To<GoalsCheatsProvider>().AsSingle();
     }
 }

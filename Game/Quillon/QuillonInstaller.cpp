@@ -355,7 +355,7 @@ void QuillonInstaller::InstallBindings(Container& container) {
         .AsSingle()
         .NonLazy();
     // A cheat list in a player's build would be a right left unchecked.
-    if constexpr (Core::Common::Constants::Admin()) {
+    if (Core::Common::Constants::Admin()) {
         container.Bind<QuillonCheatsProvider, Core::Admin::ICheatProvider>()
             .FromFactory([scene](Container& c) {
                 std::weak_ptr<QuillonGameplayManager> gameplay = c.Resolve<QuillonGameplayManager>();
@@ -393,7 +393,7 @@ void QuillonInstaller::InstallBindings(Container& container) {
         .To<GoalsManager>()
         .AsSingle()
         .NonLazy();
-    if constexpr (Core::Common::Constants::Admin()) {
+    if (Core::Common::Constants::Admin()) {
         container.Bind<GoalsCheatsProvider, Core::Admin::ICheatProvider>()
             .To<GoalsCheatsProvider>()
             .AsSingle()

@@ -32,7 +32,7 @@ void TutorialInstaller::InstallBindings(Engine::Container::Container& container)
 
 void TutorialInstaller::BindCheats(Engine::Container::Container& project) {
     // A cheat list in a player's build would be a right left unchecked.
-    if constexpr (Core::Common::Constants::Admin()) {
+    if (Core::Common::Constants::Admin()) {
         project.Bind<Core::Admin::ICheatProvider, TutorialCheatsProvider>()
             .To<TutorialCheatsProvider>()
             .AsSingle();

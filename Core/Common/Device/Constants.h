@@ -5,21 +5,13 @@
 
 namespace Core::Common {
 
-namespace detail {
-// Configured with GAME_ADMIN (the "admin" preset), for every translation unit alike.
-#ifdef GAME_ADMIN
-inline constexpr bool AdminBuild = true;
-#else
-inline constexpr bool AdminBuild = false;
-#endif
-}  // namespace detail
-
 // Flags of this build. Admin builds switch on developer features (cheat providers, verbose
 // logs, the developer console, development servers and stores); every other build is a
 // player's build.
 class Constants {
 public:
-    static constexpr bool Admin() { return detail::AdminBuild; }
+    // Configured with GAME_ADMIN (the "admin" preset), read in Constants.cpp alone.
+    static bool Admin();
     static constexpr bool Release() { return true; }
     static constexpr bool Analytics() { return true; }
     // True only inside the engine's editor; there is none on this build.

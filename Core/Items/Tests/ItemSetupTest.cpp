@@ -39,6 +39,7 @@
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Tasks/CancellationTokenSource.h"
+#include "Engine/Testing/TestPaths.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemTypes.h"
+#include "Engine/Testing/TestPaths.h"
 #include "Game/Bank/BankConfig.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Testing/TestPaths.h"
 #include "Game/JourneyMeta/HidedTrackView.h"
 #include "Game/JourneyMeta/JourneyAdmin.h"
 #include "Game/JourneyMeta/JourneyProgressActionPriority.h"

@@ -11,6 +11,7 @@
 #include "Core/Events/HandlesEvents.h"
 #include "Core/Interface/Notifications/INotificationManager.h"
 #include "Engine/Container/Container.h"
+#include "Engine/Testing/TestPaths.h"
 #include "Game/Lives/LivesInstaller.h"
 
 namespace {

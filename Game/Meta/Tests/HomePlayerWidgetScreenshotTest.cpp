@@ -24,6 +24,7 @@
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Testing/ScreenshotFrame.h"
+#include "Engine/Testing/TestPaths.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Game/JourneyMeta/Tests/JourneyFixture.h"

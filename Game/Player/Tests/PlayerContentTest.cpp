@@ -5,6 +5,7 @@
 
 #include "Engine/Assets/AssetSystem.h"
 #include "Engine/Host/AssetLoaders.h"
+#include "Engine/Testing/TestPaths.h"
 #include "Game/Player/NicknameCensor.h"
 #include "Game/Player/NicknameConfig.h"
 #include "Game/Player/NicknameValidator.h"

@@ -11,6 +11,7 @@
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Testing/ScreenshotFrame.h"
+#include "Engine/Testing/TestPaths.h"
 #include "Game/Quillon/BoardTemplates.h"
 #include "Game/Quillon/BoardViewBinding.h"
 #include "Game/Quillon/JoystickController.h"

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Engine/Testing/TestPaths.h"
 #include "Game/Quillon/BotConfigs.h"
 
 using namespace Game::Quillon;

@@ -10,6 +10,7 @@
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
 #include "Engine/Container/Container.h"
+#include "Engine/Testing/TestPaths.h"
 #include "Game/Quillon/CherryEvent.h"
 #include "Game/Quillon/CherrySpawnerController.h"
 #include "Game/Quillon/CherrySpawnerLevelController.h"

@@ -12,6 +12,7 @@
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemTypes.h"
 #include "Core/Json/Json.h"
+#include "Engine/Testing/TestPaths.h"
 #include "Game/Interface/Levels/ILevelInfoProvider.h"
 #include "Game/Quillon/BalanceConfig.h"
 #include "Game/Quillon/DecorationRenderingConfig.h"

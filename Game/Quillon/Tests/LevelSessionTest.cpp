@@ -6,6 +6,7 @@
 
 #include "Engine/Container/Container.h"
 #include "Engine/Tasks/Task.h"
+#include "Engine/Testing/TestPaths.h"
 #include "Game/Interface/GameFlow/GameParams.h"
 #include "Game/Interface/Quillon/CoreStateContext.h"
 #include "Game/Interface/Quillon/Direction.h"

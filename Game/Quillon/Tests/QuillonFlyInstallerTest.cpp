@@ -20,6 +20,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/Testing/TestPaths.h"
 #include "Game/Quillon/CoreGameplayEvent.h"
 #include "Game/Quillon/FlyUIAnimationsLayer.h"
 #include "Game/Quillon/QuillonAudioInstaller.h"

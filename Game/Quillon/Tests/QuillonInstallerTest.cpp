@@ -149,7 +149,7 @@ TEST(QuillonInstallerTest, BindsEveryLevelServiceAndController) {
 
 TEST(QuillonInstallerTest, CheatProvidersOnlyInAdminBuilds) {
     InstalledScene level;
-    constexpr bool admin = Core::Common::Constants::Admin();
+    const bool admin = Core::Common::Constants::Admin();
     EXPECT_EQ(level.scene->HasBinding<QuillonCheatsProvider>(), admin);
     EXPECT_EQ(level.scene->HasBinding<GoalsCheatsProvider>(), admin);
     EXPECT_EQ(level.scene->ResolveAll<Core::Admin::ICheatProvider>().size(), admin ? 2u : 0u);

@@ -17,6 +17,7 @@
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Testing/TestPaths.h"
 #include "Game/CoreKernel/Tricks/TricksManager.h"
 #include "Game/CoreKernel/Tricks/TricksPanel.h"
 #include "Game/Interface/Quillon/ITrickUseRestriction.h"

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Assets/Catalog.h"
+#include "Engine/Testing/TestPaths.h"
 #include "Game/Quillon/GoalController.h"
 #include "Game/Quillon/GoalKinds.h"
 #include "Game/Quillon/LevelFile.h"

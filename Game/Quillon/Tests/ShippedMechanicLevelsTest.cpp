@@ -7,6 +7,7 @@
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/Testing/TestPaths.h"
 #include "Game/Quillon/AdFieldSlowerMechanic.h"
 #include "Game/Quillon/AdPlaceLockMechanic.h"
 #include "Game/Quillon/BoardViewPresenter.h"

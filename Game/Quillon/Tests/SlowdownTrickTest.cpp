@@ -13,6 +13,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Tasks/CancellationTokenSource.h"
+#include "Engine/Testing/TestPaths.h"
 #include "Game/CoreKernel/Tricks/GenericTrickConfigData.h"
 #include "Game/CoreKernel/Tricks/TricksConfig.h"
 #include "Game/Interface/Quillon/Direction.h"

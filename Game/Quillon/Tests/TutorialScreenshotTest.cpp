@@ -14,6 +14,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Testing/ScreenshotFrame.h"
+#include "Engine/Testing/TestPaths.h"
 #include "Engine/UI/Canvas.h"
 #include "Game/Advisor/AdvisorController.h"
 #include "Game/Advisor/AdvisorInstaller.h"

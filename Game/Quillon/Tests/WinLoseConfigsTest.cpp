@@ -8,6 +8,7 @@
 #include "Core/Interface/Items/ItemReference.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemTypes.h"
+#include "Engine/Testing/TestPaths.h"
 #include "Game/Quillon/ItemFeatureUnlockConfig.h"
 #include "Game/Quillon/MatchRewardConfig.h"
 

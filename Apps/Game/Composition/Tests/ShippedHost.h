@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Engine/Host/EngineHost.h"
+#include "Engine/Testing/TestPaths.h"
 
 namespace Apps::Game::Composition::Testing {
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Apps/LevelRunner/Runner/LevelRun.h"
+#include "Engine/Testing/TestPaths.h"
 
 namespace {
 

@@ -18,9 +18,9 @@ namespace {
 
 TEST(ConstantsTest, FlagsOfThisBuild) {
 #ifdef GAME_ADMIN
-    static_assert(Constants::Admin());
+    EXPECT_TRUE(Constants::Admin());
 #else
-    static_assert(!Constants::Admin());
+    EXPECT_FALSE(Constants::Admin());
 #endif
     static_assert(Constants::Release());
     static_assert(Constants::Analytics());

@@ -17,6 +17,7 @@
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Render/Vertex.h"
 #include "Engine/Testing/ScreenshotFrame.h"
+#include "Engine/Testing/TestPaths.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
 #include "ItemsUITesting.h"

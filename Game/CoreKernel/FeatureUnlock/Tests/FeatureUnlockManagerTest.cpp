@@ -24,6 +24,7 @@
 #include "Core/Testing/MemoryProfile.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Log/LogCapture.h"
+#include "Engine/Testing/TestPaths.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockAdmin.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockEvent.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"

@@ -7,6 +7,7 @@
 #include "Engine/Assets/AssetSystem.h"
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Host/AssetLoaders.h"
+#include "Engine/Testing/TestPaths.h"
 #include "Engine/UI/Image.h"
 #include "Game/Player/UI/Tests/PlayerWindowTesting.h"
 

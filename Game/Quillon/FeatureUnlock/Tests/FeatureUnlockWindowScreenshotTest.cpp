@@ -12,6 +12,7 @@
 #include "Engine/Render/Texture.h"
 #include "Engine/Render/Vertex.h"
 #include "Engine/Testing/ScreenshotFrame.h"
+#include "Engine/Testing/TestPaths.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Game/Quillon/FeatureUnlock/FeatureUnlockWindow.h"

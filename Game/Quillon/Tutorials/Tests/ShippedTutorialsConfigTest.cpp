@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Engine/Scene/Math.h"
+#include "Engine/Testing/TestPaths.h"
 #include "Game/Quillon/Tutorials/AdPlaceLockTutorialScriptConfig.h"
 #include "Game/Quillon/Tutorials/LevelTutorialsInstaller.h"
 #include "Game/Quillon/Tutorials/SimpleTutorialScriptConfig.h"
