@@ -3,14 +3,14 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache mold pkg-config python3
+  # The compiler of every preset, with its sanitizer and libFuzzer runtimes.
+  clang-16 libclang-rt-16-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
   libspdlog-dev libfmt-dev libicu-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcpp-httplib-dev fonts-dejavu-core
-  # The fuzz targets (scripts/run-fuzz.sh): clang and its libFuzzer and sanitizer runtimes.
-  clang libclang-rt-14-dev
   # The lint (scripts/lint.sh).
   clang-format clang-tidy
 )

@@ -22,13 +22,12 @@ rm -f /tmp/lint-format.$$
 # findings are about gtest macro expansions.
 mapfile -t sources < <(printf '%s\n' "${files[@]}" | grep -E '\.cpp$' | grep -vE '/Tests/|^bench/|^fuzz/')
 echo "clang-tidy: ${#sources[@]} files, $jobs jobs"
-tidy=$(command -v run-clang-tidy-14 || command -v run-clang-tidy)
-log=$(mktemp)
-if ! "$tidy" -p "$build_dir" -j "$jobs" -quiet "${sources[@]/#/$PWD/}" > "$log" 2>&1; then
-  sed -E 's/\x1b\[[0-9;]*m//g' "$log" | grep -E ': (warning|error):' | sort -u
-  rm -f "$log"
+# A source unchanged since a clean run (itself, its headers, its command) is not checked again.
+CLANG_TIDY=$(command -v clang-tidy-14 || command -v clang-tidy) \
+  python3 scripts/tidy-cached.py "$build_dir" "$jobs" "${sources[@]}" | sed -E 's/\x1b\[[0-9;]*m//g'
+status=${PIPESTATUS[0]}
+if [ "$status" -ne 0 ]; then
   echo "clang-tidy: findings above" >&2
   exit 1
 fi
-rm -f "$log"
 echo "lint: clean"

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, libFuzzer, ASan and UBSan; preset "fuzz", build/fuzz) and
 # runs each on a scratch copy of its seed corpus (fuzz/corpus/<target>, never written).
+# With FUZZ_BUILD set it runs the targets of that build folder instead (the ci preset builds
+# them beside the tests), building nothing.
 # A crash, a sanitizer report, a leak, a time-out or a failed round trip fails the script;
-# the inputs that did it are kept under build/fuzz/artifacts/<target>/.
+# the inputs that did it are kept under <build folder>/artifacts/<target>/.
 #
 #   FUZZ_SECONDS   run length per target (30)
 #   FUZZ_PARALLEL  targets run at once (half the cores, at most 4)
 #   FUZZ_TARGETS   the targets to run, blank-separated (all)
+#   FUZZ_BUILD     a build folder whose targets are already built (build/ci)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,8 +21,12 @@ default_parallel=$(( cores / 2 > 4 ? 4 : (cores / 2 < 1 ? 1 : cores / 2) ))
 parallel=${FUZZ_PARALLEL:-$default_parallel}
 started=$(date +%s)
 
-cmake --preset fuzz
-cmake --build --preset fuzz -j "$cores" --target fuzz-all
+build=${FUZZ_BUILD:-}
+if [ -z "$build" ]; then
+  build=build/fuzz
+  cmake --preset fuzz
+  cmake --build --preset fuzz -j "$cores" --target fuzz-all
+fi
 
 if [ -n "${FUZZ_TARGETS:-}" ]; then
   read -r -a targets <<< "$FUZZ_TARGETS"
@@ -33,12 +40,12 @@ scratch=$(mktemp -d)
 data=$(mktemp -d -p /dev/shm 2> /dev/null || mktemp -d)
 trap 'rm -rf "$scratch" "$data"' EXIT
 export FUZZ_SCRATCH_ROOT=$data
-artifacts=build/fuzz/artifacts
+artifacts=$build/artifacts
 rm -rf "$artifacts"
 
 run_one() {
   local target=$1
-  local binary=build/fuzz/fuzz/Fuzz.$target
+  local binary=$build/fuzz/Fuzz.$target
   local work=$scratch/$target
   mkdir -p "$work/corpus" "$work/artifacts"
   cp -R "fuzz/corpus/$target/." "$work/corpus/"
@@ -69,7 +76,7 @@ run_one() {
 failed=()
 names=()
 for target in "${targets[@]}"; do
-  if [ ! -x "build/fuzz/fuzz/Fuzz.$target" ]; then
+  if [ ! -x "$build/fuzz/Fuzz.$target" ]; then
     echo "fuzz $target: no such target" >&2
     failed+=("$target")
     continue

@@ -1,57 +1,172 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds every module with the sanitizers and runs every test, then
-# builds the admin build and runs its tests, then the lint (clang-format, clang-tidy) and each
-# fuzz target for 30 seconds.
+# Installs what is missing and runs every check: the sanitizer build (ci preset: ASan and UBSan,
+# with the fuzz targets' coverage) and all its tests; the admin build (the same flags with the
+# developer cheats, so it compiles one file anew) and its tests; the optimised build (release
+# preset) playing every shipped level and a twelve-level play-through; a short play-through
+# under the sanitizers; the lint; each fuzz target for 30 seconds.
+#
+# Independent phases run side by side once their build is there; each phase's output goes to
+# its own log, printed when the phase ends. The wall time of every phase is printed at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 
 jobs=$(nproc)
-cmake --preset ci
-cmake --build --preset ci -j "$jobs"
-ctest --preset ci -j "$jobs"
+half=$(( jobs / 2 > 1 ? jobs / 2 : 1 ))
+work=$(mktemp -d)
+times=$work/times
+: > "$times"
+run_started=$(date +%s)
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
-# Every shipped level (catalog kind "level") plays headless to its end under the autopilot:
-# none may end in an error, and the first level must be won.
-first_level=""
-while read -r level; do
-  line=$(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/ci/Apps/LevelRunner/LevelRunner "$level" --autopilot 2>/dev/null) || {
-    echo "LevelRunner failed on $level: $line" >&2; exit 1; }
-  echo "$line"
-  case "$line" in *'"outcome":"error"'*) echo "Level $level ended in an error" >&2; exit 1 ;; esac
-  if [ -z "$first_level" ]; then
-    first_level="$level"
-    case "$line" in *'"outcome":"win"'*) ;; *) echo "The first level $level was not won" >&2; exit 1 ;; esac
+report() {
+  local status=$?
+  echo
+  echo "phase times (wall, minutes:seconds):"
+  while IFS=$'\t' read -r name seconds result; do
+    printf '  %-34s %3d:%02d  %s\n' "$name" $(( seconds / 60 )) $(( seconds % 60 )) "$result"
+  done < "$times"
+  local total=$(( $(date +%s) - run_started ))
+  printf '  %-34s %3d:%02d\n' "all" $(( total / 60 )) $(( total % 60 ))
+  if command -v ccache > /dev/null; then ccache -s | grep -E 'Hits|Misses|Cache size' || true; fi
+  rm -rf "$work"
+  exit "$status"
+}
+trap report EXIT
+
+# phase NAME COMMAND...: runs in the foreground and records its time.
+phase() {
+  local name=$1 started result=ok
+  shift
+  started=$(date +%s)
+  echo "== $name"
+  "$@" || result=FAILED
+  printf '%s\t%d\t%s\n' "$name" $(( $(date +%s) - started )) "$result" >> "$times"
+  [ "$result" = ok ]
+}
+
+# side NAME COMMAND...: runs in the background into its own log; settle waits for them all.
+side_names=()
+side_pids=()
+side() {
+  local name=$1
+  shift
+  (
+    started=$(date +%s)
+    result=ok
+    "$@" > "$work/$name.log" 2>&1 || result=FAILED
+    printf '%s\t%d\t%s\n' "$name" $(( $(date +%s) - started )) "$result" >> "$times"
+    [ "$result" = ok ]
+  ) &
+  side_names+=("$name")
+  side_pids+=("$!")
+}
+settle() {
+  local failed=0 i
+  for i in "${!side_pids[@]}"; do
+    local status=0
+    wait "${side_pids[$i]}" || status=$?
+    echo "== ${side_names[$i]}$([ "$status" -eq 0 ] || echo ' (FAILED)')"
+    cat "$work/${side_names[$i]}.log"
+    [ "$status" -eq 0 ] || failed=1
+  done
+  side_names=()
+  side_pids=()
+  return "$failed"
+}
+
+# Every shipped level (catalog kind "level") plays headless to its end under the autopilot, one
+# process per level: none may end in an error, and the first level must be won.
+level_runs() {
+  local runner=$1 levels=$work/levels
+  grep -oE '"address": *"[^"]+", *"type": *"level"' Content/catalog.json |
+    sed -E 's/"address": *"([^"]+)".*/\1/' > "$levels"
+  if [ ! -s "$levels" ]; then echo "No shipped level in the catalog" >&2; return 1; fi
+  mkdir -p "$work/runs"
+  local n=0 level
+  while read -r level; do
+    n=$(( n + 1 ))
+    ( "$runner" "$level" --autopilot > "$work/runs/$n.out" 2> /dev/null || echo "exit $?" >> "$work/runs/$n.out" ) &
+    while [ "$(jobs -rp | wc -l)" -ge "$half" ]; do wait -n || true; done
+  done < "$levels"
+  wait
+  local failed=0
+  n=0
+  while read -r level; do
+    n=$(( n + 1 ))
+    local line
+    line=$(cat "$work/runs/$n.out")
+    echo "$level: $line"
+    case "$line" in
+      *'exit '*) echo "LevelRunner failed on $level" >&2; failed=1 ;;
+      *'"outcome":"error"'*) echo "Level $level ended in an error" >&2; failed=1 ;;
+    esac
+    if [ "$n" -eq 1 ]; then
+      case "$line" in *'"outcome":"win"'*) ;; *) echo "The first level $level was not won" >&2; failed=1 ;; esac
+    fi
+  done < "$levels"
+  return "$failed"
+}
+
+# The play-through: LEVELS levels through the game's states with the autopilot, one JSON line.
+# Past the home threshold (level 10) the home map must be reached and a level played from its
+# play button.
+play_through() {
+  local game=$1 levels=$2 data
+  data=$(mktemp -d -p "$work")
+  local summary
+  summary=$(GAME_DATA_DIR="$data" "$game" --headless --autoplay --levels "$levels" | tail -n 1)
+  echo "$summary"
+  case "$summary" in *"\"levels\":$levels,"*) ;; *) echo "The play-through did not play $levels levels" >&2; return 1 ;; esac
+  if [ "$levels" -ge 12 ]; then
+    case "$summary" in *'"played_from_home":0,'*|*'"played_from_home":-'*) echo "The play-through never played from the home map" >&2; return 1 ;; esac
+    case "$summary" in *'"played_from_home":'[0-9]*) ;; *) echo "The play-through never reached the home map" >&2; return 1 ;; esac
   fi
-done < <(grep -oE '"address": *"[^"]+", *"type": *"level"' Content/catalog.json | sed -E 's/"address": *"([^"]+)".*/\1/')
-if [ -z "$first_level" ]; then echo "No shipped level in the catalog" >&2; exit 1; fi
+}
 
-# The game runs through its automation arguments headless, in a scratch data folder: the
-# start sequence must reach the first level. The engine demo must take a scripted click.
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-GAME_DATA_DIR="$scratch" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/ci/Apps/Game/Game --headless --autoplay
-# The play-through: twelve levels through the game's states with the autopilot, one JSON line,
-# past the home threshold (level 10): the home map must be reached and a level played from
-# its play button. A level takes about a minute under the sanitizers.
-mkdir -p "$scratch/levels"
-summary=$(GAME_DATA_DIR="$scratch/levels" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-  build/ci/Apps/Game/Game --headless --autoplay --levels 12 | tail -n 1)
-echo "$summary"
-case "$summary" in *'"levels":12,'*) ;; *) echo "The play-through did not play 12 levels" >&2; exit 1 ;; esac
-case "$summary" in *'"played_from_home":0,'*|*'"played_from_home":-'*) echo "The play-through never played from the home map" >&2; exit 1 ;; esac
-case "$summary" in *'"played_from_home":'[0-9]*) ;; *) echo "The play-through never reached the home map" >&2; exit 1 ;; esac
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/ci/Apps/EngineDemo/EngineDemo --hidden --click --frames 30
+# The game's start sequence through its automation arguments, in a scratch data folder, must
+# reach the first level.
+game_starts() {
+  local data
+  data=$(mktemp -d -p "$work")
+  GAME_DATA_DIR="$data" "$1" --headless --autoplay
+}
 
-# The admin build (debug, no sanitizers) binds the developer cheats and tools: its tests must
-# pass too (the wall-clock ones already ran in the sanitizer build) and the game must start.
-cmake --preset admin
-cmake --build --preset admin -j "$jobs"
-ctest --preset admin -j "$jobs" -LE slow
-mkdir -p "$scratch/admin"
-GAME_DATA_DIR="$scratch/admin" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/admin/Apps/Game/Game --headless --autoplay
+sanitizer_runs() {
+  game_starts build/ci/Apps/Game/Game
+  # The short play-through keeps the sanitizers on the game's flow across levels.
+  play_through build/ci/Apps/Game/Game 3
+  # The engine demo must take a scripted click.
+  build/ci/Apps/EngineDemo/EngineDemo --hidden --click --frames 30
+}
 
-# Lint over the compile commands of the ci build, then the fuzz targets (their own build).
-bash scripts/lint.sh build/ci
-bash scripts/run-fuzz.sh
+admin_checks() {
+  # The wall-clock tests already ran in the ci build.
+  ctest --preset admin -j "$jobs" -LE slow
+  game_starts build/admin/Apps/Game/Game
+}
+
+optimised_runs() {
+  level_runs build/release/Apps/LevelRunner/LevelRunner
+  play_through build/release/Apps/Game/Game 12
+}
+
+other_builds() {
+  cmake --build --preset admin -j "$half"
+  cmake --build --preset release -j "$half" --target Game LevelRunner
+}
+
+phase "configure" bash -c 'cmake --preset ci > /dev/null && cmake --preset admin > /dev/null && cmake --preset release > /dev/null'
+phase "build: ci (sanitizers, fuzz targets)" cmake --build --preset ci -j "$jobs"
+
+side "tests: ci" ctest --preset ci -j "$jobs"
+side "build: admin, release" other_builds
+settle
+
+side "tests: admin" admin_checks
+side "levels and play-through: release" optimised_runs
+side "play-through: ci" sanitizer_runs
+side "lint" env LINT_JOBS="$half" bash scripts/lint.sh build/ci
+side "fuzz" env FUZZ_BUILD=build/ci bash scripts/run-fuzz.sh
+settle
