@@ -77,7 +77,10 @@ void AudioManager::Inject(Engine::Container::Injector& injector) {
 
 void AudioManager::Dispose() {
     _lifetime.Cancel();
-    for (auto& [reference, cached] : _assets) AssetSystemToolkit::Release(cached.clip);
+    for (auto& [reference, cached] : _assets) {
+        if (_controller) _controller->Release(cached.asset);
+        AssetSystemToolkit::Release(cached.clip);
+    }
     _assets.clear();
     _usages.clear();
     for (auto& [key, entry] : _configs) AssetSystemToolkit::Release(entry.handle);
@@ -196,6 +199,7 @@ Task<> AudioManager::LoadAssets(CancellationToken token) {
             continue;
         }
         if (auto cached = _assets.find(usage->first); cached != _assets.end()) {
+            if (_controller) _controller->Release(cached->second.asset);
             AssetSystemToolkit::Release(cached->second.clip);
             _assets.erase(cached);
         }

@@ -81,8 +81,12 @@ AudioPlaybackController::SourcePtr AudioPlaybackController::GetSoundSource() {
     return source;
 }
 
-Task<> AudioPlaybackController::Play(SourcePtr source, AssetPtr asset, float volume,
-                                     CancellationToken token) {
+std::string AudioPlaybackController::MusicKey(const AssetPtr& asset) {
+    return asset->Reference().RuntimeKey();
+}
+
+Task<> AudioPlaybackController::Play(SourcePtr source, AssetPtr asset, float volume, CancellationToken token,
+                                     std::shared_ptr<bool> abandoned) {
     auto self = SharedFromThis<AudioPlaybackController>();
     if (!source) throw AudioSourceUnavailableException();
     source->Stop();
@@ -98,7 +102,7 @@ Task<> AudioPlaybackController::Play(SourcePtr source, AssetPtr asset, float vol
         co_return;
     }
     source->Play();
-    co_await self->Fade(source, level, asset->FadeIn(), true, token);
+    co_await self->Fade(source, level, asset->FadeIn(), true, token, std::move(abandoned));
 }
 
 Task<> AudioPlaybackController::Stop(SourcePtr source, AssetPtr asset, float volume,
@@ -158,9 +162,12 @@ Task<> AudioPlaybackController::FadeRoutine(SourcePtr source, float target, floa
 Task<> AudioPlaybackController::PlayMusic(AssetPtr asset, float volume, CancellationToken token) {
     auto self = SharedFromThis<AudioPlaybackController>();
     if (!asset || !asset->Clip()) co_return;
+    const std::string key = MusicKey(asset);
     SourcePtr source;
-    if (auto found = _musicCache.find(asset); found != _musicCache.end()) {
-        source = found->second;
+    std::shared_ptr<bool> released;
+    if (auto found = _musicCache.find(key); found != _musicCache.end()) {
+        source = found->second.source;
+        released = found->second.released;
         // A playing music is never restarted. One that is fading out after StopMusic keeps
         // playing too: the stop is called off and the music returns to its level, or the
         // new state that asked for it would end silent.
@@ -171,42 +178,69 @@ Task<> AudioPlaybackController::PlayMusic(AssetPtr asset, float volume, Cancella
             _fadingOut.erase(fading);
             const float level = asset->Volume() * volume;
             if (asset->FadeIn().HasFade())
-                co_await self->Fade(source, level, asset->FadeIn(), false, token);
+                co_await self->Fade(source, level, asset->FadeIn(), false, token, released);
             else
                 source->SetVolume(level);
             co_return;
         }
     } else {
         source = GetMusicSource();
-        if (source) _musicCache[asset] = source;
+        released = std::make_shared<bool>(false);
+        if (source) _musicCache[key] = Music{source, released};
     }
-    co_await self->Play(source, asset, volume, token);
+    co_await self->Play(source, asset, volume, token, released);
 }
 
 Task<> AudioPlaybackController::StopMusic(AssetPtr asset, float volume, CancellationToken token) {
     auto self = SharedFromThis<AudioPlaybackController>();
-    auto found = _musicCache.find(asset);
+    auto found = _musicCache.find(MusicKey(asset));
     if (found == _musicCache.end()) co_return;
-    SourcePtr source = found->second;
+    SourcePtr source = found->second.source;
+    auto released = found->second.released;
     if (!asset->FadeOut().HasFade() || !source->IsPlaying()) {
-        co_await self->Stop(source, asset, volume, token);
+        // A silent source has nothing to fade out: it stops at once, so that no late stop
+        // reaches it once it is pooled again and plays another music.
+        source->Stop();
+        source->SetClip(nullptr);
+        source->SetLoop(false);
         co_return;
     }
-    auto resumed = std::make_shared<bool>(false);
-    self->_fadingOut[source] = resumed;
-    co_await self->Fade(source, asset->Volume() * volume, asset->FadeOut(), false, token, resumed);
-    if (*resumed) co_return;
-    if (auto fading = self->_fadingOut.find(source);
-        fading != self->_fadingOut.end() && fading->second == resumed)
-        self->_fadingOut.erase(fading);
+    // Stops of one music share its fade-out's flag (two configs may name the music): the
+    // first to end stops the source, the others end with it.
+    auto& flag = self->_fadingOut[source];
+    if (!flag) flag = std::make_shared<bool>(false);
+    auto over = flag;
+    co_await self->Fade(source, asset->Volume() * volume, asset->FadeOut(), false, token, over);
+    if (*over) co_return;
+    *over = true;
+    self->_fadingOut.erase(source);
     source->Stop();
     source->SetClip(nullptr);
     source->SetLoop(false);
+    // Released while it faded out: the source was left to this fade and goes back now.
+    if (*released) self->_musicPool.Store(source);
+}
+
+void AudioPlaybackController::Release(const AssetPtr& asset) {
+    if (!asset) return;
+    auto found = _musicCache.find(MusicKey(asset));
+    if (found == _musicCache.end()) return;
+    Music music = std::move(found->second);
+    _musicCache.erase(found);
+    // A fade-in still running ends where it is; a fade-out runs to its end and pools the source.
+    *music.released = true;
+    if (_fadingOut.contains(music.source)) return;
+    music.source->Stop();
+    music.source->SetClip(nullptr);
+    music.source->SetLoop(false);
+    _musicPool.Store(std::move(music.source));
 }
 
 void AudioPlaybackController::SetMusicMute(bool mute) {
     _musicMute = mute;
-    for (auto& [asset, source] : _musicCache) source->SetMute(mute);
+    for (auto& [key, music] : _musicCache) music.source->SetMute(mute);
+    // Released musics still fading out too.
+    for (auto& [source, resumed] : _fadingOut) source->SetMute(mute);
 }
 
 void AudioPlaybackController::SetSoundMute(bool mute) {
@@ -265,8 +299,9 @@ void AudioPlaybackController::StopSound(const AssetPtr& asset) {
 }
 
 AudioPlaybackController::SourcePtr AudioPlaybackController::MusicSource(const AssetPtr& asset) const {
-    auto found = _musicCache.find(asset);
-    return found == _musicCache.end() ? nullptr : found->second;
+    if (!asset) return nullptr;
+    auto found = _musicCache.find(MusicKey(asset));
+    return found == _musicCache.end() ? nullptr : found->second.source;
 }
 
 std::vector<AudioPlaybackController::SourcePtr> AudioPlaybackController::SoundSources(

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,11 +23,12 @@ class AudioSystem;
 
 namespace Core::Audio {
 
-// Owns the audio sources and plays audio assets on them: one source per music for the
-// life of the controller, pooled sources for sounds, fades that advance once a frame on
-// game time, a random pitch per start and a restart throttle per sound. It must be in a
-// loaded scene when the audio service sets up; its object survives every later scene load.
-// The audio service is its only caller. Main thread only.
+// Owns the audio sources and plays audio assets on them: one source per music, bound to the
+// music's catalog key (its reference) until the audio service releases the asset, pooled
+// sources for sounds, fades that advance once a frame on game time, a random pitch per start
+// and a restart throttle per sound. It must be in a loaded scene when the audio service sets
+// up; its object survives every later scene load. The audio service is its only caller.
+// Main thread only.
 //
 // The engine's mixers keep a source's pitch without applying it: the drawn pitch is set on
 // the source and read back, not heard.
@@ -48,6 +50,9 @@ public:
 
     Engine::Tasks::Task<> PlayMusic(AssetPtr asset, float volume, Engine::Tasks::CancellationToken token);
     Engine::Tasks::Task<> StopMusic(AssetPtr asset, float volume, Engine::Tasks::CancellationToken token);
+    // The audio service let the asset go: a music's source is stopped and pooled again (after
+    // its running fade-out), so a music loaded anew takes it back, and no asset is kept.
+    void Release(const AssetPtr& asset);
     void SetMusicMute(bool mute);
     bool MusicMute() const { return _musicMute; }
 
@@ -58,7 +63,7 @@ public:
     void SetSoundMute(bool mute);
     bool SoundMute() const { return _soundMute; }
 
-    // The source bound to a music; null when the music never played.
+    // The source bound to a music; null when the music never played or was released.
     SourcePtr MusicSource(const AssetPtr& asset) const;
     // The sources playing instances of a sound.
     std::vector<SourcePtr> SoundSources(const AssetPtr& asset) const;
@@ -77,8 +82,10 @@ private:
         std::int64_t frame = 0;
     };
 
+    // A fade-in whose `abandoned` flag goes up ends where it is.
     Engine::Tasks::Task<> Play(SourcePtr source, AssetPtr asset, float volume,
-                               Engine::Tasks::CancellationToken token);
+                               Engine::Tasks::CancellationToken token,
+                               std::shared_ptr<bool> abandoned = nullptr);
     Engine::Tasks::Task<> Stop(SourcePtr source, AssetPtr asset, float volume,
                                Engine::Tasks::CancellationToken token);
     // A fade whose `abandoned` flag goes up ends where it is, without reaching its target.
@@ -92,6 +99,8 @@ private:
     SourcePtr GetMusicSource();
     SourcePtr GetSoundSource();
     SourcePtr NewSource(const char* name);
+    // The key of a music: its catalog key, so that the music loaded anew finds its source.
+    static std::string MusicKey(const AssetPtr& asset);
     // The caller's token or the controller's end.
     bool Ended(const Engine::Tasks::CancellationToken& token) const;
 
@@ -100,8 +109,15 @@ private:
     SourcePtr _soundTemplate;
     Core::Common::Pool<SourcePtr> _musicPool;
     Core::Common::Pool<SourcePtr> _soundPool;
-    std::map<AssetPtr, SourcePtr> _musicCache;
-    // The music sources whose StopMusic fade-out runs, with the flag that takes them back.
+    // A music's source and the flag that goes up when the music is released. Keyed by the
+    // music's catalog key, not by the asset, which the audio service replaces at each load.
+    struct Music {
+        SourcePtr source;
+        std::shared_ptr<bool> released;
+    };
+    std::map<std::string, Music> _musicCache;
+    // The music sources whose StopMusic fade-out runs, with the flag that ends it: raised when
+    // PlayMusic takes the music back or when the first of its stops ends.
     std::map<SourcePtr, std::shared_ptr<bool>> _fadingOut;
     std::map<AssetPtr, std::vector<SourcePtr>> _soundCache;
     std::map<AssetPtr, Start> _starts;

@@ -145,10 +145,15 @@ Task<> LocalizationManager::LoadLocales(ProviderPtr provider) {
     auto self = shared_from_this();
     auto locale = self->_locale;
     auto text = co_await provider->Load(locale);
+    // A language change meanwhile makes this table stale, and the change did not load it (it
+    // was not registered yet): the new language's table is loaded in its place.
+    while (self->_locale != locale) {
+        locale = self->_locale;
+        text = co_await provider->Load(locale);
+    }
     if (!text || text->find_first_not_of(" \t\r\n\v\f") == std::string::npos) co_return;
-    // A second registration of the same provider that finished first, or a language change
-    // meanwhile, makes this table stale.
-    if (self->Holds(provider) || self->_locale != locale) co_return;
+    // A second registration of the same provider that finished first makes this one stale.
+    if (self->Holds(provider)) co_return;
     auto keys = self->_table.Parse(*text);
     self->_providers.push_back({provider, keys ? std::move(*keys) : std::vector<std::string>{}});
     self->LocalizeAll();

@@ -61,7 +61,8 @@ public:
 
     Engine::Tasks::Task<bool> Setup() override;
     // Switches the language: the registered providers load again, one after another in
-    // registration order, for the new locale, which is stored as the player's choice.
+    // registration order, for the new locale, which is stored as the player's choice. A table
+    // still loading when the language changes is loaded again for the new locale.
     Engine::Tasks::Task<> Apply(Core::Interface::Localization::Locale locale);
     // The registered providers whose tables define the key.
     std::vector<std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>> FindProviders(

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -92,10 +93,16 @@ protected:
         return made;
     }
 
-    // Reads run on worker threads: a generous frame bound, so a busy machine still passes.
+    // Reads run on worker threads: a wall-clock deadline, since a fast build steps any number
+    // of frames while a busy machine reads.
     template <class T>
     bool Done(const T& task) {
-        return loop.StepUntil([&] { return task.IsCompleted(); }, 2000000);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!task.IsCompleted()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            loop.Step();
+        }
+        return true;
     }
 
     // A game state's entry, as the state runs it.
@@ -239,6 +246,30 @@ TEST_F(AudioManagerTest, AStateEntryPlaysItsMusicAndEnteringAgainOnlyReactivates
     EXPECT_TRUE(controller->MusicSource(music)->IsPlaying())
         << "the state's music goes on after the stop's fade";
     EXPECT_GT(controller->MusicSource(music)->Time(), 1.0) << "without a restart";
+}
+
+TEST_F(AudioManagerTest, AMusicReleasedAndLoadedAgainTakesBackItsSourceAndNoReleasedAssetIsHeld) {
+    auto audio = Make();
+    const auto sources = system->SourceCount();
+    std::shared_ptr<Engine::Audio::AudioSource> source;
+    std::vector<std::weak_ptr<Core::Interface::Audio::AudioAsset>> released;
+    for (int trip = 0; trip < 4; ++trip) {
+        Enter(audio, {"Home"});
+        auto music = audio->CachedAsset(Music);
+        ASSERT_TRUE(music);
+        if (!source) source = controller->MusicSource(music);
+        EXPECT_EQ(controller->MusicSource(music).get(), source.get()) << trip;
+        EXPECT_TRUE(source->IsPlaying());
+        released.push_back(music);
+        music.reset();
+        audio->Clear();
+        Enter(audio, {"Level"});
+        loop.StepFrames(40);  // past the music's fade-out
+        EXPECT_FALSE(source->IsPlaying());
+        for (const auto& watch : released) EXPECT_TRUE(watch.expired()) << trip;
+    }
+    EXPECT_EQ(system->SourceCount(), sources) << "no source was added";
+    EXPECT_EQ(controller->IdleMusicSources(), 1u);
 }
 
 TEST_F(AudioManagerTest, LoadAssetsKeepsWhatAnActiveConfigNamesAndReleasesTheRest) {

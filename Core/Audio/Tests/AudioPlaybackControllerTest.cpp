@@ -145,6 +145,52 @@ TEST_F(ControllerTest, AMusicFadingOutEndsSilentUnlessPlayedAgainWhichTakesItBac
     }
 }
 
+// The audio service releases a music, then loads it anew: a new asset of the same key. No
+// asset stays held, and the source goes back to the pool only where no fade of the released
+// music still touches it, so the music loaded anew is neither cut nor faded by the old one.
+TEST_F(ControllerTest, AReleasedMusicGivesBackItsSourceOnceNoFadeOfItRuns) {
+    for (bool fadingOut : {false, true}) {
+        SCOPED_TRACE(fadingOut ? "released while fading out" : "released while fading in");
+        auto music = Asset(2.f, true);
+        music->SetFadeIn(FadeSettings::Create(0.f, 1.f, 1.f));
+        music->SetFadeOut(FadeSettings::Create(1.f, 0.f, 0.5f));
+        std::weak_ptr<Core::Interface::Audio::AudioAsset> watch = music;
+        auto play = controller->PlayMusic(music, 1.f, {});
+        auto source = controller->MusicSource(music);
+        Task<> stop;
+        if (fadingOut) {
+            ASSERT_TRUE(Finish(play));
+            // Stopped twice, as by two configs that name it.
+            stop = controller->StopMusic(music, 1.f, {});
+            loop.Step();
+            stop = controller->StopMusic(music, 1.f, {});
+        }
+        loop.StepFrames(5);
+        const auto idle = controller->IdleMusicSources();
+        controller->Release(music);
+        EXPECT_EQ(controller->MusicSource(music), nullptr);
+        EXPECT_EQ(controller->IdleMusicSources(), fadingOut ? idle : idle + 1);
+        EXPECT_EQ(source->IsPlaying(), fadingOut);
+        ASSERT_TRUE(Finish(play, 2)) << "the fade-in ends with the release";
+
+        auto reloaded = std::make_shared<Core::Interface::Audio::AudioAsset>(*music);
+        music.reset();
+        auto replay = controller->PlayMusic(reloaded, 1.f, {});
+        auto taken = controller->MusicSource(reloaded);
+        EXPECT_EQ(taken == source, !fadingOut) << "a source still fading out is not taken";
+        loop.StepFrames(40);  // past the released music's fade-out
+        EXPECT_TRUE(taken->IsPlaying());
+        EXPECT_NEAR(taken->Volume(), 0.76f, 0.03f) << "its own fade-in alone";
+        if (fadingOut) {
+            EXPECT_TRUE(stop.IsCompleted());
+            EXPECT_FALSE(source->IsPlaying());
+            EXPECT_EQ(controller->IdleMusicSources(), idle + 1) << "back, once, when its fade-out ended";
+        }
+        EXPECT_TRUE(watch.expired());
+        controller->Release(reloaded);
+    }
+}
+
 TEST_F(ControllerTest, AFadeInRunsFromItsStartToItsTargetAndACancellationJumpsToTheTarget) {
     for (bool cancel : {false, true}) {
         auto music = Asset(2.f, true);

@@ -7,6 +7,7 @@
 
 #include "Core/Audio/AudioPlaybackController.h"
 #include "Core/Interface/Audio/AudioAsset.h"
+#include "Core/Json/Json.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Audio/HeadlessAudioBackend.h"
@@ -27,8 +28,12 @@ protected:
     }
     ~ControllerFixture() override { Engine::Scene::SceneManager::Instance().Reset(); }
 
+    // An asset of its own catalog key, as every loaded asset has.
     static std::shared_ptr<Core::Interface::Audio::AudioAsset> Asset(float seconds, bool loop = false) {
-        auto asset = std::make_shared<Core::Interface::Audio::AudioAsset>();
+        static int made = 0;
+        auto asset = std::make_shared<Core::Interface::Audio::AudioAsset>(
+            Core::Json::Json::Deserialize<Core::Interface::Audio::AudioAsset>(
+                R"({"_reference": "asset-)" + std::to_string(++made) + "\"}"));
         asset->SetClip(Engine::Audio::AudioClip::Tone("tone", 440.f, seconds, 0.3f, 8000));
         asset->SetLoop(loop);
         return asset;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,7 +38,11 @@ constexpr const char* TABLE =
 class LocalizationManagerTest : public ::testing::Test {
 protected:
     void SetUp() override { Core::Common::Time::ResetLiterals(); }
-    void TearDown() override { Core::Common::Time::ResetLiterals(); }
+    void TearDown() override {
+        Core::Common::Time::ResetLiterals();
+        // A language change stores the choice: the next test starts without one.
+        std::filesystem::remove(preferences->FilePath());
+    }
 
     std::shared_ptr<LocalizationManager> Loaded(const char* text = TABLE) {
         auto made = std::make_shared<LocalizationManager>(Locale::EN, preferences);
@@ -223,6 +228,61 @@ TEST_F(LocalizationManagerTest, ApplyReloadsTheTablesInRegistrationOrderAndStore
     EXPECT_EQ(preferences->GetString("System.Language.Default"), "RU");
     EXPECT_EQ(Core::Common::Time::Literal(Core::Common::TimeInterval::Day), "{0} д");
 }
+
+// A localizable that shows one key's text, as a text element does.
+struct ShowingLocalizable final : Core::Interface::Localization::ILocalizable {
+    void Localize() override { shown = manager.lock()->Localize("a"); }
+    std::weak_ptr<LocalizationManager> manager;
+    std::string shown;
+};
+
+// A table load still pending when the language changes: as a registration, or as the reload
+// of an earlier change. Either way the table ends up loaded in the language chosen last.
+class PendingLoadTest : public LocalizationManagerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PendingLoadTest, ALanguageChangeLoadsTheTableStillLoadingForTheNewLanguage) {
+    const bool duringReload = GetParam();
+    auto manager = std::make_shared<LocalizationManager>(Locale::EN, preferences);
+    auto provider = std::make_shared<TableProvider>(
+        "Main",
+        std::map<Locale, std::string>{
+            {Locale::EN, "a = one"}, {Locale::RU, "a = один"}, {Locale::DE, "a = eins"}},
+        /*deferred*/ true);
+    auto view = std::make_shared<ShowingLocalizable>();
+    view->manager = manager;
+    manager->AddLocalizable(view);
+
+    auto registered = manager->Register(provider);
+    Engine::Tasks::Task<> earlier;
+    if (duringReload) {
+        provider->Release();
+        ASSERT_TRUE(registered.IsCompleted());
+        ASSERT_EQ(view->shown, "one");
+        earlier = manager->Apply(Locale::RU);
+        ASSERT_TRUE(loop.StepUntil([&] { return provider->loads == 2; }, 100));
+    }
+    const auto last = duringReload ? Locale::DE : Locale::RU;
+    auto applied = manager->Apply(last);
+    ASSERT_TRUE(loop.StepUntil([&] { return applied.IsCompleted(); }, 100));
+    // The pending load answers in the language it asked for; that table is stale, so the
+    // new language's is asked for in its place.
+    ASSERT_TRUE(loop.StepUntil(
+        [&] {
+            provider->Release();
+            return (!duringReload || earlier.IsCompleted()) && registered.IsCompleted();
+        },
+        100));
+    EXPECT_EQ(provider->loads, duringReload ? 3 : 2);
+    EXPECT_EQ(manager->Localize("a"), duringReload ? "eins" : "один");
+    EXPECT_EQ(view->shown, duringReload ? "eins" : "один");
+    EXPECT_EQ(manager->FindProviders("a").size(), 1u);
+    const auto* entry = manager->Table().Find("a");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->References, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, PendingLoadTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Reload" : "Registration"; });
 
 }  // namespace
 
