@@ -18,6 +18,7 @@
 #include "Engine/UI/Text.h"
 #include "Game/Core/CoreHUD.h"
 #include "Game/Core/ReturnToEditor.h"
+#include "Game/HUD/HUDCounters.h"
 #include "Game/Quillon/RestartButton.h"
 #include "Game/Quillon/WorldLayout.h"
 #include "Game/Quillon/WorldLayoutRect.h"
@@ -125,12 +126,8 @@ std::shared_ptr<GameObject> CoreHUDTemplates::Build() {
     // The coins and lives counters on either side of the timer.
     const float counterY = -(timerTop + TimerHeight * 0.5f);
     const float counterX = Margin + ::Core::Items::UI::ItemCounters::Width * 0.5f;
-    ::Core::Items::UI::ItemCounters::AddItemCounter(
-        root, ::Core::Interface::Items::ItemReference(CoinsItem, "Coins"),
-        ::Core::Items::UI::ItemCounters::Coins(), {0.f, 1.f}, {counterX, counterY});
-    ::Core::Items::UI::ItemCounters::AddRechargeableCounter(
-        root, ::Core::Interface::Items::ItemReference(LivesItem, "Lives"),
-        ::Core::Items::UI::ItemCounters::Lives(), {1.f, 1.f}, {-counterX, counterY});
+    Game::HUD::HUDCounters::AddCoins(root, {0.f, 1.f}, {counterX, counterY});
+    Game::HUD::HUDCounters::AddLives(root, {1.f, 1.f}, {-counterX, counterY});
     const float goalsTop = timerTop + TimerHeight + Gap;
     slots.GoalsSlot = Place("GoalsSlot", root, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -goalsTop},
                             {1080.f - 2.f * Margin, GoalsHeight});

@@ -32,9 +32,6 @@ public:
     static constexpr const char* Address = "HUD/Core";
     // The key of the level number text (its one parameter is the number).
     static constexpr const char* LevelKey = "core.hud.level";
-    // The items of the HUD's counters.
-    static constexpr const char* CoinsItem = "c01e5000000040000000000000000001";
-    static constexpr const char* LivesItem = "11fe5000000040000000000000000003";
 
     CoreHUDTemplates() = delete;
 

@@ -1,14 +1,19 @@
 #include "Game/Lives/LivesRestoreWindow.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "Core/Common/Time/Time.h"
 #include "Core/Events/HandlerTable.h"
 #include "Core/Items/TransactionEvent.h"
-#include "Core/UI/TemplateShapes.h"
+#include "Core/UI/ButtonMode.h"
+#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/Timer.h"
+#include "Core/UI/WidgetController.h"
+#include "Core/UI/WidgetSettings.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Scene/GameObject.h"
-#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Game/Lives/LivesManager.h"
 
@@ -30,7 +35,42 @@ bool LivesRestoreWindow::IsListenerKilled() const {
 Engine::Tasks::Task<> LivesRestoreWindow::ShowInitiation(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<LivesRestoreWindow>();
     Refresh();
+    StartTimer();
+    if (auto controller = _views.controller.lock()) {
+        if (_lives)
+            controller->SetSettings({std::make_shared<Core::UI::WidgetSettings>(
+                _lives->Lives().AssetGUID(), Core::UI::WidgetState::ForegroundFull)});
+        controller->SetEnabled(true);
+    }
     co_await Window<LivesRestoreWindowModel>::ShowInitiation(token);
+}
+
+Engine::Tasks::Task<> LivesRestoreWindow::HideInitiation(Engine::Tasks::CancellationToken token) {
+    auto self = SharedFromThis<LivesRestoreWindow>();
+    if (auto controller = _views.controller.lock()) {
+        auto model = Model();
+        controller->SetEnabled(model &&
+                               model->Result() == Game::Interface::Lives::LivesRestoreResult::Failure);
+    }
+    co_await Window<LivesRestoreWindowModel>::HideInitiation(token);
+}
+
+void LivesRestoreWindow::StartTimer() {
+    auto timer = _views.timer;
+    if (!timer || !_lives) return;
+    const std::weak_ptr<LivesManager> weak = _lives;
+    // Read again on every update: a refill or a restore moves the next life.
+    timer->Countdown(
+        [weak]() -> std::int64_t {
+            auto lives = weak.lock();
+            return lives ? std::max<std::int64_t>(0, lives->GetRechargeTime()) : 0;
+        },
+        [weak](std::int64_t seconds) {
+            // No life is on its way once none is missing.
+            auto lives = weak.lock();
+            if (!lives || lives->GetRechargeTime() < 0) return std::string();
+            return Core::Common::Time::Format(seconds, Core::Common::TimeFormat::timer_mm_ss, ":");
+        });
 }
 
 void LivesRestoreWindow::Refresh() {
@@ -40,14 +80,9 @@ void LivesRestoreWindow::Refresh() {
     if (_views.currentCount) _views.currentCount->SetText(std::to_string(_lives->CurrentLives()));
     if (_views.restoreCount) _views.restoreCount->SetText("+" + std::to_string(missing));
     if (_views.restorePrice) _views.restorePrice->SetText(std::to_string(_lives->RestorePrice().Amount()));
-    if (_views.timer) {
-        const auto next = _lives->GetRechargeTime();
-        _views.timer->SetText(
-            next < 0 ? std::string()
-                     : Core::Common::Time::Format(next, Core::Common::TimeFormat::timer_mm_ss, ":"));
-    }
-    if (_views.buttonFace)
-        _views.buttonFace->SetColor(Core::UI::TemplateShapes::Hex(missing > 0 ? "#3DC25B" : "#B8BCCF"));
+    if (_views.button)
+        _views.button->SetState(Core::UI::ButtonModeName(missing > 0 ? Core::UI::ButtonMode::Positive
+                                                                     : Core::UI::ButtonMode::Negative));
     _lives->Track(LivesManager::RestoreDisplayEvent, model->Source());
 }
 

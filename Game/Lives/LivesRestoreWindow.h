@@ -10,10 +10,14 @@
 namespace Core::Items {
 class TransactionEvent;
 }
+namespace Core::UI {
+class StateViewContainer;
+class Timer;
+class WidgetController;
+}  // namespace Core::UI
 namespace Engine::UI {
-class Image;
 class Text;
-}  // namespace Engine::UI
+}
 
 namespace Game::Lives {
 
@@ -24,14 +28,20 @@ struct LivesRestoreViews {
     std::shared_ptr<Engine::UI::Text> currentCount;
     std::shared_ptr<Engine::UI::Text> restoreCount;
     std::shared_ptr<Engine::UI::Text> restorePrice;
-    std::shared_ptr<Engine::UI::Text> timer;
-    // Coloured by the button mode: positive while lives are missing.
-    std::shared_ptr<Engine::UI::Image> buttonFace;
+    // The countdown to the next life.
+    std::shared_ptr<Core::UI::Timer> timer;
+    // The restore button's looks by button mode: "Positive" while lives are missing, else
+    // "Negative".
+    std::shared_ptr<Core::UI::StateViewContainer> button;
+    // Disabled in the template: the window's HUD widget settings hold while it is enabled.
+    // Weak: it sits on the window's own object, which a strong handle would keep alive.
+    std::weak_ptr<Core::UI::WidgetController> controller;
 };
 
 // The offer to refill the missing lives: the counts, the price and the time to the next
 // life, refreshed on every lives transaction while it is open (each refresh logs
-// "lives_restore_display"). Its button pays and closes.
+// "lives_restore_display"). Its button pays and closes. While it shows, the HUD's lives
+// counter comes to the front, and stays there when the payment failed (the shop opens next).
 class LivesRestoreWindow final : public Core::UI::Window<LivesRestoreWindowModel>,
                                  public Core::Events::IEventListener,
                                  public Core::Events::HandlesEvents<LivesRestoreWindow> {
@@ -52,8 +62,11 @@ public:
 
 protected:
     Engine::Tasks::Task<> ShowInitiation(Engine::Tasks::CancellationToken token) override;
+    Engine::Tasks::Task<> HideInitiation(Engine::Tasks::CancellationToken token) override;
 
 private:
+    void StartTimer();
+
     std::shared_ptr<LivesManager> _lives;
     LivesRestoreViews _views;
 };

@@ -2,14 +2,20 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/ButtonMode.h"
 #include "Core/UI/ClickHandler.h"
+#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViewGraphicColor.h"
 #include "Core/UI/TemplateParts.h"
 #include "Core/UI/TemplateShapes.h"
+#include "Core/UI/Timer.h"
 #include "Core/UI/UIContainer.h"
 #include "Core/UI/UIModule.h"
 #include "Core/UI/UIVeil.h"
+#include "Core/UI/WidgetController.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/TemplateRegistry.h"
@@ -64,11 +70,20 @@ std::shared_ptr<GameObject> BuildRestoreWindow() {
     views.currentCount = Text(heart, "Current", {0.f, 0.f}, {200.f, 140.f}, 96, Color::White());
     views.restoreCount = Text(panel, "Restore", {150.f, 130.f}, {240.f, 140.f}, 96, Hex("#2A2A40"));
     Text(panel, "Next", {0.f, -40.f}, {600.f, 60.f}, 34, Hex("#6B6F8A"), "livesRestore.next");
-    views.timer = Text(panel, "Timer", {0.f, -100.f}, {300.f, 70.f}, 44, Hex("#2A2A40"));
+    auto timerText = Text(panel, "Timer", {0.f, -100.f}, {300.f, 70.f}, 44, Hex("#2A2A40"));
+    views.timer = timerText->GetGameObject()->AddComponent<Core::UI::Timer>();
+    views.timer->SetTarget(timerText);
 
+    // Green while there are lives to refill, grey once none is missing.
     auto buttonObject = Place("Restore", panel, {0.5f, 0.f}, {0.f, 120.f}, {460.f, 128.f});
     auto restore = TemplateParts::AddEdgedButton(buttonObject, "#3DC25B", "#2E9A47");
-    views.buttonFace = restore.face;
+    const std::vector<std::string> modes = {Core::UI::ButtonModeName(Core::UI::ButtonMode::Positive),
+                                            Core::UI::ButtonModeName(Core::UI::ButtonMode::Negative)};
+    views.button = buttonObject->AddComponent<Core::UI::StateViewContainer>();
+    views.button->SetStates(modes);
+    views.button->SetViews({TemplateParts::Tint(buttonObject, restore.face, modes, {"#3DC25B", "#B8BCCF"}),
+                            TemplateParts::Tint(buttonObject, restore.edge, modes, {"#2E9A47", "#9397AD"})});
+    views.button->SetState(modes[0]);
     const auto& button = restore.button;
     // The price in hard currency: a gem disc and the amount.
     auto gem = Place("Gem", buttonObject, {0.5f, 0.5f}, {-90.f, 0.f}, {80.f, 80.f});
@@ -76,6 +91,9 @@ std::shared_ptr<GameObject> BuildRestoreWindow() {
     views.restorePrice = Text(buttonObject, "Price", {50.f, 0.f}, {200.f, 100.f}, 56, Color::White());
 
     root->AddComponent<Core::UI::UIContainer>()->SetParts(content->GetRectTransform(), veil, nullptr, close);
+    auto controller = root->AddComponent<Core::UI::WidgetController>();
+    controller->SetEnabled(false);
+    views.controller = controller;
     auto window = root->AddComponent<LivesRestoreWindow>();
     window->SetViews(views);
     std::weak_ptr<LivesRestoreWindow> weak = window;

@@ -7,15 +7,16 @@
 
 #include "Core/GameState/GameStateConfig.h"
 #include "Core/GameState/StateSceneContext.h"
+#include "Core/Items/UI/ItemCounters.h"
+#include "Core/Items/UI/ItemWidget.h"
+#include "Core/Items/UI/RechargeableWidget.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/UI/AbstractSwitchButton.h"
 #include "Core/UI/Anchor.h"
-#include "Core/UI/HUDCounterWidget.h"
 #include "Core/UI/StateViewContainer.h"
 #include "Core/UI/SwitchMenu.h"
 #include "Core/UI/TemplateParts.h"
 #include "Core/UI/TemplateShapes.h"
-#include "Core/UI/TopBarHUD.h"
 #include "Core/UI/UIAnimator.h"
 #include "Core/UI/UIModuleInjector.h"
 #include "Core/UI/UIModuleRoot.h"
@@ -34,6 +35,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Layout.h"
 #include "Engine/UI/Text.h"
+#include "Game/HUD/HUDCounters.h"
 #include "Game/Interface/GameFlow/CameraId.h"
 #include "Game/JourneyMeta/ComingSwitchButton.h"
 #include "Game/JourneyMeta/JourneyInstaller.h"
@@ -46,38 +48,15 @@ namespace Game::Meta {
 
 namespace {
 
-using Core::UI::TemplateShapes::Hex;
 using Core::UI::TemplateShapes::Place;
-using Core::UI::TemplateShapes::Shape;
 using Engine::Scene::Color;
 using Engine::Scene::GameObject;
 
-// At the reference resolution: a 48 px margin, pills of 300 x 104.
+// At the reference resolution: a 48 px margin, the counters' pills.
 constexpr float Margin = 48.f;
-constexpr float PillWidth = 300.f;
-constexpr float PillHeight = 104.f;
-constexpr float IconSize = 84.f;
+constexpr float PillWidth = Core::Items::UI::ItemCounters::Width;
+constexpr float PillHeight = Core::Items::UI::ItemCounters::Height;
 constexpr float WidgetColumnWidth = 180.f;
-
-// A counter pill like the top bar's: a flat icon and a bold white number.
-std::shared_ptr<GameObject> Counter(const std::shared_ptr<GameObject>& bar, const char* id, float x,
-                                    const char* icon, const char* rim) {
-    auto pill = Place(std::string("Counter_") + id, bar, {0.5f, 0.5f}, {x, 0.f}, {PillWidth, PillHeight});
-    Shape(pill, Hex("#1E1F4ACC"), PillHeight * 0.5f);
-    auto widget = pill->AddComponent<Core::UI::HUDCounterWidget>();
-    widget->SetID(id);
-    const float iconX = -PillWidth * 0.5f + PillHeight * 0.5f;
-    auto ring = Place("IconRim", pill, {0.5f, 0.5f}, {iconX, 0.f}, {IconSize, IconSize});
-    Shape(ring, Hex(rim), IconSize * 0.5f);
-    auto face = Place("Icon", ring, {0.5f, 0.5f}, {0.f, 0.f}, {IconSize - 12.f, IconSize - 12.f});
-    Shape(face, Hex(icon), (IconSize - 12.f) * 0.5f);
-    // Between the icon and the "+" on the right end.
-    auto number = Place("Value", pill, {0.5f, 0.5f}, {-4.f, 0.f}, {104.f, PillHeight});
-    auto label = Core::UI::TemplateParts::Text(number, 44, Engine::Render::FontStyle::Bold, Color::White());
-    widget->SetLabel(label);
-    widget->SetValue(0);
-    return pill;
-}
 
 // The round "+" on a counter's right end that opens the shop or the lives restore.
 std::shared_ptr<Engine::UI::Button> PlusButton(const std::shared_ptr<GameObject>& pill, const char* name) {
@@ -121,17 +100,22 @@ std::shared_ptr<GameObject> BuildMetaHUD() {
     hud->SetAnimator(root->AddComponent<Core::UI::UIAnimator>());
     const std::weak_ptr<MetaHUD> weak = hud;
 
-    // The counters along the top, each with its "+".
+    // The coins and lives counters along the top, each with its "+" (the lives one always
+    // there, also when no life is missing, in place of the counter's own).
     auto bar =
         Place("Bar", root, {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -Margin}, {-2.f * Margin, PillHeight});
-    auto coins = Counter(bar, Core::UI::TopBarHUD::Coins, -PillWidth * 0.5f - 24.f, "#FFC83D", "#E0A800");
-    auto lives = Counter(bar, Core::UI::TopBarHUD::Lives, PillWidth * 0.5f + 24.f, "#FF4D6D", "#C7334F");
-    PlusButton(coins, "ShopButton")->OnClick().AddListener([weak] {
+    auto coins = Game::HUD::HUDCounters::AddCoins(bar, {0.5f, 0.5f}, {-PillWidth * 0.5f - 24.f, 0.f}, true);
+    auto lives = Game::HUD::HUDCounters::AddLives(bar, {0.5f, 0.5f}, {PillWidth * 0.5f + 24.f, 0.f}, true);
+    auto shop = PlusButton(coins->GetGameObject(), "ShopButton");
+    shop->OnClick().AddListener([weak] {
         if (auto h = weak.lock()) h->ShowBank();
     });
-    PlusButton(lives, "LivesButton")->OnClick().AddListener([weak] {
+    coins->SetButtons(shop, nullptr);
+    auto restore = PlusButton(lives->GetGameObject(), "LivesButton");
+    restore->OnClick().AddListener([weak] {
         if (auto h = weak.lock()) h->RestoreLives();
     });
+    lives->SetButtons(restore, nullptr);
 
     // The features' widgets in a column on the left, under the counters.
     auto widgetsObject = Place("Widgets", root, {0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f},

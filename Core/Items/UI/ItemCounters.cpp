@@ -39,6 +39,8 @@ std::shared_ptr<Engine::UI::Text> Bold(const std::shared_ptr<GameObject>& object
     text->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
     text->SetColor(Color::White());
     text->SetAutoSize(true, minimum, size);
+    // A number shrinks to fit rather than breaking over two lines.
+    text->SetWrap(false);
     text->SetRaycastTarget(false);
     return text;
 }
@@ -109,11 +111,11 @@ Built Build(const std::shared_ptr<GameObject>& pill, ItemWidget& widget,
 }  // namespace
 
 CounterLook ItemCounters::Coins() {
-    return {"#FFC83D", "#E0A800", IconSize * 0.5f, true};
+    return {"#FFC83D", "#E0A800", IconSize * 0.5f, true, false};
 }
 
 CounterLook ItemCounters::Lives() {
-    return {"#FF4D6D", "#C7334F", IconSize * 0.5f, true};
+    return {"#FF4D6D", "#C7334F", IconSize * 0.5f, true, false};
 }
 
 std::shared_ptr<ItemWidget> ItemCounters::AddItemCounter(const std::shared_ptr<GameObject>& parent,
@@ -122,7 +124,8 @@ std::shared_ptr<ItemWidget> ItemCounters::AddItemCounter(const std::shared_ptr<G
                                                          Engine::Scene::Vec2 position) {
     auto pill = Place("Counter_" + item.AssetName(), parent, anchor, position, {Width, Height});
     auto widget = pill->AddComponent<ItemWidget>();
-    Build(pill, *widget, item, look, Width - IconSize - 60.f);
+    // A button of the HUD on the right end is as tall as the pill.
+    Build(pill, *widget, item, look, Width - IconSize - (look.hudButton ? Height + 16.f : 60.f));
     return widget;
 }
 
@@ -171,6 +174,7 @@ std::shared_ptr<RechargeableWidget> ItemCounters::AddRechargeableCounter(
     container->SetState(RechargeableWidget::CONSUMABLE);
     widget->SetStateContainer(container);
 
+    if (look.hudButton) return widget;
     auto more =
         Place("More", pill, {0.5f, 0.5f}, {Width * 0.5f - MoreSize * 0.5f - 14.f, 0.f}, {MoreSize, MoreSize});
     auto edge = Shape(more, Hex("#2E9A47"), MoreSize * 0.5f, true);

@@ -23,12 +23,16 @@ struct CounterLook {
     // Of the 84 px icon: half the size draws a circle.
     float iconRadius = 42.f;
     bool loadIcon = true;
+    // The pill's right end is left to a round button that the HUD places there itself: the
+    // number leaves room for it, and a rechargeable counter gets no "more" button of its own.
+    bool hudButton = false;
 };
 
 // Builds the HUD counters of items in the look of the game, under a given node of a HUD
 // template: a dark pill of 300 x 104 (reference pixels) with the icon on its left, the bold
 // number and, for a rechargeable item, the countdown under the number and a round green "+"
-// (the "more" button) on its right end. The HUD's pool injects them with the rest of its view.
+// (the "more" button) on its right end, unless the look leaves that end to the HUD. The HUD's
+// pool injects them with the rest of its view.
 class ItemCounters {
 public:
     static constexpr float Width = 300.f;

@@ -23,6 +23,7 @@
 #include "Game/Core/CoreHUDTemplates.h"
 #include "Game/Core/ReturnToEditor.h"
 #include "Game/Core/WinStreakLogger.h"
+#include "Game/HUD/HUDCounters.h"
 #include "Game/Interface/Bank/BankEvent.h"
 #include "Game/Interface/Bank/IBankManager.h"
 #include "Game/Interface/GameFlow/EditorGameParams.h"
@@ -208,10 +209,10 @@ TEST(CoreHUDTest, TheCoinsAndLivesCountersStandOnEitherSideOfTheTimerAndRestartR
     auto timer = scene.object->FindChild("TimerSlot");
     ASSERT_TRUE(coins && lives && timer);
     EXPECT_EQ(coins->GetComponent<Core::Items::UI::ItemWidget>()->Item().Guid(),
-              Game::LevelPlay::CoreHUDTemplates::CoinsItem);
+              Game::HUD::HUDCounters::CoinsItem);
     auto recharge = lives->GetComponent<Core::Items::UI::RechargeableWidget>();
     ASSERT_NE(recharge, nullptr);
-    EXPECT_EQ(recharge->Item().Guid(), Game::LevelPlay::CoreHUDTemplates::LivesItem);
+    EXPECT_EQ(recharge->Item().Guid(), Game::HUD::HUDCounters::LivesItem);
     const Span c = SpanOf(coins), t = SpanOf(timer), l = SpanOf(lives);
     EXPECT_LE(c.right, t.left);
     EXPECT_LE(t.right, l.left);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Core/Analytics/QAN.h"
+#include "Core/Common/Time/ManualClockSource.h"
+#include "Core/Common/Time/TimeMachine.h"
 #include "Core/Events/EventHandler.h"
 #include "Core/Events/HandlerClass.h"
 #include "Core/Interface/ActionQueue/IActionQueue.h"
@@ -21,9 +24,12 @@
 #include "Core/Testing/MemoryProfile.h"
 #include "Core/UI/AlertWindow.h"
 #include "Core/UI/AlertWindowModel.h"
+#include "Core/UI/StateViewContainer.h"
 #include "Core/UI/Tests/StubTexts.h"
 #include "Core/UI/Tests/WindowTesting.h"
 #include "Core/UI/UIModuleRoot.h"
+#include "Core/UI/Widget.h"
+#include "Core/UI/WidgetController.h"
 #include "Core/UI/WindowManager.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Sdk/AnalyticsSdk.h"
@@ -95,15 +101,40 @@ protected:
         lives->Dispose();
         rewards->Dispose();
         recharge->Dispose();
+        Core::Common::TimeMachine::SetClockSource(nullptr);
     }
 
     void Give(Core::Interface::Items::PackPtr pack) {
         ASSERT_TRUE(items->Apply(std::make_shared<Core::Items::Transaction>(
             Core::Interface::Items::TransactionType::Free, std::move(pack), "test")));
     }
+    // Gives or takes what it takes to hold that many.
+    void Hold(const ItemReference& item, int amount) {
+        const int held = items->Get<ConsumablePack>(item)->Amount();
+        if (held != amount) Give(std::make_shared<ConsumablePack>(item, amount - held));
+    }
     std::shared_ptr<Game::Lives::LivesRestoreWindow> Window() {
         auto all = Views<Game::Lives::LivesRestoreWindow>();
         return all.empty() ? nullptr : all.front();
+    }
+    // The text the window shows on its part of that name.
+    static std::string Shown(const Game::Lives::LivesRestoreWindow& window, const std::string& part) {
+        for (auto& text : window.GetGameObject()->GetComponentsInChildren<Engine::UI::Text>(true))
+            if (text->GetGameObject()->Name() == part) return text->GetText();
+        return "<no " + part + ">";
+    }
+    static std::string ButtonState(const Game::Lives::LivesRestoreWindow& window) {
+        for (auto& states :
+             window.GetGameObject()->GetComponentsInChildren<Core::UI::StateViewContainer>(true))
+            if (states->GetGameObject()->Name() == "Restore") return states->State();
+        return "<no button states>";
+    }
+    // Shows a silent window and waits until it has shown.
+    std::shared_ptr<Game::Lives::LivesRestoreWindowModel> ShowWindow() {
+        auto model = std::make_shared<Game::Lives::LivesRestoreWindowModel>("widget", true);
+        windows->Show(model);
+        EXPECT_TRUE(loop.StepUntil([&] { return model->ShowCompletion().IsCompleted(); }, 600));
+        return model;
     }
 
     std::shared_ptr<Core::Testing::MemoryProfile> profile = std::make_shared<Core::Testing::MemoryProfile>();
@@ -163,6 +194,88 @@ TEST_F(LivesRestoreWindowTest, TheWindowShowsTheOfferRefreshesOnALifeAndDrawsWhe
     EXPECT_TRUE(flow.IsCompleted());
     EXPECT_EQ(lives->CurrentLives(), 5);
     EXPECT_EQ(items->Get<ConsumablePack>(Gems)->Amount(), 140);
+}
+
+TEST_F(LivesRestoreWindowTest, TheTimeToTheNextLifeCountsDownWithTheClock) {
+    auto clock = std::make_shared<Core::Common::ManualClockSource>(
+        Core::Common::UtcDateTime(std::chrono::sys_days(std::chrono::year(2027) / 3 / 1)));
+    Core::Common::TimeMachine::SetClockSource(clock);
+    Hold(Lives, 5);
+    Hold(Lives, 4);  // the next life from now on
+    ShowWindow();
+    auto window = Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Shown(*window, "Timer"), "30:00");
+
+    clock->Advance(std::chrono::seconds(125));
+    loop.Step();
+    EXPECT_EQ(Shown(*window, "Timer"), "27:55");
+    clock->Advance(std::chrono::minutes(20));
+    loop.Step();
+    EXPECT_EQ(Shown(*window, "Timer"), "7:55");
+
+    // Full again: no life is on its way.
+    Hold(Lives, 5);
+    loop.Step();
+    EXPECT_EQ(Shown(*window, "Timer"), "");
+}
+
+// The restore button's state follows the lives. The HUD's lives counter stands in front while
+// the window is open; its controller stays on past the hide only when the payment failed, as the
+// shop opens next.
+TEST_F(LivesRestoreWindowTest, TheButtonFollowsTheLivesAndTheLivesCounterComesToTheFront) {
+    class LivesCounter final : public Core::UI::Widget {
+    public:
+        std::string ID() const override { return Lives.AssetGUID(); }
+    };
+    auto counter = Engine::Scene::GameObject::CreateUI("LivesCounter", canvas->GetGameObject())
+                       ->AddComponent<LivesCounter>();
+    container->Inject(counter);
+
+    using Core::UI::WidgetState;
+    using Game::Interface::Lives::LivesRestoreResult;
+    struct Case {
+        const char* name;
+        int lives, gems;
+        bool tap;  // else closed
+        const char* state;
+        LivesRestoreResult result;
+        bool controllerKept;
+    };
+    const Case cases[] = {
+        {"full", 5, 0, true, "Negative", LivesRestoreResult::Success, false},
+        {"missing, affordable", 3, 200, true, "Positive", LivesRestoreResult::Success, false},
+        {"missing, not affordable", 3, 30, true, "Positive", LivesRestoreResult::Failure, true},
+        {"missing, closed", 3, 200, false, "Positive", LivesRestoreResult::Cancel, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Hold(Lives, c.lives);
+        Hold(Gems, c.gems);
+        ASSERT_EQ(counter->State(), WidgetState::BackgroundFull);
+        auto model = ShowWindow();
+        auto window = Window();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(ButtonState(*window), c.state);
+        EXPECT_EQ(counter->State(), WidgetState::ForegroundFull);
+        if (c.tap) {
+            window->RestoreLives();
+        } else {
+            windows->Hide(model);
+        }
+        ASSERT_TRUE(loop.StepUntil([&] { return model->HideCompletion().IsCompleted(); }, 600));
+        EXPECT_EQ(model->Result(), c.result);
+        auto controller = window->Views().controller.lock();
+        ASSERT_NE(controller, nullptr);
+        EXPECT_EQ(controller->Enabled(), c.controllerKept);
+        EXPECT_EQ(counter->State(), WidgetState::BackgroundFull) << "the hidden window has let go";
+    }
+    // A life arriving while the window is open turns the button.
+    Hold(Lives, 4);
+    ShowWindow();
+    EXPECT_EQ(ButtonState(*Window()), "Positive");
+    Hold(Lives, 5);
+    EXPECT_EQ(ButtonState(*Window()), "Negative");
 }
 
 TEST_F(LivesRestoreWindowTest, TheLeaveLevelAlertShowsTheForfeitIconUnderItsContent) {

@@ -8,8 +8,8 @@
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/EventLayer.h"
 #include "Core/Interface/Localization/ILocalizationManager.h"
+#include "Core/Items/UI/ItemWidget.h"
 #include "Core/Testing/MemoryProfile.h"
-#include "Core/UI/HUDCounterWidget.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/GameObject.h"
@@ -112,8 +112,6 @@ TEST_F(HomeScreenshotTest, HomeMapShowsCellsTokenPlayButtonAndCounters) {
         Game::Meta::MetaStateTemplates::HUD, canvas, [](const std::shared_ptr<GameObject>& tree) {
             Core::Events::ContainerContext::Instance().InjectObjectTree(tree);
         });
-    for (auto& counter : hud->GetComponentsInChildren<Core::UI::HUDCounterWidget>(true))
-        counter->SetValue(counter->ID() == "coins" ? 500 : 5);
 
     auto journey = scene->Resolve<Game::JourneyMeta::JourneyManager>();
     auto built = journey->Initialize();
@@ -154,11 +152,22 @@ TEST_F(HomeScreenshotTest, HomeMapShowsCellsTokenPlayButtonAndCounters) {
     EXPECT_TRUE(Near(Pixel(shot, buttonAt + Vec3{-100.f, 10.f, 0.f}), Rgba8::FromHex("#3DC25B")))
         << "play button";
     // The counters along the top: the coins' icon at the left pill's left end.
-    auto coins = hud->GetComponentsInChildren<Core::UI::HUDCounterWidget>(true);
-    ASSERT_EQ(coins.size(), 2u);
-    const Vec3 coinIcon = coins[0]->GetTransform()->Position() + Vec3{-150.f * 0.5f + 26.f, 0.f, 0.f};
+    auto counters = hud->GetComponentsInChildren<Core::Items::UI::ItemWidget>(true);
+    ASSERT_EQ(counters.size(), 2u);
+    const Vec3 coinIcon = counters[0]->GetTransform()->Position() + Vec3{-150.f * 0.5f + 26.f, 0.f, 0.f};
     EXPECT_TRUE(Near(Pixel(shot, coinIcon), Rgba8::FromHex("#FFC83D"))) << "the coins icon";
     EXPECT_GT(coinIcon.y, 960.f - 120.f);
+    // Each pill's "+" is the HUD's own button; the lives counter brings none of its own there.
+    EXPECT_NE(counters[0]->GetGameObject()->FindChild("ShopButton"), nullptr);
+    EXPECT_NE(counters[1]->GetGameObject()->FindChild("LivesButton"), nullptr);
+    EXPECT_EQ(counters[1]->MoarButton(), nullptr);
+    EXPECT_EQ(counters[1]->GetGameObject()->FindChild("More"), nullptr);
+    // A four-figure amount stays on one line beside the "+".
+    counters[0]->UpdateCount(1250, true);
+    host->Step();
+    const auto& glyphs = counters[0]->Amount()->TextInfo();
+    ASSERT_EQ(glyphs.size(), 4u);
+    for (const auto& glyph : glyphs) EXPECT_FLOAT_EQ(glyph.y, glyphs[0].y) << "one line";
     // The background's gradient darkens towards the top.
     const Rgba8 top = shot.At(10, 140), bottom = shot.At(10, 950);
     EXPECT_LT(top.b, bottom.b);

@@ -1,0 +1,35 @@
+#include "Game/HUD/HUDCounters.h"
+
+#include "Core/Items/UI/ItemCounters.h"
+#include "Core/Items/UI/ItemWidget.h"
+#include "Core/Items/UI/RechargeableWidget.h"
+
+namespace Game::HUD {
+
+using Core::Items::UI::ItemCounters;
+
+Core::Interface::Items::ItemReference HUDCounters::Coins() {
+    return {CoinsItem, "Coins"};
+}
+
+Core::Interface::Items::ItemReference HUDCounters::Lives() {
+    return {LivesItem, "Lives"};
+}
+
+std::shared_ptr<Core::Items::UI::ItemWidget> HUDCounters::AddCoins(
+    const std::shared_ptr<Engine::Scene::GameObject>& parent, Engine::Scene::Vec2 anchor,
+    Engine::Scene::Vec2 position, bool hudButton) {
+    auto look = ItemCounters::Coins();
+    look.hudButton = hudButton;
+    return ItemCounters::AddItemCounter(parent, Coins(), look, anchor, position);
+}
+
+std::shared_ptr<Core::Items::UI::RechargeableWidget> HUDCounters::AddLives(
+    const std::shared_ptr<Engine::Scene::GameObject>& parent, Engine::Scene::Vec2 anchor,
+    Engine::Scene::Vec2 position, bool hudButton) {
+    auto look = ItemCounters::Lives();
+    look.hudButton = hudButton;
+    return ItemCounters::AddRechargeableCounter(parent, Lives(), look, anchor, position);
+}
+
+}  // namespace Game::HUD
