@@ -16,7 +16,7 @@ namespace Core::Diagnostics {
 // Developer cheats that raise an error, a native crash and exceptions of three kinds, so
 // that crash and error reporting can be tried on a device; and the crash-report options,
 // which the live-ops manifest may override, re-applied on every remote-configuration update.
-// Bound in every build.
+// Bound in every build; its cheats are offered in admin builds only.
 class DiagnosticsManager : public Core::Admin::ICheatProvider,
                            public Engine::Container::IInjectable,
                            public Core::Events::HandlesEvents<DiagnosticsManager> {

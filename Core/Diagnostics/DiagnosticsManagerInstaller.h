@@ -4,9 +4,9 @@
 
 namespace Core::Diagnostics {
 
-// Binds the diagnostics manager behind itself and its cheats as a single instance made at
-// once, in every build (its test cheats are how crash reporting is tried on a device).
-// Installed beside DiagnosticsInstaller.
+// Binds the diagnostics manager as a single instance made at once, in every build (the
+// crash-report options follow remote configuration everywhere); behind its cheats too in
+// admin builds only, as every cheat provider. Installed beside DiagnosticsInstaller.
 class DiagnosticsManagerInstaller : public Engine::Container::Installer {
 public:
     void InstallBindings(Engine::Container::Container& container) override;

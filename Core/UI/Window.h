@@ -73,7 +73,11 @@ protected:
     }
 
     Engine::Tasks::Task<> ShowInitiation(Engine::Tasks::CancellationToken token) override {
-        WindowBehaviour::ShowInitiation(this->template SharedFromThis<Window>());
+        _modelWatch.Dispose();
+        auto model = this->Model();
+        _modelWatch = WindowBehaviour::ShowInitiation(
+            this->template SharedFromThis<Window>(),
+            model ? model->CancellationToken() : Engine::Tasks::CancellationToken::None());
         Play(_soundShow, token);
         return Engine::Tasks::CompletedTask();
     }
@@ -87,7 +91,7 @@ protected:
                                                _veilManager, std::move(token));
     }
     Engine::Tasks::Task<> HideCompletion(Engine::Tasks::CancellationToken) override {
-        WindowBehaviour::HideCompletion(this->template SharedFromThis<Window>());
+        WindowBehaviour::HideCompletion(this->template SharedFromThis<Window>(), _modelWatch);
         return Engine::Tasks::CompletedTask();
     }
 
@@ -109,6 +113,8 @@ private:
     std::shared_ptr<Core::Interface::Audio::IAudioManager> _audioManager;
     Core::Interface::Audio::AudioReference _soundShow;
     Core::Interface::Audio::AudioReference _soundHide;
+    // Takes the window off the back-button stack when its model ends before the hide does.
+    Engine::Tasks::CancellationTokenRegistration _modelWatch;
 };
 
 }  // namespace Core::UI

@@ -1,5 +1,6 @@
 #include "Core/UI/WindowBehaviour.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -55,8 +56,19 @@ void WindowBehaviour::Awake(const UIContainer& parts, const std::function<void()
     if (auto root = parts.Root()) root->SetLocalScale({0.f, 0.f, 0.f});
 }
 
-void WindowBehaviour::ShowInitiation(const std::shared_ptr<Listener>& window) {
+Engine::Tasks::CancellationTokenRegistration WindowBehaviour::ShowInitiation(
+    const std::shared_ptr<Listener>& window, const CancellationToken& modelToken) {
     if (auto events = EventSystemContainer::Instance()) events->RegisterBackButtonListener(window);
+    // Weak: the model's token must not keep the view alive. Every entry goes, as the window
+    // has ended; runs at once when the model already has.
+    return modelToken.Register([weak = std::weak_ptr<Listener>(window)] {
+        auto listener = weak.lock();
+        auto events = EventSystemContainer::Instance();
+        if (!listener || !events) return;
+        const auto& entries = events->Listeners();
+        while (std::find(entries.begin(), entries.end(), listener) != entries.end())
+            events->UnregisterBackButtonListener(listener);
+    });
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
@@ -90,7 +102,9 @@ Task<> WindowBehaviour::HideInitiation(std::shared_ptr<UIBase> window, std::shar
     }
 }
 
-void WindowBehaviour::HideCompletion(const std::shared_ptr<Listener>& window) {
+void WindowBehaviour::HideCompletion(const std::shared_ptr<Listener>& window,
+                                     Engine::Tasks::CancellationTokenRegistration& modelWatch) {
+    modelWatch.Dispose();
     if (auto events = EventSystemContainer::Instance()) events->UnregisterBackButtonListener(window);
 }
 

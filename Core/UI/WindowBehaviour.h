@@ -25,8 +25,12 @@ public:
     // shrinks to nothing so that a fresh window is invisible until it shows.
     static void Awake(const UIContainer& parts, const std::function<void()>& onVeilClick,
                       const std::function<void()>& onCloseClick);
-    // Joins the back-button stack.
-    static void ShowInitiation(const std::shared_ptr<Listener>& window);
+    // Joins the back-button stack until HideCompletion, or until the model's token is
+    // cancelled (the model destroyed, its show or hide failed, the view destroyed): a window
+    // that ends so never completes its hide, and once pooled and inactive it would swallow
+    // every back key. Keep the registration and hand it to HideCompletion.
+    [[nodiscard]] static Engine::Tasks::CancellationTokenRegistration ShowInitiation(
+        const std::shared_ptr<Listener>& window, const Engine::Tasks::CancellationToken& modelToken);
     // Full size, blocked and non-interactable while the veil comes in and the animator plays;
     // interactable once it has played. Without an animator the veil comes at once.
     static Engine::Tasks::Task<> ShowCompletion(std::shared_ptr<UIBase> window,
@@ -38,8 +42,9 @@ public:
                                                 std::shared_ptr<UIContainer> parts,
                                                 std::shared_ptr<UIVeilManager> veils,
                                                 Engine::Tasks::CancellationToken token);
-    // Leaves the back-button stack (its last entry).
-    static void HideCompletion(const std::shared_ptr<Listener>& window);
+    // Leaves the back-button stack (its last entry) and drops the watch on the model.
+    static void HideCompletion(const std::shared_ptr<Listener>& window,
+                               Engine::Tasks::CancellationTokenRegistration& modelWatch);
 };
 
 }  // namespace Core::UI

@@ -7,6 +7,7 @@
 #include "Core/Admin/ICheatProvider.h"
 #include "Core/Admin/Panel/CheatPanelModel.h"
 #include "Core/Bootstrapper/DebugConsoleHolder.h"
+#include "Core/Events/ContainerContext.h"
 #include "Core/UI/WindowManager.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Container/Injector.h"
@@ -67,6 +68,13 @@ std::vector<CheatList> CheatPanelController::Gather() const {
     auto container = _container.lock();
     if (!container) return lists;
     auto providers = container->ResolveAll<ICheatProvider>();
+    // The running state's lists live in its scene container, below the panel's own; those
+    // of its parents that the panel's container sees already come once.
+    if (auto scene = Core::Events::ContainerContext::Instance().Container(); scene && scene != container) {
+        for (auto& provider : scene->ResolveAll<ICheatProvider>())
+            if (std::find(providers.begin(), providers.end(), provider) == providers.end())
+                providers.push_back(std::move(provider));
+    }
     std::stable_sort(providers.begin(), providers.end(),
                      [](const auto& a, const auto& b) { return a->Priority() > b->Priority(); });
     for (const auto& provider : providers) {

@@ -25,9 +25,11 @@ class CheatPanelModel;
 
 // Opens the cheat panel over whatever state runs: F12 toggles it, "CheatEvent.SHOW" and
 // "CheatEvent.HIDE" open and close it, "CheatEvent.SHOW_INFO" and "CheatEvent.HIDE_INFO" set
-// and clear the line it shows on top. Each opening asks every bound cheat provider anew,
-// highest Priority first (equal ones in binding order), each provider's lists in their own
-// order; a provider that fails is logged and left out. Bound in admin builds only.
+// and clear the line it shows on top. Each opening asks every cheat provider anew, those
+// bound in the panel's container and its parents and those of the current scene container
+// (the running state's, the level's lists among them), highest Priority first (equal ones
+// in binding order), each provider's lists in their own order; a provider that fails is
+// logged and left out. Bound in admin builds only.
 class CheatPanelController final : public Engine::Container::IInjectable,
                                    public Engine::Container::ITickable,
                                    public Engine::Container::IDisposable,
@@ -47,7 +49,7 @@ public:
     void Toggle();
     const std::shared_ptr<CheatPanelModel>& Current() const { return _model; }
 
-    // Every bound provider's lists in the order the panel shows them.
+    // Every provider's lists in the order the panel shows them.
     std::vector<CheatList> Gather() const;
 
 private:

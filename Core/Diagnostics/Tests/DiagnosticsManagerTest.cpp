@@ -9,6 +9,7 @@
 
 #include "Core/Admin/Button.h"
 #include "Core/Admin/ICheatProvider.h"
+#include "Core/Common/Device/Constants.h"
 #include "Core/Diagnostics/DiagnosticsManager.h"
 #include "Core/Diagnostics/DiagnosticsManagerInstaller.h"
 #include "Core/Diagnostics/DiagnosticsSettingsInstaller.h"
@@ -112,7 +113,9 @@ TEST(DiagnosticsManagerTest, EveryRemoteConfigurationUpdateReappliesTheCrashRepo
     root->Install<Core::Diagnostics::DiagnosticsSettingsInstaller>(std::make_shared<Options>());
     root->Install<Core::Diagnostics::DiagnosticsManagerInstaller>();
     root->ResolveRoots();
-    ASSERT_NE(root->TryResolve<Core::Admin::ICheatProvider>(), nullptr);
+    ASSERT_NE(root->TryResolve<DiagnosticsManager>(), nullptr) << "made at once in every build";
+    EXPECT_EQ(root->HasBinding<Core::Admin::ICheatProvider>(), Core::Common::Constants::Admin())
+        << "its test cheats in admin builds only";
 
     // Without remote configuration: back to the built-in config.
     dispatcher->Dispatch(Core::Events::SignalEvent(Core::RemoteConfig::RemoteConfigEvent::UPDATE));

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -251,6 +254,86 @@ TEST_F(WindowTest, TheWidgetHookSeesAWindowFromItsPreparationUntilItsObservation
     loop.StepFrames(2);
     EXPECT_EQ(widgets->calls, (std::vector<std::string>{"observed", "preparation", "released"}));
 }
+
+// Stands under every window, as the HUD with its quit prompt does in the game.
+class BaseListener final : public EventSystemContainer::IBackButtonListener {
+public:
+    void OnBackButton() override { ++presses; }
+    int presses = 0;
+};
+
+// Joins the back-button stack, then its show fails.
+class FailingWindow final : public Core::UI::Window<PlainModel> {
+protected:
+    Engine::Tasks::Task<> ShowCompletion(Engine::Tasks::CancellationToken) override {
+        throw std::runtime_error("The show broke");
+    }
+};
+
+// Destroys its own object on the back key, at once, from inside the key's delivery.
+class SelfDestroyingWindow final : public Core::UI::Window<PlainModel> {
+public:
+    void OnBackButton() override { Engine::Scene::DestroyImmediate(GetGameObject()); }
+};
+
+// A way for a shown window to end without its hide completing.
+struct Ending {
+    const char* name;
+    const char* address;
+    // Runs once the window has joined the back-button stack; may drop the caller's model.
+    std::function<void(WindowTest&, std::shared_ptr<PlainModel>&)> end;
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << ending.name;
+}
+
+class WindowEndingTest : public WindowTest, public ::testing::WithParamInterface<Ending> {
+protected:
+    WindowEndingTest() {
+        RegisterWindow<FailingWindow>("Test/FailingWindow", false);
+        RegisterWindow<SelfDestroyingWindow>("Test/SelfDestroyingWindow", false);
+    }
+};
+
+TEST_P(WindowEndingTest, AWindowThatEndsWithoutItsHideLeavesTheBackKeyToTheListenerBelow) {
+    auto base = std::make_shared<BaseListener>();
+    events->RegisterBackButtonListener(base);
+    auto model = std::make_shared<PlainModel>(GetParam().address);
+    std::weak_ptr<PlainModel> watched = model;
+    windows->ShowInstant(model);
+    ASSERT_TRUE(Finish(model->ShowInitiation()));
+    GetParam().end(*this, model);
+    loop.StepFrames(3);  // the observation ends and the view goes back to the pool
+    ASSERT_TRUE(watched.expired() || watched.lock()->HideCompletion().IsCanceled());
+    EXPECT_EQ(events->Listeners(),
+              (std::vector<std::shared_ptr<EventSystemContainer::IBackButtonListener>>{base}))
+        << "the window left the back-button stack";
+    PressBack();
+    EXPECT_EQ(base->presses, 1) << "the back key reaches the listener below";
+    EXPECT_EQ(Blockers(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, WindowEndingTest,
+    ::testing::Values(Ending{"ShowFailsAfterJoining", "Test/FailingWindow",
+                             [](WindowTest&, std::shared_ptr<PlainModel>&) {}},
+                      Ending{"ModelDestroyedDuringTheShow", PlainModel::AnimatedAddress,
+                             [](WindowTest&, std::shared_ptr<PlainModel>& model) { model->Destroy(); }},
+                      Ending{"ModelDestroyedWhileOpen", PlainModel::Address,
+                             [](WindowTest& test, std::shared_ptr<PlainModel>& model) {
+                                 ASSERT_TRUE(test.Finish(model->ShowCompletion()));
+                                 model->Destroy();
+                             }},
+                      // The view alone holds its model and destroys itself from the back-key delivery.
+                      Ending{"DestroysItselfOnTheBackKey", "Test/SelfDestroyingWindow",
+                             [](WindowTest& test, std::shared_ptr<PlainModel>& model) {
+                                 ASSERT_TRUE(test.Finish(model->ShowCompletion()));
+                                 model.reset();
+                                 test.loop.Step();
+                                 test.PressBack();
+                             }}),
+    [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 // The manager is the only owner of its windows while a window's event handler destroys the
 // other window's view.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
@@ -156,12 +158,22 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
     pressF12();
     auto cheats = game->Project()->TryResolve<Core::Admin::Panel::CheatPanelController>();
     ASSERT_EQ(cheats != nullptr, Core::Common::Constants::Admin());
+    ASSERT_NE(game->StateContainer(), nullptr);
+    EXPECT_EQ(game->StateContainer()->HasBinding<Core::Admin::ICheatProvider>(),
+              Core::Common::Constants::Admin())
+        << "no cheat is offered in a player's build";
     if (cheats) {
         ASSERT_TRUE(cheats->IsOpen());
         auto panel = cheats->Current();
         ASSERT_TRUE(loop.StepUntil([&] { return panel->ShowCompletion().IsCompleted(); }, 600));
         EXPECT_TRUE(panel->ShowCompletion().IsCompletedSuccessfully());
         EXPECT_FALSE(panel->Lists().empty()) << "the items' cheats";
+        // The level's own lists come from its scene container, each once, beside the
+        // application's.
+        std::vector<std::string> headers;
+        for (const auto& list : panel->Lists()) headers.push_back(list.Header());
+        for (const char* header : {"Core", "GOALS"})
+            EXPECT_EQ(std::count(headers.begin(), headers.end(), header), 1) << header;
         EXPECT_FALSE(panel->Console().empty()) << "the start-up's log lines from the debug console";
         pressF12();
         ASSERT_TRUE(loop.StepUntil([&] { return panel->HideCompletion().IsCompleted(); }, 600));

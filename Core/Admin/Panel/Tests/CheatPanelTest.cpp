@@ -16,6 +16,7 @@
 #include "Core/Admin/Panel/Tests/CheatPanelTesting.h"
 #include "Core/Admin/Text.h"
 #include "Core/Bootstrapper/DebugConsoleHolder.h"
+#include "Core/Events/ContainerContext.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Runtime/MainLoop.h"
@@ -206,6 +207,24 @@ TEST_F(CheatPanelTest, ListsFollowProviderPriorityAndEachOpeningAsksAgain) {
     EXPECT_EQ(Headers(), (std::vector<std::string>{"Late", "High", "a", "b"}));
     EXPECT_EQ(low->asked, 2);
     EXPECT_EQ(high->asked, 2);
+}
+
+// The running state's scene container hangs below the panel's: its lists show while it is
+// the current one, and the providers it sees through its parents come once.
+TEST_F(CheatPanelTest, TheCurrentSceneContainersListsShowBesideThePanelsOwn) {
+    Bind(Lists(1, {"Project"}));
+    auto scene = container->CreateChild("Level");
+    scene->Bind<ICheatProvider>().FromInstance(Lists(1, {"Level"}));
+    Core::Events::ContainerContext::Instance().Setup(*scene);
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Headers(), (std::vector<std::string>{"Project", "Level"}));
+    panel->Close();
+    loop.StepFrames(30);
+
+    scene->Teardown();  // the state has left
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Headers(), (std::vector<std::string>{"Project"}));
+    Core::Events::ContainerContext::Instance().Setup(*container);
 }
 
 TEST_F(CheatPanelTest, AFailingProviderIsLoggedAndLeftOut) {
