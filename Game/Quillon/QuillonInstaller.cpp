@@ -190,13 +190,6 @@ void AddSceneControllers(MechanicControllers& controllers, Container& c) {
     c.Resolve<DurableMechanicHitController>();
 }
 
-std::shared_ptr<PlayerMechanic> FirstPlayerPiece(Container& c) {
-    const auto grid = c.Resolve<QuillonGameContext>()->Grid();
-    if (!grid) return nullptr;
-    for (const auto& spot : grid->GetMechanicSpots<PlayerMechanic>()) return spot.Mechanic;
-    return nullptr;
-}
-
 std::weak_ptr<const IQuillonGrid> GridOf(Container& c) {
     return c.Resolve<QuillonGameContext>()->Grid();
 }
@@ -249,9 +242,7 @@ void QuillonInstaller::InstallBindings(Container& container) {
     BindBot<SprinklerBotController>(container, _settings.botConfigs);
     BindSpawner<SprinklerSpawnerController>(container);
     container.Bind<SpeedUpMechanicController>()
-        .FromFactory([](Container& c) {
-            return OnLevel(std::make_shared<SpeedUpMechanicController>(FirstPlayerPiece(c)), c);
-        })
+        .FromFactory([](Container& c) { return OnLevel(std::make_shared<SpeedUpMechanicController>(), c); })
         .AsSingle();
     container.Bind<PaintBucketMechanicController>()
         .FromFactory([](Container& c) {

@@ -348,7 +348,7 @@ TEST(LevelFile, ReadsTheBoardPiecesAndTheirGoals) {
 
 TEST(Boosters, ASpeedUpIsActivatedAtItsCell) {
     auto grid = MakeGrid(2, 1);
-    SpeedUpMechanicController boosters({});
+    SpeedUpMechanicController boosters;
     std::vector<Vec2Int> cells;
     boosters.OnActivated().Add([&](SpeedUpMechanic&, Vec2Int cell) { cells.push_back(cell); });
     auto booster = std::make_shared<SpeedUpMechanic>(5, 25);

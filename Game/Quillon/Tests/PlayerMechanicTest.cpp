@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -127,9 +129,15 @@ TEST_P(PlayerSpeedUpTest, TheBoosterCellCountsAsTheFirstOfItsCells) {
     EXPECT_EQ(spedUp, (std::vector<bool>{true, false}));
 }
 
+// From 100 % on, the step would take no time or less and never end: it takes the shortest
+// step time instead, also where the percent times the step time leaves the int range.
 INSTANTIATE_TEST_SUITE_P(Percents, PlayerSpeedUpTest,
                          ::testing::Values(SpeedUpCase{25, {15.f, 15.f, 15.f, 15.f, 20.f}},
-                                           SpeedUpCase{33, {14.f, 14.f, 14.f, 14.f, 20.f}}));
+                                           SpeedUpCase{33, {14.f, 14.f, 14.f, 14.f, 20.f}},
+                                           SpeedUpCase{100, {1.f, 1.f, 1.f, 1.f, 20.f}},
+                                           SpeedUpCase{250, {1.f, 1.f, 1.f, 1.f, 20.f}},
+                                           SpeedUpCase{std::numeric_limits<int>::max(),
+                                                       {1.f, 1.f, 1.f, 1.f, 20.f}}));
 
 TEST(PlayerMechanicTest, ASpeedUpStepTakesItsShorterTime) {
     KnobGuard knobs;
