@@ -289,7 +289,14 @@ void QuillonInstaller::InstallBindings(Container& container) {
             return OnLevel(std::make_shared<StopBlockersMechanicController>(GridOf(c)), c);
         })
         .AsSingle();
-    container.Bind<CherryMechanicController>().AsSingle();
+    // Collected cherries leave through the board, which takes their views away.
+    container.Bind<CherryMechanicController>()
+        .FromFactory([](Container& c) {
+            auto controller = std::make_shared<CherryMechanicController>();
+            controller->SetBoard(BoardOf(c));
+            return controller;
+        })
+        .AsSingle();
     BindOnBoard<CherrySpawnerController>(container);
     container.Bind<CherrySpawnerLevelController>()
         .FromFactory([](Container& c) {
@@ -301,7 +308,7 @@ void QuillonInstaller::InstallBindings(Container& container) {
     BindOnBoard<PreSpawnerMechanicController>(container);
     container.Bind<CoinLevelController>()
         .FromFactory([](Container& c) {
-            return std::make_shared<CoinLevelController>(c.Resolve<CoinMechanicController>(), GridOf(c));
+            return std::make_shared<CoinLevelController>(c.Resolve<CoinMechanicController>(), BoardOf(c));
         })
         .AsSingle();
     container.Bind<CoinMechanicController, ICoreRewardProvider>()
