@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "Core/Json/Json.h"
@@ -13,7 +12,6 @@
 #include "Game/Quillon/LevelFile.h"
 #include "Game/Quillon/QuillonGrid.h"
 #include "Game/Quillon/QuillonJsonTypes.h"
-#include "Game/Quillon/QuillonLevelFormat.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -23,10 +21,6 @@ using Game::Quillon::LevelFile;
 
 LevelDocument Read(std::string_view text) {
     auto config = LevelFile::Read(text);
-    // A document without "Version" comes back unlifted and reads as version 0, which is
-    // written out and then has no migration: only a level at the current format is read on.
-    if (config.Version != Game::Quillon::QuillonLevelFormat::Migrations().DefaultVersion().Version())
-        throw std::invalid_argument("not at the current level version");
     if (const auto data = config.DataAs<Game::Quillon::LevelData>()) {
         data->Validate("fuzz");
         // The board as the level context builds it: shifted so that its corner is (0, 0).

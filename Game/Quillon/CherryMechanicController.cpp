@@ -31,8 +31,13 @@ void CherryMechanicController::Tick(const std::shared_ptr<CherryMechanic>& cherr
     const auto context = _context.lock();
     if (!cherry || !context || !context->Grid()) return;
     const auto piece = _piece.lock();
-    const auto grid = context->Grid();
-    Tick(cherry, *grid, piece ? piece->Position() : IQuillonGrid::NotFound);
+    const Engine::Scene::Vec2Int position = piece ? piece->Position() : IQuillonGrid::NotFound;
+    // Held for the call: a listener of the collection may end the level.
+    if (const auto board = _board) {
+        Tick(cherry, *board, position);
+    } else {
+        Tick(cherry, *context->Grid(), position);
+    }
 }
 
 std::shared_ptr<CherrySpawner> CherryMechanicController::FindSpawner(
@@ -55,8 +60,19 @@ void CherryMechanicController::Initialize(
     }
 }
 
+void CherryMechanicController::Tick(const std::shared_ptr<CherryMechanic>& cherry, MechanicBoard& board,
+                                    Engine::Scene::Vec2Int playerPosition) {
+    Collect(cherry, *board.Grid(), &board, playerPosition);
+}
+
 void CherryMechanicController::Tick(const std::shared_ptr<CherryMechanic>& cherry, const IQuillonGrid& grid,
                                     Engine::Scene::Vec2Int playerPosition) {
+    Collect(cherry, grid, nullptr, playerPosition);
+}
+
+void CherryMechanicController::Collect(const std::shared_ptr<CherryMechanic>& cherry,
+                                       const IQuillonGrid& grid, MechanicBoard* board,
+                                       Engine::Scene::Vec2Int playerPosition) {
     // The copy keeps it alive through the listeners.
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     std::shared_ptr<CherryMechanic> held = cherry;
@@ -68,7 +84,11 @@ void CherryMechanicController::Tick(const std::shared_ptr<CherryMechanic>& cherr
     _onCollected.Invoke(position);
     if (auto dispatcher = _dispatcher.lock())
         dispatcher->Dispatch(CherryEvent(CherryEvent::COLLECTED, position));
-    if (cell) cell->RemoveMechanic(held);
+    if (board && cell) {
+        board->RemoveMechanic(held, position);
+    } else if (cell) {
+        cell->RemoveMechanic(held);
+    }
     if (auto spawner = held->Spawner()) spawner->Reset();
 }
 

@@ -8,6 +8,7 @@
 #include "Game/Quillon/CherryMechanic.h"
 #include "Game/Quillon/CherrySpawner.h"
 #include "Game/Quillon/IQuillonGrid.h"
+#include "Game/Quillon/MechanicBoard.h"
 
 namespace Core::Events {
 class EventDispatcher;
@@ -31,6 +32,9 @@ public:
     // Made by the level's container: takes the level's dispatcher and context when it has
     // them.
     void Inject(Engine::Container::Injector& injector);
+    // The level's board: the level's ticks take collected cherries off through it, so that
+    // their views go with them.
+    void SetBoard(std::shared_ptr<MechanicBoard> board) { _board = std::move(board); }
 
     // A cherry picked up, with its cell: before "CherryEvent.COLLECTED".
     Engine::Runtime::Signal<Engine::Scene::Vec2Int>& OnCollected() { return _onCollected; }
@@ -40,7 +44,10 @@ public:
     void Initialize(
         const IQuillonGrid& grid,
         const std::vector<std::shared_ptr<Game::Interface::Quillon::IExternalBoardMechanic>>& externals);
-    // The cherry is held for the call: a listener of the collection may clear the board.
+    // The cherry is held for the call: a listener of the collection may clear the board. On a
+    // board the cherry leaves through it, and its view with it; a bare grid has no view.
+    void Tick(const std::shared_ptr<CherryMechanic>& cherry, MechanicBoard& board,
+              Engine::Scene::Vec2Int playerPosition);
     void Tick(const std::shared_ptr<CherryMechanic>& cherry, const IQuillonGrid& grid,
               Engine::Scene::Vec2Int playerPosition);
 
@@ -56,8 +63,12 @@ public:
         const std::vector<std::shared_ptr<Game::Interface::Quillon::IExternalBoardMechanic>>& externals);
 
 private:
+    void Collect(const std::shared_ptr<CherryMechanic>& cherry, const IQuillonGrid& grid,
+                 MechanicBoard* board, Engine::Scene::Vec2Int playerPosition);
+
     std::weak_ptr<Core::Events::EventDispatcher> _dispatcher;
     std::weak_ptr<QuillonGameContext> _context;
+    std::shared_ptr<MechanicBoard> _board;
     std::weak_ptr<PlayerMechanic> _piece;
     std::shared_ptr<CherrySpawner> _cherrySpawner;
     Engine::Runtime::Signal<Engine::Scene::Vec2Int> _onCollected;

@@ -5,36 +5,39 @@
 
 #include "Game/Quillon/CoinMechanicController.h"
 #include "Game/Quillon/IQuillonGrid.h"
+#include "Game/Quillon/MechanicBoard.h"
 #include "Game/Quillon/PlayerMechanic.h"
 
 namespace Game::Quillon {
 
 // Runs the coin pick-ups in the level's tick: the coins learn their cells when the level
 // initialises, and each tick collects a coin the piece stands on (or a paint mark covers).
-// The grid is the level's and is held weakly.
+// A collected coin leaves through the level's board, which takes its view away.
 class CoinLevelController {
 public:
-    CoinLevelController(std::shared_ptr<CoinMechanicController> coins, std::weak_ptr<const IQuillonGrid> grid)
-        : _coins(std::move(coins)), _grid(std::move(grid)) {}
+    CoinLevelController(std::shared_ptr<CoinMechanicController> coins, std::shared_ptr<MechanicBoard> board)
+        : _coins(std::move(coins)), _board(std::move(board)) {}
 
     void Initialize() {
-        if (auto grid = _grid.lock()) _coins->Initialize(*grid);
+        if (_board) _coins->Initialize(*_board->Grid());
     }
     void Tick(const std::shared_ptr<CoinMechanic>& coin, float /*delta*/) {
-        auto grid = _grid.lock();
-        if (!grid || !coin) return;
+        // Held for the call: a listener of the collection may end the level.
+        const auto board = _board;
+        if (!board || !coin) return;
+        const auto& grid = board->Grid();
         // A board without the piece still collects coins under paint marks.
         Engine::Scene::Vec2Int piece{-1, -1};
         for (const auto& spot : grid->GetMechanicSpots<PlayerMechanic>()) {
             piece = spot.Position;
             break;
         }
-        _coins->Tick(coin, *grid, piece);
+        _coins->Tick(coin, *board, piece);
     }
 
 private:
     std::shared_ptr<CoinMechanicController> _coins;
-    std::weak_ptr<const IQuillonGrid> _grid;
+    std::shared_ptr<MechanicBoard> _board;
 };
 
 }  // namespace Game::Quillon

@@ -9,6 +9,7 @@
 #include "Game/Quillon/CoinMechanic.h"
 #include "Game/Quillon/ICoreRewardProvider.h"
 #include "Game/Quillon/IQuillonGrid.h"
+#include "Game/Quillon/MechanicBoard.h"
 
 namespace Game::Quillon {
 
@@ -26,7 +27,11 @@ public:
     // Sets each coin's position to its cell.
     void Initialize(const IQuillonGrid& grid);
     // Collects the coin when the piece stands on its cell or a paint mark lies there. The
-    // coin is held for the call: taking it off its cell may drop the last other owner.
+    // coin is held for the call: taking it off its cell may drop the last other owner. On the
+    // level's board the coin leaves through the board, and its view with it; a bare grid has
+    // no view to follow.
+    void Tick(const std::shared_ptr<CoinMechanic>& coin, MechanicBoard& board,
+              Engine::Scene::Vec2Int playerPosition);
     void Tick(const std::shared_ptr<CoinMechanic>& coin, const IQuillonGrid& grid,
               Engine::Scene::Vec2Int playerPosition);
 
@@ -35,6 +40,9 @@ public:
     std::string_view RewardSource() const override { return "coins"; }
 
 private:
+    void Collect(const std::shared_ptr<CoinMechanic>& coin, const IQuillonGrid& grid, MechanicBoard* board,
+                 Engine::Scene::Vec2Int playerPosition);
+
     Core::Interface::Items::ItemReference _hard;
     int _collectedCoins = 0;
     Engine::Runtime::Signal<Engine::Scene::Vec2Int> _onCollected;

@@ -10,7 +10,9 @@
 #include <fmt/format.h>
 
 #include "Core/Json/JsonPolymorphBuilder.h"
+#include "Game/Quillon/AdPlaceLockMechanicData.h"
 #include "Game/Quillon/BoosterMechanicData.h"
+#include "Game/Quillon/DecorationMechanicData.h"
 #include "Game/Quillon/InvalidLevelException.h"
 #include "Game/Quillon/PlayerMechanicData.h"
 #include "Game/Quillon/QuillonGrid.h"
@@ -89,7 +91,52 @@ void LevelData::Validate(std::string_view levelName) const {
         return dynamic_cast<const PlayerMechanicData*>(mechanic.get()) != nullptr;
     });
     if (!hasPlayer) throw InvalidLevelException(fmt::format("Level '{}' has no player piece", levelName));
+    ValidateAreas(levelName, bounds, cells);
     ValidateTeleports(levelName);
+}
+
+void LevelData::ValidateAreas(std::string_view levelName, const BoardBounds& bounds,
+                              const std::set<Engine::Scene::Vec2Int>& cells) const {
+    // A mechanic covering a rectangle from its cell (an ad-locked area, a decoration) is laid
+    // out cell by cell when the level starts: an area larger than the board would take memory
+    // without end.
+    const std::int64_t maxX = static_cast<std::int64_t>(bounds.Position.x) + bounds.Size.x - 1;
+    const std::int64_t maxY = static_cast<std::int64_t>(bounds.Position.y) + bounds.Size.y - 1;
+    for (const auto& mechanic : Mechanics) {
+        Engine::Scene::Vec2Int size;
+        bool coversCells = false;
+        if (const auto* lock = dynamic_cast<const AdPlaceLockMechanicData*>(mechanic.get())) {
+            size = lock->Size;
+        } else if (const auto* decoration = dynamic_cast<const DecorationMechanicData*>(mechanic.get())) {
+            size = decoration->Size;
+            coversCells = true;
+        } else {
+            continue;
+        }
+        const Engine::Scene::Vec2Int at = mechanic->Position;
+        if (size.x < 1 || size.y < 1) {
+            throw InvalidLevelException(
+                fmt::format("Level '{}': {} at ({}, {}) has \"Size\" {};{}, not at least 1;1", levelName,
+                            KindOf(*mechanic), at.x, at.y, size.x, size.y));
+        }
+        if (at.x + static_cast<std::int64_t>(size.x) - 1 > maxX ||
+            at.y + static_cast<std::int64_t>(size.y) - 1 > maxY) {
+            throw InvalidLevelException(fmt::format(
+                "Level '{}': {} at ({}, {}) has \"Size\" {};{}, which reaches beyond the {}x{} board",
+                levelName, KindOf(*mechanic), at.x, at.y, size.x, size.y, bounds.Size.x, bounds.Size.y));
+        }
+        // A decoration stands on every cell it covers; an area may span holes.
+        if (!coversCells) continue;
+        for (int x = 0; x < size.x; ++x) {
+            for (int y = 0; y < size.y; ++y) {
+                const Engine::Scene::Vec2Int point{at.x + x, at.y + y};
+                if (cells.contains(point)) continue;
+                throw InvalidLevelException(fmt::format(
+                    "Level '{}': {} at ({}, {}) with \"Size\" {};{} covers ({}, {}), which is no cell",
+                    levelName, KindOf(*mechanic), at.x, at.y, size.x, size.y, point.x, point.y));
+            }
+        }
+    }
 }
 
 void LevelData::ValidateTeleports(std::string_view levelName) const {

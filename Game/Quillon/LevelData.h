@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -91,13 +92,16 @@ public:
 
     // Refuses a level that cannot be played, with InvalidLevelException naming the level:
     // a position beyond MaxCoordinate, a board larger than QuillonGrid::MaxSize either way,
-    // a stored mechanic that stands on no cell of the level, no player piece, or a teleport
-    // without a partner of its group.
+    // a stored mechanic that stands on no cell of the level, no player piece, an ad-locked
+    // area or a decoration whose "Size" is below 1 or reaches beyond the board (or, for a
+    // decoration, over a hole), or a teleport without a partner of its group.
     void Validate(std::string_view levelName) const;
 
     bool HasMechanic(const std::type_info& type) const;
 
 private:
+    void ValidateAreas(std::string_view levelName, const BoardBounds& bounds,
+                       const std::set<Engine::Scene::Vec2Int>& cells) const;
     void ValidateTeleports(std::string_view levelName) const;
 };
 

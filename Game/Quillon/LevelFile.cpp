@@ -12,9 +12,14 @@ namespace Game::Quillon {
 
 LevelDocument LevelFile::Read(std::string_view text) {
     QuillonJsonTypes::Register();
-    const std::string current = QuillonLevelFormat::Migrations().Migrate(text);
+    const auto& migrations = QuillonLevelFormat::Migrations();
+    const std::string current = migrations.Migrate(text);
     LevelDocument document;
     Core::Json::Json::PopulateObject(current, document);
+    // What passed the migration is read as the current format, also a document without
+    // "Version", which the migration passes unchanged: it is written back as that version,
+    // not as a version 0 that no migration reads.
+    document.Version = migrations.DefaultVersion().Version();
     // A rule object of no registered class reads as the bare interface, which would count
     // as an early-win rule: such a document cannot be played as it was written.
     const auto& data = document.Data();

@@ -1,5 +1,9 @@
 #include "Game/Quillon/PlayerMechanic.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "Game/Quillon/QuillonGameContext.h"
 
 namespace Game::Quillon {
@@ -9,9 +13,12 @@ float PlayerMechanic::Speed() const {
 }
 
 void PlayerMechanic::ActivateSpeedUp(int cellCount, int speedPercent) {
-    const int speed = QuillonGameContext::PlayerSpeed;
+    // Wide: the percent is level data and may be anything.
+    const std::int64_t speed = QuillonGameContext::PlayerSpeed;
+    const std::int64_t step = speed - (static_cast<std::int64_t>(speedPercent) * speed) / 100;
     _speedUpCellCount = cellCount;
-    _speedUpValue = speed - (speedPercent * speed) / 100;
+    _speedUpValue =
+        static_cast<int>(std::clamp<std::int64_t>(step, MinSpeedUpStepTime, std::numeric_limits<int>::max()));
     _updateSpedUpState.Invoke(true);
 }
 

@@ -24,8 +24,13 @@ public:
 
     int SpeedUpCellCount() const { return _speedUpCellCount; }
     bool IsSpeedUpActive() const { return _speedUpCellCount > 0; }
+    // The shortest step time a speed-up gives, in hundredths of a second: a step of 0 or
+    // less would never end, and the piece would stand for good.
+    static constexpr int MinSpeedUpStepTime = 1;
+
     // A new speed-up replaces the rest of the old one. The step time becomes
-    // PlayerSpeed - percent * PlayerSpeed / 100 in integer arithmetic (20 at 25 % gives 15).
+    // PlayerSpeed - percent * PlayerSpeed / 100 in integer arithmetic (20 at 25 % gives 15),
+    // at least MinSpeedUpStepTime.
     void ActivateSpeedUp(int cellCount, int speedPercent);
     // One speed-up cell used; raises UpdateSpedUpState(false) when the last one goes.
     void ConsumeSpeedUpCell();

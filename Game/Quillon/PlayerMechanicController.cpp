@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "Game/Quillon/CellModel.h"
 #include "Game/Quillon/DirectionUtils.h"
 #include "Game/Quillon/QuillonGameContext.h"
 #include "Game/Quillon/TankBot.h"
@@ -14,6 +15,20 @@ namespace Game::Quillon {
 
 using Game::Interface::Quillon::CellMechanicProperty;
 using Game::Interface::Quillon::ICellMechanic;
+
+namespace {
+
+// The piece's own entry in its cell: with more than one piece on the board, a jump or a push
+// moves the piece it happens to, not the one the input steers.
+std::shared_ptr<PlayerMechanic> OwnEntry(const CellModel& cell, const PlayerMechanic& piece) {
+    for (const auto& mechanic : cell.Mechanics()) {
+        if (mechanic.get() == static_cast<const ICellMechanic*>(&piece))
+            return std::dynamic_pointer_cast<PlayerMechanic>(mechanic);
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 PlayerMechanicController::PlayerMechanicController(std::shared_ptr<MechanicBoard> board,
                                                    std::shared_ptr<IJoystickInput> joystick)
@@ -144,9 +159,11 @@ bool PlayerMechanicController::TryTeleport(PlayerMechanic& piece) {
     const auto teleports = grid->GetMechanicSpots<TeleportMechanic>().ToVector();
     const MechanicSpot<TeleportMechanic> exit = FindTeleportPartner(teleports, entry, piece.Position());
     if (!CanBeUsed(exit)) return true;
+    const auto self = OwnEntry(*cell, piece);
+    if (!self) return false;
 
     const Vec2Int from = piece.Position();
-    _board->MoveMechanic(_playerMechanic, from, exit.Position);
+    _board->MoveMechanic(self, from, exit.Position);
     piece.SetMoveProgress(0.f);
     piece.SetPosition(exit.Position);
     piece.SetNextPosition(exit.Position);
@@ -192,7 +209,9 @@ void PlayerMechanicController::Tick(PlayerMechanic& piece, float /*delta*/) {
             const Vec2Int from = piece.Position();
             const Vec2Int to = from + DirectionUtils::GetDirectionVector(trace->Direction());
             if (to == from || !grid.IsValidPos(to)) return;
-            _board->MoveMechanic(_playerMechanic, from, to);
+            const auto self = OwnEntry(*cell, piece);
+            if (!self) return;
+            _board->MoveMechanic(self, from, to);
             piece.SetPosition(to);
             piece.SetNextPosition(to);
             piece.SetMoveProgress(0.f);

@@ -190,13 +190,6 @@ void AddSceneControllers(MechanicControllers& controllers, Container& c) {
     c.Resolve<DurableMechanicHitController>();
 }
 
-std::shared_ptr<PlayerMechanic> FirstPlayerPiece(Container& c) {
-    const auto grid = c.Resolve<QuillonGameContext>()->Grid();
-    if (!grid) return nullptr;
-    for (const auto& spot : grid->GetMechanicSpots<PlayerMechanic>()) return spot.Mechanic;
-    return nullptr;
-}
-
 std::weak_ptr<const IQuillonGrid> GridOf(Container& c) {
     return c.Resolve<QuillonGameContext>()->Grid();
 }
@@ -249,9 +242,7 @@ void QuillonInstaller::InstallBindings(Container& container) {
     BindBot<SprinklerBotController>(container, _settings.botConfigs);
     BindSpawner<SprinklerSpawnerController>(container);
     container.Bind<SpeedUpMechanicController>()
-        .FromFactory([](Container& c) {
-            return OnLevel(std::make_shared<SpeedUpMechanicController>(FirstPlayerPiece(c)), c);
-        })
+        .FromFactory([](Container& c) { return OnLevel(std::make_shared<SpeedUpMechanicController>(), c); })
         .AsSingle();
     container.Bind<PaintBucketMechanicController>()
         .FromFactory([](Container& c) {
@@ -298,7 +289,14 @@ void QuillonInstaller::InstallBindings(Container& container) {
             return OnLevel(std::make_shared<StopBlockersMechanicController>(GridOf(c)), c);
         })
         .AsSingle();
-    container.Bind<CherryMechanicController>().AsSingle();
+    // Collected cherries leave through the board, which takes their views away.
+    container.Bind<CherryMechanicController>()
+        .FromFactory([](Container& c) {
+            auto controller = std::make_shared<CherryMechanicController>();
+            controller->SetBoard(BoardOf(c));
+            return controller;
+        })
+        .AsSingle();
     BindOnBoard<CherrySpawnerController>(container);
     container.Bind<CherrySpawnerLevelController>()
         .FromFactory([](Container& c) {
@@ -310,7 +308,7 @@ void QuillonInstaller::InstallBindings(Container& container) {
     BindOnBoard<PreSpawnerMechanicController>(container);
     container.Bind<CoinLevelController>()
         .FromFactory([](Container& c) {
-            return std::make_shared<CoinLevelController>(c.Resolve<CoinMechanicController>(), GridOf(c));
+            return std::make_shared<CoinLevelController>(c.Resolve<CoinMechanicController>(), BoardOf(c));
         })
         .AsSingle();
     container.Bind<CoinMechanicController, ICoreRewardProvider>()

@@ -115,7 +115,7 @@ TEST_F(PaintBucket, BoosterActivatingMarksFireBoosters) {
     PaintBucketMechanicController::CreatePaintMechanic(*grid, {2, 0});
     EXPECT_EQ(ToBits(grid->Item({2, 0})->GetMechanic<PaintMechanic>()->Properties()), 98306u);
 
-    SpeedUpMechanicController speedUps({});
+    SpeedUpMechanicController speedUps;
     int fired = 0;
     speedUps.OnActivated().Add([&](SpeedUpMechanic&, Vec2Int cell) {
         EXPECT_EQ(cell, (Vec2Int{2, 0}));
@@ -208,7 +208,7 @@ TEST(StopBlockersBooster, StopsEveryHatchInGridOrderAndFiresWithoutAny) {
 // The controller is handed the only owner of the booster, which a listener drops.
 TEST(SpeedUpBooster, SurvivesAListenerThatDropsTheBooster) {
     auto grid = MakeGrid(2, 2);
-    SpeedUpMechanicController controller({});
+    SpeedUpMechanicController controller;
     std::vector<std::shared_ptr<SpeedUpMechanic>> owners{std::make_shared<SpeedUpMechanic>(5, 25)};
     owners[0]->OnActivated().Add([&] { owners.clear(); });
     int counted = 0;

@@ -14,9 +14,17 @@
 #include "Engine/Container/Injector.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Random/Generator.h"
+#include "Engine/Scene/Object.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/TemplateRegistry.h"
+#include "Game/Interface/GameFlow/GameParams.h"
+#include "Game/Interface/Quillon/CoreStateContext.h"
+#include "Game/Interface/Quillon/IGameplayWinLoseManager.h"
+#include "Game/Quillon/BoardViewPresenter.h"
 #include "Game/Quillon/CherryEvent.h"
 #include "Game/Quillon/CherryGoal.h"
 #include "Game/Quillon/CherryMechanicController.h"
+#include "Game/Quillon/CherryMechanicData.h"
 #include "Game/Quillon/CherrySpawnerController.h"
 #include "Game/Quillon/CherrySpawnerData.h"
 #include "Game/Quillon/CoinMechanicController.h"
@@ -24,12 +32,19 @@
 #include "Game/Quillon/ControllerBinding.h"
 #include "Game/Quillon/DecorationMechanicData.h"
 #include "Game/Quillon/DecorationMechanicTileData.h"
+#include "Game/Quillon/IJoystickInput.h"
 #include "Game/Quillon/InvalidLevelException.h"
+#include "Game/Quillon/LevelAutopilot.h"
 #include "Game/Quillon/LevelData.h"
+#include "Game/Quillon/LevelSessionEnd.h"
 #include "Game/Quillon/PaintBucketMechanicController.h"
 #include "Game/Quillon/PaintBucketMechanicData.h"
 #include "Game/Quillon/PlayerMechanic.h"
+#include "Game/Quillon/QuillonBoardView.h"
+#include "Game/Quillon/QuillonCoreContextData.h"
 #include "Game/Quillon/QuillonGameContext.h"
+#include "Game/Quillon/QuillonGameplayManager.h"
+#include "Game/Quillon/QuillonInstaller.h"
 #include "Game/Quillon/QuillonJsonTypes.h"
 #include "Game/Quillon/SpeedUpGoal.h"
 #include "Game/Quillon/SpeedUpMechanicController.h"
@@ -38,6 +53,7 @@
 #include "Game/Quillon/TeleportMechanicData.h"
 #include "Game/Quillon/Tests/GridFixtures.h"
 #include "Game/Quillon/Tests/LevelFixtures.h"
+#include "Game/Quillon/Tests/LevelSessionFixtures.h"
 #include "Game/Quillon/Tests/StepLoop.h"
 #include "Game/Quillon/Tests/TestMechanics.h"
 
@@ -105,6 +121,72 @@ TEST(Coins, SurviveAListenerThatClearsTheirCell) {
     controller.Tick(owners[0], *grid, {0, 0});
     EXPECT_EQ(controller.CollectedCoins(), 2);
     EXPECT_TRUE(owners.empty());
+}
+
+// The level scene as the game composes it, the puzzle's installer with the board view, over a
+// strip with a coin and a cherry in the piece's way: what the piece picks up leaves the
+// board with its view.
+TEST(Collectibles, APickedUpCoinOrCherryTakesItsViewOffTheBoard) {
+    using Game::Interface::Quillon::Direction;
+    auto& scenes = Engine::Scene::SceneManager::Instance();
+    auto& templates = Engine::Scene::TemplateRegistry::Instance();
+    scenes.Reset();
+    templates.Clear();
+    {
+        Testing::AppContainers app;
+        auto level = RectangleLevel(0, 0, 5, 0);
+        level->LevelTime = 60;
+        auto coinData = std::make_shared<CoinMechanicData>();
+        coinData->Position = {2, 0};
+        level->Mechanics.push_back(coinData);
+        auto cherryData = std::make_shared<CherryMechanicData>();
+        cherryData->Position = {4, 0};
+        level->Mechanics.push_back(cherryData);
+        auto params = std::make_shared<Game::Interface::GameFlow::GameParams>("main", 0, "test");
+        auto state = std::make_shared<Game::Interface::Quillon::CoreStateContext>(
+            std::make_shared<Game::Interface::GameFlow::CoreStateParams>(params));
+        state->SetContextData(std::make_shared<QuillonCoreContextData>(params, level, "Strip"));
+        auto scene = app.project->CreateChild("Level");
+        auto end = std::make_shared<LevelSessionEnd>();
+        scene->Bind<Game::Interface::Quillon::CoreStateContext>().FromInstance(state);
+        scene->Bind<Game::Interface::Quillon::IGameplayWinLoseManager>().FromInstance(end);
+        QuillonInstaller installer;
+        scene->Install(installer);
+        BindBoardView(*scene);
+        scene->ResolveRoots();
+        end->Initialize();
+        const auto gameplay = scene->Resolve<QuillonGameplayManager>();
+        gameplay->Initialize(*params).Forget();
+        const auto board = scene->Resolve<BoardViewPresenter>()->BoardView();
+        ASSERT_NE(board, nullptr);
+        const auto grid = scene->Resolve<QuillonGameContext>()->Grid();
+        const auto coin = grid->Item({2, 0})->GetMechanic<CoinMechanic>();
+        const auto cherry = grid->Item({4, 0})->GetMechanic<CherryMechanic>();
+        ASSERT_NE(coin, nullptr);
+        ASSERT_NE(cherry, nullptr);
+        const auto viewOf = [&](Vec2Int cell, const Game::Interface::Quillon::ICellMechanic& mechanic) {
+            return board->GetCellView(cell)->GetMechanicView(mechanic);
+        };
+        ASSERT_NE(viewOf({2, 0}, *coin), nullptr);
+        ASSERT_NE(viewOf({4, 0}, *cherry), nullptr);
+        const auto coinObject = viewOf({2, 0}, *coin)->ViewComponent().GetGameObject();
+        const auto cherryObject = viewOf({4, 0}, *cherry)->ViewComponent().GetGameObject();
+
+        for (int frame = 0; frame < 600 && !gameplay->IsStarted(); ++frame) app.loop.Step(1.f / 60.f);
+        ASSERT_TRUE(gameplay->IsStarted());
+        scene->Resolve<IJoystickInput>()->SetInput(LevelAutopilot::InputFor(Direction::Right), true);
+        for (int frame = 0; frame < 600 && grid->Item({4, 0})->GetMechanic<CherryMechanic>(); ++frame)
+            app.loop.Step(1.f / 60.f);
+        EXPECT_EQ(scene->Resolve<CoinMechanicController>()->CollectedCoins(), 1);
+        EXPECT_EQ(grid->Item({4, 0})->GetMechanic<CherryMechanic>(), nullptr);
+        EXPECT_EQ(viewOf({2, 0}, *coin), nullptr);
+        EXPECT_EQ(viewOf({4, 0}, *cherry), nullptr);
+        EXPECT_FALSE(Engine::Scene::IsAlive(coinObject));
+        EXPECT_FALSE(Engine::Scene::IsAlive(cherryObject));
+        scene->Teardown();
+    }
+    scenes.Reset();
+    templates.Clear();
 }
 
 namespace {
@@ -348,7 +430,7 @@ TEST(LevelFile, ReadsTheBoardPiecesAndTheirGoals) {
 
 TEST(Boosters, ASpeedUpIsActivatedAtItsCell) {
     auto grid = MakeGrid(2, 1);
-    SpeedUpMechanicController boosters({});
+    SpeedUpMechanicController boosters;
     std::vector<Vec2Int> cells;
     boosters.OnActivated().Add([&](SpeedUpMechanic&, Vec2Int cell) { cells.push_back(cell); });
     auto booster = std::make_shared<SpeedUpMechanic>(5, 25);

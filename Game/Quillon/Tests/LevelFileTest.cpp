@@ -84,6 +84,19 @@ TEST(LevelFileTest, AVersionTwoDocumentIsMigratedBeforeItIsRead) {
               nullptr);
 }
 
+// A document without "Version" passes the migration as it is and is read as the current
+// format: written back, it says so, and it reads again.
+TEST(LevelFileTest, ADocumentWithoutVersionIsWrittenBackAtTheCurrentVersion) {
+    const LevelDocument config = LevelFile::Read(R"({"Data":{"__type":"LevelData","LevelTime":45}})");
+    EXPECT_EQ(config.Version, 3);
+    const std::string written = LevelFile::Write(config);
+    EXPECT_TRUE(written.starts_with(R"({"Version":3,)")) << written;
+    const LevelDocument again = LevelFile::Read(written);
+    ASSERT_NE(again.Data(), nullptr);
+    EXPECT_EQ(again.Data()->LevelTime, 45);
+    EXPECT_EQ(LevelFile::Write(again), written);
+}
+
 TEST(LevelFileTest, ANewerDocumentIsRefused) {
     try {
         LevelFile::Read(R"({"Version":4,"Data":{"__type":"LevelData"}})");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -127,9 +129,15 @@ TEST_P(PlayerSpeedUpTest, TheBoosterCellCountsAsTheFirstOfItsCells) {
     EXPECT_EQ(spedUp, (std::vector<bool>{true, false}));
 }
 
+// From 100 % on, the step would take no time or less and never end: it takes the shortest
+// step time instead, also where the percent times the step time leaves the int range.
 INSTANTIATE_TEST_SUITE_P(Percents, PlayerSpeedUpTest,
                          ::testing::Values(SpeedUpCase{25, {15.f, 15.f, 15.f, 15.f, 20.f}},
-                                           SpeedUpCase{33, {14.f, 14.f, 14.f, 14.f, 20.f}}));
+                                           SpeedUpCase{33, {14.f, 14.f, 14.f, 14.f, 20.f}},
+                                           SpeedUpCase{100, {1.f, 1.f, 1.f, 1.f, 20.f}},
+                                           SpeedUpCase{250, {1.f, 1.f, 1.f, 1.f, 20.f}},
+                                           SpeedUpCase{std::numeric_limits<int>::max(),
+                                                       {1.f, 1.f, 1.f, 1.f, 20.f}}));
 
 TEST(PlayerMechanicTest, ASpeedUpStepTakesItsShorterTime) {
     KnobGuard knobs;
@@ -340,6 +348,59 @@ INSTANTIATE_TEST_SUITE_P(Solids, PlayerSolidExitTest,
                                                          return std::make_shared<TankTrace>(Vec2Int{3, 2});
                                                      }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Two pieces on one board: the controller steers the first in grid order, and a jump or a
+// push of the other moves that one only; each is then listed in its own cell alone.
+struct SecondPieceCase {
+    const char* name;
+    std::function<void(PlayerBoard&, const std::shared_ptr<PlayerMechanic>&)> run;
+    Vec2Int end;
+};
+
+class PlayerSecondPieceTest : public ::testing::TestWithParam<SecondPieceCase> {};
+
+TEST_P(PlayerSecondPieceTest, MovesOnlyItself) {
+    PlayerBoard b(6, 3, {0, 0});
+    auto second = std::make_shared<PlayerMechanic>(Direction::Right);
+    b.grid->Item({0, 1})->AddMechanic(second);
+    second->SetPosition({0, 1});
+    second->SetNextPosition({0, 1});
+    GetParam().run(b, second);
+    const auto cellsOf = [&](const PlayerMechanic& piece) {
+        std::vector<Vec2Int> cells;
+        for (const auto& spot : b.grid->GetMechanicSpots<PlayerMechanic>()) {
+            if (spot.Mechanic.get() == &piece) cells.push_back(spot.Position);
+        }
+        return cells;
+    };
+    EXPECT_EQ(second->Position(), GetParam().end);
+    EXPECT_EQ(cellsOf(*b.piece), (std::vector<Vec2Int>{{0, 0}}));
+    EXPECT_EQ(cellsOf(*second), (std::vector<Vec2Int>{GetParam().end}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, PlayerSecondPieceTest,
+    ::testing::Values(
+        SecondPieceCase{"Teleport",
+                        [](PlayerBoard& b, const std::shared_ptr<PlayerMechanic>& second) {
+                            for (const Vec2Int cell : {Vec2Int{1, 1}, Vec2Int{4, 2}}) {
+                                b.grid->Item(cell)->AddMechanic(
+                                    std::make_shared<TeleportMechanic>(TeleportMechanicGroupType::Group2));
+                            }
+                            StepMover(*b.board, second, b.controller, Tick60);
+                            for (int tick = 0; tick < 100 && second->Position() == Vec2Int{0, 1}; ++tick)
+                                StepMover(*b.board, second, b.controller, Tick60);
+                        },
+                        {4, 2}},
+        SecondPieceCase{"TracePush",
+                        [](PlayerBoard& b, const std::shared_ptr<PlayerMechanic>& second) {
+                            auto trace = std::make_shared<TankTrace>(Vec2Int{0, 1});
+                            trace->SetDirection(Direction::Right);
+                            b.grid->Item({0, 1})->AddMechanic(trace);
+                            b.controller.Tick(*second, Tick60);
+                        },
+                        {1, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayerMechanicTest, ATeleportWithoutPartnerIsAnError) {
     PlayerBoard b(3, 1, {0, 0}, Direction::Right);

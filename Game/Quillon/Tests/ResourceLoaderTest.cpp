@@ -173,11 +173,19 @@ TEST_F(ResourceLoaderTest, AnEditorTextIsReadWithoutHoldingAnAsset) {
     EXPECT_EQ(Engine::Assets::AssetSystem::Instance().LiveLoads(), 0u);
 }
 
+// A 3x2 board with a hole at (1, 1), the piece at (0, 0) and one more mechanic.
+std::string AreaLevel(const std::string& mechanic) {
+    return R"({"Version": 3, "Data": {"Cells": [{"Position": "0;0"}, {"Position": "1;0"}, {"Position": "2;0"},
+        {"Position": "0;1"}, {"Position": "2;1"}], "Mechanics": [
+        {"__type": "PlayerControllerMechanicData", "Position": "0;0"}, )" +
+           mechanic + "]}}";
+}
+
 // Editor texts are outside input like files: the same validation refuses them.
 TEST_F(ResourceLoaderTest, EditorTextsPassTheSameValidationAsFiles) {
     auto loader = container->Instantiate<PellmarkCoreResourceLoader>();
     struct Case {
-        const char* text;
+        std::string text;
         const char* message;
     };
     for (const Case& c : {
@@ -189,6 +197,24 @@ TEST_F(ResourceLoaderTest, EditorTextsPassTheSameValidationAsFiles) {
              Case{R"({"Version": 3})", "Level 'Edited_1' has no level data"},
              Case{R"({"Version": 3, "Data": {"Cells": [{"Position": "0;0"}]}})",
                   "Level 'Edited_1' has no player piece"},
+             // An area is laid out cell by cell at the start: one far larger than the board
+             // would take memory without end.
+             Case{AreaLevel(
+                      R"({"__type": "AdPlaceLockMechanicData", "Position": "1;0", "Size": "40000;40000"})"),
+                  "Level 'Edited_1': AdPlaceLockMechanicData at (1, 0) has \"Size\" 40000;40000, which "
+                  "reaches "
+                  "beyond the 3x2 board"},
+             Case{AreaLevel(
+                      R"({"__type": "AdPlaceLockMechanicData", "Position": "2;1", "Size": "1;2147483647"})"),
+                  "Level 'Edited_1': AdPlaceLockMechanicData at (2, 1) has \"Size\" 1;2147483647, which "
+                  "reaches "
+                  "beyond the 3x2 board"},
+             Case{AreaLevel(R"({"__type": "AdPlaceLockMechanicData", "Position": "1;0", "Size": "0;2"})"),
+                  "Level 'Edited_1': AdPlaceLockMechanicData at (1, 0) has \"Size\" 0;2, not at least 1;1"},
+             Case{AreaLevel(R"({"__type": "DecorationMechanicData", "Position": "1;0", "Size": "1;2"})"),
+                  "Level 'Edited_1': DecorationMechanicData at (1, 0) with \"Size\" 1;2 covers (1, 1), which "
+                  "is "
+                  "no cell"},
          }) {
         auto context = CoreContext(Editor(c.text));
         auto task = loader->LoadResources(context);

@@ -16,11 +16,18 @@
 #include "Game/Quillon/CatwalkMechanic.h"
 #include "Game/Quillon/CellView.h"
 #include "Game/Quillon/DecorationMechanic.h"
+#include "Game/Quillon/LevelAutopilot.h"
 #include "Game/Quillon/LevelFile.h"
+#include "Game/Quillon/LevelSession.h"
+#include "Game/Quillon/LevelSessionInput.h"
+#include "Game/Quillon/PlayerMechanicController.h"
 #include "Game/Quillon/QuillonBoardView.h"
 #include "Game/Quillon/QuillonGameContext.h"
+#include "Game/Quillon/QuillonGameplayManager.h"
 #include "Game/Quillon/QuillonJsonTypes.h"
+#include "Game/Quillon/SpeedUpMechanic.h"
 #include "Game/Quillon/Tests/GameplayFixtures.h"
+#include "Game/Quillon/Tests/LevelSessionFixtures.h"
 
 using namespace Game::Quillon;
 using namespace Game::Quillon::Testing;
@@ -101,4 +108,36 @@ TEST(ShippedMechanicLevels, EveryShippedLevelBuildsItsBoardView) {
     }
     scenes.Reset();
     Engine::Scene::TemplateRegistry::Instance().Clear();
+}
+
+// The shipped level with a speed-up pad, played through the level scene's installer: the
+// piece runs right along the bottom row, turns up below the pad and is faster from the pad on.
+TEST(ShippedMechanicLevels, TheSpeedUpPadSpeedsThePieceUp) {
+    using Game::Interface::Quillon::Direction;
+    Testing::AppContainers app;
+    LevelSession::Options options;
+    options.parent = app.project;
+    options.levelName = "Levels/Level_9";
+    options.level = LevelSession::LoadLevel(options.levelName, std::string(GAME_SOURCE_DIR) + "/Content");
+    options.seed = 1;
+    auto session = LevelSession::Create(std::move(options));
+    session->Start();
+    ASSERT_FALSE(session->Ended()) << session->Result()->error;
+    const auto pads = session->Context()->Grid()->GetMechanicSpots<SpeedUpMechanic>().ToVector();
+    ASSERT_EQ(pads.size(), 1u);
+    const Engine::Scene::Vec2Int pad = pads.front().Position;
+    const auto piece = session->Scene()->Resolve<PlayerMechanicController>()->Player();
+    ASSERT_EQ(piece->Position(), (Engine::Scene::Vec2Int{0, 0}));
+    bool turned = false;
+    for (int frame = 0; frame < 1200 && !session->Ended() && !piece->IsSpeedUpActive(); ++frame) {
+        if (!turned && piece->NextPosition() == Engine::Scene::Vec2Int{pad.x, 0}) {
+            session->Input()->SetInput(LevelAutopilot::InputFor(Direction::Up), true);
+            turned = true;
+        }
+        session->Step(1.f / 60.f);
+    }
+    ASSERT_TRUE(turned);
+    EXPECT_TRUE(piece->IsSpeedUpActive());
+    EXPECT_EQ(piece->Position(), pad);
+    EXPECT_LT(piece->Speed(), static_cast<float>(QuillonGameContext::PlayerSpeed));
 }
