@@ -41,6 +41,10 @@ std::string ActionQueue::StateName() const {
 }
 
 void ActionQueue::Enqueue(const std::string& priority, std::shared_ptr<IQueueAction> action) {
+    Queue(priority, std::move(action), false);
+}
+
+void ActionQueue::Queue(const std::string& priority, std::shared_ptr<IQueueAction> action, bool requested) {
     if (!action) return;
     if (_executionBlock) {
         Engine::Log::Warning("[ActionQueue] Enqueue: ActionQueue is blocked!");
@@ -77,15 +81,15 @@ void ActionQueue::Enqueue(const std::string& priority, std::shared_ptr<IQueueAct
         auto& waiting = bucket.actions;
         const auto before = waiting.size();
         IQueueAction& added = *action;
-        std::erase_if(waiting, [&](const std::shared_ptr<IQueueAction>& each) {
-            return typeid(*each) == typeid(added);
+        std::erase_if(waiting, [&](const QueueActionGroup::Waiting& each) {
+            return typeid(*each.action) == typeid(added);
         });
         if (const auto removed = before - waiting.size(); removed > 0) {
             Engine::Log::Warning(fmt::format("[ActionQueue] {} replaced {} actions as Single Action",
                                              action->ToString(), removed));
         }
     }
-    bucket.actions.push_back(std::move(action));
+    bucket.actions.push_back({std::move(action), requested});
 }
 
 void ActionQueue::Execute(const std::string& priority, std::shared_ptr<IQueueAction> action) {
@@ -99,7 +103,8 @@ void ActionQueue::Execute(const std::string& priority, std::shared_ptr<IQueueAct
         _executor->Execute(std::move(action));
         return;
     }
-    Enqueue(priority, std::move(action));
+    // Queued for its turn, but outside the limit, as it would have been had it joined a drain.
+    Queue(priority, std::move(action), true);
 }
 
 void ActionQueue::Prepare() {
@@ -131,7 +136,7 @@ void ActionQueue::Terminate() {
         std::vector<std::shared_ptr<IQueueAction>> dropped;
         for (auto& [rank, group] : _collection) {
             for (auto& [number, bucket] : group->Buckets())
-                dropped.insert(dropped.end(), bucket.actions.begin(), bucket.actions.end());
+                for (auto& waiting : bucket.actions) dropped.push_back(waiting.action);
         }
         _collection.clear();
         for (auto& action : dropped) action->Terminate();
@@ -184,9 +189,9 @@ std::optional<ActionQueue::Dequeued> ActionQueue::Dequeue() {
             continue;
         }
         auto& bucket = buckets.begin()->second;
-        Dequeued next{bucket.actions.front(), bucket.row};
+        Dequeued next{bucket.actions.front().action, bucket.row, bucket.actions.front().requested};
         bucket.actions.pop_front();
-        if (group.Limitless() || _executed < _executionLimit) {
+        if (group.Limitless() || next.requested || _executed < _executionLimit) {
             if (group.Count() == 0) _collection.erase(groupAt);
             return next;
         }
@@ -217,7 +222,7 @@ Engine::Tasks::Task<> ActionQueue::Drain() {
         }
         if (succeeded) {
             _executor = nullptr;
-            if (next->row.Countable) ++_executed;
+            if (next->row.Countable && !next->requested) ++_executed;
         } else if (_cancellation) {
             // Actions that joined the executor stop too.
             _cancellation->Cancel();

@@ -31,7 +31,10 @@ namespace Core::ActionQueue {
 // a time, by group rank, then row number, then arrival) once the state has been entered.
 // The late tick restarts the drain when actions wait. Countable runs are limited per state
 // ("StartupLimit" in the first state after the boot state, "RuntimeLimit" later); once the
-// limit is reached the waiting actions of limited groups are terminated. Main thread only.
+// limit is reached the waiting actions of limited groups are terminated. The limit is on the
+// pop-ups the game queues by itself (Enqueue): an action handed to Execute (a window the
+// player or the level asks for) neither counts nor is skipped, whether it joins the running
+// drain or waits for its turn. Main thread only.
 //
 // Actions are injected just before they run through the running state's scene container,
 // taken at Prepare (the state machine calls it once that container is in place). Every
@@ -77,7 +80,11 @@ private:
     struct Dequeued {
         std::shared_ptr<Core::Interface::ActionQueue::IQueueAction> action;
         ActionPriority row;
+        bool requested = false;
     };
+
+    void Queue(const std::string& priority,
+               std::shared_ptr<Core::Interface::ActionQueue::IQueueAction> action, bool requested);
 
     Engine::Tasks::Task<> Drain();
     std::optional<Dequeued> Dequeue();

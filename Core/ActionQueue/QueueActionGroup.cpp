@@ -23,8 +23,8 @@ std::string QueueActionGroup::ToString() const {
     static const std::string rowName = Core::Events::TypeName(typeid(ActionPriority));
     std::string text = "[Group] " + _id;
     for (auto& [number, bucket] : _buckets) {
-        for (auto& action : bucket.actions)
-            text += fmt::format("\n - [{}] ({})", rowName, action->ToString());
+        for (auto& waiting : bucket.actions)
+            text += fmt::format("\n - [{}] ({})", rowName, waiting.action->ToString());
     }
     return text;
 }

@@ -15,9 +15,14 @@ namespace Core::ActionQueue {
 // number first. Rows with equal numbers share the list of the first row that made it.
 class QueueActionGroup {
 public:
+    struct Waiting {
+        std::shared_ptr<Core::Interface::ActionQueue::IQueueAction> action;
+        // Handed to Execute (asked for by the player or the level): outside the limit.
+        bool requested = false;
+    };
     struct Bucket {
         ActionPriority row;
-        std::deque<std::shared_ptr<Core::Interface::ActionQueue::IQueueAction>> actions;
+        std::deque<Waiting> actions;
     };
 
     QueueActionGroup(std::string id, bool limitless) : _id(std::move(id)), _limitless(limitless) {}

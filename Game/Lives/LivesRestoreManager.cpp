@@ -5,8 +5,10 @@
 #include "Core/Common/Time/Time.h"
 #include "Core/UI/NoticeController.h"
 #include "Core/UI/TextNoticeModel.h"
+#include "Core/UI/UILifecycleWaits.h"
 #include "Core/UI/WindowManager.h"
 #include "Engine/Container/Injector.h"
+#include "Engine/Log/Log.h"
 #include "Engine/Tasks/OperationCanceledException.h"
 #include "Game/Interface/Bank/IBankManager.h"
 #include "Game/Lives/LivesManager.h"
@@ -14,6 +16,14 @@
 namespace Game::Lives {
 
 using Game::Interface::Lives::LivesRestoreResult;
+
+namespace {
+
+// A restore window that did not show (refused by the window queue, or without a view) is
+// answered as a cancel, so that whoever waits on it goes on.
+constexpr const char* NotShown = "[LivesRestore] The restore window did not show: no lives are restored";
+
+}  // namespace
 
 void LivesRestoreManager::Inject(Engine::Container::Injector& injector) {
     Set(injector.Get<LivesManager>(), injector.TryGet<Game::Interface::Bank::IBankManager>(),
@@ -67,18 +77,34 @@ Engine::Tasks::Task<> LivesRestoreManager::TryRestoreLivesAsync(std::string plac
     while (!_lives->HasUnlimitedLives() && _lives->MissingLives() >= 1) {
         auto model = std::make_shared<LivesRestoreWindowModel>(placement, false);
         ShowWindow(model);
-        co_await model->HideCompletion();
+        if (!co_await Core::UI::WaitHidden(model)) {
+            Engine::Log::Warning(NotShown);
+            co_return;
+        }
         const auto result = model->Result();
         if (result == LivesRestoreResult::Cancel) co_return;
         if (result == LivesRestoreResult::Failure) {
             if (!_bank) co_return;
             auto shop = _bank->Show(source, Game::Interface::Bank::BankReason::Moar,
                                     Game::Interface::Bank::BankOption::ShowClose);
-            if (shop) co_await shop->HideCompletion();
+            if (shop) {
+                // One that cannot open is as one the player closed: the restore window comes back.
+                const bool closed = co_await Core::UI::WaitHidden(shop);
+                if (!closed) Engine::Log::Warning("[LivesRestore] The shop did not show");
+            }
             continue;
         }
         // The restored lives come with the reward screen's closing: look again only then.
-        if (const auto& screen = model->RestoreScreen()) co_await screen->HideInitiation();
+        const auto screen = model->RestoreScreen();
+        if (!screen) continue;
+        try {
+            co_await screen->HideInitiation();
+        } catch (const Engine::Tasks::OperationCanceledException&) {
+            if (screen->ShowInitiation().IsCompletedSuccessfully()) throw;
+            // Looking again would charge again for lives already paid.
+            Engine::Log::Warning("[LivesRestore] The reward screen did not show: the lives stay stored");
+            co_return;
+        }
     }
 }
 
@@ -88,7 +114,10 @@ Engine::Tasks::Task<LivesRestoreResult> LivesRestoreManager::ShowRestoreWindowAs
     auto self = shared_from_this();
     auto model = std::make_shared<LivesRestoreWindowModel>(source, silent);
     ShowWindow(model);
-    co_await model->HideCompletion();
+    if (!co_await Core::UI::WaitHidden(model)) {
+        Engine::Log::Warning(NotShown);
+        co_return LivesRestoreResult::Cancel;
+    }
     co_return model->Result();
 }
 

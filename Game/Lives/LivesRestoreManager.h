@@ -26,7 +26,9 @@ class LivesManager;
 // The offer to refill missing lives: a notice when lives are unlimited or full, else the
 // restore window, with the shop when the payment fails, until the player restores or
 // cancels. After a restore the flow waits for the restored lives (the reward screen's
-// closing) before it looks again, so it never offers or charges twice. Main thread only.
+// closing) before it looks again, so it never offers or charges twice. A restore window that
+// cannot show (refused by the window queue, or without a view) is logged and answers as a
+// cancel, so the flows that wait on it go on. Main thread only.
 class LivesRestoreManager final : public Game::Interface::Lives::ILivesRestoreManager,
                                   public Engine::Container::IInjectable,
                                   public std::enable_shared_from_this<LivesRestoreManager> {

@@ -1,6 +1,7 @@
 #include "Game/Quillon/QuillonWinLoseManager.h"
 
 #include <exception>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -17,6 +18,7 @@
 #include "Core/Rewards/RewardItem.h"
 #include "Core/Rewards/RewardManager.h"
 #include "Core/UI/AlertWindowModel.h"
+#include "Core/UI/UILifecycleWaits.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Tasks/OperationCanceledException.h"
@@ -65,6 +67,15 @@ std::shared_ptr<AlertWindowModel> ConfirmationAlert(const char* confirm, AlertRe
     alert->Decline = decline;
     alert->DeclineResult = declineResult;
     return alert;
+}
+
+// Waits for a shop the flow opened. One that cannot open is as one the player closed: the
+// flow offers its choice again.
+// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its parameters by value
+Task<> WaitShop(std::shared_ptr<Core::Interface::UI::IUILifecycle> shop) {
+    if (!shop) co_return;
+    const bool closed = co_await Core::UI::WaitHidden(std::move(shop));
+    if (!closed) Engine::Log::Warning("[WinLose] The shop did not show");
 }
 
 }  // namespace
@@ -320,9 +331,19 @@ Task<> QuillonWinLoseManager::LoseFlow(LoseReason reason, std::string source, bo
                                                        showProgress ? LoseReason::LoseProgress : reason,
                                                        std::move(injections));
         model->BackgroundType = self->BackgroundType();
-        const LoseWindowResult result = co_await self->_screens->ShowLose(model);
+        const std::optional<LoseWindowResult> shown = co_await self->_screens->ShowLose(model);
+        if (!shown) {
+            // Nothing was offered, so nothing was chosen: the level ends as a give-up does,
+            // without the alert, which would meet the same refusal.
+            Engine::Log::Warning("[WinLose] The lose screen did not show: the level ends");
+            self->_lives->ForfeitLives();
+            self->RecordLoss(true);
+            co_await self->TryShowInterstitial(PLACEMENT_LOSS_ID);
+            self->_gateway->EnterMeta();
+            co_return;
+        }
 
-        switch (result) {
+        switch (*shown) {
             case LoseWindowResult::Revive:
                 self->Stats()->SetFreeReviveUsed(true);
                 self->ResolveRevive();
@@ -332,9 +353,8 @@ Task<> QuillonWinLoseManager::LoseFlow(LoseReason reason, std::string source, bo
                 co_return;
             case LoseWindowResult::NoMoney:
                 if (Core::Common::Device::IsNetworkReachable() && self->_bank) {
-                    auto shop = self->_bank->Show("buy_revive", Game::Interface::Bank::BankReason::User,
-                                                  Game::Interface::Bank::BankOption::ShowClose);
-                    if (shop) co_await shop->HideCompletion();
+                    co_await WaitShop(self->_bank->Show("buy_revive", Game::Interface::Bank::BankReason::User,
+                                                        Game::Interface::Bank::BankOption::ShowClose));
                 } else {
                     // The window queue shows the lose screen again after the alert.
                     self->_screens
@@ -425,9 +445,9 @@ Task<bool> QuillonWinLoseManager::RefillLivesLoop(std::string source) {
         if (result == LivesRestoreResult::Success) co_return true;
         if (result == LivesRestoreResult::Cancel) co_return false;
         if (!self->_bank) co_return false;
-        auto shop = self->_bank->Show("restore_lives_retry", Game::Interface::Bank::BankReason::Moar,
-                                      Game::Interface::Bank::BankOption::ShowClose);
-        if (shop) co_await shop->HideCompletion();
+        // A failed payment comes from a restore window that showed: every round waits on the player.
+        co_await WaitShop(self->_bank->Show("restore_lives_retry", Game::Interface::Bank::BankReason::Moar,
+                                            Game::Interface::Bank::BankOption::ShowClose));
     }
 }
 

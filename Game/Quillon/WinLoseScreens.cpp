@@ -1,8 +1,14 @@
 #include "Game/Quillon/WinLoseScreens.h"
 
+#include <fmt/format.h>
+
+#include <utility>
+
 #include "Core/UI/AlertWindowModel.h"
+#include "Core/UI/UILifecycleWaits.h"
 #include "Core/UI/WindowManager.h"
 #include "Engine/Container/Injector.h"
+#include "Engine/Log/Log.h"
 #include "Engine/Tasks/OperationCanceledException.h"
 #include "Game/Quillon/LoseScreenModel.h"
 #include "Game/Quillon/WinScreenModel.h"
@@ -11,14 +17,16 @@ namespace Game::Quillon {
 
 namespace {
 
-// Ends when the window has hidden, or at once when it cannot show; never fails.
+// Ends when the window has hidden, or at once when it cannot show; never fails. True when the
+// window showed, also when its level tore it down after that (an answer as a close).
 // NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
-Engine::Tasks::Task<> ShowAndWait(std::shared_ptr<Core::UI::WindowManager> windows,
-                                  std::shared_ptr<Core::Interface::UI::IUILifecycle> lifecycle) {
-    if (!windows || !lifecycle) co_return;
+Engine::Tasks::Task<bool> ShowAndWait(std::shared_ptr<Core::UI::WindowManager> windows,
+                                      std::shared_ptr<Core::Interface::UI::IUILifecycle> lifecycle) {
+    if (!windows) co_return false;
     try {
-        co_await lifecycle->HideCompletion();
+        co_return co_await Core::UI::WaitHidden(std::move(lifecycle));
     } catch (const Engine::Tasks::OperationCanceledException&) {
+        co_return true;
     }
 }
 
@@ -39,16 +47,17 @@ Engine::Tasks::Task<> WinLoseScreens::ShowWin(std::shared_ptr<WinScreenModel> mo
     auto windows = _windows;
     auto lifecycle = Show(windows, model);
     auto shown = ShowAndWait(windows, lifecycle);
-    co_await shown;
+    if (!co_await shown) Engine::Log::Warning("[WinLose] The win screen did not show: the player goes home");
     model->ResultSource.TrySetResult(false);
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
-Engine::Tasks::Task<LoseWindowResult> WinLoseScreens::ShowLose(std::shared_ptr<LoseScreenModel> model) {
+Engine::Tasks::Task<std::optional<LoseWindowResult>> WinLoseScreens::ShowLose(
+    std::shared_ptr<LoseScreenModel> model) {
     auto windows = _windows;
     auto lifecycle = Show(windows, model);
     auto shown = ShowAndWait(windows, lifecycle);
-    co_await shown;
+    if (!co_await shown) co_return std::nullopt;
     model->Result.TrySetResult(LoseWindowResult::Restart);
     auto result = model->Result.Task();
     co_return co_await result;
@@ -60,10 +69,11 @@ Engine::Tasks::Task<Core::UI::AlertResult> WinLoseScreens::ShowAlert(
     auto windows = _windows;
     auto lifecycle = Show(windows, model);
     auto shown = ShowAndWait(windows, lifecycle);
-    co_await shown;
-    // With no window system at all the alert is declined, as a player who closes it would not
-    // be asked again in an endless loop.
-    co_return windows ? model->Result : model->DeclineResult;
+    if (co_await shown) co_return model->Result;
+    // Asked again, the player would meet the same refusal: the alert is taken as declined.
+    Engine::Log::Warning(
+        fmt::format("[WinLose] The alert \"{}\" did not show: it is declined", model->Title().Key()));
+    co_return model->DeclineResult;
 }
 
 }  // namespace Game::Quillon

@@ -207,6 +207,37 @@ TEST_F(ActionQueueTest, LimitSkipsTheFourthCountedActionButNotLimitlessGroups) {
     EXPECT_EQ(queue->Executed(), 4) << "a limitless group's countable run still counts";
 }
 
+// What the player or the level asks for goes through Execute: it waits its turn when no drain
+// runs, yet it neither uses up the limit nor is skipped by it.
+TEST_F(ActionQueueTest, ActionsHandedToExecuteAreOutsideTheLimit) {
+    MakeStandard();
+    queue->Terminate();
+    queue->Prepare();
+    std::vector<std::shared_ptr<Popup>> popups;
+    auto ask = [&](const std::string& name) {
+        popups.push_back(std::make_shared<Popup>(name));
+        queue->Execute("Five", popups.back());
+    };
+    for (int i = 0; i < 4; ++i) ask("asked " + std::to_string(i));
+    for (int i = 0; i < 4; ++i) popups.push_back(Add("Five", "queued " + std::to_string(i)));
+    ask("asked past the limit");
+    queue->Execute();
+    loop.StepFrames(3);
+    EXPECT_EQ(Journal(), (Strings{"asked 0", "asked 1", "asked 2", "asked 3", "queued 0", "queued 1",
+                                  "queued 2", "asked past the limit"}));
+    EXPECT_EQ(log.Count("[ActionQueue] Dequeue: queued 3 is SKIPPED due to execution limit!"), 1);
+    EXPECT_EQ(log.Count("is SKIPPED"), 1);
+    EXPECT_EQ(queue->Executed(), 3);
+
+    // Once the drain has ended with the limit used up, a later one still runs on the late tick.
+    ASSERT_FALSE(queue->IsDraining());
+    ask("asked later");
+    loop.StepFrames(3);
+    EXPECT_EQ(Journal().back(), "asked later");
+    EXPECT_TRUE(popups.back()->Completion().IsCompletedSuccessfully());
+    EXPECT_EQ(queue->Executed(), 3);
+}
+
 TEST_F(ActionQueueTest, FirstStateUsesStartupLimitLaterOnesRuntimeLimit) {
     MakeStandard(1, 2);
     struct Case {

@@ -15,7 +15,8 @@ public:
     virtual ~IActionQueue() = default;
     virtual void Enqueue(const std::string& priority, std::shared_ptr<IQueueAction> action) = 0;
     // Runs the action at once beside the action being drained when the queue is draining,
-    // else queues it.
+    // else queues it. Either way it is outside the per-state limit: Execute is for what the
+    // player or the level asks for, Enqueue for pop-ups the game queues by itself.
     virtual void Execute(const std::string& priority, std::shared_ptr<IQueueAction> action) = 0;
 };
 

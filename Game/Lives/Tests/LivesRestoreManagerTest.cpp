@@ -5,6 +5,7 @@
 
 #include "Core/UI/TextNoticeModel.h"
 #include "Engine/Container/Container.h"
+#include "Engine/Log/LogCapture.h"
 #include "Game/Interface/Bank/IBankManager.h"
 #include "Game/Lives/LivesRestoreManager.h"
 #include "Game/Lives/Tests/LivesFixture.h"
@@ -151,6 +152,52 @@ TEST_F(LivesRestoreManagerTest, ASilentWindowGrantsWithoutAScreenAndReportsItsRe
     EXPECT_EQ(result.Result(), LivesRestoreResult::Success);
     EXPECT_TRUE(screens.empty());
     EXPECT_EQ(Held(), 5);
+}
+
+// A window that cannot show ends its phases cancelled before its show begins (the window queue
+// refused it, or no view was made). The flows take it as the player's cancel and say so: the
+// restore answers Cancel, a shop is as one closed, and a reward screen that never showed ends
+// the flow with the paid lives stored rather than offering them again.
+TEST_F(LivesRestoreManagerTest, AWindowThatCannotShowIsTakenAsACancel) {
+    Engine::Log::LogCapture log;
+    Give(std::make_shared<ConsumablePack>(Lives, 2));
+    Load();
+    restore->SetPresenters(
+        [this](const auto& model) {
+            windows.push_back(model);
+            model->Destroy();
+        },
+        [](const auto&) {});
+    auto silent = restore->ShowRestoreWindowAsync("retry", true);
+    ASSERT_TRUE(silent.IsCompletedSuccessfully());
+    EXPECT_EQ(silent.Result(), LivesRestoreResult::Cancel);
+    auto flow = restore->TryRestoreLivesAsync("play", "restore_lives_play");
+    EXPECT_TRUE(flow.IsCompletedSuccessfully());
+    EXPECT_EQ(windows.size(), 2u);
+    EXPECT_EQ(log.Count("[LivesRestore] The restore window did not show: no lives are restored"), 2);
+
+    // The shop cannot open: the restore window comes back.
+    restore->SetPresenters([this](const auto& model) { windows.push_back(model); }, [](const auto&) {});
+    bank->onShow = [this] { bank->shops.back()->Destroy(); };
+    flow = restore->TryRestoreLivesAsync("play", "restore_lives_play");
+    Close(windows.back(), lives.get());  // no coins: the payment fails
+    ASSERT_EQ(bank->shops.size(), 1u);
+    EXPECT_TRUE(log.Contains("[LivesRestore] The shop did not show"));
+    ASSERT_EQ(windows.size(), 4u);
+    Close(windows.back());
+    EXPECT_TRUE(flow.IsCompletedSuccessfully());
+
+    // The reward screen of a paid restore cannot show.
+    Give(std::make_shared<ConsumablePack>(Coins, 1000));
+    flow = restore->TryRestoreLivesAsync("play", "restore_lives_play");
+    Close(windows.back(), lives.get());
+    EXPECT_EQ(windows.back()->Result(), LivesRestoreResult::Success);
+    ASSERT_EQ(screens.size(), 1u);
+    screens[0]->Destroy();
+    EXPECT_TRUE(flow.IsCompletedSuccessfully());
+    EXPECT_EQ(windows.size(), 5u) << "no second offer for lives already paid";
+    EXPECT_EQ(items->Get<ConsumablePack>(Coins)->Amount(), 700);
+    EXPECT_TRUE(log.Contains("[LivesRestore] The reward screen did not show: the lives stay stored"));
 }
 
 // The container is the restore manager's only owner; the shop the flow opens tears it down.

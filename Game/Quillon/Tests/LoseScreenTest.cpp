@@ -71,7 +71,7 @@ protected:
     }
 
     std::shared_ptr<LoseScreenModel> model;
-    Engine::Tasks::Task<LoseWindowResult> flow;
+    Engine::Tasks::Task<std::optional<LoseWindowResult>> flow;
 };
 
 TEST_F(LoseScreenTest, AFreeReviveSpendsNothingAndIsNeverOfferedForAnAd) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -15,10 +17,12 @@
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
 #include "Core/Events/SignalEvent.h"
+#include "Core/Interface/ActionQueue/IActionQueue.h"
 #include "Core/Interface/Advert/IAdvertManager.h"
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Interface/UI/IInjectionProvider.h"
 #include "Core/Interface/UI/IUILifecycle.h"
+#include "Core/Interface/UI/IUIManager.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Rewards/Reward.h"
 #include "Core/Rewards/RewardManager.h"
@@ -27,6 +31,7 @@
 #include "Core/Testing/MemoryProfile.h"
 #include "Core/UI/AlertWindowModel.h"
 #include "Core/UI/UIModuleInjection.h"
+#include "Core/UI/WindowManager.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Device/Network.h"
 #include "Engine/Log/LogCapture.h"
@@ -153,6 +158,15 @@ public:
     Engine::Tasks::Task<> HideCompletion() const override { return Engine::Tasks::CompletedTask(); }
 };
 
+// A window that could not show: every phase ended cancelled.
+class Refused final : public Core::Interface::UI::IUILifecycle {
+public:
+    Engine::Tasks::Task<> ShowInitiation() const override { return Engine::Tasks::FromCanceled<void>(); }
+    Engine::Tasks::Task<> ShowCompletion() const override { return Engine::Tasks::FromCanceled<void>(); }
+    Engine::Tasks::Task<> HideInitiation() const override { return Engine::Tasks::FromCanceled<void>(); }
+    Engine::Tasks::Task<> HideCompletion() const override { return Engine::Tasks::FromCanceled<void>(); }
+};
+
 class Bank final : public Game::Interface::Bank::IBankManager {
 public:
     explicit Bank(Journal journal) : _journal(std::move(journal)) {}
@@ -160,8 +174,10 @@ public:
                                                             Game::Interface::Bank::BankReason reason,
                                                             Game::Interface::Bank::BankOption) override {
         _journal->push_back("shop " + source + " " + std::to_string(static_cast<int>(reason)));
+        if (refuses) return std::make_shared<Refused>();
         return std::make_shared<Closed>();
     }
+    bool refuses = false;
     void Hide() override {}
     bool IsShown() const override { return false; }
 
@@ -211,7 +227,8 @@ public:
         model->ResultSource.TrySetResult(winAnswer);
         return Engine::Tasks::CompletedTask();
     }
-    Engine::Tasks::Task<LoseWindowResult> ShowLose(std::shared_ptr<LoseScreenModel> model) override {
+    Engine::Tasks::Task<std::optional<LoseWindowResult>> ShowLose(
+        std::shared_ptr<LoseScreenModel> model) override {
         _journal->push_back("lose screen");
         loses.push_back(model);
         if (loseAnswers.empty()) return pending.Task();
@@ -221,14 +238,18 @@ public:
     }
     Engine::Tasks::Task<AlertResult> ShowAlert(std::shared_ptr<Core::UI::AlertWindowModel> model) override {
         _journal->push_back("alert " + model->Title().Key() + " " + model->Description().Key());
+        if (alerts) return alerts(std::move(model));
         const auto answer = alertAnswers.empty() ? AlertResult::Cancel : alertAnswers.front();
         if (!alertAnswers.empty()) alertAnswers.pop_front();
         return Engine::Tasks::FromResult(answer);
     }
     bool winAnswer = true;
-    std::deque<LoseWindowResult> loseAnswers;
+    // None: the lose screen did not show.
+    std::deque<std::optional<LoseWindowResult>> loseAnswers;
     std::deque<AlertResult> alertAnswers;
-    Engine::Tasks::CompletionSource<LoseWindowResult> pending;
+    // When set, alerts are shown through it instead of answering from the script.
+    std::function<Engine::Tasks::Task<AlertResult>(std::shared_ptr<Core::UI::AlertWindowModel>)> alerts;
+    Engine::Tasks::CompletionSource<std::optional<LoseWindowResult>> pending;
     std::vector<std::shared_ptr<WinScreenModel>> wins;
     std::vector<std::shared_ptr<LoseScreenModel>> loses;
 
@@ -352,7 +373,7 @@ struct Play {
         c.Bind<Game::Interface::Lives::ILivesManager>().FromInstance(lives);
         c.Bind<Game::Interface::Lives::ILivesRestoreManager>().FromInstance(restore);
         c.Bind<Core::Interface::Advert::IAdvertManager>().FromInstance(std::make_shared<Adverts>(journal));
-        c.Bind<Game::Interface::Bank::IBankManager>().FromInstance(std::make_shared<Bank>(journal));
+        c.Bind<Game::Interface::Bank::IBankManager>().FromInstance(bank);
         c.Bind<Game::Interface::Progression::IProgressionManager>().FromInstance(progression);
         c.Bind<Core::Interface::Profile::IProfileManager>().FromInstance(profile);
         c.Bind<BalanceConfig>().FromInstance(std::move(balance));
@@ -393,6 +414,7 @@ struct Play {
     std::shared_ptr<Lives> lives = std::make_shared<Lives>(journal);
     std::shared_ptr<LivesRestore> restore = std::make_shared<LivesRestore>(journal, lives);
     std::shared_ptr<Screens> screens = std::make_shared<Screens>(journal);
+    std::shared_ptr<Bank> bank = std::make_shared<Bank>(journal);
     std::shared_ptr<Progression> progression = std::make_shared<Progression>(journal);
     std::shared_ptr<Core::Testing::MemoryProfile> profile = std::make_shared<Core::Testing::MemoryProfile>();
     std::shared_ptr<MatchRewardConfig> rewards = [] {
@@ -774,6 +796,134 @@ TEST(LoseFlowTest, ADeclinedRefillFromTheLinkShowsTheLoseScreenAgain) {
     EXPECT_EQ(play.journal->back(), "event REVIVE");
 }
 
+// ---- windows that cannot show ----------------------------------------------------------
+
+// The window queue as the flows meet it when their windows cannot show: it terminates each
+// action (as a blocked queue or an exhausted limit does), or runs it at once over a UI that
+// makes no view. Past a budget it holds what it is given, so that a flow that keeps asking
+// stalls instead of spinning for ever.
+class RefusingQueue final : public Core::Interface::ActionQueue::IActionQueue {
+public:
+    explicit RefusingQueue(bool runs) : _runs(runs) {}
+    void Enqueue(const std::string&,
+                 std::shared_ptr<Core::Interface::ActionQueue::IQueueAction> action) override {
+        Take(std::move(action));
+    }
+    void Execute(const std::string&,
+                 std::shared_ptr<Core::Interface::ActionQueue::IQueueAction> action) override {
+        Take(std::move(action));
+    }
+    std::vector<std::string> asked;
+
+private:
+    void Take(std::shared_ptr<Core::Interface::ActionQueue::IQueueAction> action) {
+        asked.push_back(action->ToString());
+        if (asked.size() > 8) {
+            _held.push_back(std::move(action));
+        } else if (_runs) {
+            action->Execute({}).Forget();
+        } else {
+            action->Terminate();
+        }
+    }
+    bool _runs;
+    std::vector<std::shared_ptr<Core::Interface::ActionQueue::IQueueAction>> _held;
+};
+
+class ViewlessUI final : public Core::Interface::UI::IUIManager {
+public:
+    std::shared_ptr<Engine::Scene::RectTransform> GetCanvasTransform(
+        Core::Interface::UI::UILayer) const override {
+        return nullptr;
+    }
+    void Register(const std::shared_ptr<Core::Interface::UI::IUIComponent>&) override {}
+    void Unregister(const std::shared_ptr<Core::Interface::UI::IUIComponent>&) override {}
+    Engine::Tasks::Task<std::shared_ptr<Core::Interface::UI::IUIComponent>> CreateUI(
+        ViewType, std::string, Core::Interface::UI::UILayer, Engine::Tasks::CancellationToken) override {
+        return Engine::Tasks::FromResult(std::shared_ptr<Core::Interface::UI::IUIComponent>());
+    }
+    void RemoveUI(const std::shared_ptr<Core::Interface::UI::IUIComponent>&) override {}
+};
+
+struct NotShownCase {
+    const char* name;
+    bool runs;  // the queue runs the window, but no view is made
+    bool exit;  // the settings' exit, else a loss
+    Strings journal;
+    const char* warning;
+};
+
+void PrintTo(const NotShownCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NotShownTest : public ::testing::TestWithParam<NotShownCase> {};
+
+// With a life in play a loss asks through the lose screen and then the give-up alert, and the
+// exit through its alert. A window that cannot show chose nothing: the lose screen ends the
+// level without asking, the alert is taken as declined, which is the way the player was going.
+// Each window is asked for once, and the flow ends without waiting for a frame.
+TEST_P(NotShownTest, AFlowWhoseWindowCannotShowEndsTheLevelAtOnce) {
+    Engine::Log::LogCapture log;
+    Play play(4, Balance(), true);
+    play.lives->inPlay = true;
+    auto queue = std::make_shared<RefusingQueue>(GetParam().runs);
+    auto level = play.scene.container->CreateChild("WindowsCannotShow");
+    level->Bind<Core::Interface::ActionQueue::IActionQueue>().FromInstance(queue);
+    level->Bind<Core::Interface::UI::IUIManager>().FromInstance(std::make_shared<ViewlessUI>());
+    level->Bind<Core::UI::WindowManager>().AsSingle();
+    level->Bind<IWinLoseScreens, WinLoseScreens>().To<WinLoseScreens>().AsSingle();
+    auto manager = level->Instantiate<QuillonWinLoseManager>();
+    manager->Initialize();
+    play.journal->clear();
+
+    auto flow = GetParam().exit ? manager->Exit("settings") : manager->Lose("");
+    EXPECT_TRUE(flow.IsCompletedSuccessfully());
+    EXPECT_EQ(queue->asked.size(), 1u);
+    EXPECT_EQ(*play.journal, GetParam().journal);
+    EXPECT_EQ(log.Count(GetParam().warning), 1);
+    manager.reset();
+    level->Teardown();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NotShownTest,
+    ::testing::Values(
+        NotShownCase{"LoseScreenRefused", false, false,
+                     Strings{"event LOSE", "forfeit life", "level lose", "ad inter_level_loss", "meta"},
+                     "[WinLose] The lose screen did not show: the level ends"},
+        NotShownCase{"LoseScreenWithoutAView", true, false,
+                     Strings{"event LOSE", "forfeit life", "level lose", "ad inter_level_loss", "meta"},
+                     "[WinLose] The lose screen did not show: the level ends"},
+        NotShownCase{
+            "ExitAlertRefused", false, true,
+            Strings{"forfeit life", "level lose", "event LEAVE_GAME", "ad inter_level_exit", "meta"},
+            "[WinLose] The alert \"settings.confirmation.header.exit\" did not show: it is declined"}),
+    [](const ::testing::TestParamInfo<NotShownCase>& info) { return std::string(info.param.name); });
+
+TEST(LoseFlowTest, ARefusedGiveUpAlertEndsTheLossAsItsDecline) {
+    // The lose screen shows and is closed; the alert that follows cannot show.
+    Engine::Log::LogCapture log;
+    Play play(4);
+    play.lives->inPlay = true;
+    play.screens->loseAnswers = {LoseWindowResult::Exit};
+    auto queue = std::make_shared<RefusingQueue>(false);
+    auto level = play.scene.container->CreateChild("AlertCannotShow");
+    level->Bind<Core::Interface::ActionQueue::IActionQueue>().FromInstance(queue);
+    level->Bind<Core::Interface::UI::IUIManager>().FromInstance(std::make_shared<ViewlessUI>());
+    level->Bind<Core::UI::WindowManager>().AsSingle();
+    auto real = level->Instantiate<WinLoseScreens>();
+    play.screens->alerts = [real](std::shared_ptr<Core::UI::AlertWindowModel> model) {
+        return real->ShowAlert(std::move(model));
+    };
+    Done(play.manager->Lose(""));
+    EXPECT_EQ(queue->asked.size(), 1u);
+    EXPECT_EQ(*play.journal, (Strings{"event LOSE", "lose screen", "alert settings.confirmation.header.exit ",
+                                      "forfeit life", "level lose", "ad inter_level_loss", "meta"}));
+    real.reset();
+    level->Teardown();
+}
+
 // ---- retry and exit ---------------------------------------------------------------------
 
 struct RetryCase {
@@ -836,6 +986,29 @@ TEST(RetryTest, TheRefillDecidesWhetherTheRetryGoesOn) {
               (Strings{"level lose", "event RESTART_GAME", "forfeit life", "restore retry silent",
                        "shop restore_lives_retry 2", "restore retry silent", "ad inter_level_retry",
                        "core base/3 retry"}));
+}
+
+// A shop that cannot open is as one the player closed: the refill (or the lose screen, for a
+// revive without the money) is offered again and the flow goes on.
+TEST(RetryTest, AShopThatCannotOpenIsTakenAsClosed) {
+    Engine::Log::LogCapture log;
+    Play refill(4);
+    refill.bank->refuses = true;
+    refill.lives->held = 0;
+    refill.lives->inPlay = true;
+    refill.restore->answers = {LivesRestoreResult::Failure, LivesRestoreResult::Success};
+    Done(refill.manager->Retry("settings"));
+    EXPECT_EQ(refill.journal->back(), "core base/3 retry");
+
+    Engine::Device::Network::SetOverride(Engine::Device::Reachability::ViaLocalAreaNetwork);
+    Play revive(4);
+    revive.bank->refuses = true;
+    revive.screens->loseAnswers = {LoseWindowResult::NoMoney, LoseWindowResult::ReviveForAd};
+    Done(revive.manager->Lose(""));
+    Engine::Device::Network::SetOverride(std::nullopt);
+    EXPECT_EQ(*revive.journal,
+              (Strings{"event LOSE", "lose screen", "shop buy_revive 1", "lose screen", "event REVIVE"}));
+    EXPECT_EQ(log.Count("[WinLose] The shop did not show"), 2);
 }
 
 TEST(ExitTest, TheExitAlertKeepsThePlayerOrLeaves) {

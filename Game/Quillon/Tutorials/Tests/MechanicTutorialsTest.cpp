@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -279,7 +280,8 @@ public:
     Engine::Tasks::Task<> ShowWin(std::shared_ptr<WinScreenModel>) override {
         return Engine::Tasks::CompletedTask();
     }
-    Engine::Tasks::Task<LoseWindowResult> ShowLose(std::shared_ptr<LoseScreenModel> model) override {
+    Engine::Tasks::Task<std::optional<LoseWindowResult>> ShowLose(
+        std::shared_ptr<LoseScreenModel> model) override {
         loses.push_back(std::move(model));
         return open.Task();
     }
@@ -288,7 +290,7 @@ public:
         return Engine::Tasks::FromResult(Core::UI::AlertResult::Cancel);
     }
     std::vector<std::shared_ptr<LoseScreenModel>> loses;
-    Engine::Tasks::CompletionSource<LoseWindowResult> open;
+    Engine::Tasks::CompletionSource<std::optional<LoseWindowResult>> open;
 };
 
 struct LossCase {
