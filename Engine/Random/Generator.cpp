@@ -1,6 +1,7 @@
 #include "Engine/Random/Generator.h"
 
 #include "Engine/Random/Entropy.h"
+#include "Engine/Random/Random.h"
 
 namespace Engine::Random {
 namespace {
@@ -23,6 +24,10 @@ bool IsZero(const Generator::State& s) {
 }  // namespace
 
 Generator Generator::Fresh() {
+    if (InSeededRun()) {
+        const std::uint64_t high = Shared()->NextUInt();
+        return Generator((high << 32) | Shared()->NextUInt());
+    }
     Generator generator;
     State state{};
     do {

@@ -22,7 +22,8 @@ public:
     Generator() : Generator(DefaultSeed) {}
     explicit Generator(std::uint64_t seed) { Seed(seed); }
 
-    // A generator with an unpredictable seed from the system's entropy source.
+    // A generator with an unpredictable seed from the system's entropy source; in a seeded
+    // run (Random.h) one seeded from the shared generator's next draws, so the run repeats.
     static Generator Fresh();
 
     void Seed(std::uint64_t seed);

@@ -12,6 +12,7 @@
 
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Container/Container.h"
+#include "Engine/Random/Random.h"
 #include "Engine/Runtime/MainLoop.h"
 #include "Game/Interface/GameFlow/GameParams.h"
 #include "Game/Interface/Quillon/CoreStateContext.h"
@@ -102,6 +103,9 @@ void LevelSession::Start() {
         std::make_shared<Game::Interface::GameFlow::CoreStateParams>(params));
     state->SetContextData(
         std::make_shared<QuillonCoreContextData>(params, _options.level, _options.levelName));
+    if (_options.seed)
+        _seededRun = std::make_unique<Engine::Random::SeededRun>(
+            static_cast<std::uint64_t>(static_cast<std::int64_t>(*_options.seed)));
     try {
         _scene = _options.parent->CreateChild("Level");
         _scene->Bind<Game::Interface::Quillon::CoreStateContext>().FromInstance(state);
@@ -162,9 +166,11 @@ void LevelSession::End(LevelSessionResult result) {
 }
 
 void LevelSession::Close() {
-    if (!_scene) return;
-    auto scene = std::move(_scene);
-    scene->Teardown();
+    if (_scene) {
+        auto scene = std::move(_scene);
+        scene->Teardown();
+    }
+    _seededRun.reset();
 }
 
 std::shared_ptr<QuillonGameplayManager> LevelSession::Gameplay() const {

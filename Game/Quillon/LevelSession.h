@@ -10,6 +10,9 @@
 namespace Engine::Container {
 class Container;
 }
+namespace Engine::Random {
+class SeededRun;
+}
 
 namespace Game::Quillon {
 
@@ -46,7 +49,8 @@ public:
         std::shared_ptr<Engine::Container::Container> parent;
         std::shared_ptr<LevelData> level;
         std::string levelName;
-        // The level's seed; none: a fresh one.
+        // The level's seed, which also seeds the engine's randomness from the start until
+        // Close, so that the bots' moves repeat; none: a fresh one.
         std::optional<int> seed;
         QuillonInstaller::Settings settings;
     };
@@ -93,6 +97,7 @@ private:
     std::shared_ptr<LevelSessionInput> _input;
     std::optional<LevelSessionResult> _result;
     long _ticks = 0;
+    std::unique_ptr<Engine::Random::SeededRun> _seededRun;
 };
 
 }  // namespace Game::Quillon

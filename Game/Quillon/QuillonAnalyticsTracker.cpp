@@ -169,12 +169,11 @@ void QuillonAnalyticsTracker::TrackLoseScreenEvent(const std::string& name, Prop
     LogEvent(name, properties);
 }
 
-void QuillonAnalyticsTracker::TrackBoosterEvent(const std::string& eventName,
-                                                const std::string& boosterName) {
+void QuillonAnalyticsTracker::TrackBoosterEvent(std::string_view eventName, std::string_view boosterName) {
     Properties properties;
     properties.Add("layout", LevelId());
-    properties.Add("bonus_name", boosterName);
-    LogEvent(eventName, properties);
+    properties.Add("bonus_name", std::string(boosterName));
+    LogEvent(std::string(eventName), properties);
 }
 
 void QuillonAnalyticsTracker::TrackTutorialStep(const std::string& stepId) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Core/Analytics/IDeferredAnalyticsManager.h"
@@ -11,6 +12,7 @@
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
 #include "Game/Quillon/GameStatus.h"
+#include "Game/Quillon/IBoosterAnalytics.h"
 
 namespace Core::Analytics {
 class QAN;
@@ -37,7 +39,8 @@ class StatsRecord;
 // the app is in the background its events are held back with the deferred manager, so an
 // interrupted play is reported only when the app does not come back. One per level play;
 // main thread only.
-class QuillonAnalyticsTracker final : public Core::Events::HandlesEvents<QuillonAnalyticsTracker> {
+class QuillonAnalyticsTracker final : public Core::Events::HandlesEvents<QuillonAnalyticsTracker>,
+                                      public IBoosterAnalytics {
 public:
     static constexpr const char* LEVEL_START = "level_start";
     static constexpr const char* LEVEL_WIN = "level_win";
@@ -54,7 +57,7 @@ public:
     // The lose screen's "lose_screen_" events: its properties, then "layout".
     void TrackLoseScreenEvent(const std::string& name, Core::Common::Properties properties);
     // "bonus_generate" and "bonus_activate": "layout", "bonus_name".
-    void TrackBoosterEvent(const std::string& eventName, const std::string& boosterName);
+    void TrackBoosterEvent(std::string_view eventName, std::string_view boosterName) override;
     // "tutorial" with "step" alone, sent at once.
     void TrackTutorialStep(const std::string& stepId);
 

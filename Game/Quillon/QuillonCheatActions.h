@@ -1,6 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+
+namespace Game::Interface::GameFlow {
+class IGameStateGateway;
+}
+namespace Game::Interface::Progression {
+class IProgressionManager;
+}
 
 namespace Game::Quillon {
 
@@ -16,6 +24,13 @@ struct QuillonCheatActions {
     // The trick ads' switch that counts a rewarded ad as watched without showing it.
     std::function<bool()> SkipAdForTricks;
     std::function<void(bool)> SetSkipAdForTricks;
+
+    // The RestartLevel entry over the game's services. Held weakly: a cheat panel may keep
+    // the entry after the game has let them go, and then it does nothing. The entry is
+    // started, not awaited.
+    static std::function<void()> Restart(
+        std::weak_ptr<Game::Interface::GameFlow::IGameStateGateway> gateway,
+        std::weak_ptr<Game::Interface::Progression::IProgressionManager> progression);
 };
 
 }  // namespace Game::Quillon

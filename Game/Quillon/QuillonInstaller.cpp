@@ -12,6 +12,7 @@
 #include "Engine/Container/Container.h"
 #include "Engine/Render/Camera.h"
 #include "Game/CoreKernel/Tricks/TricksAdsManager.h"
+#include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Interface/Quillon/IGameplayWinLoseManager.h"
 #include "Game/Interface/Quillon/IGoalsManager.h"
@@ -358,6 +359,9 @@ void QuillonInstaller::InstallBindings(Container& container) {
             .FromFactory([scene](Container& c) {
                 std::weak_ptr<QuillonGameplayManager> gameplay = c.Resolve<QuillonGameplayManager>();
                 QuillonCheatActions actions;
+                actions.RestartLevel = QuillonCheatActions::Restart(
+                    c.TryResolve<Game::Interface::GameFlow::IGameStateGateway>(),
+                    c.TryResolve<Game::Interface::Progression::IProgressionManager>());
                 actions.ForceWin = [gameplay] {
                     if (auto held = gameplay.lock()) held->ForceWin();
                 };

@@ -33,6 +33,7 @@
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Interface/Quillon/CoreStateContext.h"
 #include "Game/Quillon/BalanceConfig.h"
+#include "Game/Quillon/BoardPlayer.h"
 #include "Game/Quillon/CoreGameplayEvent.h"
 #include "Game/Quillon/GameContinueConfig.h"
 #include "Game/Quillon/GameLoseEvent.h"
@@ -105,6 +106,7 @@ void QuillonWinLoseManager::Inject(Engine::Container::Injector& injector) {
     _rewardManager = injector.Get<Core::Rewards::RewardManager>();
     _profile = injector.Get<Core::Interface::Profile::IProfileManager>();
     _balance = injector.Get<BalanceConfig>();
+    _boardPlayer = injector.TryGet<BoardPlayer>();
 }
 
 // ---- contract ---------------------------------------------------------------------------
@@ -265,8 +267,11 @@ Task<> QuillonWinLoseManager::TryShowInterstitial(std::string placementID) {
 }
 
 Task<> QuillonWinLoseManager::WaitGameAnimations() {
-    // The board player's settle and mediator waits join here once the board player lands.
-    return Engine::Tasks::CompletedTask();
+    auto self = shared_from_this();
+    const auto player = self->_boardPlayer;
+    if (!player) co_return;
+    co_await player->WaitBoardSettle();
+    co_await player->Mediator().WaitAll();
 }
 
 int QuillonWinLoseManager::CurrentLevelNumber() const {

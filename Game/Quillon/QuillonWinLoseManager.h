@@ -49,6 +49,7 @@ class CoreStateContext;
 namespace Game::Quillon {
 
 class BalanceConfig;
+class BoardPlayer;
 class GameContinueConfig;
 class ICoreRewardProvider;
 class IWinLoseScreens;
@@ -97,6 +98,7 @@ public:
     // ---- shared steps ----
     Engine::Tasks::Task<> TryShowInterstitial(std::string placementID);
     bool TryReturnToEditor();
+    // The board player's playback settles, then its mediator's locks go; at once without one.
     Engine::Tasks::Task<> WaitGameAnimations();
     void Continue(const std::string& source);
     bool CheckAdditionalEventsTriggers(const std::string& source) const;
@@ -144,6 +146,7 @@ private:
     std::shared_ptr<Core::Rewards::RewardManager> _rewardManager;
     std::shared_ptr<Core::Interface::Profile::IProfileManager> _profile;
     std::shared_ptr<BalanceConfig> _balance;
+    std::shared_ptr<BoardPlayer> _boardPlayer;
 
     int _reviveCount = 0;
     bool _showReviveTutorial = false;

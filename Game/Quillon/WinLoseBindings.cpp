@@ -22,7 +22,8 @@ void BindWinLose(Engine::Container::Container& container, std::shared_ptr<MatchR
     WinScreenTemplates::Register();
     LoseScreenTemplates::Register();
     container.Bind<IWinLoseScreens, WinLoseScreens>().To<WinLoseScreens>().AsSingle();
-    container.Bind<QuillonAnalyticsTracker>().AsSingle();
+    // The level's boosters report through the level's tracker.
+    container.Bind<QuillonAnalyticsTracker, IBoosterAnalytics>().To<QuillonAnalyticsTracker>().AsSingle();
     container.Bind<Game::Interface::Quillon::IGameplayWinLoseManager, QuillonWinLoseManager>()
         .To<QuillonWinLoseManager>()
         .AsSingle();

@@ -106,10 +106,14 @@ void WinScreen::SetAdState(const char* state) {
     if (auto container = Alive(_adStateContainer)) container->SetState(state);
 }
 
+bool WinScreen::OffersAd(const WinScreenModel& model) {
+    return model.RewardsMultiplier() > 0.f && !model.RewardsMultiplied();
+}
+
 void WinScreen::UpdateAdState() {
     SetAdState(NotReady);
     auto model = Model();
-    if (!model || model->RewardsMultiplier() <= 0.f || !_advertManager) return;
+    if (!model || !OffersAd(*model) || !_advertManager) return;
     std::shared_ptr<IAdvertPlacement> placement;
     if (!_advertManager->TryGetPlacement(AD_MULTIPLIER_PLACEMENT, placement) || !placement) return;
     AdvertStatus status{};
@@ -214,6 +218,9 @@ Engine::Tasks::Task<> WinScreen::ShowAd() {
     auto self = SharedFromThis<WinScreen>();
     auto model = self->Model();
     if (!model || !self->_advertManager || self->_watching) co_return;
+    // The offer is the model's, whatever the button looks like: a multiplier of 0 or less
+    // would take the base reward back for a watched ad.
+    if (!OffersAd(*model)) co_return;
     std::shared_ptr<IAdvertPlacement> placement;
     if (!self->_advertManager->TryGetPlacement(AD_MULTIPLIER_PLACEMENT, placement) || !placement ||
         !placement->IsReady())

@@ -90,6 +90,8 @@ protected:
     void Update() override;
 
 private:
+    // An ad multiplies the rewards only while the multiplier is positive, and only once.
+    static bool OffersAd(const WinScreenModel& model);
     void AddListeners();
     void RemoveListeners();
     void UpdateAdState();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -150,4 +151,48 @@ TEST(SharedRandomTest, InitStateMakesTheSharedGeneratorRepeat) {
     EXPECT_EQ(Engine::Random::Value(), b);
     EXPECT_EQ(Engine::Random::Shared().get(), Engine::Random::Shared().get());
     EXPECT_EQ(Engine::Random::Range(4, 4), 4);
+}
+
+// A seeded run repeats the shared draws and the fresh generators' draws alike, and leaves
+// the shared generator and Fresh as it found them, however the runs overlap.
+TEST(SharedRandomTest, ASeededRunRepeatsFreshGeneratorsAndRestoresWhatItFound) {
+    using Engine::Random::SeededRun;
+    const auto& shared = Engine::Random::Shared();
+    const auto draws = [&] {
+        std::vector<std::uint32_t> values;
+        for (int i = 0; i < 3; ++i) {
+            values.push_back(Generator::Fresh().NextUInt());
+            values.push_back(shared->NextUInt());
+        }
+        return values;
+    };
+    const auto before = shared->GetState();
+    std::vector<std::uint32_t> first, second, other;
+    {
+        SeededRun run(5);
+        EXPECT_TRUE(Engine::Random::InSeededRun());
+        first = draws();
+    }
+    {
+        SeededRun run(5);
+        second = draws();
+    }
+    {
+        SeededRun run(6);
+        other = draws();
+    }
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first, other);
+    EXPECT_EQ(shared->GetState(), before);
+
+    auto outer = std::make_unique<SeededRun>(5);
+    auto inner = std::make_unique<SeededRun>(6);
+    outer.reset();
+    EXPECT_TRUE(Engine::Random::InSeededRun()) << "the inner run still repeats";
+    inner.reset();
+    EXPECT_FALSE(Engine::Random::InSeededRun());
+    // Outside a run a fresh generator takes nothing from the shared one.
+    const auto after = shared->GetState();
+    EXPECT_NE(Generator::Fresh().GetState(), Generator::Fresh().GetState());
+    EXPECT_EQ(shared->GetState(), after);
 }

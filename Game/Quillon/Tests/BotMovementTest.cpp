@@ -161,6 +161,23 @@ TEST(BotMovementTest, RandomAndIdle) {
     EXPECT_EQ(BotMovementLogic::Random({0, 0}, *single), (Vec2Int{0, 0}));
 }
 
+// The wandering and filling bots draw from the engine's randomness: a seeded run replays
+// their moves.
+TEST(BotMovementTest, FillerAndRandomRepeatInASeededRun) {
+    auto grid = MakeGrid(4, 4);
+    const auto walk = [&](std::uint64_t seed) {
+        Engine::Random::SeededRun run(seed);
+        std::vector<Vec2Int> picks;
+        for (int i = 0; i < 40; ++i) {
+            picks.push_back(BotMovementLogic::Random({1, 1}, *grid));
+            picks.push_back(BotMovementLogic::Filler({1, 1}, *grid));
+        }
+        return picks;
+    };
+    EXPECT_EQ(walk(3), walk(3));
+    EXPECT_NE(walk(3), walk(4));
+}
+
 TEST(BotMovementTest, PathsGoThroughTeleportsButNotFromTheBotsOwnCell) {
     // Two rows joined only by a teleport pair: (1,0) -> (1,2), with a wall row between.
     auto grid = MakeGrid(3, 3);

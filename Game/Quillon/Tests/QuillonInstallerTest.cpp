@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
+#include "Core/Admin/Button.h"
 #include "Core/Admin/ICheatProvider.h"
 #include "Core/Common/Device/Constants.h"
 #include "Core/Interface/GameState/IGameStateContainer.h"
 #include "Core/UI/UIInstaller.h"
 #include "Engine/Container/Container.h"
 #include "Game/Interface/GameFlow/GameParams.h"
+#include "Game/Interface/GameFlow/IGameStateGateway.h"
+#include "Game/Interface/Progression/Testing/ProgressionStub.h"
 #include "Game/Interface/Quillon/CoreStateContext.h"
 #include "Game/Interface/Quillon/IGoalsManager.h"
 #include "Game/Interface/Quillon/IQuillonTimeManager.h"
@@ -61,6 +65,7 @@
 #include "Game/Quillon/TankBotController.h"
 #include "Game/Quillon/Tests/LevelFixtures.h"
 #include "Game/Quillon/Tests/LevelSessionFixtures.h"
+#include "Game/Quillon/Tests/RecordingGateway.h"
 #include "Game/Quillon/TrickHintController.h"
 #include "Game/Quillon/TutorialNoticeController.h"
 #include "Game/Quillon/WorldLayoutManager.h"
@@ -73,8 +78,11 @@ using Engine::Container::Container;
 class SweeperConfig final : public QuillonMechanicConfig {};
 
 struct InstalledScene {
-    // withInterface: the project binds the UI services, as the game does.
-    explicit InstalledScene(QuillonInstaller::Settings settings = {}, bool withInterface = false) {
+    // withInterface: the project binds the UI services, as the game does; bindProject adds the
+    // project's services before the scene is made.
+    explicit InstalledScene(QuillonInstaller::Settings settings = {}, bool withInterface = false,
+                            const std::function<void(Container&)>& bindProject = nullptr) {
+        if (bindProject) bindProject(*app.project);
         if (withInterface) {
             app.project->Install<Core::UI::UIInstaller>();
             app.project->ResolveRoots();
@@ -153,6 +161,35 @@ TEST(QuillonInstallerTest, CheatProvidersOnlyInAdminBuilds) {
     EXPECT_EQ(level.scene->HasBinding<QuillonCheatsProvider>(), admin);
     EXPECT_EQ(level.scene->HasBinding<GoalsCheatsProvider>(), admin);
     EXPECT_EQ(level.scene->ResolveAll<Core::Admin::ICheatProvider>().size(), admin ? 2u : 0u);
+}
+
+// The level's restart cheats enter the player's current level again through the game's states.
+TEST(QuillonInstallerTest, TheRestartCheatsEnterTheCurrentLevelAgain) {
+    if (!Core::Common::Constants::Admin()) GTEST_SKIP() << "the cheats are bound in admin builds only";
+    auto gateway = std::make_shared<Testing::RecordingGateway>();
+    auto progression = std::make_shared<Game::Interface::Progression::Testing::ProgressionStub>();
+    progression->Group = "base";
+    progression->GroupLevel = 3;
+    InstalledScene level({}, false, [&](Container& project) {
+        project.Bind<Game::Interface::GameFlow::IGameStateGateway>().FromInstance(gateway);
+        project.Bind<Game::Interface::Progression::IProgressionManager>().FromInstance(progression);
+    });
+    const auto items = level.scene->Resolve<QuillonCheatsProvider>()->Cheats().front().Cheats();
+    const auto restart = std::dynamic_pointer_cast<Core::Admin::Button>(items.at(0));
+    const auto resetSeed = std::dynamic_pointer_cast<Core::Admin::Button>(items.at(29));
+    ASSERT_TRUE(restart && restart->Label() == "RestartLevel");
+    ASSERT_TRUE(resetSeed && resetSeed->Label() == "Reset Seed");
+    restart->Execute(Core::Admin::CheatData{});
+    QuillonGameContext::SeedPreset = 4;
+    resetSeed->Execute(Core::Admin::CheatData{});
+    EXPECT_FALSE(QuillonGameContext::SeedPreset.has_value());
+    QuillonGameContext::SeedPreset.reset();
+    ASSERT_EQ(gateway->entered.size(), 2u);
+    for (const auto& entered : gateway->entered) {
+        EXPECT_EQ(entered->LevelGroupId, "base");
+        EXPECT_EQ(entered->LevelId, 3);
+        EXPECT_EQ(entered->Source, "admin");
+    }
 }
 
 template <class C>

@@ -48,6 +48,7 @@
 #include "Game/Interface/Lives/ILivesRestoreManager.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Quillon/BalanceConfig.h"
+#include "Game/Quillon/BoardPlayer.h"
 #include "Game/Quillon/CoreGameplayEvent.h"
 #include "Game/Quillon/GameContinueConfig.h"
 #include "Game/Quillon/GameLoseEvent.h"
@@ -378,6 +379,7 @@ struct Play {
         c.Bind<Core::Interface::Profile::IProfileManager>().FromInstance(profile);
         c.Bind<BalanceConfig>().FromInstance(std::move(balance));
         c.Bind<Core::Analytics::QAN>().FromInstance(qan);
+        c.Bind<BoardPlayer>().AsSingle();
         rewardManager->Set(profile, nullptr, nullptr);
         rewardManager->Initialize();
         c.Bind<Core::Rewards::RewardManager>().FromInstance(rewardManager);
@@ -621,6 +623,26 @@ TEST(WinFlowTest, ALevelTornDownByTheWayHomeEndsItsFlowSafely) {
     play->loop.StepFrames(2);
     EXPECT_TRUE(flow.IsCompleted());
     EXPECT_TRUE(watch.expired()) << "the torn-down container was the manager's only owner";
+}
+
+// Asked to wait for the board, either flow shows its screen only once the board player's
+// locks are gone.
+TEST(WinLoseFlowTest, WaitingForTheBoardHoldsTheScreenUntilItsLocksGo) {
+    for (const bool win : {true, false}) {
+        SCOPED_TRACE(win ? "win" : "lose");
+        Play play(5);
+        const auto player = play.scene.container->Resolve<BoardPlayer>();
+        player->Mediator().AddLock(7);
+        const auto flow =
+            win ? play.manager->Win("", true) : play.manager->Lose(LoseReason::Undefined, "", true);
+        play.loop.StepFrames(3);
+        EXPECT_TRUE(play.screens->wins.empty());
+        EXPECT_TRUE(play.screens->loses.empty());
+        player->Mediator().RemoveLock(7);
+        play.loop.StepFrames(2);
+        EXPECT_EQ(play.screens->wins.size(), win ? 1u : 0u);
+        EXPECT_EQ(play.screens->loses.size(), win ? 0u : 1u);
+    }
 }
 
 TEST(WinLoseBindingsTest, TheLevelSceneBindingShowsTheRealScreensAndEndsWithoutAWindowSystem) {

@@ -163,6 +163,36 @@ TEST_F(WinScreenTest, AWatchedAdMultipliesOnceAndSpendsTheOfferUntilTheScreenClo
     EXPECT_EQ(Held(Gems), 30) << "base and ad reward, each once";
 }
 
+struct AdTapCase {
+    const char* name;
+    float multiplier;
+    int watches;
+    int gems;
+};
+
+class WinScreenAdTapTest : public WinScreenTest, public ::testing::WithParamInterface<AdTapCase> {};
+
+// The ad button's listener stays while the offer is "NotReady": a tap watches an ad only for
+// an offer the screen made, so a multiplier of 0 or less never takes the level's reward back.
+TEST_P(WinScreenAdTapTest, ATapWatchesOnlyAnOfferedAdAndGrantsTheMultipliedReward) {
+    matchConfig->SetMultipliers(2.f, {{{}, GetParam().multiplier}});
+    auto window = ShowWin(10, 0);
+    ASSERT_NE(window, nullptr);
+    Click("Ads");
+    ASSERT_EQ(rewardPlacement->watches, GetParam().watches);
+    if (rewardPlacement->watches > 0) rewardPlacement->Answer(AdvertResult::Success);
+    loop.StepFrames(2);
+    ASSERT_TRUE(Close(window));
+    ASSERT_TRUE(loop.StepUntil([&] { return Held(Gems) == GetParam().gems; }, 120)) << Held(Gems);
+    loop.StepFrames(10);
+    EXPECT_EQ(Held(Gems), GetParam().gems);
+}
+
+INSTANTIATE_TEST_SUITE_P(Multipliers, WinScreenAdTapTest,
+                         ::testing::Values(AdTapCase{"Zero", 0.f, 0, 10}, AdTapCase{"Negative", -1.f, 0, 10},
+                                           AdTapCase{"One", 1.f, 1, 10}, AdTapCase{"Triple", 3.f, 1, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WinScreenTest, AFullBoardShowsAndGrantsTheBonusAfterItsAnimation) {
     auto window = ShowWin(10, 5, true);
     ASSERT_NE(window, nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Apps/LevelRunner/Runner/LevelRun.h"
+#include "Engine/Assets/Catalog.h"
 #include "Engine/Testing/TestPaths.h"
 
 namespace {
@@ -73,6 +75,37 @@ TEST(LevelRunTest, BoosterPickUpsCountForTheirGoal) {
     const auto report = RunLevel(options);
     EXPECT_EQ(Parse(report)["outcome"], "win") << report.line;
 }
+
+// Every level of the catalog, for one case each.
+std::vector<std::string> ShippedLevels() {
+    std::vector<std::string> levels;
+    if (const auto catalog =
+            Engine::Assets::Catalog::LoadFile(std::string(GAME_SOURCE_DIR) + "/Content/catalog.json"))
+        for (const auto& entry : catalog->Entries())
+            if (entry.type == "level") levels.push_back(entry.address);
+    return levels;
+}
+
+class ShippedLevelRun : public ::testing::TestWithParam<std::string> {};
+
+// The bots that wander or fill draw from the engine's randomness, not from the level's own
+// generator: a seeded run must seed that too, or a replay of a seed plays another level.
+TEST_P(ShippedLevelRun, TheSameSeedPlaysTheSameLevelTwice) {
+    auto options = Options(GetParam());
+    options.autopilot = true;
+    options.seed = 1;
+    const auto first = RunLevel(options);
+    EXPECT_EQ(first.exitCode, 0) << first.line;
+    EXPECT_EQ(RunLevel(options).line, first.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelRunTest, ShippedLevelRun, ::testing::ValuesIn(ShippedLevels()),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 TEST(LevelRunTest, MissingLevelIsAnError) {
     const auto report = RunLevel(Options("Levels/NoSuchLevel.json"));

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/Tests/LevelInGame.h"
+#include "Apps/Game/Composition/Tests/ShippedHost.h"
+#include "Core/Interface/Items/ItemReference.h"
+#include "Engine/Container/Container.h"
+#include "Engine/Device/DataFolder.h"
+#include "Engine/Host/EngineHost.h"
+#include "Engine/Runtime/TestLoop.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Sdk/AnalyticsSdk.h"
+#include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
+#include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/Quillon/LevelAutopilot.h"
+#include "Game/Quillon/QuillonGameplayManager.h"
+
+namespace {
+
+using Apps::Game::Composition::GameComposition;
+using Apps::Game::Composition::Testing::Level;
+
+const Core::Interface::Items::ItemReference Slowdown("5104d000000040000000000000000004");
+
+std::string Text(const Engine::Sdk::AnalyticsEvent& event, const std::string& name) {
+    for (const auto& parameter : event.parameters)
+        if (parameter.name == name)
+            if (const auto* text = std::get_if<std::string>(&parameter.value)) return *text;
+    return {};
+}
+
+// The ninth shipped level's speed-up booster, picked up by the piece in the game's own level
+// state: its activation reaches the analytics service with the level and the booster's name.
+TEST(BoosterAnalyticsTest, APickedUpBoosterSendsItsActivation) {
+    Apps::Game::Composition::Testing::UseFreshDataFolder("booster-analytics");
+    Engine::Runtime::TestLoop loop;
+    Engine::Scene::SceneManager::Instance().Reset();
+    auto host = Apps::Game::Composition::Testing::ShippedHost();
+    auto game = GameComposition::Build(nullptr, host->Audio());
+    game->Start();
+    ASSERT_TRUE(
+        loop.StepUntil([&] { return game->Started() && Level(*game) && Level(*game)->IsStarted(); }, 3000));
+
+    auto& project = *game->Project();
+    auto progression = project.Resolve<::Game::Interface::Progression::IProgressionManager>();
+    for (int won = 0; won < 8; ++won) progression->LevelWin(false);
+    // The slow-down opens at this level; unlocked, its unlock window does not hold the start.
+    project.Resolve<::Game::CoreKernel::FeatureUnlock::FeatureUnlockManager>()->Unlock(*Slowdown.Guid());
+    std::weak_ptr<::Game::Quillon::QuillonGameplayManager> left = Level(*game);
+    Apps::Game::Composition::Testing::EnterLevel(*game, progression->GroupLevelID());
+    ASSERT_TRUE(loop.StepUntil(
+        [&] {
+            auto current = Level(*game);
+            return !game->InTransition() && current && current != left.lock() && current->IsStarted();
+        },
+        3000));
+
+    auto sdk = project.Resolve<Engine::Sdk::AnalyticsSdk>();
+    ::Game::Quillon::LevelAutopilot pilot;
+    ASSERT_TRUE(loop.StepUntil(
+        [&] {
+            if (auto scene = game->StateContainer()) pilot.Steer(*scene);
+            return !sdk->EventsNamed("bonus_activate").empty();
+        },
+        60 * 60))
+        << "the piece never picked the booster up";
+    const auto event = sdk->EventsNamed("bonus_activate").front();
+    EXPECT_EQ(Text(event, "bonus_name"), "BonusSpeedUp");
+    EXPECT_EQ(Text(event, "layout"), "Levels/Level_9");
+
+    sdk.reset();
+    progression.reset();
+    loop.Loop().Events().Quit.Invoke();
+    game->Shutdown();
+    Engine::Device::DataFolder::ResetPath();
+}
+
+}  // namespace
