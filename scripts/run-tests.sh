@@ -5,8 +5,9 @@
 # preset) playing every shipped level and a twelve-level play-through; a short play-through
 # under the sanitizers; the lint; each fuzz target for 30 seconds.
 #
-# Independent phases run side by side once their build is there; each phase's output goes to
-# its own log, printed when the phase ends. The wall time of every phase is printed at the end.
+# Independent phases run side by side once their build is there (the lint from the end of the
+# first build to the end, at a lower priority); each phase's output goes to its own log,
+# printed when the phase ends. The wall time of every phase is printed at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -47,9 +48,12 @@ phase() {
 }
 
 # side NAME COMMAND...: runs in the background into its own log; settle waits for them all.
+# background NAME COMMAND...: the same, but only the last settle (settle all) waits for it.
 side_names=()
 side_pids=()
-side() {
+background_names=()
+background_pids=()
+start() {
   local name=$1
   shift
   (
@@ -59,11 +63,25 @@ side() {
     printf '%s\t%d\t%s\n' "$name" $(( $(date +%s) - started )) "$result" >> "$times"
     [ "$result" = ok ]
   ) &
-  side_names+=("$name")
+}
+side() {
+  start "$@"
+  side_names+=("$1")
   side_pids+=("$!")
+}
+background() {
+  start "$@"
+  background_names+=("$1")
+  background_pids+=("$!")
 }
 settle() {
   local failed=0 i
+  if [ "${1:-}" = all ]; then
+    side_names+=(${background_names[@]+"${background_names[@]}"})
+    side_pids+=(${background_pids[@]+"${background_pids[@]}"})
+    background_names=()
+    background_pids=()
+  fi
   for i in "${!side_pids[@]}"; do
     local status=0
     wait "${side_pids[$i]}" || status=$?
@@ -153,13 +171,17 @@ optimised_runs() {
 }
 
 other_builds() {
-  cmake --build --preset admin -j "$half"
-  cmake --build --preset release -j "$half" --target Game LevelRunner
+  cmake --build --preset admin -j "$jobs"
+  cmake --build --preset release -j "$jobs" --target Game LevelRunner
 }
 
 phase "configure" bash -c 'cmake --preset ci > /dev/null && cmake --preset admin > /dev/null && cmake --preset release > /dev/null'
 phase "build: ci (sanitizers, fuzz targets)" cmake --build --preset ci -j "$jobs"
 
+# The lint needs only the compile commands and the build's dependency log, and is the largest
+# single cost when nothing is cached: it runs from here to the end on every core, below the
+# other phases' priority, so it takes what they leave idle.
+background "lint" nice -n 10 env LINT_JOBS="$jobs" bash scripts/lint.sh build/ci
 side "tests: ci" ctest --preset ci -j "$jobs"
 side "build: admin, release" other_builds
 settle
@@ -167,6 +189,5 @@ settle
 side "tests: admin" admin_checks
 side "levels and play-through: release" optimised_runs
 side "play-through: ci" sanitizer_runs
-side "lint" env LINT_JOBS="$half" bash scripts/lint.sh build/ci
 side "fuzz" env FUZZ_BUILD=build/ci bash scripts/run-fuzz.sh
-settle
+settle all

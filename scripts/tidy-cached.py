@@ -4,9 +4,9 @@ clean and whose inputs are unchanged since.
 
 A source's key hashes the clang-tidy version, the check set (.clang-tidy), its compile command
 (with the tree's and the build folder's paths made relative, so a clone elsewhere shares the
-cache) and the contents of every file its object depends on (the compiler's .d file), so a
-changed header re-checks every source that includes it. Only clean runs are remembered: a
-finding is reported again on every run. Without a .d file (the object was not built) the source
+cache) and the contents of every file its object depends on (as ninja recorded them when it
+built the object), so a changed header re-checks every source that includes it. Only clean runs
+are remembered: a finding is reported again on every run. A source whose object was not built
 is always checked.
 
 usage: tidy-cached.py <build dir> <jobs> <source>...
@@ -27,25 +27,30 @@ def read(path):
         return f.read()
 
 
-def dependencies(build_dir, entry):
+def object_of(entry):
     args = entry.get("arguments") or shlex.split(entry["command"])
-    if "-MF" not in args:
-        return None
-    depfile = os.path.join(entry["directory"], args[args.index("-MF") + 1])
-    if not os.path.exists(depfile):
-        return None
-    text = read(depfile).decode("utf-8", "replace").replace("\\\n", " ")
-    _, _, rest = text.partition(":")
-    files = []
-    for token in rest.split():
-        path = token if os.path.isabs(token) else os.path.join(entry["directory"], token)
-        files.append(os.path.normpath(path))
-    return files
+    return args[args.index("-o") + 1] if "-o" in args else None
 
 
-def key_of(common, root, build_dir, entry):
-    deps = dependencies(build_dir, entry)
-    if deps is None:
+def all_dependencies(build_dir):
+    """Every built object's inputs, as ninja recorded them from the compiler (ninja folds the
+    .d files into its own log and deletes them)."""
+    run = subprocess.run(["ninja", "-C", build_dir, "-t", "deps"], capture_output=True, text=True)
+    deps, current = {}, None
+    for line in run.stdout.splitlines():
+        if not line.strip():
+            current = None
+        elif not line.startswith(" "):
+            target, _, state = line.partition(": ")
+            current = deps.setdefault(target, []) if "(VALID)" in state else None
+        elif current is not None:
+            current.append(os.path.normpath(os.path.join(build_dir, line.strip())))
+    return deps
+
+
+def key_of(common, root, build_dir, deps, entry):
+    deps = deps.get(object_of(entry))
+    if not deps:
         return None
     h = hashlib.sha256(common)
     command = entry.get("command") or " ".join(entry["arguments"])
@@ -72,6 +77,7 @@ def main():
         path = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
         entries.setdefault(path, entry)
 
+    deps = all_dependencies(build_dir)
     version = subprocess.run([tidy, "--version"], capture_output=True, check=True).stdout
     common = version + read(os.path.join(root, ".clang-tidy"))
 
@@ -80,7 +86,7 @@ def main():
         entry = entries.get(path)
         if entry is None:
             return source, False, f"{source}: no compile command in {build_dir}\n"
-        key = key_of(common, root, build_dir, entry)
+        key = key_of(common, root, build_dir, deps, entry)
         stamp = os.path.join(cache, key[:2], key) if key else None
         if stamp and os.path.exists(stamp):
             return source, None, ""
