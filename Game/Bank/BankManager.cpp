@@ -7,6 +7,7 @@
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Items/AmountPack.h"
 #include "Core/Items/ConsumablePack.h"
+#include "Core/Items/ItemConfig.h"
 #include "Core/Purchasing/PurchaseManager.h"
 #include "Core/UI/WindowManager.h"
 #include "Engine/Container/Injector.h"
@@ -28,6 +29,7 @@ void BankManager::Inject(Engine::Container::Injector& injector) {
     Set(injector.Get<BankConfig>(), injector.Get<Core::UI::WindowManager>(),
         injector.TryGet<Core::Purchasing::PurchaseManager>(),
         injector.TryGet<Core::Events::EventDispatcher>());
+    SetItems(injector.TryGet<Core::Items::ItemConfig>());
 }
 
 void BankManager::Set(std::shared_ptr<BankConfig> config, std::shared_ptr<Core::UI::WindowManager> windows,
@@ -54,9 +56,15 @@ std::vector<BankOffer> BankManager::Offers() const {
     for (const auto& pack : _config->Packs()) {
         BankOffer offer;
         offer.ProductId = pack.ProductId;
-        for (const auto& item : pack.Reward)
-            if (auto coins = std::dynamic_pointer_cast<Core::Items::ConsumablePack>(item))
-                offer.Amount += coins->Amount();
+        // A pack shows one currency: its first reward's item, summed over the rewards of it.
+        std::shared_ptr<Core::Items::ConsumablePack> first;
+        for (const auto& item : pack.Reward) {
+            auto currency = std::dynamic_pointer_cast<Core::Items::ConsumablePack>(item);
+            if (!currency) continue;
+            if (!first) first = currency;
+            if (currency->Reference() == first->Reference()) offer.Amount += currency->Amount();
+        }
+        offer.HardCurrency = first && _items && first->Reference() == _items->Hard;
         Engine::Sdk::StoreProduct product;
         if (_purchases && _purchases->TryGetProduct(pack.ProductId, product))
             offer.Price = product.localizedPrice;

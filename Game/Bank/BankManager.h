@@ -16,6 +16,9 @@
 namespace Core::Events {
 class EventDispatcher;
 }
+namespace Core::Items {
+class ItemConfig;
+}
 namespace Core::Purchasing {
 class PurchaseManager;
 }
@@ -43,6 +46,8 @@ public:
     void Set(std::shared_ptr<BankConfig> config, std::shared_ptr<Core::UI::WindowManager> windows,
              std::shared_ptr<Core::Purchasing::PurchaseManager> purchases,
              std::shared_ptr<Core::Events::EventDispatcher> dispatcher);
+    // Which item is the hard currency, so that the shop tells gem packs from coin packs.
+    void SetItems(std::shared_ptr<Core::Items::ItemConfig> items) { _items = std::move(items); }
 
     std::shared_ptr<Core::Interface::UI::IUILifecycle> Show(
         const std::string& source,
@@ -67,6 +72,7 @@ private:
     std::shared_ptr<Core::UI::WindowManager> _windows;
     std::shared_ptr<Core::Purchasing::PurchaseManager> _purchases;
     std::shared_ptr<Core::Events::EventDispatcher> _dispatcher;
+    std::shared_ptr<Core::Items::ItemConfig> _items;
     std::shared_ptr<BankWindowModel> _open;
 };
 

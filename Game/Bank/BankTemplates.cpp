@@ -42,6 +42,7 @@ std::shared_ptr<GameObject> BuildBankWindow() {
     auto root = Place("BankWindow", nullptr, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
     auto veilView = Core::UI::TemplateParts::SolidVeil(root, Hex("#10113ACC"));
 
+    // The window grows taller than this when it has more packs than three.
     auto slot = Place("Slot", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {940.f, 1000.f});
     auto panel = Core::UI::TemplateParts::Panel(slot);
 
@@ -64,7 +65,7 @@ std::shared_ptr<GameObject> BuildBankWindow() {
     root->AddComponent<Core::UI::UIContainer>()->SetParts(slot->GetRectTransform(), veilView, nullptr,
                                                           closeHandler);
     auto window = root->AddComponent<BankWindow>();
-    window->SetParts(list, close);
+    window->SetParts(list, close, slot);
     return root;
 }
 

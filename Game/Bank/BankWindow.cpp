@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "Core/UI/TemplateShapes.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -19,6 +22,10 @@ namespace {
 
 constexpr float RowHeight = 200.f;
 constexpr float RowGap = 32.f;
+// The frame around the rows: the title band and margins above them, a margin below; three
+// rows fill the smallest frame.
+constexpr float FrameChrome = 336.f;
+constexpr float MinFrameHeight = 1000.f;
 
 void Label(const std::shared_ptr<GameObject>& object, int size, Engine::Scene::Color color, std::string text,
            Engine::UI::TextAnchor anchor) {
@@ -71,15 +78,23 @@ void BankWindow::Rebuild() {
     if (!model || !_list) return;
     ++_redraws;
     for (const auto& row : _list->Children()) Engine::Scene::DestroyImmediate(row);
+    if (_frame) {
+        const auto rows = static_cast<float>(model->Offers().size());
+        const float height = std::max(MinFrameHeight, FrameChrome + rows * (RowHeight + RowGap) - RowGap);
+        auto rect = _frame->GetRectTransform();
+        rect->SetSizeDelta({rect->SizeDelta().x, height});
+    }
     float top = 0.f;
     for (const auto& offer : model->Offers()) {
         auto row =
             Place(offer.ProductId, _list, {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -top}, {0.f, RowHeight});
         Shape(row, Hex("#E9ECF5"), 36.f);
-        auto coin = Place("Coin", row, {0.f, 0.5f}, {0.f, 0.5f}, {110.f, 0.f}, {120.f, 120.f});
-        Shape(coin, Hex("#E0A800"), 60.f);
-        auto face = Place("Face", coin, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-16.f, -16.f});
-        Shape(face, Hex("#FFC83D"), 52.f);
+        // The currency the pack grants: a gold coin, or a gem in the hard currency's blue.
+        auto icon = Place(offer.HardCurrency ? "Gem" : "Coin", row, {0.f, 0.5f}, {0.f, 0.5f}, {110.f, 0.f},
+                          {120.f, 120.f});
+        Shape(icon, Hex(offer.HardCurrency ? "#1FA3D6" : "#E0A800"), 60.f);
+        auto face = Place("Face", icon, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-16.f, -16.f});
+        Shape(face, Hex(offer.HardCurrency ? "#37D0FF" : "#FFC83D"), 52.f);
         Label(Place("Amount", row, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.5f}, {200.f, 0.f}, {-560.f, 0.f}), 64,
               Hex("#2A2A40"), Amount(offer.Amount), Engine::UI::TextAnchor::MiddleLeft);
 

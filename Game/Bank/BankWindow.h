@@ -15,15 +15,18 @@ class Button;
 
 namespace Game::Bank {
 
-// The shop window: one row per pack (coin icon, amount, buy button with the store's price)
-// under the title band; a close button when the showing asks for one. It redraws its rows
-// when its model asks (BankEvent.REFRESH).
+// The shop window: one row per pack (a coin or a gem, the amount, a buy button with the
+// store's price) under the title band; a close button when the showing asks for one. The
+// frame grows to hold every row. It redraws its rows when its model asks (BankEvent.REFRESH).
 class BankWindow : public Core::UI::Window<BankWindowModel> {
 public:
+    // `frame` is what holds the panel; without it the panel keeps the template's size.
     void SetParts(std::shared_ptr<Engine::Scene::GameObject> list,
-                  std::shared_ptr<Engine::Scene::GameObject> close) {
+                  std::shared_ptr<Engine::Scene::GameObject> close,
+                  std::shared_ptr<Engine::Scene::GameObject> frame = nullptr) {
         _list = std::move(list);
         _closeObject = std::move(close);
+        _frame = std::move(frame);
     }
 
     // The buy button of a pack's row; null when no row shows it.
@@ -41,6 +44,7 @@ private:
 
     std::shared_ptr<Engine::Scene::GameObject> _list;
     std::shared_ptr<Engine::Scene::GameObject> _closeObject;
+    std::shared_ptr<Engine::Scene::GameObject> _frame;
     int _redraws = 0;
 };
 

@@ -15,7 +15,10 @@ namespace Game::Bank {
 // One pack as the shop shows it.
 struct BankOffer {
     std::string ProductId;
+    // What the pack grants of its currency (the item of its first reward).
     std::int32_t Amount = 0;
+    // The pack grants the hard currency (gems) rather than coins.
+    bool HardCurrency = false;
     // The store's localised price; empty while the store does not sell it.
     std::string Price;
 };

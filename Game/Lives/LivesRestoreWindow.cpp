@@ -7,6 +7,7 @@
 #include "Core/Common/Time/Time.h"
 #include "Core/Events/HandlerTable.h"
 #include "Core/Items/TransactionEvent.h"
+#include "Core/Localization/LocalizationModule.h"
 #include "Core/UI/ButtonMode.h"
 #include "Core/UI/StateViewContainer.h"
 #include "Core/UI/Timer.h"
@@ -77,6 +78,10 @@ void LivesRestoreWindow::Refresh() {
     auto model = Model();
     if (!model || !_lives) return;
     const int missing = _lives->MissingLives();
+    if (_views.title) {
+        const std::string key = _lives->CurrentLives() > 0 ? TitleRefill : TitleOutOfLives;
+        if (_views.title->Key() != key) _views.title->UpdateKey(key);
+    }
     if (_views.currentCount) _views.currentCount->SetText(std::to_string(_lives->CurrentLives()));
     if (_views.restoreCount) _views.restoreCount->SetText("+" + std::to_string(missing));
     if (_views.restorePrice) _views.restorePrice->SetText(std::to_string(_lives->RestorePrice().Amount()));

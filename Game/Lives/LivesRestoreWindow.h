@@ -10,6 +10,9 @@
 namespace Core::Items {
 class TransactionEvent;
 }
+namespace Core::Localization {
+class LocalizationModule;
+}
 namespace Core::UI {
 class StateViewContainer;
 class Timer;
@@ -25,6 +28,8 @@ class LivesManager;
 
 // The parts of the restore window's template.
 struct LivesRestoreViews {
+    // The title, worded after the lives held.
+    std::shared_ptr<Core::Localization::LocalizationModule> title;
     std::shared_ptr<Engine::UI::Text> currentCount;
     std::shared_ptr<Engine::UI::Text> restoreCount;
     std::shared_ptr<Engine::UI::Text> restorePrice;
@@ -39,13 +44,18 @@ struct LivesRestoreViews {
 };
 
 // The offer to refill the missing lives: the counts, the price and the time to the next
-// life, refreshed on every lives transaction while it is open (each refresh logs
-// "lives_restore_display"). Its button pays and closes. While it shows, the HUD's lives
-// counter comes to the front, and stays there when the payment failed (the shop opens next).
+// life, under a title that asks "out of lives?" only when none is held; refreshed on every
+// lives transaction while it is open (each refresh logs "lives_restore_display"). Its button
+// pays and closes. While it shows, the HUD's lives counter comes to the front, and stays
+// there when the payment failed (the shop opens next).
 class LivesRestoreWindow final : public Core::UI::Window<LivesRestoreWindowModel>,
                                  public Core::Events::IEventListener,
                                  public Core::Events::HandlesEvents<LivesRestoreWindow> {
 public:
+    // The title with no life held, and with some held.
+    static constexpr const char* TitleOutOfLives = "livesRestore.title";
+    static constexpr const char* TitleRefill = "livesRestore.title.refill";
+
     void Inject(Engine::Container::Injector& injector) override;
     void SetLives(std::shared_ptr<LivesManager> lives) { _lives = std::move(lives); }
     void SetViews(LivesRestoreViews views) { _views = std::move(views); }

@@ -58,13 +58,15 @@ std::shared_ptr<GameObject> BuildRestoreWindow() {
     auto content = Place("Root", root, {0.5f, 0.5f}, {0.f, 0.f}, {880.f, 900.f});
     auto panel = TemplateParts::Panel(content);
     auto band = TemplateParts::TitleBand(panel, "TitleBand", 160.f);
-    auto title = Text(band, "Title", {0.f, 0.f}, {640.f, 120.f}, 72, Color::White(), "livesRestore.title");
-    title->SetOutline(Hex("#1E1F4A"), 4.f);
+    LivesRestoreViews views;
+    views.title = TemplateParts::Label(band, "Title", {0.5f, 0.5f}, {0.f, 0.f}, {640.f, 120.f}, 72,
+                                       Engine::Render::FontStyle::Bold, Color::White());
+    views.title->SetKey(LivesRestoreWindow::TitleOutOfLives);
+    views.title->Target()->SetOutline(Hex("#1E1F4A"), 4.f);
 
     auto close = TemplateParts::CloseCross(band);
 
     // A heart of lives (the danger colour) holding the current count, "+N" beside it.
-    LivesRestoreViews views;
     auto heart = Place("Lives", panel, {0.5f, 0.5f}, {-120.f, 130.f}, {220.f, 220.f});
     Shape(heart, Hex("#FF4D6D"), 110.f);
     views.currentCount = Text(heart, "Current", {0.f, 0.f}, {200.f, 140.f}, 96, Color::White());

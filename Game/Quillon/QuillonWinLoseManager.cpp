@@ -58,10 +58,14 @@ using Game::Interface::Lives::LivesRestoreResult;
 namespace {
 
 constexpr const char* LoseScreenContext = "LoseScreen";
+// The level's restart button retries with this source.
+constexpr const char* RestartSource = "retry_core";
+constexpr const char* RestartConfirmationTitle = "core.restart.confirmation.header";
 
 std::shared_ptr<AlertWindowModel> ConfirmationAlert(const char* confirm, AlertResult confirmResult,
-                                                    const char* decline, AlertResult declineResult) {
-    auto alert = std::make_shared<AlertWindowModel>("settings.confirmation.header.exit", "",
+                                                    const char* decline, AlertResult declineResult,
+                                                    const char* title = "settings.confirmation.header.exit") {
+    auto alert = std::make_shared<AlertWindowModel>(title, "",
                                                     std::make_shared<Game::Interface::Lives::LivesForfeit>());
     alert->Confirm = confirm;
     alert->ConfirmResult = confirmResult;
@@ -142,6 +146,14 @@ Task<> QuillonWinLoseManager::Retry(std::string source) {
 // NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its parameters by value
 Task<> QuillonWinLoseManager::RetryFlow(std::string source) {
     auto self = shared_from_this();
+    // The restart button costs the life in play as leaving through the lose screen does, so it
+    // asks the same way first; "Stay" or a closed alert leaves the player in the level.
+    if (source == RestartSource && self->_lives->HasTransientLives()) {
+        const AlertResult answer = co_await self->_screens->ShowAlert(
+            ConfirmationAlert("quit.btn.retry", AlertResult::Success, "quit.btn.no", AlertResult::Failure,
+                              RestartConfirmationTitle));
+        if (answer != AlertResult::Success) co_return;
+    }
     co_await self->ResolveRetry(std::move(source), "retry");
 }
 

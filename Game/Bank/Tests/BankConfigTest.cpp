@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -19,24 +20,34 @@ protected:
     BankConfigTest() { Core::Items::ItemTypes::Register(); }
 };
 
-TEST_F(BankConfigTest, TheShippedShopSellsCoinPacksInOrderOfSize) {
+// The refill of lives is priced in gems: the shop sells both currencies, each item's packs
+// from the smallest up.
+TEST_F(BankConfigTest, TheShippedShopSellsCoinAndGemPacksEachInOrderOfSize) {
     std::ifstream file(std::string(GAME_SOURCE_DIR) + "/Content/Bank/BankConfig.json");
     std::stringstream text;
     text << file.rdbuf();
     const BankConfig config = BankConfig::FromJson(text.str());
-    ASSERT_EQ(config.Packs().size(), 3u);
-    int previous = 0;
+    const std::string coins = "c01e5000000040000000000000000001";
+    const std::string gems = "9e350000000040000000000000000002";
+    std::map<std::string, int> previous;
+    std::map<std::string, int> packs;
     for (const auto& pack : config.Packs()) {
         ASSERT_EQ(pack.Reward.size(), 1u);
-        auto coins = std::dynamic_pointer_cast<Core::Items::ConsumablePack>(pack.Reward[0]);
-        ASSERT_NE(coins, nullptr) << pack.ProductId;
-        EXPECT_GT(coins->Amount(), previous) << pack.ProductId;
+        auto currency = std::dynamic_pointer_cast<Core::Items::ConsumablePack>(pack.Reward[0]);
+        ASSERT_NE(currency, nullptr) << pack.ProductId;
+        const std::string item = currency->Reference().AssetGUID();
+        EXPECT_TRUE(item == coins || item == gems) << pack.ProductId << " sells " << item;
+        EXPECT_GT(currency->Amount(), previous[item]) << pack.ProductId;
         EXPECT_GT(pack.Price, 0.0);
-        previous = coins->Amount();
+        previous[item] = currency->Amount();
+        ++packs[item];
     }
+    EXPECT_EQ(packs[coins], 3) << "coin packs";
+    EXPECT_EQ(packs[gems], 3) << "gem packs";
     EXPECT_NE(config.Find("coins_medium"), nullptr);
+    EXPECT_NE(config.Find("gems_small"), nullptr);
     EXPECT_EQ(config.Find("gems"), nullptr);
-    EXPECT_EQ(config.Products().size(), 3u);
+    EXPECT_EQ(config.Products().size(), config.Packs().size());
 }
 
 class BankConfigRefusedTest : public ::testing::TestWithParam<const char*> {

@@ -2,10 +2,15 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "BankTesting.h"
+#include "Core/Items/ConsumablePack.h"
+#include "Core/Items/ItemConfig.h"
 #include "Core/UI/Tests/WindowTesting.h"
 #include "Core/UI/TimeoutScreen.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
 #include "Game/Bank/BankButton.h"
 #include "Game/Bank/BankManager.h"
 #include "Game/Bank/BankTemplates.h"
@@ -92,6 +97,56 @@ TEST_F(BankManagerTest, ShowOpensOneShopWithThePacksAndHideCompletionEndsWhenItC
     ASSERT_TRUE(Finish(closed));
     EXPECT_FALSE(bank->IsShown());
     EXPECT_NE(bank->Show("hud"), lifecycle) << "a new showing after the shop closed";
+}
+
+// Gem packs beside the coin packs: each row shows its own currency with the amount of it, and
+// the frame grows so that every row stands inside the panel.
+TEST_F(BankManagerTest, APackOfTheHardCurrencyShowsAGemAndEveryRowFitsThePanel) {
+    const Core::Interface::Items::ItemReference gems("9e350000000040000000000000000002");
+    auto items = std::make_shared<Core::Items::ItemConfig>();
+    items->Soft = Coins;
+    items->Hard = gems;
+    auto packs = config->Packs();
+    for (const auto& [id, amount] : {std::pair{"gems_small", 120}, std::pair{"gems_large", 1000}}) {
+        Game::Bank::BankPack pack;
+        pack.ProductId = id;
+        pack.Price = 1.99;
+        // A coin bonus inside a gem pack does not add to the gems shown.
+        pack.Reward = {std::make_shared<Core::Items::ConsumablePack>(gems, amount),
+                       std::make_shared<Core::Items::ConsumablePack>(Coins, 50)};
+        packs.push_back(std::move(pack));
+    }
+    auto mixed = std::make_shared<BankManager>();
+    mixed->Set(std::make_shared<Game::Bank::BankConfig>(packs), windows, purchases, dispatcher);
+    mixed->SetItems(items);
+    auto lifecycle = mixed->Show("hud", BankReason::User, BankOption::ShowClose);
+    ASSERT_TRUE(Finish(lifecycle->ShowCompletion()));
+    const auto& offers = mixed->Open()->Offers();
+    ASSERT_EQ(offers.size(), 5u);
+    EXPECT_FALSE(offers[0].HardCurrency);
+    EXPECT_TRUE(offers[3].HardCurrency);
+    EXPECT_EQ(offers[3].Amount, 120);
+    EXPECT_EQ(offers[4].Amount, 1000);
+
+    auto view = Shown();
+    ASSERT_NE(view, nullptr);
+    auto panel = view->GetGameObject()->FindChild("Slot")->FindChild("Panel");
+    ASSERT_NE(panel, nullptr);
+    // Corners: bottom-left, top-left, top-right, bottom-right.
+    const auto frame = panel->GetRectTransform()->WorldCorners();
+    for (const auto& offer : offers) {
+        SCOPED_TRACE(offer.ProductId);
+        auto buy = view->BuyButton(offer.ProductId);
+        ASSERT_NE(buy, nullptr);
+        auto row = buy->GetGameObject()->Parent();
+        EXPECT_NE(row->FindChild(offer.HardCurrency ? "Gem" : "Coin"), nullptr);
+        EXPECT_EQ(row->FindChild(offer.HardCurrency ? "Coin" : "Gem"), nullptr);
+        const auto rect = row->GetRectTransform()->WorldCorners();
+        EXPECT_GE(rect[0].y, frame[0].y) << "the row stands inside the panel";
+        EXPECT_LE(rect[1].y, frame[1].y);
+    }
+    mixed->Hide();
+    ASSERT_TRUE(Finish(lifecycle->HideCompletion()));
 }
 
 // The request is answered after every other handler, and a HUD that forwards it first

@@ -73,7 +73,8 @@ protected:
     LivesRestoreWindowTest() {
         container->Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(
             std::make_shared<WindowTesting::StubTexts>(
-                WindowTesting::StubTexts::Table{{"livesRestore.title", "Out of lives?"}},
+                WindowTesting::StubTexts::Table{{"livesRestore.title", "Out of lives?"},
+                                                {"livesRestore.title.refill", "More lives?"}},
                 WindowTesting::StubTexts::Always("Next life in")));
         Game::Lives::LivesTemplates::Register();
         Core::Rewards::RewardTemplates::Register();
@@ -276,6 +277,30 @@ TEST_F(LivesRestoreWindowTest, TheButtonFollowsTheLivesAndTheLivesCounterComesTo
     EXPECT_EQ(ButtonState(*Window()), "Positive");
     Hold(Lives, 5);
     EXPECT_EQ(ButtonState(*Window()), "Negative");
+}
+
+// "Out of lives?" only when none is held; a life arriving while the window is open words it
+// again.
+TEST_F(LivesRestoreWindowTest, TheTitleFollowsTheLivesHeld) {
+    const struct {
+        int lives;
+        const char* title;
+    } cases[] = {{0, "Out of lives?"}, {1, "More lives?"}, {4, "More lives?"}, {5, "More lives?"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lives);
+        Hold(Lives, c.lives);
+        auto model = ShowWindow();
+        auto window = Window();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(Shown(*window, "Title"), c.title);
+        windows->Hide(model);
+        ASSERT_TRUE(loop.StepUntil([&] { return model->HideCompletion().IsCompleted(); }, 600));
+    }
+    Hold(Lives, 0);
+    ShowWindow();
+    EXPECT_EQ(Shown(*Window(), "Title"), "Out of lives?");
+    Give(std::make_shared<ConsumablePack>(Lives, 1));
+    EXPECT_EQ(Shown(*Window(), "Title"), "More lives?");
 }
 
 TEST_F(LivesRestoreWindowTest, TheLeaveLevelAlertShowsTheForfeitIconUnderItsContent) {

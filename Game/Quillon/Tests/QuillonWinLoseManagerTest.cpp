@@ -952,6 +952,8 @@ struct RetryCase {
     const char* source;
     const char* event;
     const char* exitSource;
+    // What the retry asks first, if anything.
+    const char* alert;
 };
 
 void PrintTo(const RetryCase& c, std::ostream* os) {
@@ -963,9 +965,15 @@ class RetryTest : public ::testing::TestWithParam<RetryCase> {};
 TEST_P(RetryTest, ARetryFromTheLevelAnnouncesItsRestartAndAnExit) {
     Play play(4);
     play.lives->inPlay = true;
+    play.screens->alertAnswers = {AlertResult::Success};
     Done(play.manager->Retry(GetParam().source));
-    EXPECT_EQ(*play.journal, (Strings{"level lose", std::string("event ") + GetParam().event, "forfeit life",
-                                      "ad inter_level_retry", "core base/3 retry"}));
+    Strings expected;
+    if (*GetParam().alert) expected.push_back(GetParam().alert);
+    for (std::string step :
+         {std::string("level lose"), std::string("event ") + GetParam().event, std::string("forfeit life"),
+          std::string("ad inter_level_retry"), std::string("core base/3 retry")})
+        expected.push_back(step);
+    EXPECT_EQ(*play.journal, expected);
     ASSERT_EQ(play.Analytics(), (Strings{"level_start", "level_exit", "goals_unfulfilled"}));
     const auto& exit = play.sdk->Events()[1];
     std::string source;
@@ -975,8 +983,9 @@ TEST_P(RetryTest, ARetryFromTheLevelAnnouncesItsRestartAndAnExit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, RetryTest,
-                         ::testing::Values(RetryCase{"settings", "RESTART_GAME", "settings_retry"},
-                                           RetryCase{"retry_core", "RESTART_GAME_CORE", "core_retry"}),
+                         ::testing::Values(RetryCase{"settings", "RESTART_GAME", "settings_retry", ""},
+                                           RetryCase{"retry_core", "RESTART_GAME_CORE", "core_retry",
+                                                     "alert core.restart.confirmation.header "}),
                          [](const ::testing::TestParamInfo<RetryCase>& info) {
                              return std::string(info.param.event);
                          });
@@ -995,9 +1004,11 @@ TEST(RetryTest, TheRefillDecidesWhetherTheRetryGoesOn) {
     declined.lives->held = 0;
     declined.lives->inPlay = true;
     declined.restore->answers = {LivesRestoreResult::Cancel};
+    declined.screens->alertAnswers = {AlertResult::Success};
     Done(declined.manager->Retry("retry_core"));
-    EXPECT_EQ(*declined.journal, (Strings{"level lose", "event RESTART_GAME_CORE", "forfeit life",
-                                          "restore retry silent", "meta"}));
+    EXPECT_EQ(*declined.journal,
+              (Strings{"alert core.restart.confirmation.header ", "level lose", "event RESTART_GAME_CORE",
+                       "forfeit life", "restore retry silent", "meta"}));
 
     Play failed(4);
     failed.lives->held = 0;
@@ -1031,6 +1042,25 @@ TEST(RetryTest, AShopThatCannotOpenIsTakenAsClosed) {
     EXPECT_EQ(*revive.journal,
               (Strings{"event LOSE", "lose screen", "shop buy_revive 1", "lose screen", "event REVIVE"}));
     EXPECT_EQ(log.Count("[WinLose] The shop did not show"), 2);
+}
+
+// The restart button costs the life in play: it asks first, and anything but "Play again"
+// leaves the player in the level with the life. With no life in play there is nothing to ask.
+TEST(RetryTest, TheRestartButtonAsksBeforeTheLifeInPlayIsLost) {
+    for (const AlertResult answer : {AlertResult::Failure, AlertResult::Cancel}) {
+        Play stay(4);
+        stay.lives->inPlay = true;
+        stay.screens->alertAnswers = {answer};
+        Done(stay.manager->Retry("retry_core"));
+        EXPECT_EQ(*stay.journal, Strings{"alert core.restart.confirmation.header "})
+            << "answer " << static_cast<int>(answer);
+    }
+
+    Play unlimited(4);
+    unlimited.lives->unlimited = true;
+    unlimited.lives->inPlay = false;
+    Done(unlimited.manager->Retry("retry_core"));
+    EXPECT_EQ(unlimited.journal->front(), "level lose");
 }
 
 TEST(ExitTest, TheExitAlertKeepsThePlayerOrLeaves) {

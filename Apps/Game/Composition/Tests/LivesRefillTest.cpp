@@ -1,0 +1,260 @@
+// Lives over the shipped content: the refill is always payable with what the shop sells, and
+// the level's restart button asks before the life in play is lost.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <string>
+
+#include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/Tests/LevelInGame.h"
+#include "Apps/Game/Composition/Tests/ShippedHost.h"
+#include "Core/Interface/GameState/IHUDManager.h"
+#include "Core/Items/ConsumablePack.h"
+#include "Core/Items/ItemConfig.h"
+#include "Core/Items/ItemManager.h"
+#include "Core/Items/UI/ItemWidget.h"
+#include "Core/Localization/LocalizationModule.h"
+#include "Core/Rewards/RewardScreen.h"
+#include "Core/UI/AlertWindow.h"
+#include "Core/UI/HUDManager.h"
+#include "Core/UI/WindowManager.h"
+#include "Engine/Container/Container.h"
+#include "Engine/Device/DataFolder.h"
+#include "Engine/Host/EngineHost.h"
+#include "Engine/Log/LogCapture.h"
+#include "Engine/Runtime/TestLoop.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
+#include "Game/Bank/BankConfig.h"
+#include "Game/Bank/BankWindow.h"
+#include "Game/Core/CoreStateController.h"
+#include "Game/Interface/GameFlow/IGameStateGateway.h"
+#include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/Lives/LivesConfig.h"
+#include "Game/Lives/LivesManager.h"
+#include "Game/Lives/LivesRestoreWindow.h"
+#include "Game/Meta/MetaHUD.h"
+#include "Game/Quillon/QuillonGameplayManager.h"
+
+namespace {
+
+using Apps::Game::Composition::GameComposition;
+using Apps::Game::Composition::Testing::Level;
+using Apps::Game::Composition::Testing::LevelHUD;
+
+template <class TWindow>
+std::shared_ptr<TWindow> OpenWindow() {
+    for (auto& window : Engine::Scene::SceneManager::Instance().FindObjectsOfType<TWindow>()) {
+        auto model = window->Model();
+        if (model && model->ShowCompletion().IsCompletedSuccessfully() &&
+            !model->HideInitiation().IsCompleted())
+            return window;
+    }
+    return nullptr;
+}
+
+// Takes every reward screen that has shown (a purchase and a refill each grant behind one).
+void TakeRewards() {
+    for (auto& screen :
+         Engine::Scene::SceneManager::Instance().FindObjectsOfType<Core::Rewards::RewardScreen>())
+        if (screen->Shown()) screen->Take();
+}
+
+std::string TitleOf(const ::Game::Lives::LivesRestoreWindow& window) {
+    return window.Views().title ? window.Views().title->Target()->GetText() : "<no title>";
+}
+
+struct Game {
+    explicit Game(const char* data) {
+        Apps::Game::Composition::Testing::UseFreshDataFolder(data);
+        Engine::Scene::SceneManager::Instance().Reset();
+        host = Apps::Game::Composition::Testing::ShippedHost();
+        game = GameComposition::Build(nullptr, host->Audio());
+        game->Start();
+    }
+    ~Game() {
+        loop.Loop().Events().Quit.Invoke();
+        game->Shutdown();
+        Engine::Device::DataFolder::ResetPath();
+    }
+
+    template <class T>
+    std::shared_ptr<T> Get() const {
+        return game->Project()->Resolve<T>();
+    }
+    // Home with the first ten levels won, once the queue has run what the game queued on
+    // the way in.
+    void GoHome() {
+        ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); }, 2000));
+        auto progression = Get<::Game::Interface::Progression::IProgressionManager>();
+        for (int level = 0; level < 10; ++level) progression->LevelWin(true);
+        // The life in play comes back, as a win gives it back.
+        Get<::Game::Lives::LivesManager>()->RecoverLives();
+        Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+        ASSERT_TRUE(
+            loop.StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); }, 2400));
+    }
+
+    Engine::Runtime::TestLoop loop;
+    Engine::Log::LogCapture log;
+    std::unique_ptr<Engine::Host::EngineHost> host;
+    std::shared_ptr<GameComposition> game;
+};
+
+// The refill's price is in gems and a new player holds none: the refill sends them to the shop,
+// which sells gems, and one pack pays for the refill of every life.
+TEST(LivesRefillTest, APlayerWithoutGemsBuysGemsInTheShopAndRefills) {
+    Game play("refill-through-shop");
+    play.GoHome();
+    auto items = play.Get<Core::Items::ItemManager>();
+    auto lives = play.Get<::Game::Lives::LivesManager>();
+    const auto gems = play.Get<Core::Items::ItemConfig>()->Hard;
+    ASSERT_EQ(lives->RestorePrice().Reference(), gems) << "the refill is priced in gems";
+
+    // The smallest gem pack pays for the dearest refill, that of every life.
+    int smallest = INT_MAX;
+    for (const auto& pack : play.Get<::Game::Bank::BankConfig>()->Packs())
+        for (const auto& reward : pack.Reward)
+            if (auto currency = std::dynamic_pointer_cast<Core::Items::ConsumablePack>(reward);
+                currency && currency->Reference() == gems)
+                smallest = std::min(smallest, currency->Amount());
+    ASSERT_NE(smallest, INT_MAX) << "the shop sells no gems";
+    EXPECT_GE(smallest, play.Get<::Game::Lives::LivesConfig>()->Price.Amount() * lives->MaximumLives());
+
+    // Two lives lost; no gems.
+    for (int lost = 0; lost < 2; ++lost) {
+        lives->ConsumeLives();
+        lives->ForfeitLives();
+    }
+    ASSERT_EQ(lives->MissingLives(), 2);
+    ASSERT_EQ(items->Get<Core::Items::ConsumablePack>(gems)->Amount(), 0);
+
+    // The lives "+" of the home HUD offers the refill, with lives left.
+    auto huds =
+        std::dynamic_pointer_cast<Core::UI::HUDManager>(play.Get<Core::Interface::GameState::IHUDManager>());
+    auto hud = std::dynamic_pointer_cast<::Game::Meta::MetaHUD>(huds->Current());
+    ASSERT_NE(hud, nullptr);
+    std::shared_ptr<Engine::UI::Button> plus;
+    for (auto& widget : hud->GetGameObject()->GetComponentsInChildren<Core::Items::UI::ItemWidget>(true))
+        if (widget->Item() == lives->Lives())
+            if (auto button = widget->GetGameObject()->FindChild("LivesButton"))
+                plus = button->GetComponent<Engine::UI::Button>();
+    hud.reset();
+    huds.reset();
+    ASSERT_NE(plus, nullptr);
+    plus->OnClick().Invoke();
+    plus.reset();
+    ASSERT_TRUE(
+        play.loop.StepUntil([&] { return OpenWindow<::Game::Lives::LivesRestoreWindow>() != nullptr; }, 600));
+    auto offer = OpenWindow<::Game::Lives::LivesRestoreWindow>();
+    EXPECT_EQ(TitleOf(*offer), "More lives?");
+    EXPECT_EQ(offer->Views().restorePrice->GetText(), "40");
+
+    // Refill without gems: the shop opens on the refill's way.
+    offer->RestoreLives();
+    offer.reset();
+    ASSERT_TRUE(play.loop.StepUntil([&] { return OpenWindow<::Game::Bank::BankWindow>() != nullptr; }, 600))
+        << "the failed refill opens the shop";
+    auto shop = OpenWindow<::Game::Bank::BankWindow>();
+    auto buy = shop->BuyButton("gems_small");
+    ASSERT_NE(buy, nullptr) << "the shop sells gems";
+    EXPECT_TRUE(buy->Interactable()) << "the sandbox store sells the gem pack";
+    ASSERT_NE(buy->GetGameObject()->Parent()->FindChild("Gem"), nullptr) << "its row shows a gem";
+    buy->OnClick().Invoke();
+    buy.reset();
+    ASSERT_TRUE(play.loop.StepUntil(
+        [&] {
+            TakeRewards();
+            return items->Get<Core::Items::ConsumablePack>(gems)->Amount() == smallest;
+        },
+        1200))
+        << "the gem pack was granted";
+    shop->OnCloseClick();
+    shop.reset();
+
+    // Back to the refill, which the gems now pay.
+    ASSERT_TRUE(
+        play.loop.StepUntil([&] { return OpenWindow<::Game::Lives::LivesRestoreWindow>() != nullptr; }, 600))
+        << "the refill is offered again after the shop";
+    OpenWindow<::Game::Lives::LivesRestoreWindow>()->RestoreLives();
+    ASSERT_TRUE(play.loop.StepUntil(
+        [&] {
+            TakeRewards();
+            return lives->MissingLives() == 0;
+        },
+        1200))
+        << "the lives were refilled";
+    EXPECT_EQ(items->Get<Core::Items::ConsumablePack>(gems)->Amount(), smallest - 40);
+    auto windows = play.Get<Core::UI::WindowManager>();
+    EXPECT_TRUE(play.loop.StepUntil([&] { return !windows->IsShowInitiated("LivesRestoreWindow"); }, 600))
+        << "the refill's flow ended with the lives full";
+}
+
+// The restart button costs the life in play as leaving through the lose screen does, and asks
+// the same way: "Stay" keeps the level and the life, "Play again" starts the level anew.
+TEST(LivesRefillTest, TheRestartButtonAsksBeforeTheLifeInPlayIsLost) {
+    Game play("restart-asks");
+    ASSERT_TRUE(play.loop.StepUntil(
+        [&] { return play.game->Started() && Level(*play.game) && Level(*play.game)->IsStarted(); }, 3000));
+    // Level 8: no tutorial holds its HUD.
+    auto progression = play.Get<::Game::Interface::Progression::IProgressionManager>();
+    for (int won = 0; won < 7; ++won) progression->LevelWin(false);
+    auto lives = play.Get<::Game::Lives::LivesManager>();
+    lives->RecoverLives();  // as the wins would
+    std::weak_ptr<::Game::Quillon::QuillonGameplayManager> first = Level(*play.game);
+    Apps::Game::Composition::Testing::EnterLevel(*play.game, progression->GroupLevelID());
+    const int levelId = progression->GroupLevelID();
+    progression.reset();
+    auto inNewLevel = [&] {
+        auto current = Level(*play.game);
+        return !play.game->InTransition() && current && current != first.lock() && current->IsStarted();
+    };
+    ASSERT_TRUE(play.loop.StepUntil(inNewLevel, 3000));
+    ASSERT_TRUE(lives->HasTransientLives()) << "a life is in play";
+    const int held = lives->CurrentLives();
+
+    auto restart = [&] {
+        auto hud = LevelHUD(*play.game);
+        ASSERT_NE(hud, nullptr);
+        auto button = hud->GetGameObject()->FindChild("TopBar")->FindChild("RestartButton");
+        ASSERT_NE(button, nullptr);
+        button->GetComponent<Engine::UI::Button>()->OnClick().Invoke();
+    };
+    auto alert = [&] { return OpenWindow<Core::UI::AlertWindow>(); };
+
+    first = Level(*play.game);
+    restart();
+    ASSERT_TRUE(play.loop.StepUntil([&] { return alert() != nullptr; }, 600)) << "the restart asks first";
+    auto title = alert()->Views().title.lock();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->Target()->GetText(), "Restart the level? You will lose a life.");
+    EXPECT_EQ(lives->CurrentLives(), held) << "nothing is lost while it asks";
+    alert()->Decline();  // "Stay"
+    auto windows = play.Get<Core::UI::WindowManager>();
+    ASSERT_TRUE(play.loop.StepUntil([&] { return !windows->IsShowInitiated("AlertWindow"); }, 600));
+    play.loop.StepFrames(30);
+    EXPECT_EQ(Level(*play.game), first.lock()) << "the player stays in the level";
+    EXPECT_EQ(lives->CurrentLives(), held);
+    EXPECT_TRUE(lives->HasTransientLives());
+
+    restart();
+    ASSERT_TRUE(play.loop.StepUntil([&] { return alert() != nullptr; }, 600));
+    alert()->Confirm();  // "Play again"
+    ASSERT_TRUE(play.loop.StepUntil(inNewLevel, 3000)) << "the level starts anew";
+    EXPECT_EQ(play.game->StateContainer()
+                  ->Resolve<::Game::LevelPlay::CoreStateController>()
+                  ->Context()
+                  ->TypedParams()
+                  ->Params()
+                  ->LevelId,
+              levelId)
+        << "the same level again";
+    EXPECT_EQ(lives->CurrentLives(), held - 1) << "the life in play was lost";
+}
+
+}  // namespace
