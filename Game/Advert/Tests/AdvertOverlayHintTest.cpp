@@ -37,11 +37,10 @@ TEST(AdvertOverlayHintTest, EachKindOfAdShowsItsOwnHint) {
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->ShownHint(), nullptr) << "no hint without an ad";
 
-    const std::vector<HintCase> cases{{Engine::Sdk::AdFormat::Interstitial, "interstitial_main",
-                                       "advert.interstitial_hint"},
-                                      {Engine::Sdk::AdFormat::Rewarded, "rewarded_main", "advert.reward_hint"},
-                                      {Engine::Sdk::AdFormat::Interstitial, "interstitial_main",
-                                       "advert.interstitial_hint"}};
+    const std::vector<HintCase> cases{
+        {Engine::Sdk::AdFormat::Interstitial, "interstitial_main", "advert.interstitial_hint"},
+        {Engine::Sdk::AdFormat::Rewarded, "rewarded_main", "advert.reward_hint"},
+        {Engine::Sdk::AdFormat::Interstitial, "interstitial_main", "advert.interstitial_hint"}};
     for (const auto& each : cases) {
         mediation->LoadAd(each.unit);
         for (int i = 0; i < 10 && !mediation->IsAdReady(each.unit); ++i) host->Step();

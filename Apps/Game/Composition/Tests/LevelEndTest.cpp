@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
@@ -19,16 +20,18 @@
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/SceneManager.h"
-#include "Engine/Testing/TestPaths.h"
 #include "Engine/Sdk/AdMediation.h"
+#include "Engine/Testing/TestPaths.h"
 #include "Engine/UI/Text.h"
 #include "Game/Advert/AdvertOverlay.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Interface/Quillon/IEarlyWinRule.h"
 #include "Game/Quillon/FeatureUnlock/FeatureUnlockWindow.h"
+#include "Game/Quillon/GoalsPopupWindow.h"
 #include "Game/Quillon/LevelAutopilot.h"
-#include "Game/Quillon/LevelFile.h"
 #include "Game/Quillon/LevelData.h"
+#include "Game/Quillon/LevelFile.h"
+#include "Game/Quillon/LoseScreen.h"
 #include "Game/Quillon/QuillonGameContext.h"
 #include "Game/Quillon/QuillonGameplayManager.h"
 #include "Game/Quillon/WinScreen.h"
@@ -46,7 +49,8 @@ template <class TWindow>
 bool Shown() {
     for (auto& window : Engine::Scene::SceneManager::Instance().FindObjectsOfType<TWindow>()) {
         auto model = window->Model();
-        if (model && model->ShowCompletion().IsCompletedSuccessfully() && !model->HideInitiation().IsCompleted())
+        if (model && model->ShowCompletion().IsCompletedSuccessfully() &&
+            !model->HideInitiation().IsCompleted())
             return true;
     }
     return false;
@@ -60,8 +64,8 @@ protected:
         host = Apps::Game::Composition::Testing::ShippedHost();
         game = GameComposition::Build(nullptr, host->Audio());
         game->Start();
-        ASSERT_TRUE(loop.StepUntil([&] { return game->Started() && Level(*game) && Level(*game)->IsStarted(); },
-                                   3000))
+        ASSERT_TRUE(loop.StepUntil(
+            [&] { return game->Started() && Level(*game) && Level(*game)->IsStarted(); }, 3000))
             << "the first level did not start";
     }
     void TearDown() override {
@@ -80,8 +84,9 @@ protected:
         Apps::Game::Composition::Testing::EnterLevel(*game, progression->GroupLevelID());
         const bool entered = loop.StepUntil(
             [&] {
-                for (auto& window : Engine::Scene::SceneManager::Instance()
-                                        .FindObjectsOfType<::Game::Quillon::FeatureUnlock::FeatureUnlockWindow>()) {
+                for (auto& window :
+                     Engine::Scene::SceneManager::Instance()
+                         .FindObjectsOfType<::Game::Quillon::FeatureUnlock::FeatureUnlockWindow>()) {
                     auto model = window->Model();
                     if (model && model->ShowCompletion().IsCompletedSuccessfully() &&
                         !model->HideInitiation().IsCompleted())
@@ -168,8 +173,8 @@ TEST_F(LevelEndTest, TheWinInterstitialPlaysFromTheSixthLevelsWinWithItsOwnHint)
                 if (const auto ad = mediation->ShowingAd();
                     ad && ad->format == Engine::Sdk::AdFormat::Interstitial) {
                     played = true;
-                    for (auto& overlay :
-                         Engine::Scene::SceneManager::Instance().FindObjectsOfType<::Game::Advert::AdvertOverlay>())
+                    for (auto& overlay : Engine::Scene::SceneManager::Instance()
+                                             .FindObjectsOfType<::Game::Advert::AdvertOverlay>())
                         if (auto text = overlay->ShownHint()) hint = text->GetText();
                 }
                 return Shown<::Game::Quillon::WinScreen>();
@@ -182,6 +187,48 @@ TEST_F(LevelEndTest, TheWinInterstitialPlaysFromTheSixthLevelsWinWithItsOwnHint)
             EXPECT_NE(hint, texts->Localize("advert.reward_hint", {}));
         }
     }
+}
+
+// Level 5 from its start to a loss: the goals popup words each goal ("Destroy 1 rival",
+// "Clean 80% of the floor"), and the lose screen says the time ran out with a goal open.
+TEST_F(LevelEndTest, TheGoalsPopupWordsTheGoalsAndTheLoseScreenSaysTimeRanOut) {
+    auto texts = game->Project()->Resolve<Core::Interface::Localization::ILocalizationManager>();
+    std::vector<std::string> words;
+    auto progression = game->Project()->Resolve<::Game::Interface::Progression::IProgressionManager>();
+    while (progression->GlobalLevelID() + 1 < 5) progression->LevelWin(false);
+    Apps::Game::Composition::Testing::EnterLevel(*game, progression->GroupLevelID());
+    ASSERT_TRUE(loop.StepUntil(
+        [&] {
+            words.clear();
+            for (auto& window : Engine::Scene::SceneManager::Instance()
+                                    .FindObjectsOfType<::Game::Quillon::GoalsPopupWindow>())
+                if (window->Model() && window->Model()->ShowCompletion().IsCompletedSuccessfully())
+                    for (auto& text : window->Owner().GetComponentsInChildren<Engine::UI::Text>())
+                        if (text->Name() == "Description") words.push_back(text->GetText());
+            return words.size() == 2;
+        },
+        3000))
+        << "the goals popup did not list both goals in words";
+    EXPECT_EQ(words, (std::vector<std::string>{"Destroy 1 rival", "Clean 80% of the floor"}));
+
+    ASSERT_TRUE(loop.StepUntil([&] { return Level(*game) && Level(*game)->IsStarted(); }, 3000));
+    Level(*game)->ForceLose();
+    std::vector<std::string> reason;
+    ASSERT_TRUE(loop.StepUntil(
+        [&] {
+            reason.clear();
+            for (auto& screen :
+                 Engine::Scene::SceneManager::Instance().FindObjectsOfType<::Game::Quillon::LoseScreen>())
+                if (screen->Model() && screen->Model()->ShowCompletion().IsCompletedSuccessfully())
+                    for (auto& text : screen->Owner().GetComponentsInChildren<Engine::UI::Text>())
+                        if (text->GetText() == texts->Localize("core.loseScreen.reason.Undefined", {}) ||
+                            text->GetText() == texts->Localize("core.loseScreen.reason.Undefined.detail", {}))
+                            reason.push_back(text->GetText());
+            return !reason.empty();
+        },
+        1200))
+        << "no lose screen";
+    EXPECT_EQ(reason, (std::vector<std::string>{"Time's up!", "Not every goal was met"}));
 }
 
 }  // namespace
