@@ -54,8 +54,13 @@ std::shared_ptr<GameObject> Build() {
     auto band = Core::UI::TemplateParts::TitleBand(panel, "TitleBand", 160.f);
     overlay->AddLabel("advert.title", Label(band, "advert.title", {0.f, 0.f}, {800.f, 120.f}, 72,
                                             Engine::Render::FontStyle::Bold, Color::White()));
-    overlay->AddLabel("advert.reward_hint", Label(panel, "advert.reward_hint", {0.f, 90.f}, {800.f, 120.f},
-                                                  44, Engine::Render::FontStyle::Regular, Hex("#2A2A40")));
+    auto rewardedHint = Label(panel, "advert.reward_hint", {0.f, 90.f}, {800.f, 120.f}, 44,
+                              Engine::Render::FontStyle::Regular, Hex("#2A2A40"));
+    overlay->AddLabel("advert.reward_hint", rewardedHint);
+    auto interstitialHint = Label(panel, "advert.interstitial_hint", {0.f, 90.f}, {800.f, 120.f}, 44,
+                                  Engine::Render::FontStyle::Regular, Hex("#2A2A40"));
+    overlay->AddLabel("advert.interstitial_hint", interstitialHint);
+    overlay->SetHints(rewardedHint->GetGameObject(), interstitialHint->GetGameObject());
 
     auto track = Place("Track", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -50.f}, {760.f, 48.f});
     Shape(track, Hex("#C9CEE0"), 24.f);
@@ -110,6 +115,18 @@ void AdvertOverlay::SetParts(std::shared_ptr<GameObject> content,
     });
 }
 
+void AdvertOverlay::SetHints(std::shared_ptr<GameObject> rewarded, std::shared_ptr<GameObject> interstitial) {
+    _rewardedHint = std::move(rewarded);
+    _interstitialHint = std::move(interstitial);
+}
+
+std::shared_ptr<Engine::UI::Text> AdvertOverlay::ShownHint() const {
+    if (!Showing() || !_content || !_content->ActiveSelf()) return nullptr;
+    for (const auto& hint : {_rewardedHint, _interstitialHint})
+        if (hint && hint->ActiveSelf()) return hint->GetComponent<Engine::UI::Text>();
+    return nullptr;
+}
+
 bool AdvertOverlay::Showing() const {
     return _mediation && _mediation->IsShowing();
 }
@@ -123,7 +140,14 @@ void AdvertOverlay::Refresh() {
     const bool showing = Showing();
     if (_content->ActiveSelf() != showing) {
         _content->SetActive(showing);
-        if (showing) Localize();
+        if (showing) {
+            // Only a rewarded ad pays at its end; the others just stand between two screens.
+            const auto ad = _mediation->ShowingAd();
+            const bool rewarded = ad && ad->format == Engine::Sdk::AdFormat::Rewarded;
+            if (_rewardedHint) _rewardedHint->SetActive(rewarded);
+            if (_interstitialHint) _interstitialHint->SetActive(!rewarded);
+            Localize();
+        }
     }
     if (showing && _fill) _fill->SetAnchorMax({static_cast<float>(_mediation->ShowProgress()), 1.f});
 }

@@ -12,9 +12,14 @@ namespace Engine::UI {
 class Text;
 }
 
+namespace Core::Localization {
+class LocalizationModule;
+}
+
 namespace Game::Quillon {
 
-// The fill goal in the goals popup: the target as "{0}%" and a bar standing at it.
+// The fill goal in the goals popup: its line in words, the target as "{0}%" and a bar standing
+// at it.
 class GoalFillItemView final : public Core::UI::ListViewComponent<std::shared_ptr<GoalController>> {
 public:
     // Held weakly: they live in the view's tree.
@@ -24,10 +29,16 @@ public:
         _progressBar = bar;
     }
 
+    // The goal's line in words ("Clean 80% of the floor"); held weakly as well.
+    void SetDescription(const std::shared_ptr<Core::Localization::LocalizationModule>& description) {
+        _description = description;
+    }
+
 protected:
     Engine::Tasks::Task<> OnInitialize(Engine::Tasks::CancellationToken token) override;
 
 private:
+    std::weak_ptr<Core::Localization::LocalizationModule> _description;
     std::weak_ptr<Engine::UI::Text> _amount;
     std::weak_ptr<Core::UI::ProgressBar> _progressBar;
 };

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "Core/Localization/LocalizationModule.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Game/Quillon/GoalDescription.h"
 #include "Game/Quillon/ICountableGoalController.h"
 
 namespace Game::Quillon {
@@ -15,6 +17,8 @@ Engine::Tasks::Task<> GoalItemView::OnInitialize(Engine::Tasks::CancellationToke
         icon->SetSprite(sprite);
         icon->SetEnabled(sprite != nullptr);
     }
+    if (auto description = _description.lock(); Engine::Scene::IsAlive(description))
+        GoalDescription::Show(*description, controller.get());
     if (auto amount = _amount.lock(); Engine::Scene::IsAlive(amount)) {
         const auto* countable = dynamic_cast<const ICountableGoalController*>(controller.get());
         amount->SetText(countable ? std::to_string(countable->Target() - countable->Counter())

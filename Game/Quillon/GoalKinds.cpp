@@ -1,6 +1,7 @@
 #include "Game/Quillon/GoalKinds.h"
 
 #include <mutex>
+#include <string>
 #include <type_traits>
 #include <typeinfo>
 
@@ -61,10 +62,11 @@ void GoalKinds::Register() {
 namespace {
 
 // The fill goal shows its share on a bar; every other goal the number left, which is also
-// the landing anchor of its flights.
+// the landing anchor of its flights. The description is the localization key of the goal's
+// line in words, "core.goal." and the kind's stored name (GoalDescription).
 template <class TGoal>
-GoalDescriptor Describe(const char* name, const char* title) {
-    auto config = std::make_shared<GoalConfigOf<TGoal>>(title, "");
+GoalDescriptor Describe(const char* name, const char* title, const char* kind) {
+    auto config = std::make_shared<GoalConfigOf<TGoal>>(title, std::string("core.goal.") + kind);
     config->SetTemplate(Core::Common::TemplateReference(std::is_same_v<TGoal, FillGoal>
                                                             ? GoalViewTemplates::FillGoalView
                                                             : GoalViewTemplates::SimpleGoalView));
@@ -76,18 +78,19 @@ GoalDescriptor Describe(const char* name, const char* title) {
 
 std::shared_ptr<GoalsConfig> GoalKinds::DefaultConfig() {
     return std::make_shared<GoalsConfig>(std::vector<GoalDescriptor>{
-        Describe<FillGoal>("FillGoalDescriptor", "Clean the board"),
-        Describe<EnemiesKilledGoal>("EnemiesKilledGoalDescriptor", "Catch the bots"),
-        Describe<SprinklerBotGoal>("SprinklerBotGoalDescriptor", "Catch the sprinklers"),
-        Describe<MosquitoBotGoal>("MosquitoBotGoalDescriptor", "Catch the mosquitoes"),
-        Describe<CompetitorBotGoal>("CompetitorBotGoalDescriptor", "Catch the competitors"),
-        Describe<CherryGoal>("CherryGoalDescriptor", "Collect the cherries"),
-        Describe<SpeedUpGoal>("SpeedUpGoalDescriptor", "Use the speed-up"),
-        Describe<PaintBucketGoal>("PaintBucketGoalDescriptor", "Use the paint bucket"),
-        Describe<StopBlockersGoal>("StopBlockersGoalDescriptor", "Stop the blockers"),
-        Describe<StopBotGoal>("StopBotGoalDescriptor", "Freeze the bots"),
-        Describe<BoxGoal>("BoxGoalDescriptor", "Boxes"),
-        Describe<CarpetGoal>("CarpetGoalDescriptor", "Carpets"),
+        Describe<FillGoal>("FillGoalDescriptor", "Clean the board", "FillGoal"),
+        Describe<EnemiesKilledGoal>("EnemiesKilledGoalDescriptor", "Catch the bots", "EnemiesKilledGoal"),
+        Describe<SprinklerBotGoal>("SprinklerBotGoalDescriptor", "Catch the sprinklers", "SprinklerBotGoal"),
+        Describe<MosquitoBotGoal>("MosquitoBotGoalDescriptor", "Catch the mosquitoes", "MosquitoBotGoal"),
+        Describe<CompetitorBotGoal>("CompetitorBotGoalDescriptor", "Catch the competitors",
+                                    "CompetitorBotGoal"),
+        Describe<CherryGoal>("CherryGoalDescriptor", "Collect the cherries", "CherryGoal"),
+        Describe<SpeedUpGoal>("SpeedUpGoalDescriptor", "Use the speed-up", "SpeedUpGoal"),
+        Describe<PaintBucketGoal>("PaintBucketGoalDescriptor", "Use the paint bucket", "PaintBucketGoal"),
+        Describe<StopBlockersGoal>("StopBlockersGoalDescriptor", "Stop the blockers", "StopBlockersGoal"),
+        Describe<StopBotGoal>("StopBotGoalDescriptor", "Freeze the bots", "StopBotGoal"),
+        Describe<BoxGoal>("BoxGoalDescriptor", "Boxes", "BoxGoal"),
+        Describe<CarpetGoal>("CarpetGoalDescriptor", "Carpets", "CarpetGoal"),
     });
 }
 

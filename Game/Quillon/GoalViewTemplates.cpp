@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Core/Common/Scene/AnimatorAsyncProxy.h"
+#include "Core/Localization/LocalizationModule.h"
 #include "Core/UI/Anchor.h"
 #include "Core/UI/ListView.h"
 #include "Core/UI/ProgressBar.h"
@@ -192,30 +193,52 @@ std::shared_ptr<GameObject> BuildBarGoalView() {
     return root;
 }
 
-std::shared_ptr<GameObject> BuildGoalItemView() {
-    auto root = Place("GoalItemView", nullptr, {0.5f, 0.5f}, {0.f, 0.f}, {180.f, 200.f});
+// The goals popup's rows: the goal in words on the left, what there is to reach on the right.
+constexpr float PopupRowWidth = 760.f;
+constexpr float PopupRowHeight = 112.f;
+
+std::shared_ptr<GameObject> PopupRow(const std::string& name) {
+    auto root = Place(name, nullptr, {0.5f, 0.5f}, {0.f, 0.f}, {PopupRowWidth, PopupRowHeight});
     auto layout = root->AddComponent<Engine::UI::LayoutElement>();
-    layout->SetPreferredWidth(180.f);
-    layout->SetPreferredHeight(200.f);
-    auto iconObject = Place("Icon", root, {0.5f, 1.f}, {0.f, -70.f}, {120.f, 120.f});
+    layout->SetPreferredWidth(PopupRowWidth);
+    layout->SetPreferredHeight(PopupRowHeight);
+    Shape(root, Hex("#EEF0F8"), 28.f);
+    return root;
+}
+
+// Two lines at most, shrinking before it leaves its box.
+std::shared_ptr<Core::Localization::LocalizationModule> Words(const std::shared_ptr<GameObject>& row,
+                                                              float left, float width) {
+    auto label = TemplateParts::Label(row, "Description", {0.f, 0.5f}, {left + width * 0.5f, 0.f},
+                                      {width, PopupRowHeight - 12.f}, 44, Engine::Render::FontStyle::Regular,
+                                      Hex("#2A2A40"), Engine::UI::TextAnchor::MiddleLeft);
+    label->Target()->SetWrap(true);
+    label->Target()->SetAutoSize(true, 30, 44);
+    return label;
+}
+
+std::shared_ptr<GameObject> BuildGoalItemView() {
+    auto root = PopupRow("GoalItemView");
+    auto iconObject = Place("Icon", root, {0.f, 0.5f}, {64.f, 0.f}, {IconSize, IconSize});
     auto icon = iconObject->AddComponent<Engine::UI::Image>();
     icon->SetRaycastTarget(false);
     icon->SetPreserveAspect(true);
-    auto amount = Number(root, {0.5f, 0.f}, {0.f, 30.f}, {180.f, 60.f}, 56);
+    auto description = Words(root, 128.f, 500.f);
+    auto amount = Number(root, {1.f, 0.5f}, {-64.f, 0.f}, {100.f, 80.f}, 56);
     auto view = root->AddComponent<GoalItemView>();
     view->SetViews(icon, amount);
+    view->SetDescription(description);
     return root;
 }
 
 std::shared_ptr<GameObject> BuildGoalFillItemView() {
-    auto root = Place("GoalFillItemView", nullptr, {0.5f, 0.5f}, {0.f, 0.f}, {400.f, 200.f});
-    auto layout = root->AddComponent<Engine::UI::LayoutElement>();
-    layout->SetPreferredWidth(400.f);
-    layout->SetPreferredHeight(200.f);
-    auto amount = Number(root, {0.5f, 1.f}, {0.f, -60.f}, {400.f, 90.f}, 72);
-    auto bar = Core::UI::ProgressViews::Bar(root, {0.f, -50.f}, {360.f, 32.f});
+    auto root = PopupRow("GoalFillItemView");
+    auto description = Words(root, 32.f, 456.f);
+    auto amount = Number(root, {1.f, 0.5f}, {-130.f, 20.f}, {200.f, 60.f}, 48);
+    auto bar = Core::UI::ProgressViews::Bar(root, {250.f, -26.f}, {200.f, 24.f});
     auto view = root->AddComponent<GoalFillItemView>();
     view->SetViews(amount, bar);
+    view->SetDescription(description);
     return root;
 }
 

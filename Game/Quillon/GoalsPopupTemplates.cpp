@@ -92,12 +92,15 @@ std::shared_ptr<GameObject> BuildPopup(const Core::Common::TemplateReference& fi
     difficulty->SetViews(views);
     difficulty->SetState("Normal");
 
-    auto goalsObject = Place("Goals", panel, {0.5f, 1.f}, {0.f, -480.f}, {800.f, 260.f});
-    auto grid = goalsObject->AddComponent<Engine::UI::GridLayoutGroup>();
-    grid->SetCellSize({240.f, 240.f});
-    grid->SetSpacing({20.f, 0.f});
-    grid->SetAlignment(Engine::UI::ChildAlignment::MiddleCenter);
-    grid->SetConstraint(Engine::UI::GridConstraint::FixedRowCount, 1);
+    // One row a goal, in words, between the badge and the time limit.
+    auto goalsObject = Place("Goals", panel, {0.5f, 1.f}, {0.f, -500.f}, {800.f, 380.f});
+    auto rows = goalsObject->AddComponent<Engine::UI::VerticalLayoutGroup>();
+    rows->SetSpacing(16.f);
+    rows->SetAlignment(Engine::UI::ChildAlignment::MiddleCenter);
+    rows->SetChildControlWidth(false);
+    rows->SetChildControlHeight(false);
+    rows->SetChildForceExpandWidth(false);
+    rows->SetChildForceExpandHeight(false);
     auto goals = goalsObject->AddComponent<Core::UI::ListView>();
 
     // The time limit: a clock pill.

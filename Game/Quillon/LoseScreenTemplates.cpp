@@ -63,8 +63,8 @@ std::shared_ptr<GameObject> BuildWindow() {
     const auto& root = frame.root;
     const auto& panel = frame.panel;
     const auto& backdrop = frame.backdrop;
-    // On the level's background colour: the reason and the goals.
-    auto reasonObject = Place("Reason", backdrop, {0.5f, 1.f}, {0.f, -50.f}, {780.f, 80.f});
+    // On the level's background colour: the reason, what it meant for the goals, and the goals.
+    auto reasonObject = Place("Reason", backdrop, {0.5f, 1.f}, {0.f, -44.f}, {780.f, 80.f});
     Views reasonViews;
     for (const auto& name : Reasons()) {
         auto caption = Caption(reasonObject, name, "core.loseScreen.reason." + name, {0.5f, 0.5f}, {0.f, 0.f},
@@ -72,9 +72,15 @@ std::shared_ptr<GameObject> BuildWindow() {
         caption->Target()->SetOutline(Hex("#1E1F4A"), 4.f);
         ShownIn(reasonObject, caption->GetGameObject(), {name}, reasonViews);
     }
+    // The level's own end is a time-out with a goal still open: the line under the reason says
+    // so, and the goals below show which.
+    auto detail = Caption(backdrop, "ReasonDetail", "core.loseScreen.reason.Undefined.detail", {0.5f, 1.f},
+                          {0.f, -102.f}, {780.f, 40.f}, 34, FontStyle::Bold, Color::White());
+    detail->Target()->SetOutline(Hex("#1E1F4A"), 3.f);
+    ShownIn(reasonObject, detail->GetGameObject(), {"Undefined"}, reasonViews);
     auto reason = Finish(reasonObject, Reasons(), reasonViews);
     // The level's goals, filled when the window is injected.
-    auto goalsPanel = Place("GoalsPanel", backdrop, {0.5f, 0.f}, {0.f, 100.f}, {760.f, 180.f});
+    auto goalsPanel = Place("GoalsPanel", backdrop, {0.5f, 0.f}, {0.f, 70.f}, {760.f, 180.f});
     auto goals = GoalViewTemplates::AddGoalsPanel(goalsPanel, 0.f);
 
     // The revive offer.

@@ -46,6 +46,31 @@ const std::map<std::string, std::vector<std::string>> Built{
     // The lose screen's reason caption, by lose reason name.
     {"core.loseScreen.reason.",
      {"Undefined", "Forced", "OutOfSpace", "NoRevive", "ForceRetry", "Retry", "LoseProgress"}},
+    // A goal's line in words, by goal kind; a countable goal with a target of 1 takes ".one".
+    {"core.goal.",
+     {"FillGoal",
+      "EnemiesKilledGoal",
+      "EnemiesKilledGoal.one",
+      "SprinklerBotGoal",
+      "SprinklerBotGoal.one",
+      "MosquitoBotGoal",
+      "MosquitoBotGoal.one",
+      "CompetitorBotGoal",
+      "CompetitorBotGoal.one",
+      "CherryGoal",
+      "CherryGoal.one",
+      "SpeedUpGoal",
+      "SpeedUpGoal.one",
+      "PaintBucketGoal",
+      "PaintBucketGoal.one",
+      "StopBlockersGoal",
+      "StopBlockersGoal.one",
+      "StopBotGoal",
+      "StopBotGoal.one",
+      "BoxGoal",
+      "BoxGoal.one",
+      "CarpetGoal",
+      "CarpetGoal.one"}},
 };
 
 const std::vector<std::regex> Undotted{std::regex("loading_hint_[0-9]+")};

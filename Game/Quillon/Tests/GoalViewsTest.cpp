@@ -19,6 +19,7 @@
 #include "Game/Quillon/FillGoal.h"
 #include "Game/Quillon/FillGoalController.h"
 #include "Game/Quillon/FillGoalView.h"
+#include "Game/Quillon/GoalDescription.h"
 #include "Game/Quillon/GoalFillItemView.h"
 #include "Game/Quillon/GoalItemView.h"
 #include "Game/Quillon/GoalViewTemplates.h"
@@ -184,6 +185,24 @@ TEST_F(GoalViewsTest, TheGoalsPopupElementsShowWhatIsLeftAndTheTargetShare) {
         Spawn<GoalFillItemView>(GoalViewTemplates::GoalFillItemView, level.Controller<FillGoalController>(0));
     EXPECT_EQ(TextOf(share), "80%");
     EXPECT_FLOAT_EQ(BarOf(share), 0.8f);
+}
+
+// Each goal's line in words: its kind's key with what there is to reach, the ".one" form for
+// a single one; the fill goal in whole percent.
+TEST_F(GoalViewsTest, EachGoalIsWordedByItsKindWithItsTarget) {
+    level.Prepare();
+    using Core::Interface::Localization::LocalizationText;
+    const std::vector<std::pair<std::shared_ptr<GoalController>, LocalizationText>> cases{
+        {level.Controller<FillGoalController>(0), LocalizationText("core.goal.FillGoal", {80})},
+        {std::make_shared<SetCounter>(5), LocalizationText("core.goal.EnemiesKilledGoal", {5})},
+        {std::make_shared<SetCounter>(1), LocalizationText("core.goal.EnemiesKilledGoal.one", {1})},
+    };
+    for (const auto& [controller, words] : cases)
+        EXPECT_EQ(GoalDescription::Of(*controller), std::optional(words)) << controller->ToString();
+    // Every shipped kind names its line.
+    const auto kinds = GoalKinds::DefaultConfig();
+    for (const auto& descriptor : kinds->Goals())
+        EXPECT_EQ(descriptor.Config->Description().rfind("core.goal.", 0), 0u) << descriptor.Name;
 }
 
 struct PanelCase {
