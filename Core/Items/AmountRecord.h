@@ -9,6 +9,11 @@
 
 namespace Core::Items {
 
+namespace detail {
+// A count read from a stored profile: below 0 it cannot be held, so it reads as 0 (logged).
+std::int32_t StoredCount(std::int32_t amount, const Core::Interface::Items::ItemReference& reference);
+}  // namespace detail
+
 // The counted records (ConsumableRecord, TransientRecord): "Amount" units of TPack's kind.
 template <class Self, class TPack>
 class AmountRecord : public ItemRecord {
@@ -50,6 +55,7 @@ public:
     void Describe(V& v) {
         ItemRecord::Describe(v);
         v("Amount", _amount);
+        if constexpr (V::IsReading) _amount = detail::StoredCount(_amount, Reference());
     }
 
 private:

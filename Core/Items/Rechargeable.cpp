@@ -4,11 +4,14 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/EventHandler.h"
 #include "Core/Events/HandlerClass.h"
 #include "Core/Events/HandlerTable.h"
+#include "Core/Items/CheckedMath.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemEvent.h"
 #include "Core/Items/ItemManager.h"
@@ -16,12 +19,17 @@
 #include "Core/Items/TransactionSource.h"
 #include "Core/Items/TransientPack.h"
 #include "Core/Items/UnlimitedPack.h"
+#include "Engine/Log/Log.h"
 
 namespace Core::Items {
 
 namespace {
 std::int64_t Now() {
     return Core::Common::TimeMachine::NowUnixSeconds(true);
+}
+
+bool InRange(std::int64_t timestamp) {
+    return timestamp >= Rechargeable::EarliestTimestamp && timestamp <= Rechargeable::LatestTimestamp;
 }
 }  // namespace
 
@@ -38,6 +46,7 @@ void Rechargeable::DeclareHandlers(Core::Events::HandlerTable<Rechargeable>& t) 
 }
 
 void Rechargeable::Start() {
+    CheckTimestamp();
     if (!_dispatcher) return;
     std::shared_ptr<Core::Events::IEventHandlerOwner> owner = shared_from_this();
     owner->EventHandlerClass().ForEachTopDown([&](const Core::Events::HandleMethodInfo& method) {
@@ -55,23 +64,23 @@ void Rechargeable::Dispose() {
     });
 }
 
-std::int64_t Rechargeable::Current() const {
+std::int32_t Rechargeable::Current() const {
     auto manager = _manager.lock();
     if (!manager) return 0;
-    return std::int64_t{manager->Get<ConsumablePack>(Item())->Amount()} +
-           manager->Get<TransientPack>(Item())->Amount();
+    return Clamp32(std::int64_t{manager->Get<ConsumablePack>(Item())->Amount()} +
+                   manager->Get<TransientPack>(Item())->Amount());
 }
 
-std::int64_t Rechargeable::Maximum() const {
-    return _config.Maximum + _record->CapacityIncrease();
+std::int32_t Rechargeable::Maximum() const {
+    return std::max(0, Clamp32(SaturatedAdd64(_config.Maximum, _record->CapacityIncrease())));
 }
 
-std::int64_t Rechargeable::Interval() const {
-    return std::max<std::int64_t>(1, _config.Interval - _record->IntervalDecrease());
+std::int32_t Rechargeable::Interval() const {
+    return std::max(1, Clamp32(SaturatedSub64(_config.Interval, _record->IntervalDecrease())));
 }
 
-std::int64_t Rechargeable::Missing() const {
-    return std::max<std::int64_t>(0, Maximum() - Current());
+std::int32_t Rechargeable::Missing() const {
+    return Clamp32(std::max<std::int64_t>(0, std::int64_t{Maximum()} - Current()));
 }
 
 float Rechargeable::Balance() const {
@@ -79,33 +88,50 @@ float Rechargeable::Balance() const {
     return static_cast<float>(Current()) / static_cast<float>(Maximum());
 }
 
+void Rechargeable::CheckTimestamp() {
+    const std::int64_t stored = _record->Timestamp();
+    if (InRange(stored)) return;
+    const std::int64_t now = Now();
+    Engine::Log::Warning(
+        fmt::format("[Items] The stored refill time {0} of {1} is out of range; it is read as now ({2})",
+                    stored, Item().AssetGUID(), now));
+    _record->SetTimestamp(now);
+}
+
 std::int64_t Rechargeable::GetRechargeTime(bool full) const {
     const std::int64_t current = Current();
     const std::int64_t maximum = Maximum();
     if (current >= maximum) return -1;
     const std::int64_t interval = Interval();
-    std::int64_t time = _record->Timestamp() + interval - Now();
-    if (full) time += interval * (maximum - current - 1);
+    const std::int64_t now = Now();
+    // Before the first tick a stored timestamp out of range reads as now, as the tick will make it.
+    const std::int64_t start = InRange(_record->Timestamp()) ? _record->Timestamp() : now;
+    std::int64_t time = SaturatedSub64(SaturatedAdd64(start, interval), now);
+    if (full) time = SaturatedAdd64(time, SaturatedMul64(interval, maximum - current - 1));
     return time;
 }
 
 void Rechargeable::Tick() {
     if (_disposed) return;
+    CheckTimestamp();
     UpdateCapacity();
     UpdateInterval();
     // Both early stops change nothing, so the cheap one goes first: reading the stock
     // costs two lookups, the elapsed time one clock read.
     const std::int64_t interval = Interval();
-    const std::int64_t elapsed = Now() - _record->Timestamp();
+    const std::int64_t elapsed = SaturatedSub64(Now(), _record->Timestamp());
     if (elapsed < interval) return;
     const std::int64_t current = Current();
     const std::int64_t maximum = Maximum();
     if (current >= maximum) return;
     const float units = std::floor(static_cast<float>(elapsed) / static_cast<float>(interval));
     if (units < 0) return;
-    const std::int64_t grant = std::min<std::int64_t>(maximum - current, static_cast<std::int64_t>(units));
+    // Compared as floats first: a quotient near the 64-bit limit does not convert back.
+    const std::int64_t missing = maximum - current;
+    const std::int64_t grant =
+        units >= static_cast<float>(missing) ? missing : static_cast<std::int64_t>(units);
     if (grant <= 0) return;
-    _record->SetTimestamp(_record->Timestamp() + interval * grant);
+    _record->SetTimestamp(SaturatedAdd64(_record->Timestamp(), SaturatedMul64(interval, grant)));
     Grant(grant);
 }
 
@@ -120,10 +146,9 @@ void Rechargeable::UpdateCapacity() {
         if (excess > 0) Grant(-excess);
     }
     if (_dispatcher) {
-        RechargeableEvent event(
-            RechargeableEvent::MODIFIED,
-            std::make_shared<RechargedPack>(Item(), RechargeType::Capacity,
-                                            static_cast<std::int32_t>(oldMaximum - newMaximum), 0));
+        RechargeableEvent event(RechargeableEvent::MODIFIED,
+                                std::make_shared<RechargedPack>(Item(), RechargeType::Capacity,
+                                                                Clamp32(oldMaximum - newMaximum), 0));
         _dispatcher->Dispatch(event);
     }
 }
@@ -135,7 +160,7 @@ void Rechargeable::UpdateInterval() {
         RechargeableEvent event(
             RechargeableEvent::MODIFIED,
             std::make_shared<RechargedPack>(Item(), RechargeType::Interval,
-                                            static_cast<std::int32_t>(oldInterval - Interval()), 0));
+                                            Clamp32(std::int64_t{oldInterval} - Interval()), 0));
         _dispatcher->Dispatch(event);
     }
 }

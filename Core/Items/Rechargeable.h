@@ -37,12 +37,15 @@ public:
     const RechargeableConfig& Config() const { return _config; }
     const std::shared_ptr<RechargeableRecord>& Record() const { return _record; }
     const Core::Interface::Items::ItemReference& Item() const { return _config.Item; }
+    // The counts are 32-bit, as the item amounts are: stored modifications whose sums leave
+    // that range give its ends, never a wrapped value.
     // Consumable plus transient units: a unit held aside counts as held.
-    std::int64_t Current() const;
-    std::int64_t Maximum() const;
+    std::int32_t Current() const;
+    // Not below 0.
+    std::int32_t Maximum() const;
     // At least 1 second.
-    std::int64_t Interval() const;
-    std::int64_t Missing() const;
+    std::int32_t Interval() const;
+    std::int32_t Missing() const;
     float Balance() const;
     // -1 when full; else the seconds to the next unit, or to the maximum when `full`.
     std::int64_t GetRechargeTime(bool full) const;
@@ -50,12 +53,20 @@ public:
     // Expired modifications go, then whole intervals that passed are granted.
     void Tick();
 
+    // The unix seconds a stored timestamp may hold: the calendar's years 1 to 9999, the
+    // instants the game clock can show with any time-lapse. Beyond them no refill can have
+    // started, and the arithmetic with now would leave the 64-bit range.
+    static constexpr std::int64_t EarliestTimestamp = -62135596800;
+    static constexpr std::int64_t LatestTimestamp = 253402300799;
+
     bool IsListenerActive() const override { return true; }
     bool IsListenerKilled() const override { return _disposed; }
     void OnItemChanged(ItemEvent& event);
     static void DeclareHandlers(Core::Events::HandlerTable<Rechargeable>& t);
 
 private:
+    // A stored timestamp out of range is read as now, logged once.
+    void CheckTimestamp();
     void UpdateCapacity();
     void UpdateInterval();
     void Grant(std::int64_t amount);

@@ -36,23 +36,34 @@ std::int64_t RechargeableRecord::IntervalDecrease() const {
     return Sum(_interval);
 }
 
+std::vector<Modification>* RechargeableRecord::ListOf(RechargeType type) {
+    if (type == RechargeType::Capacity) return &_capacity;
+    if (type == RechargeType::Interval) return &_interval;
+    return nullptr;
+}
+
+const std::vector<Modification>* RechargeableRecord::ListOf(RechargeType type) const {
+    return const_cast<RechargeableRecord*>(this)->ListOf(type);
+}
+
 bool RechargeableRecord::Check(const Core::Interface::Items::IPack& pack, bool negate) const {
     std::int64_t expire = 0;
+    std::int32_t sum = 0;
     const RechargedPack* recharged = Matching(pack, Reference());
-    return !negate && recharged != nullptr && TryAdd64(Now(), recharged->Period(), expire);
+    if (negate || recharged == nullptr || !TryAdd64(Now(), recharged->Period(), expire)) return false;
+    // The list's sum stays a 32-bit count, as the amounts it changes are.
+    const std::vector<Modification>* list = ListOf(recharged->Type());
+    return list == nullptr || TryAdd32(Sum(*list), recharged->Amount(), sum);
 }
 
 bool RechargeableRecord::Apply(const Core::Interface::Items::IPack& pack) {
     const RechargedPack* recharged = Matching(pack, Reference());
     std::int64_t expire = 0;
+    std::int32_t sum = 0;
     if (recharged == nullptr || !TryAdd64(Now(), recharged->Period(), expire)) return false;
-    if (recharged->Type() == RechargeType::Capacity) {
-        _capacity.push_back({recharged->Amount(), expire});
-    } else if (recharged->Type() == RechargeType::Interval) {
-        _interval.push_back({recharged->Amount(), expire});
-    } else {
-        return false;
-    }
+    std::vector<Modification>* list = ListOf(recharged->Type());
+    if (list == nullptr || !TryAdd32(Sum(*list), recharged->Amount(), sum)) return false;
+    list->push_back({recharged->Amount(), expire});
     SetDirty();
     return true;
 }
@@ -60,8 +71,8 @@ bool RechargeableRecord::Apply(const Core::Interface::Items::IPack& pack) {
 Core::Interface::Items::PackPtr RechargeableRecord::ToPack() const {
     const auto pack = [&](RechargeType type, const std::vector<Modification>& list) {
         const std::int64_t sum = Sum(list);
-        return std::make_shared<RechargedPack>(Reference(), type, static_cast<std::int32_t>(sum),
-                                               list.front().Expire - Now());
+        return std::make_shared<RechargedPack>(Reference(), type, Clamp32(sum),
+                                               SaturatedSub64(list.front().Expire, Now()));
     };
     if (CapacityIncrease() != 0) return pack(RechargeType::Capacity, _capacity);
     if (IntervalDecrease() != 0) return pack(RechargeType::Interval, _interval);

@@ -6,6 +6,7 @@
 
 #include "Core/Items/ItemRecord.h"
 #include "Core/Items/Modification.h"
+#include "Core/Items/RechargeType.h"
 
 namespace Core::Items {
 
@@ -28,7 +29,8 @@ public:
     bool CleanupCapacity() { return Cleanup(_capacity) > 0; }
     bool CleanupInterval() { return Cleanup(_interval) > 0; }
 
-    // Only a recharged pack of this item with amount and period above 0, never negated.
+    // Only a recharged pack of this item with amount and period above 0, never negated, that
+    // keeps its list's sum in the 32-bit range.
     bool Check(const Core::Interface::Items::IPack& pack, bool negate) const override;
     bool Apply(const Core::Interface::Items::IPack& pack) override;
     Core::Interface::Items::PackPtr ToPack() const override;
@@ -47,6 +49,9 @@ public:
 
 private:
     int Cleanup(std::vector<Modification>& list);
+    // The list a recharge type changes; null for another type.
+    std::vector<Modification>* ListOf(RechargeType type);
+    const std::vector<Modification>* ListOf(RechargeType type) const;
 
     std::int64_t _timestamp = 0;
     std::vector<Modification> _capacity;

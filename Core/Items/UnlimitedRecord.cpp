@@ -21,7 +21,8 @@ bool TryEnd(std::int64_t timestamp, std::int64_t period, std::int64_t& end) {
 }  // namespace
 
 std::int64_t UnlimitedRecord::Duration() const {
-    return std::max<std::int64_t>(0, _timestamp - Now());
+    // A stored end at either limit of the range still gives a span, never a wrapped one.
+    return std::max<std::int64_t>(0, SaturatedSub64(_timestamp, Now()));
 }
 
 bool UnlimitedRecord::Check(const Core::Interface::Items::IPack& pack, bool negate) const {

@@ -8,21 +8,23 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include "Core/Common/Base/OrderedDictionary.h"
 #include "Core/Interface/Profile/ProfileParameters.h"
 #include "Core/Interface/Profile/ProfileRecord.h"
-#include "Core/Json/JsonConverterPolymorphicDictionary.h"
 #include "Core/Json/JsonConverterVersion.h"
 #include "Core/Json/Version.h"
+#include "Core/Profile/ProfileRecordsConverter.h"
 
 namespace Core::Profile {
 
 // The whole player profile, the content of "Profile.json": a few header values and one
 // record per feature, keyed by the record class's polymorph key (its class name), each
 // written with "__type" first. A stored record whose "__type" names no registered class is
-// dropped on reading. "Initial" is written but never read back, so a profile read from a
-// file is never initial.
+// dropped on reading; one that fails to read is left out and listed in UnreadableRecords,
+// so the others still load. "Initial" is written but never read back, so a profile read
+// from a file is never initial.
 class Profile final : public Core::Interface::Profile::ProfileRecord {
 public:
     static constexpr const char* FILE_NAME = "Profile.json";
@@ -49,7 +51,7 @@ public:
         v("Timestamp", _timestamp);
         v("Timespend", _timespend);
         v("Timelapse", _timelapse);
-        v("Records", _records, Core::Json::JsonConverterPolymorphicDictionary());
+        v("Records", _records, ProfileRecordsConverter(_unreadable));
         if constexpr (V::IsWriting) v("Initial", _initial);
     }
 
@@ -91,6 +93,8 @@ public:
     std::shared_ptr<ProfileRecord> GetRecord(const std::type_info& type, RecordFactory create);
 
     const Records& AllRecords() const { return _records; }
+    // The records the last reading left out because they failed to read; never written.
+    const std::vector<UnreadableRecord>& UnreadableRecords() const { return _unreadable; }
 
     // "user_id", "platform", "device_os", "device_model", "device_name", "install_version",
     // "current_version", "install_timestamp", "install_real_time", "install_game_time",
@@ -115,6 +119,7 @@ private:
     std::int64_t _timespend = 0;
     std::int64_t _timelapse = 0;
     Records _records;
+    std::vector<UnreadableRecord> _unreadable;
     bool _initial = false;
 };
 

@@ -37,16 +37,21 @@ using Engine::Device::LoadStatus;
 
 using Engine::Text::IsBlank;
 
+// Up to `limit` bytes (whole UTF-8 sequences) with a note of the full size.
+std::string Excerpt(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return std::string(text);
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // whole UTF-8 sequences
+    return fmt::format("{}... ({} bytes)", text.substr(0, end), text.size());
+}
+
 }  // namespace
 
 // Errors quote what they stopped at (a key, a token, a migration's input), which can be
 // most of the file: the log gets a short excerpt with a note of the full size.
 std::string ProfileLoader::LoggedExcerpt(std::string_view text) {
     constexpr std::size_t LoggedErrorLimit = 256;
-    if (text.size() <= LoggedErrorLimit) return std::string(text);
-    std::size_t end = LoggedErrorLimit;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // whole UTF-8 sequences
-    return fmt::format("{}... ({} bytes)", text.substr(0, end), text.size());
+    return Excerpt(text, LoggedErrorLimit);
 }
 
 void ProfileLoader::Inject(Engine::Container::Injector& injector) {
@@ -68,6 +73,25 @@ std::string ProfileLoader::StoredUserID() const {
         _preferences ? _preferences : Engine::Prefs::Preferences::Shared();
     if (preferences->HasKey(Profile::ID_KEY)) return preferences->GetString(Profile::ID_KEY);
     return Core::Common::Device::UserID();
+}
+
+bool ProfileLoader::KeepAside(const std::string& userID, const Profile& profile) {
+    for (const UnreadableRecord& record : profile.UnreadableRecords()) {
+        // A record's key is a class name; a longer one is cut early, so that it is never
+        // what the excerpt leaves out.
+        constexpr std::size_t KeyLimit = 64;
+        Engine::Log::Error("[Profile] " + userID + " " +
+                           LoggedExcerpt("The record " + Excerpt(record.Key, KeyLimit) +
+                                         " can't be read and starts fresh: " + record.Error));
+    }
+    std::optional<std::string> kept = Persistence::SetAside(Profile::FILE_NAME);
+    if (!kept) {
+        Engine::Log::Error("[Profile] " + userID +
+                           " Profile.json can't be kept aside; the profile is not loaded");
+        return false;
+    }
+    Engine::Log::Warning("[Profile] The profile with unreadable records is kept as " + *kept);
+    return true;
 }
 
 void ProfileLoader::Create(const std::string& userID) {
@@ -108,6 +132,9 @@ Engine::Tasks::Task<bool> ProfileLoader::Load(std::shared_ptr<ProfileLoader> sel
                     profile = std::move(migrated);
                 }
                 co_await Engine::Tasks::NextFrame();
+                // The file is kept aside before the profile is installed: the next save
+                // writes the profile without the records that failed to read.
+                if (!profile->UnreadableRecords().empty() && !KeepAside(userID, *profile)) co_return false;
                 self->_profileManager->Initialize(profile);
                 installed = true;
             } catch (const std::exception& error) {

@@ -38,7 +38,9 @@ class ProfileManager;
 //
 // A file that exists but cannot be read, parsed or migrated is never overwritten: it is
 // moved aside as "Profile.json.corrupt-<time>" and logged (the user id and the error,
-// never the content), and then a new profile starts. When it cannot even be moved aside
+// never the content), and then a new profile starts. A profile of which only some records
+// fail to read is kept aside the same way, each such record logged by its key; then the
+// rest of it loads and those records start fresh. When the file cannot even be moved aside
 // the set-up fails, so that no save replaces it.
 class ProfileLoader final : public Core::Interface::Setup::ISetupable,
                             public std::enable_shared_from_this<ProfileLoader> {
@@ -58,6 +60,8 @@ public:
 private:
     static Engine::Tasks::Task<bool> Load(std::shared_ptr<ProfileLoader> self);
     void Create(const std::string& userID);
+    // Logs the profile's unreadable records and sets the file aside; false when it can't.
+    static bool KeepAside(const std::string& userID, const Profile& profile);
     std::string StoredUserID() const;
 
     std::shared_ptr<Core::Events::EventDispatcher> _dispatcher;

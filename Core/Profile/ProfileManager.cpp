@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -152,7 +153,12 @@ void ProfileManager::Save(bool force) {
     // many saves.
     const double now = Engine::Runtime::Time::TimeSinceStart();
     const auto spent = static_cast<std::int64_t>(std::trunc(now - static_cast<double>(_stamp)));
-    _profile->SetTimespend(_profile->Timespend() + spent);
+    // The stored total may be any value: at the end of the range it stays there.
+    std::int64_t total = 0;
+    if (__builtin_add_overflow(_profile->Timespend(), spent, &total))
+        total =
+            spent < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+    _profile->SetTimespend(total);
     _stamp = static_cast<std::int64_t>(std::trunc(now));
 
     // Cleared before the snapshot: a change later in this frame leads to the next save.

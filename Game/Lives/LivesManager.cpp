@@ -5,6 +5,7 @@
 #include "Core/Common/Base/Properties.h"
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/ProfileEventSignal.h"
+#include "Core/Items/CheckedMath.h"
 #include "Core/Items/ItemConfig.h"
 #include "Core/Items/ItemManager.h"
 #include "Core/Items/PackExtensions.h"
@@ -86,26 +87,25 @@ std::shared_ptr<Core::Items::Rechargeable> LivesManager::Rechargeable() const {
 }
 
 int LivesManager::CurrentLives() const {
-    if (auto rechargeable = Rechargeable()) return static_cast<int>(rechargeable->Current());
-    return Amount<ConsumablePack>() + Amount<TransientPack>();
+    if (auto rechargeable = Rechargeable()) return rechargeable->Current();
+    return Core::Items::Clamp32(std::int64_t{Amount<ConsumablePack>()} + Amount<TransientPack>());
 }
 
 int LivesManager::MaximumLives() const {
     auto rechargeable = Rechargeable();
-    return rechargeable ? static_cast<int>(rechargeable->Maximum()) : CurrentLives();
+    return rechargeable ? rechargeable->Maximum() : CurrentLives();
 }
 
 int LivesManager::MissingLives() const {
     auto rechargeable = Rechargeable();
-    return rechargeable ? static_cast<int>(std::max<std::int64_t>(0, rechargeable->Missing())) : 0;
+    return rechargeable ? rechargeable->Missing() : 0;
 }
 
 ConsumablePack LivesManager::RestorePrice() const {
     if (!_config) return ConsumablePack();
-    const auto price = Core::Items::PackExtensions::Multiply(std::make_shared<ConsumablePack>(_config->Price),
-                                                             MissingLives());
-    const auto consumable = std::dynamic_pointer_cast<ConsumablePack>(price);
-    return consumable ? *consumable : ConsumablePack(_config->Price.Reference(), 0);
+    // Past the 32-bit range the price stays at its end: a price nobody can pay, not a wrapped one.
+    return ConsumablePack(_config->Price.Reference(),
+                          Core::Items::Clamp32(std::int64_t{_config->Price.Amount()} * MissingLives()));
 }
 
 std::int64_t LivesManager::GetRechargeTime() const {
@@ -120,10 +120,10 @@ std::int64_t LivesManager::GetInfiniteTime() const {
 }
 
 bool LivesManager::HasConsumableLives() const {
-    return Amount<ConsumablePack>() != 0;
+    return Amount<ConsumablePack>() > 0;
 }
 bool LivesManager::HasTransientLives() const {
-    return Amount<TransientPack>() != 0;
+    return Amount<TransientPack>() > 0;
 }
 bool LivesManager::HasUnlimitedLives() const {
     return GetInfiniteTime() != 0;
@@ -144,7 +144,7 @@ void LivesManager::ConsumeLives() {
 
 void LivesManager::RecoverLives() {
     const int inPlay = Amount<TransientPack>();
-    if (inPlay == 0) return;
+    if (inPlay <= 0) return;
     const auto lives = _config->Lives;
     _itemManager->Apply(
         std::make_shared<Transaction>(TransactionType::Void,
@@ -155,7 +155,7 @@ void LivesManager::RecoverLives() {
 
 void LivesManager::ForfeitLives() {
     const int inPlay = Amount<TransientPack>();
-    if (inPlay == 0) return;
+    if (inPlay <= 0) return;
     _itemManager->Apply(std::make_shared<Transaction>(
         TransactionType::Game, std::make_shared<TransientPack>(_config->Lives, -inPlay),
         LivesTransactionSource::FORFEIT_LIVES));

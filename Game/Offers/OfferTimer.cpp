@@ -1,6 +1,7 @@
 #include "Game/Offers/OfferTimer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Core/Common/Time/TimeMachine.h"
 #include "Game/Offers/OfferConfig.h"
@@ -14,8 +15,14 @@ OfferTimer::OfferTimer(std::shared_ptr<OfferConfig> config, std::shared_ptr<Offe
 
 std::int64_t OfferTimer::Countdown() const {
     if (!_config || !_record || _config->Timing.Duration <= 0) return 0;
-    const std::int64_t end = _record->ProduceTimestamp() + _config->Timing.Duration;
-    return std::max<std::int64_t>(0, end - Core::Common::TimeMachine::NowUnixSeconds(true));
+    // The start is stored and may be any value: past the end of the range the run ends there,
+    // and a start before it has long expired.
+    std::int64_t end = 0;
+    if (__builtin_add_overflow(_record->ProduceTimestamp(), _config->Timing.Duration, &end))
+        end = std::numeric_limits<std::int64_t>::max();
+    std::int64_t left = 0;
+    if (__builtin_sub_overflow(end, Core::Common::TimeMachine::NowUnixSeconds(true), &left)) return 0;
+    return std::max<std::int64_t>(0, left);
 }
 
 bool OfferTimer::IsExpired() const {

@@ -1,6 +1,8 @@
 #include "Game/Progression/ProgressionManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -62,6 +64,50 @@ void ProgressionManager::CheckConfig() const {
         throw std::runtime_error("[Progression] The progression configuration has no infinite group");
 }
 
+namespace {
+
+// A stored count below 0 reads as 0, logged once.
+int StoredCount(int stored, const char* name) {
+    if (stored >= 0) return stored;
+    Engine::Log::Warning(
+        fmt::format("[Progression] The stored {} {} is below 0; it is read as 0", name, stored));
+    return 0;
+}
+
+// One more of a count kept as an int: at its highest value it stays there.
+int Next(int count, int highest = std::numeric_limits<int>::max()) {
+    return count < highest ? count + 1 : highest;
+}
+
+}  // namespace
+
+void ProgressionManager::CorrectStoredValues(ProgressionProfile& profile) const {
+    profile.SetLevelGlobalID(StoredCount(profile.LevelGlobalID(), "global level"));
+    if (profile.LevelGlobalID() > ProgressionProfile::MaxLevelGlobalID) {
+        Engine::Log::Warning(
+            fmt::format("[Progression] The stored global level {} is beyond the last; it is read as {}",
+                        profile.LevelGlobalID(), ProgressionProfile::MaxLevelGlobalID));
+        profile.SetLevelGlobalID(ProgressionProfile::MaxLevelGlobalID);
+    }
+    profile.SetWinStreak(StoredCount(profile.WinStreak(), "win streak"));
+    profile.SetLoseStreak(StoredCount(profile.LoseStreak(), "lose streak"));
+    for (const auto& group : _config->GetGroups()) {
+        if (!group) continue;
+        const auto record = profile.GetGroup(group->GroupId());
+        if (!record) continue;
+        record->SetLoopCount(StoredCount(record->LoopCount(), "loop count"));
+        // A finite group at or past its end is complete (it may have had more levels once);
+        // an infinite one is always within its levels.
+        const int levelId = record->LevelId();
+        const bool outside = levelId < 0 || (group->Infinite() && levelId >= group->TotalLevels());
+        if (!outside) continue;
+        Engine::Log::Warning(fmt::format(
+            "[Progression] The stored level {} is outside group '{}'; it is corrected to its first level",
+            levelId, group->GroupId()));
+        record->SetLevelId(0);
+    }
+}
+
 void ProgressionManager::OnProfileLoaded() {
     _activeGroup.reset();
     CheckConfig();
@@ -82,6 +128,7 @@ void ProgressionManager::OnProfileLoaded() {
         }
         record->SetTotalLevels(group->TotalLevels());
     }
+    CorrectStoredValues(*profile);
     std::shared_ptr<ILevelGroupInfo> current;
     if (!profile->CurrentGroupID().empty() && _config->TryGetGroup(profile->CurrentGroupID(), current) &&
         current && !IsComplete(*current)) {
@@ -190,14 +237,14 @@ void ProgressionManager::LevelWin(bool checkGroup) {
     // A handler of the event may drop the last other owner of this manager.
     const auto self = weak_from_this().lock();
     const auto profile = Profile();
-    profile->SetWinStreak(profile->WinStreak() + 1);
+    profile->SetWinStreak(Next(profile->WinStreak()));
     profile->SetLoseStreak(0);
-    profile->SetLevelGlobalID(profile->LevelGlobalID() + 1);
+    profile->SetLevelGlobalID(Next(profile->LevelGlobalID(), ProgressionProfile::MaxLevelGlobalID));
     const auto record = Record(*_activeGroup);
-    int next = record->LevelId() + 1;
+    int next = Next(record->LevelId());
     const int count = _activeGroup->TotalLevels();
     if (_activeGroup->Infinite() && count > 0 && next >= count) {
-        record->SetLoopCount(record->LoopCount() + 1);
+        record->SetLoopCount(Next(record->LoopCount()));
         next %= count;
     }
     record->SetLevelId(next);
@@ -213,7 +260,7 @@ void ProgressionManager::LevelStart() {
 void ProgressionManager::LevelLose() {
     const auto profile = Profile();
     profile->SetWinStreak(0);
-    profile->SetLoseStreak(profile->LoseStreak() + 1);
+    profile->SetLoseStreak(Next(profile->LoseStreak()));
     Publish();
 }
 
@@ -231,7 +278,7 @@ void ProgressionManager::Deferred(int attempt, bool lose) {
 }
 
 int ProgressionManager::JumpToLevel(int value) {
-    const int target = std::max(0, value - 1);
+    const int target = std::clamp(value, 1, ProgressionProfile::MaxLevelGlobalID + 1) - 1;
     const auto self = weak_from_this().lock();
     if (_propagateWins) {
         const int wins = target - GlobalLevelID();
@@ -284,7 +331,7 @@ void ProgressionManager::Publish() const {
 }
 
 void ProgressionManager::PublishAnalytics() const {
-    if (_analytics) _analytics->SetParameter("global_level", Profile()->LevelGlobalID() + 1);
+    if (_analytics) _analytics->SetParameter("global_level", std::int64_t{Profile()->LevelGlobalID()} + 1);
 }
 
 }  // namespace Game::Progression

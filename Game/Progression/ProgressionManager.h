@@ -70,7 +70,8 @@ public:
     int JumpToLevel(int value);
 
     // Handler of "ProfileEventSignal.LOADED": a record for every configured group, the
-    // active group chosen, "global_level" set. Throws for a configuration it refuses.
+    // stored values corrected, the active group chosen, "global_level" set. Throws for a
+    // configuration it refuses.
     void OnProfileLoaded();
 
 private:
@@ -81,6 +82,10 @@ private:
     void Publish() const;
     void PublishAnalytics() const;
     void CheckConfig() const;
+    // Stored values no play can give are read as the nearest that it can, each logged:
+    // counts below 0 as 0, the global level up to its last, a group's level outside the
+    // group as its first level.
+    void CorrectStoredValues(ProgressionProfile& profile) const;
 
     std::shared_ptr<Core::Interface::Profile::IProfileManager> _profileManager;
     std::shared_ptr<Game::Interface::Progression::IProgressionConfig> _config;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@ class ProgressionProfile final : public Core::Interface::Profile::ProfileRecord,
                                  public Core::Interface::Profile::IProfileParameterProvider {
 public:
     using GroupRecords = std::vector<std::shared_ptr<ProgressionGroupRecord>>;
+
+    // The highest global level: beyond any play (a level a minute for nineteen centuries), and
+    // far enough inside the int range that what the views add to it (its number, the home
+    // map's cells ahead) stays inside too.
+    static constexpr int MaxLevelGlobalID = 999'999'999;
 
     int LevelGlobalID() const { return _levelGlobalID; }
     int LoseStreak() const { return _loseStreak; }
@@ -53,9 +59,10 @@ public:
         }
     }
 
-    // "level" (the global level + 1) and "core_group".
+    // "level" (the global level + 1, in 64 bits: the stored value may be any int) and
+    // "core_group".
     Core::Interface::Profile::ProfileParameters Parameters() const override {
-        return {{"level", _levelGlobalID + 1}, {"core_group", _currentGroupID}};
+        return {{"level", std::int64_t{_levelGlobalID} + 1}, {"core_group", _currentGroupID}};
     }
 
     template <class V>

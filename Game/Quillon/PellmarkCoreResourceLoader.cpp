@@ -82,7 +82,7 @@ Engine::Tasks::Task<std::shared_ptr<LevelData>> PellmarkCoreResourceLoader::Load
         co_return Checked(ReadLevel(*text).DataAs<LevelData>(),
                           name.empty() ? entry->Level.Guid().value_or("") : name);
     }
-    Engine::Log::Error("random");
+    Engine::Log::Error("[Quillon] random");
     co_return nullptr;
 }
 

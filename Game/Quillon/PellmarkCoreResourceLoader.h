@@ -39,7 +39,7 @@ public:
     // the group and the level id (the level must not start), after storing no data.
     Engine::Tasks::Task<> LoadResources(
         std::shared_ptr<Core::Interface::GameState::IGameStateContext> context) override;
-    // The level data, or null (logged "random") when the params name no level.
+    // The level data, or null (logged "[Quillon] random") when the params name no level.
     Engine::Tasks::Task<std::shared_ptr<LevelData>> LoadLevelConfig(
         std::shared_ptr<const Game::Interface::GameFlow::GameParams> params);
     // Releases the held level asset, once.

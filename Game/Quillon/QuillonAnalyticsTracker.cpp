@@ -1,5 +1,7 @@
 #include "Game/Quillon/QuillonAnalyticsTracker.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "Core/Analytics/IAttributionManager.h"
@@ -93,7 +95,9 @@ std::shared_ptr<StatsRecord> QuillonAnalyticsTracker::Stats() const {
 
 void QuillonAnalyticsTracker::OnStartGame() {
     auto stats = Stats();
-    _context->Attempt = stats->LastAttempt() + 1;
+    // The stored count may be any int: at the highest it stays there.
+    _context->Attempt = stats->LastAttempt() < std::numeric_limits<int>::max() ? stats->LastAttempt() + 1
+                                                                               : stats->LastAttempt();
     stats->SetLastAttempt(_context->Attempt);
     _status = GameStatus::Playing;
     _startTime = std::chrono::system_clock::now();

@@ -1,20 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Core/Common/Base/ArgumentException.h"
+#include "Core/Common/Time/TimeMachine.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ConsumableRecord.h"
 #include "Core/Items/FormatExtensions.h"
 #include "Core/Items/ItemConfig.h"
+#include "Core/Items/ItemProfile.h"
 #include "Core/Items/ItemTypes.h"
 #include "Core/Items/PackExtensions.h"
 #include "Core/Items/PermanentPack.h"
 #include "Core/Items/TransientPack.h"
 #include "Core/Items/UnlimitedPack.h"
 #include "Core/Json/Json.h"
+#include "Engine/Log/LogCapture.h"
 
 namespace {
 
@@ -173,6 +177,32 @@ TEST(FormatTest, PermanentAndUnlimitedPacks) {
     EXPECT_EQ(FormatExtensions::Format(nullptr, Format::None), "");
     EXPECT_FALSE(
         FormatExtensions::Format(std::make_shared<UnlimitedPack>(kGems, 3660), Format::None).empty());
+}
+
+// Item records as a stored profile may hold them: a count below 0 reads as 0 with one line,
+// and an unlimited end at either limit of the range gives a span that does not wrap.
+TEST(PackTest, StoredRecordsReadNegativeCountsAsZeroAndEndsWithoutWrapping) {
+    Engine::Log::LogCapture log;
+    const auto profile = Core::Json::Json::Deserialize<ItemProfile>(
+        R"({"Consumables":[{"Reference":"11fe5","Amount":-5},{"Reference":"c0135","Amount":-100},)"
+        R"({"Reference":"9e3501","Amount":-1},{"Reference":"4e75","Amount":7}],)"
+        R"("Transient":[{"Reference":"11fe5","Amount":-2147483648}],)"
+        R"("Unlimited":[{"Reference":"11fe5","Timestamp":-9223372036854775808},)"
+        R"({"Reference":"9e3501","Timestamp":9223372036854775807}]})");
+    const auto amount = [&](const char* guid) { return profile.Consumables().Get(guid)->Amount(); };
+    EXPECT_EQ(amount("11fe5"), 0);
+    EXPECT_EQ(amount("c0135"), 0);
+    EXPECT_EQ(amount("9e3501"), 0);
+    EXPECT_EQ(amount("4e75"), 7);
+    EXPECT_EQ(profile.Transient().Get("11fe5")->Amount(), 0);
+    EXPECT_EQ(log.Count("[Items] The stored amount "), 4);
+    EXPECT_TRUE(log.Contains("[Items] The stored amount -100 of c0135 is below 0; it is read as 0"));
+
+    EXPECT_EQ(profile.Unlimited().Get("11fe5")->Duration(), 0);
+    const std::int64_t left = profile.Unlimited().Get("9e3501")->Duration();
+    EXPECT_GT(left, INT64_MAX - 2 * Core::Common::TimeMachine::NowUnixSeconds(true));
+    EXPECT_EQ(std::dynamic_pointer_cast<UnlimitedPack>(profile.Unlimited().Get("11fe5")->ToPack())->Period(),
+              0);
 }
 
 }  // namespace

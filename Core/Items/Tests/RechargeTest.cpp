@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 #include "Core/Items/TransactionEvent.h"
 #include "Core/Items/TransientPack.h"
 #include "Core/Items/UnlimitedPack.h"
+#include "Core/Json/Json.h"
 #include "Engine/Log/LogCapture.h"
 
 namespace {
@@ -239,6 +241,84 @@ TEST_F(RechargeTest, AGrantThatUnregistersANeighbourInTheSameTick) {
     EXPECT_EQ(items->Get<ConsumablePack>(kKeys)->Amount(), 0);
     EXPECT_EQ(recharge->Get(kKeys), nullptr);
     EXPECT_TRUE(watch.expired());
+}
+
+// A stored timestamp beyond the clock's dates is read as now, logged once; one within them
+// is honoured, however far it lies. Neither overflows the arithmetic with now.
+struct StoredTimestampCase {
+    std::int64_t stored;
+    bool readAsNow;
+};
+
+class StoredTimestampTest : public RechargeTest, public testing::WithParamInterface<StoredTimestampCase> {};
+
+TEST_P(StoredTimestampTest, IsReadAsNowOnlyBeyondTheClocksDates) {
+    const StoredTimestampCase& c = GetParam();
+    Give({std::make_shared<ConsumablePack>(kLives, 2)});
+    provider->recharge->Get(kLives)->SetTimestamp(c.stored);
+    Engine::Log::LogCapture log;
+    recharge->Register({Rule()}, *provider->recharge);
+    auto rechargeable = recharge->Get(kLives);
+    // Asked before the first tick, as a counter drawn at once would.
+    const std::int64_t wait = rechargeable->GetRechargeTime(false);
+    const std::int64_t full = rechargeable->GetRechargeTime(true);
+    recharge->Tick();
+    EXPECT_EQ(log.Count("[Items] The stored refill time "), c.readAsNow ? 1 : 0);
+    const std::int64_t now = Now();
+    if (c.readAsNow) {
+        EXPECT_NEAR(rechargeable->Record()->Timestamp(), now, 1);
+        EXPECT_NEAR(wait, 1800, 1);
+        EXPECT_NEAR(full, 3 * 1800, 1);
+        EXPECT_EQ(Held(), 2);
+        TimeMachine::SetTimelapse(1800);
+        recharge->Tick();
+        EXPECT_EQ(Held(), 3) << "the refill runs from the moment it was read";
+    } else if (c.stored < now) {
+        EXPECT_EQ(Held(), 5) << "every interval since then has passed";
+        EXPECT_EQ(rechargeable->GetRechargeTime(false), -1);
+    } else {
+        EXPECT_EQ(Held(), 2) << "the clock has not reached it";
+        EXPECT_NEAR(static_cast<double>(wait), static_cast<double>(c.stored + 1800 - now), 1);
+        EXPECT_NEAR(static_cast<double>(full - wait), 2 * 1800, 1);
+    }
+    recharge->Tick();
+    EXPECT_EQ(log.Count("[Items] "), c.readAsNow ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, StoredTimestampTest,
+                         testing::Values(StoredTimestampCase{INT64_MIN, true},
+                                         StoredTimestampCase{INT64_MIN + 1, true},
+                                         StoredTimestampCase{Rechargeable::EarliestTimestamp - 1, true},
+                                         StoredTimestampCase{Rechargeable::EarliestTimestamp, false},
+                                         StoredTimestampCase{Rechargeable::LatestTimestamp, false},
+                                         StoredTimestampCase{Rechargeable::LatestTimestamp + 1, true},
+                                         StoredTimestampCase{INT64_MAX - 1000, true},
+                                         StoredTimestampCase{INT64_MAX, true}));
+
+// Stored modifications whose sums leave the 32-bit range: the counts stay 32-bit (the ends of
+// the range), a further increase is refused, and the ticks and times stay defined.
+TEST_F(RechargeTest, StoredModificationsBeyondThe32BitRangeGiveItsEnds) {
+    auto record = provider->recharge->Get(kLives);
+    Core::Json::Json::PopulateObject(R"({"Capacity":[{"Amount":2147483647,"Expire":-1},)"
+                                     R"({"Amount":2147483647,"Expire":-1}],)"
+                                     R"("Interval":[{"Amount":-2147483648,"Expire":-1}]})",
+                                     *record);
+    auto rechargeable = Start(0, 0);
+    EXPECT_EQ(rechargeable->Maximum(), INT32_MAX);
+    EXPECT_EQ(rechargeable->Missing(), INT32_MAX);
+    EXPECT_EQ(rechargeable->Interval(), INT32_MAX);
+    EXPECT_EQ(std::dynamic_pointer_cast<RechargedPack>(record->ToPack())->Amount(), INT32_MAX);
+    EXPECT_GT(rechargeable->GetRechargeTime(true), rechargeable->GetRechargeTime(false));
+    EXPECT_FALSE(
+        items->Check({std::make_shared<RechargedPack>(kLives, RechargeType::Capacity, 1, 60)}, false));
+    EXPECT_FALSE(Give({std::make_shared<RechargedPack>(kLives, RechargeType::Capacity, 1, 60)}));
+
+    // A thousand years hold fourteen intervals of 68 years.
+    const std::int64_t before = record->Timestamp();
+    TimeMachine::SetTimelapse(TimeMachine::MaxTimelapse);
+    recharge->Tick();
+    EXPECT_EQ(Held(), 14);
+    EXPECT_EQ(record->Timestamp() - before, std::int64_t{14} * INT32_MAX);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "Core/Interface/Profile/StorageProfile.h"
 #include "Core/Interface/Setup/ISetupManager.h"
 #include "Core/Interface/Setup/SetupID.h"
+#include "Core/Json/JsonPolymorphAttribute.h"
+#include "Core/Json/JsonPolymorphBuilder.h"
 #include "Core/Profile/ProfileInstaller.h"
 #include "Core/Setup/SetupInstaller.h"
 #include "Engine/Log/LogCapture.h"
@@ -100,7 +102,7 @@ TEST_F(ProfileLoaderTest, FilesThatHoldNoProfileAreKeptAside) {
                                             "42",
                                             R"({"SaveID":"many"})",
                                             R"({"InstallVersion":"2"})",
-                                            R"({"Records":{"StorageProfile":5}})"};
+                                            R"({"Records":5})"};
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         fs::remove_all(folder);
@@ -125,6 +127,92 @@ TEST_F(ProfileLoaderTest, AnUnreadableFileIsKeptAsideToo) {
     EXPECT_TRUE(log.Contains("[Profile] " + std::string(DeviceUser) + " Profile.json can't be read: "));
     session.StepAndSave(loop);
     EXPECT_TRUE(fs::is_regular_file(folder / "Profile.json"));
+}
+
+// A record beside StorageProfile, with members of a few kinds.
+class NoteProfile final : public Core::Interface::Profile::ProfileRecord {
+public:
+    template <class V>
+    void Describe(V& v) {
+        v("Text", text);
+        v("Count", count);
+        v("Marks", marks);
+    }
+    std::string text;
+    int count = 0;
+    std::vector<int> marks;
+};
+
+// One record that cannot be read costs only itself: the file is kept aside as a whole one
+// would be, the record is named in the log, the header and the other records load, and the
+// damaged record starts fresh.
+TEST_F(ProfileLoaderTest, ARecordThatCannotBeReadStartsFreshAndTheOthersLoad) {
+    Core::Json::JsonPolymorphBuilder::Register<NoteProfile>("ProfileTests.NoteProfile, Tests",
+                                                            Core::Json::JsonPolymorphAttribute());
+    const std::string storage = R"({"__type":"StorageProfile","Storage":{"haptic":"1"}})";
+    const std::string note = R"({"__type":"NoteProfile","Text":"kept","Count":4,"Marks":[1,2]})";
+    struct Case {
+        const char* damaged;  // the record that cannot be read
+        std::string text;     // its stored text
+    };
+    const std::vector<Case> cases = {
+        {"StorageProfile", "5"},
+        {"StorageProfile", R"("StorageProfile")"},
+        {"StorageProfile", "[1]"},
+        {"StorageProfile", R"({"__type":"StorageProfile","Storage":5})"},
+        {"StorageProfile", R"({"__type":"StorageProfile","Storage":{"haptic":[1]}})"},
+        {"NoteProfile", R"({"__type":"NoteProfile","Count":"many"})"},
+        {"NoteProfile", R"({"__type":"NoteProfile","Count":2147483648})"},
+        {"NoteProfile", R"({"__type":"NoteProfile","Text":false})"},
+        {"NoteProfile", R"({"__type":"NoteProfile","Marks":{"a":1}})"},
+        {"NoteProfile", R"({"__type":"NoteProfile","Marks":[1,"x"]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const bool storageDamaged = std::string(c.damaged) == "StorageProfile";
+        const std::string stored = R"({"UserID":"stored-user","SaveID":7,"CurrentVersion":"1.3","Records":{)"
+                                   R"("StorageProfile":)" +
+                                   (storageDamaged ? c.text : storage) + R"(,"NoteProfile":)" +
+                                   (storageDamaged ? note : c.text) + "}}";
+        WriteFile("Profile.json", stored);
+        Engine::Log::LogCapture log;
+        ProfileSession session(folder);
+
+        ASSERT_TRUE(session.Load(loop));
+
+        EXPECT_FALSE(session.manager->IsInitial());
+        EXPECT_EQ(session.initializer->calls, 0);
+        EXPECT_EQ(session.signals->loaded, 1);
+        EXPECT_EQ(session.manager->UserID(), "stored-user");
+        EXPECT_EQ(session.manager->SaveID(), 7);
+        EXPECT_EQ(session.manager->CurrentVersion(), Core::Json::Version(1, 3));
+        ExpectKeptAside(stored);
+        EXPECT_EQ(log.Count(std::string("[Profile] ") + DeviceUser + " The record " + c.damaged +
+                            " can't be read and starts fresh: "),
+                  1);
+        EXPECT_EQ(log.Texts(Engine::Log::Level::Error).size(), 1u);
+        auto kept = session.manager->Get<StorageProfile>();
+        auto notes = session.manager->Get<NoteProfile>();
+        if (storageDamaged) {
+            EXPECT_TRUE(kept->Storage().empty());
+            EXPECT_EQ(notes->text, "kept");
+            EXPECT_EQ(notes->count, 4);
+            EXPECT_EQ(notes->marks, (std::vector<int>{1, 2}));
+        } else {
+            EXPECT_EQ(kept->GetString("haptic"), "1");
+            EXPECT_EQ(notes->text, "");
+            EXPECT_EQ(notes->count, 0);
+        }
+
+        session.StepAndSave(loop);  // the profile as it loaded replaces the damaged file
+        const auto saved = nlohmann::ordered_json::parse(ReadFile("Profile.json"));
+        EXPECT_EQ(saved["UserID"], "stored-user");
+        EXPECT_EQ(saved["Records"]["StorageProfile"]["__type"], "StorageProfile");
+        EXPECT_EQ(saved["Records"]["NoteProfile"]["__type"], "NoteProfile");
+        ExpectKeptAside(stored);
+    }
 }
 
 class UpgradingJsonMigration : public Core::Profile::IProfileJsonMigration {

@@ -222,4 +222,38 @@ TEST_F(LivesManagerTest, AContainerTornDownDuringTheEventItHandlesEndsSafely) {
     EXPECT_EQ(GlobalLives(), std::to_string(lives->CurrentLives()));
 }
 
+// Stored capacity increases whose sum leaves the 32-bit range: the counts stay in it, so at
+// 0 lives some are missing (at a price nobody can pay) and nothing wraps back to a few.
+TEST_F(LivesManagerTest, CapacityBeyondThe32BitRangeKeepsTheCountsInIt) {
+    Load();
+    auto record = profile->Get<Core::Items::RechargeableProfile>()->Get(Lives);
+    for (const char* capacity :
+         {R"([{"Amount":2147483647,"Expire":-1}])",
+          R"([{"Amount":2147483647,"Expire":-1},{"Amount":2147483647,"Expire":-1}])"}) {
+        SCOPED_TRACE(capacity);
+        Core::Json::Json::PopulateObject(std::string(R"({"Capacity":)") + capacity + "}", *record);
+        EXPECT_EQ(lives->MaximumLives(), INT32_MAX);
+        EXPECT_EQ(lives->MissingLives(), INT32_MAX);
+        EXPECT_FALSE(lives->HasLives());
+        EXPECT_EQ(lives->RestorePrice().Amount(), INT32_MAX);
+        EXPECT_FALSE(lives->RestoreLives("widget", true)) << "a price nobody can pay";
+        EXPECT_TRUE(screens.empty());
+    }
+}
+
+// Counts below 0 in a stored profile read as 0: no life to play with, none to put in play.
+TEST_F(LivesManagerTest, NegativeStoredLivesAreNoLives) {
+    profile->Store(
+        std::make_shared<Core::Items::ItemProfile>(Core::Json::Json::Deserialize<Core::Items::ItemProfile>(
+            R"({"Consumables":[{"Reference":"lives-guid","Amount":-5}],)"
+            R"("Transient":[{"Reference":"lives-guid","Amount":-1}]})")));
+    Load();
+    EXPECT_EQ(lives->CurrentLives(), 0);
+    EXPECT_FALSE(lives->HasLives());
+    EXPECT_FALSE(lives->HasTransientLives());
+    lives->ConsumeLives();
+    EXPECT_EQ(InPlay(), 0);
+    EXPECT_EQ(lives->MissingLives(), 5);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -380,6 +381,31 @@ TEST_F(OfferPurchaseTest, APurchaseFinishedAtStartIsTheOffersOnceItRegisters) {
     EXPECT_EQ(sdk->EventsNamed("offer_purchase_success").size(), 1u);
     ASSERT_TRUE(Run(manager->Register("other", Config(), nullptr)));
     EXPECT_TRUE(manager->TryGet("other")->Record()->Purchases().empty()) << "delivered once";
+}
+
+// A stored start at either end of the 64-bit range: the countdown stays defined, a start
+// beyond the clock counts the whole run or the end of the range, one before it has expired.
+TEST(OfferTimerTest, AStoredStartAtTheLimitsGivesADefinedCountdown) {
+    auto config = std::make_shared<OfferConfig>();
+    config->Timing.Duration = 3600;
+    const std::int64_t now = Core::Common::TimeMachine::NowUnixSeconds(true);
+    struct Case {
+        std::int64_t start;
+        std::int64_t atLeast;
+        std::int64_t atMost;
+    };
+    for (const Case& c : std::vector<Case>{{INT64_MIN, 0, 0},
+                                           {INT64_MIN + 1, 0, 0},
+                                           {now - 600, 2990, 3000},
+                                           {INT64_MAX - 10, INT64_MAX - now - 10, INT64_MAX - now},
+                                           {INT64_MAX, INT64_MAX - now - 10, INT64_MAX - now}}) {
+        auto record = std::make_shared<OfferRecord>();
+        record->SetProduceTimestamp(c.start);
+        const OfferTimer timer(config, record, nullptr);
+        EXPECT_GE(timer.Countdown(), c.atLeast) << c.start;
+        EXPECT_LE(timer.Countdown(), c.atMost) << c.start;
+        EXPECT_EQ(timer.IsExpired(), c.atMost == 0) << c.start;
+    }
 }
 
 }  // namespace

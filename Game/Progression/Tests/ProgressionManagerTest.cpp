@@ -1,7 +1,9 @@
 #include "Game/Progression/ProgressionManager.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -381,6 +383,123 @@ TEST_F(ProgressionTest, AWinSurvivesAHandlerThatDropsTheManagersContainer) {
     EXPECT_TRUE(watch.expired());
     EXPECT_EQ(GlobalLevelParameter(), "2");
 }
+
+// The profile's parameters may be asked before the load corrects the record (another
+// handler of the load, a request already under way): the stored level at either end of the
+// int range gives its number, not a wrapped one.
+TEST(ProgressionProfileTest, ParametersOfAStoredLevelAtTheIntLimitsDoNotWrap) {
+    for (const auto& [stored, level] : std::vector<std::pair<int, std::string>>{
+             {INT32_MAX, "2147483648"}, {INT32_MIN, "-2147483647"}, {0, "1"}}) {
+        const auto profile = Core::Json::Json::Deserialize<ProgressionProfile>(R"({"LevelGlobalID":)" +
+                                                                               std::to_string(stored) + "}");
+        EXPECT_EQ(profile.Parameters()[0].second.ToString(), level) << stored;
+    }
+}
+
+// Stored progressions no play can give: each value is read as the nearest one play can
+// give, with one line each, and what follows (the level to play, a loss, wins) stays
+// defined and reachable.
+struct StoredProgressionCase {
+    const char* name;
+    std::string stored;  // a ProgressionProfile as a file may hold it
+    int globalLevel;
+    const char* group;
+    int groupLevel;
+    int corrections;
+};
+
+// The profile's members before "Groups", then the base group's and the loop's records.
+std::string StoredProgression(const std::string& head, int base, int baseLoops, int loop, int loopLoops) {
+    const auto group = [](const char* id, int level, int loops) {
+        return R"({"__type":"ProgressionGroupRecord","GroupId":")" + std::string(id) + R"(","LevelId":)" +
+               std::to_string(level) + R"(,"LoopCount":)" + std::to_string(loops) + "}";
+    };
+    return "{" + head + R"("Groups":[)" + group("base", base, baseLoops) + "," +
+           group("high_end_core_loop", loop, loopLoops) + "]}";
+}
+
+class StoredProgressionTest : public ProgressionTest,
+                              public testing::WithParamInterface<StoredProgressionCase> {};
+
+TEST_P(StoredProgressionTest, IsReadAsThePlaceNearestToIt) {
+    const StoredProgressionCase& c = GetParam();
+    Build(Groups(20, 5));
+    _profile->Store(
+        std::make_shared<ProgressionProfile>(Core::Json::Json::Deserialize<ProgressionProfile>(c.stored)));
+    Engine::Log::LogCapture log;
+    Load();
+    EXPECT_EQ(log.Count("[Progression] The stored "), c.corrections);
+    EXPECT_EQ(log.Texts(Engine::Log::Level::Warning).size(), static_cast<std::size_t>(c.corrections));
+    EXPECT_TRUE(log.Texts(Engine::Log::Level::Error).empty());
+    EXPECT_EQ(_manager->GlobalLevelID(), c.globalLevel);
+    EXPECT_EQ(_manager->ActiveGroupID(), c.group);
+    EXPECT_EQ(_manager->GroupLevelID(), c.groupLevel);
+    EXPECT_NE(_manager->GetCurrentLevel(), nullptr);
+    EXPECT_EQ(GlobalLevelParameter(), std::to_string(std::int64_t{c.globalLevel} + 1));
+    EXPECT_GE(_manager->WinStreak(), 0);
+    EXPECT_GE(_manager->LoseStreak(), 0);
+    EXPECT_GE(_manager->ActiveGroupLoop(), 0);
+
+    _manager->LevelLose();
+    EXPECT_GE(_manager->LoseStreak(), 1);
+    Win(2, true);
+    EXPECT_GE(_manager->GlobalLevelID(), c.globalLevel);
+    EXPECT_LE(_manager->GlobalLevelID(), ProgressionProfile::MaxLevelGlobalID);
+    EXPECT_GE(_manager->WinStreak(), 1);
+    EXPECT_GE(_manager->ActiveGroupLoop(), 0);
+    EXPECT_NE(_manager->GetCurrentLevel(), nullptr);
+    EXPECT_EQ(Stored()->Parameters()[0].second.ToString(), std::to_string(_manager->GlobalLevelID() + 1));
+    EXPECT_EQ(log.Count("[Progression] The stored "), c.corrections) << "corrected once, at the load";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, StoredProgressionTest,
+    testing::Values(
+        StoredProgressionCase{"HighestGlobalLevel",
+                              StoredProgression(R"("LevelGlobalID":2147483647,)", 5, 0, 0, 0),
+                              ProgressionProfile::MaxLevelGlobalID, "base", 5, 1},
+        StoredProgressionCase{
+            "LastGlobalLevel",
+            StoredProgression(R"("LevelGlobalID":)" + std::to_string(ProgressionProfile::MaxLevelGlobalID) +
+                                  ",",
+                              5, 0, 0, 0),
+            ProgressionProfile::MaxLevelGlobalID, "base", 5, 0},
+        StoredProgressionCase{
+            "PastTheLastGlobalLevel",
+            StoredProgression(R"("LevelGlobalID":)" +
+                                  std::to_string(ProgressionProfile::MaxLevelGlobalID + 1) + ",",
+                              5, 0, 0, 0),
+            ProgressionProfile::MaxLevelGlobalID, "base", 5, 1},
+        StoredProgressionCase{"NegativeGlobalLevel",
+                              StoredProgression(R"("LevelGlobalID":-2147483648,)", 5, 0, 0, 0), 0, "base", 5,
+                              1},
+        StoredProgressionCase{"NegativeGroupLevel", StoredProgression(R"("LevelGlobalID":3,)", -3, 0, 0, 0),
+                              3, "base", 0, 1},
+        StoredProgressionCase{"LowestGroupLevel", StoredProgression("", INT32_MIN, 0, 0, 0), 0, "base", 0, 1},
+        StoredProgressionCase{
+            "LoopLevelPastItsEnd",
+            StoredProgression(R"("LevelGlobalID":30,"CurrentGroupID":"high_end_core_loop",)", 20, 0, 9, 1),
+            30, "high_end_core_loop", 0, 1},
+        StoredProgressionCase{"HighestLoopLevel",
+                              StoredProgression(R"("LevelGlobalID":30,)", 20, 0, INT32_MAX, 0), 30,
+                              "high_end_core_loop", 0, 1},
+        // A finite group at or past its end is complete: it may have had more levels once.
+        StoredProgressionCase{"FiniteGroupPastItsEnd",
+                              StoredProgression(R"("LevelGlobalID":40,)", INT32_MAX, 0, 2, 0), 40,
+                              "high_end_core_loop", 2, 0},
+        StoredProgressionCase{
+            "HighestCounts",
+            StoredProgression(R"("LevelGlobalID":24,"WinStreak":2147483647,)"
+                              R"("LoseStreak":2147483647,"CurrentGroupID":"high_end_core_loop",)",
+                              20, 0, 4, INT32_MAX),
+            24, "high_end_core_loop", 4, 0},
+        StoredProgressionCase{
+            "NegativeCounts",
+            StoredProgression(R"("LevelGlobalID":22,"WinStreak":-4,"LoseStreak":-2147483648,)"
+                              R"("CurrentGroupID":"high_end_core_loop",)",
+                              20, -1, 2, -9),
+            22, "high_end_core_loop", 2, 4}),
+    [](const testing::TestParamInfo<StoredProgressionCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Game::Progression

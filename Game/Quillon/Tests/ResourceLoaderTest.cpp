@@ -250,7 +250,7 @@ TEST_F(ResourceLoaderTest, NoLevelForTheParamsFailsTheStartNamingGroupAndLevel) 
             EXPECT_EQ(std::string(error.what()),
                       "No level " + std::to_string(levelId) + " in group 'main' to play");
         }
-        EXPECT_EQ(log.Texts(Engine::Log::Level::Error), std::vector<std::string>{"random"});
+        EXPECT_EQ(log.Texts(Engine::Log::Level::Error), std::vector<std::string>{"[Quillon] random"});
         EXPECT_EQ(context->ContextData(), nullptr);
     }
 
