@@ -19,6 +19,7 @@
 #include "Game/Advisor/HandAdvisorModel.h"
 #include "Game/Advisor/QuillonTapAdvisor.h"
 #include "Game/Advisor/QuillonTapAdvisorModel.h"
+#include "Game/Advisor/TutorialCoverFade.h"
 
 namespace Game::Advisor {
 
@@ -95,6 +96,7 @@ std::shared_ptr<GameObject> BuildTap() {
     auto root = Root("TapPointer");
     auto view = root->AddComponent<QuillonTapAdvisor>();
     view->SetSkeleton(Hand(root));
+    root->AddComponent<TutorialCoverFade>();
     return root;
 }
 
@@ -116,6 +118,7 @@ std::shared_ptr<GameObject> BuildDrag() {
     for (auto& image : circle->GetComponentsInChildren<Engine::UI::Image>(true)) image->SetAlpha(0.5f);
     view->SetViews(Hand(root), circle, trail);
     view->SetSpeed(1200.f);
+    root->AddComponent<TutorialCoverFade>();
     return root;
 }
 

@@ -11,6 +11,7 @@
 #include "Engine/Tween/TweenShortcuts.h"
 #include "Engine/UI/Canvas.h"
 #include "Game/Interface/GameFlow/CameraId.h"
+#include "Game/Advisor/TutorialCoverFade.h"
 
 namespace Game::Advisor {
 
@@ -37,7 +38,11 @@ Engine::Scene::Vec3 DragAdvisor::GetWorldToUI(Engine::Scene::Vec3 world) const {
 
 void DragAdvisor::SetVisible(bool visible) {
     if (auto trail = Trail()) trail->SetActive(visible);
-    if (auto group = CanvasGroup()) group->SetAlpha(visible ? 1.f : 0.f);
+    // Through the cover's fade when the template has one: a window over the pointer wins.
+    if (auto fade = GetComponent<TutorialCoverFade>())
+        fade->SetShownAlpha(visible ? 1.f : 0.f);
+    else if (auto group = CanvasGroup())
+        group->SetAlpha(visible ? 1.f : 0.f);
 }
 
 void DragAdvisor::StopLoop() {

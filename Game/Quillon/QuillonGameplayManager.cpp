@@ -30,6 +30,7 @@
 #include "Game/Quillon/FillEvent.h"
 #include "Game/Quillon/GoalEvent.h"
 #include "Game/Quillon/IMechanicClickController.h"
+#include "Game/Quillon/IShapedMechanicSucker.h"
 #include "Game/Quillon/LevelData.h"
 #include "Game/Quillon/MechanicModelFactory.h"
 #include "Game/Quillon/MechanicSpot.h"
@@ -417,9 +418,24 @@ void QuillonGameplayManager::CellClick(Vec2Int position) {
             [](const auto& restriction) { return restriction.IsRestricted(); })) {
         return;
     }
-    const auto cell = context.Grid()->Item(position);
+    const auto& grid = context.Grid();
+    const auto cell = grid->Item(position);
     if (!cell) return;
-    const auto mechanics = cell->Mechanics();
+    // A shaped mechanic sits in its origin cell only, while the player sees it over every
+    // cell of its shape.
+    auto mechanics = cell->Mechanics();
+    for (const Vec2Int origin : grid->GetAllPositions()) {
+        if (origin == position) continue;
+        const auto other = grid->Item(origin);
+        if (!other) continue;
+        for (const auto& mechanic : other->Mechanics()) {
+            const auto* shaped = dynamic_cast<const IShapedMechanicSucker*>(mechanic.get());
+            if (!shaped) continue;
+            const auto points = shaped->GetPoints();
+            if (std::find(points.begin(), points.end(), position - origin) != points.end())
+                mechanics.push_back(mechanic);
+        }
+    }
     for (const auto& mechanic : mechanics) {
         const std::type_info& type = typeid(*mechanic);
         for (const auto& controller : _controllers->All()) {

@@ -87,7 +87,8 @@ public:
         const Game::Interface::Quillon::ICellMechanic* mechanic) const {
         return _controllers->Find(mechanic);
     }
-    // A tap on an existing cell.
+    // A tap on an existing cell: its own mechanics, then the shaped mechanics (an ad-locked
+    // area) that stand in another cell and cover this one, each as if its own cell was tapped.
     void CellClick(Vec2Int position);
 
     // ---- end ----

@@ -16,6 +16,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Game/Advisor/TutorialCoverFade.h"
 #include "Game/Quillon/TrickHintNotice.h"
 #include "Game/Quillon/TrickHintNoticeModel.h"
 #include "Game/Quillon/TutorialHint.h"
@@ -33,12 +34,14 @@ using Core::UI::TemplateShapes::Shape;
 using Engine::Scene::GameObject;
 using Engine::Scene::Vec2;
 
-// A full-screen root that lets every tap through: hints never block play.
+// A full-screen root that lets every tap through: hints never block play. A window opened over
+// a hint hides it.
 std::shared_ptr<GameObject> Root(const char* name) {
     auto root = Place(name, nullptr, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
     auto group = root->AddComponent<Engine::UI::CanvasGroup>();
     group->SetInteractable(false);
     group->SetBlocksRaycasts(false);
+    root->AddComponent<Game::Advisor::TutorialCoverFade>();
     return root;
 }
 

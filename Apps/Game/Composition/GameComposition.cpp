@@ -188,7 +188,13 @@ void InstallLevelScene(Engine::Container::Container& c) {
                 notices, scene.TryResolve<Core::UI::WindowManager>());
         })
         .AsSingle();
-    c.Install<::Game::Advisor::AdvisorInstaller>();
+    // A playing full-screen ad stands over the tutorials' pointers and hints, as a window does.
+    std::weak_ptr<Engine::Sdk::AdMediation> mediation = c.TryResolve<Engine::Sdk::AdMediation>();
+    ::Game::Advisor::AdvisorInstaller advisors({[mediation] {
+        auto held = mediation.lock();
+        return held && held->IsShowing();
+    }});
+    c.Install(advisors);
     ::Game::Quillon::FeatureUnlock::BindFeatureUnlockPresentation(c);
     Core::Items::Fly::ItemsFlyInstaller flights(Core::Items::Fly::ItemsFlyInstaller::DefaultProjectiles());
     c.Install(flights);

@@ -218,6 +218,43 @@ TEST(AdPlaceLock, TheLevelSetUpPutsWhatLiesUnderTheLockIntoIt) {
     EXPECT_EQ(locks[0].Mechanic->Content()[0].Position, (Vec2Int{1, 0}));
 }
 
+// The lock stands in its origin cell only, and the player sees it over its whole rectangle:
+// a tap on any of its cells reaches it through the level's board taps, a tap beside it does not.
+TEST(AdPlaceLock, ATapOnAnyCellOfAFreeAreaOpensIt) {
+    struct Case {
+        Vec2Int tap;
+        bool opens;
+    };
+    const Case cases[] = {{{1, 0}, true},  {{2, 0}, true},  {{1, 1}, true}, {{2, 1}, true},
+                          {{0, 0}, false}, {{3, 1}, false}, {{1, 2}, false}};
+    for (const auto& [tap, opens] : cases) {
+        SCOPED_TRACE(testing::Message() << "tap at (" << tap.x << ", " << tap.y << ")");
+        Engine::Runtime::TestLoop loop;
+        auto level = RectangleLevel(0, 0, 3, 2);
+        auto lockData = std::make_shared<AdPlaceLockMechanicData>();
+        lockData->Position = {1, 0};
+        lockData->Size = {2, 2};
+        level->Mechanics.push_back(lockData);
+        Core::Events::EventDispatcher* dispatcher = nullptr;
+        GameplayScene scene(level, [&dispatcher](MechanicControllers& controllers,
+                                                 const std::shared_ptr<MechanicBoard>& board) {
+            controllers.Add(std::make_shared<AdPlaceLockMechanicController>(board, *dispatcher));
+        });
+        dispatcher = &scene.dispatcher;
+        auto events = std::make_shared<LockEvents>();
+        RegisterHandlers(scene.dispatcher, events);
+        scene.Start();
+        ASSERT_TRUE(loop.StepUntil([&] { return scene.manager->IsStarted(); }, 600));
+        const auto grid = scene.scene.context->Grid();
+        auto lock = grid->Item({1, 0})->GetMechanic<AdPlaceLockMechanic>();
+        ASSERT_NE(lock, nullptr);
+        lock->SetFree();
+        scene.manager->CellClick(tap);
+        EXPECT_EQ(grid->Item({1, 0})->GetMechanic<AdPlaceLockMechanic>() == nullptr, opens);
+        EXPECT_EQ(events->journal, opens ? std::vector<std::string>{"removed"} : std::vector<std::string>{});
+    }
+}
+
 TEST(AdPlaceLockView, CoversTheRectangleAndShowsTheFreeState) {
     Engine::Runtime::TestLoop loop;
     auto object = Engine::Scene::GameObject::Create("Lock");
