@@ -26,6 +26,7 @@
 #include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Testing/ScratchFolder.h"
 #include "Engine/Testing/ScreenshotFrame.h"
+#include "Engine/UI/Text.h"
 #include "Game/Advisor/QuillonTapAdvisorModel.h"
 #include "Game/Core/CoreHUD.h"
 #include "Game/Interface/GameFlow/CameraId.h"
@@ -35,6 +36,7 @@
 #include "Game/Quillon/QuillonGameplayManager.h"
 #include "Game/Quillon/SettingsWindow.h"
 #include "Game/Quillon/TutorialSwipeHintModel.h"
+#include "Game/Quillon/Tutorials/Tutorial1.h"
 #include "Game/Quillon/Tutorials/TutorialLevel1.h"
 #include "Game/Tutorial/TutorialManager.h"
 #include "Game/Tutorial/TutorialProfile.h"
@@ -110,6 +112,23 @@ protected:
             },
             frames);
     }
+    // The texts of the screen now.
+    static std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const auto& label :
+             Engine::Scene::SceneManager::Instance().FindObjectsOfType<Engine::UI::Text>())
+            texts.push_back(label->GetText());
+        return texts;
+    }
+    static bool Shows(const std::string& text) {
+        const auto texts = Texts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    static std::string Listed() {
+        std::string list;
+        for (const auto& text : Texts()) list += "\"" + text + "\" ";
+        return list;
+    }
     std::vector<std::string> Steps() const {
         std::vector<std::string> steps;
         for (const auto& event : analytics->EventsNamed("tutorial"))
@@ -156,7 +175,9 @@ TEST_F(LevelTutorialTest, TheFirstLevelPlayedWithTheHintedSwipesCompletesItsTuto
         },
         60 * 120))
         << "the tutorial did not complete";
-    EXPECT_EQ(Steps(), (std::vector<std::string>{"hard_core_01_01", "hard_core_02_01", "hard_core_03_01",
+    // Level 1's words send theirs beside the swipe lesson's, "hard_core_01_01" from both.
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"hard_core_01_01", "hard_core_01_01", "hard_core_02_01",
+                                                 "hard_core_03_01", "hard_core_01_02", "hard_core_01_03",
                                                  "hard_core_03_02"}));
     std::shared_ptr<Game::Tutorial::TutorialRecord> record;
     EXPECT_FALSE(Profile()->TryGetRecord(LevelOneTutorial, record)) << "a completed tutorial keeps no record";
@@ -209,10 +230,57 @@ TEST_F(LevelTutorialTest, ARetryInTheMiddleOfTheFirstLevelRunsItsStepAgainFromIt
     // "Step1" from its start: the left swipe is hinted and its id sent again.
     ASSERT_TRUE(loop.StepUntil([&] { return SwipeHint() != nullptr; }, 600));
     EXPECT_EQ(SwipeHint()->Direction(), Direction::Left);
-    EXPECT_EQ(Steps(), (std::vector<std::string>{"hard_core_01_01", "hard_core_02_01", "hard_core_01_01"}));
+    // The first two "hard_core_01_01" come from the swipe lesson and level 1's words.
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"hard_core_01_01", "hard_core_01_01", "hard_core_02_01",
+                                                 "hard_core_01_01"}));
     EXPECT_FALSE(Profile()->IsCompleted(LevelOneTutorial));
     ASSERT_TRUE(Profile()->TryGetRecord(LevelOneTutorial, record));
     EXPECT_EQ(record->Step(), "Step1");
+}
+
+TEST_F(LevelTutorialTest, TheFirstLevelSaysHowToSteerBesideTheArrowThenWhatToClean) {
+    const std::string steer = "Swipe to steer the cleaner";
+    const std::string clean = "Clean every tile to win the level";
+    ASSERT_TRUE(loop.StepUntil([&] { return Playing(); }, 1200)) << "the level did not start";
+    ASSERT_TRUE(loop.StepUntil(
+        [&] {
+            auto hint = SwipeHint();
+            return Shows(steer) && hint && hint->ShowCompletion().IsCompleted();
+        },
+        600))
+        << "the words and the arrow do not show together; the screen shows " << Listed();
+    EXPECT_EQ(SwipeHint()->Direction(), Direction::Left);
+    EXPECT_FALSE(Shows(clean));
+
+    // The two hinted swipes: the words move on to the goal with the pointer.
+    ASSERT_TRUE(PlayHinted(
+        [&] {
+            const auto steps = Steps();
+            return std::find(steps.begin(), steps.end(), "hard_core_03_01") != steps.end();
+        },
+        60 * 60));
+    ASSERT_TRUE(loop.StepUntil([&] { return Shows(clean) && !Shows(steer); }, 600))
+        << "the second hint did not follow the swipes; the screen shows " << Listed();
+
+    // It stays until the win, and leaves with it.
+    auto scene = game->StateContainer();
+    Game::Quillon::LevelAutopilot pilot;
+    ASSERT_TRUE(loop.StepUntil(
+        [&] {
+            if (Playing()) pilot.Steer(*scene);
+            auto gameplay = Gameplay();
+            return !gameplay || gameplay->IsGameEnd() || !Shows(clean);
+        },
+        60 * 120));
+    ASSERT_TRUE(Gameplay() && Gameplay()->IsGameEnd()) << "the hint went before the level ended";
+    EXPECT_TRUE(loop.StepUntil([&] { return !Shows(clean); }, 600));
+    EXPECT_TRUE(loop.StepUntil(
+        [&] {
+            return scene->Resolve<Game::Tutorial::TutorialManager>()
+                ->IsCompleted<Game::Quillon::Tutorials::Tutorial1>();
+        },
+        600));
+    EXPECT_TRUE(log.Texts(Engine::Log::Level::Error).empty());
 }
 
 // The rims of the tutorial's swipe hint and pointer in the window: pixels of their violet
