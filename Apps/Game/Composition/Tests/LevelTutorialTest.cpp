@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/Interface/Profile/IProfileManager.h"
@@ -29,7 +30,9 @@
 #include "Engine/UI/Text.h"
 #include "Game/Advisor/QuillonTapAdvisorModel.h"
 #include "Game/Core/CoreHUD.h"
+#include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Interface/GameFlow/CameraId.h"
+#include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Quillon/CoreTutorialHintController.h"
 #include "Game/Quillon/IJoystickInput.h"
 #include "Game/Quillon/LevelAutopilot.h"
@@ -282,6 +285,43 @@ TEST_F(LevelTutorialTest, TheFirstLevelSaysHowToSteerBesideTheArrowThenWhatToCle
         600));
     EXPECT_TRUE(log.Texts(Engine::Log::Level::Error).empty());
 }
+
+// What the first level of each new kind says of it: its tutorial's hint where the game has
+// one for the kind, the goals popup's line where it has none.
+struct LevelWords {
+    int level;
+    std::string text;
+};
+
+class LevelWordsTest : public LevelTutorialTest, public ::testing::WithParamInterface<LevelWords> {};
+
+TEST_P(LevelWordsTest, TheFirstLevelOfANewKindNamesIt) {
+    ASSERT_TRUE(loop.StepUntil([&] { return Playing(); }, 1200)) << "the first level did not start";
+    auto progression = game->Project()->Resolve<::Game::Interface::Progression::IProgressionManager>();
+    for (int won = 1; won < GetParam().level; ++won) progression->LevelWin(false);
+    ASSERT_EQ(progression->GlobalLevelID() + 1, GetParam().level);
+    // The unlocks of the levels skipped here were shown on those levels.
+    game->Project()->Resolve<::Game::CoreKernel::FeatureUnlock::FeatureUnlockManager>()->UnlockAll();
+    std::weak_ptr<Game::Quillon::QuillonGameplayManager> left = Gameplay();
+    Apps::Game::Composition::Testing::EnterLevel(*game, progression->GroupLevelID());
+    EXPECT_TRUE(loop.StepUntil(
+        [&] {
+            auto current = Gameplay();
+            return current && current != left.lock() && Shows(GetParam().text);
+        },
+        60 * 20))
+        << "level " << GetParam().level << " never says \"" << GetParam().text << "\"; it shows " << Listed();
+    EXPECT_TRUE(log.Texts(Engine::Log::Level::Error).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LevelWordsTest,
+    ::testing::Values(LevelWords{6, "Run into the box to break it open"},
+                      LevelWords{7, "New: the tank chases you and pushes you away. Steer around it!"},
+                      LevelWords{8,
+                                 "New: sprinklers splash the tiles around them. Drive into one to break it!"},
+                      LevelWords{10, "New: mosquitoes dirty the floor as they fly. Catch them!"},
+                      LevelWords{10, "This area opens for free: tap it"}));
 
 // The rims of the tutorial's swipe hint and pointer in the window: pixels of their violet
 // within the box of half-size `half` around a point (from the top).
