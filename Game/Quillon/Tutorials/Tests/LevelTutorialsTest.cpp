@@ -386,6 +386,24 @@ TEST_F(Tutorial1Test, TheWordsShowBesideTheArrowAndTheSecondFollowsTwoTurnsOfThe
     EXPECT_EQ(steps.back(), "hard_core_01_03");
 }
 
+// Level 3's two tutorials: the hint's words stay while the checkpoints' arrows come and go.
+TEST_F(Tutorial1Test, LevelThreesHintAndItsCheckpointArrowsShowTogether) {
+    auto hint = std::make_shared<Tutorial2Config>();
+    hint->SetHint("tutorial.hint.level3");
+    hint->SetHintType(TutorialHintType::Top);
+    auto route = std::make_shared<TutorialLevel3Config>();
+    route->SetCheckpoints({{2, 0}});
+    LevelTutorialsTest::Enter(3, {Tutorial("TutorialLevel3", route), Tutorial("Tutorial2", hint, true)},
+                              HoledBoard());
+    StartGame();
+    Frames(3);
+    EXPECT_EQ(TextShown(), "tutorial.hint.level3");
+    Step(bot, {3, 3}, Direction::Up);
+    Frames(3);
+    EXPECT_EQ(SwipeShown(), Direction::Up);
+    EXPECT_EQ(TextShown(), "tutorial.hint.level3");
+}
+
 TEST_F(Tutorial1Test, LeavingTheLevelTakesTheWordsAwayAndShowsThePanelAgain) {
     Enter();
     ASSERT_EQ(TextShown(), "tutorial.hint.level1");
