@@ -22,6 +22,7 @@
 #include "Engine/UI/Text.h"
 #include "Game/Quillon/GoalsPopupModel.h"
 #include "Game/Quillon/GoalsPopupWindow.h"
+#include "Game/Quillon/LevelIntros.h"
 
 namespace Game::Quillon {
 
@@ -111,11 +112,19 @@ std::shared_ptr<GameObject> BuildPopup(const Core::Common::TemplateReference& fi
     auto timerObject = Place("Time", timerBlock, {0.5f, 0.5f}, {36.f, 0.f}, {240.f, 90.f});
     auto timer = TemplateParts::Text(timerObject, 56, FontStyle::Bold, Color::White());
 
+    // What the level brings new, between the goals and the clock.
+    auto introObject = Place("Intro", panel, {0.5f, 0.f}, {0.f, 245.f}, {800.f, 100.f});
+    auto introLabel = Place("Text", introObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto intro = introObject->AddComponent<Core::Localization::LocalizationModule>();
+    intro->SetTarget(TemplateParts::Text(introLabel, 34, FontStyle::Regular, Hex("#2A2A40")));
+    introObject->SetActive(false);
+
     auto parts = root->AddComponent<Core::UI::UIContainer>();
     parts->SetParts(content->GetRectTransform(), veil, nullptr, close);
     // Last, so that it wakes with its parts in place.
     auto window = root->AddComponent<GoalsPopupWindow>();
-    window->SetViews({difficulty, goals, level, timer, timerBlock});
+    window->SetViews({difficulty, goals, level, timer, timerBlock, intro});
+    window->SetIntros(LevelIntros::FromAsset());
     window->SetGoalItemTemplates(fillItem, item);
     return root;
 }

@@ -72,6 +72,7 @@ void GoalsPopupWindow::SetViews(const Views& views) {
     _levelText = views.level;
     _timerText = views.timer;
     _timerBlock = views.timerBlock;
+    _introText = views.intro;
 }
 
 Core::Common::TemplateReference GoalsPopupWindow::GetAssetReference(
@@ -87,8 +88,13 @@ Engine::Tasks::Task<> GoalsPopupWindow::ShowInitiation(Engine::Tasks::Cancellati
     if (!model) co_return;
 
     if (auto state = Alive(self->_stateViewContainer)) state->SetState(DifficultyName(model->Difficulty));
-    if (auto level = Alive(self->_levelText))
-        level->UpdateParameters({self->_progression ? self->_progression->GlobalLevelID() + 1 : 1});
+    const int levelNumber = self->_progression ? self->_progression->GlobalLevelID() + 1 : 1;
+    if (auto level = Alive(self->_levelText)) level->UpdateParameters({levelNumber});
+    if (auto intro = Alive(self->_introText)) {
+        const std::string key = self->_intros.TextFor(levelNumber);
+        if (!key.empty()) intro->UpdateKey(key);
+        intro->GetGameObject()->SetActive(!key.empty());
+    }
     if (auto block = Alive(self->_timerBlock)) block->SetActive(model->LevelTime >= 1);
     if (model->LevelTime >= 1)
         if (auto timer = Alive(self->_timerText))

@@ -5,6 +5,7 @@
 #include "Core/Common/Assets/TemplateReference.h"
 #include "Core/UI/Window.h"
 #include "Game/Quillon/GoalsPopupModel.h"
+#include "Game/Quillon/LevelIntros.h"
 
 namespace Core::Localization {
 class LocalizationModule;
@@ -38,6 +39,8 @@ public:
         std::shared_ptr<Core::Localization::LocalizationModule> level;
         std::shared_ptr<Engine::UI::Text> timer;
         std::shared_ptr<Engine::Scene::GameObject> timerBlock;
+        // The line that names what the level brings new; hidden on a level without one.
+        std::shared_ptr<Core::Localization::LocalizationModule> intro;
     };
 
     // Shows the popup for the level through the window queue; completes once it has hidden
@@ -56,6 +59,8 @@ public:
         _goalItemView = std::move(item);
     }
 
+    void SetIntros(LevelIntros intros) { _intros = std::move(intros); }
+
     // The fill goal's template for a fill goal, the common one for any other or none.
     Core::Common::TemplateReference GetAssetReference(
         const std::shared_ptr<GoalController>& controller) const;
@@ -73,6 +78,8 @@ private:
     std::weak_ptr<Core::Localization::LocalizationModule> _levelText;
     std::weak_ptr<Engine::UI::Text> _timerText;
     std::weak_ptr<Engine::Scene::GameObject> _timerBlock;
+    std::weak_ptr<Core::Localization::LocalizationModule> _introText;
+    LevelIntros _intros;
     Core::Common::TemplateReference _goalFillItemView;
     Core::Common::TemplateReference _goalItemView;
 };

@@ -77,6 +77,7 @@
 #include "Game/Quillon/TrickHintController.h"
 #include "Game/Quillon/TutorialNoticeController.h"
 #include "Game/Quillon/TutorialNoticeTemplates.h"
+#include "Game/Quillon/TutorialTextHintController.h"
 #include "Game/Quillon/WorldLayoutManager.h"
 
 namespace Game::Quillon {
@@ -385,6 +386,7 @@ void QuillonInstaller::InstallBindings(Container& container) {
         BindHintController<TrickHintController>(container);
         BindHintController<TutorialNoticeController>(container);
         BindHintController<CoreTutorialHintController>(container);
+        BindHintController<TutorialTextHintController>(container);
         BindHintController<EncouragingNoticeController>(container);
     }
     container.Bind<EncouragingMessagesConfig>().FromInstance(_settings.encouragingMessagesConfig

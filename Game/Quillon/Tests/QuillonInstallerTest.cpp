@@ -68,6 +68,7 @@
 #include "Game/Quillon/Tests/RecordingGateway.h"
 #include "Game/Quillon/TrickHintController.h"
 #include "Game/Quillon/TutorialNoticeController.h"
+#include "Game/Quillon/TutorialTextHintController.h"
 #include "Game/Quillon/WorldLayoutManager.h"
 
 namespace {
@@ -207,6 +208,7 @@ TEST(QuillonInstallerTest, BindsTheHintNoticeControllersOnlyWhereTheLevelHasAnIn
         EXPECT_EQ(BoundAsGameStateContainer<TrickHintController>(*level.scene), withInterface);
         EXPECT_EQ(BoundAsGameStateContainer<TutorialNoticeController>(*level.scene), withInterface);
         EXPECT_EQ(BoundAsGameStateContainer<CoreTutorialHintController>(*level.scene), withInterface);
+        EXPECT_EQ(BoundAsGameStateContainer<TutorialTextHintController>(*level.scene), withInterface);
         EXPECT_EQ(BoundAsGameStateContainer<EncouragingNoticeController>(*level.scene), withInterface);
     }
 }

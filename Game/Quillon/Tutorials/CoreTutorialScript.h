@@ -31,6 +31,7 @@
 #include "Game/Quillon/TutorialHintModel.h"
 #include "Game/Quillon/TutorialHintType.h"
 #include "Game/Quillon/TutorialSwipeHintModel.h"
+#include "Game/Quillon/TutorialTextHintController.h"
 #include "Game/Quillon/Tutorials/TutorialModels.h"
 #include "Game/Tutorial/TutorialScript.h"
 
@@ -42,9 +43,11 @@ namespace Game::Quillon::Tutorials {
 // each kind at a time, and waits on the level's win and on completion sources that a
 // subclass's handlers complete. No operation blocks input.
 //
-// Hints: the hint controller shows one notice at a time and drops a notice given while it
-// still shows another. A hint given while an earlier one is still hiding therefore waits
-// until the controller is free and is shown then; a hint the controller dropped (or hid on
+// Hints: a text hint goes to the scene's text hint controller when it has one, so that it
+// shows beside a swipe hint; the swipe hint, and a text hint in a scene without that
+// controller, go to the hint controller. Each controller shows one notice at a time and
+// drops a notice given while it still shows another. A hint given while an earlier one is still hiding
+// therefore waits until the controller is free and is shown then; a hint the controller dropped (or hid on
 // its own) is forgotten, so Hint() names only a hint that is shown or about to be.
 template <class TConfig>
 class CoreTutorialScript : public Core::Events::HandlesEvents<CoreTutorialScript<TConfig>,
@@ -64,6 +67,7 @@ public:
         Script::Inject(injector);
         _gameContext = injector.TryGet<QuillonGameContext>();
         _hintController = injector.TryGet<CoreTutorialHintController>();
+        _textHintController = injector.TryGet<TutorialTextHintController>();
         _boardController = injector.TryGet<BoardViewPresenter>();
         _advisorController = injector.Get<Game::Advisor::AdvisorController>();
     }
@@ -113,7 +117,8 @@ protected:
     }
     void ClearHint() {
         auto hint = std::exchange(_hint, nullptr);
-        if (hint && _hintController) TutorialModels::Hide(*_hintController, hint);
+        if (!hint) return;
+        if (auto controller = ControllerFor(*hint)) TutorialModels::Hide(*controller, hint);
     }
 
     // A tap pointer on a board cell's view, following it.
@@ -179,17 +184,26 @@ protected:
     }
 
 private:
+    using HintControllerBase = Game::Hint::AbstractHintController<Core::UI::NoticeModel>;
+
+    // Where a hint of this kind shows; null when the scene has no controller for it.
+    std::shared_ptr<HintControllerBase> ControllerFor(const Core::UI::NoticeModel& model) const {
+        if (_textHintController && dynamic_cast<const TutorialHintModel*>(&model)) return _textHintController;
+        return _hintController;
+    }
+
     // The controller finds the view by the model's own class, so M is the concrete one.
     template <class M>
     void Present(std::shared_ptr<M> model) {
-        if (!_hintController) throw std::logic_error("[Tutorial] No hint controller in this scene");
+        auto controller = ControllerFor(*model);
+        if (!controller) throw std::logic_error("[Tutorial] No hint controller in this scene");
         _hint = model;
-        if (_hintController->Current()) {
+        if (controller->Current()) {
             std::weak_ptr<Game::Tutorial::TutorialScriptBase> weak = this->weak_from_this();
             ShowWhenFree<M>(std::move(weak), std::move(model), _pending.Token()).Forget();
             return;
         }
-        _hintController->Show(std::move(model));
+        controller->Show(std::move(model));
         Hint();
     }
 
@@ -200,7 +214,7 @@ private:
                                               Engine::Tasks::CancellationToken token) {
         std::function<bool()> free = [weak, model] {
             auto self = std::static_pointer_cast<CoreTutorialScript>(weak.lock());
-            return !self || self->_hint != model || !self->_hintController->Current();
+            return !self || self->_hint != model || !self->ControllerFor(*model)->Current();
         };
         co_await Engine::Tasks::WaitUntil(free, token);
         auto self = std::static_pointer_cast<CoreTutorialScript>(weak.lock());
@@ -216,6 +230,7 @@ private:
 
     std::shared_ptr<QuillonGameContext> _gameContext;
     std::shared_ptr<CoreTutorialHintController> _hintController;
+    std::shared_ptr<TutorialTextHintController> _textHintController;
     std::shared_ptr<BoardViewPresenter> _boardController;
     std::shared_ptr<Game::Advisor::AdvisorController> _advisorController;
 

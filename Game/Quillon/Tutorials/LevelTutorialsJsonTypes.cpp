@@ -4,6 +4,7 @@
 
 #include "Core/Json/JsonPolymorphAttribute.h"
 #include "Core/Json/JsonPolymorphBuilder.h"
+#include "Game/Quillon/Tutorials/Tutorial1.h"
 #include "Game/Quillon/Tutorials/Tutorial2.h"
 #include "Game/Quillon/Tutorials/TutorialLevel1.h"
 #include "Game/Quillon/Tutorials/TutorialLevel2.h"
@@ -28,6 +29,8 @@ void LevelTutorialsJsonTypes::Register() {
             "Game.Quillon.Tutorials.TutorialLevel4Config, Game.Quillon.Tutorials", JsonPolymorphAttribute());
         JsonPolymorphBuilder::Register<TutorialLevel5Config>(
             "Game.Quillon.Tutorials.TutorialLevel5Config, Game.Quillon.Tutorials", JsonPolymorphAttribute());
+        JsonPolymorphBuilder::Register<Tutorial1Config>(
+            "Game.Quillon.Tutorials.Tutorial1Config, Game.Quillon.Tutorials", JsonPolymorphAttribute());
         JsonPolymorphBuilder::Register<Tutorial2Config>(
             "Game.Quillon.Tutorials.Tutorial2Config, Game.Quillon.Tutorials", JsonPolymorphAttribute());
     });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/Interface/Profile/IProfileManager.h"
@@ -26,15 +27,19 @@
 #include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Testing/ScratchFolder.h"
 #include "Engine/Testing/ScreenshotFrame.h"
+#include "Engine/UI/Text.h"
 #include "Game/Advisor/QuillonTapAdvisorModel.h"
 #include "Game/Core/CoreHUD.h"
+#include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Interface/GameFlow/CameraId.h"
+#include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Quillon/CoreTutorialHintController.h"
 #include "Game/Quillon/IJoystickInput.h"
 #include "Game/Quillon/LevelAutopilot.h"
 #include "Game/Quillon/QuillonGameplayManager.h"
 #include "Game/Quillon/SettingsWindow.h"
 #include "Game/Quillon/TutorialSwipeHintModel.h"
+#include "Game/Quillon/Tutorials/Tutorial1.h"
 #include "Game/Quillon/Tutorials/TutorialLevel1.h"
 #include "Game/Tutorial/TutorialManager.h"
 #include "Game/Tutorial/TutorialProfile.h"
@@ -110,6 +115,23 @@ protected:
             },
             frames);
     }
+    // The texts of the screen now.
+    static std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const auto& label :
+             Engine::Scene::SceneManager::Instance().FindObjectsOfType<Engine::UI::Text>())
+            texts.push_back(label->GetText());
+        return texts;
+    }
+    static bool Shows(const std::string& text) {
+        const auto texts = Texts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    static std::string Listed() {
+        std::string list;
+        for (const auto& text : Texts()) list += "\"" + text + "\" ";
+        return list;
+    }
     std::vector<std::string> Steps() const {
         std::vector<std::string> steps;
         for (const auto& event : analytics->EventsNamed("tutorial"))
@@ -156,7 +178,9 @@ TEST_F(LevelTutorialTest, TheFirstLevelPlayedWithTheHintedSwipesCompletesItsTuto
         },
         60 * 120))
         << "the tutorial did not complete";
-    EXPECT_EQ(Steps(), (std::vector<std::string>{"hard_core_01_01", "hard_core_02_01", "hard_core_03_01",
+    // Level 1's words send theirs beside the swipe lesson's, "hard_core_01_01" from both.
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"hard_core_01_01", "hard_core_01_01", "hard_core_02_01",
+                                                 "hard_core_03_01", "hard_core_01_02", "hard_core_01_03",
                                                  "hard_core_03_02"}));
     std::shared_ptr<Game::Tutorial::TutorialRecord> record;
     EXPECT_FALSE(Profile()->TryGetRecord(LevelOneTutorial, record)) << "a completed tutorial keeps no record";
@@ -209,11 +233,95 @@ TEST_F(LevelTutorialTest, ARetryInTheMiddleOfTheFirstLevelRunsItsStepAgainFromIt
     // "Step1" from its start: the left swipe is hinted and its id sent again.
     ASSERT_TRUE(loop.StepUntil([&] { return SwipeHint() != nullptr; }, 600));
     EXPECT_EQ(SwipeHint()->Direction(), Direction::Left);
-    EXPECT_EQ(Steps(), (std::vector<std::string>{"hard_core_01_01", "hard_core_02_01", "hard_core_01_01"}));
+    // The first two "hard_core_01_01" come from the swipe lesson and level 1's words.
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"hard_core_01_01", "hard_core_01_01", "hard_core_02_01",
+                                                 "hard_core_01_01"}));
     EXPECT_FALSE(Profile()->IsCompleted(LevelOneTutorial));
     ASSERT_TRUE(Profile()->TryGetRecord(LevelOneTutorial, record));
     EXPECT_EQ(record->Step(), "Step1");
 }
+
+TEST_F(LevelTutorialTest, TheFirstLevelSaysHowToSteerBesideTheArrowThenWhatToClean) {
+    const std::string steer = "Swipe to steer the cleaner";
+    const std::string clean = "Clean every tile to win the level";
+    ASSERT_TRUE(loop.StepUntil([&] { return Playing(); }, 1200)) << "the level did not start";
+    ASSERT_TRUE(loop.StepUntil(
+        [&] {
+            auto hint = SwipeHint();
+            return Shows(steer) && hint && hint->ShowCompletion().IsCompleted();
+        },
+        600))
+        << "the words and the arrow do not show together; the screen shows " << Listed();
+    EXPECT_EQ(SwipeHint()->Direction(), Direction::Left);
+    EXPECT_FALSE(Shows(clean));
+
+    // The two hinted swipes: the words move on to the goal with the pointer.
+    ASSERT_TRUE(PlayHinted(
+        [&] {
+            const auto steps = Steps();
+            return std::find(steps.begin(), steps.end(), "hard_core_03_01") != steps.end();
+        },
+        60 * 60));
+    ASSERT_TRUE(loop.StepUntil([&] { return Shows(clean) && !Shows(steer); }, 600))
+        << "the second hint did not follow the swipes; the screen shows " << Listed();
+
+    // It stays until the win, and leaves with it.
+    auto scene = game->StateContainer();
+    Game::Quillon::LevelAutopilot pilot;
+    ASSERT_TRUE(loop.StepUntil(
+        [&] {
+            if (Playing()) pilot.Steer(*scene);
+            auto gameplay = Gameplay();
+            return !gameplay || gameplay->IsGameEnd() || !Shows(clean);
+        },
+        60 * 120));
+    ASSERT_TRUE(Gameplay() && Gameplay()->IsGameEnd()) << "the hint went before the level ended";
+    EXPECT_TRUE(loop.StepUntil([&] { return !Shows(clean); }, 600));
+    EXPECT_TRUE(loop.StepUntil(
+        [&] {
+            return scene->Resolve<Game::Tutorial::TutorialManager>()
+                ->IsCompleted<Game::Quillon::Tutorials::Tutorial1>();
+        },
+        600));
+    EXPECT_TRUE(log.Texts(Engine::Log::Level::Error).empty());
+}
+
+// What the first level of each new kind says of it: its tutorial's hint where the game has
+// one for the kind, the goals popup's line where it has none.
+struct LevelWords {
+    int level;
+    std::string text;
+};
+
+class LevelWordsTest : public LevelTutorialTest, public ::testing::WithParamInterface<LevelWords> {};
+
+TEST_P(LevelWordsTest, TheFirstLevelOfANewKindNamesIt) {
+    ASSERT_TRUE(loop.StepUntil([&] { return Playing(); }, 1200)) << "the first level did not start";
+    auto progression = game->Project()->Resolve<::Game::Interface::Progression::IProgressionManager>();
+    for (int won = 1; won < GetParam().level; ++won) progression->LevelWin(false);
+    ASSERT_EQ(progression->GlobalLevelID() + 1, GetParam().level);
+    // The unlocks of the levels skipped here were shown on those levels.
+    game->Project()->Resolve<::Game::CoreKernel::FeatureUnlock::FeatureUnlockManager>()->UnlockAll();
+    std::weak_ptr<Game::Quillon::QuillonGameplayManager> left = Gameplay();
+    Apps::Game::Composition::Testing::EnterLevel(*game, progression->GroupLevelID());
+    EXPECT_TRUE(loop.StepUntil(
+        [&] {
+            auto current = Gameplay();
+            return current && current != left.lock() && Shows(GetParam().text);
+        },
+        60 * 20))
+        << "level " << GetParam().level << " never says \"" << GetParam().text << "\"; it shows " << Listed();
+    EXPECT_TRUE(log.Texts(Engine::Log::Level::Error).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LevelWordsTest,
+    ::testing::Values(LevelWords{6, "Run into the box to break it open"},
+                      LevelWords{7, "New: the tank chases you and pushes you away. Steer around it!"},
+                      LevelWords{8,
+                                 "New: sprinklers splash the tiles around them. Drive into one to break it!"},
+                      LevelWords{10, "New: mosquitoes dirty the floor as they fly. Catch them!"},
+                      LevelWords{10, "This area opens for free: tap it"}));
 
 // The rims of the tutorial's swipe hint and pointer in the window: pixels of their violet
 // within the box of half-size `half` around a point (from the top).

@@ -18,7 +18,9 @@
 #include "Game/Quillon/MechanicMoveEvent.h"
 #include "Game/Quillon/PlayerMechanic.h"
 #include "Game/Quillon/PlayerMechanicController.h"
+#include "Game/Quillon/TutorialTextHintController.h"
 #include "Game/Quillon/Tutorials/Tests/InLevelTutorialFixture.h"
+#include "Game/Quillon/Tutorials/Tutorial1.h"
 #include "Game/Quillon/Tutorials/Tutorial2.h"
 #include "Game/Quillon/Tutorials/TutorialLevel1.h"
 #include "Game/Quillon/Tutorials/TutorialLevel2.h"
@@ -314,6 +316,103 @@ TEST_F(LevelTutorialsTest, TheLevelThreeHintShowsFromThePlayUntilTheWin) {
     EXPECT_TRUE(IsCompleted(tutorial));
     EXPECT_EQ(Steps(), (std::vector<std::string>{"hard_core_02_01", "hard_core_02_02"}));
     EXPECT_EQ(ShownHint(), nullptr);
+}
+
+// ---- level 1's words ----
+
+// Level 1 with its words beside the swipe lesson: the scene has the text hints' own
+// controller, as the level scene does.
+class Tutorial1Test : public LevelTutorialsTest {
+protected:
+    void BindServices(Engine::Container::Container& c) override {
+        LevelTutorialsTest::BindServices(c);
+        c.Bind<TutorialTextHintController, Core::Interface::GameState::IGameStateContainer>()
+            .To<TutorialTextHintController>()
+            .AsSingle();
+        textHints = c.Resolve<TutorialTextHintController>();
+    }
+    void Enter() {
+        panel = AddTricksPanel();
+        AddAnchor("level_main_goal");
+        auto config = std::make_shared<Tutorial1Config>();
+        config->SetHint1("tutorial.hint.level1");
+        config->SetHint2("tutorial.hint.level1.clean");
+        words = Tutorial("Tutorial1", config, true);
+        lesson = Tutorial("TutorialLevel1", std::make_shared<TutorialLevel1Config>());
+        LevelTutorialsTest::Enter(1, {lesson, words});
+        StartGame();
+        Frames(10);  // the panel's lookup and the hint's short delay
+    }
+    // The key of the text hint shown now; empty when none is.
+    std::string TextShown() const {
+        auto current = std::dynamic_pointer_cast<TutorialHintModel>(textHints->Current());
+        return current && current->ShowCompletion().IsCompletedSuccessfully() ? current->Text().Key() : "";
+    }
+
+    std::shared_ptr<TutorialTextHintController> textHints;
+    std::shared_ptr<Engine::Scene::GameObject> panel;
+    Descriptor words;
+    Descriptor lesson;
+};
+
+TEST_F(Tutorial1Test, TheWordsShowBesideTheArrowAndTheSecondFollowsTwoTurnsOfThePiece) {
+    Enter();
+    EXPECT_EQ(SwipeShown(), Direction::Left);
+    EXPECT_EQ(TextShown(), "tutorial.hint.level1");
+    EXPECT_FALSE(panel->ActiveSelf());
+    const auto started = Steps();
+    EXPECT_EQ(std::count(started.begin(), started.end(), "hard_core_01_01"), 2) << "both scripts send it";
+
+    // The piece drives on by itself; a bot's turns and the first turn leave the first words.
+    Step(piece, {1, 0}, Direction::Right);
+    Step(bot, {0, 1}, Direction::Left);
+    Step(bot, {0, 2}, Direction::Up);
+    Step(piece, {0, 0}, Direction::Left);
+    Frames(3);
+    EXPECT_EQ(TextShown(), "tutorial.hint.level1");
+    Step(piece, {0, 1}, Direction::Up);
+    Frames(3);
+    EXPECT_EQ(TextShown(), "tutorial.hint.level1.clean");
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_FALSE(IsCompleted(words));
+
+    Won();
+    Frames(3);
+    EXPECT_TRUE(IsCompleted(words));
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_EQ(TextShown(), "");
+    const auto steps = Steps();
+    EXPECT_NE(std::find(steps.begin(), steps.end(), "hard_core_01_02"), steps.end());
+    EXPECT_EQ(steps.back(), "hard_core_01_03");
+}
+
+// Level 3's two tutorials: the hint's words stay while the checkpoints' arrows come and go.
+TEST_F(Tutorial1Test, LevelThreesHintAndItsCheckpointArrowsShowTogether) {
+    auto hint = std::make_shared<Tutorial2Config>();
+    hint->SetHint("tutorial.hint.level3");
+    hint->SetHintType(TutorialHintType::Top);
+    auto route = std::make_shared<TutorialLevel3Config>();
+    route->SetCheckpoints({{2, 0}});
+    LevelTutorialsTest::Enter(3, {Tutorial("TutorialLevel3", route), Tutorial("Tutorial2", hint, true)},
+                              HoledBoard());
+    StartGame();
+    Frames(3);
+    EXPECT_EQ(TextShown(), "tutorial.hint.level3");
+    Step(bot, {3, 3}, Direction::Up);
+    Frames(3);
+    EXPECT_EQ(SwipeShown(), Direction::Up);
+    EXPECT_EQ(TextShown(), "tutorial.hint.level3");
+}
+
+TEST_F(Tutorial1Test, LeavingTheLevelTakesTheWordsAwayAndShowsThePanelAgain) {
+    Enter();
+    ASSERT_EQ(TextShown(), "tutorial.hint.level1");
+    manager->TerminateAll();
+    Frames(3);
+    EXPECT_EQ(TextShown(), "");
+    EXPECT_EQ(textHints->Current(), nullptr);
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_FALSE(IsCompleted(words));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "Game/Quillon/Tutorials/AdPlaceLockTutorialScriptConfig.h"
 #include "Game/Quillon/Tutorials/LevelTutorialsInstaller.h"
 #include "Game/Quillon/Tutorials/SimpleTutorialScriptConfig.h"
+#include "Game/Quillon/Tutorials/Tutorial1.h"
 #include "Game/Quillon/Tutorials/TutorialLevel3.h"
 #include "Game/Tutorial/TutorialScriptDescriptor.h"
 #include "Game/Tutorial/TutorialsConfig.h"
@@ -75,17 +76,24 @@ TEST(ShippedTutorialsConfigTest, ListsEveryTutorialOfTheGameWithSettingsThatFitT
         EXPECT_EQ(descriptor->Config()->ScriptType().Name(), descriptor->Name());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"TutorialLevel1", "TutorialLevel2", "TutorialLevel3",
-                                               "TutorialLevel4", "TutorialLevel5", "Tutorial2", "BoxTutorial",
-                                               "CarpetTutorial", "AdPlaceLockTutorial",
+                                               "TutorialLevel4", "TutorialLevel5", "Tutorial2", "Tutorial1",
+                                               "BoxTutorial", "CarpetTutorial", "AdPlaceLockTutorial",
                                                "FirstAdSlowerTutorial", "FirstLevelFailTutorial"}));
     EXPECT_EQ(references.size(), names.size()) << "each tutorial keeps its progress under its own GUID";
-    EXPECT_EQ(background,
-              (std::vector<std::string>{"Tutorial2", "FirstAdSlowerTutorial", "FirstLevelFailTutorial"}));
+    EXPECT_EQ(background, (std::vector<std::string>{"Tutorial2", "Tutorial1", "FirstAdSlowerTutorial",
+                                                    "FirstLevelFailTutorial"}));
 
     const auto english = Keys(content / "Localization/Main.en.txt");
     const auto russian = Keys(content / "Localization/Main.ru.txt");
     for (const auto& descriptor : config->Tutorials()) {
         std::string hint;
+        if (auto level1 = std::dynamic_pointer_cast<Tutorial1Config>(descriptor->Config())) {
+            // Both of level 1's words are set and have texts; the second is checked below.
+            EXPECT_FALSE(level1->Hint1().empty());
+            EXPECT_TRUE(english.count(level1->Hint1())) << level1->Hint1();
+            EXPECT_TRUE(russian.count(level1->Hint1())) << level1->Hint1();
+            hint = level1->Hint2();
+        }
         if (auto simple = std::dynamic_pointer_cast<SimpleTutorialScriptConfig>(descriptor->Config()))
             hint = simple->Hint();
         if (auto lock = std::dynamic_pointer_cast<AdPlaceLockTutorialScriptConfig>(descriptor->Config())) {
