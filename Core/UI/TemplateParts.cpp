@@ -91,7 +91,9 @@ EdgedButton AddEdgedButton(const std::shared_ptr<GameObject>& object, const char
     auto edgeObject = Place("Edge", object, {0.f, 0.f}, {1.f, 1.f}, {0.f, -6.f}, {0.f, 0.f});
     edgeObject->AddComponent<Layered>();
     auto edgeImage = Shape(edgeObject, Hex(edge), radius);
+    // The caption and icon placed beside the face lie on it.
     auto faceObject = Place("Face", object, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    faceObject->AddComponent<Layered>();
     auto faceImage = Shape(faceObject, Hex(face), radius, true);
     auto button = object->AddComponent<Engine::UI::Button>();
     button->SetTargetGraphic(faceImage);
