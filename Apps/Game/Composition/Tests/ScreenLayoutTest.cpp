@@ -14,11 +14,13 @@
 #include "Core/ActionQueue/ActionQueue.h"
 #include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/Interface/Localization/Locale.h"
+#include "Core/Interface/UI/IQuitManager.h"
 #include "Core/Localization/Language.h"
 #include "Core/Rewards/RewardScreen.h"
 #include "Core/UI/AlertWindow.h"
 #include "Core/UI/HUDManager.h"
 #include "Core/UI/LayoutAudit.h"
+#include "Core/UI/PromptWindow.h"
 #include "Core/UI/WindowManager.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
@@ -222,6 +224,10 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
     if (AuditWindow<::Game::Lives::LivesRestoreWindow>("lives refill")) Close<::Game::Lives::LivesRestoreWindow>();
     home->ShowBank();
     if (AuditWindow<::Game::Bank::BankWindow>("shop")) Close<::Game::Bank::BankWindow>();
+    // The back key's question before the game quits; the player stays.
+    auto quit = project.Resolve<Core::Interface::UI::IQuitManager>()->Show("layout test");
+    if (AuditWindow<Core::UI::PromptWindow>("quit prompt")) OpenWindow<Core::UI::PromptWindow>()->Decline();
+    EXPECT_TRUE(loop.StepUntil([&] { return quit.IsCompleted(); }, 600)) << "the quit prompt did not close";
 
     std::string listed;
     for (const auto& fault : faults) listed += "\n  " + fault;
