@@ -20,7 +20,7 @@ namespace Core::UI {
 // Only what draws counts: active, visible, not clipped away by a mask.
 struct LayoutAudit {
     static constexpr float Padding = 8.f;
-    static constexpr float Margin = 24.f;
+    static constexpr float Margin = 32.f;
 
     // One line per fault, naming the views by their paths under the screen's roots.
     static std::vector<std::string> Check(const std::vector<std::shared_ptr<Engine::Scene::GameObject>>& roots);

@@ -63,7 +63,7 @@ std::shared_ptr<LevelTimerView> AddTimer(const std::shared_ptr<GameObject>& hud)
     icon->SetRaycastTarget(false);
     auto hand = Place("Hand", iconObject, {0.5f, 0.5f}, {0.f, 10.f}, {8.f, 28.f});
     Shape(hand, Hex("#1E1F4A"), 4.f);
-    auto textObject = Place("TimeLeft", pill, {0.f, 0.f}, {1.f, 1.f}, {48.f, 0.f}, {-140.f, -16.f});
+    auto textObject = Place("TimeLeft", pill, {0.f, 0.f}, {1.f, 1.f}, {44.f, 0.f}, {-160.f, -16.f});
     auto text =
         TemplateParts::Text(textObject, 56, Engine::Render::FontStyle::Bold, Engine::Scene::Color::White());
     text->SetText("0:00");

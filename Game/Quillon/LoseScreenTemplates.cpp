@@ -83,7 +83,7 @@ std::shared_ptr<GameObject> BuildWindow() {
     auto coinsFace = coins.face->GetGameObject();
     // The caption on the left, the price (or "free") on the right, apart.
     auto reviveCaption = Caption(coinsFace, "Label", "core.loseScreen.revive", {0.f, 0.5f}, {180.f, 0.f},
-                                 {300.f, 100.f}, 56, FontStyle::Bold, Color::White());
+                                 {280.f, 100.f}, 56, FontStyle::Bold, Color::White());
     reviveCaption->Target()->SetWrap(false);
     reviveCaption->Target()->SetAutoSize(true, 30, 56);
     auto paidObject = Place("Price", coinsFace, {1.f, 0.5f}, {-140.f, 0.f}, {220.f, 96.f});

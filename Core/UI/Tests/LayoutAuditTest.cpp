@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                  auto pill = Box(screen, "Pill", {0.f, 0.f}, {300.f, 104.f});
                  pill->AddComponent<Core::UI::Layered>();
                  Box(pill, "Icon", {-100.f, 0.f}, {84.f, 84.f});
-                 Label(pill, "Amount", {-60.f, 0.f}, {160.f, 60.f}, "1 630", true, false);
+                 Label(pill, "Amount", {-40.f, 0.f}, {160.f, 60.f}, "1 630", true, false);
              },
              {"overlap: Screen/Pill/Icon with Screen/Pill/Amount \"1 630\""}},
         Case{"HiddenAndClearViewsDoNotCount",

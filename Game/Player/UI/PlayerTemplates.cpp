@@ -217,7 +217,7 @@ std::shared_ptr<GameObject> BuildWindow() {
     auto saveFace = Shape(saveObject, Hex("#3DC25B"), 28.f, true);
     auto saveButton = saveObject->AddComponent<Engine::UI::Button>();
     saveButton->SetTargetGraphic(saveFace);
-    Caption(saveObject, "profile.save", {0.f, 0.f}, {300.f, 100.f}, 56, Color::White());
+    Caption(saveObject, "profile.save", {0.f, 0.f}, {270.f, 100.f}, 56, Color::White());
     auto save = Tinted(saveObject, saveFace,
                        {Core::UI::ButtonModeName(Core::UI::ButtonMode::Positive),
                         Core::UI::ButtonModeName(Core::UI::ButtonMode::Disabled)},
