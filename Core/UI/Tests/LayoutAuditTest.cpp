@@ -90,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
              },
              {"cut: Screen/Title \"Leaving already?\""}},
         Case{"TextWrappedPastItsBox",
-             [](const std::shared_ptr<GameObject>& screen) { Label(screen, "Body", {0.f, 0.f}, {200.f, 60.f}, "Coming soon"); },
+             [](const std::shared_ptr<GameObject>& screen) {
+                 Label(screen, "Body", {0.f, 0.f}, {200.f, 60.f}, "Coming soon");
+             },
              {"cut: Screen/Body"}},
         Case{"ShrunkToFitItsBox",
              [](const std::shared_ptr<GameObject>& screen) {
