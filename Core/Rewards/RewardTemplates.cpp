@@ -1,5 +1,6 @@
 #include "Core/Rewards/RewardTemplates.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "Core/Rewards/RewardListView.h"
 #include "Core/Rewards/RewardScreen.h"
 #include "Core/Rewards/RewardTooltipContent.h"
+#include "Core/UI/Layered.h"
 #include "Core/UI/DynamicLayout.h"
 #include "Core/UI/TemplateParts.h"
 #include "Core/UI/TemplateShapes.h"
@@ -92,7 +94,8 @@ std::shared_ptr<GameObject> BuildEntry(const char* name, Vec2 size, const char* 
         auto halo = Place("Halo", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
         Shape(halo, Hex("#FFD23F55"), 48.f);
     }
-    const float iconSide = size.x * 0.75f;
+    // The amount keeps its line under the icon.
+    const float iconSide = std::min(size.x * 0.75f, size.y - 96.f);
     auto icon = Place("Icon", root, {0.5f, 1.f}, {0.f, -(iconSide * 0.5f + 10.f)}, {iconSide, iconSide});
     auto flat = Place("Flat", icon, {0.5f, 0.5f}, {0.f, 0.f}, {iconSide, iconSide});
     Shape(flat, Hex(disc), iconSide * 0.5f);
@@ -101,7 +104,7 @@ std::shared_ptr<GameObject> BuildEntry(const char* name, Vec2 size, const char* 
     image->SetPreserveAspect(true);
     image->SetRaycastTarget(false);
     image->SetColor({1.f, 1.f, 1.f, 0.f});
-    auto amount = Place("Amount", root, {0.5f, 0.f}, {0.f, 45.f}, {size.x, 80.f});
+    auto amount = Place("Amount", root, {0.5f, 0.f}, {0.f, 38.f}, {size.x, 76.f});
     auto text = Core::UI::TemplateParts::Text(amount, special ? 64 : 56, Engine::Render::FontStyle::Bold,
                                               Hex("#2A2A40"));
     auto view = root->AddComponent<RewardEntryView>();
@@ -152,7 +155,9 @@ std::shared_ptr<Core::UI::DynamicLayout> Rows(const std::shared_ptr<GameObject>&
 
 // Confetti over the title band, switched on once the screen has appeared.
 std::shared_ptr<GameObject> Confetti(const std::shared_ptr<GameObject>& panel) {
+    // The celebration bursts over the title band on purpose.
     auto root = Place("Particles", panel, {0.5f, 1.f}, {0.f, -40.f}, {840.f, 200.f});
+    root->AddComponent<Core::UI::Layered>();
     struct Piece {
         Vec2 at;
         float side;

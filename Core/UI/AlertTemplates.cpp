@@ -56,10 +56,11 @@ struct ButtonParts {
 };
 
 ButtonParts MakeButton(const std::shared_ptr<GameObject>& parent, const std::string& name, Vec2 position) {
-    auto object = Place(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, {340.f, 128.f});
+    // The caption keeps clear of the button's rounded ends.
+    auto object = Place(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, {360.f, 128.f});
     auto [edgeImage, face, button] = TemplateParts::AddEdgedButton(object, "#3DC25B", "#2E9A47");
-    auto label = Label(object, "Label", {0.f, 0.f}, {300.f, 100.f}, 56, Engine::Render::FontStyle::Bold,
-                       Color::White());
+    auto label = Label(face->GetGameObject(), "Label", {0.f, 0.f}, {296.f, 100.f}, 56,
+                       Engine::Render::FontStyle::Bold, Color::White());
 
     const auto modes = TemplateParts::ButtonModes();
     auto container = object->AddComponent<StateViewContainer>();
@@ -83,9 +84,14 @@ std::shared_ptr<GameObject> BuildAlert(const char* name, bool withInput) {
     auto content = Place("Root", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {880.f, height});
     auto panel = TemplateParts::Panel(content);
     auto band = TemplateParts::TitleBand(panel, "TitleBand", 160.f);
+    // Centred, and narrow enough to keep clear of the close button on the band's right end.
     auto title =
-        Label(band, "Title", {0.f, 0.f}, {680.f, 120.f}, 72, Engine::Render::FontStyle::Bold, Color::White());
-    if (auto text = title->Target()) text->SetOutline(Hex("#1E1F4A"), 4.f);
+        Label(band, "Title", {0.f, 0.f}, {580.f, 120.f}, 72, Engine::Render::FontStyle::Bold, Color::White());
+    if (auto text = title->Target()) {
+        text->SetOutline(Hex("#1E1F4A"), 4.f);
+        // A title of a sentence takes two smaller lines.
+        text->SetAutoSize(true, 40, 72);
+    }
 
     auto close = TemplateParts::CloseCross(band);
 

@@ -5,6 +5,7 @@
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/UI/ButtonMode.h"
 #include "Core/UI/ClickHandler.h"
+#include "Core/UI/Layered.h"
 #include "Core/UI/StateViewGraphicColor.h"
 #include "Core/UI/TemplateShapes.h"
 #include "Core/UI/UIVeil.h"
@@ -46,6 +47,7 @@ std::shared_ptr<Core::Localization::LocalizationModule> Label(
 
 std::shared_ptr<UIVeil> FadingVeil(const std::shared_ptr<GameObject>& root, Color color) {
     auto object = Place("Veil", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    object->AddComponent<Layered>();
     auto image = Shape(object, color, 0.f, true);
     auto button = object->AddComponent<Engine::UI::Button>();
     button->SetTransition(Engine::UI::SelectableTransition::None);
@@ -57,6 +59,7 @@ std::shared_ptr<UIVeil> FadingVeil(const std::shared_ptr<GameObject>& root, Colo
 
 std::shared_ptr<UIVeil> SolidVeil(const std::shared_ptr<GameObject>& root, Color color) {
     auto object = Place("Veil", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    object->AddComponent<Layered>();
     auto button = object->AddComponent<Engine::UI::Button>();
     auto image = Shape(object, color, 0.f, true);
     button->SetTargetGraphic(image);
@@ -68,6 +71,7 @@ std::shared_ptr<UIVeil> SolidVeil(const std::shared_ptr<GameObject>& root, Color
 
 std::shared_ptr<GameObject> Panel(const std::shared_ptr<GameObject>& slot) {
     auto shadow = Place("Shadow", slot, {0.f, 0.f}, {1.f, 1.f}, {0.f, -8.f}, {24.f, 24.f});
+    shadow->AddComponent<Layered>();
     Shape(shadow, Hex("#00000040"), 48.f);
     auto panel = Place("Panel", slot, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
     Shape(panel, Hex("#FFFFFFF5"), 36.f, true);
@@ -85,8 +89,11 @@ EdgedButton AddEdgedButton(const std::shared_ptr<GameObject>& object, const char
                            float radius) {
     // Children draw after their parent: the edge first, the face over it.
     auto edgeObject = Place("Edge", object, {0.f, 0.f}, {1.f, 1.f}, {0.f, -6.f}, {0.f, 0.f});
+    edgeObject->AddComponent<Layered>();
     auto edgeImage = Shape(edgeObject, Hex(edge), radius);
+    // The caption and icon placed beside the face lie on it.
     auto faceObject = Place("Face", object, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    faceObject->AddComponent<Layered>();
     auto faceImage = Shape(faceObject, Hex(face), radius, true);
     auto button = object->AddComponent<Engine::UI::Button>();
     button->SetTargetGraphic(faceImage);

@@ -259,6 +259,7 @@ TextLayoutResult LayoutText(std::string_view utf8, const TextStyle& style, float
                 width = 0.f;
                 for (std::size_t k = lineStart; k < i; ++k) width += advanceOf(chars[k]);
             } else {
+                result.brokeWord = result.brokeWord || (chars[i - 1].cp != U' ' && chars[i].cp != U' ');
                 closeLine(i, width);
                 lineStart = i;
                 width = 0.f;

@@ -80,6 +80,8 @@ struct TextLayoutResult {
     float width = 0.f;
     float height = 0.f;
     int lineCount = 0;
+    // A word wider than the box was broken between two lines.
+    bool brokeWord = false;
     std::u32string visibleText;
 };
 

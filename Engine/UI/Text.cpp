@@ -69,6 +69,27 @@ int Text::FitSize(Rect rect, float pixelScale) const {
     return best;
 }
 
+Text::Extent Text::Measure(float pixelScale) const {
+    Extent extent;
+    auto rectTransform = GetRectTransform();
+    if (!rectTransform || _text.empty()) return extent;
+    Rect rect = rectTransform->GetRect();
+    pixelScale = pixelScale > 0.f ? pixelScale : 1.f;
+    extent.size = FitSize(rect, pixelScale);
+    int pixels = std::max(1, static_cast<int>(std::lround(extent.size * pixelScale)));
+    const auto& layout = Layout(pixels, _wrap ? rect.width * pixelScale : 0.f);
+    float inv = 1.f / pixelScale;
+    float width = layout.width * inv, height = layout.height * inv;
+    int column = static_cast<int>(_alignment) % 3, row = static_cast<int>(_alignment) / 3;
+    float left = rect.x + (column == 0 ? 0.f : column == 1 ? (rect.width - width) * 0.5f : rect.width - width);
+    float top = row == 0 ? rect.YMax() : row == 1 ? rect.y + (rect.height + height) * 0.5f : rect.y + height;
+    extent.box = Rect{left, top - height, width, height};
+    extent.lines = layout.lineCount;
+    extent.brokeWord = layout.brokeWord;
+    extent.fits = width <= rect.width + 0.5f && height <= rect.height + 0.5f;
+    return extent;
+}
+
 void Text::Populate(Engine::Render::DrawList& list, float alpha, float pixelScale) {
     auto rectTransform = GetRectTransform();
     if (!rectTransform || _text.empty()) {

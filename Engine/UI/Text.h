@@ -81,6 +81,18 @@ public:
     Engine::Scene::Vec2 PreferredSize() const override;
     float PreferredHeightFor(float width) const;
 
+    // Where the text lands in its rect as the next draw lays it out at that pixel scale: the
+    // box of its lines in local space, the size picked, the line count, and whether it fits
+    // the rect (what does not is cut or runs past its box on screen).
+    struct Extent {
+        Engine::Scene::Rect box;
+        int size = 0;
+        int lines = 0;
+        bool fits = true;
+        bool brokeWord = false;
+    };
+    Extent Measure(float pixelScale = 1.f) const;
+
 private:
     Engine::Render::TextStyle StyleAt(int size) const;
     // The layout of the current text at a pixel size and width; the last few are kept,

@@ -156,6 +156,8 @@ std::shared_ptr<GameObject> BuildToken() {
                                                       Rgba8::FromHex("#E0A800"), 12.f);
                      }),
               TokenSize, TokenOrder);
+    // It stands on the cell's top edge, leaving the cell's number in view.
+    visual->GetTransform()->SetLocalPosition({0.f, CellSize * 0.5f, 0.f});
     token->SetVisual(visual);
     // The field root stands one unit above the board root: so does the token, on the lowest cell.
     token->SetOffsets(1.f, 0.f);

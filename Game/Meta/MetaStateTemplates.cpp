@@ -83,6 +83,8 @@ std::shared_ptr<Core::UI::AbstractSwitchButton> Tab(const std::shared_ptr<GameOb
     auto label = Core::UI::TemplateParts::Label(object, "Caption", {0.5f, 0.5f}, {0.f, 4.f}, {280.f, 100.f},
                                                 44, Engine::Render::FontStyle::Bold, Color::White());
     label->SetKey(caption);
+    // A caption shrinks to stay on one line.
+    if (auto text = label->Target()) text->SetWrap(false);
     const std::weak_ptr<Core::UI::AbstractSwitchButton> weak = tab;
     parts.button->OnClick().AddListener([weak] {
         if (auto button = weak.lock()) button->Switch();

@@ -10,6 +10,7 @@
 #include "Core/UI/Anchor.h"
 #include "Core/UI/ListView.h"
 #include "Core/UI/ProgressBar.h"
+#include "Core/UI/Layered.h"
 #include "Core/UI/ProgressViews.h"
 #include "Core/UI/StateViewContainer.h"
 #include "Core/UI/StateViewGraphicColor.h"
@@ -66,8 +67,11 @@ std::shared_ptr<GameObject> Pill(const std::string& name, Vec2 size) {
     layout->SetPreferredWidth(size.x);
     layout->SetPreferredHeight(size.y);
     auto shadow = Place("Shadow", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, -6.f}, {12.f, 12.f});
+    shadow->AddComponent<Core::UI::Layered>();
     Shape(shadow, Hex("#00000040"), size.y * 0.5f + 6.f);
+    // The content lies over the body, which is drawn under it on purpose.
     auto body = Place("Body", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    body->AddComponent<Core::UI::Layered>();
     Shape(body, Hex("#FFFFFFF5"), size.y * 0.5f);
     return root;
 }
@@ -143,14 +147,15 @@ std::shared_ptr<GameObject> BuildFillGoalView() {
     const Vec2 size{440.f, ItemHeight};
     auto root = Pill("FillGoalView", size);
     auto icon = AddIcon(root, 72.f);
-    auto percent = Number(root, {1.f, 0.5f}, {-70.f, 14.f}, {120.f, 60.f}, 44);
+    // Left of the tick badge and above the bar with its target notch.
+    auto percent = Number(root, {1.f, 0.5f}, {-100.f, 26.f}, {120.f, 60.f}, 44);
     auto bar = Core::UI::ProgressViews::Bar(root, {40.f, -28.f}, {240.f, 24.f});
     // The target marker: a second bar whose fill is clear but for a notch at its end.
     auto pointer = Core::UI::ProgressViews::Bar(bar->GetGameObject(), {0.f, 0.f}, {240.f, 24.f});
     pointer->GetGameObject()->GetComponent<Engine::UI::Image>()->SetColor(Engine::Scene::Color::Clear());
     pointer->Fill()->GetGameObject()->GetComponent<Engine::UI::Image>()->SetColor(
         Engine::Scene::Color::Clear());
-    auto notch = Place("Notch", pointer->Fill()->GetGameObject(), {1.f, 0.5f}, {0.f, 0.f}, {8.f, 40.f});
+    auto notch = Place("Notch", pointer->Fill()->GetGameObject(), {1.f, 0.5f}, {0.f, 0.f}, {8.f, 32.f});
     Shape(notch, Hex("#FFD23F"), 4.f);
     auto fillImage = bar->Fill()->GetGameObject()->GetComponent<Engine::UI::Image>();
     auto states = GoalStates(root, {{fillImage, {"#3D8BFF", "#6EE7C8"}}});

@@ -34,7 +34,7 @@ using Core::UI::TemplateShapes::Place;
 using Core::UI::TemplateShapes::Shape;
 using Engine::Scene::GameObject;
 
-// The safe margin and the HUD's top bar above the level's own views.
+// The safe margin, and the HUD's top bar with its margin above the level's own views.
 constexpr float Margin = 48.f;
 constexpr float TopBar = 200.f;
 
@@ -50,9 +50,10 @@ std::shared_ptr<Engine::Render::Sprite> ClockIcon() {
     return sprite;
 }
 
-// A dark pill with a clock and the bold white time; it turns red in its warning.
+// A dark pill with a clock and the bold white time; it turns red in its warning. It stands
+// centred under the top bar, between the coins and lives counters on either side.
 std::shared_ptr<LevelTimerView> AddTimer(const std::shared_ptr<GameObject>& hud) {
-    auto root = Place("LevelTimer", hud, {0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {Margin, -(Margin + TopBar)},
+    auto root = Place("LevelTimer", hud, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -TopBar},
                       {280.f, 120.f});
     auto pill = Place("Pill", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
     auto face = Shape(pill, Hex("#1E1F4A"), 60.f);
@@ -62,7 +63,7 @@ std::shared_ptr<LevelTimerView> AddTimer(const std::shared_ptr<GameObject>& hud)
     icon->SetRaycastTarget(false);
     auto hand = Place("Hand", iconObject, {0.5f, 0.5f}, {0.f, 10.f}, {8.f, 28.f});
     Shape(hand, Hex("#1E1F4A"), 4.f);
-    auto textObject = Place("TimeLeft", pill, {0.f, 0.f}, {1.f, 1.f}, {52.f, 0.f}, {-128.f, -16.f});
+    auto textObject = Place("TimeLeft", pill, {0.f, 0.f}, {1.f, 1.f}, {44.f, 0.f}, {-160.f, -16.f});
     auto text =
         TemplateParts::Text(textObject, 56, Engine::Render::FontStyle::Bold, Engine::Scene::Color::White());
     text->SetText("0:00");

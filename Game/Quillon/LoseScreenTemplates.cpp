@@ -87,25 +87,32 @@ std::shared_ptr<GameObject> BuildWindow() {
     auto reviveObject = Place("Revive", panel, {0.5f, 1.f}, {0.f, -720.f}, {820.f, 380.f});
     auto coins = MainButton(reviveObject, "ReviveCoins", {0.f, -90.f}, {620.f, 128.f}, "#3DC25B", "#2E9A47");
     auto coinsFace = coins.face->GetGameObject();
-    Caption(coinsFace, "Label", "core.loseScreen.revive", {0.f, 0.5f}, {200.f, 0.f}, {360.f, 100.f}, 56,
-            FontStyle::Bold, Color::White());
-    auto paidObject = Place("Price", coinsFace, {1.f, 0.5f}, {-130.f, 0.f}, {220.f, 96.f});
+    // The caption on the left, the price (or "free") on the right, apart.
+    auto reviveCaption = Caption(coinsFace, "Label", "core.loseScreen.revive", {0.f, 0.5f}, {180.f, 0.f},
+                                 {280.f, 100.f}, 56, FontStyle::Bold, Color::White());
+    reviveCaption->Target()->SetWrap(false);
+    reviveCaption->Target()->SetAutoSize(true, 30, 56);
+    auto paidObject = Place("Price", coinsFace, {1.f, 0.5f}, {-140.f, 0.f}, {220.f, 96.f});
     Shape(paidObject, Hex("#2E9A47"), 48.f);
     auto coin = Place("Coin", paidObject, {0.f, 0.5f}, {48.f, 0.f}, {64.f, 64.f});
     Shape(coin, Hex("#FFC83D"), 32.f);
     auto priceObject = Place("Amount", paidObject, {0.5f, 0.5f}, {30.f, 0.f}, {140.f, 80.f});
     auto price = TemplateParts::Text(priceObject, 56, FontStyle::Bold, Color::White());
-    auto freeObject = Caption(coinsFace, "Free", "core.loseScreen.free", {1.f, 0.5f}, {-130.f, 0.f},
-                              {220.f, 96.f}, 56, FontStyle::Bold, Hex("#FFD23F"))
-                          ->GetGameObject();
+    auto freeCaption = Caption(coinsFace, "Free", "core.loseScreen.free", {1.f, 0.5f}, {-140.f, 0.f},
+                               {220.f, 96.f}, 56, FontStyle::Bold, Hex("#FFD23F"));
+    // One word: it shrinks further rather than breaking.
+    freeCaption->Target()->SetWrap(false);
+    freeCaption->Target()->SetAutoSize(true, 30, 56);
+    auto freeObject = freeCaption->GetGameObject();
     Views paidViews;
     ShownIn(coins.object, paidObject, {"Paid"}, paidViews);
     ShownIn(coins.object, freeObject, {"Free"}, paidViews);
     auto paidRevive = Finish(coins.object, {"Paid", "Free"}, paidViews);
 
     auto ads = MainButton(reviveObject, "Ads", {0.f, -250.f}, {620.f, 128.f}, "#3D8BFF", "#2E6BC4");
+    // Clear of the button's rounded ends.
     Caption(ads.face->GetGameObject(), "Label", "core.loseScreen.ads", {0.5f, 0.5f}, {0.f, 0.f},
-            {580.f, 100.f}, 56, FontStyle::Bold, Color::White());
+            {540.f, 100.f}, 56, FontStyle::Bold, Color::White());
     auto none = Caption(reviveObject, "NoRevive", "core.loseScreen.noRevive", {0.5f, 0.5f}, {0.f, 0.f},
                         {780.f, 100.f}, 44, FontStyle::Regular, Hex("#6B6F8A"))
                     ->GetGameObject();

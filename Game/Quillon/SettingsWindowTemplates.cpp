@@ -75,7 +75,9 @@ ButtonParts MakeButton(const std::shared_ptr<GameObject>& parent, const std::str
     auto object = Place(name, parent, {0.5f, 0.f}, position, {360.f, 128.f});
     auto group = object->AddComponent<Engine::UI::CanvasGroup>();
     auto [edgeImage, face, button] = TemplateParts::AddEdgedButton(object, "#3DC25B", "#2E9A47");
-    Label(object, "Label", key, {0.5f, 0.5f}, {0.f, 0.f}, {320.f, 100.f}, 56, Engine::Render::FontStyle::Bold,
+    // The caption on the face, clear of its rounded ends.
+    Label(face->GetGameObject(), "Label", key, {0.5f, 0.5f}, {0.f, 0.f}, {300.f, 100.f}, 56,
+          Engine::Render::FontStyle::Bold,
           Color::White());
 
     const auto modes = TemplateParts::ButtonModes();

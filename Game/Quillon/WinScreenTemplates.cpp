@@ -109,7 +109,8 @@ std::shared_ptr<WinScreenFeatureUnlockView> BuildFeature(const std::shared_ptr<G
                         Hex("#2A2A40"));
     auto bar = Core::UI::ProgressViews::Bar(available, {60.f, -20.f}, {560.f, 48.f});
     bar->SetDuration(0.5f);
-    auto valueObject = Place("Value", available, {0.5f, 0.f}, {60.f, 40.f}, {400.f, 56.f});
+    // Under the bar, clear of it.
+    auto valueObject = Place("Value", available, {0.5f, 0.f}, {60.f, 32.f}, {400.f, 56.f});
     auto value = TemplateParts::Text(valueObject, 34, FontStyle::Bold, Hex("#6B6F8A"));
     auto iconObject = Place("Icon", available, {0.f, 0.5f}, {100.f, 0.f}, {140.f, 140.f});
     Shape(iconObject, Hex("#5A4FCF"), 70.f);

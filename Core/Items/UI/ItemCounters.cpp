@@ -134,19 +134,23 @@ std::shared_ptr<RechargeableWidget> ItemCounters::AddRechargeableCounter(
     const CounterLook& look, Engine::Scene::Vec2 anchor, Engine::Scene::Vec2 position) {
     auto pill = Place("Counter_" + item.AssetName(), parent, anchor, position, {Width, Height});
     auto widget = pill->AddComponent<RechargeableWidget>();
-    const float numberWidth = Width - IconSize - MoreSize - 64.f;
+    // From the icon to the "more" button (or the HUD's own button) on the right end.
+    const float numberWidth = Width - IconSize - MoreSize - 52.f;
     auto built = Build(pill, *widget, item, look, numberWidth);
-    // The number above, the countdown below it.
+    // The number above, the countdown below it, two lines apart inside the pill.
     auto numberRect = built.number->GetRectTransform();
-    numberRect->SetSizeDelta({numberWidth, 60.f});
-    numberRect->SetAnchoredPosition({numberRect->AnchoredPosition().x, 16.f});
-    auto countdown = Place("Countdown", pill, {0.5f, 0.5f}, {numberRect->AnchoredPosition().x, -28.f},
-                           {numberWidth, 36.f});
+    numberRect->SetSizeDelta({numberWidth, 52.f});
+    numberRect->SetAnchoredPosition({numberRect->AnchoredPosition().x, 22.f});
+    if (auto number = built.number->GetComponent<Engine::UI::Text>()) number->SetAutoSize(true, 30, 40);
+    auto countdown = Place("Countdown", pill, {0.5f, 0.5f}, {numberRect->AnchoredPosition().x, -30.f},
+                           {numberWidth, 32.f});
     auto countdownText = countdown->AddComponent<Engine::UI::Text>();
-    countdownText->SetFontSize(28);
+    countdownText->SetFontSize(26);
     countdownText->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
     countdownText->SetColor(Hex("#E9ECF5"));
-    countdownText->SetAutoSize(true, 20, 28);
+    countdownText->SetAutoSize(true, 18, 26);
+    // The time stays on one line, shrinking rather than breaking between its parts.
+    countdownText->SetWrap(false);
     countdownText->SetRaycastTarget(false);
     auto timer = countdown->AddComponent<Core::UI::Timer>();
     timer->SetTarget(countdownText);

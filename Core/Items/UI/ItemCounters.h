@@ -29,13 +29,13 @@ struct CounterLook {
 };
 
 // Builds the HUD counters of items in the look of the game, under a given node of a HUD
-// template: a dark pill of 300 x 104 (reference pixels) with the icon on its left, the bold
+// template: a dark pill of 340 x 104 (reference pixels) with the icon on its left, the bold
 // number and, for a rechargeable item, the countdown under the number and a round green "+"
 // (the "more" button) on its right end, unless the look leaves that end to the HUD. The HUD's
 // pool injects them with the rest of its view.
 class ItemCounters {
 public:
-    static constexpr float Width = 300.f;
+    static constexpr float Width = 340.f;
     static constexpr float Height = 104.f;
 
     ItemCounters() = delete;

@@ -5,6 +5,7 @@
 
 #include "Core/Common/Assets/TemplateReference.h"
 #include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/Layered.h"
 #include "Core/UI/Anchor.h"
 #include "Core/UI/ListView.h"
 #include "Core/UI/StateViewActivity.h"
@@ -106,9 +107,14 @@ std::shared_ptr<GameObject> BuildButton() {
 
     auto lock = Place("Lock", root, {0.5f, 0.5f}, {0.f, 20.f}, {ButtonSide, ButtonSide});
     Shape(lock, Hex("#1E1F4ACC"), ButtonSide / 2.f, true);
-    Shape(Place("Shackle", lock, {0.5f, 0.5f}, {0.f, 30.f}, {56.f, 56.f}), Hex("#C9CEE0"), 28.f);
+    // A locked booster's padlock lies over its button on purpose, its shackle behind its body.
+    lock->AddComponent<Core::UI::Layered>();
+    auto shackle = Place("Shackle", lock, {0.5f, 0.5f}, {0.f, 30.f}, {56.f, 56.f});
+    shackle->AddComponent<Core::UI::Layered>();
+    Shape(shackle, Hex("#C9CEE0"), 28.f);
     Shape(Place("Padlock", lock, {0.5f, 0.5f}, {0.f, 0.f}, {80.f, 60.f}), Hex("#E9ECF5"), 10.f);
-    auto levelText = Place("Level", lock, {0.5f, 0.f}, {0.f, 36.f}, {180.f, 48.f});
+    // Within the disc's lower part.
+    auto levelText = Place("Level", lock, {0.5f, 0.f}, {0.f, 36.f}, {150.f, 48.f});
     auto levelLabel = Label(levelText, 34, Color::White(), "");
     auto levelLocale = levelText->AddComponent<Core::Localization::LocalizationModule>();
     levelLocale->SetTarget(levelLabel);

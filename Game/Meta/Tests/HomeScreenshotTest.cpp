@@ -127,11 +127,12 @@ TEST_F(HomeScreenshotTest, HomeMapShowsCellsTokenPlayButtonAndCounters) {
     ASSERT_TRUE(host->ScreenshotWritten());
     ASSERT_TRUE(shot.Valid());
 
-    // The token on the lowest cell (numbered 4), just above the play button.
+    // The token on the lowest cell (numbered 4), standing on its top edge, above the play button.
     auto button = hud->GetComponentInChildren<Game::JourneyMeta::View::PlayButton>(true);
     ASSERT_TRUE(button);
     const Vec3 buttonAt = button->GetTransform()->Position();
-    const Vec3 token = camera->WorldToScreenPoint(views->Token()->GetTransform()->Position());
+    const Vec3 token = camera->WorldToScreenPoint(
+        views->Token()->GetGameObject()->FindChild("Visual")->GetTransform()->Position());
     EXPECT_NEAR(token.x, 270.f, 2.f);
     EXPECT_GT(token.y, buttonAt.y);
     EXPECT_TRUE(Near(Pixel(shot, token), Rgba8::FromHex("#FFD23F"))) << "the token";
@@ -139,6 +140,9 @@ TEST_F(HomeScreenshotTest, HomeMapShowsCellsTokenPlayButtonAndCounters) {
     // its number.
     auto cells = views->Board()->GetComponentsInChildren<Game::JourneyMeta::View::CellView>(true);
     ASSERT_GE(cells.size(), 2u);
+    const Vec3 current = camera->WorldToScreenPoint(cells[0]->GetTransform()->Position());
+    EXPECT_FALSE(Near(Pixel(shot, current), Rgba8::FromHex("#FFD23F")))
+        << "the token leaves the current level's number in view";
     const Vec3 next =
         camera->WorldToScreenPoint(cells[1]->GetTransform()->Position() + Vec3{0.f, 0.55f, 0.f});
     EXPECT_LT(next.x, 270.f);

@@ -6,6 +6,7 @@
 
 #include "Core/Common/Assets/TemplateReference.h"
 #include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/Layered.h"
 #include "Core/UI/ButtonMode.h"
 #include "Core/UI/ClickHandler.h"
 #include "Core/UI/ListView.h"
@@ -69,6 +70,7 @@ std::shared_ptr<Engine::UI::Text> Caption(const std::shared_ptr<GameObject>& par
 // The red notification dot at the top right corner of its parent.
 std::shared_ptr<GameObject> Dot(const std::shared_ptr<GameObject>& parent, float size) {
     auto dot = Place("Dot", parent, {1.f, 1.f}, {-size * 0.3f, -size * 0.3f}, {size, size});
+    dot->AddComponent<Core::UI::Layered>();
     Shape(dot, Hex("#FF4D6D"), size * 0.5f);
     return dot;
 }
@@ -103,7 +105,9 @@ std::shared_ptr<GameObject> BuildItem() {
     auto imageObject = Place("Image", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-24.f, -24.f});
     auto image = imageObject->AddComponent<Engine::UI::Image>();
     image->SetRaycastTarget(false);
+    // A badge on the item's corner.
     auto check = Place("Checkmark", root, {1.f, 0.f}, {-30.f, 30.f}, {52.f, 52.f});
+    check->AddComponent<Core::UI::Layered>();
     Shape(check, Hex("#3DC25B"), 26.f);
     Caption(check, "", {0.f, 0.f}, {52.f, 52.f}, 36, Color::White())->SetText("V");
     auto dot = Dot(root, 40.f);
@@ -124,7 +128,7 @@ struct TabParts {
 TabParts BuildTab(const std::shared_ptr<GameObject>& panel, const std::string& name, const std::string& key,
                   float x) {
     TabParts parts;
-    auto tab = Place(name + "Tab", panel, {0.5f, 1.f}, {x, -420.f}, {360.f, 100.f});
+    auto tab = Place(name + "Tab", panel, {0.5f, 1.f}, {x, -440.f}, {360.f, 100.f});
     auto face = Shape(tab, Hex("#5A4FCF"), 28.f, true);
     Caption(tab, key, {0.f, 0.f}, {320.f, 80.f}, 44, Color::White());
     parts.button = tab->AddComponent<Engine::UI::Button>();
@@ -155,6 +159,7 @@ TabParts BuildTab(const std::shared_ptr<GameObject>& panel, const std::string& n
 std::shared_ptr<GameObject> BuildWindow() {
     auto root = Place("PlayerWindow", nullptr, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
     auto veilObject = Place("Veil", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    veilObject->AddComponent<Core::UI::Layered>();
     auto veilImage = Shape(veilObject, Hex("#10113ACC"), 0.f, true);
     auto veilButton = veilObject->AddComponent<Engine::UI::Button>();
     veilButton->SetTransition(Engine::UI::SelectableTransition::None);
@@ -164,6 +169,7 @@ std::shared_ptr<GameObject> BuildWindow() {
 
     auto content = Place("Root", root, {0.5f, 0.5f}, {0.f, 0.f}, {880.f, 1480.f});
     auto shadow = Place("Shadow", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, -8.f}, {24.f, 24.f});
+    shadow->AddComponent<Core::UI::Layered>();
     Shape(shadow, Hex("#00000040"), 48.f);
     auto panel = Place("Panel", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
     Shape(panel, Hex("#FFFFFFF5"), 36.f, true);
@@ -180,14 +186,15 @@ std::shared_ptr<GameObject> BuildWindow() {
     close->Bind(closeButton);
 
     // The avatar in its frame beside the nickname field.
-    auto frameObject = Place("Frame", panel, {0.f, 1.f}, {170.f, -290.f}, {200.f, 200.f});
+    // Under the title band: the avatar beside the nickname's label and field, then the tabs.
+    auto frameObject = Place("Frame", panel, {0.f, 1.f}, {170.f, -290.f}, {180.f, 180.f});
     auto frame = frameObject->AddComponent<Engine::UI::Image>();
     frame->SetRaycastTarget(false);
     auto avatarObject = Place("Avatar", frameObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-30.f, -30.f});
     auto avatar = avatarObject->AddComponent<Engine::UI::Image>();
     avatar->SetRaycastTarget(false);
 
-    auto field = Place("Input", panel, {0.f, 1.f}, {570.f, -250.f}, {520.f, 110.f});
+    auto field = Place("Input", panel, {0.f, 1.f}, {570.f, -290.f}, {520.f, 110.f});
     auto fieldFace = Shape(field, Hex("#E9ECF5"), 28.f, true);
     auto textObject = Place("Text", field, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-40.f, -20.f});
     auto text = textObject->AddComponent<Engine::UI::Text>();
@@ -199,7 +206,7 @@ std::shared_ptr<GameObject> BuildWindow() {
     auto input = field->AddComponent<Engine::UI::InputField>();
     input->SetTextComponent(text);
     input->SetTargetGraphic(fieldFace);
-    Caption(panel, "profile.nickname", {130.f, 580.f}, {520.f, 60.f}, 36, Hex("#6B6F8A"));
+    Caption(panel, "profile.nickname", {130.f, 540.f}, {520.f, 50.f}, 36, Hex("#6B6F8A"));
 
     auto avatarTab = BuildTab(panel, "Avatar", "profile.tab.avatars", -190.f);
     auto frameTab = BuildTab(panel, "Frame", "profile.tab.frames", 190.f);
@@ -210,7 +217,7 @@ std::shared_ptr<GameObject> BuildWindow() {
     auto saveFace = Shape(saveObject, Hex("#3DC25B"), 28.f, true);
     auto saveButton = saveObject->AddComponent<Engine::UI::Button>();
     saveButton->SetTargetGraphic(saveFace);
-    Caption(saveObject, "profile.save", {0.f, 0.f}, {300.f, 100.f}, 56, Color::White());
+    Caption(saveObject, "profile.save", {0.f, 0.f}, {270.f, 100.f}, 56, Color::White());
     auto save = Tinted(saveObject, saveFace,
                        {Core::UI::ButtonModeName(Core::UI::ButtonMode::Positive),
                         Core::UI::ButtonModeName(Core::UI::ButtonMode::Disabled)},

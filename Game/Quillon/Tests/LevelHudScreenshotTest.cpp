@@ -34,11 +34,11 @@ TEST(LevelHudScreenshotTest, TheTimerAndTheGoalsPanelStandUnderTheTopBar) {
     Frame shot = Engine::Testing::Capture(*host, "level-hud.png");
     ASSERT_TRUE(host->ScreenshotWritten());
     ASSERT_TRUE(shot.Valid());
-    // At 540x960 the reference layout is halved: the timer spans x 24..164, y 124..184; the goals
+    // At 540x960 the reference layout is halved: the timer, centred, spans x 200..340, y 100..160; the goals
     // row y 194..254 holds the fill goal (x 94..314) and the kill goal (x 326..446).
     EXPECT_TRUE(Near(shot.At(270, 700), Rgba8::FromHex("#2B2D6E"))) << "the level shows through";
-    EXPECT_TRUE(Near(shot.At(80, 128), Rgba8::FromHex("#1E1F4A"))) << "the timer's pill";
-    EXPECT_TRUE(Near(shot.At(62, 154), Rgba8::FromHex("#FFFFFF"), 20)) << "the clock";
+    EXPECT_TRUE(Near(shot.At(256, 104), Rgba8::FromHex("#1E1F4A"))) << "the timer's pill";
+    EXPECT_TRUE(Near(shot.At(238, 130), Rgba8::FromHex("#FFFFFF"), 20)) << "the clock";
     EXPECT_TRUE(Near(shot.At(204, 200), Rgba8::FromHex("#FFFFFF"), 20)) << "the fill goal's pill";
     EXPECT_TRUE(Near(shot.At(130, 224), Rgba8::FromHex("#6EE7C8"), 20)) << "the fill goal's icon";
     EXPECT_TRUE(Near(shot.At(170, 238), Rgba8::FromHex("#1E1F4A"))) << "its empty bar";

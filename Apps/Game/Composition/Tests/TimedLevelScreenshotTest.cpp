@@ -84,10 +84,10 @@ TEST(TimedLevelScreenshotTest, ATimedLevelShowsTheHUDsTimer) {
     auto shot = Engine::Testing::Capture(*host, "timed-level-screen.png");
     ASSERT_TRUE(host->ScreenshotWritten());
     ASSERT_TRUE(shot.Valid());
-    // The HUD at the reference 1080 x 1920 is drawn at half size: the timer's dark pill at the
-    // top left under the top bar, its white clock, and the time's white digits on the pill.
-    EXPECT_TRUE(Near(shot.At(80, 128), Rgba8::FromHex("#1E1F4A"))) << "the timer's pill";
-    EXPECT_TRUE(Near(shot.At(46, 160), Rgba8::FromHex("#FFFFFF"), 20)) << "the clock";
+    // The HUD at the reference 1080 x 1920 is drawn at half size: the timer's dark pill centred
+    // under the top bar, between the counters, and its white clock.
+    EXPECT_TRUE(Near(shot.At(320, 155), Rgba8::FromHex("#1E1F4A"))) << "the timer's pill";
+    EXPECT_TRUE(Near(shot.At(222, 136), Rgba8::FromHex("#FFFFFF"), 20)) << "the clock";
 
     hud.reset();
     levelText.reset();

@@ -77,10 +77,10 @@ TEST_F(ItemsScreenshotTest, DrawsTheCoinsAndLivesCountersAndAPackView) {
     screen->AddComponent<Engine::UI::CanvasScaler>()->SetReferenceResolution({1080.f, 1920.f});
     Engine::Testing::FillScreen("Background", screen, "#2B2D6E");
     auto counter = Core::Items::UI::ItemCounters::AddItemCounter(
-        screen, ShippedCoins, Core::Items::UI::ItemCounters::Coins(), {0.5f, 1.f}, {-170.f, -100.f});
+        screen, ShippedCoins, Core::Items::UI::ItemCounters::Coins(), {0.5f, 1.f}, {-190.f, -100.f});
     InjectTree(counter->GetGameObject());
     auto lives = Core::Items::UI::ItemCounters::AddRechargeableCounter(
-        screen, ShippedLives, Core::Items::UI::ItemCounters::Lives(), {0.5f, 1.f}, {170.f, -100.f});
+        screen, ShippedLives, Core::Items::UI::ItemCounters::Lives(), {0.5f, 1.f}, {190.f, -100.f});
     InjectTree(lives->GetGameObject());
     auto root = Engine::Scene::TemplateRegistry::Instance().Instantiate(
         Core::Items::UI::ItemsUITemplates::PackView, screen);
@@ -100,12 +100,12 @@ TEST_F(ItemsScreenshotTest, DrawsTheCoinsAndLivesCountersAndAPackView) {
     Frame frame = Engine::Testing::Capture(*host, "items-counter-and-pack.png");
     ASSERT_TRUE(host->ScreenshotWritten());
     ASSERT_TRUE(frame.Valid());
-    // Pills of 150 x 52 px from 24 px under the top, centred at x 185 and 355; icons 49 px left of
-    // their centres; the lives' "+" 49 px right of its centre.
-    EXPECT_TRUE(Near(frame.At(136, 50), Rgba8::FromHex("#FFC83D"))) << "the coin";
+    // Pills of 170 x 52 px from 24 px under the top, centred at x 175 and 365; icons 59 px left of
+    // their centres; the lives' "+" 59 px right of its centre.
+    EXPECT_TRUE(Near(frame.At(116, 50), Rgba8::FromHex("#FFC83D"))) << "the coin";
     EXPECT_TRUE(Near(frame.At(253, 50), Rgba8{33, 34, 81, 255})) << "the coins pill's dark fill";
     EXPECT_TRUE(Near(frame.At(306, 50), Rgba8::FromHex("#FF4D6D"), 30)) << "the life";
-    EXPECT_TRUE(Near(frame.At(394, 39), Rgba8::FromHex("#3DC25B"))) << "the more button";
+    EXPECT_TRUE(Near(frame.At(424, 39), Rgba8::FromHex("#3DC25B"))) << "the more button";
     EXPECT_TRUE(Near(frame.At(270, 10), Rgba8::FromHex("#2B2D6E"))) << "the margin above the counters";
     EXPECT_TRUE(Near(frame.At(270, 50), Rgba8::FromHex("#2B2D6E"))) << "between the counters";
     // The pack view's disc 84 px wide centred 15 px above the screen's centre, its coin inside.

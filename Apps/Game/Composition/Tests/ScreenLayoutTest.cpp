@@ -1,0 +1,241 @@
+// Every shipped HUD and window as a player meets them, in English and in Russian: no text cut or
+// run past its box, no two views overlapping unless their template layers them on purpose.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/Tests/LevelInGame.h"
+#include "Apps/Game/Composition/Tests/ShippedHost.h"
+#include "Core/ActionQueue/ActionQueue.h"
+#include "Core/Interface/GameState/IHUDManager.h"
+#include "Core/Interface/Localization/Locale.h"
+#include "Core/Interface/UI/IQuitManager.h"
+#include "Core/Localization/Language.h"
+#include "Core/Rewards/RewardScreen.h"
+#include "Core/UI/AlertWindow.h"
+#include "Core/UI/HUDManager.h"
+#include "Core/UI/LayoutAudit.h"
+#include "Core/UI/PromptWindow.h"
+#include "Core/UI/WindowManager.h"
+#include "Engine/Container/Container.h"
+#include "Engine/Device/DataFolder.h"
+#include "Engine/Host/EngineHost.h"
+#include "Engine/Prefs/Preferences.h"
+#include "Engine/Runtime/TestLoop.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/UI/UISystem.h"
+#include "Game/Bank/BankWindow.h"
+#include "Game/Core/CoreHUD.h"
+#include "Game/Interface/GameFlow/IGameStateGateway.h"
+#include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/Lives/LivesManager.h"
+#include "Game/Lives/LivesRestoreWindow.h"
+#include "Game/Meta/MetaHUD.h"
+#include "Game/Player/UI/PlayerWidget.h"
+#include "Game/Player/UI/PlayerWindow.h"
+#include "Game/Quillon/CoreSettingsWindow.h"
+#include "Game/Quillon/GoalsPopupWindow.h"
+#include "Game/Quillon/LoseScreen.h"
+#include "Game/Quillon/QuillonGameplayManager.h"
+#include "Game/Quillon/WinScreen.h"
+
+namespace {
+
+using Apps::Game::Composition::GameComposition;
+using Apps::Game::Composition::Testing::Level;
+using Apps::Game::Composition::Testing::LevelHUD;
+using Core::Interface::Localization::Locale;
+
+template <class TWindow>
+std::shared_ptr<TWindow> OpenWindow() {
+    for (auto& window : Engine::Scene::SceneManager::Instance().FindObjectsOfType<TWindow>()) {
+        auto model = window->Model();
+        if (model && model->ShowCompletion().IsCompletedSuccessfully() &&
+            !model->HideInitiation().IsCompleted())
+            return window;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::shared_ptr<T> FirstOfType() {
+    for (auto& each : Engine::Scene::SceneManager::Instance().FindObjectsOfType<T>()) return each;
+    return nullptr;
+}
+
+// The stored language for the test's run; the one stored before comes back after it.
+class StoredLanguage {
+public:
+    explicit StoredLanguage(Locale locale) {
+        auto& prefs = *Engine::Prefs::Preferences::Shared();
+        if (prefs.HasKey(Core::Localization::Language::KEY))
+            _before = prefs.GetString(Core::Localization::Language::KEY);
+        Core::Localization::Language::Set(locale);
+    }
+    ~StoredLanguage() {
+        auto& prefs = *Engine::Prefs::Preferences::Shared();
+        if (_before) {
+            prefs.SetString(Core::Localization::Language::KEY, *_before);
+            prefs.Save();
+        } else {
+            Core::Localization::Language::Unset();
+        }
+    }
+
+private:
+    std::optional<std::string> _before;
+};
+
+struct Language {
+    const char* name;
+    Locale locale;
+};
+
+class ScreenLayoutTest : public ::testing::TestWithParam<Language> {
+protected:
+    ScreenLayoutTest() : language(GetParam().locale) {
+        Apps::Game::Composition::Testing::UseFreshDataFolder(std::string("screen-layout-") + GetParam().name);
+        Engine::Scene::SceneManager::Instance().Reset();
+        host = Apps::Game::Composition::Testing::ShippedHost();
+        game = GameComposition::Build(nullptr, host->Audio());
+        game->Start();
+    }
+    ~ScreenLayoutTest() override {
+        loop.Loop().Events().Quit.Invoke();
+        game->Shutdown();
+        Engine::Device::DataFolder::ResetPath();
+    }
+
+    // The screen under these roots once its opening motion has settled.
+    void Audit(const std::string& screen, const std::vector<std::shared_ptr<Engine::Scene::GameObject>>& roots) {
+        loop.StepFrames(20);
+        Engine::UI::UISystem::Instance().UpdateLayout();
+        for (auto& fault : Core::UI::LayoutAudit::Check(roots)) faults.push_back(screen + ": " + fault);
+        ++screens;
+    }
+    template <class TWindow>
+    bool AuditWindow(const std::string& screen) {
+        if (!loop.StepUntil([&] { return OpenWindow<TWindow>() != nullptr; }, 300)) {
+            faults.push_back(screen + ": did not open");
+            return false;
+        }
+        Audit(screen, {OpenWindow<TWindow>()->GetGameObject()});
+        return true;
+    }
+    template <class TWindow>
+    void Close() {
+        game->Project()->Resolve<Core::UI::WindowManager>()->Hide<TWindow>();
+        loop.StepFrames(30);
+    }
+    bool InNewLevel(const std::weak_ptr<::Game::Quillon::QuillonGameplayManager>& left) {
+        auto current = Level(*game);
+        return !game->InTransition() && current && current != left.lock() && current->IsStarted();
+    }
+    // Into the level after `left`, its goals popup audited and closed on the way.
+    void EnterLevelAfter(const std::weak_ptr<::Game::Quillon::QuillonGameplayManager>& left,
+                         const std::string& popup) {
+        bool shown = false;
+        for (int frame = 0; frame < 3000 && !(shown && InNewLevel(left)); ++frame) {
+            if (!shown && OpenWindow<::Game::Quillon::GoalsPopupWindow>()) {
+                shown = true;
+                Audit(popup, {OpenWindow<::Game::Quillon::GoalsPopupWindow>()->GetGameObject()});
+                Close<::Game::Quillon::GoalsPopupWindow>();
+            }
+            loop.StepFrames(1);
+        }
+        if (!shown) faults.push_back(popup + ": did not open");
+    }
+
+    StoredLanguage language;
+    Engine::Runtime::TestLoop loop;
+    std::unique_ptr<Engine::Host::EngineHost> host;
+    std::shared_ptr<GameComposition> game;
+    std::vector<std::string> faults;
+    int screens = 0;
+};
+
+TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
+    ASSERT_TRUE(loop.StepUntil([&] { return game->Started() && Level(*game) && Level(*game)->IsStarted(); }, 3000));
+    auto& project = *game->Project();
+    auto progression = project.Resolve<::Game::Interface::Progression::IProgressionManager>();
+    auto lives = project.Resolve<::Game::Lives::LivesManager>();
+    // A life spent, so that the counters show the refill's countdown.
+    lives->ConsumeLives();
+    lives->ForfeitLives();
+
+    // A timed level: its goals popup, then its HUD with the timer between the counters.
+    progression->LevelWin(false);
+    std::weak_ptr<::Game::Quillon::QuillonGameplayManager> left = Level(*game);
+    Apps::Game::Composition::Testing::EnterLevel(*game, progression->GroupLevelID());
+    EnterLevelAfter(left, "goals popup");
+    ASSERT_TRUE(InNewLevel(left));
+    auto hud = LevelHUD(*game);
+    ASSERT_NE(hud, nullptr);
+    Audit("level HUD", {hud->GetGameObject()});
+    hud->ShowSettings();
+    hud.reset();
+    if (AuditWindow<::Game::Quillon::CoreSettingsWindow>("settings")) Close<::Game::Quillon::CoreSettingsWindow>();
+
+    // The lose screen, and the alert its close asks.
+    Level(*game)->ForceLose();
+    if (AuditWindow<::Game::Quillon::LoseScreen>("lose screen")) {
+        OpenWindow<::Game::Quillon::LoseScreen>()->OnCloseClick();
+        if (AuditWindow<Core::UI::AlertWindow>("leave alert")) OpenWindow<Core::UI::AlertWindow>()->Confirm();
+    }
+    left = Level(*game);
+    EnterLevelAfter(left, "goals popup, again");
+    ASSERT_TRUE(InNewLevel(left));
+
+    // The win screen with the level's goals met.
+    Level(*game)->ForceWin();
+    AuditWindow<::Game::Quillon::WinScreen>("win screen");
+
+    // Home: the HUD, the profile, the lives refill and the shop.
+    for (int level = 0; level < 3; ++level) progression->LevelWin(true);
+    progression.reset();
+    project.Resolve<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+    ASSERT_TRUE(loop.StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); }, 2400));
+    // The level's rewards show on the way in.
+    auto queue = project.Resolve<Core::ActionQueue::ActionQueue>();
+    for (int frame = 0; frame < 1200 && (queue->IsHeld() || queue->IsDraining()); ++frame) {
+        if (OpenWindow<Core::Rewards::RewardScreen>()) {
+            Audit("rewards", {OpenWindow<Core::Rewards::RewardScreen>()->GetGameObject()});
+            Close<Core::Rewards::RewardScreen>();
+        }
+        loop.StepFrames(1);
+    }
+    EXPECT_FALSE(queue->IsHeld() || queue->IsDraining()) << "home did not settle";
+    auto huds = std::dynamic_pointer_cast<Core::UI::HUDManager>(
+        project.Resolve<Core::Interface::GameState::IHUDManager>());
+    auto home = std::dynamic_pointer_cast<::Game::Meta::MetaHUD>(huds->Current());
+    ASSERT_NE(home, nullptr);
+    Audit("home HUD", {home->GetGameObject()});
+    if (auto widget = FirstOfType<::Game::Player::UI::PlayerWidget>()) {
+        widget->OnClick();
+        if (AuditWindow<::Game::Player::UI::PlayerWindow>("profile")) Close<::Game::Player::UI::PlayerWindow>();
+    }
+    home->RestoreLives();
+    if (AuditWindow<::Game::Lives::LivesRestoreWindow>("lives refill")) Close<::Game::Lives::LivesRestoreWindow>();
+    home->ShowBank();
+    if (AuditWindow<::Game::Bank::BankWindow>("shop")) Close<::Game::Bank::BankWindow>();
+    // The back key's question before the game quits; the player stays.
+    auto quit = project.Resolve<Core::Interface::UI::IQuitManager>()->Show("layout test");
+    if (AuditWindow<Core::UI::PromptWindow>("quit prompt")) OpenWindow<Core::UI::PromptWindow>()->Decline();
+    EXPECT_TRUE(loop.StepUntil([&] { return quit.IsCompleted(); }, 600)) << "the quit prompt did not close";
+
+    std::string listed;
+    for (const auto& fault : faults) listed += "\n  " + fault;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << listed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenLayoutTest,
+                         ::testing::Values(Language{"English", Locale::EN}, Language{"Russian", Locale::RU}),
+                         [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
+
+}  // namespace
