@@ -31,7 +31,7 @@
 #include "Game/Core/CoreSceneTemplates.h"
 #include "Game/CoreKernel/Tricks/TrickButton.h"
 #include "Game/CoreKernel/Tricks/TricksTemplates.h"
-#include "Game/Interface/Quillon/IMetaStateResourceLoader.h"
+#include "Game/Interface/Quillon/IStateResourceLoader.h"
 #include "Game/Meta/MetaStateTemplates.h"
 #include "Game/Player/UI/PlayerTemplates.h"
 #include "Game/Quillon/FeatureUnlock/FeatureUnlockPresentationInstaller.h"
