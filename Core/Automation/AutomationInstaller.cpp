@@ -7,7 +7,6 @@
 namespace Core::Automation {
 
 void AutomationInstaller::InstallBindings(Engine::Container::Container& container) {
-    if (!_admin) return;
     container.Bind<Core::Interface::Automation::IAutomationEnvironmentParameterizer>()
         .WithId(AutomationEnvironment::ParameterizerId)
         .To<AutomationEnvironmentParameterizerJson>()

@@ -6,11 +6,11 @@
 namespace Core::Cache {
 
 void CacheInstaller::InstallBindings(Engine::Container::Container& container) {
-    if (_admin) {
-        container.Bind<CacheManager, Core::Admin::ICheatProvider>().To<CacheManager>().AsSingle().NonLazy();
-    } else {
-        container.Bind<CacheManager>().AsSingle().NonLazy();
-    }
+    container.Bind<CacheManager>().AsSingle().NonLazy();
+}
+
+void CacheInstaller::BindCheats(Engine::Container::Container& container) {
+    container.Bind<Core::Admin::ICheatProvider>().To<CacheManager>().AsSingle();
 }
 
 }  // namespace Core::Cache

@@ -12,7 +12,10 @@ void HapticInstaller::InstallBindings(Engine::Container::Container& container) {
         .To<HapticManager>()
         .AsSingle()
         .NonLazy();
-    if (_admin) container.Bind<HapticAdmin, Core::Admin::ICheatProvider>().To<HapticAdmin>().AsSingle();
+}
+
+void HapticInstaller::BindCheats(Engine::Container::Container& container) {
+    container.Bind<HapticAdmin, Core::Admin::ICheatProvider>().To<HapticAdmin>().AsSingle();
 }
 
 }  // namespace Core::Haptic

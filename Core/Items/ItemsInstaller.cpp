@@ -29,7 +29,10 @@ void ItemsInstaller::InstallBindings(Engine::Container::Container& container) {
         .To<ItemInitializer>()
         .AsSingle()
         .NonLazy();
-    if (_admin) container.Bind<Core::Admin::ICheatProvider, ItemsAdmin>().To<ItemsAdmin>().AsSingle();
+}
+
+void ItemsInstaller::BindCheats(Engine::Container::Container& container) {
+    container.Bind<Core::Admin::ICheatProvider, ItemsAdmin>().To<ItemsAdmin>().AsSingle();
 }
 
 }  // namespace Core::Items

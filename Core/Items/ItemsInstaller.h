@@ -1,22 +1,18 @@
 #pragma once
 
-#include "Core/Common/Device/Constants.h"
 #include "Engine/Container/Installer.h"
 
 namespace Core::Items {
 
 // The item services, each one instance made at start-up: the default provider, the
 // manager, the analytics tracker, the set-up (granting Items), the recharge manager, the
-// initial grant of a new profile and, in admin builds, the cheat list "Items". The item
+// initial grant of a new profile; BindCheats binds the cheat list "Items". The item
 // configurations come from ItemsSettingsInstaller and the features' own installers.
 class ItemsInstaller : public Engine::Container::Installer {
 public:
-    explicit ItemsInstaller(bool admin = Core::Common::Constants::Admin()) : _admin(admin) {}
-
     void InstallBindings(Engine::Container::Container& container) override;
-
-private:
-    bool _admin;
+    // The cheats, for admin builds.
+    static void BindCheats(Engine::Container::Container& container);
 };
 
 }  // namespace Core::Items

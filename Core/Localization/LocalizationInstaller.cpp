@@ -25,11 +25,10 @@ void LocalizationInstaller::InstallBindings(Engine::Container::Container& contai
         .NonLazy();
     // Registers the service with the set-up manager once it is made (as SetupFactory::Bind).
     container.Bind<Core::Interface::Setup::SetupFactory<LocalizationManager>>().AsSingle().NonLazy();
-    if (_admin)
-        container.Bind<LocalizationAdmin, Core::Admin::ICheatProvider>()
-            .To<LocalizationAdmin>()
-            .AsSingle()
-            .NonLazy();
+}
+
+void LocalizationInstaller::BindCheats(Engine::Container::Container& container) {
+    container.Bind<LocalizationAdmin, Core::Admin::ICheatProvider>().To<LocalizationAdmin>().AsSingle().NonLazy();
 }
 
 }  // namespace Core::Localization

@@ -1,7 +1,6 @@
 #include "Core/Profile/ProfileInstaller.h"
 
 #include "Core/Admin/ICheatProvider.h"
-#include "Core/Common/Device/Constants.h"
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Interface/Setup/SetupFactory.h"
 #include "Core/Profile/ProfileAdmin.h"
@@ -18,10 +17,11 @@ void ProfileInstaller::InstallBindings(Engine::Container::Container& container) 
         .To<ProfileManager>()
         .AsSingle()
         .NonLazy();
-    if (Core::Common::Constants::Admin()) {
-        container.Bind<Core::Admin::ICheatProvider, ProfileAdmin>().To<ProfileAdmin>().AsSingle();
-    }
     Core::Interface::Setup::SetupFactory<ProfileLoader>::Bind<>(container);
+}
+
+void ProfileInstaller::BindCheats(Engine::Container::Container& container) {
+    container.Bind<Core::Admin::ICheatProvider, ProfileAdmin>().To<ProfileAdmin>().AsSingle();
 }
 
 }  // namespace Core::Profile

@@ -17,11 +17,13 @@ void QuorrelInstaller::InstallBindings(Engine::Container::Container& container) 
         .FromFactory(make)
         .AsSingle()
         .NonLazy();
-    if (_admin)
-        container.Bind<QuorrelAdmin, Core::Admin::ICheatProvider>().To<QuorrelAdmin>().AsSingle().NonLazy();
     // Registers the client with the set-up manager once it is made (as SetupFactory::Bind).
     container.Bind<Core::Interface::Setup::SetupFactory<QuorrelManager>>().AsSingle().NonLazy();
     for (const auto& bind : _launchers) bind(container);
+}
+
+void QuorrelInstaller::BindCheats(Engine::Container::Container& container) {
+    container.Bind<QuorrelAdmin, Core::Admin::ICheatProvider>().To<QuorrelAdmin>().AsSingle().NonLazy();
 }
 
 }  // namespace Core::Quorrel

@@ -11,9 +11,9 @@
 namespace Core::Quorrel {
 
 // Binds the live-ops client as a single instance made by the set-up factory, at once,
-// behind itself and its contracts (set-up, tick, manifest parameters), its cheats
-// (QuorrelAdmin) in admin builds, and every launcher the game names as a single instance
-// made at once. The RequestService it talks through is bound in the root container.
+// behind itself and its contracts (set-up, tick, manifest parameters), and every launcher the
+// game names as a single instance made at once; BindCheats binds its cheats (QuorrelAdmin).
+// `admin` is the client's server choice (the staging environment), not its cheats. The RequestService it talks through is bound in the root container.
 //
 //     QuorrelInstaller installer;
 //     installer.AddLauncher<Game::Quorrel::QuorrelLauncher>();
@@ -32,6 +32,8 @@ public:
     }
 
     void InstallBindings(Engine::Container::Container& container) override;
+    // The cheats, for admin builds.
+    static void BindCheats(Engine::Container::Container& container);
 
 private:
     bool _admin;

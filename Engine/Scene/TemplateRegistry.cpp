@@ -1,6 +1,8 @@
 #include "Engine/Scene/TemplateRegistry.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -17,7 +19,28 @@ TemplateRegistry& TemplateRegistry::Instance() {
 }
 
 void TemplateRegistry::Register(std::string address, TemplateBuilder builder) {
-    _builders[std::move(address)] = std::move(builder);
+    auto& slot = _builders[address];
+    if (_tracked && std::none_of(_tracked->begin(), _tracked->end(),
+                                 [&](const Replaced& r) { return r.address == address; }))
+        _tracked->push_back(Replaced{address, slot});
+    slot = std::move(builder);
+}
+
+std::vector<TemplateRegistry::Replaced> TemplateRegistry::Track(const std::function<void()>& registering) {
+    std::vector<Replaced> tracked;
+    // Nested tracking: the outer caller sees what the inner one saw as well.
+    auto* outer = std::exchange(_tracked, &tracked);
+    struct Restore {
+        TemplateRegistry& registry;
+        std::vector<Replaced>* outer;
+        ~Restore() { registry._tracked = outer; }
+    } restore{*this, outer};
+    registering();
+    if (outer)
+        for (const auto& r : tracked)
+            if (std::none_of(outer->begin(), outer->end(), [&](const Replaced& o) { return o.address == r.address; }))
+                outer->push_back(r);
+    return tracked;
 }
 
 bool TemplateRegistry::Unregister(std::string_view address) {

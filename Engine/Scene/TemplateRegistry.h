@@ -32,6 +32,13 @@ public:
     std::vector<std::string> Addresses() const;
     // Forgets every template and hook.
     void Clear();
+    // Runs `registering` and answers each address it registered, first one first, with the
+    // builder the address had before (empty when it had none), so the caller can put them back.
+    struct Replaced {
+        std::string address;
+        TemplateBuilder previous;
+    };
+    std::vector<Replaced> Track(const std::function<void()>& registering);
 
     // Builds the template, marks its root with a TemplateMarker, runs the Instantiating
     // hooks and then `prepare` on the still inactive tree, and puts it under `parent`
@@ -57,6 +64,7 @@ private:
                                       const std::shared_ptr<GameObject>& parent);
 
     std::map<std::string, TemplateBuilder, std::less<>> _builders;
+    std::vector<Replaced>* _tracked = nullptr;
 };
 
 }  // namespace Engine::Scene

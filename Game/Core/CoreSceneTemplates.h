@@ -43,7 +43,7 @@ public:
         std::function<void(const std::shared_ptr<Engine::Scene::GameObject>&)> addUI;
         // Binds what the composition adds to the level scene's container: after the context
         // and the cameras, before the puzzle, so that a view bound here (the level's start
-        // notices) takes the place of the puzzle's headless stand-in.
+        // notices) is the one the puzzle takes.
         std::function<void(Engine::Container::Container&)> install;
         // The tuning every level scene gets; none: read once by Register.
         std::shared_ptr<const LevelSettings> settings;

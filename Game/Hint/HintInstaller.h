@@ -5,10 +5,12 @@
 namespace Game::Hint {
 
 // Binds the HintManager as a single instance made at once (hint roots register with it as
-// soon as their views are injected), and its cheats in admin builds.
+// soon as their views are injected); BindCheats binds its cheats.
 class HintInstaller final : public Engine::Container::Installer {
 public:
     void InstallBindings(Engine::Container::Container& container) override;
+    // The cheats, for admin builds.
+    static void BindCheats(Engine::Container::Container& container);
 };
 
 }  // namespace Game::Hint

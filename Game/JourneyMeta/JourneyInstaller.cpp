@@ -1,7 +1,6 @@
 #include "Game/JourneyMeta/JourneyInstaller.h"
 
 #include "Core/Admin/ICheatProvider.h"
-#include "Core/Common/Device/Constants.h"
 #include "Core/Json/JsonPolymorphBuilder.h"
 #include "Engine/Container/Container.h"
 #include "Game/Interface/GameFlow/IMetaManager.h"
@@ -29,8 +28,7 @@ void JourneyInstaller::InstallBindings(Engine::Container::Container& container) 
 }
 
 void JourneyInstaller::BindCheats(Engine::Container::Container& project) {
-    if (Core::Common::Constants::Admin())
-        project.Bind<Core::Admin::ICheatProvider, JourneyAdmin>().To<JourneyAdmin>().AsSingle();
+    project.Bind<Core::Admin::ICheatProvider, JourneyAdmin>().To<JourneyAdmin>().AsSingle();
 }
 
 }  // namespace Game::JourneyMeta

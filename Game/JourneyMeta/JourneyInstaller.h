@@ -18,7 +18,7 @@ public:
     // The profile record's JSON key; the game registers it once at start (also done here).
     static void RegisterTypes();
 
-    // The "Journey" cheats, in admin builds only, in the application container (the cheat panel
+    // The "Journey" cheats, for admin builds, in the application container (the cheat panel
     // lists the providers bound there).
     static void BindCheats(Engine::Container::Container& project);
 

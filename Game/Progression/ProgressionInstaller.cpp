@@ -1,7 +1,6 @@
 #include "Game/Progression/ProgressionInstaller.h"
 
 #include "Core/Admin/ICheatProvider.h"
-#include "Core/Common/Device/Constants.h"
 #include "Core/Json/JsonPolymorphBuilder.h"
 #include "Engine/Container/Container.h"
 #include "Game/Progression/ProgressionAdmin.h"
@@ -24,8 +23,10 @@ void ProgressionInstaller::InstallBindings(Engine::Container::Container& contain
         .To<ProgressionManager>()
         .AsSingle()
         .NonLazy();
-    if (Core::Common::Constants::Admin())
-        container.Bind<Core::Admin::ICheatProvider, ProgressionAdmin>().To<ProgressionAdmin>().AsSingle();
+}
+
+void ProgressionInstaller::BindCheats(Engine::Container::Container& container) {
+    container.Bind<Core::Admin::ICheatProvider, ProgressionAdmin>().To<ProgressionAdmin>().AsSingle();
 }
 
 }  // namespace Game::Progression

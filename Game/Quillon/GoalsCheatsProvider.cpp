@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "Core/Admin/Button.h"
-#include "Core/Common/Device/Constants.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Container/Injector.h"
 #include "Game/Quillon/GoalsManager.h"
@@ -33,10 +32,8 @@ std::vector<Core::Admin::CheatList> GoalsCheatsProvider::Cheats() {
     return lists;
 }
 
-void GoalsCheatsProvider::BindIfAdmin(Engine::Container::Container& container) {
-    if (Core::Common::Constants::Admin()) {
-        container.Bind<Core::Admin::ICheatProvider>().To<GoalsCheatsProvider>().AsSingle();
-    }
+void GoalsCheatsProvider::Bind(Engine::Container::Container& container) {
+    container.Bind<GoalsCheatsProvider, Core::Admin::ICheatProvider>().To<GoalsCheatsProvider>().AsSingle().NonLazy();
 }
 
 }  // namespace Game::Quillon

@@ -24,8 +24,8 @@ public:
     std::vector<Core::Admin::CheatList> Cheats() override;
     int Priority() const override { return ProviderPriority; }
 
-    // Binds the provider behind ICheatProvider when this is an admin build.
-    static void BindIfAdmin(Engine::Container::Container& container);
+    // Binds the provider behind itself and ICheatProvider, made with the level (admin builds).
+    static void Bind(Engine::Container::Container& container);
 
 private:
     std::shared_ptr<GoalsManager> _goals;

@@ -111,6 +111,9 @@ void LevelSession::Start() {
         _scene->Bind<Game::Interface::Quillon::CoreStateContext>().FromInstance(state);
         _scene->Bind<Game::Interface::Quillon::IGameplayWinLoseManager>().FromInstance(_end);
         _scene->Bind<IJoystickInput>().FromInstance(_input);
+        if (_options.notices) _scene->Bind<ILevelNotices>().FromInstance(_options.notices);
+        // A session composes its own process: what the game registers once, it registers here.
+        QuillonInstaller::Register(_options.settings);
         QuillonInstaller installer(_options.settings);
         _scene->Install(installer);
         QuillonTricks::Install(*_scene);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "Game/Quillon/ILevelNotices.h"
 #include "Game/Quillon/QuillonInstaller.h"
 
 namespace Engine::Container {
@@ -53,6 +54,8 @@ public:
         // Close, so that the bots' moves repeat; none: a fresh one.
         std::optional<int> seed;
         QuillonInstaller::Settings settings;
+        // The level's start popups; none: the level starts at once.
+        std::shared_ptr<ILevelNotices> notices;
     };
 
     // Reads and validates a level document from a file, or from the content folder's

@@ -8,12 +8,11 @@
 #include "Engine/Tasks/OperationCanceledException.h"
 #include "Game/Quillon/CoreTextNoticeModel.h"
 #include "Game/Quillon/CountdownNoticeModel.h"
-#include "Game/Quillon/StandInLevelNotices.h"
 
 namespace Game::Quillon {
 
 LevelStartNotices::LevelStartNotices(std::shared_ptr<ILevelNotices> goalsPopup)
-    : _goalsPopup(goalsPopup ? std::move(goalsPopup) : std::make_shared<StandInLevelNotices>()) {}
+    : _goalsPopup(std::move(goalsPopup)) {}
 
 void LevelStartNotices::Inject(Engine::Container::Injector& injector) {
     _queue = injector.TryGet<Core::Interface::ActionQueue::IActionQueue>();
@@ -22,7 +21,7 @@ void LevelStartNotices::Inject(Engine::Container::Injector& injector) {
 
 Engine::Tasks::Task<> LevelStartNotices::ShowGoals(float levelTime,
                                                    Game::Interface::Levels::Difficulty difficulty) {
-    return _goalsPopup->ShowGoals(levelTime, difficulty);
+    return _goalsPopup ? _goalsPopup->ShowGoals(levelTime, difficulty) : Engine::Tasks::CompletedTask();
 }
 
 Engine::Tasks::Task<> LevelStartNotices::ShowCountdown() {

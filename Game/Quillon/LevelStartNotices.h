@@ -17,7 +17,7 @@ namespace Game::Quillon {
 
 // The level's notices on screen: the countdown is queued under "NoticeRuntimeDisplay" (shown
 // at once when the scene has no action queue) and ends when it has hidden; text notices go
-// through the notice controller. The goals popup is the one given (a timed stand-in without).
+// through the notice controller. The goals popup is the one given (none: no goals popup).
 // A countdown that never shows (dropped for another notice, or nothing to show it with) ends
 // at once rather than hold the level for ever.
 class LevelStartNotices final : public ILevelNotices, public Engine::Container::IInjectable {

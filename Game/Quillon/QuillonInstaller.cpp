@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "Core/Admin/ICheatProvider.h"
-#include "Core/Common/Device/Constants.h"
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Interface/GameState/IGameStateContainer.h"
 #include "Core/Interface/UI/IUIManager.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Render/Camera.h"
+#include "Game/CoreKernel/Tricks/TrickHandlerTypes.h"
 #include "Game/CoreKernel/Tricks/TricksAdsManager.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
@@ -69,7 +69,6 @@
 #include "Game/Quillon/SpeedUpMechanicController.h"
 #include "Game/Quillon/SprinklerBotController.h"
 #include "Game/Quillon/SprinklerSpawnerController.h"
-#include "Game/Quillon/StandInLevelNotices.h"
 #include "Game/Quillon/StopBlockersMechanicController.h"
 #include "Game/Quillon/StopBotMechanicController.h"
 #include "Game/Quillon/TankBotController.h"
@@ -227,9 +226,45 @@ std::shared_ptr<EncouragingMessagesConfig> QuillonInstaller::DefaultEncouragingM
     return config;
 }
 
-void QuillonInstaller::InstallBindings(Container& container) {
+void QuillonInstaller::Register(const Settings& settings) {
     // The level's tricks installer binds one handler of each trick kind.
     SlowdownTrickHandler::Register();
+    TutorialNoticeTemplates::Register();
+    RenderingConfigPack::SetDecorationRenderingConfig(settings.decorationRenderingConfig);
+}
+
+void QuillonInstaller::Unregister() {
+    Game::CoreKernel::Tricks::TrickHandlerTypes::Remove(typeid(SlowdownTrickHandler));
+    RenderingConfigPack::SetDecorationRenderingConfig(nullptr);
+}
+
+void QuillonInstaller::BindCheats(Container& level) {
+    level.Bind<QuillonCheatsProvider, Core::Admin::ICheatProvider>()
+        .FromFactory([](Container& c) {
+            std::weak_ptr<QuillonGameplayManager> gameplay = c.Resolve<QuillonGameplayManager>();
+            QuillonCheatActions actions;
+            actions.RestartLevel = QuillonCheatActions::Restart(
+                c.TryResolve<Game::Interface::GameFlow::IGameStateGateway>(),
+                c.TryResolve<Game::Interface::Progression::IProgressionManager>());
+            actions.ForceWin = [gameplay] {
+                if (auto held = gameplay.lock()) held->ForceWin();
+            };
+            actions.ForceLose = [gameplay] {
+                if (auto held = gameplay.lock()) held->ForceLose();
+            };
+            actions.SkipAdForTricks = [] { return Game::CoreKernel::Tricks::TricksAdsManager::SkipAd; };
+            actions.SetSkipAdForTricks = [](bool skip) {
+                Game::CoreKernel::Tricks::TricksAdsManager::SkipAd = skip;
+            };
+            return std::make_shared<QuillonCheatsProvider>(*c.Resolve<QuillonGameContext>(),
+                                                           std::move(actions));
+        })
+        .AsSingle()
+        .NonLazy();
+    GoalsCheatsProvider::Bind(level);
+}
+
+void QuillonInstaller::InstallBindings(Container& container) {
     // The mechanic controllers, made on the level's board when the gameplay manager asks.
     container.Bind<PlayerMechanicController>()
         .FromFactory([](Container& c) {
@@ -324,7 +359,6 @@ void QuillonInstaller::InstallBindings(Container& container) {
         .AsSingle()
         .NonLazy();
     container.Bind<QuillonGameContext>().AsSingle().NonLazy();
-    container.Bind<ILevelNotices>().IfNotBound().FromInstance(std::make_shared<StandInLevelNotices>());
     std::weak_ptr<Container> scene = container.shared_from_this();
     container.Bind<QuillonGameplayManager>()
         .FromFactory([scene](Container& c) {
@@ -354,35 +388,9 @@ void QuillonInstaller::InstallBindings(Container& container) {
         })
         .AsSingle()
         .NonLazy();
-    // A cheat list in a player's build would be a right left unchecked.
-    if (Core::Common::Constants::Admin()) {
-        container.Bind<QuillonCheatsProvider, Core::Admin::ICheatProvider>()
-            .FromFactory([scene](Container& c) {
-                std::weak_ptr<QuillonGameplayManager> gameplay = c.Resolve<QuillonGameplayManager>();
-                QuillonCheatActions actions;
-                actions.RestartLevel = QuillonCheatActions::Restart(
-                    c.TryResolve<Game::Interface::GameFlow::IGameStateGateway>(),
-                    c.TryResolve<Game::Interface::Progression::IProgressionManager>());
-                actions.ForceWin = [gameplay] {
-                    if (auto held = gameplay.lock()) held->ForceWin();
-                };
-                actions.ForceLose = [gameplay] {
-                    if (auto held = gameplay.lock()) held->ForceLose();
-                };
-                actions.SkipAdForTricks = [] { return Game::CoreKernel::Tricks::TricksAdsManager::SkipAd; };
-                actions.SetSkipAdForTricks = [](bool skip) {
-                    Game::CoreKernel::Tricks::TricksAdsManager::SkipAd = skip;
-                };
-                return std::make_shared<QuillonCheatsProvider>(*c.Resolve<QuillonGameContext>(),
-                                                               std::move(actions));
-            })
-            .AsSingle()
-            .NonLazy();
-    }
     // The level's hint notice controllers, one notice at a time each. They show through the
     // interface, so a level played without one (the headless runner) has none.
     if (container.HasBinding<Core::Interface::UI::IUIManager>()) {
-        TutorialNoticeTemplates::Register();
         BindHintController<TrickHintController>(container);
         BindHintController<TutorialNoticeController>(container);
         BindHintController<CoreTutorialHintController>(container);
@@ -397,12 +405,6 @@ void QuillonInstaller::InstallBindings(Container& container) {
         .To<GoalsManager>()
         .AsSingle()
         .NonLazy();
-    if (Core::Common::Constants::Admin()) {
-        container.Bind<GoalsCheatsProvider, Core::Admin::ICheatProvider>()
-            .To<GoalsCheatsProvider>()
-            .AsSingle()
-            .NonLazy();
-    }
     container.Bind<QuillonTimeManager, Game::Interface::Quillon::IQuillonTimeManager>()
         .To<QuillonTimeManager>()
         .AsSingle()
@@ -425,7 +427,6 @@ void QuillonInstaller::InstallBindings(Container& container) {
     for (const auto& config : _settings.mechanicConfigs) {
         if (config) container.BindInstance(typeid(*config), config);
     }
-    RenderingConfigPack::SetDecorationRenderingConfig(_settings.decorationRenderingConfig);
 }
 
 }  // namespace Game::Quillon

@@ -19,14 +19,14 @@ class QuillonMechanicConfig;
 // The level scene's bindings: the level context, its resource loader, the gameplay manager
 // with its clock, goals and movement, every mechanic controller, the world layout and the
 // configuration the scene hands over, and, where the interface is bound, the hint notice
-// controllers. The cheat providers are bound in admin builds only.
+// controllers. The cheat providers are bound by BindCheats, which admin builds call.
 //
 // The mechanic controllers act on the level's board, which the gameplay manager builds when
 // the level starts: they are bound to be made on first request and the gameplay manager
 // asks for them, in binding order, as soon as its board exists. The collaborators the scene
 // must provide are the event dispatcher (the event layer), the level-play state context and
 // the level-end contract (IGameplayWinLoseManager); the steering input (IJoystickInput),
-// the start popups (ILevelNotices; a headless stand-in otherwise) and the progression are
+// the start popups (ILevelNotices; none: the level starts without them) and the progression are
 // taken when bound.
 class QuillonInstaller final : public Engine::Container::Installer {
 public:
@@ -40,7 +40,7 @@ public:
         std::shared_ptr<QuillonAudioNotificationConfig> audioNotificationConfig;
         // Each bound under its own concrete class.
         std::vector<std::shared_ptr<QuillonMechanicConfig>> mechanicConfigs;
-        // Stored as the process-wide decoration rendering configuration.
+        // Stored as the process-wide decoration rendering configuration (by Register).
         std::shared_ptr<DecorationRenderingConfig> decorationRenderingConfig;
         // The tuning of each bot kind the controllers receive.
         std::vector<BotConfig> botConfigs = DefaultBotConfigs();
@@ -52,6 +52,15 @@ public:
     explicit QuillonInstaller(Settings settings) : _settings(std::move(settings)) {}
 
     void InstallBindings(Engine::Container::Container& container) override;
+
+    // The process-wide state every level scene uses: the slow-down trick's handler kind, the
+    // hint notice templates and the decoration rendering configuration. Whoever composes the
+    // process calls it once, before the first level scene. Unregister takes back the handler
+    // kind and the configuration; the templates are the caller's to track.
+    static void Register(const Settings& settings);
+    static void Unregister();
+    // The level's cheat lists (the gameplay's and the goals'), for admin builds.
+    static void BindCheats(Engine::Container::Container& level);
 
     // The tuning used when the scene gives none: every bot kind at its usual speed.
     static std::vector<BotConfig> DefaultBotConfigs();

@@ -1,7 +1,6 @@
 #include "Game/Tutorial/TutorialInstaller.h"
 
 #include "Core/Admin/ICheatProvider.h"
-#include "Core/Common/Device/Constants.h"
 #include "Core/Json/JsonPolymorphBuilder.h"
 #include "Engine/Container/Container.h"
 #include "Game/Tutorial/TutorialCheatsProvider.h"
@@ -31,12 +30,7 @@ void TutorialInstaller::InstallBindings(Engine::Container::Container& container)
 }
 
 void TutorialInstaller::BindCheats(Engine::Container::Container& project) {
-    // A cheat list in a player's build would be a right left unchecked.
-    if (Core::Common::Constants::Admin()) {
-        project.Bind<Core::Admin::ICheatProvider, TutorialCheatsProvider>()
-            .To<TutorialCheatsProvider>()
-            .AsSingle();
-    }
+    project.Bind<Core::Admin::ICheatProvider, TutorialCheatsProvider>().To<TutorialCheatsProvider>().AsSingle();
 }
 
 }  // namespace Game::Tutorial

@@ -22,6 +22,8 @@ class AudioSystem;
 
 namespace Apps::Game::Composition {
 
+class RegistrationScope;
+
 // The composition root of the application: the root ("Static") and application
 // ("Project") containers with every built service, the launcher and bootstrap scenes, the
 // scenes and templates of the game's states, and the game's installer with the starter that
@@ -68,6 +70,7 @@ public:
 
 private:
     GameComposition() = default;
+    void AttachTicks();
     struct Journal;
     std::shared_ptr<Engine::Net::HttpClient> _http;
     std::shared_ptr<Engine::Audio::AudioSystem> _audio;
@@ -76,6 +79,8 @@ private:
     std::shared_ptr<Journal> _journal;
     struct Ticks;
     std::shared_ptr<Ticks> _ticks;
+    // What Build wrote into process-wide registries, undone by Shutdown.
+    std::shared_ptr<RegistrationScope> _registrations;
 };
 
 }  // namespace Apps::Game::Composition

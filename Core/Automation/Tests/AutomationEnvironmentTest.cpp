@@ -193,18 +193,11 @@ TEST_F(AutomationTest, FirstValuesWinEachIsLoggedOnceAndSecretsAreMasked) {
     EXPECT_EQ(environment.GetInt("late", 0), 1);
 }
 
-TEST_F(AutomationTest, TheInstallerBindsOnlyInAdminBuildsAndRestartGathersAgain) {
-    {
-        auto root = Engine::Container::Container::CreateRoot();
-        Core::Automation::AutomationInstaller installer(false);  // a player's build
-        root->Install(installer);
-        root->ResolveRoots();
-        EXPECT_EQ(root->TryResolve<Core::Interface::Automation::IAutomationEnvironment>(), nullptr);
-    }
+TEST_F(AutomationTest, TheInstallerBindsTheEnvironmentAndRestartGathersAgain) {
     ASSERT_TRUE(Persistence::Save("Args.json", R"({"no_ads": true})"));
     auto root = Engine::Container::Container::CreateRoot();
     auto dispatcher = Core::Events::AttachEventLayer(*root);
-    Core::Automation::AutomationInstaller installer(true);
+    Core::Automation::AutomationInstaller installer;
     root->Install(installer);
     root->ResolveRoots();
     auto environment = root->Resolve<Core::Interface::Automation::IAutomationEnvironment>();

@@ -228,8 +228,9 @@ TEST_F(CacheTest, PurgeExpiresTheKeyAtTheNextSweepAndBundlesAreMarkedWhenLive) {
 TEST_F(CacheTest, TheSweepLoopEndsWithItsContainer) {
     auto container = Engine::Container::Container::CreateRoot();
     Core::Events::AttachEventLayer(*container);
-    CacheInstaller installer(true);
+    CacheInstaller installer;
     container->Install(installer);
+    CacheInstaller::BindCheats(*container);
     container->ResolveRoots();
     auto manager = container->Resolve<CacheManager>();
     EXPECT_EQ(container->ResolveAll<Core::Admin::ICheatProvider>().size(), 1u);
@@ -258,8 +259,9 @@ public:
 TEST_F(CacheTest, TheCheatsInspectAndCleanUp) {
     auto container = Engine::Container::Container::CreateRoot();
     Core::Events::AttachEventLayer(*container);
-    CacheInstaller installer(true);
+    CacheInstaller installer;
     container->Install(installer);
+    CacheInstaller::BindCheats(*container);
     container->ResolveRoots();
     auto listener = container->Instantiate<InfoListener>();
     auto manager = container->Resolve<CacheManager>();

@@ -112,10 +112,13 @@ TEST(DiagnosticsManagerTest, EveryRemoteConfigurationUpdateReappliesTheCrashRepo
     // A configuration bound already is kept.
     root->Install<Core::Diagnostics::DiagnosticsSettingsInstaller>(std::make_shared<Options>());
     root->Install<Core::Diagnostics::DiagnosticsManagerInstaller>();
+    EXPECT_FALSE(root->HasBinding<Core::Admin::ICheatProvider>()) << "its test cheats only when asked";
+    Core::Diagnostics::DiagnosticsManagerInstaller::BindCheats(*root);
     root->ResolveRoots();
     ASSERT_NE(root->TryResolve<DiagnosticsManager>(), nullptr) << "made at once in every build";
-    EXPECT_EQ(root->HasBinding<Core::Admin::ICheatProvider>(), Core::Common::Constants::Admin())
-        << "its test cheats in admin builds only";
+    EXPECT_EQ(root->Resolve<Core::Admin::ICheatProvider>().get(),
+              static_cast<Core::Admin::ICheatProvider*>(root->Resolve<DiagnosticsManager>().get()))
+        << "the same manager behind its cheats";
 
     // Without remote configuration: back to the built-in config.
     dispatcher->Dispatch(Core::Events::SignalEvent(Core::RemoteConfig::RemoteConfigEvent::UPDATE));

@@ -70,8 +70,9 @@ protected:
         project->Bind<Core::Interface::Profile::IProfileManager>().FromInstance(profile);
         project->Bind<Engine::Sdk::Haptics>().FromInstance(haptics);
         if (options.backend) project->Install<Core::Haptic::HapticVibrationPlayerInstaller>();
-        Core::Haptic::HapticInstaller installer(options.admin);
+        Core::Haptic::HapticInstaller installer;
         project->Install(installer);
+        if (options.admin) Core::Haptic::HapticInstaller::BindCheats(*project);
         project->ResolveRoots();
         manager = project->Resolve<IHapticManager>();
     }

@@ -105,8 +105,9 @@ protected:
             root->Install(settings);
         }
         root->Install<Core::Setup::SetupInstaller>();
-        ItemsInstaller items(admin);
+        ItemsInstaller items;
         root->Install(items);
+        if (admin) ItemsInstaller::BindCheats(*root);
         root->ResolveRoots();
         manager = root->Resolve<ItemManager>();
     }

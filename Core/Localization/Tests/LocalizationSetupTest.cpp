@@ -131,13 +131,14 @@ TEST_F(LocalizationSetupTest, ATextElementFollowsItsKeyAndTheLanguage) {
     EXPECT_EQ(localized, 3);
 }
 
-TEST_F(LocalizationSetupTest, TheInstallersBindTheServiceAndTheCheatsOnlyInAdminBuilds) {
+TEST_F(LocalizationSetupTest, TheInstallersBindTheServiceAndTheCheatsOnlyWhenAsked) {
     for (bool admin : {false, true}) {
         auto root = Engine::Container::Container::CreateRoot();
         auto settings = Core::Localization::LocalizationSettingsInstaller::FromJson(SETTINGS);
         root->Install(settings);
-        Core::Localization::LocalizationInstaller installer(admin);
+        Core::Localization::LocalizationInstaller installer;
         root->Install(installer);
+        if (admin) Core::Localization::LocalizationInstaller::BindCheats(*root);
         struct NoSetups : Core::Interface::Setup::ISetupManager {
             Engine::Tasks::Task<> Setup(std::vector<Core::Interface::Setup::SetupID>,
                                         std::shared_ptr<Core::Interface::Diagnostics::IScope>) override {

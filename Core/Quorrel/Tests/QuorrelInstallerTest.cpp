@@ -50,6 +50,7 @@ protected:
         Core::Quorrel::QuorrelInstaller installer(admin);
         installer.AddLauncher<Launcher>();
         root->Install(installer);
+        if (admin) Core::Quorrel::QuorrelInstaller::BindCheats(*root);
         root->Install<Core::RemoteConfig::RemoteConfigInstaller>();
         Launcher::made = 0;
         root->ResolveRoots();

@@ -101,3 +101,38 @@ TEST_F(TemplateRegistryTest, Failures) {
 
 }  // namespace
 }  // namespace Engine::Scene
+
+namespace Engine::Scene {
+namespace {
+
+// Track answers what a registration step added or replaced, with the builders to put back,
+// and sees the registrations of a nested step too.
+TEST(TemplateRegistryTrackTest, AnswersEachRegisteredAddressWithItsEarlierBuilder) {
+    auto& registry = TemplateRegistry::Instance();
+    registry.Register("Track/Kept", [] { return GameObject::Create("Kept"); });
+    registry.Register("Track/Replaced", [] { return GameObject::Create("Earlier"); });
+    std::vector<TemplateRegistry::Replaced> inner;
+    auto tracked = registry.Track([&] {
+        registry.Register("Track/New", [] { return GameObject::Create("New"); });
+        registry.Register("Track/Replaced", [] { return GameObject::Create("Later"); });
+        inner = registry.Track([&] { registry.Register("Track/Nested", [] { return GameObject::Create("N"); }); });
+        registry.Register("Track/New", [] { return GameObject::Create("Again"); });
+    });
+    ASSERT_EQ(tracked.size(), 3u);
+    EXPECT_EQ(tracked[0].address, "Track/New");
+    EXPECT_FALSE(tracked[0].previous);
+    EXPECT_EQ(tracked[1].address, "Track/Replaced");
+    ASSERT_TRUE(tracked[1].previous);
+    EXPECT_EQ(tracked[1].previous()->Name(), "Earlier");
+    EXPECT_EQ(tracked[2].address, "Track/Nested");
+    ASSERT_EQ(inner.size(), 1u);
+    EXPECT_EQ(inner[0].address, "Track/Nested");
+    // Outside a step nothing is tracked.
+    registry.Register("Track/After", [] { return GameObject::Create("After"); });
+    EXPECT_TRUE(registry.Track([] {}).empty());
+    for (const char* address : {"Track/Kept", "Track/Replaced", "Track/New", "Track/Nested", "Track/After"})
+        registry.Unregister(address);
+}
+
+}  // namespace
+}  // namespace Engine::Scene

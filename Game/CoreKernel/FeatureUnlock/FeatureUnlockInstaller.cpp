@@ -1,6 +1,5 @@
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
 
-#include "Core/Common/Device/Constants.h"
 #include "Core/Json/JsonPolymorphBuilder.h"
 #include "Engine/Container/Container.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockAdmin.h"
@@ -25,8 +24,10 @@ void FeatureUnlockInstaller::InstallBindings(Engine::Container::Container& conta
     container.Bind<FeatureUnlockSettings>().FromInstance(
         _featureUnlockSettings ? _featureUnlockSettings : std::make_shared<FeatureUnlockSettings>());
     container.Bind<FeatureUnlockManager>().AsSingle();
-    if (Core::Common::Constants::Admin())
-        container.Bind<Core::Admin::ICheatProvider, FeatureUnlockAdmin>().To<FeatureUnlockAdmin>().AsSingle();
+}
+
+void FeatureUnlockInstaller::BindCheats(Engine::Container::Container& container) {
+    container.Bind<Core::Admin::ICheatProvider, FeatureUnlockAdmin>().To<FeatureUnlockAdmin>().AsSingle();
 }
 
 }  // namespace Game::CoreKernel::FeatureUnlock

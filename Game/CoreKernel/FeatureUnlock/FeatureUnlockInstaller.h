@@ -7,7 +7,7 @@
 
 namespace Game::CoreKernel::FeatureUnlock {
 
-// Binds the settings asset and one FeatureUnlockManager (with its cheats in admin builds).
+// Binds the settings asset and one FeatureUnlockManager (BindCheats: its cheats).
 // Needs the event dispatcher, the profile manager and the RequirementChecker bound.
 class FeatureUnlockInstaller : public Engine::Container::Installer {
 public:
@@ -15,6 +15,8 @@ public:
         : _featureUnlockSettings(std::move(settings)) {}
 
     void InstallBindings(Engine::Container::Container& container) override;
+    // The cheats, for admin builds.
+    static void BindCheats(Engine::Container::Container& container);
 
     // The module's JSON classes (the generic config, the profile record).
     static void RegisterTypes();

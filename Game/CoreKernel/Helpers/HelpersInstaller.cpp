@@ -1,6 +1,5 @@
 #include "Game/CoreKernel/Helpers/HelpersInstaller.h"
 
-#include "Core/Common/Device/Constants.h"
 #include "Engine/Container/Container.h"
 #include "Game/CoreKernel/Helpers/HelpersAdmin.h"
 #include "Game/CoreKernel/Helpers/HelpersManager.h"
@@ -16,8 +15,10 @@ void HelpersInstaller::InstallBindings(Engine::Container::Container& container) 
         .AsSingle()
         .NonLazy();
     container.Bind<HelpersStatistics>().AsSingle().NonLazy();
-    if (Core::Common::Constants::Admin())
-        container.Bind<Core::Admin::ICheatProvider, HelpersAdmin>().To<HelpersAdmin>().AsSingle();
+}
+
+void HelpersInstaller::BindCheats(Engine::Container::Container& container) {
+    container.Bind<Core::Admin::ICheatProvider, HelpersAdmin>().To<HelpersAdmin>().AsSingle();
 }
 
 }  // namespace Game::CoreKernel::Helpers

@@ -16,6 +16,12 @@ void TrickHandlerTypes::Add(const std::type_info& type, Binder binder) {
     entries.push_back(Entry{index, std::move(binder)});
 }
 
+bool TrickHandlerTypes::Remove(const std::type_info& type) {
+    auto& entries = Entries();
+    const std::type_index index(type);
+    return std::erase_if(entries, [&](const Entry& e) { return e.type == index; }) > 0;
+}
+
 void TrickHandlerTypes::BindAll(Engine::Container::Container& container) {
     for (const auto& entry : Entries()) entry.binder(container);
 }

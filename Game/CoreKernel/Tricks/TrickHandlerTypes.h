@@ -26,6 +26,8 @@ public:
         });
     }
     static void Add(const std::type_info& type, Binder binder);
+    // Forgets a kind (false when it was not added).
+    static bool Remove(const std::type_info& type);
     static void BindAll(Engine::Container::Container& container);
 
 private:

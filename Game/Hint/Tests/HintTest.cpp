@@ -69,6 +69,7 @@ protected:
                                                              [] { return GameObject::Create("HintView"); });
         container->Bind<Core::Interface::Audio::IAudioManager>().FromInstance(sounds);
         container->Install<Game::Hint::HintInstaller>();
+        Game::Hint::HintInstaller::BindCheats(*container);
         container->ResolveRoots();
         Core::Events::ContainerContext::Instance().Setup(*container);
         manager = container->Resolve<HintManager>();
@@ -186,9 +187,9 @@ TEST_F(HintTest, HideAllHintsHidesEveryPresenterAlsoThoseShowingNothing) {
     EXPECT_EQ(sounds->played, (std::vector<std::string>{"hide", "hide"}));
 }
 
-TEST_F(HintTest, TheCheatsAreBoundInAdminBuildsOnly) {
+TEST_F(HintTest, TheCheatsAreBoundBehindTheCheatContract) {
     auto providers = container->ResolveAll<Core::Admin::ICheatProvider>();
-    ASSERT_EQ(providers.size(), Core::Common::Constants::Admin() ? 1u : 0u);
+    ASSERT_EQ(providers.size(), 1u);
     if (!providers.empty()) {
         EXPECT_TRUE(std::dynamic_pointer_cast<Game::Hint::HintAdmin>(providers.front()));
     }

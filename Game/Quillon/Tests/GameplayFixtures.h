@@ -22,7 +22,7 @@
 #include "Game/Quillon/MechanicData.h"
 #include "Game/Quillon/MovingMechanicController.h"
 #include "Game/Quillon/QuillonGameplayManager.h"
-#include "Game/Quillon/StandInLevelNotices.h"
+#include "Game/Quillon/Tests/TimedLevelNotices.h"
 #include "Game/Quillon/Tests/LevelFixtures.h"
 #include "Game/Quillon/Tests/TestMechanics.h"
 
@@ -160,7 +160,7 @@ struct GameplayScene {
         std::shared_ptr<Game::Interface::Progression::IProgressionManager> progression = nullptr)
         : scene(level) {
         GameplayJournal().clear();
-        notices = popups ? std::move(popups) : std::make_shared<StandInLevelNotices>();
+        notices = popups ? std::move(popups) : std::make_shared<Testing::TimedLevelNotices>();
         QuillonGameplayManager::Services services;
         services.context = scene.context;
         services.dispatcher = &dispatcher;

@@ -301,11 +301,12 @@ TEST(GoalsCheatsTest, ListsCountableGoalsAndBringsThemOneShort) {
     EXPECT_EQ(goals.recorder->progress, 0);
 }
 
-TEST(GoalsCheatsTest, AreBoundInAdminBuildsOnly) {
+TEST(GoalsCheatsTest, AreBoundBehindTheCheatContract) {
     auto container = Engine::Container::Container::CreateRoot("Level");
-    GoalsCheatsProvider::BindIfAdmin(*container);
+    GoalsCheatsProvider::Bind(*container);
     // The binding alone: the provider resolves in a level scene, where the goals manager is.
-    EXPECT_EQ(container->HasBinding<Core::Admin::ICheatProvider>(), Core::Common::Constants::Admin());
+    EXPECT_TRUE(container->HasBinding<Core::Admin::ICheatProvider>());
+    EXPECT_TRUE(container->HasBinding<GoalsCheatsProvider>());
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 #include "Game/Quillon/GoalsPopupWindow.h"
 #include "Game/Quillon/QuillonGameContext.h"
 #include "Game/Quillon/SprinklerBotGoal.h"
-#include "Game/Quillon/StandInLevelNotices.h"
+#include "Game/Quillon/Tests/TimedLevelNotices.h"
 #include "Game/Quillon/Tests/WinLoseScreensFixture.h"
 
 namespace {
@@ -141,7 +141,7 @@ TEST_F(GoalsPopupTest, HidesItselfAfterTheTuningKnobsTimeOfGameTime) {
 }
 
 TEST_F(GoalsPopupTest, TheLevelsNoticesShowTheGoalsInTheirWindowAndLeaveTheRestToTheInnerOnes) {
-    auto inner = std::make_shared<Game::Quillon::StandInLevelNotices>();
+    auto inner = std::make_shared<Game::Quillon::Testing::TimedLevelNotices>();
     Game::Quillon::GoalsPopupNotices notices(inner, windows);
     auto goalsShown = notices.ShowGoals(89.6f, Difficulty::Bonus);
     auto window = Shown<GoalsPopupWindow>();

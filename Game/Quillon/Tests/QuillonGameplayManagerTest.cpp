@@ -120,7 +120,7 @@ TEST(GameplayStart, RunsPrepareControllersPopupsThenStartsAndHoldsTapsMeanwhile)
     level.manager->CellClick({1, 1});
     EXPECT_EQ(GameplayJournal(), (Strings{"BoardClickEvent.CLICK"}));
 
-    auto& notices = static_cast<StandInLevelNotices&>(*level.notices);
+    auto& notices = static_cast<Testing::TimedLevelNotices&>(*level.notices);
     ASSERT_TRUE(loop.StepUntil([&] { return level.manager->IsStarted(); }, 600));
     EXPECT_EQ(notices.Shown(), (Strings{"goals shown", "goals hidden", "countdown shown", "3", "2", "1", "Go",
                                         "countdown hidden"}));

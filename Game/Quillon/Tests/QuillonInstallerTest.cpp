@@ -80,9 +80,10 @@ class SweeperConfig final : public QuillonMechanicConfig {};
 
 struct InstalledScene {
     // withInterface: the project binds the UI services, as the game does; bindProject adds the
-    // project's services before the scene is made.
+    // project's services before the scene is made; withCheats: the admin build's cheats.
     explicit InstalledScene(QuillonInstaller::Settings settings = {}, bool withInterface = false,
-                            const std::function<void(Container&)>& bindProject = nullptr) {
+                            const std::function<void(Container&)>& bindProject = nullptr,
+                            bool withCheats = false) {
         if (bindProject) bindProject(*app.project);
         if (withInterface) {
             app.project->Install<Core::UI::UIInstaller>();
@@ -97,11 +98,17 @@ struct InstalledScene {
         scene->Bind<Game::Interface::Quillon::CoreStateContext>().FromInstance(state);
         scene->Bind<Game::Interface::Quillon::IGameplayWinLoseManager>().FromInstance(
             std::make_shared<LevelSessionEnd>());
+        // The process-wide part, as the game's composition registers it before its levels.
+        QuillonInstaller::Register(settings);
+        if (withCheats) QuillonInstaller::BindCheats(*scene);
         QuillonInstaller installer(std::move(settings));
         scene->Install(installer);
         scene->ResolveRoots();
     }
-    ~InstalledScene() { scene->Teardown(); }
+    ~InstalledScene() {
+        scene->Teardown();
+        QuillonInstaller::Unregister();
+    }
 
     Testing::AppContainers app;
     std::shared_ptr<Container> scene;
@@ -156,17 +163,18 @@ TEST(QuillonInstallerTest, BindsEveryLevelServiceAndController) {
                   level.scene->Resolve<GoalsManager>()));
 }
 
-TEST(QuillonInstallerTest, CheatProvidersOnlyInAdminBuilds) {
-    InstalledScene level;
-    const bool admin = Core::Common::Constants::Admin();
-    EXPECT_EQ(level.scene->HasBinding<QuillonCheatsProvider>(), admin);
-    EXPECT_EQ(level.scene->HasBinding<GoalsCheatsProvider>(), admin);
-    EXPECT_EQ(level.scene->ResolveAll<Core::Admin::ICheatProvider>().size(), admin ? 2u : 0u);
+// The installer binds no cheats of its own; the admin phase of the game's composition asks.
+TEST(QuillonInstallerTest, CheatProvidersOnlyWhenBound) {
+    for (bool cheats : {false, true}) {
+        InstalledScene level({}, false, nullptr, cheats);
+        EXPECT_EQ(level.scene->HasBinding<QuillonCheatsProvider>(), cheats);
+        EXPECT_EQ(level.scene->HasBinding<GoalsCheatsProvider>(), cheats);
+        EXPECT_EQ(level.scene->ResolveAll<Core::Admin::ICheatProvider>().size(), cheats ? 2u : 0u);
+    }
 }
 
 // The level's restart cheats enter the player's current level again through the game's states.
 TEST(QuillonInstallerTest, TheRestartCheatsEnterTheCurrentLevelAgain) {
-    if (!Core::Common::Constants::Admin()) GTEST_SKIP() << "the cheats are bound in admin builds only";
     auto gateway = std::make_shared<Testing::RecordingGateway>();
     auto progression = std::make_shared<Game::Interface::Progression::Testing::ProgressionStub>();
     progression->Group = "base";
@@ -174,7 +182,7 @@ TEST(QuillonInstallerTest, TheRestartCheatsEnterTheCurrentLevelAgain) {
     InstalledScene level({}, false, [&](Container& project) {
         project.Bind<Game::Interface::GameFlow::IGameStateGateway>().FromInstance(gateway);
         project.Bind<Game::Interface::Progression::IProgressionManager>().FromInstance(progression);
-    });
+    }, true);
     const auto items = level.scene->Resolve<QuillonCheatsProvider>()->Cheats().front().Cheats();
     const auto restart = std::dynamic_pointer_cast<Core::Admin::Button>(items.at(0));
     const auto resetSeed = std::dynamic_pointer_cast<Core::Admin::Button>(items.at(29));

@@ -30,6 +30,7 @@
 #include "Game/Quillon/SlowdownTrickConfig.h"
 #include "Game/Quillon/Tests/LevelFixtures.h"
 #include "Game/Quillon/Tests/LevelSessionFixtures.h"
+#include "Game/Quillon/Tests/TimedLevelNotices.h"
 
 namespace {
 
@@ -87,6 +88,8 @@ TEST_F(QuillonTricksTest, TheLevelsSlowdownButtonUsesItsItemAndSlowsTheBots) {
     options.parent = app.project;
     options.level = level;
     options.levelName = "Strip";
+    // Popups that take their time, so the level has a moment before play.
+    options.notices = std::make_shared<Testing::TimedLevelNotices>();
     session = LevelSession::Create(std::move(options));
     session->Start();
     ASSERT_NE(session->Scene(), nullptr);

@@ -112,11 +112,11 @@ TEST_F(TutorialCheatsTest, OutsideALevelTheSwitchStillHoldsForTheNextOne) {
     EXPECT_TRUE(manager->GetActiveTutorials().empty());
 }
 
-TEST(TutorialCheatsBindingTest, TheCheatsAreBoundInAdminBuildsOnly) {
+TEST(TutorialCheatsBindingTest, TheCheatsAreBoundBehindTheCheatContract) {
     auto root = Engine::Container::Container::CreateRoot();
     auto project = root->CreateChild("Project");
     Game::Tutorial::TutorialInstaller::BindCheats(*project);
-    EXPECT_EQ(project->HasBinding<Core::Admin::ICheatProvider>(), Core::Common::Constants::Admin());
+    EXPECT_TRUE(project->HasBinding<Core::Admin::ICheatProvider>());
     project->Teardown();
 }
 

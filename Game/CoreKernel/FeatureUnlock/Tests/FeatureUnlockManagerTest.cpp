@@ -85,8 +85,7 @@ protected:
         FeatureUnlockInstaller installer(std::make_shared<FeatureUnlockSettings>(std::move(configs)));
         _project->Install(installer);
         _project->Bind<UnlockRecorder>().AsSingle().NonLazy();
-        // The installer binds the cheats in an admin build only; the tests want them in both.
-        if (!Core::Common::Constants::Admin()) _project->Bind<FeatureUnlockAdmin>().AsSingle();
+        FeatureUnlockInstaller::BindCheats(*_project);
         _project->ResolveRoots();
         _manager = _project->Resolve<FeatureUnlockManager>();
         _recorder = _project->Resolve<UnlockRecorder>();

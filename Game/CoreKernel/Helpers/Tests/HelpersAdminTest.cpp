@@ -25,8 +25,7 @@ std::vector<std::string> Labels(const Core::Admin::CheatList& list) {
 class HelpersAdminTest : public HelpersFixture {
 protected:
     HelpersAdminTest() {
-        // The installer binds the cheats in an admin build only; the tests want them in both.
-        if (!Core::Common::Constants::Admin()) level->Bind<HelpersAdmin>().AsSingle();
+        HelpersInstaller::BindCheats(*level);
         admin = level->Resolve<HelpersAdmin>();
     }
     Core::Admin::CheatAction Press(const std::string& label) {

@@ -1,0 +1,48 @@
+#include "Apps/Game/Composition/CompositionPhases.h"
+#include "Apps/Game/Composition/RegistrationScope.h"
+#include "Core/Admin/Panel/CheatPanelInstaller.h"
+#include "Core/Automation/AutomationInstaller.h"
+#include "Core/Cache/CacheInstaller.h"
+#include "Core/Common/Device/Constants.h"
+#include "Core/Haptic/HapticInstaller.h"
+#include "Core/Items/ItemsInstaller.h"
+#include "Core/Localization/LocalizationInstaller.h"
+#include "Core/Profile/ProfileInstaller.h"
+#include "Core/Quorrel/QuorrelInstaller.h"
+#include "Engine/Container/Container.h"
+#include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
+#include "Game/Hint/HintInstaller.h"
+#include "Game/JourneyMeta/JourneyInstaller.h"
+#include "Game/Progression/ProgressionInstaller.h"
+#include "Game/Quillon/QuillonInstaller.h"
+#include "Game/Tutorial/TutorialInstaller.h"
+
+namespace Apps::Game::Composition::Phases {
+
+// The one place that asks for the build type: a cheat in a player's build would be a right
+// left unchecked.
+bool InstallAdmin(Engine::Container::Container& project, RegistrationScope& scope) {
+    if (!Core::Common::Constants::Admin()) return false;
+    // The automation's parameters ("no_ads", the level to open), read by the adverts and states.
+    project.Install<Core::Automation::AutomationInstaller>();
+    // The cheat panel over every state (F12), showing every bound cheat provider.
+    scope.Templates([&] { project.Install<Core::Admin::Panel::CheatPanelInstaller>(); });
+    Core::Localization::LocalizationInstaller::BindCheats(project);
+    Core::Profile::ProfileInstaller::BindCheats(project);
+    ::Game::Progression::ProgressionInstaller::BindCheats(project);
+    Core::Haptic::HapticInstaller::BindCheats(project);
+    Core::Items::ItemsInstaller::BindCheats(project);
+    Core::Quorrel::QuorrelInstaller::BindCheats(project);
+    ::Game::JourneyMeta::JourneyInstaller::BindCheats(project);
+    ::Game::Tutorial::TutorialInstaller::BindCheats(project);
+    ::Game::Hint::HintInstaller::BindCheats(project);
+    Core::Cache::CacheInstaller::BindCheats(project);
+    ::Game::CoreKernel::FeatureUnlock::FeatureUnlockInstaller::BindCheats(project);
+    return true;
+}
+
+void BindLevelCheats(Engine::Container::Container& level) {
+    ::Game::Quillon::QuillonInstaller::BindCheats(level);
+}
+
+}  // namespace Apps::Game::Composition::Phases

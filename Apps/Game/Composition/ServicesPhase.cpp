@@ -1,0 +1,296 @@
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Apps/Game/Composition/CompositionPhases.h"
+#include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/GameComposition.h"
+#include <fmt/format.h>
+#include <exception>
+#include <tuple>
+#include <vector>
+#include "Core/ActionQueue/ActionQueueInstaller.h"
+#include "Core/ActionQueue/ActionQueueSettingsInstaller.h"
+#include "Core/Admin/Panel/CheatPanelInstaller.h"
+#include "Core/Admin/Panel/CheatPanelTemplates.h"
+#include "Core/Advert/AdvertConfig.h"
+#include "Core/Advert/AdvertInstaller.h"
+#include "Core/Analytics/AnalyticsBindings.h"
+#include "Core/Analytics/QAN.h"
+#include "Core/Audio/AudioInstaller.h"
+#include "Core/Audio/AudioPlaybackController.h"
+#include "Core/Automation/AutomationInstaller.h"
+#include "Core/Bootstrapper/BootstrapperInstaller.h"
+#include "Core/Cache/CacheInstaller.h"
+#include "Core/Common/Device/BuildConstants.h"
+#include "Core/Common/Device/Constants.h"
+#include "Core/Common/Device/Device.h"
+#include "Core/Common/Scene/EventSystemContainer.h"
+#include "Core/Diagnostics/Diagnostics.h"
+#include "Core/Diagnostics/DiagnosticsInstaller.h"
+#include "Core/Events/ApplicationEventSignal.h"
+#include "Core/Events/EventLayer.h"
+#include "Core/Events/HandlerTable.h"
+#include "Core/Events/HandlesEvents.h"
+#include "Core/GDPR/ConsentWindowInstaller.h"
+#include "Core/GDPR/GDPRInstaller.h"
+#include "Core/GameState/GameStateBase.h"
+#include "Core/GameState/GameStateConfig.h"
+#include "Core/GameState/GameStateInstaller.h"
+#include "Core/GameState/GameStateManager.h"
+#include "Core/GameState/StateSceneContext.h"
+#include "Core/Haptic/HapticInstaller.h"
+#include "Core/Haptic/HapticVibrationPlayerInstaller.h"
+#include "Core/Interface/GameStarter/IGameStarter.h"
+#include "Core/Interface/GameState/IGameStateManager.h"
+#include "Core/Interface/GameState/InitState.h"
+#include "Core/Interface/Localization/ILocalizationManager.h"
+#include "Core/Items/Fly/ItemsFlyInstaller.h"
+#include "Core/Items/ItemsInstaller.h"
+#include "Core/Items/ItemsSettingsInstaller.h"
+#include "Core/Items/UI/ItemsUITemplates.h"
+#include "Core/Launcher/Launcher.h"
+#include "Core/Localization/LocalizationInstaller.h"
+#include "Core/Localization/LocalizationSettingsInstaller.h"
+#include "Core/Profile/ProfileInstaller.h"
+#include "Core/Quorrel/CommonSettingsInstaller.h"
+#include "Core/Quorrel/Content/ContentManager.h"
+#include "Core/Quorrel/QuorrelInstaller.h"
+#include "Core/Quorrel/RequestService.h"
+#include "Core/Quorrel/ServerConfig.h"
+#include "Core/RemoteConfig/RemoteConfigInstaller.h"
+#include "Core/Requirements/RequirementProjectInstaller.h"
+#include "Core/Requirements/RequirementSceneInstaller.h"
+#include "Core/Rewards/RewardInstaller.h"
+#include "Core/Setup/PendingServicesInstaller.h"
+#include "Core/Setup/SetupInstaller.h"
+#include "Core/Transitions/InitialTransition.h"
+#include "Core/Transitions/LoadingTransition.h"
+#include "Core/Transitions/TransitionTemplates.h"
+#include "Core/Transitions/TransitionsInstaller.h"
+#include "Core/Triggers/TriggersInstaller.h"
+#include "Core/UI/AlertTemplates.h"
+#include "Core/UI/Anchor.h"
+#include "Core/UI/HUDTemplates.h"
+#include "Core/UI/LayoutTemplates.h"
+#include "Core/UI/NoticeTemplates.h"
+#include "Core/UI/QuitManager.h"
+#include "Core/UI/TextNoticeModel.h"
+#include "Core/UI/TimeoutScreenTemplates.h"
+#include "Core/UI/TooltipTemplates.h"
+#include "Core/UI/UICanvas.h"
+#include "Core/UI/UIInstaller.h"
+#include "Core/UI/UIPool.h"
+#include "Core/UI/WindowManager.h"
+#include "Core/UI/WindowWidgets.h"
+#include "Engine/Assets/ConfigText.h"
+#include "Engine/Audio/AudioSystem.h"
+#include "Engine/Container/Container.h"
+#include "Engine/Log/Log.h"
+#include "Engine/Net/HttpClient.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/SortingLayers.h"
+#include "Engine/Render/Vertex.h"
+#include "Engine/Runtime/MainLoop.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/Sdk/AdMediation.h"
+#include "Engine/Sdk/AnalyticsSdk.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Game/Advert/AdvertOverlay.h"
+#include "Game/Advisor/AdvisorInstaller.h"
+#include "Game/App/GameInstaller.h"
+#include "Game/App/LevelEditorState.h"
+#include "Game/Bank/BankInstaller.h"
+#include "Game/Core/CoreHUDTemplates.h"
+#include "Game/Core/CoreSceneTemplates.h"
+#include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
+#include "Game/CoreKernel/Tricks/TrickButton.h"
+#include "Game/CoreKernel/Tricks/TricksTemplates.h"
+#include "Game/Hint/HintInstaller.h"
+#include "Game/JourneyMeta/JourneyInstaller.h"
+#include "Game/Lives/LivesInstaller.h"
+#include "Game/Meta/MetaStateTemplates.h"
+#include "Game/Offers/OffersInstaller.h"
+#include "Game/Player/PlayerInstaller.h"
+#include "Game/Player/PlayerSettingsInstaller.h"
+#include "Game/Player/UI/PlayerTemplates.h"
+#include "Game/Player/UI/PlayerUIInstaller.h"
+#include "Game/Progression/ProgressionInstaller.h"
+#include "Game/Progression/ProgressionRequirementTypes.h"
+#include "Game/Quillon/BalanceConfig.h"
+#include "Game/Quillon/FeatureUnlock/FeatureUnlockPresentationInstaller.h"
+#include "Game/Quillon/GoalViewTemplates.h"
+#include "Game/Quillon/GoalsPopupNotices.h"
+#include "Game/Quillon/GoalsPopupTemplates.h"
+#include "Game/Quillon/LevelHudViews.h"
+#include "Game/Quillon/LevelStartNotices.h"
+#include "Game/Quillon/QuillonFlyInstaller.h"
+#include "Game/Quillon/QuillonMetaResourceLoader.h"
+#include "Game/Quillon/QuillonTrickButton.h"
+#include "Game/Quillon/Tutorials/LevelTutorialsInstaller.h"
+#include "Game/Quorrel/QuorrelLauncher.h"
+#include "Game/Score/ScoreInstaller.h"
+#include "Game/Tutorial/TutorialInstaller.h"
+#include "Game/Tutorial/TutorialsConfig.h"
+
+namespace Apps::Game::Composition::Phases {
+
+using Engine::Container::Container;
+
+namespace {
+
+constexpr const char* LivesSettings = "Lives/LivesConfig";
+
+// The shipped action-queue settings; null (the installer's empty default, which drops every
+// queued action as undefined) when the asset is missing or unreadable, with the reason logged.
+std::shared_ptr<Core::ActionQueue::ActionPriorityConfig> LoadActionQueueSettings(const std::string& address) {
+    return Engine::Assets::ReadSettings(
+        address, "[ActionQueue]", true, std::shared_ptr<Core::ActionQueue::ActionPriorityConfig>{},
+        [](const std::string& text) {
+            return Core::ActionQueue::ActionQueueSettingsInstaller::FromJson(text);
+        });
+}
+
+// Diagnostics, settings, set-up, localization, profile, progression, haptics, requirements.
+void InstallBase(Container& project, std::shared_ptr<Core::Quorrel::ServerConfig> serverConfig) {
+    Core::Diagnostics::DiagnosticsInstaller diagnostics;
+    project.Install(diagnostics);
+    Core::Quorrel::CommonSettingsInstaller settings(serverConfig,
+                                                    std::make_shared<Core::Common::StoreConfig>());
+    project.Install(settings);
+    project.Install<Core::Setup::SetupInstaller>();
+    Core::Setup::PendingServicesInstaller pending(false);
+    project.Install(pending);
+    auto localizationSettings =
+        Core::Localization::LocalizationSettingsInstaller::FromAsset(GameComposition::LocalizationSettings);
+    project.Install(localizationSettings);
+    project.Install<Core::Localization::LocalizationInstaller>();
+    project.Install<Core::Profile::ProfileInstaller>();
+    // The game's balance, also the level progression's list of level groups.
+    const auto balance = ::Game::Quillon::BalanceConfig::FromAsset(GameComposition::Balance);
+    project.Bind<::Game::Quillon::BalanceConfig>().FromInstance(balance);
+    project.Bind<::Game::Interface::Progression::IProgressionConfig>().FromInstance(balance);
+    project.Install<::Game::Progression::ProgressionInstaller>();
+    // The desktop's haptics SDK has no vibrator: the service runs unavailable and plays nothing.
+    project.Install<Core::Haptic::HapticVibrationPlayerInstaller>();
+    project.Install<Core::Haptic::HapticInstaller>();
+    project.Install<Core::Requirements::RequirementProjectInstaller>();
+}
+
+// The items, the lives and the player, with their analytics.
+void InstallItems(Container& project) {
+    // The items: the game's configuration, the services and their analytics (the least
+    // analytics service over the SDK stand-in).
+    project.Bind<Engine::Sdk::AnalyticsSdk>().IfNotBound().FromInstance(
+        std::make_shared<Engine::Sdk::AnalyticsSdk>());
+    project.Bind<Core::Analytics::QAN>().IfNotBound().AsSingle();
+    // Events held back while the app was away, sent at the next start; attribution events.
+    Core::Analytics::BindAnalytics(project);
+    auto itemSettings = Core::Items::ItemsSettingsInstaller::FromAsset(GameComposition::ItemSettings);
+    project.Install(itemSettings);
+    // Lives before the items: the item configuration lists the lives item too, and the first
+    // bound provider that lists an item owns it.
+    auto livesSettings = ::Game::Lives::LivesSettingsInstaller::FromAsset(LivesSettings);
+    project.Install(livesSettings);
+    project.Install<::Game::Lives::LivesInstaller>();
+    project.Install<Core::Items::ItemsInstaller>();
+    // The player's identity: its avatars and frames are items, so it follows the items.
+    auto playerSettings = ::Game::Player::PlayerSettingsInstaller::FromAssets("Player");
+    project.Install(playerSettings);
+    project.Install<::Game::Player::PlayerInstaller>();
+    // The player widget on the home HUD.
+    project.Install<::Game::Player::UI::PlayerUIInstaller>();
+    project.Install<Core::Audio::AudioInstaller>();
+}
+
+// Advertising (the mediation stand-in with the shipped placements, its start-up with the
+// consent answer, and the privacy consent) and the live-ops client with its content.
+void InstallLiveOps(Container& project) {
+    Core::Advert::AdvertInstaller adverts(Engine::Assets::ReadSettings(
+        GameComposition::AdvertSettings, "[Advert]", true, Core::Advert::AdvertConfig{},
+        [](const std::string& text) { return Core::Advert::AdvertConfig::FromJson(text); }));
+    project.Install(adverts);
+    project.Install<Core::GDPR::GDPRInstaller>();
+    Core::Quorrel::QuorrelInstaller liveOps;
+    liveOps.AddLauncher<::Game::Quorrel::QuorrelLauncher>();
+    project.Install(liveOps);
+    project.Install<Core::RemoteConfig::RemoteConfigInstaller>();
+    // Until the live-ops content subsystem exists, one content stand-in per campaign kind.
+    for (auto kind : {Core::Quorrel::Content::ContentManager::Kind::Loadable,
+                      Core::Quorrel::Content::ContentManager::Kind::Extended}) {
+        project.Bind<Core::Quorrel::Content::ContentManager>()
+            .FromFactory([kind](Engine::Container::Container&) {
+                return std::make_shared<Core::Quorrel::Content::ContentManager>(
+                    kind, Core::Quorrel::Content::ContentManager::Generations{});
+            })
+            .AsSingle()
+            .NonLazy();
+    }
+}
+
+// The states, the action queue and the interface; rewards, score, shop and offers.
+void InstallFlow(Container& project) {
+    project.Install<Core::GameState::GameStateInstaller>();
+    Core::ActionQueue::ActionQueueSettingsInstaller queueSettings(
+        LoadActionQueueSettings(GameComposition::ActionQueueSettings));
+    project.Install(queueSettings);
+    project.Install<Core::ActionQueue::ActionQueueInstaller>();
+    project.Install<Core::Triggers::TriggersInstaller>();
+    project.Install<Core::UI::UIInstaller>();
+    // The fly system of the shipped animations, with the level's fly layer and projectiles.
+    project.Install<::Game::Quillon::QuillonFlyInstaller>();
+    // Rewards are stored before they are shown and granted when their screen closes; lives
+    // are restored through their window, with the shop when the payment fails.
+    project.Install<Core::Rewards::RewardInstaller>();
+    project.Install<::Game::Score::ScoreInstaller>();
+    // The shop and its purchases over the sandbox store; the consent window, offered once
+    // after the first real state; the offers.
+    ::Game::Bank::BankInstaller bank(::Game::Bank::BankInstaller::FromContent());
+    project.Install(bank);
+    project.Install<Core::GDPR::ConsentWindowInstaller>();
+    project.Install<::Game::Offers::OffersInstaller>();
+    project.Install<::Game::Lives::LivesRestoreInstaller>();
+    // Until the local notification service lands, a recording stand-in of its schedule.
+    project.Install<::Game::Lives::LivesNotificationInstaller>();
+    // Window views that set HUD widgets do so while they are open; the HUD's back key asks
+    // before quitting.
+    project.Bind<Core::UI::IWindowWidgets>().To<Core::UI::WindowWidgets>().AsSingle();
+    project.Bind<Core::Interface::UI::IQuitManager>().To<Core::UI::QuitManager>().AsSingle().NonLazy();
+    // Hint roots register with the manager as soon as their views are injected.
+    project.Install<::Game::Hint::HintInstaller>();
+    project.Install<Core::Cache::CacheInstaller>();
+    project.Install<Core::Transitions::TransitionsInstaller>();
+    ::Game::CoreKernel::FeatureUnlock::FeatureUnlockInstaller featureUnlock(
+        ::Game::CoreKernel::FeatureUnlock::FeatureUnlockSettings::FromAsset(GameComposition::FeatureUnlockSettings));
+    project.Install(featureUnlock);
+}
+
+}  // namespace
+
+void InstallServices(Container& root, Container& project, std::shared_ptr<Core::Quorrel::ServerConfig> serverConfig,
+                     std::shared_ptr<Engine::Net::HttpClient> http) {
+    // Every live-ops request goes through one HTTP client, polled by the main loop.
+    root.Bind<Core::Quorrel::RequestService>().FromInstance(
+        std::make_shared<Core::Quorrel::RequestService>(std::move(http)));
+    InstallBase(project, std::move(serverConfig));
+    InstallItems(project);
+    InstallLiveOps(project);
+    InstallFlow(project);
+}
+
+void InstallGame(Container& project) {
+    // The game: its starter and state gateway, the profile migrations (a profile of an older
+    // app version passes both and is stamped before use), the lives notification scheduler and
+    // the states' configurations.
+    ::Game::App::GameInstaller gameInstaller(::Game::App::GameInstaller::StateConfigs());
+    project.Install(gameInstaller);
+    project.ResolveRoots();
+}
+
+}  // namespace Apps::Game::Composition::Phases
