@@ -90,7 +90,7 @@ TEST_F(HomePlayerWidgetScreenshotTest, TheHomeHUDCarriesThePlayerWidgetWithTheAv
     project->Bind<Engine::Sdk::AnalyticsSdk>().FromInstance(std::make_shared<Engine::Sdk::AnalyticsSdk>());
     project->Bind<Core::Analytics::QAN>().AsSingle();
     project->Install<Core::Setup::SetupInstaller>();
-    Core::Items::ItemsInstaller items(false);
+    Core::Items::ItemsInstaller items;
     project->Install(items);
     auto settings = Game::Player::PlayerSettingsInstaller::FromAssets("Player");
     project->Install(settings);

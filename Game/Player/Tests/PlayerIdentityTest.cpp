@@ -70,7 +70,7 @@ protected:
         root->Install<Core::Setup::SetupInstaller>();
         PlayerSettingsInstaller playerSettings(std::move(settings));
         root->Install(playerSettings);
-        Core::Items::ItemsInstaller items(false);
+        Core::Items::ItemsInstaller items;
         root->Install(items);
         root->Install<PlayerInstaller>();
         root->ResolveRoots();

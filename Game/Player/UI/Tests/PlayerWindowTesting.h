@@ -96,7 +96,7 @@ protected:
                                           .avatars = Config<AvatarConfig>({Fox, Owl, Cat}, Fox),
                                           .frames = Config<FrameConfig>({Gold, Silver}, Gold)});
         container->Install(settings);
-        Core::Items::ItemsInstaller items(false);
+        Core::Items::ItemsInstaller items;
         container->Install(items);
         // The fixture's container has resolved its roots, so the item manager is made at once,
         // before the avatar and frame providers exist: it takes them up here.
