@@ -24,14 +24,11 @@ protected:
     void SetUp() override { Persistence::ResetErrors(); }
     void TearDown() override { Persistence::ResetErrors(); }
 
-    // Steps frames until the task it started has completed; the bound only stops a hang.
+    // Steps frames until the task it started has completed; the bound, on the wall clock, only
+    // stops a hang.
     template <class Task>
     void StepUntilDone(const Task& task) {
-        for (int i = 0; i < 1'000'000 && !task.IsCompleted(); ++i) {
-            loop.Step();
-            std::this_thread::yield();
-        }
-        ASSERT_TRUE(task.IsCompleted());
+        ASSERT_TRUE(loop.StepUntil([&] { return task.IsCompleted(); }));
     }
 
     Engine::Runtime::TestLoop loop;

@@ -22,6 +22,7 @@
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Runtime/TestLoop.h"
+#include "Engine/Runtime/WorkerWait.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Testing/ScratchFolder.h"
@@ -62,8 +63,7 @@ protected:
         host = Apps::Game::Composition::Testing::ShippedHost();
         game = GameComposition::Build(nullptr, host->Audio());
         game->Start();
-        ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); }, 2000))
-            << "the start sequence did not end";
+        ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); })) << "the start sequence did not end";
         analytics = game->Project()->Resolve<Engine::Sdk::AnalyticsSdk>();
     }
     void TearDown() override {
@@ -93,7 +93,7 @@ protected:
             Game::Quillon::LevelAutopilot::InputFor(direction), true);
     }
     // Swipes as the shown swipe hint says, once per hinted direction, until `done`.
-    bool PlayHinted(const std::function<bool()>& done, int frames) {
+    bool PlayHinted(const std::function<bool()>& done) {
         std::shared_ptr<Game::Quillon::TutorialSwipeHintModel> answered;
         Direction answeredWith = Direction::None;
         return loop.StepUntil(
@@ -108,7 +108,7 @@ protected:
                 }
                 return false;
             },
-            frames);
+            Apps::Game::Composition::Testing::PlayTimeout);
     }
     std::vector<std::string> Steps() const {
         std::vector<std::string> steps;
@@ -133,18 +133,15 @@ protected:
 };
 
 TEST_F(LevelTutorialTest, TheFirstLevelPlayedWithTheHintedSwipesCompletesItsTutorial) {
-    ASSERT_TRUE(loop.StepUntil([&] { return Playing(); }, 1200)) << "the level did not start";
+    ASSERT_TRUE(loop.StepUntil([&] { return Playing(); })) << "the level did not start";
     auto scene = game->StateContainer();
     auto advisors = scene->Resolve<Game::Advisor::AdvisorController>();
     // The two hinted swipes, then the pointer on the main goal.
     std::shared_ptr<Game::Advisor::QuillonTapAdvisorModel> pointer;
-    ASSERT_TRUE(PlayHinted(
-        [&] {
-            const auto steps = Steps();
-            return std::find(steps.begin(), steps.end(), "hard_core_03_01") != steps.end();
-        },
-        60 * 60))
-        << "the hinted swipes did not reach the goal pointer";
+    ASSERT_TRUE(PlayHinted([&] {
+        const auto steps = Steps();
+        return std::find(steps.begin(), steps.end(), "hard_core_03_01") != steps.end();
+    })) << "the hinted swipes did not reach the goal pointer";
     EXPECT_EQ(SwipeHint(), nullptr) << "the swipe hint goes with the pointer";
 
     // The rest of the level by the autopilot: the first completed goal ends the tutorial.
@@ -154,7 +151,7 @@ TEST_F(LevelTutorialTest, TheFirstLevelPlayedWithTheHintedSwipesCompletesItsTuto
             if (Playing()) pilot.Steer(*scene);
             return Profile()->IsCompleted(LevelOneTutorial);
         },
-        60 * 120))
+        Apps::Game::Composition::Testing::PlayTimeout))
         << "the tutorial did not complete";
     EXPECT_EQ(Steps(), (std::vector<std::string>{"hard_core_01_01", "hard_core_02_01", "hard_core_03_01",
                                                  "hard_core_03_02"}));
@@ -168,14 +165,12 @@ TEST_F(LevelTutorialTest, TheFirstLevelPlayedWithTheHintedSwipesCompletesItsTuto
 }
 
 TEST_F(LevelTutorialTest, ARetryInTheMiddleOfTheFirstLevelRunsItsStepAgainFromItsStart) {
-    ASSERT_TRUE(loop.StepUntil([&] { return Playing(); }, 1200)) << "the level did not start";
+    ASSERT_TRUE(loop.StepUntil([&] { return Playing(); })) << "the level did not start";
     // The first hinted swipe: the tutorial is past its first wait.
-    ASSERT_TRUE(PlayHinted(
-        [&] {
-            const auto steps = Steps();
-            return std::find(steps.begin(), steps.end(), "hard_core_02_01") != steps.end();
-        },
-        60 * 60));
+    ASSERT_TRUE(PlayHinted([&] {
+        const auto steps = Steps();
+        return std::find(steps.begin(), steps.end(), "hard_core_02_01") != steps.end();
+    }));
     std::shared_ptr<Game::Tutorial::TutorialRecord> record;
     ASSERT_TRUE(Profile()->TryGetRecord(LevelOneTutorial, record));
     EXPECT_EQ(record->Step(), "Step1");
@@ -188,7 +183,7 @@ TEST_F(LevelTutorialTest, ARetryInTheMiddleOfTheFirstLevelRunsItsStepAgainFromIt
     auto windows = game->Project()->Resolve<Core::UI::WindowManager>();
     hud->ShowSettings();
     hud.reset();
-    ASSERT_TRUE(loop.StepUntil([&] { return windows->IsShowCompleted("CoreSettingsWindow"); }, 600));
+    ASSERT_TRUE(loop.StepUntil([&] { return windows->IsShowCompleted("CoreSettingsWindow"); }));
     std::shared_ptr<Game::Quillon::SettingsWindow> settings;
     for (auto& window :
          Engine::Scene::SceneManager::Instance().FindObjectsOfType<Game::Quillon::SettingsWindow>())
@@ -197,17 +192,14 @@ TEST_F(LevelTutorialTest, ARetryInTheMiddleOfTheFirstLevelRunsItsStepAgainFromIt
     std::weak_ptr<Engine::Container::Container> first = game->StateContainer();
     settings->Retry();
     settings.reset();
-    ASSERT_TRUE(loop.StepUntil(
-        [&] {
-            auto now = game->StateContainer();
-            return now && now != first.lock() && Playing();
-        },
-        1200))
-        << "the level is entered again";
+    ASSERT_TRUE(loop.StepUntil([&] {
+        auto now = game->StateContainer();
+        return now && now != first.lock() && Playing();
+    })) << "the level is entered again";
     EXPECT_TRUE(log.Contains("[TutorialManager] Tutorial 'TutorialLevel1' aborted"));
 
     // "Step1" from its start: the left swipe is hinted and its id sent again.
-    ASSERT_TRUE(loop.StepUntil([&] { return SwipeHint() != nullptr; }, 600));
+    ASSERT_TRUE(loop.StepUntil([&] { return SwipeHint() != nullptr; }));
     EXPECT_EQ(SwipeHint()->Direction(), Direction::Left);
     EXPECT_EQ(Steps(), (std::vector<std::string>{"hard_core_01_01", "hard_core_02_01", "hard_core_01_01"}));
     EXPECT_FALSE(Profile()->IsCompleted(LevelOneTutorial));
@@ -246,7 +238,7 @@ TEST(LevelTutorialScreenshotTest, TheFirstLevelShowsTheSwipeHintThenThePointerOn
                          : nullptr;
         return swipe && swipe->ShowCompletion().IsCompleted() ? swipe : nullptr;
     };
-    for (int i = 0; i < 3000 && !hint(); ++i) host->Step();
+    Engine::Runtime::StepUntil([&] { return hint() != nullptr; }, [&] { host->Step(); });
     ASSERT_NE(hint(), nullptr) << "no swipe hint";
     for (int i = 0; i < 30; ++i) host->Step();  // its show animation
 
