@@ -78,6 +78,33 @@ TEST(TeleportMechanicView, ShowsItsGroupAndPlaysEachJump) {
     EXPECT_EQ(sounds.played.size(), 1u);
 }
 
+// A view's parts live on its own object: once the object is destroyed and let go, none of it
+// stays in memory, also under an object that never became active (no OnDestroy to let go).
+TEST(MechanicViews, ViewsHoldingPartsOfTheirOwnObjectLeaveNothingInMemory) {
+    Engine::Runtime::TestLoop loop;
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "never shown");
+        std::weak_ptr<GameObject> teleport;
+        std::weak_ptr<GameObject> booster;
+        {
+            auto board = GameObject::Create("Board");
+            board->SetActive(shown);
+            auto teleportObject = GameObject::Create("Teleport", board);
+            auto teleportView = teleportObject->AddComponent<TeleportMechanicView>();
+            teleportView->SetGroupContainer(teleportObject->AddComponent<Core::UI::StateViewContainer>());
+            teleportView->SetAnimator(AnimatorWith(*teleportObject, "activate"));
+            auto boosterObject = GameObject::Create("SpeedUp", board);
+            boosterObject->AddComponent<SpeedUpMechanicView>()->SetBoosterAnimator(
+                AnimatorWith(*boosterObject, "activation"));
+            teleport = teleportObject;
+            booster = boosterObject;
+            Engine::Scene::DestroyImmediate(board);
+        }
+        EXPECT_TRUE(teleport.expired());
+        EXPECT_TRUE(booster.expired());
+    }
+}
+
 TEST(BoosterViews, AnimateOnActivationAndOfferTheirAbilities) {
     Engine::Runtime::TestLoop loop;
     Sounds sounds;
