@@ -13,6 +13,7 @@
 
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
+#include "Core/Persistence/WorkerThreads.h"
 #include "Core/Profile/ProfileManager.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
@@ -74,6 +75,9 @@ TEST(LevelKillTest, AGameKilledInALevelLosesTheLifeInPlayAndStartsInTheLevelAgai
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     std::fflush(nullptr);
+    // The child gets only this thread: the file workers earlier tests' saves ran on are joined
+    // first, as ChildProcess does.
+    Core::Persistence::WorkerThreads::Shared().JoinAll();
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
