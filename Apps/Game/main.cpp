@@ -16,6 +16,7 @@
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Log/Log.h"
+#include "Engine/Runtime/WorkerWait.h"
 
 int main(int argc, char** argv) {
     // Cold start is measured from here to the first level being playable (logged once).
@@ -53,16 +54,28 @@ int main(int argc, char** argv) {
     std::string summary;
     if (autoplay || host->Headless()) {
         // A bounded run: until the first level is reached (and a little after), or the N
-        // levels are played, or the budget ends (a level lasts a few minutes at most).
-        const long budget = frames > 0 ? frames : (autoplay && levels > 0 ? levels * 30000 : 1200);
+        // levels are played, or the budget ends (a level lasts a few minutes at most). A given
+        // frame count bounds the whole run. Otherwise the way to the first level waits on
+        // worker threads (the profile, the level's content): that part is bounded by the wall
+        // clock, as headless frames of an optimised build outrun a busy machine's workers, and
+        // the budget counts the frames from the first level on.
+        const bool counted = frames > 0;
+        const long budget = counted ? frames : (autoplay && levels > 0 ? levels * 30000 : 1200);
+        const auto deadline = std::chrono::steady_clock::now() + Engine::Runtime::WorkerTimeout;
         Apps::Game::Composition::Autoplay play(game);
         long after = 0;
-        for (long frame = 0; frame < budget; ++frame) {
-            if (!screenshot.empty() && frame == budget - 1) host->RequestScreenshot(screenshot);
+        long inLevel = 0;
+        for (long frame = 0;; ++frame) {
+            const long used = counted ? frame : inLevel;
+            if (used >= budget) break;
+            if (!counted && !reached && std::chrono::steady_clock::now() >= deadline) break;
+            if (!screenshot.empty() && used == budget - 1) host->RequestScreenshot(screenshot);
             host->Step();
+            if (reached) ++inLevel;
             if (!game->Started()) continue;
             if (!reached && game->StateName() == "CoreState" && !game->InTransition()) {
                 reached = true;
+                inLevel = 1;
                 const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - launched;
                 Engine::Log::Info(fmt::format("[Game] First level playable after {:.3f} s ({} frames)",
                                               spent.count(), frame + 1));

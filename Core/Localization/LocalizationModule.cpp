@@ -23,13 +23,20 @@ void LocalizationModule::SetLocalizationManager(std::shared_ptr<ILocalizationMan
 }
 
 void LocalizationModule::Awake() {
-    if (!_target) _target = GetComponent<Engine::UI::Text>();
+    FindTarget();
 }
 
 void LocalizationModule::OnDestroy() {
     if (auto manager = std::move(_manager)) manager->RemoveLocalizable(SharedFromThis<LocalizationModule>());
-    // A label on this very object holds the object, which holds this module: let go.
-    _target.reset();
+}
+
+std::shared_ptr<Engine::UI::Text> LocalizationModule::FindTarget() {
+    auto target = _target.lock();
+    if (!target) {
+        target = GetComponent<Engine::UI::Text>();
+        _target = target;
+    }
+    return target;
 }
 
 void LocalizationModule::UpdateKey(std::string key, std::vector<LocalizationParameter> parameters) {
@@ -48,18 +55,17 @@ void LocalizationModule::UpdateParameters(std::vector<LocalizationParameter> par
 
 void LocalizationModule::UpdateText(std::string text) {
     _key.clear();
-    if (!_target) _target = GetComponent<Engine::UI::Text>();
-    if (Engine::Scene::IsAlive(_target.get())) _target->SetText(std::move(text));
+    if (auto target = FindTarget(); Engine::Scene::IsAlive(target)) target->SetText(std::move(text));
 }
 
 void LocalizationModule::Localize() {
     if (_key.empty() || !_manager) return;
-    if (!_target) _target = GetComponent<Engine::UI::Text>();
-    if (!Engine::Scene::IsAlive(_target.get())) return;
+    const auto target = FindTarget();
+    if (!Engine::Scene::IsAlive(target)) return;
     // The manager may call back into other views; hold this one while it runs.
     auto self = SharedFromThis<LocalizationModule>();
     auto manager = _manager;
-    _target->SetText(manager->Localize(_key, _parameters));
+    target->SetText(manager->Localize(_key, _parameters));
     Localized.Invoke();
 }
 

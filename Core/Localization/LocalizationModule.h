@@ -28,9 +28,11 @@ public:
     // The same by hand (views built outside a container).
     void SetLocalizationManager(std::shared_ptr<Core::Interface::Localization::ILocalizationManager> manager);
 
-    // The label; a module without one takes the text label of its own object.
-    void SetTarget(std::shared_ptr<Engine::UI::Text> target) { _target = std::move(target); }
-    const std::shared_ptr<Engine::UI::Text>& Target() const { return _target; }
+    // The label; a module without one takes the text label of its own object. Held weakly: it
+    // sits on this object or in its tree, which a strong hold would keep in memory (an object that
+    // never became active gets no OnDestroy to let go).
+    void SetTarget(const std::shared_ptr<Engine::UI::Text>& target) { _target = target; }
+    std::shared_ptr<Engine::UI::Text> Target() const { return _target.lock(); }
     // The key as configured in the view (no localization yet).
     void SetKey(std::string key) { _key = std::move(key); }
     const std::string& Key() const { return _key; }
@@ -54,8 +56,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The label, looked up on this object when none is set or it is gone.
+    std::shared_ptr<Engine::UI::Text> FindTarget();
+
     std::shared_ptr<Core::Interface::Localization::ILocalizationManager> _manager;
-    std::shared_ptr<Engine::UI::Text> _target;
+    std::weak_ptr<Engine::UI::Text> _target;
     std::string _key;
     std::vector<Core::Interface::Localization::LocalizationParameter> _parameters;
 };

@@ -372,6 +372,11 @@ void Persistence::ResetErrors() {
     Errors().counts.clear();
 }
 
+void Persistence::ResetSweeps() {
+    std::lock_guard lock(Swept().mutex);
+    Swept().paths.clear();
+}
+
 void Persistence::Report(std::string_view kind, std::string_view message) {
     {
         std::lock_guard lock(Errors().mutex);

@@ -90,6 +90,9 @@ public:
     static int ErrorCount(std::string_view kind);
     // Forgets the reported kinds (tests).
     static void ResetErrors();
+    // Forgets which targets this run has swept, so that the next save of each sweeps again as
+    // the first save of a run does (tests).
+    static void ResetSweeps();
     // Logs the failure when its kind is new and counts it (the one reporting step of every
     // operation; other file owners may use it for their own file errors).
     static void Report(std::string_view kind, std::string_view message);

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "Core/Persistence/WorkerThreads.h"
+
 namespace Core::Testing {
 
 // A forked child that reports to the parent on a pipe until the parent kills it, as the kill
@@ -24,6 +26,10 @@ public:
         int fds[2];
         if (::pipe(fds) != 0) return;
         std::fflush(nullptr);
+        // A fork copies only this thread. The file workers' owner keeps the threads earlier
+        // work ran on (an earlier test's saves) until the next work starts: the child would join
+        // threads it does not have. Join them here, so that the child starts with none.
+        Core::Persistence::WorkerThreads::Shared().JoinAll();
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::close(fds[0]);

@@ -25,6 +25,9 @@ namespace Engine::Host {
 
 std::unique_ptr<EngineHost> EngineHost::Create(const HostOptions& options) {
     std::unique_ptr<EngineHost> host(new EngineHost());
+    host->_found = {Engine::Render::Screen::Width(), Engine::Render::Screen::Height(),
+                    Engine::Device::Display::ScreenWidth(), Engine::Device::Display::ScreenHeight(),
+                    Engine::Device::Display::RefreshRate()};
     auto& loop = Engine::Runtime::MainLoop::Instance();
     if (!options.headless) {
         Engine::Window::WindowOptions windowOptions;
@@ -78,6 +81,9 @@ EngineHost::~EngineHost() {
     _audio.reset();
     _backend.reset();
     _window.reset();
+    Engine::Render::Screen::SetSize(_found.width, _found.height);
+    Engine::Device::Display::SetScreenSize(_found.displayScreenWidth, _found.displayScreenHeight);
+    Engine::Device::Display::SetRefreshRate(_found.refreshRate);
 }
 
 void EngineHost::Present() {

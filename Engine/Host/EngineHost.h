@@ -34,7 +34,8 @@ struct HostOptions {
 
 // Brings the engine facilities up in their frame order and runs the loop: the window (or
 // a headless backend), input, the render and UI systems, audio, the HTTP client and the
-// asset catalog. One per process.
+// asset catalog. One at a time; its end puts back the screen facts it found, so that a test
+// process may make hosts of other sizes than the default screen.
 class EngineHost {
 public:
     static std::unique_ptr<EngineHost> Create(const HostOptions& options = {});
@@ -69,6 +70,15 @@ private:
     Engine::Runtime::Subscription _present;
     std::string _screenshotPath;
     bool _screenshotWritten = false;
+    // The screen and display as Create found them.
+    struct ScreenFacts {
+        int width = 0;
+        int height = 0;
+        int displayScreenWidth = 0;
+        int displayScreenHeight = 0;
+        float refreshRate = 0.f;
+    };
+    ScreenFacts _found;
 };
 
 }  // namespace Engine::Host

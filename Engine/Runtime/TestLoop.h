@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
+
 #include "Engine/Runtime/MainLoop.h"
 #include "Engine/Runtime/Time.h"
+#include "Engine/Runtime/WorkerWait.h"
 
 namespace Engine::Runtime {
 
@@ -33,13 +36,23 @@ public:
     }
 
     // Steps until the predicate holds or the frame budget runs out; returns whether it held.
+    // Only for what the loop itself drives (tweens, delays, queued actions): a frame count
+    // says nothing about how long a worker thread takes.
     template <class Pred>
-    bool StepUntil(Pred pred, int maxFrames = 10000, float dt = 1.f / 60.f) {
+    bool StepUntil(Pred pred, int maxFrames, float dt = 1.f / 60.f) {
         for (int i = 0; i < maxFrames; ++i) {
             if (pred()) return true;
             Step(dt);
         }
         return pred();
+    }
+
+    // Steps until the predicate holds or `timeout` has passed on the wall clock; for what
+    // waits on a worker thread (an asset read, a save, an HTTP exchange).
+    template <class Pred>
+    bool StepUntil(Pred pred, std::chrono::steady_clock::duration timeout = WorkerTimeout,
+                   float dt = 1.f / 60.f) {
+        return RunFramesUntil(pred, timeout, dt);
     }
 
     MainLoop& Loop() { return MainLoop::Instance(); }

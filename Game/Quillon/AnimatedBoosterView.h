@@ -15,20 +15,22 @@ class AnimatedBoosterView : public BoosterMechanicView<T> {
 public:
     static constexpr std::string_view ActivationTrigger = "activation";
 
-    void SetBoosterAnimator(std::shared_ptr<Engine::Animation::Animator> animator) {
-        _boosterAnimator = std::move(animator);
+    // Held weakly: it sits on the view's own object or in its tree, which a strong hold would
+    // keep in memory.
+    void SetBoosterAnimator(const std::shared_ptr<Engine::Animation::Animator>& animator) {
+        _boosterAnimator = animator;
     }
 
 protected:
     void OnModelSet() override {
         _handle = this->Model()->OnActivated().Add([this] {
-            if (_boosterAnimator) _boosterAnimator->SetTrigger(ActivationTrigger);
+            if (const auto animator = _boosterAnimator.lock()) animator->SetTrigger(ActivationTrigger);
         });
     }
     void OnModelUnset() override { this->Model()->OnActivated().Remove(_handle); }
 
 private:
-    std::shared_ptr<Engine::Animation::Animator> _boosterAnimator;
+    std::weak_ptr<Engine::Animation::Animator> _boosterAnimator;
     typename Engine::Runtime::Signal<>::Handle _handle{};
 };
 

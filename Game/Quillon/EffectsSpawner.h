@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,13 +11,13 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Math.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/Tasks/CancellationTokenSource.h"
 #include "Engine/Tasks/Task.h"
 
 namespace Game::Quillon {
 
 // Plays a mechanic view's effect over board cells. The effect's root leaves the view, so
-// the effect outlives the view that started it, and is destroyed after its delay.
+// the effect outlives the view that started it (and this spawner) and is destroyed after its
+// delay: its removal belongs to the detached root, not to the spawner's life.
 class EffectsSpawner final : public Engine::Scene::Component {
 public:
     static constexpr std::string_view DespawnState = "FigureViewDespawn";
@@ -44,11 +45,9 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    static Engine::Tasks::Task<> RemoveAfter(std::weak_ptr<Engine::Scene::Transform> root, double seconds,
-                                             Engine::Tasks::CancellationToken token);
+    static Engine::Tasks::Task<> RemoveAfter(std::weak_ptr<Engine::Scene::Transform> root, double seconds);
 
     std::shared_ptr<Engine::Scene::Transform> _effectRoot;
     std::shared_ptr<Engine::Scene::GameObject> _effectInstance;
@@ -58,7 +57,6 @@ private:
     std::shared_ptr<Engine::Render::SortingGroup> _sortingGroup;
     int _sortingOrder = 0;
     std::shared_ptr<Engine::Animation::Animator> _animator;
-    Engine::Tasks::CancellationTokenSource _lifetime;
 };
 
 }  // namespace Game::Quillon

@@ -11,7 +11,7 @@ std::string TeleportMechanicView::GroupName(TeleportMechanicGroupType group) {
 }
 
 void TeleportMechanicView::OnModelSet() {
-    if (_groupContainer) _groupContainer->SetState(GroupName(Model()->GroupType()));
+    if (const auto container = _groupContainer.lock()) container->SetState(GroupName(Model()->GroupType()));
     _handle = Model()->OnActivated().Add([this] { OnActivated(); });
 }
 
@@ -20,7 +20,7 @@ void TeleportMechanicView::OnModelUnset() {
 }
 
 void TeleportMechanicView::OnActivated() {
-    if (_animator) _animator->SetTrigger(ActivateTrigger);
+    if (const auto animator = _animator.lock()) animator->SetTrigger(ActivateTrigger);
     QuillonAudioMediator::PlaySound(_activationSound);
 }
 

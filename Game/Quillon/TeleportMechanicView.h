@@ -22,12 +22,12 @@ public:
 
     static std::string GroupName(TeleportMechanicGroupType group);
 
-    void SetGroupContainer(std::shared_ptr<Core::UI::StateViewContainer> container) {
-        _groupContainer = std::move(container);
+    // Held weakly: they live on the view's own object or in its tree, which a strong hold would
+    // keep in memory (an object that never became active gets no OnDestroy to let go).
+    void SetGroupContainer(const std::shared_ptr<Core::UI::StateViewContainer>& container) {
+        _groupContainer = container;
     }
-    void SetAnimator(std::shared_ptr<Engine::Animation::Animator> animator) {
-        _animator = std::move(animator);
-    }
+    void SetAnimator(const std::shared_ptr<Engine::Animation::Animator>& animator) { _animator = animator; }
     void SetActivationSound(std::optional<Core::Interface::Audio::AudioReference> sound) {
         _activationSound = std::move(sound);
     }
@@ -39,8 +39,8 @@ protected:
 private:
     void OnActivated();
 
-    std::shared_ptr<Core::UI::StateViewContainer> _groupContainer;
-    std::shared_ptr<Engine::Animation::Animator> _animator;
+    std::weak_ptr<Core::UI::StateViewContainer> _groupContainer;
+    std::weak_ptr<Engine::Animation::Animator> _animator;
     std::optional<Core::Interface::Audio::AudioReference> _activationSound;
     Engine::Runtime::Signal<>::Handle _handle{};
 };

@@ -25,6 +25,7 @@
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"
+#include "Engine/Runtime/WorkerWait.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/CoreKernel/Tricks/TrickButton.h"
@@ -106,12 +107,14 @@ private:
 };
 
 // The player's profile, as the game's start sequence sets it up (a new player: the game's
-// first grant); items, rewards and unlocks read it.
+// first grant); items, rewards and unlocks read it. The file is read on a worker thread, so
+// the wait is bounded by the wall clock: an optimised build's headless frames outrun any
+// frame budget on a busy machine.
 void InstallProfile(Engine::Host::EngineHost& host, const ::Apps::Game::Composition::GameComposition& game) {
     auto setups = game.Project()->Resolve<Core::Interface::Setup::ISetupManager>();
     auto setup = setups->Setup({Core::Interface::Setup::SetupID::Profile}, nullptr);
-    for (int frame = 0; frame < 600 && !setup.IsCompleted(); ++frame) host.Step(FrameSeconds);
-    if (!setup.IsCompleted()) throw std::runtime_error("The player profile was not set up");
+    if (!Engine::Runtime::StepUntil([&] { return setup.IsCompleted(); }, [&] { host.Step(FrameSeconds); }))
+        throw std::runtime_error("The player profile was not set up");
     setup.Result();
 }
 

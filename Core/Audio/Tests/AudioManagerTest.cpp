@@ -93,16 +93,10 @@ protected:
         return made;
     }
 
-    // Reads run on worker threads: a wall-clock deadline, since a fast build steps any number
-    // of frames while a busy machine reads.
+    // Reads run on worker threads: the bound is the wall clock, not frames.
     template <class T>
     bool Done(const T& task) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!task.IsCompleted()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            loop.Step();
-        }
-        return true;
+        return loop.StepUntil([&] { return task.IsCompleted(); });
     }
 
     // A game state's entry, as the state runs it.
@@ -277,7 +271,7 @@ TEST_F(AudioManagerTest, LoadAssetsKeepsWhatAnActiveConfigNamesAndReleasesTheRes
     Enter(audio, {"Home"});
     auto click = audio->CachedAsset(Click);
     audio->PlaySound(Whoosh, {});  // named by no config: loaded on demand, kept
-    ASSERT_TRUE(loop.StepUntil([&] { return audio->CachedAsset(Whoosh) != nullptr; }, 2000000));
+    ASSERT_TRUE(loop.StepUntil([&] { return audio->CachedAsset(Whoosh) != nullptr; }));
     audio->Clear();
     Enter(audio, {"Level"});
     EXPECT_EQ(audio->Config("Home"), nullptr);
@@ -344,7 +338,7 @@ TEST_F(AudioManagerTest, AFailedLoadFailsTheAwaitingCallAndAForgottenPlayIsLogge
 
     Engine::Log::LogCapture log;
     audio->PlaySound(AudioReference("s9"), {});
-    loop.StepUntil([&] { return log.Contains("[Tasks] Unobserved task failure"); }, 2000000);
+    loop.StepUntil([&] { return log.Contains("[Tasks] Unobserved task failure"); });
     EXPECT_TRUE(log.Contains("Unknown asset key: nowhere"));
 }
 
@@ -360,7 +354,7 @@ TEST_F(AudioManagerTest, AServiceTornDownWhileLoadingLeavesNothingBehind) {
     EXPECT_TRUE(configs.IsCanceled()) << configs.IsFaulted();
     configs = {};
     // The forgotten sound ends with its running read.
-    EXPECT_TRUE(loop.StepUntil([&] { return watch.expired(); }, 2000000));
+    EXPECT_TRUE(loop.StepUntil([&] { return watch.expired(); }));
     EXPECT_EQ(Engine::Assets::AssetSystem::Instance().LiveLoads(), 0u) << "every handle was released";
 }
 

@@ -40,6 +40,10 @@ protected:
 };
 
 TEST_F(DiagnosticsTest, TheFacadeDoesNothingUntilTheServiceIsRegistered) {
+    // The process's instance keeps what earlier tests of the run gave it: compare with that.
+    const auto& reporter = *Diagnostics::Instance()->Reporter();
+    const auto tags = reporter.Tags();
+    const auto breadcrumbs = reporter.Breadcrumbs().size();
     DiagnosticsAPI::SetDiagnostics(nullptr);
     EXPECT_EQ(DiagnosticsAPI::StartScope("Launcher", "Launcher", ""), nullptr);
     DiagnosticsAPI::SetTag("Game.SessionGUID", "early");
@@ -48,9 +52,8 @@ TEST_F(DiagnosticsTest, TheFacadeDoesNothingUntilTheServiceIsRegistered) {
 
     Diagnostics::InitializeApi();
     EXPECT_EQ(DiagnosticsAPI::Diagnostics(), Diagnostics::Instance());
-    const auto& reporter = *Diagnostics::Instance()->Reporter();
-    EXPECT_EQ(reporter.Tags().count("Game.SessionGUID"), 0u);  // the early call left nothing
-    EXPECT_TRUE(reporter.Breadcrumbs().empty());
+    EXPECT_EQ(reporter.Tags(), tags);  // the early calls left nothing
+    EXPECT_EQ(reporter.Breadcrumbs().size(), breadcrumbs);
 
     auto scope = DiagnosticsAPI::StartScope("Launcher", "Launcher", "");
     ASSERT_NE(scope, nullptr);

@@ -124,8 +124,8 @@ protected:
 
     template <class T>
     bool Finish(const T& task) {
-        // Reads run on worker threads: a generous frame bound, so a busy machine still passes.
-        return loop.StepUntil([&] { return task.IsCompleted(); }, 2000000);
+        // Reads run on worker threads: the bound is the wall clock, not frames.
+        return loop.StepUntil([&] { return task.IsCompleted(); });
     }
 
     Engine::Runtime::TestLoop loop;
@@ -155,7 +155,7 @@ TEST_F(ItemSetupTest, TheShippedItemsLoadByTheirGuidAfterTheSetUp) {
     Engine::Log::LogCapture log;
     auto setups = root->Resolve<Core::Interface::Setup::ISetupManager>();
     auto setup = setups->Setup({Core::Interface::Setup::SetupID::Items}, nullptr);
-    ASSERT_TRUE(loop.StepUntil([&] { return setup.IsCompleted(); }, 100));
+    ASSERT_TRUE(loop.StepUntil([&] { return setup.IsCompleted(); }));
     EXPECT_TRUE(log.Contains("[Loading] ItemSetupable: success!"));
     EXPECT_TRUE(log.Texts(Engine::Log::Level::Warning).empty());
 
@@ -281,8 +281,8 @@ TEST_F(ItemSetupTest, ACancelledLoaderCompletesEmptyAndDisposesTwice) {
     EXPECT_EQ(item, nullptr);
     loader->Dispose();
     loader->Dispose();
-    loop.StepFrames(3);
-    EXPECT_EQ(Engine::Assets::AssetSystem::Instance().LiveLoads(), 0u);
+    // A read already running on its worker is let go when it ends.
+    EXPECT_TRUE(loop.StepUntil([] { return Engine::Assets::AssetSystem::Instance().LiveLoads() == 0u; }));
 }
 
 TEST_F(ItemSetupTest, TheLoaderGivesItsItemByKindAndReleasesWhatArrivesAfterDisposal) {

@@ -47,8 +47,8 @@ protected:
 
     template <class T>
     bool Finish(const T& task) {
-        // Reads run on worker threads: a generous frame bound, so a busy machine still passes.
-        return loop.StepUntil([&] { return task.IsCompleted(); }, 2000000);
+        // Reads run on worker threads: the bound is the wall clock, not frames.
+        return loop.StepUntil([&] { return task.IsCompleted(); });
     }
 
     void TearDown() override { Engine::Assets::AssetSystem::Instance().Reset(); }

@@ -40,8 +40,14 @@ protected:
     void SetUp() override { Core::Common::Time::ResetLiterals(); }
     void TearDown() override {
         Core::Common::Time::ResetLiterals();
-        // A language change stores the choice: the next test starts without one.
-        std::filesystem::remove(preferences->FilePath());
+        std::filesystem::remove_all(PrefsFolder());
+    }
+
+    // Each test's preferences start empty: a stored language would outlive the test.
+    static std::filesystem::path PrefsFolder() { return Engine::Testing::ScratchFolder() / "prefs"; }
+    static std::shared_ptr<Engine::Prefs::Preferences> FreshPreferences() {
+        std::filesystem::remove_all(PrefsFolder());
+        return std::make_shared<Engine::Prefs::Preferences>(PrefsFolder());
     }
 
     std::shared_ptr<LocalizationManager> Loaded(const char* text = TABLE) {
@@ -53,8 +59,7 @@ protected:
     }
 
     Engine::Runtime::TestLoop loop;
-    std::shared_ptr<Engine::Prefs::Preferences> preferences =
-        std::make_shared<Engine::Prefs::Preferences>(Engine::Testing::ScratchFolder() / "prefs");
+    std::shared_ptr<Engine::Prefs::Preferences> preferences = FreshPreferences();
 };
 
 struct LookupCase {

@@ -179,8 +179,7 @@ TEST_F(LocalizationSetupTest, TheInstallersBindTheServiceAndTheCheatsOnlyWhenAsk
         Locale other = manager->Locale() == Locale::RU ? Locale::EN : Locale::RU;
         auto& button = static_cast<Core::Admin::Button&>(*group->Cheats()[other == Locale::EN ? 0 : 1]);
         EXPECT_EQ(button.Execute({}), Core::Admin::CheatAction::None);
-        ASSERT_TRUE(
-            loop.StepUntil([&] { return manager->Locale() == other && group->Title() != before; }, 2000000));
+        ASSERT_TRUE(loop.StepUntil([&] { return manager->Locale() == other && group->Title() != before; }));
         EXPECT_EQ(group->Title(),
                   std::string("!") + std::string(Core::Interface::Localization::LocaleName(other)));
         // The choice went to the shared preferences; leave them as they were.
@@ -190,18 +189,29 @@ TEST_F(LocalizationSetupTest, TheInstallersBindTheServiceAndTheCheatsOnlyWhenAsk
 
 }  // namespace
 
+// Also under an object that was never active, whose components get no OnDestroy (a template's
+// part shown in one state only).
 TEST_F(LocalizationSetupTest, AnElementWhoseLabelSitsOnItsOwnObjectIsFreedWithIt) {
-    std::weak_ptr<Engine::Scene::GameObject> watch;
-    std::weak_ptr<Core::Localization::LocalizationModule> moduleWatch;
-    {
-        auto object = Engine::Scene::GameObject::CreateUI("Label");
-        object->AddComponent<Engine::UI::Text>();
-        auto module = object->AddComponent<Core::Localization::LocalizationModule>();
-        ASSERT_NE(module->Target(), nullptr);  // found on its own object
-        watch = object;
-        moduleWatch = module;
-        Engine::Scene::DestroyImmediate(object);
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "never shown");
+        std::weak_ptr<Engine::Scene::GameObject> watch;
+        std::weak_ptr<Core::Localization::LocalizationModule> moduleWatch;
+        {
+            auto parent = Engine::Scene::GameObject::CreateUI("Lock");
+            parent->SetActive(shown);
+            auto object = Engine::Scene::GameObject::CreateUI("Label", parent);
+            auto label = object->AddComponent<Engine::UI::Text>();
+            auto module = object->AddComponent<Core::Localization::LocalizationModule>();
+            if (shown) {
+                ASSERT_EQ(module->Target(), label);  // found on its own object
+            } else {
+                module->SetTarget(label);
+            }
+            watch = object;
+            moduleWatch = module;
+            Engine::Scene::DestroyImmediate(parent);
+        }
+        EXPECT_TRUE(watch.expired());
+        EXPECT_TRUE(moduleWatch.expired());
     }
-    EXPECT_TRUE(watch.expired());
-    EXPECT_TRUE(moduleWatch.expired());
 }

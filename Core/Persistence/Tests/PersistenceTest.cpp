@@ -15,7 +15,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Engine/Device/DataFolder.h"
@@ -38,10 +37,12 @@ protected:
         fs::create_directories(_root);
         Engine::Device::DataFolder::SetPath(_root);
         Persistence::ResetErrors();
+        Persistence::ResetSweeps();
     }
     void TearDown() override {
         Engine::Device::DataFolder::ResetPath();
         Persistence::ResetErrors();
+        Persistence::ResetSweeps();
     }
 
     void Write(const fs::path& relative, const std::string& text) {
@@ -59,14 +60,11 @@ protected:
         return found;
     }
 
-    // Worker threads finish in their own time: step frames (never sleep) until they did.
+    // Worker threads finish in their own time: step frames (never sleep) until they did, with
+    // a bound on the wall clock.
     template <class Task>
     static void StepUntilDone(Engine::Runtime::TestLoop& loop, const Task& task) {
-        for (int i = 0; i < 1'000'000 && !task.IsCompleted(); ++i) {
-            loop.Step();
-            std::this_thread::yield();
-        }
-        ASSERT_TRUE(task.IsCompleted());
+        ASSERT_TRUE(loop.StepUntil([&] { return task.IsCompleted(); }));
     }
 
     fs::path _root;

@@ -1,6 +1,7 @@
 #include "Core/Persistence/WorkerThreads.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <atomic>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <thread>
 
 #include "Core/Persistence/Persistence.h"
+#include "Core/Testing/ChildProcess.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
 
@@ -24,14 +26,11 @@ protected:
     void SetUp() override { Persistence::ResetErrors(); }
     void TearDown() override { Persistence::ResetErrors(); }
 
-    // Steps frames until the task it started has completed; the bound only stops a hang.
+    // Steps frames until the task it started has completed; the bound, on the wall clock, only
+    // stops a hang.
     template <class Task>
     void StepUntilDone(const Task& task) {
-        for (int i = 0; i < 1'000'000 && !task.IsCompleted(); ++i) {
-            loop.Step();
-            std::this_thread::yield();
-        }
-        ASSERT_TRUE(task.IsCompleted());
+        ASSERT_TRUE(loop.StepUntil([&] { return task.IsCompleted(); }));
     }
 
     Engine::Runtime::TestLoop loop;
@@ -90,6 +89,28 @@ TEST_F(WorkerThreadsTest, DestroyingTheOwnerWaitsForTheRunningWork) {
     loop.Step();  // the result was posted before the thread ended
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_EQ(task.Result(), 7);
+}
+
+// A test forks a child after earlier work ran on the process's workers (an earlier test's
+// saves): the child does work of its own and ends normally.
+TEST_F(WorkerThreadsTest, AChildForkedAfterWorkRanDoesItsOwnWork) {
+    auto earlier = WorkerThreads::Shared().Run<int>([] { return 1; }, [](const std::string&) { return 0; });
+    StepUntilDone(earlier);
+    Core::Testing::ChildProcess child([this](int report) {
+        auto own = WorkerThreads::Shared().Run<int>([] { return 2; }, [](const std::string&) { return 0; });
+        if (!loop.StepUntil([&] { return own.IsCompleted(); })) ::_exit(3);
+        const int result = own.Result();
+        if (::write(report, &result, sizeof result) != sizeof result) ::_exit(4);
+        WorkerThreads::Shared().JoinAll();
+    });
+    ASSERT_TRUE(child.Started());
+    ASSERT_TRUE(child.Ready(60'000));
+    int result = 0;
+    EXPECT_EQ(child.Read(result), static_cast<ssize_t>(sizeof result));
+    EXPECT_EQ(result, 2);
+    const int status = child.Wait();
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Core/Common/Device/Device.h"
@@ -119,12 +118,11 @@ public:
         dispatcher->Dispatch(quit);
     }
 
+    // Steps until the predicate holds, with a bound on the wall clock: files are read and
+    // saved on workers.
     template <class Pred>
     static void StepUntil(Engine::Runtime::TestLoop& loop, Pred pred) {
-        for (int i = 0; i < 1'000'000 && !pred(); ++i) {
-            loop.Step();
-            std::this_thread::yield();
-        }
+        loop.StepUntil(pred);
     }
 
     std::shared_ptr<Engine::Container::Container> root = Engine::Container::Container::CreateRoot();
@@ -148,6 +146,7 @@ protected:
         fs::create_directories(folder);
         Engine::Device::DataFolder::SetPath(folder);
         Core::Persistence::Persistence::ResetErrors();
+        Core::Persistence::Persistence::ResetSweeps();
         Core::Common::DeviceSources sources;
         sources.deviceUniqueIdentifier = [] { return std::string(DeviceUser); };
         Core::Common::Device::SetSources(sources);
@@ -156,6 +155,7 @@ protected:
         Core::Common::Device::Reset();
         Engine::Device::DataFolder::ResetPath();
         Core::Persistence::Persistence::ResetErrors();
+        Core::Persistence::Persistence::ResetSweeps();
     }
 
     std::string ReadFile(const std::string& name) const {

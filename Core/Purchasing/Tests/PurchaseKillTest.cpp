@@ -26,6 +26,7 @@
 #include "Core/Purchasing/PurchasingInstaller.h"
 #include "Core/Testing/ChildProcess.h"
 #include "Engine/Runtime/MainLoop.h"
+#include "Engine/Runtime/WorkerWait.h"
 #include "PurchasingTesting.h"
 
 namespace PurchasingTests {
@@ -135,7 +136,7 @@ std::shared_ptr<Core::Profile::Profile> ReadProfile() {
     services.Products = services.Processor->Products();
     manager->Set(std::move(services));
     auto setup = manager->Setup();
-    for (int i = 0; i < 10'000 && (!setup.IsCompleted() || !inventory->Entries().empty()); ++i) frame();
+    Engine::Runtime::StepUntil([&] { return setup.IsCompleted() && inventory->Entries().empty(); }, frame);
     if (!setup.IsCompleted() || !setup.Result() || !inventory->Entries().empty()) ::_exit(3);
     Report(fd, Restored);
     if (!buy) {
@@ -145,7 +146,7 @@ std::shared_ptr<Core::Profile::Profile> ReadProfile() {
     for (;;) {
         auto purchase = manager->Purchase("coins_small", "pack", "shop");
         Report(fd, Started);
-        for (int i = 0; i < 10'000 && !purchase.IsCompleted(); ++i) frame();
+        Engine::Runtime::StepUntil([&] { return purchase.IsCompleted(); }, frame);
         if (!purchase.IsCompleted() || purchase.Result() != PurchaseResult::Success) ::_exit(5);
         Report(fd, Done);
     }

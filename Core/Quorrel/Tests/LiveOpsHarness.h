@@ -35,6 +35,7 @@
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Prefs/Preferences.h"
 #include "Engine/Runtime/TestLoop.h"
+#include "Engine/Runtime/WorkerWait.h"
 #include "Engine/Testing/ScratchFolder.h"
 #include "Loopback.h"
 
@@ -240,14 +241,13 @@ protected:
     void Run(double seconds, float dt = 5.f) {
         for (double t = 0; t < seconds - 1e-6; t += dt) Frame(dt);
     }
-    // Frames until the predicate holds, waiting for the network between them (a bound of
-    // seconds of network time, not of frames).
-    bool Await(const std::function<bool()>& done, int rounds = 1500) {
-        for (int i = 0; i < rounds && !done(); ++i) {
+    // Frames until the predicate holds, waiting for the network between them; the bound is
+    // the wall clock, not frames.
+    bool Await(const std::function<bool()>& done) {
+        return Engine::Runtime::StepUntil(done, [this] {
             client->Wait(20);
             Frame();
-        }
-        return done();
+        });
     }
     // Until the load in flight has ended.
     bool AwaitLoad() {

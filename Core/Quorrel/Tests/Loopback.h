@@ -18,6 +18,7 @@
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Net/Testing/LoopbackServer.h"
 #include "Engine/Runtime/TestLoop.h"
+#include "Engine/Runtime/WorkerWait.h"
 #include "Engine/Tasks/Task.h"
 
 // The loopback server with one exchange per connection, so that no worker is left waiting
@@ -51,13 +52,13 @@ private:
 };
 
 // Steps the test loop until the task ends; before each frame the client waits for socket
-// activity (at most 20 ms), so the bound is some seconds of network time, not frames.
+// activity (at most 20 ms). The bound is the wall clock, not frames.
 template <class T>
 bool StepUntilDone(Engine::Runtime::TestLoop& loop, Engine::Net::HttpClient& client,
-                   const Engine::Tasks::Task<T>& task, int rounds = 1500) {
-    for (int i = 0; i < rounds && !task.IsCompleted(); ++i) {
-        client.Wait(20);
-        loop.Step();
-    }
-    return task.IsCompleted();
+                   const Engine::Tasks::Task<T>& task) {
+    return Engine::Runtime::StepUntil([&] { return task.IsCompleted(); },
+                                      [&] {
+                                          client.Wait(20);
+                                          loop.Step();
+                                      });
 }

@@ -30,14 +30,16 @@ constexpr const char* Cached =
 class ClientTest : public LiveOpsTest {
 protected:
     void Resume() { dispatcher->Dispatch(Core::Events::SignalEvent(ApplicationEventSignal::RESUME)); }
-    // Runs whole-second frames until the service has seen `count` manifest requests and the
-    // load has ended; false when the time ran out first.
+    // Runs whole-second frames, at most `seconds` of them, until the manager sends the next
+    // manifest request; then waits on the network (a wall-clock bound, not frames) until the
+    // service has seen `count` requests and the load has ended. False when either ran out.
     bool RunUntilLoads(int count, double seconds) {
-        for (double t = 0; t < seconds && service.Count("/manifest") < count; t += 1) {
+        for (double t = 0; t < seconds && !manager->IsLoading() && service.Count("/manifest") < count;
+             t += 1) {
             client->Wait(20);
             Frame(1.f);
         }
-        return service.Count("/manifest") >= count && AwaitLoad();
+        return Await([&] { return service.Count("/manifest") >= count; }) && AwaitLoad();
     }
 };
 

@@ -18,6 +18,7 @@
 #include "Core/UI/Tests/StubTexts.h"
 #include "Core/UI/Tests/WindowTesting.h"
 #include "Engine/Host/EngineHost.h"
+#include "Engine/Runtime/WorkerWait.h"
 #include "Engine/Testing/ScreenshotFrame.h"
 #include "Engine/UI/Canvas.h"
 
@@ -91,7 +92,8 @@ TEST_F(RewardScreenshotTest, TheRewardScreenDrawsOneCoinEntryOverTheLevel) {
         auto all = Views<Core::Rewards::RewardScreen>();
         return all.empty() ? nullptr : all.front();
     };
-    for (int i = 0; i < 600 && !(view() && view()->Shown()); ++i) host->Step();
+    // Its pictures load on worker threads: the bound is the wall clock.
+    Engine::Runtime::StepUntil([&] { return view() && view()->Shown(); }, [&] { host->Step(); });
     ASSERT_TRUE(view() && view()->Shown());
     for (int i = 0; i < 5; ++i) host->Step();
 

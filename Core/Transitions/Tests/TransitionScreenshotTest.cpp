@@ -3,6 +3,7 @@
 #include "Core/Transitions/TransitionTemplates.h"
 #include "Core/UI/UIInstaller.h"
 #include "Core/UI/UIPool.h"
+#include "Engine/Runtime/WorkerWait.h"
 #include "Engine/Scene/GameObject.h"
 
 #include <cstdlib>
@@ -112,7 +113,8 @@ TEST(TransitionScreenshotTest, LoadingScreensDrawTheirBarAndTheClosedIris) {
     Core::Transitions::TransitionTemplates::PlaceInitialScreen(*project);
     auto states = project->Resolve<Core::Interface::GameState::IGameStateManager>();
     auto finish = [&](const Task<>& task) {
-        for (int i = 0; i < 600 && !task.IsCompleted(); ++i) host->Step();
+        // Pictures load on worker threads: the bound is the wall clock.
+        Engine::Runtime::StepUntil([&] { return task.IsCompleted(); }, [&] { host->Step(); });
         return task.IsCompletedSuccessfully();
     };
 

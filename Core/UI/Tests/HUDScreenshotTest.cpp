@@ -19,6 +19,7 @@
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Vertex.h"
 #include "Engine/Runtime/TestLoop.h"
+#include "Engine/Runtime/WorkerWait.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
@@ -66,7 +67,8 @@ TEST(HUDScreenshotTest, TheTopBarDrawsItsCountersAndAWindowCanHideOne) {
     auto hud = std::dynamic_pointer_cast<Core::UI::HUDManager>(
         project->Resolve<Core::Interface::GameState::IHUDManager>());
     auto finish = [&](const Engine::Tasks::Task<>& task) {
-        for (int i = 0; i < 600 && !task.IsCompleted(); ++i) host->Step();
+        // Pictures load on worker threads: the bound is the wall clock.
+        Engine::Runtime::StepUntil([&] { return task.IsCompleted(); }, [&] { host->Step(); });
         return task.IsCompletedSuccessfully();
     };
     ASSERT_TRUE(finish(hud->CreateHUD<Core::UI::TopBarHUD>(Core::UI::TopBarHUD::Address)));

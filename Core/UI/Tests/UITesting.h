@@ -127,9 +127,15 @@ public:
         if (container) container->Teardown();
     }
 
-    // Runs a task to its end on the loop.
+    // Runs a task to its end on the loop. A view's show may wait for pictures that load on
+    // worker threads, so the bound is the wall clock; a frame count is for what the loop
+    // itself drives.
     template <class T>
-    bool Finish(const Task<T>& task, int frames = 600) {
+    bool Finish(const Task<T>& task) {
+        return loop.StepUntil([&] { return task.IsCompleted(); });
+    }
+    template <class T>
+    bool Finish(const Task<T>& task, int frames) {
         return loop.StepUntil([&] { return task.IsCompleted(); }, frames);
     }
     bool NothingLogged() const {

@@ -31,6 +31,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Runtime/WorkerWait.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
@@ -181,11 +182,11 @@ public:
             scaler->SetMatchWidthOrHeight(0.f);
         }
     }
-    // Steps a real host, at most `frames` frames, until the task completes; true when it succeeded.
+    // Steps a real host until the task completes; true when it succeeded. Its pictures load on
+    // worker threads, so the bound is the wall clock.
     template <class T>
-    static bool FinishOn(Engine::Host::EngineHost& host, const Engine::Tasks::Task<T>& task,
-                         int frames = 600) {
-        for (int i = 0; i < frames && !task.IsCompleted(); ++i) host.Step();
+    static bool FinishOn(Engine::Host::EngineHost& host, const Engine::Tasks::Task<T>& task) {
+        Engine::Runtime::StepUntil([&] { return task.IsCompleted(); }, [&] { host.Step(); });
         return task.IsCompletedSuccessfully();
     }
     int Blockers() const { return events->Counter(); }

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "Engine/Assets/AssetSystem.h"
 #include "Engine/Runtime/TestLoop.h"
@@ -41,15 +40,10 @@ protected:
         });
     }
 
-    // Reads run on worker threads: each frame gives them a turn, and the bound is generous
-    // for a busy machine.
+    // Reads run on worker threads: each frame gives them a turn, and the bound is the wall
+    // clock, not frames.
     bool Await(const AssetHandle& handle) {
-        return loop.StepUntil(
-            [&] {
-                std::this_thread::yield();
-                return handle.IsDone();
-            },
-            1000000);
+        return loop.StepUntil([&] { return handle.IsDone(); });
     }
 
     Engine::Runtime::TestLoop loop;

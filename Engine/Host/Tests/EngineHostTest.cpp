@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Engine/Device/Display.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Render/RenderBackend.h"
 #include "Engine/Render/RenderSystem.h"
+#include "Engine/Render/Screen.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Runtime/Time.h"
 #include "Engine/Scene/SceneManager.h"
@@ -37,6 +39,24 @@ TEST(EngineHostTest, HeadlessHostStepsFramesAndDrawsNowhere) {
     host->Step();
     EXPECT_FALSE(host->ScreenshotWritten());
     EXPECT_EQ(Render::RenderSystem::Instance().Backend(), host->Backend());
+}
+
+// Test processes make hosts of other sizes than the default screen: a host's end puts back
+// what it found, so that what runs next sees the screen it would see alone.
+TEST(EngineHostTest, AHostPutsBackTheScreenItFound) {
+    Runtime::TestLoop loop;
+    Render::Screen::Reset();
+    Device::Display::SetScreenSize(1080, 1920);
+    {
+        auto host = Host::EngineHost::Create(Options(true));
+        EXPECT_EQ(Render::Screen::Width(), 540);
+        EXPECT_EQ(Device::Display::ScreenHeight(), 960);
+    }
+    EXPECT_EQ(Render::Screen::Width(), 1080);
+    EXPECT_EQ(Render::Screen::Height(), 1920);
+    EXPECT_EQ(Device::Display::ScreenWidth(), 1080);
+    EXPECT_EQ(Device::Display::ScreenHeight(), 1920);
+    Device::Display::Reset();
 }
 
 TEST(EngineHostTest, WindowedHostUnderTheDummyDriverWritesFrames) {
@@ -84,7 +104,7 @@ TEST(EngineHostTest, ContentCatalogAssetsLoadAsTheirKinds) {
     auto sprite = assets.LoadAsync("sprites/red");
     auto sound = assets.LoadAsync("a2");
     auto level = assets.LoadAsync("levels/1");
-    ASSERT_TRUE(loop.StepUntil([&] { return sprite.IsDone() && sound.IsDone() && level.IsDone(); }, 1000000));
+    ASSERT_TRUE(loop.StepUntil([&] { return sprite.IsDone() && sound.IsDone() && level.IsDone(); }));
     ASSERT_NE(sprite.Result<Render::Sprite>(), nullptr);
     EXPECT_EQ(sprite.Result<Render::Sprite>()->GetTexture()->Width(), 3);
     ASSERT_NE(sound.Result<Audio::AudioClip>(), nullptr);

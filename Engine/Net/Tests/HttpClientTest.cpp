@@ -406,12 +406,10 @@ TEST(HttpClientTest, TheMainLoopPollsAnAttachedClient) {
     auto subscription = client->AttachTo(loop.Loop());
     Outcome outcome;
     client->Send(HttpRequest::Get(server.Url("/")), outcome.Callback());
-    ASSERT_TRUE(loop.StepUntil(
-        [&] {
-            client->Wait(25);
-            return outcome.Done();
-        },
-        400));
+    ASSERT_TRUE(loop.StepUntil([&] {
+        client->Wait(25);
+        return outcome.Done();
+    }));
     EXPECT_EQ(outcome.result->text, "frame");
 }
 

@@ -10,6 +10,7 @@
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/SortingLayers.h"
 #include "Engine/Render/Vertex.h"
+#include "Engine/Runtime/WorkerWait.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Testing/ScreenshotFrame.h"
 #include "Engine/UI/Canvas.h"
@@ -56,7 +57,8 @@ TEST_F(TapPointerScreenshotTest, ATapPointerOnAScreenElementPointsAtItsMiddle) {
     auto model = std::make_shared<Game::Advisor::QuillonTapAdvisorModel>(button->GetTransform(), std::nullopt,
                                                                          true, std::string("UI"), -1);
     controller->Show(model);
-    for (int i = 0; i < 600 && !model->ShowCompletion().IsCompleted(); ++i) host->Step();
+    // Its pictures load on worker threads: the bound is the wall clock.
+    Engine::Runtime::StepUntil([&] { return model->ShowCompletion().IsCompleted(); }, [&] { host->Step(); });
     ASSERT_TRUE(model->ShowCompletion().IsCompletedSuccessfully());
     for (int i = 0; i < 5; ++i) host->Step();
     Frame shot = Engine::Testing::Capture(*host, "tap-pointer.png");
@@ -69,7 +71,7 @@ TEST_F(TapPointerScreenshotTest, ATapPointerOnAScreenElementPointsAtItsMiddle) {
     EXPECT_TRUE(Near(shot.At(277, 568), Rgba8::FromHex("#FFFFFF"), 20)) << "the palm";
     EXPECT_TRUE(Near(shot.At(100, 100), Rgba8::FromHex("#2B2D6E"))) << "the background";
     controller->Hide(model);
-    for (int i = 0; i < 600 && !model->HideCompletion().IsCompleted(); ++i) host->Step();
+    Engine::Runtime::StepUntil([&] { return model->HideCompletion().IsCompleted(); }, [&] { host->Step(); });
     EXPECT_TRUE(model->HideCompletion().IsCompletedSuccessfully());
 }
 

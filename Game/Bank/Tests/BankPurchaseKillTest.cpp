@@ -35,6 +35,7 @@
 #include "Core/Testing/ChildProcess.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Runtime/MainLoop.h"
+#include "Engine/Runtime/WorkerWait.h"
 #include "Game/Bank/BankPurchaseProcessor.h"
 
 namespace BankTests {
@@ -155,21 +156,21 @@ std::shared_ptr<Core::Profile::Profile> ReadProfile() {
     services.Products = services.Processor->Products();
     manager->Set(std::move(services));
     auto setup = manager->Setup();
-    for (int i = 0; i < 10'000 && (!setup.IsCompleted() || !inventory->Entries().empty()); ++i) frame();
+    Engine::Runtime::StepUntil([&] { return setup.IsCompleted() && inventory->Entries().empty(); }, frame);
     if (!setup.IsCompleted() || !setup.Result() || !inventory->Entries().empty()) ::_exit(3);
     Report(fd, Restored);
     if (!buy) {
         profiles->Save();
-        for (int i = 0;
-             i < 10'000 && (profiles->IsSaving() || Core::Interface::Profile::ProfileRecord::Dirty()); ++i)
-            frame();
+        Engine::Runtime::StepUntil(
+            [&] { return !profiles->IsSaving() && !Core::Interface::Profile::ProfileRecord::Dirty(); },
+            frame);
         profiles->JoinSaveThread();
         ::_exit(0);
     }
     for (;;) {
         auto purchase = manager->Purchase("coins_small", "bank:coins_small", "shop");
         Report(fd, Started);
-        for (int i = 0; i < 10'000 && !purchase.IsCompleted(); ++i) frame();
+        Engine::Runtime::StepUntil([&] { return purchase.IsCompleted(); }, frame);
         if (!purchase.IsCompleted() || purchase.Result() != PurchaseResult::Success) ::_exit(5);
         Report(fd, Purchased);
     }

@@ -26,6 +26,17 @@ namespace Game::CoreKernel::Tricks {
 using Core::Interface::Advert::AdvertResult;
 using Core::Interface::Advert::AdvertStatus;
 
+namespace {
+
+// The part while it lives and is not destroyed.
+template <class T>
+std::shared_ptr<T> Alive(const std::weak_ptr<T>& part) {
+    auto held = part.lock();
+    return Engine::Scene::IsAlive(held) ? held : nullptr;
+}
+
+}  // namespace
+
 const char* TrickButton::StateName(StateEnum state) {
     switch (state) {
         case StateEnum::Available:
@@ -57,13 +68,13 @@ void TrickButton::Inject(Engine::Container::Injector& injector) {
     _advertManager = injector.TryGet<Core::Interface::Advert::IAdvertManager>();
 }
 
-void TrickButton::SetButton(std::shared_ptr<Engine::UI::Button> button) {
-    if (_button && _clickHandle) _button->OnClick().Remove(_clickHandle);
-    _button = std::move(button);
+void TrickButton::SetButton(const std::shared_ptr<Engine::UI::Button>& button) {
+    if (auto previous = _button.lock(); previous && _clickHandle) previous->OnClick().Remove(_clickHandle);
+    _button = button;
     _clickHandle = 0;
-    if (!_button) return;
+    if (!button) return;
     // The handler reads the button again at each click: it may have been destroyed since.
-    _clickHandle = _button->OnClick().Add([this] {
+    _clickHandle = button->OnClick().Add([this] {
         if (!IsDestroyed()) OnButtonClick();
     });
 }
@@ -71,21 +82,21 @@ void TrickButton::SetButton(std::shared_ptr<Engine::UI::Button> button) {
 Engine::Tasks::Task<> TrickButton::OnInitialize(Engine::Tasks::CancellationToken) {
     const auto trick = Model();
     if (!trick) co_return;
-    if (Engine::Scene::IsAlive(_priceView.get()))
-        _priceView->SetText(trick->Price() ? std::to_string(trick->Price()->Amount()) : std::string());
-    if (_anchor) _anchor->SetId("trick_" + trick->FeatureID());
+    if (const auto price = Alive(_priceView))
+        price->SetText(trick->Price() ? std::to_string(trick->Price()->Amount()) : std::string());
+    if (const auto anchor = _anchor.lock()) anchor->SetId("trick_" + trick->FeatureID());
 
     // The lock is decided first: a locked button ignores the status its ad view reports.
     const std::string& feature = trick->FeatureID();
     const bool unlocked = !_featureUnlockManager || _featureUnlockManager->IsUnlocked(feature);
     if (!unlocked) {
-        if (_unlockText) {
+        if (const auto unlockText = _unlockText.lock()) {
             Core::Interface::Localization::LocalizationParameter level{std::string()};
             if (const auto config =
                     _featureUnlockManager
                         ->GetUnlockConfig<Game::CoreKernel::FeatureUnlock::IFeatureUnlockConfig>(feature))
                 level = std::to_string(config->UnlockLevel());
-            _unlockText->UpdateParameters({level});
+            unlockText->UpdateParameters({level});
         }
         SetState(StateEnum::Locked);
     }
@@ -93,19 +104,20 @@ Engine::Tasks::Task<> TrickButton::OnInitialize(Engine::Tasks::CancellationToken
     std::shared_ptr<Core::Interface::Advert::IAdvertPlacement> placement;
     if (_advertManager && !_advertManager->TryGetPlacement(trick->AdPlacementId(), placement))
         placement.reset();
-    if (Engine::Scene::IsAlive(_advertPlacement.get())) {
-        if (_statusHandle) _advertPlacement->OnStatusChanged.Remove(_statusHandle);
-        _statusHandle = _advertPlacement->OnStatusChanged.Add([this](AdvertStatus status) {
+    if (const auto view = Alive(_advertPlacement)) {
+        if (_statusHandle) view->OnStatusChanged.Remove(_statusHandle);
+        _statusHandle = view->OnStatusChanged.Add([this](AdvertStatus status) {
             if (!IsDestroyed()) OnAdStatusChanged(status);
         });
-        _advertPlacement->Initialize(placement);
+        view->Initialize(placement);
     }
     if (unlocked) UpdateState();
 }
 
 void TrickButton::OnDestroyed() {
-    if (_advertPlacement && _statusHandle) _advertPlacement->OnStatusChanged.Remove(_statusHandle);
-    if (_button && _clickHandle) _button->OnClick().Remove(_clickHandle);
+    if (const auto view = _advertPlacement.lock(); view && _statusHandle)
+        view->OnStatusChanged.Remove(_statusHandle);
+    if (const auto button = _button.lock(); button && _clickHandle) button->OnClick().Remove(_clickHandle);
     _statusHandle = 0;
     _clickHandle = 0;
     // The services hold the level: a destroyed button kept by someone must not keep it.
@@ -128,25 +140,25 @@ void TrickButton::UpdateState() {
         SetState(StateEnum::Available);
         return;
     }
-    const bool adReady = Engine::Scene::IsAlive(_advertPlacement.get()) && _advertPlacement->Placement() &&
-                         _advertPlacement->Status() == AdvertStatus::Ready;
+    const auto view = Alive(_advertPlacement);
+    const bool adReady = view && view->Placement() && view->Status() == AdvertStatus::Ready;
     if (!adReady) {
         SetState(StateEnum::Unlocked);
         return;
     }
     if (_state == StateEnum::AvailableForAd) return;
     SetState(StateEnum::AvailableForAd);
-    _advertPlacement->Display();
+    view->Display();
 }
 
 void TrickButton::SetState(StateEnum state) {
     _state = state;
-    if (Engine::Scene::IsAlive(_stateViewContainer.get())) _stateViewContainer->SetState(StateName(state));
+    if (const auto states = Alive(_stateViewContainer)) states->SetState(StateName(state));
 }
 
 void TrickButton::SetAmount(int amount) {
     _amount = amount;
-    if (Engine::Scene::IsAlive(_amountText.get())) _amountText->SetText(std::to_string(amount));
+    if (const auto text = Alive(_amountText)) text->SetText(std::to_string(amount));
 }
 
 void TrickButton::OnAdStatusChanged(AdvertStatus) {
@@ -205,7 +217,8 @@ Engine::Tasks::Task<> TrickButton::BuyWithAdAndUse(std::shared_ptr<TrickConfigDa
     const auto ads = _tricksAdsManager;
     const auto tricks = _tricksManager;
     if (!ads || !tricks) co_return;
-    const auto placement = _advertPlacement ? _advertPlacement->Placement() : nullptr;
+    const auto view = _advertPlacement.lock();
+    const auto placement = view ? view->Placement() : nullptr;
     const AdvertResult result = co_await ads->ShowAdForTrick(placement);
     if (result != AdvertResult::Success) co_return;
     if (ads->TryPurchaseTrickForAds(*trick)) tricks->UseTrick(trick);

@@ -63,20 +63,21 @@ public:
     bool IsListenerActive() const override { return !IsDestroyed(); }
     bool IsListenerKilled() const override { return IsDestroyed(); }
 
-    // The parts of the button's template.
-    void SetItemView(std::shared_ptr<Engine::UI::Image> view) { _itemView = std::move(view); }
-    void SetAmountText(std::shared_ptr<Engine::UI::Text> text) { _amountText = std::move(text); }
-    void SetButton(std::shared_ptr<Engine::UI::Button> button);
-    void SetStateViewContainer(std::shared_ptr<Core::UI::StateViewContainer> container) {
-        _stateViewContainer = std::move(container);
+    // The parts of the button's template. Held weakly: they live in the button's own tree, which
+    // a strong hold would keep in memory once destroyed.
+    void SetItemView(const std::shared_ptr<Engine::UI::Image>& view) { _itemView = view; }
+    void SetAmountText(const std::shared_ptr<Engine::UI::Text>& text) { _amountText = text; }
+    void SetButton(const std::shared_ptr<Engine::UI::Button>& button);
+    void SetStateViewContainer(const std::shared_ptr<Core::UI::StateViewContainer>& container) {
+        _stateViewContainer = container;
     }
-    void SetPriceView(std::shared_ptr<Engine::UI::Text> view) { _priceView = std::move(view); }
-    void SetUnlockText(std::shared_ptr<Core::Localization::LocalizationModule> text) {
-        _unlockText = std::move(text);
+    void SetPriceView(const std::shared_ptr<Engine::UI::Text>& view) { _priceView = view; }
+    void SetUnlockText(const std::shared_ptr<Core::Localization::LocalizationModule>& text) {
+        _unlockText = text;
     }
-    void SetAnchor(std::shared_ptr<Core::UI::Anchor> anchor) { _anchor = std::move(anchor); }
-    void SetAdvertPlacement(std::shared_ptr<Game::Advert::AdvertPlacementView> view) {
-        _advertPlacement = std::move(view);
+    void SetAnchor(const std::shared_ptr<Core::UI::Anchor>& anchor) { _anchor = anchor; }
+    void SetAdvertPlacement(const std::shared_ptr<Game::Advert::AdvertPlacementView>& view) {
+        _advertPlacement = view;
     }
 
     StateEnum State() const { return _state; }
@@ -102,14 +103,14 @@ private:
     bool IsOwnHandler(const TrickEvent& event) const;
     Engine::Tasks::Task<> BuyWithAdAndUse(std::shared_ptr<TrickConfigData> trick);
 
-    std::shared_ptr<Engine::UI::Image> _itemView;
-    std::shared_ptr<Engine::UI::Text> _amountText;
-    std::shared_ptr<Engine::UI::Button> _button;
-    std::shared_ptr<Core::UI::StateViewContainer> _stateViewContainer;
-    std::shared_ptr<Engine::UI::Text> _priceView;
-    std::shared_ptr<Core::Localization::LocalizationModule> _unlockText;
-    std::shared_ptr<Core::UI::Anchor> _anchor;
-    std::shared_ptr<Game::Advert::AdvertPlacementView> _advertPlacement;
+    std::weak_ptr<Engine::UI::Image> _itemView;
+    std::weak_ptr<Engine::UI::Text> _amountText;
+    std::weak_ptr<Engine::UI::Button> _button;
+    std::weak_ptr<Core::UI::StateViewContainer> _stateViewContainer;
+    std::weak_ptr<Engine::UI::Text> _priceView;
+    std::weak_ptr<Core::Localization::LocalizationModule> _unlockText;
+    std::weak_ptr<Core::UI::Anchor> _anchor;
+    std::weak_ptr<Game::Advert::AdvertPlacementView> _advertPlacement;
 
     std::shared_ptr<TricksManager> _tricksManager;
     std::shared_ptr<TricksAdsManager> _tricksAdsManager;

@@ -32,6 +32,7 @@
 #include "Core/UI/WidgetController.h"
 #include "Core/UI/WindowManager.h"
 #include "Engine/Host/EngineHost.h"
+#include "Engine/Runtime/WorkerWait.h"
 #include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Testing/ScreenshotFrame.h"
 #include "Engine/UI/Canvas.h"
@@ -134,7 +135,7 @@ protected:
     std::shared_ptr<Game::Lives::LivesRestoreWindowModel> ShowWindow() {
         auto model = std::make_shared<Game::Lives::LivesRestoreWindowModel>("widget", true);
         windows->Show(model);
-        EXPECT_TRUE(loop.StepUntil([&] { return model->ShowCompletion().IsCompleted(); }, 600));
+        EXPECT_TRUE(loop.StepUntil([&] { return model->ShowCompletion().IsCompleted(); }));
         return model;
     }
 
@@ -161,7 +162,8 @@ TEST_F(LivesRestoreWindowTest, TheWindowShowsTheOfferRefreshesOnALifeAndDrawsWhe
     Give(std::make_shared<ConsumablePack>(Gems, 200));
 
     auto flow = restore->TryRestoreLivesAsync("widget", "restore_lives_meta");
-    for (int i = 0; i < 600 && !Window(); ++i) host->Step();
+    // The window's pictures load on worker threads: the bound is the wall clock.
+    Engine::Runtime::StepUntil([&] { return Window() != nullptr; }, [&] { host->Step(); });
     auto window = Window();
     ASSERT_NE(window, nullptr);
     for (int i = 0; i < 30; ++i) host->Step();
@@ -186,12 +188,13 @@ TEST_F(LivesRestoreWindowTest, TheWindowShowsTheOfferRefreshesOnALifeAndDrawsWhe
     EXPECT_EQ(sdk->EventsNamed("lives_restore_display").size(), 2u);
 
     window->RestoreLives();
-    for (int i = 0; i < 600 && !flow.IsCompleted(); ++i) {
-        host->Step();
-        // The reward screen of the restore: taken as soon as it shows.
-        for (auto& screen : Views<Core::Rewards::RewardScreen>())
-            if (screen->Shown()) screen->Take();
-    }
+    Engine::Runtime::StepUntil([&] { return flow.IsCompleted(); },
+                               [&] {
+                                   host->Step();
+                                   // The reward screen of the restore: taken as soon as it shows.
+                                   for (auto& screen : Views<Core::Rewards::RewardScreen>())
+                                       if (screen->Shown()) screen->Take();
+                               });
     EXPECT_TRUE(flow.IsCompleted());
     EXPECT_EQ(lives->CurrentLives(), 5);
     EXPECT_EQ(items->Get<ConsumablePack>(Gems)->Amount(), 140);
@@ -264,7 +267,7 @@ TEST_F(LivesRestoreWindowTest, TheButtonFollowsTheLivesAndTheLivesCounterComesTo
         } else {
             windows->Hide(model);
         }
-        ASSERT_TRUE(loop.StepUntil([&] { return model->HideCompletion().IsCompleted(); }, 600));
+        ASSERT_TRUE(loop.StepUntil([&] { return model->HideCompletion().IsCompleted(); }));
         EXPECT_EQ(model->Result(), c.result);
         auto controller = window->Views().controller.lock();
         ASSERT_NE(controller, nullptr);

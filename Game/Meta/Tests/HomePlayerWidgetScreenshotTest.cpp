@@ -18,6 +18,7 @@
 #include "Engine/Assets/AssetSystem.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Host/AssetLoaders.h"
+#include "Engine/Runtime/WorkerWait.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
@@ -127,7 +128,8 @@ TEST_F(HomePlayerWidgetScreenshotTest, TheHomeHUDCarriesThePlayerWidgetWithTheAv
             if (image->GetSprite()) drawn.push_back(image->GetGameObject()->Name());
         return drawn == std::vector<std::string>{"Frame", "Avatar"};
     };
-    for (int i = 0; i < 600 && !(shown.IsCompleted() && loaded()); ++i) host->Step();
+    // The pictures load on worker threads: the bound is the wall clock.
+    Engine::Runtime::StepUntil([&] { return shown.IsCompleted() && loaded(); }, [&] { host->Step(); });
     ASSERT_TRUE(shown.IsCompletedSuccessfully());
     ASSERT_TRUE(widget) << "the player's widget provider filled the HUD's widget root";
     ASSERT_TRUE(loaded()) << "the avatar and the frame are drawn from the shipped pictures";

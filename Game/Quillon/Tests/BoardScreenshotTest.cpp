@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Engine/Render/Camera.h"
+#include "Engine/Runtime/WorkerWait.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/TemplateRegistry.h"
@@ -105,7 +106,8 @@ TEST_F(BoardScreenshotTest, FirstLevelShowsThePieceOnItsStartCellAndCleansWhereI
     auto host = Engine::Testing::CreateHiddenHost();
     ASSERT_FALSE(host->Headless());
     StartLevel();
-    for (int i = 0; i < 600 && !level->manager->IsStarted(); ++i) host->Step();
+    // The shipped level's pieces load on worker threads: the bound is the wall clock.
+    Engine::Runtime::StepUntil([&] { return level->manager->IsStarted(); }, [&] { host->Step(); });
     ASSERT_TRUE(level->manager->IsStarted());
     ASSERT_EQ(view->Size(), (Vec2Int{4, 4}));
 

@@ -240,7 +240,8 @@ TEST_F(FlyUIAnimationsLayerTest, AFlightAskedForBeforeTheLayerWaitsForItsInjecti
     loop.StepFrames(3);
     EXPECT_FALSE(flight.IsCompleted());
     auto layer = MakeLayer();
-    ASSERT_TRUE(loop.StepUntil([&] { return !flySystem->flights.empty(); }, 10));
+    // The flight's piece is an asset of the catalog: the bound is the wall clock.
+    ASSERT_TRUE(loop.StepUntil([&] { return !flySystem->flights.empty(); }));
     flySystem->flights.front().done->TrySetResult();
     loop.Step();
     EXPECT_TRUE(flight.IsCompletedSuccessfully());

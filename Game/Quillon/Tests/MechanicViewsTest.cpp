@@ -78,6 +78,33 @@ TEST(TeleportMechanicView, ShowsItsGroupAndPlaysEachJump) {
     EXPECT_EQ(sounds.played.size(), 1u);
 }
 
+// A view's parts live on its own object: once the object is destroyed and let go, none of it
+// stays in memory, also under an object that never became active (no OnDestroy to let go).
+TEST(MechanicViews, ViewsHoldingPartsOfTheirOwnObjectLeaveNothingInMemory) {
+    Engine::Runtime::TestLoop loop;
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "never shown");
+        std::weak_ptr<GameObject> teleport;
+        std::weak_ptr<GameObject> booster;
+        {
+            auto board = GameObject::Create("Board");
+            board->SetActive(shown);
+            auto teleportObject = GameObject::Create("Teleport", board);
+            auto teleportView = teleportObject->AddComponent<TeleportMechanicView>();
+            teleportView->SetGroupContainer(teleportObject->AddComponent<Core::UI::StateViewContainer>());
+            teleportView->SetAnimator(AnimatorWith(*teleportObject, "activate"));
+            auto boosterObject = GameObject::Create("SpeedUp", board);
+            boosterObject->AddComponent<SpeedUpMechanicView>()->SetBoosterAnimator(
+                AnimatorWith(*boosterObject, "activation"));
+            teleport = teleportObject;
+            booster = boosterObject;
+            Engine::Scene::DestroyImmediate(board);
+        }
+        EXPECT_TRUE(teleport.expired());
+        EXPECT_TRUE(booster.expired());
+    }
+}
+
 TEST(BoosterViews, AnimateOnActivationAndOfferTheirAbilities) {
     Engine::Runtime::TestLoop loop;
     Sounds sounds;
@@ -199,7 +226,7 @@ TEST(EffectsSpawner, PlaysOverTheCellsAndRemovesItsRootAfterTheDelay) {
     EXPECT_FALSE(Engine::Scene::IsAlive(effect.root));
 }
 
-TEST(EffectsSpawner, WithNoCellsStillDetachesAndRemovesAndStopsWhenDestroyedFirst) {
+TEST(EffectsSpawner, WithNoCellsStillDetachesAndRemoves) {
     Effect effect;
     effect.loop.Step();
     effect.spawner->Spawn({});
@@ -207,12 +234,44 @@ TEST(EffectsSpawner, WithNoCellsStillDetachesAndRemovesAndStopsWhenDestroyedFirs
     EXPECT_TRUE(effect.copies.empty());
     effect.loop.StepSeconds(0.6);
     EXPECT_FALSE(Engine::Scene::IsAlive(effect.root));
+}
 
+// The view that played the effect goes at once (a lock that opened): the detached effect is
+// still removed after its delay, not left in the scene.
+TEST(EffectsSpawner, TheDetachedEffectIsRemovedAfterTheViewThatPlayedItWent) {
     Effect early;
     early.loop.Step();
+    ASSERT_TRUE(early.spawner->HasAwoken());
     early.spawner->Spawn({{0, 0}});
     Engine::Scene::DestroyImmediate(early.view);
     early.spawner.reset();
-    early.loop.StepSeconds(0.6);
-    EXPECT_TRUE(Engine::Scene::IsAlive(early.root));
+    early.view.reset();
+    early.loop.StepSeconds(0.3);
+    EXPECT_TRUE(Engine::Scene::IsAlive(early.root)) << "it plays out its delay";
+    early.loop.StepSeconds(0.3);
+    EXPECT_FALSE(Engine::Scene::IsAlive(early.root));
+}
+
+// The spawner held by its object alone, and a copier that destroys that object: the cells
+// after it are still played, and nothing reads the gone spawner.
+TEST(EffectsSpawner, ACopierThatDestroysTheViewOfTheOnlyHolder) {
+    Effect effect;
+    effect.loop.Step();
+    std::weak_ptr<EffectsSpawner> watch = effect.spawner;
+    effect.spawner.reset();
+    int made = 0;
+    watch.lock()->SetCopier([&](const GameObject&) {
+        if (++made == 1) {
+            Engine::Scene::DestroyImmediate(effect.view);
+            effect.view.reset();
+        }
+        return effect.copies.emplace_back(GameObject::Create("Copy"));
+    });
+    EffectsSpawner* const spawner = watch.lock().get();
+    spawner->Spawn({{0, 0}, {1, 0}});
+    EXPECT_TRUE(watch.expired());
+    ASSERT_EQ(effect.copies.size(), 2u);
+    EXPECT_FLOAT_EQ(effect.copies[1]->GetTransform()->LocalPosition().x, 1.f);
+    effect.loop.StepSeconds(0.6);
+    EXPECT_FALSE(Engine::Scene::IsAlive(effect.root));
 }

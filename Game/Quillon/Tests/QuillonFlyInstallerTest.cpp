@@ -117,8 +117,8 @@ TEST_F(QuillonFlyInstallerTest, AGoalFliesFromItsCellIntoTheOverlayOnceTheLevelH
     // Where the projectile was seen last while it flew.
     std::shared_ptr<GameObject> projectile;
     Engine::Scene::Vec3 last{};
-    for (int frame = 0; frame < 600 && !flight.IsCompleted(); ++frame) {
-        loop.Step();
+    // The shipped content's pieces load on worker threads: the bound is the wall clock.
+    loop.StepUntil([&] {
         if (auto layer = animator->AnimationsLayer(); layer && !projectile) {
             for (const auto& node :
                  layer->GetGameObject()->GetComponentsInChildren<Engine::Scene::Transform>(true))
@@ -126,7 +126,8 @@ TEST_F(QuillonFlyInstallerTest, AGoalFliesFromItsCellIntoTheOverlayOnceTheLevelH
                     projectile = node->GetGameObject();
         }
         if (projectile && projectile->ActiveSelf()) last = projectile->GetTransform()->Position();
-    }
+        return flight.IsCompleted();
+    });
     ASSERT_TRUE(flight.IsCompletedSuccessfully());
     ASSERT_NE(projectile, nullptr);
     // It reached the target and went back to the pool.

@@ -15,6 +15,7 @@
 #include "Core/UI/ListView.h"
 #include "Engine/Assets/AssetSystem.h"
 #include "Engine/Assets/Catalog.h"
+#include "Engine/Runtime/WorkerWait.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Testing/TestPaths.h"
@@ -106,7 +107,9 @@ TEST_F(QuillonTricksTest, TheLevelsSlowdownButtonUsesItsItemAndSlowsTheBots) {
     const auto& button = buttons.front();
     EXPECT_EQ(button->State(), State::Available);
     EXPECT_FALSE(button->MayUse()) << "no trick before play begins";
-    for (int frame = 0; frame < 600 && !session->Gameplay()->IsStarted(); ++frame) session->Step(1.f / 60.f);
+    // The level's content loads on worker threads: the bound is the wall clock.
+    Engine::Runtime::StepUntil([&] { return session->Gameplay()->IsStarted(); },
+                               [&] { session->Step(1.f / 60.f); });
     ASSERT_TRUE(session->Gameplay()->IsStarted());
 
     const auto count = [&] { return items->Get<ConsumablePack>(Slowdown)->Amount(); };

@@ -5,7 +5,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "Engine/Assets/AssetSystem.h"
 #include "Engine/Assets/Catalog.h"
@@ -95,14 +94,11 @@ protected:
     }
     ~ResourceLoaderTest() override { Engine::Assets::AssetSystem::Instance().Reset(); }
 
-    // Steps frames until the task has ended (reads run on worker threads).
+    // Steps frames until the task has ended; reads run on worker threads, so the bound is the
+    // wall clock.
     template <class T>
     bool Finish(const Engine::Tasks::Task<T>& task) {
-        for (int i = 0; i < 1'000'000 && !task.IsCompleted(); ++i) {
-            loop.Step();
-            std::this_thread::yield();
-        }
-        return task.IsCompleted();
+        return loop.StepUntil([&] { return task.IsCompleted(); });
     }
 
     static std::shared_ptr<CoreStateContext> CoreContext(std::shared_ptr<GameParams> params) {

@@ -4,6 +4,7 @@
 
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Render/Vertex.h"
+#include "Engine/Runtime/WorkerWait.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Testing/ScreenshotFrame.h"
 #include "Engine/UI/Canvas.h"
@@ -30,7 +31,8 @@ TEST_F(SettingsWindowScreenshotTest,
     scaler->SetMatchWidthOrHeight(0.f);
     auto backdrop = Engine::Testing::FillScreen("Level", canvas, "#3D8BFF");
     auto finish = [&](const Engine::Tasks::Task<>& task) {
-        for (int i = 0; i < 600 && !task.IsCompleted(); ++i) host->Step();
+        // Pictures load on worker threads: the bound is the wall clock.
+        Engine::Runtime::StepUntil([&] { return task.IsCompleted(); }, [&] { host->Step(); });
         return task.IsCompletedSuccessfully();
     };
 

@@ -11,6 +11,7 @@
 #include "Core/UI/Tests/UITesting.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/SortingLayers.h"
+#include "Engine/Runtime/WorkerWait.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Testing/ScreenshotFrame.h"
@@ -131,7 +132,8 @@ TEST_F(TutorialScreenshotTest, ATapPointerOnABoardCellOfTheFirstLevelAndABottomH
     scaler->SetReferenceResolution({1080.f, 1920.f});
     scaler->SetMatchWidthOrHeight(0.f);
     StartLevel();
-    for (int i = 0; i < 600 && !level->manager->IsStarted(); ++i) host->Step();
+    // The shipped level's pieces load on worker threads: the bound is the wall clock.
+    Engine::Runtime::StepUntil([&] { return level->manager->IsStarted(); }, [&] { host->Step(); });
     ASSERT_TRUE(level->manager->IsStarted());
 
     container->Install<Game::Advisor::AdvisorInstaller>();

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "Core/Common/Device/Device.h"
 #include "Core/Persistence/Persistence.h"
@@ -70,10 +69,7 @@ public:
     // level's state and starts the level.
     bool Start(Engine::Runtime::TestLoop& loop) {
         Engine::Tasks::Task<bool> loaded = project->Resolve<Core::Profile::ProfileLoader>()->Setup();
-        for (int i = 0; i < 100'000 && !loaded.IsCompleted(); ++i) {
-            loop.Step();
-            std::this_thread::yield();
-        }
+        loop.StepUntil([&] { return loaded.IsCompleted(); });
         if (!loaded.IsCompletedSuccessfully() || !loaded.Result()) return false;
         auto states = project->Resolve<Core::Interface::GameState::IGameStateManager>();
         EnterState<Core::Interface::GameState::InitState>(*states, loop);

@@ -42,8 +42,7 @@ TEST(BoosterAnalyticsTest, APickedUpBoosterSendsItsActivation) {
     auto host = Apps::Game::Composition::Testing::ShippedHost();
     auto game = GameComposition::Build(nullptr, host->Audio());
     game->Start();
-    ASSERT_TRUE(
-        loop.StepUntil([&] { return game->Started() && Level(*game) && Level(*game)->IsStarted(); }, 3000));
+    ASSERT_TRUE(loop.StepUntil([&] { return game->Started() && Level(*game) && Level(*game)->IsStarted(); }));
 
     auto& project = *game->Project();
     auto progression = project.Resolve<::Game::Interface::Progression::IProgressionManager>();
@@ -52,12 +51,10 @@ TEST(BoosterAnalyticsTest, APickedUpBoosterSendsItsActivation) {
     project.Resolve<::Game::CoreKernel::FeatureUnlock::FeatureUnlockManager>()->Unlock(*Slowdown.Guid());
     std::weak_ptr<::Game::Quillon::QuillonGameplayManager> left = Level(*game);
     Apps::Game::Composition::Testing::EnterLevel(*game, progression->GroupLevelID());
-    ASSERT_TRUE(loop.StepUntil(
-        [&] {
-            auto current = Level(*game);
-            return !game->InTransition() && current && current != left.lock() && current->IsStarted();
-        },
-        3000));
+    ASSERT_TRUE(loop.StepUntil([&] {
+        auto current = Level(*game);
+        return !game->InTransition() && current && current != left.lock() && current->IsStarted();
+    }));
 
     auto sdk = project.Resolve<Engine::Sdk::AnalyticsSdk>();
     ::Game::Quillon::LevelAutopilot pilot;
@@ -66,7 +63,7 @@ TEST(BoosterAnalyticsTest, APickedUpBoosterSendsItsActivation) {
             if (auto scene = game->StateContainer()) pilot.Steer(*scene);
             return !sdk->EventsNamed("bonus_activate").empty();
         },
-        60 * 60))
+        Apps::Game::Composition::Testing::PlayTimeout))
         << "the piece never picked the booster up";
     const auto event = sdk->EventsNamed("bonus_activate").front();
     EXPECT_EQ(Text(event, "bonus_name"), "BonusSpeedUp");

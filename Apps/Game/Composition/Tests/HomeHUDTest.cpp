@@ -76,14 +76,13 @@ TEST(HomeHUDTest, TheCountersFollowThePlayersCoinsAndLives) {
     auto host = Apps::Game::Composition::Testing::ShippedHost();
     auto game = GameComposition::Build(nullptr, host->Audio());
     game->Start();
-    ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); }, 2000));
+    ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); }));
     auto& project = *game->Project();
     auto progression = project.Resolve<::Game::Interface::Progression::IProgressionManager>();
     for (int level = 0; level < 10; ++level) progression->LevelWin(true);
     progression.reset();
     project.Resolve<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
-    ASSERT_TRUE(
-        loop.StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); }, 2400));
+    ASSERT_TRUE(loop.StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); }));
 
     auto items = project.Resolve<Core::Items::ItemManager>();
     auto lives = project.Resolve<::Game::Lives::LivesManager>();
@@ -118,15 +117,14 @@ TEST(HomeHUDTest, TheCountersFollowThePlayersCoinsAndLives) {
         std::make_shared<Core::Items::ConsumablePack>(coins, 100), "test", context)));
     EXPECT_FALSE(context->GetAnimationSources(coins).empty()) << "the coins fly";
     EXPECT_EQ(Shown(*coinsCounter), "500") << "until they land";
-    EXPECT_TRUE(loop.StepUntil([&] { return Shown(*coinsCounter) == "600"; }, 600)) << Shown(*coinsCounter);
+    EXPECT_TRUE(loop.StepUntil([&] { return Shown(*coinsCounter) == "600"; })) << Shown(*coinsCounter);
 
     // A life lost: the counter counts down and the countdown to the next life runs.
     const int before = lives->CurrentLives();
     lives->ConsumeLives();
     lives->ForfeitLives();
     ASSERT_LT(lives->CurrentLives(), before);
-    EXPECT_TRUE(
-        loop.StepUntil([&] { return Shown(*livesCounter) == std::to_string(lives->CurrentLives()); }, 600))
+    EXPECT_TRUE(loop.StepUntil([&] { return Shown(*livesCounter) == std::to_string(lives->CurrentLives()); }))
         << Shown(*livesCounter);
     ASSERT_NE(livesCounter->Timer(), nullptr);
     EXPECT_TRUE(livesCounter->Timer()->IsCounting());
@@ -140,7 +138,7 @@ TEST(HomeHUDTest, TheCountersFollowThePlayersCoinsAndLives) {
         ->GetComponent<Engine::UI::Button>()
         ->OnClick()
         .Invoke();
-    ASSERT_TRUE(loop.StepUntil([&] { return windows->IsShowCompleted("LivesRestoreWindow"); }, 600));
+    ASSERT_TRUE(loop.StepUntil([&] { return windows->IsShowCompleted("LivesRestoreWindow"); }));
     auto offers =
         Engine::Scene::SceneManager::Instance().FindObjectsOfType<::Game::Lives::LivesRestoreWindow>();
     ASSERT_EQ(offers.size(), 1u);
@@ -155,7 +153,7 @@ TEST(HomeHUDTest, TheCountersFollowThePlayersCoinsAndLives) {
               Core::Common::Time::Format(first, Core::Common::TimeFormat::timer_mm_ss, ":"));
     offer->OnCloseClick();
     offer.reset();
-    ASSERT_TRUE(loop.StepUntil([&] { return !windows->IsShowInitiated("LivesRestoreWindow"); }, 600));
+    ASSERT_TRUE(loop.StepUntil([&] { return !windows->IsShowInitiated("LivesRestoreWindow"); }));
     loop.StepFrames(2);
     EXPECT_EQ(livesCounter->State(), Core::UI::WidgetState::BackgroundFull);
     windows.reset();

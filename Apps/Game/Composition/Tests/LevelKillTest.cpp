@@ -13,6 +13,8 @@
 
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
+#include "Core/Persistence/WorkerThreads.h"
+#include "Core/Profile/ProfileManager.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"
@@ -34,7 +36,7 @@ std::shared_ptr<GameComposition> StartGame(Engine::Runtime::TestLoop& loop,
     host = Apps::Game::Composition::Testing::ShippedHost();
     auto game = GameComposition::Build(nullptr, host->Audio());
     game->Start();
-    if (!loop.StepUntil([&] { return game->Started(); }, 2000)) return nullptr;
+    if (!loop.StepUntil([&] { return game->Started(); })) return nullptr;
     return game;
 }
 
@@ -51,9 +53,14 @@ bool LevelRunning(const GameComposition& game) {
     Engine::Runtime::TestLoop loop;
     std::unique_ptr<Engine::Host::EngineHost> host;
     auto game = StartGame(loop, host);
-    if (!game || !loop.StepUntil([&] { return LevelRunning(*game); }, 1200)) ::_exit(3);
+    if (!game || !loop.StepUntil([&] { return LevelRunning(*game); })) ::_exit(3);
     if (game->Project()->Resolve<::Game::Lives::LivesManager>()->HasTransientLives() == false) ::_exit(4);
-    loop.StepFrames(30);
+    // The life in play is saved on the save thread: let a running save end, step the frame that
+    // starts the next one and wait for that save.
+    auto profile = game->Project()->Resolve<Core::Profile::ProfileManager>();
+    profile->JoinSaveThread();
+    loop.Step();
+    profile->JoinSaveThread();
     const int done = 1;
     if (::write(report, &done, sizeof done) != sizeof done) ::_exit(5);
     for (;;) ::pause();
@@ -68,6 +75,9 @@ TEST(LevelKillTest, AGameKilledInALevelLosesTheLifeInPlayAndStartsInTheLevelAgai
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     std::fflush(nullptr);
+    // The child gets only this thread: the file workers earlier tests' saves ran on are joined
+    // first, as ChildProcess does.
+    Core::Persistence::WorkerThreads::Shared().JoinAll();
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -89,7 +99,7 @@ TEST(LevelKillTest, AGameKilledInALevelLosesTheLifeInPlayAndStartsInTheLevelAgai
     auto game = StartGame(loop, host);
     ASSERT_NE(game, nullptr);
     auto lives = game->Project()->Resolve<::Game::Lives::LivesManager>();
-    ASSERT_TRUE(loop.StepUntil([&] { return LevelRunning(*game); }, 1200));
+    ASSERT_TRUE(loop.StepUntil([&] { return LevelRunning(*game); }));
     EXPECT_EQ(game->StateName(), "CoreState") << "below the home threshold the start enters the level";
     EXPECT_EQ(
         game->Project()->Resolve<::Game::Interface::Progression::IProgressionManager>()->GlobalLevelID(), 0);

@@ -28,6 +28,7 @@
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Runtime/TestLoop.h"
+#include "Engine/Runtime/WorkerWait.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Testing/ScratchFolder.h"
@@ -86,7 +87,7 @@ TEST(LevelPlayTest, ANewPlayerStartsInTheFirstLevelWithItsHUD) {
     Engine::Log::LogCapture log;
     auto game = GameComposition::Build(nullptr, host->Audio());
     game->Start();
-    ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); }, 2000)) << "the start sequence did not end";
+    ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); })) << "the start sequence did not end";
 
     // The game's installer: its starter and gateway, the scheduler and the states' configs.
     auto& project = *game->Project();
@@ -121,7 +122,7 @@ TEST(LevelPlayTest, ANewPlayerStartsInTheFirstLevelWithItsHUD) {
     auto gameplay = Level(*game);
     ASSERT_NE(gameplay, nullptr);
     ASSERT_NE(gameplay->Board(), nullptr) << "the board is built on entry";
-    ASSERT_TRUE(loop.StepUntil([&] { return gameplay->IsStarted(); }, 1200)) << "the start popups end";
+    ASSERT_TRUE(loop.StepUntil([&] { return gameplay->IsStarted(); })) << "the start popups end";
     gameplay.reset();
     scene.reset();
 
@@ -137,7 +138,7 @@ TEST(LevelPlayTest, ANewPlayerStartsInTheFirstLevelWithItsHUD) {
     const int livesBefore = lives->CurrentLives();
     hud->ShowSettings();
     hud.reset();
-    ASSERT_TRUE(loop.StepUntil([&] { return windows->IsShowCompleted("CoreSettingsWindow"); }, 600));
+    ASSERT_TRUE(loop.StepUntil([&] { return windows->IsShowCompleted("CoreSettingsWindow"); }));
     std::shared_ptr<::Game::Quillon::SettingsWindow> settings;
     for (auto& window :
          Engine::Scene::SceneManager::Instance().FindObjectsOfType<::Game::Quillon::SettingsWindow>())
@@ -146,13 +147,10 @@ TEST(LevelPlayTest, ANewPlayerStartsInTheFirstLevelWithItsHUD) {
     std::weak_ptr<Engine::Container::Container> first = game->StateContainer();
     settings->Retry();
     settings.reset();
-    ASSERT_TRUE(loop.StepUntil(
-        [&] {
-            auto now = game->StateContainer();
-            return now && now != first.lock() && Level(*game) && Level(*game)->IsStarted();
-        },
-        1200))
-        << "the same level is entered again";
+    ASSERT_TRUE(loop.StepUntil([&] {
+        auto now = game->StateContainer();
+        return now && now != first.lock() && Level(*game) && Level(*game)->IsStarted();
+    })) << "the same level is entered again";
     EXPECT_EQ(game->StateContainer()
                   ->Resolve<::Game::LevelPlay::CoreStateController>()
                   ->Context()
@@ -167,9 +165,8 @@ TEST(LevelPlayTest, ANewPlayerStartsInTheFirstLevelWithItsHUD) {
     // The level editor is a stand-in state that goes home again: the home map with its HUD.
     project.Resolve<::Game::Interface::GameFlow::IGameStateGateway>()->EnterEditor(
         std::make_shared<::Game::Interface::GameFlow::LevelEditorStateParams>("spring", "level_07", "{}"));
-    ASSERT_TRUE(loop.StepUntil([&] { return game->StateName() == "LevelEditorState"; }, 1200));
-    ASSERT_TRUE(
-        loop.StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); }, 1200));
+    ASSERT_TRUE(loop.StepUntil([&] { return game->StateName() == "LevelEditorState"; }));
+    ASSERT_TRUE(loop.StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); }));
     EXPECT_FALSE(Engine::Scene::SceneManager::Instance()
                      .FindObjectsOfType<::Game::JourneyMeta::View::PlayButton>()
                      .empty());
@@ -185,14 +182,14 @@ TEST(LevelPlayTest, TheAutopilotPlaysLevelsThroughTheGamesStates) {
     auto host = Apps::Game::Composition::Testing::ShippedHost();
     auto game = GameComposition::Build(nullptr, host->Audio());
     game->Start();
-    ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); }, 2000));
+    ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); }));
     Apps::Game::Composition::Autoplay play(game);
     ASSERT_TRUE(loop.StepUntil(
         [&] {
             play.Step();
             return play.Played() >= 2;
         },
-        60 * 60 * 10))
+        Apps::Game::Composition::Testing::PlayTimeout))
         << "two levels did not end";
     EXPECT_EQ(game->StateName(), "CoreState") << "the game went on into a next level";
     const auto summary = nlohmann::json::parse(play.Summary());
@@ -200,7 +197,7 @@ TEST(LevelPlayTest, TheAutopilotPlaysLevelsThroughTheGamesStates) {
     EXPECT_EQ(summary["won"].get<int>() + summary["lost"].get<int>(), 2);
     // Each win moves the progression on; the level after the second shows its number.
     EXPECT_EQ(summary["global_level"], summary["won"]);
-    ASSERT_TRUE(loop.StepUntil([&] { return !game->InTransition() && LevelHUD(*game) != nullptr; }, 1200));
+    ASSERT_TRUE(loop.StepUntil([&] { return !game->InTransition() && LevelHUD(*game) != nullptr; }));
     EXPECT_EQ(LevelText(*LevelHUD(*game)), "Level " + std::to_string(summary["won"].get<int>() + 1));
     EXPECT_GE(summary["lives"].get<int>(), 0);
     loop.Loop().Events().Quit.Invoke();
@@ -217,13 +214,12 @@ TEST(LevelPlayTest, OutOfLivesAtHomeTheAutoplayPaysForTheRefillAndPlaysOn) {
     auto host = Apps::Game::Composition::Testing::ShippedHost();
     auto game = GameComposition::Build(nullptr, host->Audio());
     game->Start();
-    ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); }, 2000));
+    ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); }));
     auto& project = *game->Project();
     auto progression = project.Resolve<::Game::Interface::Progression::IProgressionManager>();
     for (int level = 0; level < 10; ++level) progression->LevelWin(true);
     project.Resolve<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
-    ASSERT_TRUE(
-        loop.StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); }, 2400));
+    ASSERT_TRUE(loop.StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); }));
     auto lives = project.Resolve<::Game::Lives::LivesManager>();
     for (int guard = 0; lives->HasLives() && guard < 20; ++guard) {
         lives->ConsumeLives();
@@ -236,14 +232,11 @@ TEST(LevelPlayTest, OutOfLivesAtHomeTheAutoplayPaysForTheRefillAndPlaysOn) {
         std::make_shared<Core::Items::ConsumablePack>(price.Reference(), price.Amount()), "test"));
 
     Apps::Game::Composition::Autoplay play(game);
-    ASSERT_TRUE(loop.StepUntil(
-        [&] {
-            play.Step();
-            auto level = Level(*game);
-            return level && level->IsStarted();
-        },
-        60 * 60))
-        << "the level was not entered from home";
+    ASSERT_TRUE(loop.StepUntil([&] {
+        play.Step();
+        auto level = Level(*game);
+        return level && level->IsStarted();
+    })) << "the level was not entered from home";
     const auto summary = nlohmann::json::parse(play.Summary());
     EXPECT_EQ(summary["refills"], 1);
     EXPECT_EQ(summary["global_level"], 10);
@@ -277,10 +270,11 @@ TEST(LevelScreenshotTest, TheLevelScreenShowsTheHUDOverTheBoard) {
     auto game = GameComposition::Build(nullptr, host->Audio());
     game->Start();
     std::shared_ptr<::Game::Quillon::QuillonGameplayManager> gameplay;
-    for (int i = 0; i < 3000 && !(gameplay && gameplay->IsStarted()); ++i) {
-        host->Step();
-        if (game->Started()) gameplay = Level(*game);
-    }
+    Engine::Runtime::StepUntil([&] { return gameplay && gameplay->IsStarted(); },
+                               [&] {
+                                   host->Step();
+                                   if (game->Started()) gameplay = Level(*game);
+                               });
     ASSERT_TRUE(gameplay && gameplay->IsStarted());
     auto scene = game->StateContainer();
     auto camera = scene->Resolve<Engine::Render::Camera>(::Game::Interface::GameFlow::CameraId::GAMEPLAY);

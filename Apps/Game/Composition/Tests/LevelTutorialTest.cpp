@@ -23,6 +23,7 @@
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Runtime/TestLoop.h"
+#include "Engine/Runtime/WorkerWait.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Testing/ScratchFolder.h"
@@ -67,8 +68,7 @@ protected:
         host = Apps::Game::Composition::Testing::ShippedHost();
         game = GameComposition::Build(nullptr, host->Audio());
         game->Start();
-        ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); }, 2000))
-            << "the start sequence did not end";
+        ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); })) << "the start sequence did not end";
         analytics = game->Project()->Resolve<Engine::Sdk::AnalyticsSdk>();
     }
     void TearDown() override {
@@ -98,7 +98,7 @@ protected:
             Game::Quillon::LevelAutopilot::InputFor(direction), true);
     }
     // Swipes as the shown swipe hint says, once per hinted direction, until `done`.
-    bool PlayHinted(const std::function<bool()>& done, int frames) {
+    bool PlayHinted(const std::function<bool()>& done) {
         std::shared_ptr<Game::Quillon::TutorialSwipeHintModel> answered;
         Direction answeredWith = Direction::None;
         return loop.StepUntil(
@@ -113,7 +113,7 @@ protected:
                 }
                 return false;
             },
-            frames);
+            Apps::Game::Composition::Testing::PlayTimeout);
     }
     // The texts of the screen now.
     static std::vector<std::string> Texts() {
@@ -155,18 +155,15 @@ protected:
 };
 
 TEST_F(LevelTutorialTest, TheFirstLevelPlayedWithTheHintedSwipesCompletesItsTutorial) {
-    ASSERT_TRUE(loop.StepUntil([&] { return Playing(); }, 1200)) << "the level did not start";
+    ASSERT_TRUE(loop.StepUntil([&] { return Playing(); })) << "the level did not start";
     auto scene = game->StateContainer();
     auto advisors = scene->Resolve<Game::Advisor::AdvisorController>();
     // The two hinted swipes, then the pointer on the main goal.
     std::shared_ptr<Game::Advisor::QuillonTapAdvisorModel> pointer;
-    ASSERT_TRUE(PlayHinted(
-        [&] {
-            const auto steps = Steps();
-            return std::find(steps.begin(), steps.end(), "hard_core_03_01") != steps.end();
-        },
-        60 * 60))
-        << "the hinted swipes did not reach the goal pointer";
+    ASSERT_TRUE(PlayHinted([&] {
+        const auto steps = Steps();
+        return std::find(steps.begin(), steps.end(), "hard_core_03_01") != steps.end();
+    })) << "the hinted swipes did not reach the goal pointer";
     EXPECT_EQ(SwipeHint(), nullptr) << "the swipe hint goes with the pointer";
 
     // The rest of the level by the autopilot: the first completed goal ends the tutorial.
@@ -176,7 +173,7 @@ TEST_F(LevelTutorialTest, TheFirstLevelPlayedWithTheHintedSwipesCompletesItsTuto
             if (Playing()) pilot.Steer(*scene);
             return Profile()->IsCompleted(LevelOneTutorial);
         },
-        60 * 120))
+        Apps::Game::Composition::Testing::PlayTimeout))
         << "the tutorial did not complete";
     // Level 1's words send theirs beside the swipe lesson's, "hard_core_01_01" from both.
     EXPECT_EQ(Steps(), (std::vector<std::string>{"hard_core_01_01", "hard_core_01_01", "hard_core_02_01",
@@ -192,14 +189,12 @@ TEST_F(LevelTutorialTest, TheFirstLevelPlayedWithTheHintedSwipesCompletesItsTuto
 }
 
 TEST_F(LevelTutorialTest, ARetryInTheMiddleOfTheFirstLevelRunsItsStepAgainFromItsStart) {
-    ASSERT_TRUE(loop.StepUntil([&] { return Playing(); }, 1200)) << "the level did not start";
+    ASSERT_TRUE(loop.StepUntil([&] { return Playing(); })) << "the level did not start";
     // The first hinted swipe: the tutorial is past its first wait.
-    ASSERT_TRUE(PlayHinted(
-        [&] {
-            const auto steps = Steps();
-            return std::find(steps.begin(), steps.end(), "hard_core_02_01") != steps.end();
-        },
-        60 * 60));
+    ASSERT_TRUE(PlayHinted([&] {
+        const auto steps = Steps();
+        return std::find(steps.begin(), steps.end(), "hard_core_02_01") != steps.end();
+    }));
     std::shared_ptr<Game::Tutorial::TutorialRecord> record;
     ASSERT_TRUE(Profile()->TryGetRecord(LevelOneTutorial, record));
     EXPECT_EQ(record->Step(), "Step1");
@@ -212,7 +207,7 @@ TEST_F(LevelTutorialTest, ARetryInTheMiddleOfTheFirstLevelRunsItsStepAgainFromIt
     auto windows = game->Project()->Resolve<Core::UI::WindowManager>();
     hud->ShowSettings();
     hud.reset();
-    ASSERT_TRUE(loop.StepUntil([&] { return windows->IsShowCompleted("CoreSettingsWindow"); }, 600));
+    ASSERT_TRUE(loop.StepUntil([&] { return windows->IsShowCompleted("CoreSettingsWindow"); }));
     std::shared_ptr<Game::Quillon::SettingsWindow> settings;
     for (auto& window :
          Engine::Scene::SceneManager::Instance().FindObjectsOfType<Game::Quillon::SettingsWindow>())
@@ -221,17 +216,14 @@ TEST_F(LevelTutorialTest, ARetryInTheMiddleOfTheFirstLevelRunsItsStepAgainFromIt
     std::weak_ptr<Engine::Container::Container> first = game->StateContainer();
     settings->Retry();
     settings.reset();
-    ASSERT_TRUE(loop.StepUntil(
-        [&] {
-            auto now = game->StateContainer();
-            return now && now != first.lock() && Playing();
-        },
-        1200))
-        << "the level is entered again";
+    ASSERT_TRUE(loop.StepUntil([&] {
+        auto now = game->StateContainer();
+        return now && now != first.lock() && Playing();
+    })) << "the level is entered again";
     EXPECT_TRUE(log.Contains("[TutorialManager] Tutorial 'TutorialLevel1' aborted"));
 
     // "Step1" from its start: the left swipe is hinted and its id sent again.
-    ASSERT_TRUE(loop.StepUntil([&] { return SwipeHint() != nullptr; }, 600));
+    ASSERT_TRUE(loop.StepUntil([&] { return SwipeHint() != nullptr; }));
     EXPECT_EQ(SwipeHint()->Direction(), Direction::Left);
     // The first two "hard_core_01_01" come from the swipe lesson and level 1's words.
     EXPECT_EQ(Steps(), (std::vector<std::string>{"hard_core_01_01", "hard_core_01_01", "hard_core_02_01",
@@ -354,7 +346,7 @@ TEST(LevelTutorialScreenshotTest, TheFirstLevelShowsTheSwipeHintThenThePointerOn
                          : nullptr;
         return swipe && swipe->ShowCompletion().IsCompleted() ? swipe : nullptr;
     };
-    for (int i = 0; i < 3000 && !hint(); ++i) host->Step();
+    Engine::Runtime::StepUntil([&] { return hint() != nullptr; }, [&] { host->Step(); });
     ASSERT_NE(hint(), nullptr) << "no swipe hint";
     for (int i = 0; i < 30; ++i) host->Step();  // its show animation
 

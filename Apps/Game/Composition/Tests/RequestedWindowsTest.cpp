@@ -81,16 +81,16 @@ struct Game {
 
 TEST(RequestedWindowsTest, EveryTapOnThePlayerWidgetAtHomeOpensThePlayerWindow) {
     Game play("player-window-taps");
-    ASSERT_TRUE(play.loop.StepUntil([&] { return play.game->Started(); }, 2000));
+    ASSERT_TRUE(play.loop.StepUntil([&] { return play.game->Started(); }));
     auto progression = play.Progression();
     for (int level = 0; level < 10; ++level) progression->LevelWin(true);
     progression.reset();
     play.game->Project()->Resolve<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
     ASSERT_TRUE(play.loop.StepUntil(
-        [&] { return play.game->StateName() == "MetaState" && !play.game->InTransition(); }, 2400));
+        [&] { return play.game->StateName() == "MetaState" && !play.game->InTransition(); }));
     // Home has settled: the queue has run what the game queued on the way in.
     auto queue = play.game->Project()->Resolve<Core::ActionQueue::ActionQueue>();
-    ASSERT_TRUE(play.loop.StepUntil([&] { return !queue->IsHeld() && !queue->IsDraining(); }, 1200));
+    ASSERT_TRUE(play.loop.StepUntil([&] { return !queue->IsHeld() && !queue->IsDraining(); }));
 
     auto windows = play.Windows();
     for (int tap = 1; tap <= 5; ++tap) {
@@ -98,11 +98,12 @@ TEST(RequestedWindowsTest, EveryTapOnThePlayerWidgetAtHomeOpensThePlayerWindow) 
         ASSERT_NE(widget, nullptr);
         widget->OnClick();
         widget.reset();
-        ASSERT_TRUE(play.loop.StepUntil(
-            [&] { return OpenWindow<::Game::Player::UI::PlayerWindow>() != nullptr; }, 600))
-            << "tap " << tap << " opened no player window";
+        ASSERT_TRUE(play.loop.StepUntil([&] {
+            return OpenWindow<::Game::Player::UI::PlayerWindow>() != nullptr;
+        })) << "tap "
+            << tap << " opened no player window";
         windows->Hide<::Game::Player::UI::PlayerWindow>();
-        ASSERT_TRUE(play.loop.StepUntil([&] { return !windows->IsShowInitiated("PlayerWindow"); }, 600))
+        ASSERT_TRUE(play.loop.StepUntil([&] { return !windows->IsShowInitiated("PlayerWindow"); }))
             << "tap " << tap;
     }
     EXPECT_EQ(play.log.Count(Skipped), 0);
@@ -113,7 +114,7 @@ TEST(RequestedWindowsTest, EveryTapOnThePlayerWidgetAtHomeOpensThePlayerWindow) 
 TEST(RequestedWindowsTest, AfterTwoPausesALossShowsTheLoseScreenAndTheRetryPlaysOn) {
     Game play("pauses-then-loss");
     ASSERT_TRUE(play.loop.StepUntil(
-        [&] { return play.game->Started() && Level(*play.game) && Level(*play.game)->IsStarted(); }, 3000));
+        [&] { return play.game->Started() && Level(*play.game) && Level(*play.game)->IsStarted(); }));
     auto progression = play.Progression();
     for (int won = 0; won < 7; ++won) progression->LevelWin(false);
     ASSERT_EQ(progression->GlobalLevelID() + 1, 8);
@@ -124,7 +125,7 @@ TEST(RequestedWindowsTest, AfterTwoPausesALossShowsTheLoseScreenAndTheRetryPlays
         auto current = Level(*play.game);
         return !play.game->InTransition() && current && current != first.lock() && current->IsStarted();
     };
-    ASSERT_TRUE(play.loop.StepUntil(inNewLevel, 3000));
+    ASSERT_TRUE(play.loop.StepUntil(inNewLevel));
 
     auto windows = play.Windows();
     for (int pause = 1; pause <= 2; ++pause) {
@@ -132,10 +133,10 @@ TEST(RequestedWindowsTest, AfterTwoPausesALossShowsTheLoseScreenAndTheRetryPlays
         ASSERT_NE(hud, nullptr);
         hud->ShowSettings();
         hud.reset();
-        ASSERT_TRUE(play.loop.StepUntil([&] { return windows->IsShowCompleted("CoreSettingsWindow"); }, 600))
+        ASSERT_TRUE(play.loop.StepUntil([&] { return windows->IsShowCompleted("CoreSettingsWindow"); }))
             << "pause " << pause;
         windows->Hide<::Game::Quillon::CoreSettingsWindow>();
-        ASSERT_TRUE(play.loop.StepUntil([&] { return !windows->IsShowInitiated("CoreSettingsWindow"); }, 600))
+        ASSERT_TRUE(play.loop.StepUntil([&] { return !windows->IsShowInitiated("CoreSettingsWindow"); }))
             << "pause " << pause;
     }
 
@@ -145,20 +146,17 @@ TEST(RequestedWindowsTest, AfterTwoPausesALossShowsTheLoseScreenAndTheRetryPlays
     bool alert = false;
     // The player closes the lose screen (also its progress page when it has one) and takes the
     // alert's retry.
-    ASSERT_TRUE(play.loop.StepUntil(
-        [&] {
-            if (auto screen = OpenWindow<::Game::Quillon::LoseScreen>()) {
-                loseScreen = true;
-                screen->OnCloseClick();
-            }
-            if (auto window = OpenWindow<Core::UI::AlertWindow>()) {
-                alert = true;
-                window->Confirm();
-            }
-            return inNewLevel();
-        },
-        3000))
-        << "the game did not go on after the loss";
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        if (auto screen = OpenWindow<::Game::Quillon::LoseScreen>()) {
+            loseScreen = true;
+            screen->OnCloseClick();
+        }
+        if (auto window = OpenWindow<Core::UI::AlertWindow>()) {
+            alert = true;
+            window->Confirm();
+        }
+        return inNewLevel();
+    })) << "the game did not go on after the loss";
     EXPECT_TRUE(loseScreen);
     EXPECT_TRUE(alert);
     EXPECT_EQ(play.game->StateContainer()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -17,5 +18,9 @@ inline std::unique_ptr<Engine::Host::EngineHost> ShippedHost(bool hiddenWindow =
     options.contentFolder = (std::filesystem::path(GAME_SOURCE_DIR) / "Content").string();
     return Engine::Host::EngineHost::Create(options);
 }
+
+// The bound on a wait that plays a level to its end (the autopilot or hinted swipes over
+// minutes of game time): longer than a wait on one worker's result, still wall-clock time.
+inline constexpr std::chrono::steady_clock::duration PlayTimeout = std::chrono::minutes(5);
 
 }  // namespace Apps::Game::Composition::Testing

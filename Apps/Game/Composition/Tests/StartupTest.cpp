@@ -77,7 +77,7 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
     Engine::Log::LogCapture log;
     auto game = Apps::Game::Composition::GameComposition::Build(nullptr, host->Audio());
     game->Start();
-    ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); }, 2000)) << "the start sequence did not end";
+    ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); })) << "the start sequence did not end";
     EXPECT_EQ(game->ApplicationEvents(),
               (std::vector<std::string>{ApplicationEventSignal::INITIAL, ApplicationEventSignal::STARTUP,
                                         ApplicationEventSignal::SETUPED, ApplicationEventSignal::STARTED}));
@@ -127,7 +127,7 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
         std::make_shared<Core::UI::TextNoticeModel>("loading_hint_1"));
     game->Project()->Resolve<Core::Interface::ActionQueue::IActionQueue>()->Enqueue(
         Core::UI::NoticeActionPriorities::NoticeRuntimeDisplay, notice);
-    ASSERT_TRUE(loop.StepUntil([&] { return notice->Completion().IsCompleted(); }, 600));
+    ASSERT_TRUE(loop.StepUntil([&] { return notice->Completion().IsCompleted(); }));
     EXPECT_TRUE(notice->Completion().IsCompletedSuccessfully());
     EXPECT_TRUE(notice->Model()->HideCompletion().IsCompletedSuccessfully());
     EXPECT_FALSE(log.Contains("[ActionQueue] Enqueue: Action Priority is not defined for"));
@@ -137,10 +137,10 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
     auto windows = game->Project()->Resolve<Core::UI::WindowManager>();
     auto alert = std::make_shared<Core::UI::AlertWindowModel>("alert.title", "alert.text");
     windows->Show(alert);
-    ASSERT_TRUE(loop.StepUntil([&] { return alert->ShowCompletion().IsCompleted(); }, 600));
+    ASSERT_TRUE(loop.StepUntil([&] { return alert->ShowCompletion().IsCompleted(); }));
     EXPECT_TRUE(alert->ShowCompletion().IsCompletedSuccessfully());
     windows->Hide(alert);
-    ASSERT_TRUE(loop.StepUntil([&] { return alert->HideCompletion().IsCompleted(); }, 600));
+    ASSERT_TRUE(loop.StepUntil([&] { return alert->HideCompletion().IsCompleted(); }));
     EXPECT_TRUE(alert->HideCompletion().IsCompletedSuccessfully());
     EXPECT_EQ(alert->Result, Core::UI::AlertResult::Cancel);
     EXPECT_FALSE(log.Contains("[ActionQueue] Enqueue: Action Priority is not defined for"));
@@ -165,7 +165,7 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
     if (cheats) {
         ASSERT_TRUE(cheats->IsOpen());
         auto panel = cheats->Current();
-        ASSERT_TRUE(loop.StepUntil([&] { return panel->ShowCompletion().IsCompleted(); }, 600));
+        ASSERT_TRUE(loop.StepUntil([&] { return panel->ShowCompletion().IsCompleted(); }));
         EXPECT_TRUE(panel->ShowCompletion().IsCompletedSuccessfully());
         EXPECT_FALSE(panel->Lists().empty()) << "the items' cheats";
         // The level's own lists come from its scene container, each once, beside the
@@ -176,7 +176,7 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
             EXPECT_EQ(std::count(headers.begin(), headers.end(), header), 1) << header;
         EXPECT_FALSE(panel->Console().empty()) << "the start-up's log lines from the debug console";
         pressF12();
-        ASSERT_TRUE(loop.StepUntil([&] { return panel->HideCompletion().IsCompleted(); }, 600));
+        ASSERT_TRUE(loop.StepUntil([&] { return panel->HideCompletion().IsCompleted(); }));
         EXPECT_TRUE(panel->HideCompletion().IsCompletedSuccessfully());
     } else {
         EXPECT_EQ(Engine::Scene::GameObject::Find("CheatPanel"), nullptr);
@@ -216,10 +216,10 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
         "TooltipTarget", ui->GetCanvasTransform(Core::Interface::UI::UILayer::UI)->GetGameObject());
     auto tooltip = Core::UI::TooltipModel::CreateTextTooltip(target->GetTransform(), "loading_hint_1");
     tooltips->Show(tooltip);
-    ASSERT_TRUE(loop.StepUntil([&] { return tooltip->ShowCompletion().IsCompleted(); }, 600));
+    ASSERT_TRUE(loop.StepUntil([&] { return tooltip->ShowCompletion().IsCompleted(); }));
     EXPECT_TRUE(tooltip->ShowCompletion().IsCompletedSuccessfully());
     tooltips->Hide();
-    ASSERT_TRUE(loop.StepUntil([&] { return tooltip->HideCompletion().IsCompleted(); }, 600));
+    ASSERT_TRUE(loop.StepUntil([&] { return tooltip->HideCompletion().IsCompleted(); }));
     Engine::Scene::Destroy(target);
     EXPECT_EQ(log.Texts(Engine::Log::Level::Error).size(), errorsBefore);
 
@@ -251,7 +251,7 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
 
     EXPECT_TRUE(log.Contains("[Loading] AudioManager: success!"));
     // The first state's music loop plays on the host's mixer.
-    ASSERT_TRUE(loop.StepUntil([&] { return host->Audio()->Backend().ActiveVoices() == 1; }, 200000));
+    ASSERT_TRUE(loop.StepUntil([&] { return host->Audio()->Backend().ActiveVoices() == 1; }));
 
     loop.StepFrames(5);
     loop.Loop().Events().Quit.Invoke();
@@ -277,7 +277,7 @@ TEST(StartupTest, WithNoNetworkTheAdAndConsentSetupsStillLetTheGameStart) {
     Engine::Log::LogCapture log;
     auto game = Apps::Game::Composition::GameComposition::Build(nullptr, host->Audio());
     game->Start();
-    ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); }, 2000)) << "the start sequence did not end";
+    ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); })) << "the start sequence did not end";
     EXPECT_TRUE(log.Contains("[Loading] MediationLoader: success!"));
     EXPECT_TRUE(log.Contains("[Loading] GDPRManager: success!"));
     auto setups = game->Project()->Resolve<Core::Interface::Setup::ISetupManager>();

@@ -14,6 +14,7 @@
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Runtime/TestLoop.h"
+#include "Engine/Runtime/WorkerWait.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Testing/ScratchFolder.h"
@@ -48,10 +49,11 @@ TEST(TimedLevelScreenshotTest, ATimedLevelShowsTheHUDsTimer) {
     auto game = GameComposition::Build(nullptr, host->Audio());
     game->Start();
     std::shared_ptr<::Game::Quillon::QuillonGameplayManager> first;
-    for (int i = 0; i < 3000 && !(first && first->IsStarted()); ++i) {
-        host->Step();
-        if (game->Started()) first = Level(*game);
-    }
+    Engine::Runtime::StepUntil([&] { return first && first->IsStarted(); },
+                               [&] {
+                                   host->Step();
+                                   if (game->Started()) first = Level(*game);
+                               });
     ASSERT_TRUE(first && first->IsStarted());
 
     // The first level counted as won, the group's second level is entered.
@@ -62,11 +64,12 @@ TEST(TimedLevelScreenshotTest, ATimedLevelShowsTheHUDsTimer) {
     std::weak_ptr<::Game::Quillon::QuillonGameplayManager> left = first;
     first.reset();
     std::shared_ptr<::Game::Quillon::QuillonGameplayManager> gameplay;
-    for (int i = 0; i < 3000 && !(gameplay && gameplay->IsStarted() && !game->InTransition()); ++i) {
-        host->Step();
-        auto current = Level(*game);
-        if (current && current != left.lock()) gameplay = current;
-    }
+    Engine::Runtime::StepUntil([&] { return gameplay && gameplay->IsStarted() && !game->InTransition(); },
+                               [&] {
+                                   host->Step();
+                                   auto current = Level(*game);
+                                   if (current && current != left.lock()) gameplay = current;
+                               });
     ASSERT_TRUE(gameplay && gameplay->IsStarted());
     auto hud = LevelHUD(*game);
     ASSERT_NE(hud, nullptr);

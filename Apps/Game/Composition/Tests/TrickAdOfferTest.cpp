@@ -47,8 +47,7 @@ TEST(TrickAdOfferTest, AnUnheldBoosterIsOfferedForAReadyAdInTheLevel) {
     auto host = Apps::Game::Composition::Testing::ShippedHost();
     auto game = GameComposition::Build(nullptr, host->Audio());
     game->Start();
-    ASSERT_TRUE(
-        loop.StepUntil([&] { return game->Started() && Level(*game) && Level(*game)->IsStarted(); }, 3000));
+    ASSERT_TRUE(loop.StepUntil([&] { return game->Started() && Level(*game) && Level(*game)->IsStarted(); }));
 
     auto& project = *game->Project();
     auto progression = project.Resolve<::Game::Interface::Progression::IProgressionManager>();
@@ -59,18 +58,16 @@ TEST(TrickAdOfferTest, AnUnheldBoosterIsOfferedForAReadyAdInTheLevel) {
         project.Resolve<Core::Items::ItemManager>()->Get<Core::Items::ConsumablePack>(Slowdown)->Amount(), 0);
     std::weak_ptr<::Game::Quillon::QuillonGameplayManager> left = Level(*game);
     Apps::Game::Composition::Testing::EnterLevel(*game, progression->GroupLevelID());
-    ASSERT_TRUE(loop.StepUntil(
-        [&] {
-            auto current = Level(*game);
-            return !game->InTransition() && current && current != left.lock() && current->IsStarted();
-        },
-        3000));
+    ASSERT_TRUE(loop.StepUntil([&] {
+        auto current = Level(*game);
+        return !game->InTransition() && current && current != left.lock() && current->IsStarted();
+    }));
 
     auto hud = LevelHUD(*game);
     ASSERT_NE(hud, nullptr);
     auto button = hud->Owner().GetComponentInChildren<::Game::CoreKernel::Tricks::TrickButton>();
     ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(loop.StepUntil([&] { return button->State() == State::AvailableForAd; }, 1200))
+    EXPECT_TRUE(loop.StepUntil([&] { return button->State() == State::AvailableForAd; }))
         << ::Game::CoreKernel::Tricks::TrickButton::StateName(button->State());
     EXPECT_EQ(button->Amount(), 0);
 

@@ -54,7 +54,7 @@ std::shared_ptr<GameComposition> StartGame(Engine::Runtime::TestLoop& loop,
     host = Apps::Game::Composition::Testing::ShippedHost();
     auto game = GameComposition::Build(nullptr, host->Audio());
     game->Start();
-    if (!loop.StepUntil([&] { return game->Started(); }, 2000)) return nullptr;
+    if (!loop.StepUntil([&] { return game->Started(); })) return nullptr;
     return game;
 }
 
@@ -83,12 +83,10 @@ int Stored(const GameComposition& game) {
     if (progression->GlobalLevelID() != Won) ::_exit(4);
     game->Project()->Resolve<Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
     std::shared_ptr<Game::JourneyMeta::View::ViewManager> views;
-    if (!loop.StepUntil(
-            [&] {
-                views = HomeViews(*game);
-                return views && views->Token() && !views->Token()->Shown();
-            },
-            2400))
+    if (!loop.StepUntil([&] {
+            views = HomeViews(*game);
+            return views && views->Token() && !views->Token()->Shown();
+        }))
         ::_exit(5);
     if (Stored(*game) != Won) ::_exit(6);
     // The change is saved at the next late tick, on the save thread: wait for that save.
@@ -124,7 +122,7 @@ TEST(WalkKillTest, AGameKilledDuringTheWalkShowsTheTokenOnTheNewCellWithoutWalki
     auto arrivals = std::make_shared<Arrivals>();
     game->Project()->Inject(arrivals);
     std::shared_ptr<Game::JourneyMeta::View::ViewManager> views;
-    ASSERT_TRUE(loop.StepUntil([&] { return (views = HomeViews(*game)) != nullptr; }, 2400))
+    ASSERT_TRUE(loop.StepUntil([&] { return (views = HomeViews(*game)) != nullptr; }))
         << "from the home threshold on the start enters home";
     EXPECT_EQ(game->Project()->Resolve<Game::Interface::Progression::IProgressionManager>()->GlobalLevelID(),
               Won);

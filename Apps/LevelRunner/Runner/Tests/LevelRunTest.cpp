@@ -121,6 +121,7 @@ TEST(LevelRunTest, ALevelStillRunningAfterTheLimitIsAnError) {
     const auto report = RunLevel(options);
     EXPECT_EQ(report.exitCode, 1);
     EXPECT_EQ(Parse(report)["outcome"], "error") << report.line;
+    EXPECT_EQ(Parse(report)["error"], "The level was still running after 1 s") << report.line;
 }
 
 TEST(LevelRunTest, RouteReadsDirectionsAtTimes) {

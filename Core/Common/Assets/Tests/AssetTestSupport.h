@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Core/Common/Assets/AssetSystemToolkit.h"
@@ -95,16 +94,12 @@ protected:
         locator->Add({guid, address, type, path.string(), std::nullopt});
     }
 
-    // Steps frames until what the test started has ended: reads run on worker threads,
-    // which a busy machine may hold back for long, so the bound is generous and each frame
-    // gives them a turn. Returns whether it ended.
+    // Steps frames until what the test started has ended: reads run on worker threads, which
+    // a busy machine may hold back for long, so the bound is the wall clock. Returns whether it
+    // ended.
     template <class Done>
     bool StepUntil(Done done) {
-        for (int i = 0; i < 1'000'000 && !done(); ++i) {
-            loop.Step();
-            std::this_thread::yield();
-        }
-        return done();
+        return loop.StepUntil(done);
     }
 
     Engine::Runtime::TestLoop loop;

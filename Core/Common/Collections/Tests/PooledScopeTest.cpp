@@ -27,6 +27,13 @@ struct Marker {
     int id = 0;
 };
 
+// The pool keeps what it lent for the whole run: a test that counts it starts from an empty
+// one and leaves it empty, however often and in whatever order the tests run.
+template <class T>
+void Drain() {
+    while (PoolUtility<T>::Count() > 0) PoolUtility<T>::Pull();
+}
+
 }  // namespace
 
 TEST(PooledScopeTest, ReturnedListComesBackEmptyWithItsCapacity) {
@@ -46,7 +53,7 @@ TEST(PooledScopeTest, ReturnedListComesBackEmptyWithItsCapacity) {
 
 TEST(PooledScopeTest, NestedScopesGetDistinctInstancesAndTheLastReturnedComesFirst) {
     using Scope = ListScope<Marker>;
-    ASSERT_EQ(PoolUtility<std::vector<Marker>>::Count(), 0u);
+    Drain<std::vector<Marker>>();
     std::vector<Marker>* outer = nullptr;
     std::vector<Marker>* inner = nullptr;
     {
@@ -57,8 +64,11 @@ TEST(PooledScopeTest, NestedScopesGetDistinctInstancesAndTheLastReturnedComesFir
         }
     }
     EXPECT_EQ(PoolUtility<std::vector<Marker>>::Count(), 2u);
-    auto next = Scope::Create();
-    EXPECT_EQ(next.Get(), outer);
+    {
+        auto next = Scope::Create();
+        EXPECT_EQ(next.Get(), outer);
+    }
+    Drain<std::vector<Marker>>();
 }
 
 TEST(PooledScopeTest, ElementsAreReleasedAndASecondDisposeDoesNothing) {

@@ -16,6 +16,7 @@
 #include "Engine/Host/AssetLoaders.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Render/Vertex.h"
+#include "Engine/Runtime/WorkerWait.h"
 #include "Engine/Testing/ScreenshotFrame.h"
 #include "Engine/Testing/TestPaths.h"
 #include "Engine/UI/Canvas.h"
@@ -47,8 +48,13 @@ public:
 class ItemsScreenshotTest : public ::testing::Test, public ItemsFixture {
 protected:
     ~ItemsScreenshotTest() override { Engine::Assets::AssetSystem::Instance().Reset(); }
+    // Pictures load on worker threads: the bound is the wall clock, not frames.
+    template <class Done>
+    bool StepUntil(Done done) {
+        return Engine::Runtime::StepUntil(done, [this] { host->Step(); });
+    }
     bool Run(const Engine::Tasks::Task<>& task) {
-        for (int i = 0; i < 600 && !task.IsCompleted(); ++i) host->Step();
+        StepUntil([&] { return task.IsCompleted(); });
         return task.IsCompletedSuccessfully();
     }
     std::unique_ptr<Engine::Host::EngineHost> host = Engine::Testing::CreateHiddenHost();
@@ -89,8 +95,8 @@ TEST_F(ItemsScreenshotTest, DrawsTheCoinsAndLivesCountersAndAPackView) {
     ASSERT_TRUE(Run(pack->Initialize(
         std::any(PackPtr(std::make_shared<Core::Items::ConsumablePack>(ShippedCoins, 120))), {})));
     EXPECT_EQ(counter->Amount()->GetText(), "1 250");
-    // The counter's flat icon gave way to the item's own picture.
-    EXPECT_NE(counter->Icon()->GetSprite(), nullptr);
+    // The counter's flat icon gives way to the item's own picture once it has loaded.
+    EXPECT_TRUE(StepUntil([&] { return counter->Icon()->GetSprite() != nullptr; }));
     EXPECT_EQ(counter->Icon()->GetColor().a, 1.f);
     EXPECT_FALSE(counter->GetGameObject()->FindChild("IconFlat")->ActiveSelf());
     EXPECT_EQ(pack->Label()->GetText(), "120");

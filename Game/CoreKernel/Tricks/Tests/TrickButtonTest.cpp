@@ -196,5 +196,21 @@ TEST_F(TrickButtonFixture, ADestroyedButtonStopsListening) {
     EXPECT_TRUE(button->IsListenerKilled());
 }
 
+// The button's parts live in its own tree: once destroyed and let go, none of it stays in memory.
+TEST_F(TrickButtonFixture, ADestroyedButtonLeavesNothingInMemory) {
+    Unlocks()->Unlock(*Slowdown.Guid());
+    std::weak_ptr<Engine::Scene::GameObject> watch;
+    {
+        const auto button = Button(slowdown);
+        watch = button->GetGameObject();
+        Engine::Scene::DestroyImmediate(button->GetGameObject());
+    }
+    ad.reset();
+    unlockText.reset();
+    loop.Step();
+    level->Teardown();  // its dispatcher registrations held the listener
+    EXPECT_TRUE(watch.expired());
+}
+
 }  // namespace
 }  // namespace TricksTesting

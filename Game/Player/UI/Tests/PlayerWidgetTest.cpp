@@ -45,19 +45,21 @@ TEST_F(PlayerWidgetImagesTest, SavingOnlyANewFrameReloadsTheWidgetsImages) {
     auto widget = widgetObject->AddComponent<PlayerWidget>();
     widget->SetViews(avatar, frame, nullptr);
     container->Inject(widget);
-    ASSERT_TRUE(loop.StepUntil([&] { return avatar->GetSprite() && frame->GetSprite(); }, 600));
+    // The pictures load on worker threads: the wait is bounded by the wall clock.
+    ASSERT_TRUE(loop.StepUntil([&] { return avatar->GetSprite() && frame->GetSprite(); }));
     const auto gold = frame->GetSprite();
 
     Grant(Silver);
     auto window = Open();
     ASSERT_TRUE(window);
     window->OnFrameTab();
+    ASSERT_NE(Listed(Silver), nullptr);
     Listed(Silver)->OnClick();
     EXPECT_EQ(frame->GetSprite(), gold) << "choosing is not saving";
     avatar->SetSprite(nullptr);
     window->Save();
 
-    ASSERT_TRUE(loop.StepUntil([&] { return avatar->GetSprite() && frame->GetSprite() != gold; }, 600))
+    ASSERT_TRUE(loop.StepUntil([&] { return avatar->GetSprite() && frame->GetSprite() != gold; }))
         << "both images load again after the save";
     EXPECT_NE(frame->GetSprite(), nullptr);
 }
@@ -77,13 +79,11 @@ TEST_F(PlayerWindowTest, ATapOnTheWidgetOpensThePlayerWindow) {
     auto widget = widgetObject->AddComponent<PlayerWidget>();
     container->Inject(widget);
     widget->OnClick();
-    EXPECT_TRUE(loop.StepUntil(
-        [&] {
-            auto shown = Views<PlayerWindow>();
-            return !shown.empty() && shown.front()->Model() &&
-                   shown.front()->Model()->ShowCompletion().IsCompleted();
-        },
-        600));
+    EXPECT_TRUE(loop.StepUntil([&] {
+        auto shown = Views<PlayerWindow>();
+        return !shown.empty() && shown.front()->Model() &&
+               shown.front()->Model()->ShowCompletion().IsCompleted();
+    }));
 }
 
 }  // namespace

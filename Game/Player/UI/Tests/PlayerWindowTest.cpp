@@ -18,7 +18,7 @@ TEST_F(PlayerWindowTest, ListsOnlyOwnedItemsWithTheProfilesSelectedAndSaveFollow
     Grant(Owl);
     auto window = Open();
     ASSERT_TRUE(window);
-    EXPECT_EQ(Names(Listed()), (std::vector<std::string>{"Fox", "Owl"})) << "Cat is not owned";
+    ASSERT_EQ(Names(Listed()), (std::vector<std::string>{"Fox", "Owl"})) << "Cat is not owned";
     EXPECT_TRUE(Listed(Fox)->IsCheckmarkVisible());
     EXPECT_FALSE(Listed(Owl)->IsCheckmarkVisible());
     EXPECT_EQ(window->SaveState(), "Disabled");
@@ -102,6 +102,7 @@ TEST_F(PlayerWindowTest, SavingOnlyANewFrameStoresItAndAnnouncesTheUpdate) {
     auto window = Open();
     ASSERT_TRUE(window);
     window->OnFrameTab();
+    ASSERT_NE(Listed(Silver), nullptr);
     Listed(Silver)->OnClick();
     window->Save();
     EXPECT_EQ(player->Frame(), Silver);
@@ -127,6 +128,7 @@ TEST_F(PlayerWindowTest, ANewAvatarLightsTheDotsUntilScrolledIntoView) {
 
     auto window = Open();
     ASSERT_TRUE(window);
+    ASSERT_EQ(Names(Listed()), (std::vector<std::string>{"Fox", "Owl"}));
     EXPECT_TRUE(Listed(Owl)->IsNotificatorVisible());
     EXPECT_FALSE(Listed(Fox)->IsNotificatorVisible());
     EXPECT_TRUE(window->IsAlertShown(PlayerWindow::Tab::Avatar));

@@ -123,10 +123,12 @@ protected:
         return items_->Get<PermanentPack>(item)->Status();
     }
 
+    // The window once its show has completed (its lists spawned, its pictures loaded), or none.
     std::shared_ptr<PlayerWindow> Open() {
         model = std::make_shared<PlayerWindowModel>();
         windows->ShowInstant(model);
         EXPECT_TRUE(Finish(model->ShowCompletion()));
+        if (!model->ShowCompletion().IsCompletedSuccessfully()) return nullptr;
         auto shown = Views<PlayerWindow>();
         return shown.empty() ? nullptr : shown.front();
     }
