@@ -248,12 +248,10 @@ TEST_F(LevelTutorialTest, TheFirstLevelSaysHowToSteerBesideTheArrowThenWhatToCle
     EXPECT_FALSE(Shows(clean));
 
     // The two hinted swipes: the words move on to the goal with the pointer.
-    ASSERT_TRUE(PlayHinted(
-        [&] {
-            const auto steps = Steps();
-            return std::find(steps.begin(), steps.end(), "hard_core_03_01") != steps.end();
-        },
-        60 * 60));
+    ASSERT_TRUE(PlayHinted([&] {
+        const auto steps = Steps();
+        return std::find(steps.begin(), steps.end(), "hard_core_03_01") != steps.end();
+    }));
     ASSERT_TRUE(loop.StepUntil([&] { return Shows(clean) && !Shows(steer); }, 600))
         << "the second hint did not follow the swipes; the screen shows " << Listed();
 
