@@ -28,7 +28,10 @@ void LocalizationInstaller::InstallBindings(Engine::Container::Container& contai
 }
 
 void LocalizationInstaller::BindCheats(Engine::Container::Container& container) {
-    container.Bind<LocalizationAdmin, Core::Admin::ICheatProvider>().To<LocalizationAdmin>().AsSingle().NonLazy();
+    container.Bind<LocalizationAdmin, Core::Admin::ICheatProvider>()
+        .To<LocalizationAdmin>()
+        .AsSingle()
+        .NonLazy();
 }
 
 }  // namespace Core::Localization

@@ -13,7 +13,8 @@ namespace Core::Quorrel {
 // Binds the live-ops client as a single instance made by the set-up factory, at once,
 // behind itself and its contracts (set-up, tick, manifest parameters), and every launcher the
 // game names as a single instance made at once; BindCheats binds its cheats (QuorrelAdmin).
-// `admin` is the client's server choice (the staging environment), not its cheats. The RequestService it talks through is bound in the root container.
+// `admin` is the client's server choice (the staging environment), not its cheats. The RequestService it
+// talks through is bound in the root container.
 //
 //     QuorrelInstaller installer;
 //     installer.AddLauncher<Game::Quorrel::QuorrelLauncher>();

@@ -95,7 +95,8 @@ std::string Describe(const View& view) {
 
 class Auditor {
 public:
-    void Collect(const std::shared_ptr<GameObject>& object, const std::string& path, std::optional<Rect> clip) {
+    void Collect(const std::shared_ptr<GameObject>& object, const std::string& path,
+                 std::optional<Rect> clip) {
         if (!Engine::Scene::IsAlive(object) || !object->ActiveSelf()) return;
         auto rect = object->GetRectTransform();
         if (rect) {
@@ -122,7 +123,8 @@ public:
             for (std::size_t j = i + 1; j < _views.size(); ++j) {
                 const View& a = _views[i];
                 const View& b = _views[j];
-                if (a.object == b.object || IsAncestor(*a.object, *b.object) || IsAncestor(*b.object, *a.object))
+                if (a.object == b.object || IsAncestor(*a.object, *b.object) ||
+                    IsAncestor(*b.object, *a.object))
                     continue;
                 // A text's lines keep their distance from what lies beside them; shapes may
                 // share an edge.
@@ -158,17 +160,17 @@ private:
         _views.push_back({object, path, *box, text, std::move(shown)});
     }
 
-    void CheckText(const std::shared_ptr<GameObject>& object, const std::string& path, const Engine::UI::Text& text,
-                   const std::optional<Rect>& clip) {
+    void CheckText(const std::shared_ptr<GameObject>& object, const std::string& path,
+                   const Engine::UI::Text& text, const std::optional<Rect>& clip) {
         auto rect = object->GetRectTransform();
         const float pixelScale = std::fabs(rect->LossyScale().x);
         const auto extent = text.Measure(pixelScale);
         const auto& shown = text.GetText();
         const Rect own = rect->GetRect();
         if (!extent.fits)
-            _faults.push_back(fmt::format("cut: {} \"{}\" needs {:.0f} x {:.0f} at size {} in {:.0f} x {:.0f}", path,
-                                          shown, extent.box.width, extent.box.height, extent.size, own.width,
-                                          own.height));
+            _faults.push_back(
+                fmt::format("cut: {} \"{}\" needs {:.0f} x {:.0f} at size {} in {:.0f} x {:.0f}", path, shown,
+                            extent.box.width, extent.box.height, extent.size, own.width, own.height));
         if (extent.brokeWord) _faults.push_back(fmt::format("broken word: {} \"{}\"", path, shown));
         Add(object, path, extent.box, clip, true, shown);
         if (_views.empty() || _views.back().object != object) return;
@@ -183,7 +185,8 @@ private:
             const Rect room = Rect::MinMax(ground->x + across, ground->y + 2.f, ground->XMax() - across,
                                            ground->YMax() - 2.f);
             if (!Inside(_views.back().box, room))
-                _faults.push_back(fmt::format("crowded: {} \"{}\" reaches the edge of {}", path, shown, up->Name()));
+                _faults.push_back(
+                    fmt::format("crowded: {} \"{}\" reaches the edge of {}", path, shown, up->Name()));
             break;
         }
     }

@@ -23,7 +23,8 @@ struct LayoutAudit {
     static constexpr float Margin = 32.f;
 
     // One line per fault, naming the views by their paths under the screen's roots.
-    static std::vector<std::string> Check(const std::vector<std::shared_ptr<Engine::Scene::GameObject>>& roots);
+    static std::vector<std::string> Check(
+        const std::vector<std::shared_ptr<Engine::Scene::GameObject>>& roots);
 };
 
 }  // namespace Core::UI

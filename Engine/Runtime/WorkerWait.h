@@ -31,7 +31,8 @@ bool StepUntil(Done&& done, Step&& step, std::chrono::steady_clock::duration tim
 template <class Done>
 bool RunFramesUntil(Done&& done, std::chrono::steady_clock::duration timeout = WorkerTimeout,
                     float dt = 1.f / 60.f) {
-    return StepUntil(done, [dt] { MainLoop::Instance().RunFrame(dt); }, timeout);
+    return StepUntil(
+        done, [dt] { MainLoop::Instance().RunFrame(dt); }, timeout);
 }
 
 }  // namespace Engine::Runtime

@@ -38,7 +38,8 @@ std::vector<TemplateRegistry::Replaced> TemplateRegistry::Track(const std::funct
     registering();
     if (outer)
         for (const auto& r : tracked)
-            if (std::none_of(outer->begin(), outer->end(), [&](const Replaced& o) { return o.address == r.address; }))
+            if (std::none_of(outer->begin(), outer->end(),
+                             [&](const Replaced& o) { return o.address == r.address; }))
                 outer->push_back(r);
     return tracked;
 }

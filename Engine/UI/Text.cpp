@@ -81,7 +81,9 @@ Text::Extent Text::Measure(float pixelScale) const {
     float inv = 1.f / pixelScale;
     float width = layout.width * inv, height = layout.height * inv;
     int column = static_cast<int>(_alignment) % 3, row = static_cast<int>(_alignment) / 3;
-    float left = rect.x + (column == 0 ? 0.f : column == 1 ? (rect.width - width) * 0.5f : rect.width - width);
+    float left = rect.x + (column == 0   ? 0.f
+                           : column == 1 ? (rect.width - width) * 0.5f
+                                         : rect.width - width);
     float top = row == 0 ? rect.YMax() : row == 1 ? rect.y + (rect.height + height) * 0.5f : rect.y + height;
     extent.box = Rect{left, top - height, width, height};
     extent.lines = layout.lineCount;

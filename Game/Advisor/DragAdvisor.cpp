@@ -10,8 +10,8 @@
 #include "Engine/Tasks/Awaitables.h"
 #include "Engine/Tween/TweenShortcuts.h"
 #include "Engine/UI/Canvas.h"
-#include "Game/Interface/GameFlow/CameraId.h"
 #include "Game/Advisor/TutorialCoverFade.h"
+#include "Game/Interface/GameFlow/CameraId.h"
 
 namespace Game::Advisor {
 

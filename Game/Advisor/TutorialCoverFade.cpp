@@ -31,8 +31,7 @@ void TutorialCoverFade::Apply() {
         _since = cover->Now();
     }
     _covered = cover && cover->IsCovered(_since);
-    if (auto group = GetComponent<Engine::UI::CanvasGroup>())
-        group->SetAlpha(_covered ? 0.f : _shownAlpha);
+    if (auto group = GetComponent<Engine::UI::CanvasGroup>()) group->SetAlpha(_covered ? 0.f : _shownAlpha);
 }
 
 }  // namespace Game::Advisor

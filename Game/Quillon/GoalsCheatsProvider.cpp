@@ -33,7 +33,10 @@ std::vector<Core::Admin::CheatList> GoalsCheatsProvider::Cheats() {
 }
 
 void GoalsCheatsProvider::Bind(Engine::Container::Container& container) {
-    container.Bind<GoalsCheatsProvider, Core::Admin::ICheatProvider>().To<GoalsCheatsProvider>().AsSingle().NonLazy();
+    container.Bind<GoalsCheatsProvider, Core::Admin::ICheatProvider>()
+        .To<GoalsCheatsProvider>()
+        .AsSingle()
+        .NonLazy();
 }
 
 }  // namespace Game::Quillon

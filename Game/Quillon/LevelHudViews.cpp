@@ -53,8 +53,8 @@ std::shared_ptr<Engine::Render::Sprite> ClockIcon() {
 // A dark pill with a clock and the bold white time; it turns red in its warning. It stands
 // centred under the top bar, between the coins and lives counters on either side.
 std::shared_ptr<LevelTimerView> AddTimer(const std::shared_ptr<GameObject>& hud) {
-    auto root = Place("LevelTimer", hud, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -TopBar},
-                      {280.f, 120.f});
+    auto root =
+        Place("LevelTimer", hud, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -TopBar}, {280.f, 120.f});
     auto pill = Place("Pill", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
     auto face = Shape(pill, Hex("#1E1F4A"), 60.f);
     auto iconObject = Place("Icon", pill, {0.f, 0.5f}, {64.f, 0.f}, {72.f, 72.f});

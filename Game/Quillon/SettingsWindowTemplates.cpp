@@ -77,8 +77,7 @@ ButtonParts MakeButton(const std::shared_ptr<GameObject>& parent, const std::str
     auto [edgeImage, face, button] = TemplateParts::AddEdgedButton(object, "#3DC25B", "#2E9A47");
     // The caption on the face, clear of its rounded ends.
     Label(face->GetGameObject(), "Label", key, {0.5f, 0.5f}, {0.f, 0.f}, {300.f, 100.f}, 56,
-          Engine::Render::FontStyle::Bold,
-          Color::White());
+          Engine::Render::FontStyle::Bold, Color::White());
 
     const auto modes = TemplateParts::ButtonModes();
     auto container = object->AddComponent<StateViewContainer>();

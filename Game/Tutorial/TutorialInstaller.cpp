@@ -30,7 +30,9 @@ void TutorialInstaller::InstallBindings(Engine::Container::Container& container)
 }
 
 void TutorialInstaller::BindCheats(Engine::Container::Container& project) {
-    project.Bind<Core::Admin::ICheatProvider, TutorialCheatsProvider>().To<TutorialCheatsProvider>().AsSingle();
+    project.Bind<Core::Admin::ICheatProvider, TutorialCheatsProvider>()
+        .To<TutorialCheatsProvider>()
+        .AsSingle();
 }
 
 }  // namespace Game::Tutorial

@@ -3,13 +3,12 @@
 #include <utility>
 #include <vector>
 
-#include "Apps/Game/Composition/CompositionPhases.h"
-#include "Apps/Game/Composition/GameComposition.h"
-#include "Apps/Game/Composition/GameComposition.h"
 #include <fmt/format.h>
 #include <exception>
 #include <tuple>
 #include <vector>
+#include "Apps/Game/Composition/CompositionPhases.h"
+#include "Apps/Game/Composition/GameComposition.h"
 #include "Core/ActionQueue/ActionQueueInstaller.h"
 #include "Core/ActionQueue/ActionQueueSettingsInstaller.h"
 #include "Core/Admin/Panel/CheatPanelInstaller.h"
@@ -267,13 +266,15 @@ void InstallFlow(Container& project) {
     project.Install<Core::Cache::CacheInstaller>();
     project.Install<Core::Transitions::TransitionsInstaller>();
     ::Game::CoreKernel::FeatureUnlock::FeatureUnlockInstaller featureUnlock(
-        ::Game::CoreKernel::FeatureUnlock::FeatureUnlockSettings::FromAsset(GameComposition::FeatureUnlockSettings));
+        ::Game::CoreKernel::FeatureUnlock::FeatureUnlockSettings::FromAsset(
+            GameComposition::FeatureUnlockSettings));
     project.Install(featureUnlock);
 }
 
 }  // namespace
 
-void InstallServices(Container& root, Container& project, std::shared_ptr<Core::Quorrel::ServerConfig> serverConfig,
+void InstallServices(Container& root, Container& project,
+                     std::shared_ptr<Core::Quorrel::ServerConfig> serverConfig,
                      std::shared_ptr<Engine::Net::HttpClient> http) {
     // Every live-ops request goes through one HTTP client, polled by the main loop.
     root.Bind<Core::Quorrel::RequestService>().FromInstance(

@@ -26,8 +26,8 @@ using Engine::Scene::GameObject;
 using Engine::Scene::Vec2;
 
 std::shared_ptr<Engine::UI::Text> Label(const std::shared_ptr<GameObject>& parent, const std::string& name,
-                                        Vec2 position, Vec2 size, const std::string& shown, bool autoSize = false,
-                                        bool wrap = true) {
+                                        Vec2 position, Vec2 size, const std::string& shown,
+                                        bool autoSize = false, bool wrap = true) {
     auto object = Place(name, parent, {0.5f, 0.5f}, position, size);
     auto text = object->AddComponent<Engine::UI::Text>();
     text->SetFontSize(44);
@@ -38,8 +38,8 @@ std::shared_ptr<Engine::UI::Text> Label(const std::shared_ptr<GameObject>& paren
     return text;
 }
 
-std::shared_ptr<GameObject> Box(const std::shared_ptr<GameObject>& parent, const std::string& name, Vec2 position,
-                                Vec2 size) {
+std::shared_ptr<GameObject> Box(const std::shared_ptr<GameObject>& parent, const std::string& name,
+                                Vec2 position, Vec2 size) {
     auto object = Place(name, parent, {0.5f, 0.5f}, position, size);
     Shape(object, Hex("#3DC25B"), 0.f);
     return object;

@@ -115,7 +115,8 @@ TEST(TemplateRegistryTrackTest, AnswersEachRegisteredAddressWithItsEarlierBuilde
     auto tracked = registry.Track([&] {
         registry.Register("Track/New", [] { return GameObject::Create("New"); });
         registry.Register("Track/Replaced", [] { return GameObject::Create("Later"); });
-        inner = registry.Track([&] { registry.Register("Track/Nested", [] { return GameObject::Create("N"); }); });
+        inner = registry.Track(
+            [&] { registry.Register("Track/Nested", [] { return GameObject::Create("N"); }); });
         registry.Register("Track/New", [] { return GameObject::Create("Again"); });
     });
     ASSERT_EQ(tracked.size(), 3u);

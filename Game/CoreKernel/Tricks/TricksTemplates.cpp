@@ -5,8 +5,8 @@
 
 #include "Core/Common/Assets/TemplateReference.h"
 #include "Core/Localization/LocalizationModule.h"
-#include "Core/UI/Layered.h"
 #include "Core/UI/Anchor.h"
+#include "Core/UI/Layered.h"
 #include "Core/UI/ListView.h"
 #include "Core/UI/StateViewActivity.h"
 #include "Core/UI/StateViewContainer.h"

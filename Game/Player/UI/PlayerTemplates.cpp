@@ -6,9 +6,9 @@
 
 #include "Core/Common/Assets/TemplateReference.h"
 #include "Core/Localization/LocalizationModule.h"
-#include "Core/UI/Layered.h"
 #include "Core/UI/ButtonMode.h"
 #include "Core/UI/ClickHandler.h"
+#include "Core/UI/Layered.h"
 #include "Core/UI/ListView.h"
 #include "Core/UI/StateViewContainer.h"
 #include "Core/UI/StateViewGraphicColor.h"

@@ -22,9 +22,9 @@
 #include "Game/Quillon/MechanicData.h"
 #include "Game/Quillon/MovingMechanicController.h"
 #include "Game/Quillon/QuillonGameplayManager.h"
-#include "Game/Quillon/Tests/TimedLevelNotices.h"
 #include "Game/Quillon/Tests/LevelFixtures.h"
 #include "Game/Quillon/Tests/TestMechanics.h"
+#include "Game/Quillon/Tests/TimedLevelNotices.h"
 
 namespace Game::Quillon::Testing {
 

@@ -179,10 +179,13 @@ TEST(QuillonInstallerTest, TheRestartCheatsEnterTheCurrentLevelAgain) {
     auto progression = std::make_shared<Game::Interface::Progression::Testing::ProgressionStub>();
     progression->Group = "base";
     progression->GroupLevel = 3;
-    InstalledScene level({}, false, [&](Container& project) {
-        project.Bind<Game::Interface::GameFlow::IGameStateGateway>().FromInstance(gateway);
-        project.Bind<Game::Interface::Progression::IProgressionManager>().FromInstance(progression);
-    }, true);
+    InstalledScene level(
+        {}, false,
+        [&](Container& project) {
+            project.Bind<Game::Interface::GameFlow::IGameStateGateway>().FromInstance(gateway);
+            project.Bind<Game::Interface::Progression::IProgressionManager>().FromInstance(progression);
+        },
+        true);
     const auto items = level.scene->Resolve<QuillonCheatsProvider>()->Cheats().front().Cheats();
     const auto restart = std::dynamic_pointer_cast<Core::Admin::Button>(items.at(0));
     const auto resetSeed = std::dynamic_pointer_cast<Core::Admin::Button>(items.at(29));

@@ -11,9 +11,9 @@
 namespace Game::Quillon::Testing {
 
 // Start popups that record what they show and take about the time the real ones take: the
-// goals popup hides after QuillonGameContext::TimeToShowGoal seconds, the countdown after its steps ("3", "2", "1",
-// and "Go" when ShowGo is on; half-second steps when FastCountdown is on). Waits count
-// scaled game time.
+// goals popup hides after QuillonGameContext::TimeToShowGoal seconds, the countdown after its steps ("3",
+// "2", "1", and "Go" when ShowGo is on; half-second steps when FastCountdown is on). Waits count scaled game
+// time.
 class TimedLevelNotices final : public ILevelNotices {
 public:
     explicit TimedLevelNotices(Engine::Tasks::CancellationToken levelToken = {})
@@ -35,8 +35,8 @@ private:
     std::vector<std::string> _textNotices;
 };
 
-inline Engine::Tasks::Task<> TimedLevelNotices::ShowGoals(float /*levelTime*/,
-                                                     Game::Interface::Levels::Difficulty /*difficulty*/) {
+inline Engine::Tasks::Task<> TimedLevelNotices::ShowGoals(
+    float /*levelTime*/, Game::Interface::Levels::Difficulty /*difficulty*/) {
     _shown.emplace_back("goals shown");
     co_await Engine::Tasks::Delay(QuillonGameContext::TimeToShowGoal, _levelToken);
     _shown.emplace_back("goals hidden");

@@ -113,7 +113,8 @@ protected:
     }
 
     // The screen under these roots once its opening motion has settled.
-    void Audit(const std::string& screen, const std::vector<std::shared_ptr<Engine::Scene::GameObject>>& roots) {
+    void Audit(const std::string& screen,
+               const std::vector<std::shared_ptr<Engine::Scene::GameObject>>& roots) {
         loop.StepFrames(20);
         Engine::UI::UISystem::Instance().UpdateLayout();
         for (auto& fault : Core::UI::LayoutAudit::Check(roots)) faults.push_back(screen + ": " + fault);
@@ -161,7 +162,8 @@ protected:
 };
 
 TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
-    ASSERT_TRUE(loop.StepUntil([&] { return game->Started() && Level(*game) && Level(*game)->IsStarted(); }, 3000));
+    ASSERT_TRUE(
+        loop.StepUntil([&] { return game->Started() && Level(*game) && Level(*game)->IsStarted(); }, 3000));
     auto& project = *game->Project();
     auto progression = project.Resolve<::Game::Interface::Progression::IProgressionManager>();
     auto lives = project.Resolve<::Game::Lives::LivesManager>();
@@ -180,7 +182,8 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
     Audit("level HUD", {hud->GetGameObject()});
     hud->ShowSettings();
     hud.reset();
-    if (AuditWindow<::Game::Quillon::CoreSettingsWindow>("settings")) Close<::Game::Quillon::CoreSettingsWindow>();
+    if (AuditWindow<::Game::Quillon::CoreSettingsWindow>("settings"))
+        Close<::Game::Quillon::CoreSettingsWindow>();
 
     // The lose screen, and the alert its close asks.
     Level(*game)->ForceLose();
@@ -200,7 +203,8 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
     for (int level = 0; level < 3; ++level) progression->LevelWin(true);
     progression.reset();
     project.Resolve<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
-    ASSERT_TRUE(loop.StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); }, 2400));
+    ASSERT_TRUE(
+        loop.StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); }, 2400));
     // The level's rewards show on the way in.
     auto queue = project.Resolve<Core::ActionQueue::ActionQueue>();
     for (int frame = 0; frame < 1200 && (queue->IsHeld() || queue->IsDraining()); ++frame) {
@@ -218,10 +222,12 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
     Audit("home HUD", {home->GetGameObject()});
     if (auto widget = FirstOfType<::Game::Player::UI::PlayerWidget>()) {
         widget->OnClick();
-        if (AuditWindow<::Game::Player::UI::PlayerWindow>("profile")) Close<::Game::Player::UI::PlayerWindow>();
+        if (AuditWindow<::Game::Player::UI::PlayerWindow>("profile"))
+            Close<::Game::Player::UI::PlayerWindow>();
     }
     home->RestoreLives();
-    if (AuditWindow<::Game::Lives::LivesRestoreWindow>("lives refill")) Close<::Game::Lives::LivesRestoreWindow>();
+    if (AuditWindow<::Game::Lives::LivesRestoreWindow>("lives refill"))
+        Close<::Game::Lives::LivesRestoreWindow>();
     home->ShowBank();
     if (AuditWindow<::Game::Bank::BankWindow>("shop")) Close<::Game::Bank::BankWindow>();
     // The back key's question before the game quits; the player stays.
@@ -236,6 +242,8 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenLayoutTest,
                          ::testing::Values(Language{"English", Locale::EN}, Language{"Russian", Locale::RU}),
-                         [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -60,7 +60,8 @@ template <class TView, class TModel>
 std::shared_ptr<TView> ViewOf(const std::shared_ptr<TModel>& model) {
     if (!model) return nullptr;
     for (auto& view : Engine::Scene::SceneManager::Instance().FindObjectsOfType<TView>())
-        if (std::static_pointer_cast<const void>(view->Model()) == std::static_pointer_cast<const void>(model))
+        if (std::static_pointer_cast<const void>(view->Model()) ==
+            std::static_pointer_cast<const void>(model))
             return view;
     return nullptr;
 }
@@ -103,7 +104,8 @@ struct LevelGame {
         auto tutorials = scene ? scene->TryResolve<::Game::Tutorial::TutorialManager>() : nullptr;
         if (!tutorials) return nullptr;
         for (auto& descriptor : tutorials->GetActiveTutorials())
-            if (auto script = std::dynamic_pointer_cast<TScript>(tutorials->GetScript(descriptor))) return script;
+            if (auto script = std::dynamic_pointer_cast<TScript>(tutorials->GetScript(descriptor)))
+                return script;
         return nullptr;
     }
     bool TrackedStep(const std::string& step) const {
@@ -208,7 +210,10 @@ TEST(TutorialCoverTest, LevelTenOpensItsAreaOnATapAndItsHintAndHandHideUnderAWin
     ASSERT_NE(grid->Item({5, 1})->GetMechanic<::Game::Quillon::AdPlaceLockMechanic>(), nullptr);
     play.PressBoard(middle);
     EXPECT_TRUE(play.loop.StepUntil(
-        [&] { return grid->Item({5, 1})->GetMechanic<::Game::Quillon::AdPlaceLockMechanic>() == nullptr; }, 60))
+        [&] {
+            return grid->Item({5, 1})->GetMechanic<::Game::Quillon::AdPlaceLockMechanic>() == nullptr;
+        },
+        60))
         << "the area did not open";
     EXPECT_TRUE(play.loop.StepUntil([&] { return !Drawn(*hand) && !Drawn(*hint); }, 120));
     EXPECT_EQ(script->Advisor(), nullptr);
