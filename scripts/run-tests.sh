@@ -184,10 +184,14 @@ phase "build: ci (sanitizers, fuzz targets)" cmake --build --preset ci -j "$jobs
 background "lint" nice -n 10 env LINT_JOBS="$jobs" bash scripts/lint.sh build/ci
 side "tests: ci" ctest --preset ci -j "$jobs"
 side "build: admin, release" other_builds
-settle
+# A failure here still lets the lint and the phases that do not need the failed one finish,
+# so that one run shows every failure; the run fails at its end.
+failed=0
+settle || failed=1
 
 side "tests: admin" admin_checks
 side "levels and play-through: release" optimised_runs
 side "play-through: ci" sanitizer_runs
 side "fuzz" env FUZZ_BUILD=build/ci bash scripts/run-fuzz.sh
-settle all
+settle all || failed=1
+exit "$failed"

@@ -19,7 +19,20 @@ AnchorManager::Registry& AnchorManager::Anchors() {
     return registry;
 }
 
+// An entry whose object is gone (destroyed, or its scene left, without a disable) frees its
+// place: it would otherwise keep its id from a later anchor and be handed out as null.
+void AnchorManager::Prune() {
+    auto& anchors = Anchors();
+    for (std::size_t i = 0; i < anchors.entries.size(); ++i) {
+        auto& entry = anchors.entries[i];
+        if (!entry.used || entry.Live()) continue;
+        entry = Entry{};
+        anchors.free.push_back(i);
+    }
+}
+
 AnchorManager::Entry* AnchorManager::Find(const std::string& id) {
+    Prune();
     for (auto& entry : Anchors().entries)
         if (entry.used && entry.id == id) return &entry;
     return nullptr;
@@ -76,6 +89,7 @@ AnchorManager::TransformPtr AnchorManager::GetAnchor(const std::string& id, std:
         return entry ? entry->Live() : nullptr;
     };
     if (id.empty()) return fallback();
+    Prune();
     std::vector<const Entry*> candidates;
     for (const auto& entry : Anchors().entries)
         if (entry.used && entry.id.starts_with(id)) candidates.push_back(&entry);

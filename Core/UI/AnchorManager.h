@@ -61,6 +61,7 @@ private:
     };
     static Registry& Anchors();
     static Entry* Find(const std::string& id);
+    static void Prune();
 };
 
 }  // namespace Core::UI

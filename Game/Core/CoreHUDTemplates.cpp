@@ -122,7 +122,7 @@ std::shared_ptr<GameObject> CoreHUDTemplates::Build() {
 
     const float timerTop = Margin + TopBarHeight + Gap;
     slots.TimerSlot = Place("TimerSlot", root, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -timerTop},
-                            {320.f, TimerHeight});
+                            {280.f, TimerHeight});
     // The coins and lives counters on either side of the timer.
     const float counterY = -(timerTop + TimerHeight * 0.5f);
     const float counterX = Margin + ::Core::Items::UI::ItemCounters::Width * 0.5f;

@@ -136,6 +136,21 @@ TEST_F(AnchorTest, ADestroyedAnchorIsNeverHandedOut) {
     EXPECT_EQ(AnchorManager::GetAnchor("coins"), nullptr);
 }
 
+// A scene left without its anchors' disable (the next game of one process) must not hide the
+// anchor of the same id that the next scene registers in an earlier free place.
+TEST_F(AnchorTest, AnEntryWhoseObjectIsGoneGivesWayToTheNextAnchorOfItsId) {
+    auto other = GameObject::Create("other");
+    auto old = GameObject::Create("old");
+    AnchorManager::Register("other", other->GetTransform());
+    AnchorManager::Register("goal", old->GetTransform());
+    AnchorManager::Unregister("other");
+    old.reset();
+    Engine::Scene::SceneManager::Instance().Reset();
+    auto anchor = MakeAnchor("goal");
+    EXPECT_EQ(AnchorManager::GetAnchor("goal"), anchor->GetTransform());
+    EXPECT_EQ(anchor->ModifiedId(), "goal");
+}
+
 TEST(CanvasSortOrderTest, OrdersAddUpAlongTheChainToTheRoot) {
     Engine::Runtime::TestLoop loop;
     Engine::Scene::SceneManager::Instance().Reset();
