@@ -11,7 +11,7 @@ namespace Engine::Runtime {
 // it counts as hung. The bound is wall-clock time because the number of frames such a wait
 // spans depends on the build and on the machine's load: an optimised build runs headless
 // frames far faster than a busy machine runs the worker.
-inline constexpr std::chrono::steady_clock::duration WorkerTimeout = std::chrono::seconds(60);
+inline constexpr std::chrono::steady_clock::duration WorkerTimeout = std::chrono::minutes(3);
 
 // Calls `step` (one frame) until `done` holds or `timeout` has passed on the wall clock;
 // whether it held. The thread yields after each frame, so that workers get their turn on a

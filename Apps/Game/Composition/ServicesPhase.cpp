@@ -160,7 +160,7 @@ std::shared_ptr<Core::ActionQueue::ActionPriorityConfig> LoadActionQueueSettings
 void InstallBase(Container& project, std::shared_ptr<Core::Quorrel::ServerConfig> serverConfig) {
     Core::Diagnostics::DiagnosticsInstaller diagnostics;
     project.Install(diagnostics);
-    Core::Quorrel::CommonSettingsInstaller settings(serverConfig,
+    Core::Quorrel::CommonSettingsInstaller settings(std::move(serverConfig),
                                                     std::make_shared<Core::Common::StoreConfig>());
     project.Install(settings);
     project.Install<Core::Setup::SetupInstaller>();

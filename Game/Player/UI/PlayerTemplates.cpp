@@ -196,9 +196,12 @@ std::shared_ptr<GameObject> BuildWindow() {
 
     auto field = Place("Input", panel, {0.f, 1.f}, {570.f, -290.f}, {520.f, 110.f});
     auto fieldFace = Shape(field, Hex("#E9ECF5"), 28.f, true);
-    auto textObject = Place("Text", field, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-40.f, -20.f});
+    // A long nickname shrinks on one line, clear of the field's rounded ends.
+    auto textObject = Place("Text", field, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-72.f, -20.f});
     auto text = textObject->AddComponent<Engine::UI::Text>();
     text->SetFontSize(52);
+    text->SetWrap(false);
+    text->SetAutoSize(true, 28, 52);
     text->SetFontStyle(Engine::Render::FontStyle::Bold);
     text->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
     text->SetColor(Hex("#2A2A40"));

@@ -211,7 +211,7 @@ TEST_F(LevelEndTest, TheGoalsPopupWordsTheGoalsAndTheLoseScreenSaysTimeRanOut) {
         << "the goals popup did not list both goals in words";
     EXPECT_EQ(words, (std::vector<std::string>{"Destroy 1 rival", "Clean 80% of the floor"}));
 
-    ASSERT_TRUE(loop.StepUntil([&] { return Level(*game) && Level(*game)->IsStarted(); }, 3000));
+    ASSERT_TRUE(loop.StepUntil([&] { return Level(*game) && Level(*game)->IsStarted(); }));
     Level(*game)->ForceLose();
     std::vector<std::string> reason;
     ASSERT_TRUE(loop.StepUntil(

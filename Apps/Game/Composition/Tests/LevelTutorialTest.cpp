@@ -344,7 +344,8 @@ TEST(LevelTutorialScreenshotTest, TheFirstLevelShowsTheSwipeHintThenThePointerOn
                          : nullptr;
         return swipe && swipe->ShowCompletion().IsCompleted() ? swipe : nullptr;
     };
-    Engine::Runtime::StepUntil([&] { return hint() != nullptr; }, [&] { host->Step(); });
+    Engine::Runtime::StepUntil([&] { return hint() != nullptr; }, [&] { host->Step(); },
+                               Apps::Game::Composition::Testing::PlayTimeout);
     ASSERT_NE(hint(), nullptr) << "no swipe hint";
     for (int i = 0; i < 30; ++i) host->Step();  // its show animation
 

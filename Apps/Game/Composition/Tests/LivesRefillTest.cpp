@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/Interface/GameState/IHUDManager.h"
@@ -46,17 +47,7 @@ namespace {
 using Apps::Game::Composition::GameComposition;
 using Apps::Game::Composition::Testing::Level;
 using Apps::Game::Composition::Testing::LevelHUD;
-
-template <class TWindow>
-std::shared_ptr<TWindow> OpenWindow() {
-    for (auto& window : Engine::Scene::SceneManager::Instance().FindObjectsOfType<TWindow>()) {
-        auto model = window->Model();
-        if (model && model->ShowCompletion().IsCompletedSuccessfully() &&
-            !model->HideInitiation().IsCompleted())
-            return window;
-    }
-    return nullptr;
-}
+using Apps::Game::Composition::Testing::OpenWindow;
 
 // Takes every reward screen that has shown (a purchase and a refill each grant behind one).
 void TakeRewards() {
@@ -69,41 +60,21 @@ std::string TitleOf(const ::Game::Lives::LivesRestoreWindow& window) {
     return window.Views().title ? window.Views().title->Target()->GetText() : "<no title>";
 }
 
-struct Game {
-    explicit Game(const char* data) {
-        Apps::Game::Composition::Testing::UseFreshDataFolder(data);
-        Engine::Scene::SceneManager::Instance().Reset();
-        host = Apps::Game::Composition::Testing::ShippedHost();
-        game = GameComposition::Build(nullptr, host->Audio());
-        game->Start();
-    }
-    ~Game() {
-        loop.Loop().Events().Quit.Invoke();
-        game->Shutdown();
-        Engine::Device::DataFolder::ResetPath();
-    }
+struct Game : Apps::Game::Composition::Testing::ComposedGame {
+    using ComposedGame::ComposedGame;
 
-    template <class T>
-    std::shared_ptr<T> Get() const {
-        return game->Project()->Resolve<T>();
-    }
     // Home with the first ten levels won, once the queue has run what the game queued on
     // the way in.
     void GoHome() {
-        ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); }, 2000));
+        ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); }));
         auto progression = Get<::Game::Interface::Progression::IProgressionManager>();
         for (int level = 0; level < 10; ++level) progression->LevelWin(true);
         // The life in play comes back, as a win gives it back.
         Get<::Game::Lives::LivesManager>()->RecoverLives();
         Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
         ASSERT_TRUE(
-            loop.StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); }, 2400));
+            loop.StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); }));
     }
-
-    Engine::Runtime::TestLoop loop;
-    Engine::Log::LogCapture log;
-    std::unique_ptr<Engine::Host::EngineHost> host;
-    std::shared_ptr<GameComposition> game;
 };
 
 // The refill's price is in gems and a new player holds none: the refill sends them to the shop,

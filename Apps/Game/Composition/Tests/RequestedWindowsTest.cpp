@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/ActionQueue/ActionQueue.h"
@@ -30,41 +31,15 @@
 namespace {
 
 using Apps::Game::Composition::GameComposition;
+using Apps::Game::Composition::Testing::FirstOfType;
 using Apps::Game::Composition::Testing::Level;
 using Apps::Game::Composition::Testing::LevelHUD;
+using Apps::Game::Composition::Testing::OpenWindow;
 
 constexpr const char* Skipped = "is SKIPPED due to execution limit!";
 
-template <class T>
-std::shared_ptr<T> FirstOfType() {
-    for (auto& each : Engine::Scene::SceneManager::Instance().FindObjectsOfType<T>()) return each;
-    return nullptr;
-}
-
-template <class TWindow>
-std::shared_ptr<TWindow> OpenWindow() {
-    for (auto& window : Engine::Scene::SceneManager::Instance().FindObjectsOfType<TWindow>()) {
-        auto model = window->Model();
-        if (model && model->ShowCompletion().IsCompletedSuccessfully() &&
-            !model->HideInitiation().IsCompleted())
-            return window;
-    }
-    return nullptr;
-}
-
-struct Game {
-    explicit Game(const char* data) {
-        Apps::Game::Composition::Testing::UseFreshDataFolder(data);
-        Engine::Scene::SceneManager::Instance().Reset();
-        host = Apps::Game::Composition::Testing::ShippedHost();
-        game = GameComposition::Build(nullptr, host->Audio());
-        game->Start();
-    }
-    ~Game() {
-        loop.Loop().Events().Quit.Invoke();
-        game->Shutdown();
-        Engine::Device::DataFolder::ResetPath();
-    }
+struct Game : Apps::Game::Composition::Testing::ComposedGame {
+    using ComposedGame::ComposedGame;
 
     std::shared_ptr<::Game::Interface::Progression::IProgressionManager> Progression() const {
         return game->Project()->Resolve<::Game::Interface::Progression::IProgressionManager>();
@@ -72,11 +47,6 @@ struct Game {
     std::shared_ptr<Core::UI::WindowManager> Windows() const {
         return game->Project()->Resolve<Core::UI::WindowManager>();
     }
-
-    Engine::Runtime::TestLoop loop;
-    Engine::Log::LogCapture log;
-    std::unique_ptr<Engine::Host::EngineHost> host;
-    std::shared_ptr<GameComposition> game;
 };
 
 TEST(RequestedWindowsTest, EveryTapOnThePlayerWidgetAtHomeOpensThePlayerWindow) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/ActionQueue/ActionQueue.h"
@@ -48,26 +49,11 @@
 namespace {
 
 using Apps::Game::Composition::GameComposition;
+using Apps::Game::Composition::Testing::FirstOfType;
 using Apps::Game::Composition::Testing::Level;
 using Apps::Game::Composition::Testing::LevelHUD;
+using Apps::Game::Composition::Testing::OpenWindow;
 using Core::Interface::Localization::Locale;
-
-template <class TWindow>
-std::shared_ptr<TWindow> OpenWindow() {
-    for (auto& window : Engine::Scene::SceneManager::Instance().FindObjectsOfType<TWindow>()) {
-        auto model = window->Model();
-        if (model && model->ShowCompletion().IsCompletedSuccessfully() &&
-            !model->HideInitiation().IsCompleted())
-            return window;
-    }
-    return nullptr;
-}
-
-template <class T>
-std::shared_ptr<T> FirstOfType() {
-    for (auto& each : Engine::Scene::SceneManager::Instance().FindObjectsOfType<T>()) return each;
-    return nullptr;
-}
 
 // The stored language for the test's run; the one stored before comes back after it.
 class StoredLanguage {
@@ -162,8 +148,7 @@ protected:
 };
 
 TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
-    ASSERT_TRUE(
-        loop.StepUntil([&] { return game->Started() && Level(*game) && Level(*game)->IsStarted(); }, 3000));
+    ASSERT_TRUE(loop.StepUntil([&] { return game->Started() && Level(*game) && Level(*game)->IsStarted(); }));
     auto& project = *game->Project();
     auto progression = project.Resolve<::Game::Interface::Progression::IProgressionManager>();
     auto lives = project.Resolve<::Game::Lives::LivesManager>();
@@ -203,8 +188,7 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
     for (int level = 0; level < 3; ++level) progression->LevelWin(true);
     progression.reset();
     project.Resolve<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
-    ASSERT_TRUE(
-        loop.StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); }, 2400));
+    ASSERT_TRUE(loop.StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); }));
     // The level's rewards show on the way in.
     auto queue = project.Resolve<Core::ActionQueue::ActionQueue>();
     for (int frame = 0; frame < 1200 && (queue->IsHeld() || queue->IsDraining()); ++frame) {

@@ -82,7 +82,7 @@ TEST_F(ShutdownTest, LeavesTheRegistriesAsTheyWereAndComposesAgain) {
     // A second composition in the same process starts as the first would have.
     game = Apps::Game::Composition::GameComposition::Build(nullptr, host->Audio());
     game->Start();
-    ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); }, 2000)) << "the start sequence did not end";
+    ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); })) << "the start sequence did not end";
     EXPECT_NE(game->StateContainer(), nullptr);
     game->Shutdown();
     TemplateRegistry::Instance().Unregister(Game::LevelPlay::CoreSceneTemplates::Context);

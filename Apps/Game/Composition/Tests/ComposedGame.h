@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/Tests/LevelInGame.h"
+#include "Apps/Game/Composition/Tests/ShippedHost.h"
+#include "Engine/Device/DataFolder.h"
+#include "Engine/Host/EngineHost.h"
+#include "Engine/Log/LogCapture.h"
+#include "Engine/Runtime/TestLoop.h"
+#include "Engine/Scene/SceneManager.h"
+
+namespace Apps::Game::Composition::Testing {
+
+// The first live object of a type in the scenes, or null.
+template <class T>
+std::shared_ptr<T> FirstOfType() {
+    for (auto& each : Engine::Scene::SceneManager::Instance().FindObjectsOfType<T>()) return each;
+    return nullptr;
+}
+
+// A window of the type that has shown and is not hiding, or null.
+template <class TWindow>
+std::shared_ptr<TWindow> OpenWindow() {
+    for (auto& window : Engine::Scene::SceneManager::Instance().FindObjectsOfType<TWindow>()) {
+        auto model = window->Model();
+        if (model && model->ShowCompletion().IsCompletedSuccessfully() &&
+            !model->HideInitiation().IsCompleted())
+            return window;
+    }
+    return nullptr;
+}
+
+// The game as it ships, started in a fresh data folder of its own, its log captured; shut
+// down and the data folder given back at the end.
+struct ComposedGame {
+    explicit ComposedGame(const std::string& data) {
+        UseFreshDataFolder(data);
+        Engine::Scene::SceneManager::Instance().Reset();
+        host = ShippedHost();
+        game = GameComposition::Build(nullptr, host->Audio());
+        game->Start();
+    }
+    ~ComposedGame() {
+        loop.Loop().Events().Quit.Invoke();
+        game->Shutdown();
+        Engine::Device::DataFolder::ResetPath();
+    }
+    ComposedGame(const ComposedGame&) = delete;
+    ComposedGame& operator=(const ComposedGame&) = delete;
+
+    template <class T>
+    std::shared_ptr<T> Get() const {
+        return game->Project()->Resolve<T>();
+    }
+
+    Engine::Runtime::TestLoop loop;
+    Engine::Log::LogCapture log;
+    std::unique_ptr<Engine::Host::EngineHost> host;
+    std::shared_ptr<GameComposition> game;
+};
+
+}  // namespace Apps::Game::Composition::Testing
