@@ -215,7 +215,6 @@ Difficulty QuillonGameplayManager::ReadDifficulty() const {
     return info->GetDifficulty();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<> QuillonGameplayManager::StartChain(std::weak_ptr<QuillonGameplayManager> self,
                                                          Difficulty difficulty) {
     std::string failure;
@@ -488,7 +487,6 @@ void QuillonGameplayManager::Revive() {
     }
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<> QuillonGameplayManager::CountdownThenContinue(
     std::weak_ptr<QuillonGameplayManager> self) {
     std::shared_ptr<ILevelNotices> notices;
@@ -525,7 +523,6 @@ void QuillonGameplayManager::FailedAdActivate() {
     HeldCountdown(weak_from_this()).Forget();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<> QuillonGameplayManager::HeldCountdown(std::weak_ptr<QuillonGameplayManager> self) {
     std::shared_ptr<Game::Interface::Quillon::IQuillonTimeManager> clock;
     std::shared_ptr<ILevelNotices> notices;
