@@ -8,7 +8,7 @@ namespace Game::Quillon {
 
 void BoxMechanicView::OnModelSet() {
     _currentDurability = Model()->Durability();
-    _handle = Model()->OnDamaged().Add([this] { PlayDamageAnimation(); });
+    _connection = Model()->OnDamaged().Connect([this] { PlayDamageAnimation(); });
     PlayDamageAnimation();
 }
 
