@@ -56,7 +56,6 @@ void FlyReactionBase::OnTransaction(Core::Items::TransactionEvent& event) {
     }
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its own copies
 Task<> FlyReactionBase::Observe(std::shared_ptr<FlyReactionBase> self,
                                 std::shared_ptr<Core::Items::TransactionContext> context,
                                 ItemReference reference) {
@@ -71,7 +70,6 @@ Task<> FlyReactionBase::Observe(std::shared_ptr<FlyReactionBase> self,
     self->SetTrigger(COMPLETE);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its own copies
 Task<> FlyReactionBase::Watch(std::shared_ptr<FlyReactionBase> self, Task<> flight) {
     bool landed = true;
     try {

@@ -39,13 +39,11 @@ IFlySystem::TargetPtr FlySystem::Point(Vec3 position) {
     return std::make_shared<Core::Lerp::AnimationTargetPoint>(position);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its own copies
 IFlySystem::Task FlySystem::Failed(std::exception_ptr error) {
     std::rethrow_exception(error);
     co_return;
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its own copies
 IFlySystem::Task FlySystem::Fly(ObjectPtr projectile, TargetPtr from, TargetPtr to,
                                 FlyProcessorList processors, int index, Token token) {
     if (!processors) co_return;

@@ -11,7 +11,6 @@ namespace Core::Fly {
 using Engine::Tasks::CancellationToken;
 using Engine::Tasks::Task;
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its own copies
 Task<IFlyProcessor::TargetPtr> LerpFlyProcessor::Play(std::shared_ptr<Engine::Scene::GameObject> instance,
                                                       TargetPtr from, TargetPtr to, int index,
                                                       CancellationToken token) {
@@ -19,7 +18,6 @@ Task<IFlyProcessor::TargetPtr> LerpFlyProcessor::Play(std::shared_ptr<Engine::Sc
     co_return to;
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its own copies
 Task<> LerpFlyProcessor::PlayLeg(std::shared_ptr<Engine::Scene::GameObject> instance, TargetPtr from,
                                  TargetPtr to, int index, CancellationToken token) const {
     // Everything the leg needs is taken before the first suspension: the processor itself

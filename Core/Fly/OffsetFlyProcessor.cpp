@@ -9,7 +9,6 @@ using Engine::Scene::Vec3;
 using Engine::Tasks::CancellationToken;
 using Engine::Tasks::Task;
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its own copies
 Task<IFlyProcessor::TargetPtr> OffsetFlyProcessor::Play(std::shared_ptr<Engine::Scene::GameObject> instance,
                                                         TargetPtr from, TargetPtr to, int index,
                                                         CancellationToken token) {

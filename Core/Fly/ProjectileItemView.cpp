@@ -5,7 +5,6 @@
 
 namespace Core::Fly {
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its own copies
 Engine::Tasks::Task<> ProjectileItemView::Initialize(Core::Interface::Items::ConstPackPtr pack,
                                                      Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<ProjectileItemView>();

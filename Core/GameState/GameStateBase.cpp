@@ -162,7 +162,6 @@ Task<> GameStateBase::Exit(std::shared_ptr<IScope> scope) {
     }
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides are coroutines that keep the scope
 Task<> GameStateBase::LoadResources(std::shared_ptr<IScope>) {
     return Engine::Tasks::CompletedTask();
 }

@@ -60,7 +60,6 @@ Engine::Tasks::Task<AssetHandle> Await(AssetHandle handle, Engine::Tasks::Cancel
 
 }  // namespace
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its arguments
 Engine::Tasks::Task<std::shared_ptr<ItemAsset>> ItemExtensions::Load(ItemReference reference,
                                                                      Engine::Tasks::CancellationToken token) {
     auto item = std::make_shared<ItemAsset>(reference.AssetGUID(), Name(reference));
@@ -115,7 +114,6 @@ void ItemExtensions::Release(const std::shared_ptr<ItemAsset>& item) {
     for (auto& handle : handles) AssetSystem::Instance().Release(handle);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its arguments
 Engine::Tasks::Task<std::shared_ptr<Engine::Render::Sprite>> ItemExtensions::LoadItemIcon(
     ItemReference reference, Engine::Tasks::CancellationToken token) {
     if (!Core::Common::AssetReferenceExtensions::IsReferenceValid(reference)) co_return nullptr;

@@ -16,7 +16,6 @@ ItemLoader::~ItemLoader() {
     Dispose();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its arguments
 Engine::Tasks::Task<std::shared_ptr<ItemLoader>> ItemLoader::Load(Engine::Tasks::CancellationToken token) {
     auto self = shared_from_this();
     if (_disposed || !Core::Common::AssetReferenceExtensions::IsReferenceValid(_reference)) co_return self;

@@ -151,7 +151,6 @@ std::shared_ptr<Engine::Tween::Tweener<float>> LerpAnimator::ProgressTween(
     return tween;
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its own copies
 Task<> LerpAnimator::AwaitSequence(std::shared_ptr<Sequence> sequence, CancellationToken token) {
     if (token.IsCancellationRequested()) {
         sequence->Kill(false);
@@ -160,7 +159,6 @@ Task<> LerpAnimator::AwaitSequence(std::shared_ptr<Sequence> sequence, Cancellat
     co_await sequence->AwaitCompletion(token, Engine::Tween::TweenCancelBehaviour::Kill);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its own copies
 Task<> LerpAnimator::Play(LerpAnimatorData data, bool local, CancellationToken token) {
     auto self = shared_from_this();
     if (!Animation) {

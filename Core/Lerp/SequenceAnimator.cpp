@@ -29,7 +29,6 @@ void SequenceAnimator::Dispose() {
     Data.clear();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its own copies
 Task<> SequenceAnimator::Play(LerpAnimatorData data, bool local, CancellationToken token) {
     auto self = shared_from_this();
     std::vector<LerpAnimatorData> list;
@@ -37,13 +36,11 @@ Task<> SequenceAnimator::Play(LerpAnimatorData data, bool local, CancellationTok
     co_await Play(std::move(list), local, token);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its own copies
 Task<> SequenceAnimator::Play(bool local, CancellationToken token) {
     auto self = shared_from_this();
     co_await Play(Data, local, token);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its own copies
 Task<> SequenceAnimator::Play(std::vector<LerpAnimatorData> data, bool local, CancellationToken token) {
     auto self = shared_from_this();
     if (!Animation) {

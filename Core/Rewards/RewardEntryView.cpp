@@ -38,7 +38,6 @@ Engine::Tasks::Task<> RewardEntryView::OnInitialized(std::shared_ptr<Core::Items
     co_return;
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its own copies
 Engine::Tasks::Task<> RewardEntryView::Run(std::shared_ptr<RewardEntryView> self,
                                            Engine::Tasks::CancellationToken token) {
     const auto entry = self->Model();

@@ -19,7 +19,6 @@ Engine::Tasks::Task<> RewardIconView::Hide(Engine::Tasks::CancellationToken toke
     return Play(HIDE, std::move(token));
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<> RewardIconView::Play(const char* trigger, Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<RewardIconView>();
     auto animator = _animator.lock();

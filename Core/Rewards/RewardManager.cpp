@@ -119,7 +119,6 @@ void RewardManager::Present(const ScreenPtr& screen) {
     }
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<> RewardManager::ApplyAsync(ModelPtr model, ScreenPtr screen) {
     auto self = shared_from_this();
     const auto token = _cancellation->Token();
@@ -182,7 +181,6 @@ void RewardManager::GrantStored(const RewardModel& model) {
     }
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<RewardManager::LifecyclePtr> RewardManager::ForceApply(ModelPtr model, ScreenPtr screen) {
     auto self = shared_from_this();
     const auto token = _cancellation->Token();

@@ -172,7 +172,6 @@ Task<> RewardScreen::HideInitiation(CancellationToken token) {
     co_await Window<RewardScreenModel>::HideInitiation(token);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Task<> RewardScreen::OpenAsync(CancellationToken token) {
     auto self = SharedFromThis<RewardScreen>();
     // Opening starts after the show has ended, so that a take may close the screen.
@@ -187,7 +186,6 @@ Task<> RewardScreen::OpenAsync(CancellationToken token) {
     if (auto model = Model(); model && model->AutoTake) Take();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Task<> RewardScreen::NextAsync(CancellationToken token) {
     auto self = SharedFromThis<RewardScreen>();
     auto model = Model();
@@ -221,7 +219,6 @@ void RewardScreen::ClearRows() {
     if (_views.rows && Engine::Scene::IsAlive(_views.rows)) _views.rows->Destroy();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Task<> RewardScreen::ShowPage(const char* trigger, CancellationToken token) {
     auto self = SharedFromThis<RewardScreen>();
     Core::Common::InputBlock block(InputBlocker);
@@ -269,7 +266,6 @@ Task<> RewardScreen::ShowPage(const char* trigger, CancellationToken token) {
         if (Engine::Scene::IsAlive(view)) view->ShowCompletion();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Task<> RewardScreen::HidePage(const char* trigger, CancellationToken token) {
     auto self = SharedFromThis<RewardScreen>();
     Core::Common::InputBlock block(InputBlocker);

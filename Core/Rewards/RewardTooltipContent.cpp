@@ -6,7 +6,6 @@
 
 namespace Core::Rewards {
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<> RewardTooltipContent::OnInitialize(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<RewardTooltipContent>();
     auto list = _rewards.lock();

@@ -53,7 +53,6 @@ void AlertBehaviour::SetButtonState(const std::shared_ptr<StateViewContainer>& b
             clickable->SetInteractable(state != ButtonModeName(ButtonMode::Disabled));
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Engine::Tasks::Task<> AlertBehaviour::Apply(AlertViews views, std::shared_ptr<AbstractAlertWindowModel> model,
                                             Engine::Tasks::CancellationToken token) {
     if (!model) co_return;

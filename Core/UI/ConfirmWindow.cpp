@@ -40,7 +40,6 @@ void ConfirmWindow::OnInputChange(const std::string& text) {
         ButtonModeName(Validate(text) ? ButtonMode::Positive : ButtonMode::Disabled));
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Engine::Tasks::Task<> ConfirmWindow::ShowInitiation(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<ConfirmWindow>();
     co_await self->AbstractAlertWindow<ConfirmWindowModel>::ShowInitiation(token);

@@ -61,7 +61,6 @@ void HUD::SetInteractable(bool on) const {
     if (auto group = CanvasGroup()) group->SetInteractable(on);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Task<> HUD::ShowInitiation(CancellationToken token) {
     auto self = SharedFromThis<HUD>();
     if (auto events = EventSystemContainer::Instance())
@@ -84,7 +83,6 @@ Task<> HUD::ShowInitiation(CancellationToken token) {
     co_await Engine::Tasks::WhenAll(std::move(tasks));
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Task<> HUD::ShowCompletion(CancellationToken token) {
     auto self = SharedFromThis<HUD>();
     self->SetInteractable(false);
@@ -93,7 +91,6 @@ Task<> HUD::ShowCompletion(CancellationToken token) {
     self->Dispatch(HUDEvent::SHOW_COMPLETION);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Task<> HUD::HideInitiation(CancellationToken token) {
     auto self = SharedFromThis<HUD>();
     self->Dispatch(HUDEvent::HIDE_INITIATION);
@@ -102,7 +99,6 @@ Task<> HUD::HideInitiation(CancellationToken token) {
     self->SetInteractable(true);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides are coroutines that keep the token
 Task<> HUD::HideCompletion(CancellationToken) {
     if (auto events = EventSystemContainer::Instance())
         events->UnregisterBackButtonListener(SharedFromThis<HUD>());

@@ -11,7 +11,6 @@ Core::Common::IAssetInstantiator& IconObjectView::Instantiator() {
     return *_instantiator;
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its argument by value
 Engine::Tasks::Task<> IconObjectView::LoadAndShow(Core::Common::TemplateReference reference) {
     auto self = SharedFromThis<IconObjectView>();
     if (auto running = std::move(self->_cancellationTokenSource)) {

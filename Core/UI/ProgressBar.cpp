@@ -41,7 +41,6 @@ float ProgressBar::ChangeTime(float target, float duration) const {
     return std::fabs(_value - target) / _speed;
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its parameters
 Engine::Tasks::Task<> ProgressBar::UpdateValue(float value, float duration, bool instantly, Progress progress,
                                                Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<ProgressBar>();

@@ -32,7 +32,6 @@ bool QuitManager::Paused() const {
     return system && system->Counter() > 0;
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its parameters
 Engine::Tasks::Task<> QuitManager::Show(std::string source) {
     if (Paused()) {
         Engine::Log::Warning("[QuitManager] paused - " + source);

@@ -55,7 +55,6 @@ void SwitchMenu::OnDestroy() {
     StopHighlight();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Task<> SwitchMenu::Switch(std::shared_ptr<AbstractSwitchButton> target) {
     auto self = SharedFromThis<SwitchMenu>();
     std::vector<Task<>> hides;
@@ -121,7 +120,6 @@ void SwitchMenu::HighlightTarget(const std::shared_ptr<AbstractSwitchButton>& ta
     MoveHighlight(target, _highlightRoutine->Token()).Forget();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Task<> SwitchMenu::MoveHighlight(std::shared_ptr<AbstractSwitchButton> target,
                                  Engine::Tasks::CancellationToken token) {
     std::weak_ptr<SwitchMenu> weak = SharedFromThis<SwitchMenu>();

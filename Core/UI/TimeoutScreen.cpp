@@ -36,7 +36,6 @@ Task<> TimeoutScreen::OnInitialize() {
     WaitCompletion(model).Forget();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its parameters
 Task<> TimeoutScreen::WaitCompletion(std::shared_ptr<TimeoutScreenModel> model) {
     auto self = SharedFromThis<TimeoutScreen>();
     auto linked = Engine::Tasks::CancellationTokenSource::CreateLinkedTokenSource(
@@ -53,14 +52,12 @@ Task<> TimeoutScreen::WaitCompletion(std::shared_ptr<TimeoutScreenModel> model) 
     if (completed && Engine::Scene::IsAlive(self.get())) self->Hide().Forget();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its parameters
 Task<> TimeoutScreen::ShowCompletion(CancellationToken token) {
     auto self = SharedFromThis<TimeoutScreen>();
     co_await self->Window<TimeoutScreenModel>::ShowCompletion(token);
     self->WaitTimeout(token).Forget();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its parameters
 Task<> TimeoutScreen::WaitTimeout(CancellationToken token) {
     auto self = SharedFromThis<TimeoutScreen>();
     if (token.IsCancellationRequested()) {
@@ -112,7 +109,6 @@ void TimeoutScreen::EndSession() {
     }
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) passed on by value
 Task<> TimeoutScreen::HideInitiation(CancellationToken token) {
     EndSession();
     return Window<TimeoutScreenModel>::HideInitiation(std::move(token));

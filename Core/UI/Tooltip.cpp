@@ -217,7 +217,6 @@ Task<> Tooltip::ShowInitiation(CancellationToken token) {
     return Engine::Tasks::CompletedTask();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Task<> Tooltip::ShowCompletion(CancellationToken token) {
     auto self = SharedFromThis<Tooltip>();
     co_await self->Fade(true, token);
@@ -226,7 +225,6 @@ Task<> Tooltip::ShowCompletion(CancellationToken token) {
     co_await Engine::Tasks::WhenAll(std::move(shows));
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Task<> Tooltip::HideInitiation(CancellationToken token) {
     auto self = SharedFromThis<Tooltip>();
     if (!Engine::Scene::IsAlive(self) || !self->Owner().ActiveInHierarchy() || !self->_position) co_return;
@@ -236,14 +234,12 @@ Task<> Tooltip::HideInitiation(CancellationToken token) {
     co_await self->Fade(false, token);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides are coroutines that keep the token
 Task<> Tooltip::HideCompletion(CancellationToken) {
     auto model = Model();
     if (model && model->CloseCallback) model->CloseCallback();
     return Engine::Tasks::CompletedTask();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Task<> Tooltip::Fade(bool in, CancellationToken token) {
     auto self = SharedFromThis<Tooltip>();
     if (auto running = self->_cancellation) {

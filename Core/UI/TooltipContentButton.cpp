@@ -5,7 +5,6 @@
 
 namespace Core::UI {
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides are coroutines that keep the token
 Engine::Tasks::Task<> TooltipContentButton::OnInitialize(Engine::Tasks::CancellationToken) {
     auto injection = Injection();
     if (!injection) return Engine::Tasks::CompletedTask();

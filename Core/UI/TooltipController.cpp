@@ -83,7 +83,6 @@ void TooltipController::ShowCompletion(const ModelPtr& model, const ViewPtr& vie
     WaitClose(model, std::dynamic_pointer_cast<Tooltip>(view)).Forget();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments by value
 Task<> TooltipController::WaitClose(ModelPtr model, std::shared_ptr<Tooltip> tooltip) {
     auto self = Self();
     // Ends the two waits that lost, and all three when the model goes.
@@ -106,7 +105,6 @@ Task<> TooltipController::WaitClose(ModelPtr model, std::shared_ptr<Tooltip> too
     if (self->_model == model) self->Hide(model);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments by value
 Task<> TooltipController::WaitInput(ModelPtr model, std::shared_ptr<Tooltip> tooltip,
                                     CancellationToken token) {
     auto self = Self();

@@ -49,7 +49,6 @@ Task<> UIAnimator::Hide(CancellationToken token) {
     return PlayAnimation(HIDE, std::move(token));
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): the plays it starts each keep a copy
 Task<> UIAnimator::PlayAnimation(int triggerId, CancellationToken token) {
     std::vector<Task<>> plays;
     for (auto& animator : Animators())

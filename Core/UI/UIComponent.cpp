@@ -61,19 +61,15 @@ Task<> UIComponent<void>::Hide() {
     if (self->_hideCancellation == source) self->_hideCancellation = nullptr;
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides are coroutines that keep the token
 Task<> UIComponent<void>::ShowInitiation(CancellationToken) {
     return Engine::Tasks::CompletedTask();
 }
-// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides are coroutines that keep the token
 Task<> UIComponent<void>::ShowCompletion(CancellationToken) {
     return Engine::Tasks::CompletedTask();
 }
-// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides are coroutines that keep the token
 Task<> UIComponent<void>::HideInitiation(CancellationToken) {
     return Engine::Tasks::CompletedTask();
 }
-// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides are coroutines that keep the token
 Task<> UIComponent<void>::HideCompletion(CancellationToken) {
     return Engine::Tasks::CompletedTask();
 }

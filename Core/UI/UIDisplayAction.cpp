@@ -12,7 +12,6 @@ void UIDisplayAction::Terminate() {
     if (_displayed) _displayed->Destroy();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its parameters
 Engine::Tasks::Task<> UIDisplayAction::OnExecute(Engine::Tasks::CancellationToken token) {
     auto self = std::static_pointer_cast<UIDisplayAction>(shared_from_this());
     auto model = self->_displayed;

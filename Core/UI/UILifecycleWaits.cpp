@@ -4,7 +4,6 @@
 
 namespace Core::UI {
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Engine::Tasks::Task<bool> WaitHidden(std::shared_ptr<Core::Interface::UI::IUILifecycle> window) {
     if (!window) co_return false;
     try {

@@ -153,19 +153,15 @@ void UIModelView::OnDestroy() {
 Task<> UIModelView::OnInitialize() {
     return Engine::Tasks::CompletedTask();
 }
-// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides are coroutines that keep the token
 Task<> UIModelView::ShowInitiation(CancellationToken) {
     return Engine::Tasks::CompletedTask();
 }
-// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides are coroutines that keep the token
 Task<> UIModelView::ShowCompletion(CancellationToken) {
     return Engine::Tasks::CompletedTask();
 }
-// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides are coroutines that keep the token
 Task<> UIModelView::HideInitiation(CancellationToken) {
     return Engine::Tasks::CompletedTask();
 }
-// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides are coroutines that keep the token
 Task<> UIModelView::HideCompletion(CancellationToken) {
     return Engine::Tasks::CompletedTask();
 }

@@ -25,16 +25,13 @@ CancellationToken UIModule<void>::DestroyCancellationToken() const {
     return _cancellation ? _cancellation->Token() : CancellationToken{};
 }
 
-// NOLINTBEGIN(performance-unnecessary-value-param): overrides are coroutines that keep the scope
 Task<> UIModule<void>::Initialize(std::shared_ptr<Core::Interface::UI::IUIModuleInjection>,
                                   CancellationToken token) {
     EndInitialization();
     _cancellation = CancellationTokenSource::CreateLinkedTokenSource(token, _destroy->Token());
     return OnInitialize(_cancellation->Token());
 }
-// NOLINTEND(performance-unnecessary-value-param)
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides are coroutines that keep the token
 Task<> UIModule<void>::OnInitialize(CancellationToken) {
     return Engine::Tasks::CompletedTask();
 }

@@ -71,7 +71,6 @@ Engine::Tasks::CancellationTokenRegistration WindowBehaviour::ShowInitiation(
     });
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Task<> WindowBehaviour::ShowCompletion(std::shared_ptr<UIBase> window, std::shared_ptr<UIContainer> parts,
                                        std::shared_ptr<UIVeilManager> veils, CancellationToken token) {
     auto animator = parts ? parts->Animator() : nullptr;
@@ -88,7 +87,6 @@ Task<> WindowBehaviour::ShowCompletion(std::shared_ptr<UIBase> window, std::shar
     SetInteractable(window, true);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Task<> WindowBehaviour::HideInitiation(std::shared_ptr<UIBase> window, std::shared_ptr<UIContainer> parts,
                                        std::shared_ptr<UIVeilManager> veils, CancellationToken token) {
     auto animator = parts ? parts->Animator() : nullptr;

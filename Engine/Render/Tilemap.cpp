@@ -73,7 +73,6 @@ Vec3Int Tilemap::WorldToCell(Vec3 world) const {
 }
 
 // The parameter's own owner keeps the tile alive while its spawn callback runs.
-// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Tilemap::SetTile(Vec3Int cell, std::shared_ptr<Tile> tile) {
     auto found = _tiles.find(cell);
     if (found != _tiles.end()) {

@@ -9,6 +9,47 @@
 
 namespace Engine::Runtime {
 
+namespace detail {
+struct SignalSlotState {
+    bool active = true;
+};
+}  // namespace detail
+
+// Disconnects its handler from a Signal when destroyed. Holds the slot weakly, so it is safe
+// to outlive the signal, and disconnecting only marks the slot: a handler may end its own or
+// another handler's connection while the signal runs.
+class Connection {
+public:
+    Connection() = default;
+    Connection(Connection&& other) noexcept : _slot(std::move(other._slot)) { other._slot.reset(); }
+    Connection& operator=(Connection&& other) noexcept {
+        if (this != &other) {
+            Disconnect();
+            _slot = std::move(other._slot);
+            other._slot.reset();
+        }
+        return *this;
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() { Disconnect(); }
+
+    void Disconnect() {
+        if (auto slot = _slot.lock()) slot->active = false;
+        _slot.reset();
+    }
+    bool Connected() const {
+        auto slot = _slot.lock();
+        return slot && slot->active;
+    }
+
+private:
+    template <class... Args>
+    friend class Signal;
+    explicit Connection(std::weak_ptr<detail::SignalSlotState> slot) : _slot(std::move(slot)) {}
+    std::weak_ptr<detail::SignalSlotState> _slot;
+};
+
 // Plain multicast signal for model-level events. Handlers run in subscription order;
 // the same callable may be added twice and then runs twice. Invoke runs over a snapshot,
 // so handlers added during an invoke run from the next one. A handler removed during an
@@ -48,11 +89,12 @@ public:
     }
     ~Signal() { Deactivate(); }
 
-    Handle Add(Handler handler) {
-        Handle handle = ++_nextHandle;
-        _entries.push_back({handle, std::make_shared<Slot>(Slot{std::move(handler), true})});
-        return handle;
+    // The handler stays connected while the returned connection lives.
+    [[nodiscard]] Connection Connect(Handler handler) {
+        return Connection(std::weak_ptr<detail::SignalSlotState>(AddSlot(std::move(handler)).slot));
     }
+
+    Handle Add(Handler handler) { return AddSlot(std::move(handler)).handle; }
 
     // Removes one occurrence; returns whether it was there.
     bool Remove(Handle handle) {
@@ -70,9 +112,13 @@ public:
         Deactivate();
         _entries.clear();
     }
-    std::size_t Count() const { return _entries.size(); }
+    std::size_t Count() const {
+        return static_cast<std::size_t>(
+            std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return e.slot->active; }));
+    }
 
     void Invoke(Args... args) const {
+        Prune();
         // The snapshot keeps each handler alive while it runs, even if it removes itself;
         // nothing of `this` is read after a handler ran, so a handler may destroy the signal.
         auto snapshot = _entries;
@@ -84,14 +130,29 @@ public:
     void operator()(Args... args) const { Invoke(args...); }
 
 private:
-    struct Slot {
+    struct Slot : detail::SignalSlotState {
+        explicit Slot(Handler h) : handler(std::move(h)) {}
         Handler handler;
-        bool active;
     };
     struct Entry {
         Handle handle;
         std::shared_ptr<Slot> slot;
     };
+
+    Entry& AddSlot(Handler handler) {
+        Prune();
+        return _entries.emplace_back(Entry{++_nextHandle, std::make_shared<Slot>(std::move(handler))});
+    }
+    // Drops the slots whose connection ended. Their handlers are destroyed only once the list
+    // is whole again, since a handler's captures may end further connections as they go.
+    void Prune() const {
+        auto firstEnded = std::stable_partition(_entries.begin(), _entries.end(),
+                                                [](const Entry& e) { return e.slot->active; });
+        if (firstEnded == _entries.end()) return;
+        std::vector<Entry> ended(std::make_move_iterator(firstEnded),
+                                 std::make_move_iterator(_entries.end()));
+        _entries.erase(firstEnded, _entries.end());
+    }
 
     void Deactivate() {
         for (auto& entry : _entries) entry.slot->active = false;
@@ -99,10 +160,12 @@ private:
     void CopySlots(const Signal& other) {
         _entries.reserve(other._entries.size());
         for (auto& entry : other._entries)
-            _entries.push_back({entry.handle, std::make_shared<Slot>(Slot{entry.slot->handler, true})});
+            if (entry.slot->active)
+                _entries.push_back({entry.handle, std::make_shared<Slot>(entry.slot->handler)});
     }
 
-    std::vector<Entry> _entries;
+    // Mutable: Invoke drops the ended connections' slots before it runs.
+    mutable std::vector<Entry> _entries;
     Handle _nextHandle = 0;
 };
 

@@ -65,7 +65,6 @@ RoutineHandle RoutineRunner::Start(Routine routine) {
 }
 
 // The token is a copy: the first step may destroy the one the caller passed.
-// NOLINTNEXTLINE(performance-unnecessary-value-param)
 Task<> RoutineRunner::Run(Routine routine, CancellationToken token) {
     if (!routine.IsValid()) throw std::invalid_argument("The routine is empty.");
     if (token.IsCancellationRequested()) return FromCanceled(token);

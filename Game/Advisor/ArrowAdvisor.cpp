@@ -11,7 +11,6 @@ void ArrowAdvisor::MoveToTarget() {
     GetTransform()->SetPosition({position.x, position.y, 0.f});
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Engine::Tasks::Task<> ArrowAdvisor::ShowInitiation(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<ArrowAdvisor>();
     auto model = self->Model();
@@ -27,7 +26,6 @@ Engine::Tasks::Task<> ArrowAdvisor::ShowInitiation(Engine::Tasks::CancellationTo
     }
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Engine::Tasks::Task<> ArrowAdvisor::ShowCompletion(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<ArrowAdvisor>();
     co_await self->Advisor::ShowCompletion(token);

@@ -52,7 +52,6 @@ void DragAdvisor::StopLoop() {
     }
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Engine::Tasks::Task<> DragAdvisor::ShowInitiation(Engine::Tasks::CancellationToken token) {
     auto model = Model();
     if (!model) return TutorialAdvisor::ShowInitiation(token);
@@ -72,7 +71,6 @@ Engine::Tasks::Task<> DragAdvisor::ShowInitiation(Engine::Tasks::CancellationTok
     return TutorialAdvisor::ShowInitiation(token);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Engine::Tasks::Task<> DragAdvisor::PlayAnimation(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<DragAdvisor>();
     auto transform = self->GetTransform();
@@ -96,7 +94,6 @@ Engine::Tasks::Task<> DragAdvisor::PlayAnimation(Engine::Tasks::CancellationToke
     }
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Engine::Tasks::Task<> DragAdvisor::HideInitiation(Engine::Tasks::CancellationToken) {
     StopLoop();
     if (auto skeleton = Skeleton()) skeleton->SetAnimation(0, "end", false);

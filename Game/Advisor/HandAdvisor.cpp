@@ -7,7 +7,6 @@
 
 namespace Game::Advisor {
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Engine::Tasks::Task<> HandAdvisor::ShowInitiation(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<HandAdvisor>();
     co_await self->Advisor::ShowInitiation(token);
@@ -24,7 +23,6 @@ Engine::Tasks::Task<> HandAdvisor::ShowInitiation(Engine::Tasks::CancellationTok
     self->StartAnimation(model->CancellationToken()).Forget();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Engine::Tasks::Task<> HandAdvisor::StartAnimation(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<HandAdvisor>();
     auto skeleton = self->Skeleton();
@@ -35,7 +33,6 @@ Engine::Tasks::Task<> HandAdvisor::StartAnimation(Engine::Tasks::CancellationTok
     skeleton->SetAnimation(0, Push, true);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Engine::Tasks::Task<> HandAdvisor::HideInitiation(Engine::Tasks::CancellationToken token) {
     if (auto skeleton = Skeleton()) skeleton->SetAnimation(0, End, false);
     return Advisor::HideInitiation(token);

@@ -34,7 +34,6 @@ void QuillonTapAdvisor::UpdatePosition() {
     GetTransform()->SetPosition(_model->IsUI() ? target : GetWorldToUI(target));
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Engine::Tasks::Task<> QuillonTapAdvisor::ShowInitiation(Engine::Tasks::CancellationToken token) {
     _model = Model();
     if (!_model) return TutorialAdvisor::ShowInitiation(token);
@@ -47,7 +46,6 @@ Engine::Tasks::Task<> QuillonTapAdvisor::ShowInitiation(Engine::Tasks::Cancellat
     return TutorialAdvisor::ShowInitiation(token);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Engine::Tasks::Task<> QuillonTapAdvisor::PlayStartAnimation(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<QuillonTapAdvisor>();
     auto skeleton = self->Skeleton();
@@ -63,7 +61,6 @@ Engine::Tasks::Task<> QuillonTapAdvisor::PlayStartAnimation(Engine::Tasks::Cance
     skeleton->SetAnimation(0, "push", true);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Engine::Tasks::Task<> QuillonTapAdvisor::HideInitiation(Engine::Tasks::CancellationToken) {
     if (auto skeleton = Skeleton()) skeleton->SetAnimation(0, "end", false);
     return Engine::Tasks::CompletedTask();

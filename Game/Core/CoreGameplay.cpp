@@ -6,7 +6,6 @@
 
 namespace Game::LevelPlay {
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its parameters by value
 Engine::Tasks::Task<> CoreGameplay::Initialize(
     std::shared_ptr<Game::Interface::GameFlow::GameParams> params) {
     if (!params) throw std::invalid_argument("The level-play state was entered without game parameters");

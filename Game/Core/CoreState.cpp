@@ -2,7 +2,6 @@
 
 namespace Game::LevelPlay {
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the override keeps the base's signature
 Engine::Tasks::Task<> CoreState::LoadResources(std::shared_ptr<::Core::Interface::Diagnostics::IScope>) {
     if (auto controller = Controller()) return controller->LoadResources();
     return Engine::Tasks::CompletedTask();

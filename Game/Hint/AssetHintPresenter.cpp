@@ -26,13 +26,11 @@ void AssetHintPresenter::SetState(const char* state) {
     if (auto states = _stateViewContainer.lock()) states->SetState(state);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): the interface's coroutine signature
 Engine::Tasks::Task<bool> AssetHintPresenter::Show(std::shared_ptr<IHintModel> model) {
     if (!std::dynamic_pointer_cast<AssetHintModel>(model)) return Engine::Tasks::FromResult(false);
     return ShowAsset(std::move(model));
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its argument by value
 Engine::Tasks::Task<bool> AssetHintPresenter::ShowAsset(std::shared_ptr<IHintModel> model) {
     auto self = SharedFromThis<AssetHintPresenter>();
     auto asset = std::static_pointer_cast<AssetHintModel>(model);

@@ -34,7 +34,6 @@ std::shared_ptr<IHintPresenter> HintManager::Find(const std::string& rootID) con
     return found == _hintPresenters.end() ? nullptr : found->second;
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its argument by value
 Engine::Tasks::Task<bool> HintManager::TryShow(std::shared_ptr<IHintModel> model) {
     auto self = shared_from_this();
     if (!model) co_return false;

@@ -25,7 +25,6 @@ void TextHintPresenter::SetSounds(Core::Interface::Audio::AudioReference show,
     _soundHide = std::move(hide);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): the interface's coroutine signature
 Engine::Tasks::Task<bool> TextHintPresenter::Show(std::shared_ptr<IHintModel> model) {
     auto text = std::dynamic_pointer_cast<TextHintModel>(model);
     if (!text) return Engine::Tasks::FromResult(false);

@@ -124,7 +124,6 @@ Vec3 BoardView::GetCellPosition(int index, int level) const {
     return {x, _viewConfig->CellHeight * static_cast<float>(index) + _viewConfig->CellOffset, Z_OFFSET};
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Task<> BoardView::ScrollToNextCell(CancellationToken token) {
     if (token.IsCancellationRequested()) co_return;
     auto self = SharedFromThis<BoardView>();
@@ -167,7 +166,6 @@ Task<> BoardView::ScrollToNextCell(CancellationToken token) {
     co_await sequence->AwaitCompletion(token);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Task<> BoardView::ActivateNextCell(CancellationToken token) {
     auto self = SharedFromThis<BoardView>();
     auto active = self->_activeCellView;

@@ -35,7 +35,6 @@ void CellView::SetActiveState() {
     if (auto marker = _activeMarker.lock(); Engine::Scene::IsAlive(marker)) marker->SetActive(true);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Engine::Tasks::Task<> CellView::PlayAnimState(CellViewAnimState state,
                                               Engine::Tasks::CancellationToken token) {
     if (token.IsCancellationRequested()) co_return;

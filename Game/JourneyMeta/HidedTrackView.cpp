@@ -21,7 +21,6 @@ void HidedTrackView::SetState(TrackViewState state) {
     Play(state);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Engine::Tasks::Task<> HidedTrackView::SwitchState(TrackViewState state,
                                                   Engine::Tasks::CancellationToken token) {
     if (token.IsCancellationRequested()) co_return;

@@ -14,7 +14,6 @@ void LevelProgressQueueAction::Inject(Engine::Container::Injector& injector) {
     _profileManager = injector.TryGet<Core::Interface::Profile::IProfileManager>();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Engine::Tasks::Task<> LevelProgressQueueAction::OnExecute(Engine::Tasks::CancellationToken token) {
     auto self = std::static_pointer_cast<LevelProgressQueueAction>(shared_from_this());
     auto view = self->_viewManager;

@@ -86,7 +86,6 @@ Task<> PlayButton::ChangeLevelAnimation() {
     co_await Engine::Tasks::WhenAll(std::move(both));
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its state name by value
 Task<> PlayButton::PlayAnimState(std::string state) {
     auto self = SharedFromThis<PlayButton>();
     self->_player.Play(state);

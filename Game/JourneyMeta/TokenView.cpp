@@ -20,7 +20,6 @@ void TokenView::SetShown(bool shown) {
     if (auto visual = _visual.lock(); Engine::Scene::IsAlive(visual)) visual->SetActive(shown);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Engine::Tasks::Task<> TokenView::HideAnim(Engine::Tasks::CancellationToken token) {
     if (token.IsCancellationRequested()) co_return;
     auto self = SharedFromThis<TokenView>();
@@ -29,7 +28,6 @@ Engine::Tasks::Task<> TokenView::HideAnim(Engine::Tasks::CancellationToken token
     co_await Engine::Tasks::Delay(self->_animDuration, token);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Engine::Tasks::Task<> TokenView::ShowAnim(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<TokenView>();
     co_await Engine::Tasks::Delay(self->_delayAppear, token);

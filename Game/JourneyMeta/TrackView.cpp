@@ -57,7 +57,6 @@ void TrackView::SetState(TrackViewState state) {
     }
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Engine::Tasks::Task<> TrackView::SwitchState(TrackViewState state, Engine::Tasks::CancellationToken token) {
     if (token.IsCancellationRequested()) co_return;
     auto self = SharedFromThis<TrackView>();
@@ -70,7 +69,6 @@ Engine::Tasks::Task<> TrackView::SwitchState(TrackViewState state, Engine::Tasks
     }
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Engine::Tasks::Task<> TrackView::Activate(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<TrackView>();
     self->_state = TrackViewState::Active;

@@ -87,7 +87,6 @@ bool ViewManager::CanAnimateProgress() const {
     return _boardView && _boardView->PreviousCellView() != nullptr;
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Task<> ViewManager::AnimateProgress(CancellationToken token) {
     auto self = shared_from_this();
     auto board = self->_boardView;

@@ -58,7 +58,6 @@ void LivesRestoreManager::ShowNotice(const std::shared_ptr<Core::UI::NoticeModel
     }
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<> LivesRestoreManager::TryRestoreLivesAsync(std::string placement, std::string source) {
     auto self = shared_from_this();
     if (_lives->HasUnlimitedLives()) {
@@ -108,7 +107,6 @@ Engine::Tasks::Task<> LivesRestoreManager::TryRestoreLivesAsync(std::string plac
     }
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<LivesRestoreResult> LivesRestoreManager::ShowRestoreWindowAsync(std::string source,
                                                                                     bool silent) {
     auto self = shared_from_this();

@@ -82,7 +82,6 @@ void MetaHUD::RestoreLives() {
         _livesRestoreManager->TryRestoreLivesAsync("widget", "restore_lives_meta").Forget();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its token by value
 Task<> MetaHUD::ShowCompletion(CancellationToken token) {
     auto self = SharedFromThis<MetaHUD>();
     for (const auto& provider : self->_widgetProviders)

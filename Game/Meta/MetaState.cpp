@@ -7,7 +7,6 @@ namespace Game::Meta {
 
 using Game::Interface::Quillon::IMetaStateResourceLoader;
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides keep the scope by value
 Engine::Tasks::Task<> MetaState::LoadResources(std::shared_ptr<Core::Interface::Diagnostics::IScope>) {
     auto container = SceneContainer();
     auto loader = container ? container->TryResolve<IMetaStateResourceLoader>() : nullptr;

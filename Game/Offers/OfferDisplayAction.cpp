@@ -6,7 +6,6 @@
 
 namespace Game::Offers {
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its parameters
 Engine::Tasks::Task<> OfferDisplayAction::OnExecute(Engine::Tasks::CancellationToken token) {
     auto self = shared_from_this();
     auto lifecycle = _offer ? _offer->Display(_source) : nullptr;

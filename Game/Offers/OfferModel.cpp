@@ -83,7 +83,6 @@ bool OfferModel::Handle(const std::string& productId) {
     return std::find(products.begin(), products.end(), productId) != products.end();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<Core::Purchasing::PurchaseResult> OfferModel::Purchase(std::string productId,
                                                                            std::string source) {
     auto self = shared_from_this();

@@ -93,7 +93,6 @@ void OfferWindow::Buy(const std::string& productId) {
     BuyAsync(productId).Forget();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<> OfferWindow::BuyAsync(std::string productId) {
     auto self = SharedFromThis<OfferWindow>();
     auto model = Model();

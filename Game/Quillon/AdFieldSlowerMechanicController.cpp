@@ -39,7 +39,6 @@ void AdFieldSlowerMechanicController::PickUp(const std::shared_ptr<AdFieldSlower
     if (held->TickIdle(delta) == BoosterTickResult::Despawn) DespawnMechanic(held, grid);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<> AdFieldSlowerMechanicController::RunUse(
     std::shared_ptr<AdFieldSlowerMechanicController> self, std::shared_ptr<AdFieldSlowerMechanic> slower) {
     if (self->_cooldown > 0.f) {

@@ -22,9 +22,9 @@ public:
 
 protected:
     void OnModelSet() override {
-        _handle = Model()->UpdateFreeState().Add([this](bool free) { ModelOnUpdateFreeState(free); });
+        _connection = Model()->UpdateFreeState().Connect([this](bool free) { ModelOnUpdateFreeState(free); });
     }
-    void OnModelUnset() override { Model()->UpdateFreeState().Remove(_handle); }
+    void OnModelUnset() override { _connection.Disconnect(); }
 
 private:
     void ModelOnUpdateFreeState(bool free) {
@@ -32,7 +32,7 @@ private:
     }
 
     std::weak_ptr<Core::UI::StateViewContainer> _container;
-    Engine::Runtime::Signal<bool>::Handle _handle{};
+    Engine::Runtime::Connection _connection;
 };
 
 }  // namespace Game::Quillon

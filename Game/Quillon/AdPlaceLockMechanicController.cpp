@@ -20,7 +20,6 @@ void AdPlaceLockMechanicController::OnClick(const CellMechanicPtr& mechanic,
     OpenAfterAd(shared_from_this(), lock).Forget();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<> AdPlaceLockMechanicController::OpenAfterAd(
     std::shared_ptr<AdPlaceLockMechanicController> self, std::shared_ptr<AdPlaceLockMechanic> lock) {
     std::shared_ptr<IAdvertPlacement> placement;

@@ -28,11 +28,11 @@ void AdPlaceLockView::OnModelSet() {
         icon->SetLocalPosition(*_iconOrigin + CentreOffset(size));
     }
     if (auto container = _stateViewContainer.lock()) container->SetState(Model()->IsFree() ? FREE : LOCKED);
-    _handle = Model()->OnStateChanged().Add([this] { OnStateChanged(); });
+    _connection = Model()->OnStateChanged().Connect([this] { OnStateChanged(); });
 }
 
 void AdPlaceLockView::OnModelUnset() {
-    Model()->OnStateChanged().Remove(_handle);
+    _connection.Disconnect();
 }
 
 void AdPlaceLockView::OnStateChanged() {

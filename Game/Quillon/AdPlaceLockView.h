@@ -56,7 +56,7 @@ private:
     std::weak_ptr<EffectsSpawner> _effectsSpawner;
     // The icon's template position, so a second model does not move it twice.
     std::optional<Engine::Scene::Vec3> _iconOrigin;
-    Engine::Runtime::Signal<>::Handle _handle{};
+    Engine::Runtime::Connection _connection;
 };
 
 }  // namespace Game::Quillon

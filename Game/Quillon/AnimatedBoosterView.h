@@ -23,15 +23,15 @@ public:
 
 protected:
     void OnModelSet() override {
-        _handle = this->Model()->OnActivated().Add([this] {
+        _connection = this->Model()->OnActivated().Connect([this] {
             if (const auto animator = _boosterAnimator.lock()) animator->SetTrigger(ActivationTrigger);
         });
     }
-    void OnModelUnset() override { this->Model()->OnActivated().Remove(_handle); }
+    void OnModelUnset() override { _connection.Disconnect(); }
 
 private:
     std::weak_ptr<Engine::Animation::Animator> _boosterAnimator;
-    typename Engine::Runtime::Signal<>::Handle _handle{};
+    Engine::Runtime::Connection _connection;
 };
 
 }  // namespace Game::Quillon

@@ -36,7 +36,6 @@ Engine::Tasks::Task<> BoardPlayerMediator::RunAsync(const std::function<Engine::
     return Guard(_state, key, function);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its own copies
 Engine::Tasks::Task<> BoardPlayerMediator::Guard(std::shared_ptr<State> state, int key,
                                                  std::function<Engine::Tasks::Task<>()> function) {
     std::exception_ptr error;

@@ -31,39 +31,38 @@ void BoardViewBinding::Attach() {
     // Weak: a handler that drops the binding must not leave a later handler of the same
     // dispatch with a dead one.
     std::weak_ptr<BoardViewBinding> weak = weak_from_this();
-    _moved = _board->OnMechanicMoved().Add(
+    _moved = _board->OnMechanicMoved().Connect(
         [weak](const MechanicBoard::MechanicPtr& mechanic, Vec2Int from, Vec2Int to) {
             if (auto self = weak.lock()) self->OnMoved(mechanic, from, to);
         });
-    _added = _board->OnMechanicAdded().Add([weak](const MechanicBoard::MechanicPtr& mechanic, Vec2Int cell) {
-        if (auto self = weak.lock()) self->OnAdded(mechanic, cell);
-    });
+    _added =
+        _board->OnMechanicAdded().Connect([weak](const MechanicBoard::MechanicPtr& mechanic, Vec2Int cell) {
+            if (auto self = weak.lock()) self->OnAdded(mechanic, cell);
+        });
     _removed =
-        _board->OnMechanicRemoved().Add([weak](const MechanicBoard::MechanicPtr& mechanic, Vec2Int cell) {
+        _board->OnMechanicRemoved().Connect([weak](const MechanicBoard::MechanicPtr& mechanic, Vec2Int cell) {
             if (auto self = weak.lock()) self->OnRemoved(mechanic, cell);
         });
     for (const Vec2Int position : grid->GetAllPositions()) {
         auto cell = grid->Item(position);
         if (!cell) continue;
         std::weak_ptr<CellModel> weakCell = cell;
-        const auto handle = cell->OnChangeHighlight().Add([weak, weakCell, position] {
+        _highlights.push_back(cell->OnChangeHighlight().Connect([weak, weakCell, position] {
             auto self = weak.lock();
             auto target = self ? Live(self->_view) : nullptr;
             auto model = weakCell.lock();
             if (target && model) target->HighlightCell(position, model->HighlightType());
-        });
-        _cells.push_back({std::move(cell), handle});
+        }));
     }
 }
 
 void BoardViewBinding::Detach() {
     if (!_attached) return;
     _attached = false;
-    _board->OnMechanicMoved().Remove(_moved);
-    _board->OnMechanicAdded().Remove(_added);
-    _board->OnMechanicRemoved().Remove(_removed);
-    for (const auto& entry : _cells) entry.Cell->OnChangeHighlight().Remove(entry.Handle);
-    _cells.clear();
+    _moved.Disconnect();
+    _added.Disconnect();
+    _removed.Disconnect();
+    _highlights.clear();
 }
 
 void BoardViewBinding::OnMoved(const MechanicBoard::MechanicPtr& mechanic, Vec2Int from, Vec2Int to) {

@@ -38,14 +38,10 @@ private:
     std::weak_ptr<QuillonBoardView> _view;
     std::shared_ptr<MechanicBoard> _board;
     bool _attached = false;
-    Engine::Runtime::Signal<const MechanicBoard::MechanicPtr&, Vec2Int, Vec2Int>::Handle _moved = 0;
-    Engine::Runtime::Signal<const MechanicBoard::MechanicPtr&, Vec2Int>::Handle _added = 0;
-    Engine::Runtime::Signal<const MechanicBoard::MechanicPtr&, Vec2Int>::Handle _removed = 0;
-    struct CellSubscription {
-        std::shared_ptr<CellModel> Cell;
-        Engine::Runtime::Signal<>::Handle Handle = 0;
-    };
-    std::vector<CellSubscription> _cells;
+    Engine::Runtime::Connection _moved;
+    Engine::Runtime::Connection _added;
+    Engine::Runtime::Connection _removed;
+    std::vector<Engine::Runtime::Connection> _highlights;
 };
 
 }  // namespace Game::Quillon

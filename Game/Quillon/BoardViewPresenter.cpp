@@ -64,7 +64,7 @@ void BoardViewPresenter::Prepare() {
 
     if (auto tap = _boardView->BoardTapLayer()) {
         std::weak_ptr<BoardViewPresenter> weak = weak_from_this();
-        _tapHandle = tap->OnTap().Add([weak](Engine::Scene::Vec3 world) {
+        _tap = tap->OnTap().Connect([weak](Engine::Scene::Vec3 world) {
             auto self = weak.lock();
             if (!self || !self->_boardView) return;
             const auto cell = self->_boardView->GetCellPosition(world);
@@ -86,7 +86,7 @@ void BoardViewPresenter::Prepare() {
 void BoardViewPresenter::Dispose() {
     if (_binding) _binding->Detach();
     _binding.reset();
-    if (_boardView && _boardView->BoardTapLayer()) _boardView->BoardTapLayer()->OnTap().Remove(_tapHandle);
+    _tap.Disconnect();
 }
 
 void BindBoardView(Engine::Container::Container& container) {

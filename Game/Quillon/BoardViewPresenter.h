@@ -53,7 +53,7 @@ private:
     std::shared_ptr<QuillonBoardView> _boardView;
     std::shared_ptr<Engine::Scene::GameObject> _swipeArea;
     std::shared_ptr<JoystickView> _joystick;
-    Engine::Runtime::Signal<Engine::Scene::Vec3>::Handle _tapHandle = 0;
+    Engine::Runtime::Connection _tap;
 };
 
 // Binds the level scene's board presentation: the joystick (behind IJoystickInput), the

@@ -8,7 +8,7 @@ namespace Game::Quillon {
 
 void BoxMechanicView::OnModelSet() {
     _currentDurability = Model()->Durability();
-    _handle = Model()->OnDamaged().Add([this] { PlayDamageAnimation(); });
+    _connection = Model()->OnDamaged().Connect([this] { PlayDamageAnimation(); });
     PlayDamageAnimation();
 }
 
@@ -18,7 +18,6 @@ void BoxMechanicView::PlayDamageAnimation() {
     UpdateState(SharedFromThis<BoxMechanicView>()).Forget();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<> BoxMechanicView::UpdateState(std::weak_ptr<BoxMechanicView> weak) {
     for (;;) {
         auto self = weak.lock();

@@ -26,7 +26,7 @@ public:
 
 protected:
     void OnModelSet() override;
-    void OnModelUnset() override { Model()->OnDamaged().Remove(_handle); }
+    void OnModelUnset() override { _connection.Disconnect(); }
 
 private:
     static Engine::Tasks::Task<> UpdateState(std::weak_ptr<BoxMechanicView> weak);
@@ -34,7 +34,7 @@ private:
     std::weak_ptr<Engine::Animation::SkeletonAnimation> _skeleton;
     int _currentDurability = 0;
     bool _updating = false;
-    Engine::Runtime::Signal<>::Handle _handle{};
+    Engine::Runtime::Connection _connection;
 };
 
 }  // namespace Game::Quillon

@@ -22,10 +22,10 @@ public:
 
 protected:
     void OnModelSet() override {
-        _handle = Model()->OnDamaged().Add([this] { PlayDamageAnimation(); });
+        _connection = Model()->OnDamaged().Connect([this] { PlayDamageAnimation(); });
         UpdateState();
     }
-    void OnModelUnset() override { Model()->OnDamaged().Remove(_handle); }
+    void OnModelUnset() override { _connection.Disconnect(); }
 
 private:
     void UpdateState() {
@@ -33,7 +33,7 @@ private:
     }
 
     std::weak_ptr<Core::UI::StateViewContainer> _container;
-    Engine::Runtime::Signal<>::Handle _handle{};
+    Engine::Runtime::Connection _connection;
 };
 
 }  // namespace Game::Quillon

@@ -93,7 +93,6 @@ void CellView::PlayDestroyEffect(IMechanicView& view) {
     if (auto play = copy->GetComponent<DestroyEffectView>()) play->Play();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its own copies
 Engine::Tasks::Task<> CellView::DestroyAfterAnimation(std::shared_ptr<IDestroyAsyncAbility> ability,
                                                       std::shared_ptr<Engine::Scene::GameObject> object) {
     std::exception_ptr error;

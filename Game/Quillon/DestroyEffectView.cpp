@@ -23,7 +23,6 @@ void DestroyEffectView::Play() {
     DestroyAfter(root, _destroyDelay, _lifetime.Token()).Forget();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<> DestroyEffectView::DestroyAfter(std::weak_ptr<Engine::Scene::GameObject> root,
                                                       double seconds,
                                                       Engine::Tasks::CancellationToken token) {

@@ -42,7 +42,6 @@ void EffectsSpawner::Spawn(const std::vector<Engine::Scene::Vec2Int>& cells) {
     }
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<> EffectsSpawner::RemoveAfter(std::weak_ptr<Engine::Scene::Transform> root,
                                                   double seconds) {
     co_await Engine::Tasks::Delay(seconds);

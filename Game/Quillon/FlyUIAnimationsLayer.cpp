@@ -46,7 +46,6 @@ Engine::Tasks::Task<> FlyUIAnimationsLayer::PlayAnimation(
     return Engine::Tasks::CompletedTask();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its own copies
 Engine::Tasks::Task<> FlyUIAnimationsLayer::Fly(std::shared_ptr<FlyUIAnimationsLayer> self,
                                                 FlyItemConfig config, Engine::Scene::Vec3 startWorldPosition,
                                                 std::shared_ptr<Core::Lerp::IAnimationTarget> target) {

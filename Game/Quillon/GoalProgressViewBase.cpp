@@ -44,13 +44,11 @@ Engine::Tasks::Task<> GoalProgressViewBase::PlayAnimation(GoalAnimationState sta
 }
 
 void GoalProgressViewBase::FollowProgress(std::function<void(GoalProgressViewBase&)> handler) {
-    if (auto previous = _followed.lock()) previous->ProgressChangedEvent.Remove(_progressHandle);
-    _progressHandle = 0;
+    _progress.Disconnect();
     const auto& controller = Model();
-    _followed = controller;
     if (!controller) return;
     std::weak_ptr<GoalProgressViewBase> weak = SharedFromThis<GoalProgressViewBase>();
-    _progressHandle = controller->ProgressChangedEvent.Add([weak, handler = std::move(handler)] {
+    _progress = controller->ProgressChangedEvent.Connect([weak, handler = std::move(handler)] {
         auto view = weak.lock();
         if (view && Engine::Scene::IsAlive(view)) handler(*view);
     });
@@ -62,9 +60,7 @@ GoalProgressViewBase::~GoalProgressViewBase() {
 
 void GoalProgressViewBase::OnDestroyed() {
     _lifetime->Cancel();
-    if (auto followed = _followed.lock()) followed->ProgressChangedEvent.Remove(_progressHandle);
-    _followed.reset();
-    _progressHandle = 0;
+    _progress.Disconnect();
 }
 
 }  // namespace Game::Quillon

@@ -52,8 +52,7 @@ public:
 private:
     std::weak_ptr<Engine::UI::Image> _icon;
     std::weak_ptr<Core::Common::AnimatorAsyncProxy> _animatorProxy;
-    std::weak_ptr<GoalController> _followed;
-    Engine::Runtime::Signal<>::Handle _progressHandle = 0;
+    Engine::Runtime::Connection _progress;
     std::shared_ptr<Engine::Tasks::CancellationTokenSource> _lifetime =
         std::make_shared<Engine::Tasks::CancellationTokenSource>();
 };

@@ -306,7 +306,6 @@ std::shared_ptr<Game::Quillon::GoalsPanel> GoalViewTemplates::AddGoalsPanel(
 namespace {
 
 // The token lives in this frame for the panel's animation, which takes it by reference.
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<> PlayOn(std::shared_ptr<Game::Quillon::GoalsPanel> panel, GoalAnimationState state,
                              Engine::Tasks::CancellationToken token) {
     co_await panel->PlayAnimation(state, token);

@@ -47,7 +47,6 @@ const char* DifficultyName(Difficulty difficulty) {
 
 }  // namespace
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Engine::Tasks::Task<> GoalsPopupWindow::Open(std::shared_ptr<Core::UI::WindowManager> windows, int levelTime,
                                              Difficulty difficulty) {
     if (!windows) co_return;
@@ -80,7 +79,6 @@ Core::Common::TemplateReference GoalsPopupWindow::GetAssetReference(
     return std::dynamic_pointer_cast<FillGoalController>(controller) ? _goalFillItemView : _goalItemView;
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Engine::Tasks::Task<> GoalsPopupWindow::ShowInitiation(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<GoalsPopupWindow>();
     co_await self->Window::ShowInitiation(token);

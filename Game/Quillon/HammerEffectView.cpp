@@ -16,7 +16,6 @@ void HammerEffectView::Play() {
     HideAfter(GetGameObject(), _useDuration).Forget();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<> HammerEffectView::HideAfter(std::weak_ptr<Engine::Scene::GameObject> object,
                                                   double seconds) {
     co_await Engine::Tasks::Delay(seconds);

@@ -7,12 +7,12 @@ namespace Game::Quillon {
 void HatchSpawnerView::SetModel(std::shared_ptr<HatchSpawner> model) {
     UnsetModel();
     _model = std::move(model);
-    if (_model) _activatedHandle = _model->OnActivated().Add([this] { Activate(); });
+    if (_model) _activated = _model->OnActivated().Connect([this] { Activate(); });
 }
 
 void HatchSpawnerView::UnsetModel() {
     if (!_model) return;
-    _model->OnActivated().Remove(_activatedHandle);
+    _activated.Disconnect();
     _model.reset();
 }
 

@@ -38,7 +38,7 @@ private:
     Core::Interface::Audio::AudioReference _activationSound;
     std::weak_ptr<Core::Interface::Audio::IAudioManager> _audio;
     std::shared_ptr<HatchSpawner> _model;
-    Engine::Runtime::Signal<>::Handle _activatedHandle = 0;
+    Engine::Runtime::Connection _activated;
     bool _isOpen = false;
 };
 

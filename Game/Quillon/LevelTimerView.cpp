@@ -62,9 +62,9 @@ void LevelTimerView::OnDestroy() {
 
 void LevelTimerView::Subscribe() {
     // One subscription at most: enabling an injected view again only repeats the update.
-    if (_timeManager && _tickHandle == 0) {
+    if (_timeManager && !_tick.Connected()) {
         std::weak_ptr<LevelTimerView> weak = SharedFromThis<LevelTimerView>();
-        _tickHandle = _timeManager->OnGameTick().Add([weak](float delta) {
+        _tick = _timeManager->OnGameTick().Connect([weak](float delta) {
             auto view = weak.lock();
             if (view && Engine::Scene::IsAlive(view)) view->UpdateTimer(delta);
         });
@@ -74,8 +74,7 @@ void LevelTimerView::Subscribe() {
 }
 
 void LevelTimerView::Unsubscribe() {
-    if (_timeManager && _tickHandle != 0) _timeManager->OnGameTick().Remove(_tickHandle);
-    _tickHandle = 0;
+    _tick.Disconnect();
 }
 
 int LevelTimerView::LevelTime() const {

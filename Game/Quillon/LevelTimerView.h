@@ -60,7 +60,7 @@ public:
     void OnRevive();
 
     bool IsWarning() const { return _isWarning; }
-    bool IsSubscribed() const { return _tickHandle != 0; }
+    bool IsSubscribed() const { return _tick.Connected(); }
 
 protected:
     void OnEnable() override;
@@ -79,7 +79,7 @@ private:
     std::weak_ptr<Core::UI::StateViewContainer> _stateViewContainer;
     std::weak_ptr<Engine::Animation::Animator> _animator;
     std::weak_ptr<Engine::Scene::GameObject> _root;
-    Engine::Runtime::Signal<float>::Handle _tickHandle = 0;
+    Engine::Runtime::Connection _tick;
     bool _injected = false;
     bool _isWarning = false;
 };

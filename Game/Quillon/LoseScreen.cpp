@@ -76,7 +76,6 @@ void Listen(const std::shared_ptr<Engine::UI::Button>& button, const std::weak_p
 
 // A module that breaks is logged and left out: the screen still offers its choices.
 template <class T>
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Engine::Tasks::Task<> Settle(Engine::Tasks::Task<T> task) {
     try {
         co_await task;
@@ -114,7 +113,6 @@ void LoseScreen::SetViews(const Views& views) {
     _goalsPanel = views.goalsPanel;
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Engine::Tasks::Task<> LoseScreen::InitializeInjections(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<LoseScreen>();
     auto model = self->Model();
@@ -137,7 +135,6 @@ Engine::Tasks::Task<> LoseScreen::InitializeInjections(Engine::Tasks::Cancellati
     }
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Engine::Tasks::Task<> LoseScreen::ShowInitiation(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<LoseScreen>();
     co_await self->InitializeInjections(token);
@@ -183,7 +180,6 @@ void LoseScreen::UpdateAdState() {
     if (state) state->SetState("Ready");
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Engine::Tasks::Task<> LoseScreen::ShowCompletion(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<LoseScreen>();
     co_await self->Window::ShowCompletion(token);
@@ -277,7 +273,6 @@ void LoseScreen::OnCloseClick() {
     Window::OnCloseClick();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Engine::Tasks::Task<> LoseScreen::HideInitiation(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<LoseScreen>();
     if (auto widgets = Alive(self->_widgetController)) widgets->SetEnabled(false);

@@ -126,7 +126,6 @@ Engine::Tasks::Task<> MechanicBoard::HighlightEmptyCells(Engine::Tasks::Cancella
     return Blink(shared_from_this(), std::move(token));
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<> MechanicBoard::Blink(std::shared_ptr<MechanicBoard> self,
                                            Engine::Tasks::CancellationToken token) {
     for (const Vec2Int cell : self->_grid->GetAllPositions()) {

@@ -48,15 +48,14 @@ void PlayerMechanicController::Initialize() {
         break;
     }
     if (!_playerMechanic) throw std::runtime_error("The board holds no player piece");
-    if (_joystick && _inputHandle == 0) {
-        _inputHandle =
-            _joystick->OnInputChanged().Add([this](Engine::Scene::Vec2 input) { OnInputChanged(input); });
+    if (_joystick && !_input.Connected()) {
+        _input =
+            _joystick->OnInputChanged().Connect([this](Engine::Scene::Vec2 input) { OnInputChanged(input); });
     }
 }
 
 void PlayerMechanicController::Dispose() {
-    if (_joystick && _inputHandle != 0) _joystick->OnInputChanged().Remove(_inputHandle);
-    _inputHandle = 0;
+    _input.Disconnect();
 }
 
 void PlayerMechanicController::OnStartGame() {

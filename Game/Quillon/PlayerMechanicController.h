@@ -77,7 +77,7 @@ private:
     std::shared_ptr<MechanicBoard> _board;
     std::shared_ptr<IJoystickInput> _joystick;
     std::shared_ptr<PlayerMechanic> _playerMechanic;
-    Engine::Runtime::Signal<Engine::Scene::Vec2>::Handle _inputHandle = 0;
+    Engine::Runtime::Connection _input;
     Direction _desiredDirection = Direction::None;
     bool _moveSoundPlaying = false;
     Engine::Runtime::Signal<std::string_view, Direction> _onPlayerMoveEvent;

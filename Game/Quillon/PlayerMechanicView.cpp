@@ -9,10 +9,10 @@ void PlayerMechanicView::SetModel(std::shared_ptr<PlayerMechanic> model) {
     UnsetModel();
     _model = std::move(model);
     if (!_model) return;
-    _spedUpHandle = _model->UpdateSpedUpState().Add([this](bool on) {
+    _spedUp = _model->UpdateSpedUpState().Connect([this](bool on) {
         if (auto object = _speedUpObject.lock()) object->SetActive(on);
     });
-    _startHandle = _model->OnGameStartEvent().Add([this] {
+    _start = _model->OnGameStartEvent().Connect([this] {
         if (auto object = _startEffect.lock()) object->SetActive(false);
     });
     if (auto object = _startEffect.lock()) object->SetActive(!_model->Initialized());
@@ -21,8 +21,8 @@ void PlayerMechanicView::SetModel(std::shared_ptr<PlayerMechanic> model) {
 
 void PlayerMechanicView::UnsetModel() {
     if (!_model) return;
-    _model->UpdateSpedUpState().Remove(_spedUpHandle);
-    _model->OnGameStartEvent().Remove(_startHandle);
+    _spedUp.Disconnect();
+    _start.Disconnect();
     _model.reset();
 }
 

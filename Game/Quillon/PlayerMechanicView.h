@@ -53,8 +53,8 @@ private:
     std::weak_ptr<Engine::Scene::GameObject> _startEffect;
     std::string _teleportEffect;
     std::shared_ptr<PlayerMechanic> _model;
-    Engine::Runtime::Signal<bool>::Handle _spedUpHandle = 0;
-    Engine::Runtime::Signal<>::Handle _startHandle = 0;
+    Engine::Runtime::Connection _spedUp;
+    Engine::Runtime::Connection _start;
 };
 
 }  // namespace Game::Quillon

@@ -29,15 +29,11 @@ void PreSpawnerMechanicController::Tick(const std::shared_ptr<PreSpawnerMechanic
 
 PreSpawnerMechanicController::PreSpawnerMechanicController(std::shared_ptr<MechanicBoard> board)
     : _board(std::move(board)) {
-    _addedHandle = _board->OnMechanicAdded().Add(
+    _added = _board->OnMechanicAdded().Connect(
         [this](const MechanicBoard::MechanicPtr& mechanic, Engine::Scene::Vec2Int) {
             if (auto warning = std::dynamic_pointer_cast<PreSpawnerMechanic>(mechanic))
                 _warnings.push_back(warning);
         });
-}
-
-PreSpawnerMechanicController::~PreSpawnerMechanicController() {
-    _board->OnMechanicAdded().Remove(_addedHandle);
 }
 
 void PreSpawnerMechanicController::TickBoard(float delta) {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Runtime/Signal.h"
 #include "Game/Quillon/MechanicBoard.h"
 #include "Game/Quillon/PreSpawnerMechanic.h"
 
@@ -15,7 +16,6 @@ class PreSpawnerMechanicController {
 public:
     // Follows the warnings that the board is given from here on.
     explicit PreSpawnerMechanicController(std::shared_ptr<MechanicBoard> board);
-    ~PreSpawnerMechanicController();
     PreSpawnerMechanicController(const PreSpawnerMechanicController&) = delete;
     PreSpawnerMechanicController& operator=(const PreSpawnerMechanicController&) = delete;
 
@@ -26,8 +26,7 @@ public:
 
 private:
     std::shared_ptr<MechanicBoard> _board;
-    Engine::Runtime::Signal<const MechanicBoard::MechanicPtr&, Engine::Scene::Vec2Int>::Handle _addedHandle =
-        0;
+    Engine::Runtime::Connection _added;
     std::vector<std::weak_ptr<PreSpawnerMechanic>> _warnings;
 };
 

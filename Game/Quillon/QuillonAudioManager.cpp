@@ -66,7 +66,6 @@ void QuillonAudioManager::OnPlaySound(const AudioReference& sound, float delay) 
     PlaySound(sound);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its own copies
 Engine::Tasks::Task<> QuillonAudioManager::PlayLater(std::weak_ptr<QuillonAudioManager> self,
                                                      AudioReference sound, float delay,
                                                      Engine::Tasks::CancellationToken token) {

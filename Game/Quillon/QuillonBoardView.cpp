@@ -348,19 +348,17 @@ void QuillonBoardView::AddShadow(Vec2Int position, const std::shared_ptr<Engine:
 }
 
 void QuillonBoardView::Subscribe(const std::shared_ptr<IMovingMechanic>& mechanic) {
-    if (_moveSubscriptions.count(mechanic.get())) return;
+    // A connection that ended with its mechanic leaves room for one now at the same address.
+    auto& connection = _moveSubscriptions[mechanic.get()];
+    if (connection.Connected()) return;
     std::weak_ptr<QuillonBoardView> weak = SharedFromThis<QuillonBoardView>();
-    const auto handle = mechanic->OnMoveUpdated().Add([weak](IMovingMechanic& moved) {
+    connection = mechanic->OnMoveUpdated().Connect([weak](IMovingMechanic& moved) {
         if (auto self = weak.lock(); self && Engine::Scene::IsAlive(self)) self->OnMechanicMove(moved);
     });
-    _moveSubscriptions[mechanic.get()] = MoveSubscription{mechanic, handle};
 }
 
 void QuillonBoardView::Unsubscribe(const IMovingMechanic* mechanic) {
-    auto it = _moveSubscriptions.find(mechanic);
-    if (it == _moveSubscriptions.end()) return;
-    if (auto alive = it->second.Mechanic.lock()) alive->OnMoveUpdated().Remove(it->second.Handle);
-    _moveSubscriptions.erase(it);
+    _moveSubscriptions.erase(mechanic);
 }
 
 void QuillonBoardView::OnMechanicMove(IMovingMechanic& mechanic) {

@@ -161,11 +161,8 @@ private:
     // Width x height, x-major; holes included.
     std::vector<std::shared_ptr<CellView>> _cellViews;
     std::vector<MechanicViewPtr> _externalViews;
-    struct MoveSubscription {
-        std::weak_ptr<Game::Interface::Quillon::IMovingMechanic> Mechanic;
-        Engine::Runtime::Signal<Game::Interface::Quillon::IMovingMechanic&>::Handle Handle = 0;
-    };
-    std::map<const Game::Interface::Quillon::IMovingMechanic*, MoveSubscription> _moveSubscriptions;
+    std::map<const Game::Interface::Quillon::IMovingMechanic*, Engine::Runtime::Connection>
+        _moveSubscriptions;
 };
 
 }  // namespace Game::Quillon

@@ -51,7 +51,6 @@ Engine::Tasks::Task<> QuillonFlyAnimator::PlayAnimation(
     return Play(shared_from_this(), std::move(animationName), cell, std::move(target));
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its own copies
 Engine::Tasks::Task<> QuillonFlyAnimator::Play(std::shared_ptr<QuillonFlyAnimator> self,
                                                std::string animationName, Engine::Scene::Vec2Int cell,
                                                std::shared_ptr<Core::Lerp::IAnimationTarget> target) {

@@ -95,13 +95,13 @@ Engine::Tasks::Task<> QuillonGameplayManager::Initialize(
     _movement =
         std::make_shared<MovingMechanicsManager>(_board, Dispatcher(), _controllers, _services.joystick);
     std::weak_ptr<QuillonGameplayManager> weak = weak_from_this();
-    _runtimeCreatedHandle =
-        _board->OnRuntimeCreated().Add([weak](const MechanicBoard::MechanicPtr& mechanic, Vec2Int cell) {
+    _runtimeCreated =
+        _board->OnRuntimeCreated().Connect([weak](const MechanicBoard::MechanicPtr& mechanic, Vec2Int cell) {
             if (auto self = weak.lock())
                 self->Dispatcher().Dispatch(
                     CellMechanicEvent(CellMechanicEvent::MECHANIC_RUNTIME_CREATED, mechanic, cell));
         });
-    _botKilledHandle = _board->OnBotKilled().Add([weak](const BotMechanic& bot, Vec2Int cell) {
+    _botKilled = _board->OnBotKilled().Connect([weak](const BotMechanic& bot, Vec2Int cell) {
         if (auto self = weak.lock())
             self->Dispatcher().Dispatch(BotKilledEvent(BotKilledEvent::KILLED, typeid(bot), cell));
     });
@@ -123,7 +123,7 @@ Engine::Tasks::Task<> QuillonGameplayManager::Initialize(
             [](const auto& mechanic) { return mechanic->HasProperty(CellMechanicProperty::CellLock); });
         if (!locked) ++_levelCellsCount;
     }
-    _highlightHandle = context.Grid()->OnChangeHighlight().Add([weak]() {
+    _highlight = context.Grid()->OnChangeHighlight().Connect([weak]() {
         if (auto self = weak.lock()) self->OnChangeHighlight();
     });
 
@@ -139,18 +139,10 @@ Engine::Tasks::Task<> QuillonGameplayManager::Initialize(
 }
 
 void QuillonGameplayManager::Dispose() {
-    if (_tickHandle != 0 && _services.clock) _services.clock->OnGameTick().Remove(_tickHandle);
-    _tickHandle = 0;
-    if (_highlightHandle != 0 && _services.context && _services.context->Grid()) {
-        _services.context->Grid()->OnChangeHighlight().Remove(_highlightHandle);
-    }
-    _highlightHandle = 0;
-    if (_board) {
-        if (_runtimeCreatedHandle != 0) _board->OnRuntimeCreated().Remove(_runtimeCreatedHandle);
-        if (_botKilledHandle != 0) _board->OnBotKilled().Remove(_botKilledHandle);
-    }
-    _runtimeCreatedHandle = 0;
-    _botKilledHandle = 0;
+    _tick.Disconnect();
+    _highlight.Disconnect();
+    _runtimeCreated.Disconnect();
+    _botKilled.Disconnect();
 }
 
 void QuillonGameplayManager::InitBoard() {
@@ -215,7 +207,6 @@ Difficulty QuillonGameplayManager::ReadDifficulty() const {
     return info->GetDifficulty();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<> QuillonGameplayManager::StartChain(std::weak_ptr<QuillonGameplayManager> self,
                                                          Difficulty difficulty) {
     std::string failure;
@@ -263,7 +254,7 @@ void QuillonGameplayManager::StartGame() {
     if (_isGameEnd) return;
     std::weak_ptr<QuillonGameplayManager> weak = weak_from_this();
     if (_services.clock) {
-        _tickHandle = _services.clock->OnGameTick().Add([weak](float delta) {
+        _tick = _services.clock->OnGameTick().Connect([weak](float delta) {
             if (auto self = weak.lock()) self->OnGameTick(delta);
         });
     }
@@ -488,7 +479,6 @@ void QuillonGameplayManager::Revive() {
     }
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<> QuillonGameplayManager::CountdownThenContinue(
     std::weak_ptr<QuillonGameplayManager> self) {
     std::shared_ptr<ILevelNotices> notices;
@@ -525,7 +515,6 @@ void QuillonGameplayManager::FailedAdActivate() {
     HeldCountdown(weak_from_this()).Forget();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<> QuillonGameplayManager::HeldCountdown(std::weak_ptr<QuillonGameplayManager> self) {
     std::shared_ptr<Game::Interface::Quillon::IQuillonTimeManager> clock;
     std::shared_ptr<ILevelNotices> notices;

@@ -149,10 +149,10 @@ private:
     Game::Interface::Levels::Difficulty _difficulty = Game::Interface::Levels::Difficulty::Normal;
     int _levelCellsCount = 0;
     float _reviveFreezeTime = 0.f;
-    Engine::Runtime::Signal<float>::Handle _tickHandle = 0;
-    Engine::Runtime::Signal<>::Handle _highlightHandle = 0;
-    Engine::Runtime::Signal<const MechanicBoard::MechanicPtr&, Vec2Int>::Handle _runtimeCreatedHandle = 0;
-    Engine::Runtime::Signal<const BotMechanic&, Vec2Int>::Handle _botKilledHandle = 0;
+    Engine::Runtime::Connection _tick;
+    Engine::Runtime::Connection _highlight;
+    Engine::Runtime::Connection _runtimeCreated;
+    Engine::Runtime::Connection _botKilled;
     // The tick's working lists, kept to reuse their storage from frame to frame.
     std::vector<CellMechanicPtr> _tickMechanics;
     std::vector<std::shared_ptr<Game::Interface::Quillon::IMovingMechanic>> _arrived;

@@ -29,7 +29,6 @@ QuillonGrid::QuillonGrid(int width, int height, std::span<const CellData> cells,
         throw std::invalid_argument(
             fmt::format("Board size {}x{} is outside 0x0 to {}x{}", width, height, MaxSize, MaxSize));
     _cells.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    _subscriptions.resize(_cells.size());
     for (const CellData& record : cells) {
         // Checked before adding, so that a far-off record cannot overflow the sum.
         const long long x = static_cast<long long>(record.Position.x) + offset.x;
@@ -41,15 +40,7 @@ QuillonGrid::QuillonGrid(int width, int height, std::span<const CellData> cells,
         auto& slot = _cells[static_cast<std::size_t>(position.x) * static_cast<std::size_t>(height) +
                             static_cast<std::size_t>(position.y)];
         slot = std::make_shared<CellModel>(position);
-        // The grid unsubscribes in its destructor, so a cell that outlives it never calls back.
-        _subscriptions[static_cast<std::size_t>(&slot - _cells.data())] =
-            slot->OnChangeHighlight().Add([this] { _onChangeHighlight.Invoke(); });
-    }
-}
-
-QuillonGrid::~QuillonGrid() {
-    for (std::size_t i = 0; i < _cells.size(); ++i) {
-        if (_cells[i]) _cells[i]->OnChangeHighlight().Remove(_subscriptions[i]);
+        _highlights.push_back(slot->OnChangeHighlight().Connect([this] { _onChangeHighlight.Invoke(); }));
     }
 }
 

@@ -21,7 +21,6 @@ public:
     // 0..MaxSize and std::out_of_range for a record that lands outside width by height.
     // A later record at the same position replaces the earlier cell.
     QuillonGrid(int width, int height, std::span<const CellData> cells, Vec2Int offset);
-    ~QuillonGrid() override;
     QuillonGrid(const QuillonGrid&) = delete;
     QuillonGrid& operator=(const QuillonGrid&) = delete;
 
@@ -63,8 +62,9 @@ private:
     int _height;
     // Indexed [x * height + y]; a hole holds null.
     std::vector<std::shared_ptr<CellModel>> _cells;
-    // Per slot, the grid's subscription to that cell's highlight event.
-    std::vector<Engine::Runtime::Signal<>::Handle> _subscriptions;
+    // The grid's subscription to each cell's highlight event; a cell that outlives the grid
+    // never calls back.
+    std::vector<Engine::Runtime::Connection> _highlights;
     Engine::Runtime::Signal<> _onChangeHighlight;
 };
 

@@ -76,7 +76,6 @@ std::shared_ptr<AlertWindowModel> ConfirmationAlert(const char* confirm, AlertRe
 
 // Waits for a shop the flow opened. One that cannot open is as one the player closed: the
 // flow offers its choice again.
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its parameters by value
 Task<> WaitShop(std::shared_ptr<Core::Interface::UI::IUILifecycle> shop) {
     if (!shop) co_return;
     const bool closed = co_await Core::UI::WaitHidden(std::move(shop));
@@ -131,7 +130,6 @@ Task<> QuillonWinLoseManager::Lose(std::string source) {
     return Lose(LoseReason::Undefined, std::move(source), false);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its parameters by value
 Task<> QuillonWinLoseManager::Retry(std::string source) {
     auto self = shared_from_this();
     try {
@@ -143,7 +141,6 @@ Task<> QuillonWinLoseManager::Retry(std::string source) {
     }
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its parameters by value
 Task<> QuillonWinLoseManager::RetryFlow(std::string source) {
     auto self = shared_from_this();
     // The restart button costs the life in play as leaving through the lose screen does, so it
@@ -166,7 +163,6 @@ void QuillonWinLoseManager::Failed(const char* flow, const std::string& what) {
 
 // ---- win --------------------------------------------------------------------------------
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its parameters by value
 Task<> QuillonWinLoseManager::Win(std::string source, bool waitAnimations) {
     auto self = shared_from_this();
     try {
@@ -178,7 +174,6 @@ Task<> QuillonWinLoseManager::Win(std::string source, bool waitAnimations) {
     }
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its parameters by value
 Task<> QuillonWinLoseManager::WinFlow(std::string source, bool waitAnimations) {
     (void)source;
     auto self = shared_from_this();
@@ -267,7 +262,6 @@ bool QuillonWinLoseManager::TryReturnToEditor() {
     return true;
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its parameters by value
 Task<> QuillonWinLoseManager::TryShowInterstitial(std::string placementID) {
     auto self = shared_from_this();
     std::shared_ptr<Core::Interface::Advert::IAdvertPlacement> placement;
@@ -306,7 +300,6 @@ int QuillonWinLoseManager::BackgroundType() const {
 
 // ---- lose -------------------------------------------------------------------------------
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its parameters by value
 Task<> QuillonWinLoseManager::Lose(LoseReason reason, std::string source, bool waitAnimations) {
     auto self = shared_from_this();
     try {
@@ -318,7 +311,6 @@ Task<> QuillonWinLoseManager::Lose(LoseReason reason, std::string source, bool w
     }
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its parameters by value
 Task<> QuillonWinLoseManager::LoseFlow(LoseReason reason, std::string source, bool waitAnimations) {
     auto self = shared_from_this();
     if (waitAnimations) co_await self->WaitGameAnimations();
@@ -428,7 +420,6 @@ void QuillonWinLoseManager::ResolveRevive() {
     _dispatcher->Dispatch(CoreGameplayEvent(CoreGameplayEvent::REVIVE));
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its parameters by value
 Task<bool> QuillonWinLoseManager::ResolveRetry(std::string source, std::string livesRestoreSource) {
     auto self = shared_from_this();
     const bool fromLoseScreen = livesRestoreSource.starts_with("try_again");
@@ -452,7 +443,6 @@ Task<bool> QuillonWinLoseManager::ResolveRetry(std::string source, std::string l
     co_return true;
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its parameters by value
 Task<bool> QuillonWinLoseManager::RefillLivesLoop(std::string source) {
     auto self = shared_from_this();
     while (true) {
@@ -468,7 +458,6 @@ Task<bool> QuillonWinLoseManager::RefillLivesLoop(std::string source) {
     }
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its parameters by value
 Task<> QuillonWinLoseManager::ResolveExit(std::string source) {
     auto self = shared_from_this();
     try {
@@ -480,7 +469,6 @@ Task<> QuillonWinLoseManager::ResolveExit(std::string source) {
     }
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its parameters by value
 Task<> QuillonWinLoseManager::ExitFlow(std::string source) {
     (void)source;
     auto self = shared_from_this();

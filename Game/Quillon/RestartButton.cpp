@@ -19,17 +19,15 @@ void RestartButton::SetButton(const std::shared_ptr<Engine::UI::Button>& button)
 
 void RestartButton::OnEnable() {
     auto button = _button.lock();
-    if (!Engine::Scene::IsAlive(button) || _clickHandle != 0) return;
+    if (!Engine::Scene::IsAlive(button) || _click.Connected()) return;
     std::weak_ptr<RestartButton> weak = SharedFromThis<RestartButton>();
-    _clickHandle = button->OnClick().AddListener([weak] {
+    _click = button->OnClick().Connect([weak] {
         if (auto self = weak.lock(); self && Engine::Scene::IsAlive(self)) self->OnButtonClick();
     });
 }
 
 void RestartButton::OnDisable() {
-    if (auto button = _button.lock(); Engine::Scene::IsAlive(button) && _clickHandle != 0)
-        button->OnClick().RemoveListener(_clickHandle);
-    _clickHandle = 0;
+    _click.Disconnect();
 }
 
 void RestartButton::OnButtonClick() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
 #include "Engine/Container/IInjectable.h"
@@ -36,7 +35,7 @@ protected:
 private:
     std::weak_ptr<Engine::UI::Button> _button;
     std::shared_ptr<Game::Interface::Quillon::IGameplayWinLoseManager> _winLoseManager;
-    std::uint64_t _clickHandle = 0;
+    Engine::Runtime::Connection _click;
 };
 
 }  // namespace Game::Quillon

@@ -88,7 +88,6 @@ float SlowdownTrickHandler::TimeScale() const {
     return config ? config->Ratio : 1.f;
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<> SlowdownTrickHandler::Countdown(std::weak_ptr<SlowdownTrickHandler> handler,
                                                       double seconds,
                                                       Engine::Tasks::CancellationToken token) {

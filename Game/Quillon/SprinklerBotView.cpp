@@ -9,13 +9,12 @@ namespace Game::Quillon {
 
 void SprinklerBotView::OnModelSet() {
     BotMechanicView<SprinklerBot>::OnModelSet();
-    _directionHandle =
-        Model()->OnChangeDirection().Add([this](Engine::Scene::Vec2Int offset) { Aim(offset); });
+    _direction = Model()->OnChangeDirection().Connect([this](Engine::Scene::Vec2Int offset) { Aim(offset); });
     Aim(Model()->CurrentTargetOffset());
 }
 
 void SprinklerBotView::OnModelUnset() {
-    Model()->OnChangeDirection().Remove(_directionHandle);
+    _direction.Disconnect();
 }
 
 void SprinklerBotView::Startup() {

@@ -39,7 +39,7 @@ private:
     std::weak_ptr<Engine::Scene::Transform> _turningTable;
     std::weak_ptr<Engine::Animation::Animator> _sprinklerAnimator;
     float _startAngleOffset = 0.f;
-    Engine::Runtime::Signal<Engine::Scene::Vec2Int>::Handle _directionHandle = 0;
+    Engine::Runtime::Connection _direction;
 };
 
 }  // namespace Game::Quillon

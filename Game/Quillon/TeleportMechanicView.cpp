@@ -12,11 +12,11 @@ std::string TeleportMechanicView::GroupName(TeleportMechanicGroupType group) {
 
 void TeleportMechanicView::OnModelSet() {
     if (const auto container = _groupContainer.lock()) container->SetState(GroupName(Model()->GroupType()));
-    _handle = Model()->OnActivated().Add([this] { OnActivated(); });
+    _connection = Model()->OnActivated().Connect([this] { OnActivated(); });
 }
 
 void TeleportMechanicView::OnModelUnset() {
-    Model()->OnActivated().Remove(_handle);
+    _connection.Disconnect();
 }
 
 void TeleportMechanicView::OnActivated() {

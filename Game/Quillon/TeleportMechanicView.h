@@ -42,7 +42,7 @@ private:
     std::weak_ptr<Core::UI::StateViewContainer> _groupContainer;
     std::weak_ptr<Engine::Animation::Animator> _animator;
     std::optional<Core::Interface::Audio::AudioReference> _activationSound;
-    Engine::Runtime::Signal<>::Handle _handle{};
+    Engine::Runtime::Connection _connection;
 };
 
 }  // namespace Game::Quillon

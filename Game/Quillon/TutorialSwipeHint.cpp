@@ -38,12 +38,11 @@ Engine::Tasks::Task<> TutorialSwipeHint::ShowInitiation(Engine::Tasks::Cancellat
     // The handler reads the view and the model weakly: either may go while the other lives.
     std::weak_ptr<TutorialSwipeHint> weakSelf = SharedFromThis<TutorialSwipeHint>();
     std::weak_ptr<TutorialSwipeHintModel> weakModel = model;
-    _subscription = model->OnDirectionChanged.Add([weakSelf, weakModel] {
+    _directionChanged = model->OnDirectionChanged.Connect([weakSelf, weakModel] {
         auto self = weakSelf.lock();
         auto held = weakModel.lock();
         if (self && held && Engine::Scene::IsAlive(self)) self->ShowDirection(held->Direction());
     });
-    _subscribed = model;
     return Engine::Tasks::CompletedTask();
 }
 
@@ -53,9 +52,7 @@ Engine::Tasks::Task<> TutorialSwipeHint::HideInitiation(Engine::Tasks::Cancellat
 }
 
 void TutorialSwipeHint::Unsubscribe() {
-    if (auto model = _subscribed.lock()) model->OnDirectionChanged.Remove(_subscription);
-    _subscribed.reset();
-    _subscription = 0;
+    _directionChanged.Disconnect();
 }
 
 void TutorialSwipeHint::Update() {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
 #include "Core/UI/Notice.h"
+#include "Engine/Runtime/Signal.h"
 #include "Game/Quillon/TutorialSwipeHintModel.h"
 
 namespace Core::UI {
@@ -43,9 +43,8 @@ private:
     // Components of the view's own tree.
     std::weak_ptr<Core::UI::StateViewContainer> _directionState;
     std::weak_ptr<Engine::UI::CanvasGroup> _canvasGroup;
-    // The model subscribed to; weak, so a model that goes first takes its signal with it.
-    std::weak_ptr<TutorialSwipeHintModel> _subscribed;
-    std::uint64_t _subscription = 0;
+    // To the model's direction; a model that goes first takes its signal with it.
+    Engine::Runtime::Connection _directionChanged;
 };
 
 }  // namespace Game::Quillon

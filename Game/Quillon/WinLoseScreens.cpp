@@ -19,7 +19,6 @@ namespace {
 
 // Ends when the window has hidden, or at once when it cannot show; never fails. True when the
 // window showed, also when its level tore it down after that (an answer as a close).
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Engine::Tasks::Task<bool> ShowAndWait(std::shared_ptr<Core::UI::WindowManager> windows,
                                       std::shared_ptr<Core::Interface::UI::IUILifecycle> lifecycle) {
     if (!windows) co_return false;
@@ -42,7 +41,6 @@ void WinLoseScreens::Inject(Engine::Container::Injector& injector) {
     _windows = injector.TryGet<Core::UI::WindowManager>();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Engine::Tasks::Task<> WinLoseScreens::ShowWin(std::shared_ptr<WinScreenModel> model) {
     auto windows = _windows;
     auto lifecycle = Show(windows, model);
@@ -51,7 +49,6 @@ Engine::Tasks::Task<> WinLoseScreens::ShowWin(std::shared_ptr<WinScreenModel> mo
     model->ResultSource.TrySetResult(false);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Engine::Tasks::Task<std::optional<LoseWindowResult>> WinLoseScreens::ShowLose(
     std::shared_ptr<LoseScreenModel> model) {
     auto windows = _windows;
@@ -63,7 +60,6 @@ Engine::Tasks::Task<std::optional<LoseWindowResult>> WinLoseScreens::ShowLose(
     co_return co_await result;
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Engine::Tasks::Task<Core::UI::AlertResult> WinLoseScreens::ShowAlert(
     std::shared_ptr<Core::UI::AlertWindowModel> model) {
     auto windows = _windows;

@@ -81,7 +81,6 @@ void WinScreen::RemoveListeners() {
         if (auto held = Alive(*button)) held->OnClick().RemoveAllListeners();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Engine::Tasks::Task<> WinScreen::ShowInitiation(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<WinScreen>();
     co_await self->Window::ShowInitiation(token);
@@ -122,7 +121,6 @@ void WinScreen::UpdateAdState() {
     SetAdState(Ready);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Engine::Tasks::Task<> WinScreen::UpdateRewards(WinScreenModel::Entries entries,
                                                Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<WinScreen>();
@@ -133,7 +131,6 @@ Engine::Tasks::Task<> WinScreen::UpdateRewards(WinScreenModel::Entries entries,
     co_await spawn;
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Engine::Tasks::Task<> WinScreen::ShowCompletion(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<WinScreen>();
     co_await self->Window::ShowCompletion(token);
@@ -157,7 +154,6 @@ void WinScreen::Update() {
     source->Cancel();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Engine::Tasks::Task<> WinScreen::PlayAnimations(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<WinScreen>();
     auto model = self->Model();
@@ -251,7 +247,6 @@ void WinScreen::OnNextClick() {
     Hide().Forget();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Engine::Tasks::Task<> WinScreen::HideInitiation(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<WinScreen>();
     if (auto widgets = Alive(self->_widgetController)) widgets->SetEnabled(false);

@@ -80,7 +80,6 @@ void WinScreenFeatureUnlockView::Initialize(int level) {
         text->SetText(fmt::format("{0}/{1}", _progressCurrentValue, _progressMaxValue));
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Engine::Tasks::Task<> WinScreenFeatureUnlockView::Show(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<WinScreenFeatureUnlockView>();
     if (!self->_feature) co_return;

@@ -93,7 +93,6 @@ void WinScreenRewardView::AnimateMultiply() {
     Trigger(MULTIPLIER());
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Engine::Tasks::Task<> WinScreenRewardView::AnimateFullBoard(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<WinScreenRewardView>();
     try {

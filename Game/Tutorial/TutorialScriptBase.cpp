@@ -94,7 +94,6 @@ Task<> TutorialScriptBase::Run(CancellationToken token) {
     return RunAsync(std::move(token));
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its token by value
 Task<> TutorialScriptBase::RunAsync(CancellationToken token) {
     const auto self = shared_from_this();
     _running = true;
@@ -120,7 +119,6 @@ Task<> TutorialScriptBase::RunAsync(CancellationToken token) {
     if (error) std::rethrow_exception(error);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its token by value
 Task<> TutorialScriptBase::RunSteps(CancellationToken token) {
     const auto self = shared_from_this();
     const auto record = Record();

@@ -81,7 +81,6 @@ public:
     void Inject(Engine::Container::Injector& injector) override { _scene = injector.TryGet<SceneName>(); }
 
 protected:
-    // NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its parameters
     Task<> OnExecute(CancellationToken) override {
         Journal().push_back(_scene ? _scene->name : "(not injected)");
         co_return;

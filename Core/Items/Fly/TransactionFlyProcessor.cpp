@@ -89,7 +89,6 @@ void TransactionFlyProcessor::Process(const PackPtr& pack, const ContextPtr& con
     }
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its own copies
 Engine::Tasks::Task<TransactionFlyProcessor::ObjectPtr> TransactionFlyProcessor::GetProjectileInstance(
     PackPtr pack, Core::Common::TemplateReference projectile, NodePtr container,
     Engine::Tasks::CancellationToken token) {
@@ -108,7 +107,6 @@ Engine::Tasks::Task<TransactionFlyProcessor::ObjectPtr> TransactionFlyProcessor:
     co_return instance;
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its own copies
 Engine::Tasks::Task<> TransactionFlyProcessor::PlayInternal(
     std::shared_ptr<TransactionFlyProcessor> self, PackPtr pack, TransactionContext::Source animationSource,
     TransactionContext::Source completion, Core::Common::TemplateReference projectile, NodePtr container,

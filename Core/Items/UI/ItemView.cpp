@@ -25,7 +25,6 @@ void Show(const std::weak_ptr<Engine::UI::Image>& image,
     if (auto flat = placeholder.lock(); flat && Engine::Scene::IsAlive(flat)) flat->SetActive(false);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its own copies
 Engine::Tasks::Task<> LoadIcon(std::weak_ptr<Engine::UI::Image> image,
                                std::weak_ptr<Engine::Scene::GameObject> placeholder,
                                Core::Interface::Items::ItemReference item) {
@@ -33,7 +32,6 @@ Engine::Tasks::Task<> LoadIcon(std::weak_ptr<Engine::UI::Image> image,
     Show(image, placeholder, std::move(sprite));
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its own copies
 Engine::Tasks::Task<> LoadPack(std::weak_ptr<Engine::UI::Image> image,
                                std::weak_ptr<Engine::Scene::GameObject> placeholder,
                                Core::Interface::Items::PackPtr pack) {

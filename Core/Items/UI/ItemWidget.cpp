@@ -140,7 +140,6 @@ void ItemWidget::OnTransactionComplete(const TransactionEvent& event) {
         .Forget();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its own copies
 Engine::Tasks::Task<> ItemWidget::AwaitFlights(std::shared_ptr<ItemWidget> self,
                                                Engine::Tasks::Task<> flights) {
     // Destroyed before the flights land: the wait ends cancelled and nothing is shown.

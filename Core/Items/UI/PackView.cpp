@@ -33,7 +33,6 @@ Engine::Tasks::Task<> PackView::OnInitialize(Engine::Tasks::CancellationToken to
     return Run(SharedFromThis<PackView>(), std::move(token));
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its own copies
 Engine::Tasks::Task<> PackView::Run(std::shared_ptr<PackView> self, Engine::Tasks::CancellationToken token) {
     const auto pack = self->Model();
     if (!pack) co_return;

@@ -22,7 +22,6 @@ Engine::Tasks::Task<> SingleConsumablePackView::Initialize(
     return Initialize(packs.empty() ? nullptr : packs.front(), std::move(token));
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its own copies
 Engine::Tasks::Task<> SingleConsumablePackView::Run(std::shared_ptr<SingleConsumablePackView> self,
                                                     Core::Interface::Items::PackPtr pack,
                                                     Engine::Tasks::CancellationToken token) {
@@ -30,7 +29,6 @@ Engine::Tasks::Task<> SingleConsumablePackView::Run(std::shared_ptr<SingleConsum
     if (Engine::Scene::IsAlive(self)) self->ShowLabel(pack);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its own copies
 Engine::Tasks::Task<> SingleConsumablePackView::ShowItem(std::shared_ptr<SingleConsumablePackView> self,
                                                          Core::Interface::Items::PackPtr pack,
                                                          Engine::Tasks::CancellationToken token) {

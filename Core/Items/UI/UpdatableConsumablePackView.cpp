@@ -19,7 +19,6 @@ Engine::Tasks::Task<> UpdatableConsumablePackView::Initialize(
     return Initialize(packs.empty() ? nullptr : packs.front(), std::move(token));
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its own copies
 Engine::Tasks::Task<> UpdatableConsumablePackView::Run(std::shared_ptr<UpdatableConsumablePackView> self,
                                                        Core::Interface::Items::PackPtr pack,
                                                        Engine::Tasks::CancellationToken token) {

@@ -49,7 +49,6 @@ void BuyBoosterWindow::Inject(Engine::Container::Injector& injector) {
     _audio = injector.TryGet<Core::Interface::Audio::IAudioManager>();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its parameters
 Engine::Tasks::Task<> BuyBoosterWindow::ShowInitiation(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<BuyBoosterWindow>();
     co_await Window::ShowInitiation(token);

@@ -161,7 +161,6 @@ void HelperButton::OnTransactionComplete(const Core::Items::TransactionEvent& ev
     }
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its parameters
 Engine::Tasks::Task<> HelperButton::AfterTransaction(std::shared_ptr<Core::Items::Transaction> transaction) {
     auto self = SharedFromThis<HelperButton>();
     const int previous = self->_count;

@@ -111,14 +111,12 @@ void HelpersManager::ShowNotice(const std::string& key) {
     _noticeController->Show(model);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<bool> HelpersManager::BuyHelperProcess(Core::Interface::Items::ItemReference item) {
     const auto self = shared_from_this();
     if (self->_config && self->_config->FastBuyBooster()) co_return self->BuyHelper(item);
     co_return co_await self->ShowBuyWindow(item);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<bool> HelpersManager::ShowBuyWindow(Core::Interface::Items::ItemReference item) {
     const auto self = shared_from_this();
     const auto config = self->Get(item);

@@ -28,7 +28,6 @@ void UnlockBoosterWindow::Inject(Engine::Container::Injector& injector) {
     _dispatcher = injector.TryGet<Core::Events::EventDispatcher>();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its parameters
 Engine::Tasks::Task<> UnlockBoosterWindow::ShowInitiation(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<UnlockBoosterWindow>();
     co_await Window::ShowInitiation(token);

@@ -18,7 +18,6 @@ void UnlockHelperQueueAction::Inject(Engine::Container::Injector& injector) {
         _featureUnlockManager = std::move(unlocks);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its parameters
 Engine::Tasks::Task<> UnlockHelperQueueAction::OnExecute(Engine::Tasks::CancellationToken) {
     auto self = std::static_pointer_cast<UnlockHelperQueueAction>(shared_from_this());
     if (!self->_config || !self->_windowManager || !self->_featureUnlockManager) co_return;

@@ -211,7 +211,6 @@ void TrickButton::OnButtonClick() {
     _tricksManager->UseTrick(trick);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<> TrickButton::BuyWithAdAndUse(std::shared_ptr<TrickConfigData> trick) {
     const auto self = SharedFromThis<TrickButton>();
     const auto ads = _tricksAdsManager;

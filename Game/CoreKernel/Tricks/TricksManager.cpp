@@ -131,7 +131,6 @@ void TricksManager::ConsumeTrick(const TrickConfig& trick) {
         TransactionSource::LEVEL_USE));
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
 Engine::Tasks::Task<> TricksManager::ActivateHandler(std::shared_ptr<ITrickHandler> handler) {
     const auto self = shared_from_this();
     _activeTrick = handler;

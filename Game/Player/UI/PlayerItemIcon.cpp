@@ -11,7 +11,6 @@
 
 namespace Game::Player::UI {
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Engine::Tasks::Task<> LoadPlayerItemIcon(std::weak_ptr<Engine::UI::Image> image,
                                          Core::Interface::Items::ItemReference reference,
                                          Engine::Tasks::CancellationToken token) {

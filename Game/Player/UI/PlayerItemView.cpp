@@ -77,7 +77,6 @@ void PlayerItemView::Obtain() {
         "player"));
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Engine::Tasks::Task<> PlayerItemView::OnInitialize(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<PlayerItemView>();
     const auto pack = Status(self->_items, self->Model().Reference);

@@ -185,7 +185,6 @@ void PlayerWindow::Save() {
     UpdateButton();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Engine::Tasks::Task<> PlayerWindow::ShowInitiation(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<PlayerWindow>();
     co_await self->Window::ShowInitiation(token);
@@ -214,7 +213,6 @@ Engine::Tasks::Task<> PlayerWindow::ShowInitiation(Engine::Tasks::CancellationTo
     self->Refresh();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Engine::Tasks::Task<> PlayerWindow::HideInitiation(Engine::Tasks::CancellationToken token) {
     Track("player_window_hide");
     for (const auto* parts : {&_avatar, &_frame})
@@ -225,7 +223,6 @@ Engine::Tasks::Task<> PlayerWindow::HideInitiation(Engine::Tasks::CancellationTo
     return Window::HideInitiation(std::move(token));
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Engine::Tasks::Task<> PlayerWindow::SpawnList(const TabParts& parts,
                                               const std::shared_ptr<PlayerItemConfig>& config,
                                               const ItemReference& selected, bool avatars,
@@ -264,7 +261,6 @@ Engine::Tasks::Task<> PlayerWindow::UpdateFrame() {
     return UpdateTab(_frame, _editProfile.Frame);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Engine::Tasks::Task<> PlayerWindow::UpdateTab(TabParts parts, ItemReference edited) {
     auto self = SharedFromThis<PlayerWindow>();
     if (IsValid(edited) && Alive(parts.image)) {

@@ -21,7 +21,6 @@ void FeatureUnlockQueueAction::Inject(Engine::Container::Injector& injector) {
 
 // The cancellation is the queue's: a terminated action ends through its own sources, and the
 // window is ended by the state change that terminates it.
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its parameters
 Engine::Tasks::Task<> FeatureUnlockQueueAction::OnExecute(Engine::Tasks::CancellationToken) {
     auto self = std::static_pointer_cast<FeatureUnlockQueueAction>(shared_from_this());
     if (!self->_config || !self->_windowManager || !self->_featureUnlockManager) co_return;

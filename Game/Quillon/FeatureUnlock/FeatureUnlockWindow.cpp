@@ -23,7 +23,6 @@ void FeatureUnlockWindow::SetViews(const Views& views) {
     _icon = views.icon;
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its parameters
 Engine::Tasks::Task<> FeatureUnlockWindow::ShowInitiation(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<FeatureUnlockWindow>();
     co_await Window::ShowInitiation(token);

@@ -77,7 +77,6 @@ public:
     std::function<void()> onLanding;
 
 private:
-    // NOLINTNEXTLINE(performance-unnecessary-value-param) the coroutine keeps its own copies
     static Task Land(Task flight, std::function<void()> hook) {
         co_await flight;
         if (hook) hook();

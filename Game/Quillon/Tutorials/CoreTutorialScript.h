@@ -166,7 +166,6 @@ protected:
     // Stores a fresh completion source through the reference and waits until the
     // subclass's handler completes it (only while the field is set); clears the field after
     // a normal end.
-    // NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its own copies
     Engine::Tasks::Task<> Wait(RefCompletionSource field, Engine::Tasks::CancellationToken token) {
         auto source = std::make_shared<Engine::Tasks::CompletionSource<>>();
         field() = source;
@@ -208,7 +207,6 @@ private:
     }
 
     template <class M>
-    // NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its own copies
     static Engine::Tasks::Task<> ShowWhenFree(std::weak_ptr<Game::Tutorial::TutorialScriptBase> weak,
                                               std::shared_ptr<M> model,
                                               Engine::Tasks::CancellationToken token) {

@@ -25,7 +25,6 @@ std::vector<Game::Tutorial::TutorialStepData> FirstAdSlowerTutorial::GetSteps() 
     return {{StepOf(&FirstAdSlowerTutorial::Step1), "Step1"}};
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): every step takes its token by value
 Engine::Tasks::Task<> FirstAdSlowerTutorial::Step1(Engine::Tasks::CancellationToken) {
     for (const auto& spot : GameContext()->Grid()->GetMechanicSpots<AdFieldSlowerMechanic>())
         spot.Mechanic->SetFreeState(true);

@@ -28,7 +28,6 @@ std::vector<Game::Tutorial::TutorialStepData> FirstLevelFailTutorial::GetSteps()
     return {{StepOf(&FirstLevelFailTutorial::Step1), "Step1"}};
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): every step takes its token by value
 Engine::Tasks::Task<> FirstLevelFailTutorial::Step1(Engine::Tasks::CancellationToken) {
     // Without the manager the step fails and the tutorial stays for the next loss.
     if (!_winLoseManager) throw std::logic_error("[Tutorial] No win/lose manager in this scene");

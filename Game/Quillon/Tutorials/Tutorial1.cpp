@@ -57,7 +57,6 @@ void Tutorial1::OnDisposed() {
     CoreTutorialScript::OnDisposed();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its parameters by value
 Task<> Tutorial1::Step1(CancellationToken token) {
     auto panel = co_await TutorialModels::WaitAnchor(TutorialModels::TRICKS_PANEL, token);
     TrackStep("hard_core_01_01");
@@ -77,7 +76,6 @@ Task<> Tutorial1::Step1(CancellationToken token) {
     if (_attribution) _attribution->Track("tutorial_complete");
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its parameters by value
 Task<> Tutorial1::WaitForRackPlaced(CancellationToken token) {
     // Turns made before this wait (during the short delay) count.
     if (_turns >= TurnsToSteer) co_return;

@@ -64,7 +64,6 @@ void TutorialLevel1::OnDisposed() {
     CoreTutorialScript::OnDisposed();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its parameters by value
 Task<> TutorialLevel1::Step1(CancellationToken token) {
     ShowHint(Direction::Left);
     TrackStep("hard_core_01_01");
@@ -88,7 +87,6 @@ Task<> TutorialLevel1::Step1(CancellationToken token) {
     TrackStep("hard_core_03_02");
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its parameters by value
 Task<> TutorialLevel1::WaitMovement(std::vector<Direction> directions, CancellationToken token) {
     _allowedDirections = std::move(directions);
     RefCompletionSource movement = [this]() -> SourcePtr& { return _movement; };

@@ -26,7 +26,6 @@ std::vector<Game::Tutorial::TutorialStepData> TutorialLevel2::GetSteps() {
     return {{StepOf(&TutorialLevel2::Step1), "Step1"}};
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its parameters by value
 Engine::Tasks::Task<> TutorialLevel2::Step1(Engine::Tasks::CancellationToken token) {
     if (GameContext()) LevelTutorialSteps::AddEarlyWinRule(*GameContext());
     TrackStep("hard_core_04_01");

@@ -72,7 +72,6 @@ void TutorialLevel3::OnDisposed() {
     CoreTutorialScript::OnDisposed();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its parameters by value
 Engine::Tasks::Task<> TutorialLevel3::Step1(Engine::Tasks::CancellationToken token) {
     if (GameContext()) LevelTutorialSteps::AddEarlyWinRule(*GameContext());
     std::deque<std::string> ids{"hard_core_05_01", "hard_core_06_01"};

@@ -25,7 +25,6 @@ std::vector<Game::Tutorial::TutorialStepData> TutorialLevel4::GetSteps() {
     return {{StepOf(&TutorialLevel4::Step1), "Step1"}};
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its parameters by value
 Engine::Tasks::Task<> TutorialLevel4::Step1(Engine::Tasks::CancellationToken token) {
     if (GameContext()) LevelTutorialSteps::AddEarlyWinRule(*GameContext());
     co_await WaitLevelFinished(token);

@@ -38,7 +38,6 @@ std::vector<Game::Tutorial::TutorialStepData> TutorialLevel5::GetSteps() {
     return {{StepOf(&TutorialLevel5::Step1), "Step1"}};
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its parameters by value
 Engine::Tasks::Task<> TutorialLevel5::Step1(Engine::Tasks::CancellationToken token) {
     if (GameContext()) LevelTutorialSteps::AddEarlyWinRule(*GameContext());
     TrackStep("hard_core_07_01");

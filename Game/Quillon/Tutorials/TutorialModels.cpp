@@ -40,7 +40,6 @@ std::shared_ptr<Engine::Scene::Transform> TutorialModels::FindAnchor(const std::
     return nullptr;
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its own copies
 Engine::Tasks::Task<std::shared_ptr<Engine::Scene::Transform>> TutorialModels::WaitAnchor(
     std::string id, Engine::Tasks::CancellationToken token) {
     std::shared_ptr<Engine::Scene::Transform> found;

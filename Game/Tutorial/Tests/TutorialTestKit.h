@@ -158,7 +158,6 @@ protected:
     }
 
 private:
-    // NOLINTNEXTLINE(performance-unnecessary-value-param) a coroutine keeps its arguments by value
     Task<> Body(std::string key, CancellationToken token) {
         const auto board = _board;
         const std::string name = Descriptor()->Name() + ":" + key;

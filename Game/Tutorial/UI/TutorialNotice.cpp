@@ -55,7 +55,6 @@ Task<> TutorialNotice::HideInitiation(CancellationToken token) {
                                            Engine::Tween::TweenCancelBehaviour::CompleteAndCancelAwait);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Task<> TutorialNotice::WatchHide(std::shared_ptr<TutorialNoticeModel> model) {
     auto self = SharedFromThis<TutorialNotice>();
     try {

@@ -16,7 +16,6 @@ void TutorialNoticeController::Clear() {
     _model = nullptr;
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Task<std::shared_ptr<Core::Interface::UI::IUILifecycle>> TutorialNoticeController::ShowNext(
     std::shared_ptr<TutorialNoticeModel> model) {
     auto self = std::static_pointer_cast<TutorialNoticeController>(shared_from_this());

@@ -88,7 +88,6 @@ void TutorialTextTooltip::SetAlpha(float alpha) const {
     if (auto group = _canvasGroup.lock(); Engine::Scene::IsAlive(group)) group->SetAlpha(alpha);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps its arguments
 Task<> TutorialTextTooltip::Type(std::string text, std::function<void()> onTextShown,
                                  std::shared_ptr<CancellationTokenSource> source) {
     auto self = SharedFromThis<TutorialTextTooltip>();
