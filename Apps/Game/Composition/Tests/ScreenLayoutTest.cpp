@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/Interface/Localization/Locale.h"
 #include "Core/Interface/UI/IQuitManager.h"
+#include "Core/Items/UI/ItemWidget.h"
 #include "Core/Localization/Language.h"
 #include "Core/Rewards/RewardScreen.h"
 #include "Core/UI/AlertWindow.h"
@@ -26,15 +29,21 @@
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Prefs/Preferences.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/UISystem.h"
 #include "Game/Bank/BankWindow.h"
 #include "Game/Core/CoreHUD.h"
+#include "Game/Interface/GameFlow/CameraId.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Lives/LivesManager.h"
+#include "Game/JourneyMeta/CellNumberText.h"
 #include "Game/Lives/LivesRestoreWindow.h"
 #include "Game/Meta/MetaHUD.h"
 #include "Game/Player/UI/PlayerWidget.h"
@@ -61,6 +70,54 @@ std::shared_ptr<TWindow> OpenWindow() {
             return window;
     }
     return nullptr;
+}
+
+// The screen rect of a drawn journey cell's number, from the map's world; none while hidden.
+std::optional<Engine::Scene::Rect> NumberOnScreen(const ::Game::JourneyMeta::View::CellNumberText& number,
+                                                  const Engine::Render::Camera& map) {
+    std::optional<Engine::Scene::Bounds> bounds;
+    for (auto& glyph : number.GetComponentsInChildren<Engine::Render::SpriteRenderer>()) {
+        if (!glyph->IsActiveAndEnabled() || !glyph->Visible()) continue;
+        if (bounds) bounds->Encapsulate(glyph->WorldBounds());
+        else bounds = glyph->WorldBounds();
+    }
+    if (!bounds) return std::nullopt;
+    const auto lo = map.WorldToScreenPoint(bounds->Min());
+    const auto hi = map.WorldToScreenPoint(bounds->Max());
+    return Engine::Scene::Rect::MinMax(std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x),
+                                       std::max(lo.y, hi.y));
+}
+
+std::optional<Engine::Scene::Rect> ViewOnScreen(const Engine::Scene::RectTransform& rect) {
+    auto canvas = rect.GetComponentInParent<Engine::UI::Canvas>();
+    if (!canvas) return std::nullopt;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const auto& corner : rect.WorldCorners()) {
+        const auto p = canvas->CanvasWorldToScreen(corner);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    return Engine::Scene::Rect::MinMax(x0, y0, x1, y1);
+}
+
+// The home map is world sprites under the interface: each drawn cell number that lies under
+// one of the HUD's counters, on the screen.
+std::vector<std::string> NumbersUnderCounters(const ::Game::Meta::MetaHUD& home) {
+    std::shared_ptr<Engine::Render::Camera> map;
+    for (auto& camera : Engine::Render::Camera::AllCameras())
+        if (camera->Owner().Name() == ::Game::Interface::GameFlow::CameraId::GAMEPLAY) map = camera;
+    if (!map) return {"no map camera"};
+    std::vector<std::string> found;
+    for (auto& counter : home.GetGameObject()->GetComponentsInChildren<Core::Items::UI::ItemWidget>()) {
+        const auto pill = ViewOnScreen(*counter->GetGameObject()->GetRectTransform());
+        if (!pill) continue;
+        for (auto& number : Engine::Scene::SceneManager::Instance()
+                                .FindObjectsOfType<::Game::JourneyMeta::View::CellNumberText>()) {
+            const auto shown = NumberOnScreen(*number, *map);
+            if (shown && shown->Overlaps(*pill))
+                found.push_back("cell " + number->Text() + " under " + counter->GetGameObject()->Name());
+        }
+    }
+    return found;
 }
 
 template <class T>
@@ -207,7 +264,15 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
         loop.StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); }, 2400));
     // The level's rewards show on the way in.
     auto queue = project.Resolve<Core::ActionQueue::ActionQueue>();
+    auto huds = std::dynamic_pointer_cast<Core::UI::HUDManager>(
+        project.Resolve<Core::Interface::GameState::IHUDManager>());
+    // The journey's walk plays meanwhile: no cell's number passes under the counters.
+    std::set<std::string> under;
     for (int frame = 0; frame < 1200 && (queue->IsHeld() || queue->IsDraining()); ++frame) {
+        if (auto shown = std::dynamic_pointer_cast<::Game::Meta::MetaHUD>(huds->Current())) {
+            Engine::UI::UISystem::Instance().UpdateLayout();
+            for (auto& fault : NumbersUnderCounters(*shown)) under.insert(fault);
+        }
         if (OpenWindow<Core::Rewards::RewardScreen>()) {
             Audit("rewards", {OpenWindow<Core::Rewards::RewardScreen>()->GetGameObject()});
             Close<Core::Rewards::RewardScreen>();
@@ -215,11 +280,11 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
         loop.StepFrames(1);
     }
     EXPECT_FALSE(queue->IsHeld() || queue->IsDraining()) << "home did not settle";
-    auto huds = std::dynamic_pointer_cast<Core::UI::HUDManager>(
-        project.Resolve<Core::Interface::GameState::IHUDManager>());
     auto home = std::dynamic_pointer_cast<::Game::Meta::MetaHUD>(huds->Current());
     ASSERT_NE(home, nullptr);
     Audit("home HUD", {home->GetGameObject()});
+    for (auto& fault : NumbersUnderCounters(*home)) under.insert(fault);
+    for (const auto& fault : under) faults.push_back("home map: " + fault);
     if (auto widget = FirstOfType<::Game::Player::UI::PlayerWidget>()) {
         widget->OnClick();
         if (AuditWindow<::Game::Player::UI::PlayerWindow>("profile"))
