@@ -55,17 +55,18 @@ TEST_P(BoardClipTest, APieceIsDrawnOnlyWhileWhollyBetweenTheBars) {
     EXPECT_EQ(Drawn(*piece), GetParam().drawn);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Band, BoardClipTest,
-    ::testing::Values(ClipCase{"Inside", 2.f, 6.f, -2.f, true},
-                      // Its number's top reaches past the top edge.
-                      ClipCase{"NumberUnderTheTopBar", 4.5f, 6.f, -2.f, false},
-                      ClipCase{"AboveTheTopBar", 9.f, 6.f, -2.f, false},
-                      ClipCase{"JustUnderTheTopEdge", 4.3f, 6.f, -2.f, true},
-                      ClipCase{"UnderTheBottomEdge", -2.8f, 6.f, -2.f, false},
-                      ClipCase{"NoTopAnchor", 9.f, std::nullopt, -2.f, true},
-                      ClipCase{"NoAnchors", -9.f, std::nullopt, std::nullopt, true}),
-    [](const ::testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Band, BoardClipTest,
+                         ::testing::Values(ClipCase{"Inside", 2.f, 6.f, -2.f, true},
+                                           // Its number's top reaches past the top edge.
+                                           ClipCase{"NumberUnderTheTopBar", 4.5f, 6.f, -2.f, false},
+                                           ClipCase{"AboveTheTopBar", 9.f, 6.f, -2.f, false},
+                                           ClipCase{"JustUnderTheTopEdge", 4.3f, 6.f, -2.f, true},
+                                           ClipCase{"UnderTheBottomEdge", -2.8f, 6.f, -2.f, false},
+                                           ClipCase{"NoTopAnchor", 9.f, std::nullopt, -2.f, true},
+                                           ClipCase{"NoAnchors", -9.f, std::nullopt, std::nullopt, true}),
+                         [](const ::testing::TestParamInfo<ClipCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A piece scrolled back into the band is drawn again; one with no renderer is left alone.
 TEST(BoardClipWalkTest, APieceScrolledBackIntoTheBandShowsAgain) {

@@ -14,6 +14,8 @@
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/ActionQueue/ActionQueue.h"
+#include "Core/GDPR/GDPRWindow.h"
+#include "Core/GDPR/GDPRWindowModel.h"
 #include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/Interface/Localization/Locale.h"
 #include "Core/Interface/UI/IQuitManager.h"
@@ -23,6 +25,7 @@
 #include "Core/UI/AlertWindow.h"
 #include "Core/UI/HUDManager.h"
 #include "Core/UI/LayoutAudit.h"
+#include "Core/UI/NoticeController.h"
 #include "Core/UI/PromptWindow.h"
 #include "Core/UI/WindowManager.h"
 #include "Engine/Container/Container.h"
@@ -39,20 +42,30 @@
 #include "Engine/UI/UISystem.h"
 #include "Game/Bank/BankWindow.h"
 #include "Game/Core/CoreHUD.h"
+#include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
+#include "Game/CoreKernel/FeatureUnlock/FeatureUnlockSettings.h"
 #include "Game/Interface/GameFlow/CameraId.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
-#include "Game/Lives/LivesManager.h"
 #include "Game/JourneyMeta/CellNumberText.h"
+#include "Game/Lives/LivesManager.h"
 #include "Game/Lives/LivesRestoreWindow.h"
 #include "Game/Meta/MetaHUD.h"
 #include "Game/Player/UI/PlayerWidget.h"
 #include "Game/Player/UI/PlayerWindow.h"
 #include "Game/Quillon/CoreSettingsWindow.h"
+#include "Game/Quillon/FeatureUnlock/FeatureUnlockWindow.h"
+#include "Game/Quillon/FeatureUnlock/FeatureUnlockWindowModel.h"
+#include "Game/Quillon/FeatureUnlock/IPresentableUnlockConfig.h"
 #include "Game/Quillon/GoalsPopupWindow.h"
+#include "Game/Quillon/HardLevelNotice.h"
+#include "Game/Quillon/HardLevelNoticeModel.h"
 #include "Game/Quillon/LoseScreen.h"
 #include "Game/Quillon/QuillonGameplayManager.h"
 #include "Game/Quillon/WinScreen.h"
+#include "Game/Tutorial/UI/TutorialWindow.h"
+#include "Game/Tutorial/UI/TutorialWindowModel.h"
+#include "Game/Tutorial/UI/TutorialWindowStates.h"
 
 namespace {
 
@@ -78,8 +91,10 @@ std::optional<Engine::Scene::Rect> NumberOnScreen(const ::Game::JourneyMeta::Vie
     std::optional<Engine::Scene::Bounds> bounds;
     for (auto& glyph : number.GetComponentsInChildren<Engine::Render::SpriteRenderer>()) {
         if (!glyph->IsActiveAndEnabled() || !glyph->Visible()) continue;
-        if (bounds) bounds->Encapsulate(glyph->WorldBounds());
-        else bounds = glyph->WorldBounds();
+        if (bounds)
+            bounds->Encapsulate(glyph->WorldBounds());
+        else
+            bounds = glyph->WorldBounds();
     }
     if (!bounds) return std::nullopt;
     const auto lo = map.WorldToScreenPoint(bounds->Min());
@@ -242,6 +257,33 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
     if (AuditWindow<::Game::Quillon::CoreSettingsWindow>("settings"))
         Close<::Game::Quillon::CoreSettingsWindow>();
 
+    // The windows a level shows at its moments: each shipped feature's unlock window (a
+    // booster's unlock among them), a tutorial's window and the hard level's notice.
+    auto windows = project.Resolve<Core::UI::WindowManager>();
+    auto unlocks = project.Resolve<::Game::CoreKernel::FeatureUnlock::FeatureUnlockManager>();
+    for (const auto& feature :
+         project.Resolve<::Game::CoreKernel::FeatureUnlock::FeatureUnlockSettings>()->ConfigList()) {
+        auto presentable =
+            feature ? unlocks->GetUnlockConfig<::Game::Quillon::FeatureUnlock::IPresentableUnlockConfig>(
+                          feature->ID())
+                    : nullptr;
+        if (!presentable) continue;
+        windows->Show(
+            std::make_shared<::Game::Quillon::FeatureUnlock::FeatureUnlockWindowModel>(presentable));
+        if (AuditWindow<::Game::Quillon::FeatureUnlock::FeatureUnlockWindow>("feature unlock " +
+                                                                             feature->ID()))
+            Close<::Game::Quillon::FeatureUnlock::FeatureUnlockWindow>();
+    }
+    windows->Show(std::make_shared<::Game::Tutorial::UI::TutorialWindowModel>(
+        "tutorial.hint.level1.clean", ::Game::Tutorial::UI::TutorialWindowStates::SpeakerDownMiddle, true));
+    if (AuditWindow<::Game::Tutorial::UI::TutorialWindow>("tutorial window"))
+        Close<::Game::Tutorial::UI::TutorialWindow>();
+    if (auto notices = game->StateContainer()->TryResolve<Core::UI::NoticeController>()) {
+        notices->Show(std::make_shared<::Game::Quillon::HardLevelNoticeModel>());
+        AuditWindow<::Game::Quillon::HardLevelNotice>("hard level notice");
+        loop.StepFrames(300);
+    }
+
     // The lose screen, and the alert its close asks.
     Level(*game)->ForceLose();
     if (AuditWindow<::Game::Quillon::LoseScreen>("lose screen")) {
@@ -295,6 +337,9 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
         Close<::Game::Lives::LivesRestoreWindow>();
     home->ShowBank();
     if (AuditWindow<::Game::Bank::BankWindow>("shop")) Close<::Game::Bank::BankWindow>();
+    // The privacy consent's window.
+    project.Resolve<Core::UI::WindowManager>()->Show(std::make_shared<Core::GDPR::GDPRWindowModel>());
+    if (AuditWindow<Core::GDPR::GDPRWindow>("privacy consent")) Close<Core::GDPR::GDPRWindow>();
     // The back key's question before the game quits; the player stays.
     auto quit = project.Resolve<Core::Interface::UI::IQuitManager>()->Show("layout test");
     if (AuditWindow<Core::UI::PromptWindow>("quit prompt")) OpenWindow<Core::UI::PromptWindow>()->Decline();
