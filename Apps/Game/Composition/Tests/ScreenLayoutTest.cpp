@@ -17,11 +17,13 @@
 #include "Core/GDPR/GDPRWindow.h"
 #include "Core/GDPR/GDPRWindowModel.h"
 #include "Core/Interface/GameState/IHUDManager.h"
+#include "Core/Interface/Localization/ILocalizationManager.h"
 #include "Core/Interface/Localization/Locale.h"
 #include "Core/Interface/UI/IQuitManager.h"
 #include "Core/Items/UI/ItemWidget.h"
 #include "Core/Localization/Language.h"
 #include "Core/Rewards/RewardScreen.h"
+#include "Core/Transitions/InitialLoadingScreen.h"
 #include "Core/UI/AlertWindow.h"
 #include "Core/UI/HUDManager.h"
 #include "Core/UI/LayoutAudit.h"
@@ -38,8 +40,12 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Sdk/AdMediation.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
+#include "Game/Advert/AdvertOverlay.h"
 #include "Game/Bank/BankWindow.h"
 #include "Game/Core/CoreHUD.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
@@ -234,6 +240,26 @@ protected:
 };
 
 TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
+    // The start-up screen with each of its tips, once the texts are ready.
+    std::shared_ptr<Core::Transitions::InitialLoadingScreen> loading;
+    EXPECT_TRUE(loop.StepUntil(
+        [&] {
+            loading = FirstOfType<Core::Transitions::InitialLoadingScreen>();
+            auto hint = loading ? loading->GetViews().hintText : nullptr;
+            return hint && !hint->GetText().empty();
+        },
+        600))
+        << "the start-up screen shows no tip";
+    if (loading && loading->GetViews().hintText) {
+        auto texts = game->Project()->Resolve<Core::Interface::Localization::ILocalizationManager>();
+        for (const auto& key : loading->GetViews().hintKeys) {
+            loading->GetViews().hintText->SetText(texts->Localize(key, {}));
+            Engine::UI::UISystem::Instance().UpdateLayout();
+            for (auto& fault : Core::UI::LayoutAudit::Check({loading->GetGameObject()}))
+                faults.push_back("start-up screen, tip " + key + ": " + fault);
+        }
+    }
+    loading.reset();
     ASSERT_TRUE(
         loop.StepUntil([&] { return game->Started() && Level(*game) && Level(*game)->IsStarted(); }, 3000));
     auto& project = *game->Project();
@@ -261,6 +287,7 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
     // booster's unlock among them), a tutorial's window and the hard level's notice.
     auto windows = project.Resolve<Core::UI::WindowManager>();
     auto unlocks = project.Resolve<::Game::CoreKernel::FeatureUnlock::FeatureUnlockManager>();
+    bool unlockShown = false;
     for (const auto& feature :
          project.Resolve<::Game::CoreKernel::FeatureUnlock::FeatureUnlockSettings>()->ConfigList()) {
         auto presentable =
@@ -273,11 +300,39 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
         if (AuditWindow<::Game::Quillon::FeatureUnlock::FeatureUnlockWindow>("feature unlock " +
                                                                              feature->ID()))
             Close<::Game::Quillon::FeatureUnlock::FeatureUnlockWindow>();
+        unlockShown = true;
     }
+    EXPECT_TRUE(unlockShown) << "no feature ships an unlock window";
     windows->Show(std::make_shared<::Game::Tutorial::UI::TutorialWindowModel>(
         "tutorial.hint.level1.clean", ::Game::Tutorial::UI::TutorialWindowStates::SpeakerDownMiddle, true));
     if (AuditWindow<::Game::Tutorial::UI::TutorialWindow>("tutorial window"))
         Close<::Game::Tutorial::UI::TutorialWindow>();
+    // A full-screen ad's overlay, over a rewarded ad and over an interstitial.
+    auto mediation = project.Resolve<Engine::Sdk::AdMediation>();
+    for (const char* unit : {"rewarded_main", "interstitial_main"}) {
+        const std::string screen = std::string("ad overlay ") + unit;
+        if (!loop.StepUntil([&] { return mediation->IsAdReady(unit); }, 600)) {
+            faults.push_back(screen + ": no ad");
+            continue;
+        }
+        mediation->ShowAd(unit, "layout_test");
+        std::shared_ptr<::Game::Advert::AdvertOverlay> overlay;
+        if (!loop.StepUntil(
+                [&] {
+                    for (auto& each : Engine::Scene::SceneManager::Instance()
+                                          .FindObjectsOfType<::Game::Advert::AdvertOverlay>())
+                        if (each->Showing()) overlay = each;
+                    return overlay != nullptr;
+                },
+                60)) {
+            faults.push_back(screen + ": did not show");
+            continue;
+        }
+        Audit(screen, {overlay->GetGameObject()});
+        overlay->CloseButton()->OnClick().Invoke();
+        EXPECT_TRUE(loop.StepUntil([&] { return !overlay->Showing(); }, 60)) << screen;
+    }
+    mediation.reset();
     if (auto notices = game->StateContainer()->TryResolve<Core::UI::NoticeController>()) {
         notices->Show(std::make_shared<::Game::Quillon::HardLevelNoticeModel>());
         AuditWindow<::Game::Quillon::HardLevelNotice>("hard level notice");
