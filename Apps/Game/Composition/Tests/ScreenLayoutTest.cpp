@@ -57,6 +57,10 @@
 #include "Game/Lives/LivesManager.h"
 #include "Game/Lives/LivesRestoreWindow.h"
 #include "Game/Meta/MetaHUD.h"
+#include "Game/Offers/OfferConfig.h"
+#include "Game/Offers/OfferManager.h"
+#include "Game/Offers/OfferWindow.h"
+#include "Game/Offers/OfferWindowModel.h"
 #include "Game/Player/UI/PlayerWidget.h"
 #include "Game/Player/UI/PlayerWindow.h"
 #include "Game/Quillon/CoreSettingsWindow.h"
@@ -392,6 +396,23 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
         Close<::Game::Lives::LivesRestoreWindow>();
     home->ShowBank();
     if (AuditWindow<::Game::Bank::BankWindow>("shop")) Close<::Game::Bank::BankWindow>();
+    // An offer's window selling packs of the shop (no offer ships yet: one is registered for
+    // the walk and taken away after it).
+    auto offers = project.Resolve<::Game::Offers::OfferManager>();
+    auto offerConfig = std::make_shared<::Game::Offers::OfferConfig>();
+    offerConfig->Balance.Products = {"coins_small", "gems_small"};
+    auto registering = offers->Register("layout_offer", offerConfig, nullptr);
+    EXPECT_TRUE(loop.StepUntil([&] { return registering.IsCompleted(); }, 600))
+        << "the offer did not register";
+    if (auto offer = offers->TryGet("layout_offer")) {
+        project.Resolve<Core::UI::WindowManager>()->Show(std::make_shared<::Game::Offers::OfferWindowModel>(
+            ::Game::Offers::OfferWindow::Address, offer, "layout_test"));
+        if (AuditWindow<::Game::Offers::OfferWindow>("offer")) Close<::Game::Offers::OfferWindow>();
+    } else {
+        faults.push_back("offer: not registered");
+    }
+    offers->Unregister("layout_offer");
+    offers.reset();
     // The privacy consent's window.
     project.Resolve<Core::UI::WindowManager>()->Show(std::make_shared<Core::GDPR::GDPRWindowModel>());
     if (AuditWindow<Core::GDPR::GDPRWindow>("privacy consent")) Close<Core::GDPR::GDPRWindow>();
