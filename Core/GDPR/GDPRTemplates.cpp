@@ -27,10 +27,15 @@ using Core::UI::TemplateShapes::Place;
 using Engine::Scene::Color;
 using Engine::Scene::GameObject;
 
+// A title or a caption keeps to one line, shrinking for a longer language; a sentence wraps.
 void Localized(const std::shared_ptr<GameObject>& object, int size, Engine::Render::FontStyle style,
-               Color color, const char* key, const char* text) {
+               Color color, const char* key, const char* text, bool oneLine = true) {
     auto label = TemplateParts::Text(object, size, style, color, Engine::UI::TextAnchor::MiddleCenter, false);
     label->SetText(text);
+    if (oneLine) {
+        label->SetWrap(false);
+        label->SetAutoSize(true, size / 2, size);
+    }
     auto locale = object->AddComponent<Core::Localization::LocalizationModule>();
     locale->SetTarget(label);
     locale->SetKey(key);
@@ -60,7 +65,7 @@ std::shared_ptr<GameObject> BuildConsentWindow() {
               Engine::Render::FontStyle::Bold, Color::White(), "consent.title", "Your privacy");
     Localized(Place("Body", panel, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -190.f}, {-120.f, -520.f}), 44,
               Engine::Render::FontStyle::Regular, Hex("#2A2A40"), "consent.text",
-              "We use your data to show you ads that suit you.");
+              "We use your data to show you ads that suit you.", false);
 
     auto accept = KitButton(panel, "Accept", {0.f, 250.f}, "#3DC25B", "#2E9A47", "consent.accept", "Accept");
     auto privacy =

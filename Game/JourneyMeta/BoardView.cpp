@@ -20,6 +20,7 @@
 #include "Engine/Tween/Tweens.h"
 #include "Game/Interface/GameFlow/CameraId.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/JourneyMeta/BoardClip.h"
 #include "Game/JourneyMeta/BoardTrackBase.h"
 #include "Game/JourneyMeta/CellView.h"
 #include "Game/JourneyMeta/TemplateInstantiator.h"
@@ -180,6 +181,10 @@ void BoardView::AdaptAnchors() {
     if (!_camera || !_cameraUI) return;
     const float scale = _camera->OrthographicSize() / _cameraUI->OrthographicSize();
     Root()->SetPosition(anchor->Position() * scale);
+}
+
+void BoardView::LateUpdate() {
+    BoardClip::Apply(*FieldRoot()->GetGameObject(), BoardClip::Edges(_camera));
 }
 
 void BoardView::OnBannerShow(Core::Interface::Advert::AdvertType type) {

@@ -57,6 +57,9 @@ public:
     Engine::Tasks::Task<> ActivateNextCell(Engine::Tasks::CancellationToken token);
 
     void AdaptAnchors();
+    // Every frame, after the walk's tweens: the pieces that reach under the HUD's bars are
+    // not drawn (see BoardClip).
+    void LateUpdate() override;
     void OnBannerShow(Core::Interface::Advert::AdvertType type);
     void DestroyPreviousBoard();
 

@@ -7,6 +7,7 @@
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/UI/Anchor.h"
 #include "Core/UI/ClickHandler.h"
+#include "Core/UI/LayoutAudit.h"
 #include "Core/UI/StateViewContainer.h"
 #include "Core/UI/StateViewGraphicColor.h"
 #include "Core/UI/TemplateParts.h"
@@ -22,6 +23,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
+#include "Game/JourneyMeta/BoardClip.h"
 #include "Game/JourneyMeta/BoardView.h"
 #include "Game/JourneyMeta/CellNumberText.h"
 #include "Game/JourneyMeta/CellView.h"
@@ -241,6 +243,10 @@ std::shared_ptr<View::PlayButton> JourneyTemplates::AddPlayButton(const std::sha
         if (auto play = weak.lock()) play->OnClick();
     });
     object->AddComponent<Anchor>()->SetId("MetaPlayButton");
+    // The map is drawn only above the button.
+    TemplateShapes::Place("MapClipBottom", object, {0.5f, 1.f}, {0.f, LayoutAudit::Padding}, {0.f, 0.f})
+        ->AddComponent<Anchor>()
+        ->SetId(View::BoardClip::ClipBottomAnchor);
     return button;
 }
 

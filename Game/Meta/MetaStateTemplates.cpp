@@ -13,6 +13,7 @@
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/UI/AbstractSwitchButton.h"
 #include "Core/UI/Anchor.h"
+#include "Core/UI/LayoutAudit.h"
 #include "Core/UI/StateViewContainer.h"
 #include "Core/UI/SwitchMenu.h"
 #include "Core/UI/TemplateParts.h"
@@ -37,6 +38,7 @@
 #include "Engine/UI/Text.h"
 #include "Game/HUD/HUDCounters.h"
 #include "Game/Interface/GameFlow/CameraId.h"
+#include "Game/JourneyMeta/BoardClip.h"
 #include "Game/JourneyMeta/ComingSwitchButton.h"
 #include "Game/JourneyMeta/JourneyInstaller.h"
 #include "Game/JourneyMeta/JourneyTemplates.h"
@@ -106,6 +108,10 @@ std::shared_ptr<GameObject> BuildMetaHUD() {
     // there, also when no life is missing, in place of the counter's own).
     auto bar =
         Place("Bar", root, {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -Margin}, {-2.f * Margin, PillHeight});
+    // The map is drawn only below the counters (their padding clear of its numbers).
+    Place("MapClipTop", bar, {0.5f, 0.f}, {0.f, -Core::UI::LayoutAudit::Padding}, {0.f, 0.f})
+        ->AddComponent<Core::UI::Anchor>()
+        ->SetId(Game::JourneyMeta::View::BoardClip::ClipTopAnchor);
     auto coins = Game::HUD::HUDCounters::AddCoins(bar, {0.5f, 0.5f}, {-PillWidth * 0.5f - 24.f, 0.f}, true);
     auto lives = Game::HUD::HUDCounters::AddLives(bar, {0.5f, 0.5f}, {PillWidth * 0.5f + 24.f, 0.f}, true);
     auto shop = PlusButton(coins->GetGameObject(), "ShopButton");

@@ -26,9 +26,11 @@ namespace {
 constexpr float RowHeight = 200.f;
 constexpr float RowGap = 32.f;
 
+// One line, shrinking to fit: a product's name or id is not to be broken across lines.
 void Label(const std::shared_ptr<GameObject>& object, int size, Engine::Scene::Color color, std::string text,
            Engine::UI::TextAnchor anchor) {
     auto label = Core::UI::TemplateParts::Text(object, size, Engine::Render::FontStyle::Bold, color, anchor);
+    label->SetWrap(false);
     label->SetText(std::move(text));
 }
 

@@ -239,9 +239,9 @@ std::shared_ptr<GameObject> BuildGoalItemView() {
 std::shared_ptr<GameObject> BuildGoalFillItemView() {
     auto root = PopupRow("GoalFillItemView");
     auto description = Words(root, 32.f, 456.f);
-    // The percentage above its bar, a text's margin apart.
-    auto amount = Number(root, {1.f, 0.5f}, {-130.f, 22.f}, {200.f, 52.f}, 44);
-    auto bar = Core::UI::ProgressViews::Bar(root, {250.f, -32.f}, {200.f, 20.f});
+    // The share over its bar, a padding apart.
+    auto amount = Number(root, {1.f, 0.5f}, {-130.f, 22.f}, {200.f, 60.f}, 48);
+    auto bar = Core::UI::ProgressViews::Bar(root, {250.f, -30.f}, {200.f, 24.f});
     auto view = root->AddComponent<GoalFillItemView>();
     view->SetViews(amount, bar);
     view->SetDescription(description);

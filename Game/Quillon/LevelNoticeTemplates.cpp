@@ -5,6 +5,7 @@
 
 #include "Core/Common/Scene/AnimatorAsyncProxy.h"
 #include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/Layered.h"
 #include "Core/UI/TemplateParts.h"
 #include "Core/UI/TemplateShapes.h"
 #include "Engine/Animation/Animator.h"
@@ -50,6 +51,9 @@ Band TextBand(const std::shared_ptr<GameObject>& root, Vec2 anchor, Vec2 size, c
     Shape(shadow, Hex("#00000040"), size.y * 0.5f + 12.f);
     auto face = Place("Face", band, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
     Shape(face, Hex(colour), size.y * 0.5f);
+    // The band's shadow and face lie under its text.
+    shadow->AddComponent<Core::UI::Layered>();
+    face->AddComponent<Core::UI::Layered>();
     auto textObject = Place("Text", band, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-64.f, -24.f});
     auto text = TemplateParts::Text(textObject, fontSize, Engine::Render::FontStyle::Bold,
                                     Engine::Scene::Color::White());

@@ -64,18 +64,18 @@ std::shared_ptr<GameObject> BuildWindow() {
     const auto& panel = frame.panel;
     const auto& backdrop = frame.backdrop;
     // On the level's background colour: the reason, what it meant for the goals, and the goals.
-    auto reasonObject = Place("Reason", backdrop, {0.5f, 1.f}, {0.f, -36.f}, {780.f, 64.f});
+    auto reasonObject = Place("Reason", backdrop, {0.5f, 1.f}, {0.f, -40.f}, {780.f, 72.f});
     Views reasonViews;
     for (const auto& name : Reasons()) {
         auto caption = Caption(reasonObject, name, "core.loseScreen.reason." + name, {0.5f, 0.5f}, {0.f, 0.f},
-                               {780.f, 64.f}, 52, FontStyle::Bold, Color::White());
+                               {780.f, 72.f}, 56, FontStyle::Bold, Color::White());
         caption->Target()->SetOutline(Hex("#1E1F4A"), 4.f);
         ShownIn(reasonObject, caption->GetGameObject(), {name}, reasonViews);
     }
     // The level's own end is a time-out with a goal still open: the line under the reason says
     // so, and the goals below show which.
     auto detail = Caption(backdrop, "ReasonDetail", "core.loseScreen.reason.Undefined.detail", {0.5f, 1.f},
-                          {0.f, -102.f}, {780.f, 40.f}, 32, FontStyle::Bold, Color::White());
+                          {0.f, -102.f}, {780.f, 36.f}, 30, FontStyle::Bold, Color::White());
     detail->Target()->SetOutline(Hex("#1E1F4A"), 3.f);
     ShownIn(reasonObject, detail->GetGameObject(), {"Undefined"}, reasonViews);
     auto reason = Finish(reasonObject, Reasons(), reasonViews);

@@ -58,8 +58,9 @@ using Game::Interface::Lives::LivesRestoreResult;
 namespace {
 
 constexpr const char* LoseScreenContext = "LoseScreen";
-// The level's restart button retries with this source.
+// The level's restart button retries with this source, its settings window's retry with the other.
 constexpr const char* RestartSource = "retry_core";
+constexpr const char* SettingsRetrySource = "settings";
 constexpr const char* RestartConfirmationTitle = "core.restart.confirmation.header";
 
 std::shared_ptr<AlertWindowModel> ConfirmationAlert(const char* confirm, AlertResult confirmResult,
@@ -143,9 +144,10 @@ Task<> QuillonWinLoseManager::Retry(std::string source) {
 
 Task<> QuillonWinLoseManager::RetryFlow(std::string source) {
     auto self = shared_from_this();
-    // The restart button costs the life in play as leaving through the lose screen does, so it
-    // asks the same way first; "Stay" or a closed alert leaves the player in the level.
-    if (source == RestartSource && self->_lives->HasTransientLives()) {
+    // The restart button and the settings window's retry cost the life in play as leaving
+    // through the lose screen does, so they ask the same way first; "Stay" or a closed alert
+    // leaves the player in the level.
+    if ((source == RestartSource || source == SettingsRetrySource) && self->_lives->HasTransientLives()) {
         const AlertResult answer = co_await self->_screens->ShowAlert(
             ConfirmationAlert("quit.btn.retry", AlertResult::Success, "quit.btn.no", AlertResult::Failure,
                               RestartConfirmationTitle));

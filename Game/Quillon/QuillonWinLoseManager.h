@@ -82,8 +82,8 @@ public:
     Engine::Tasks::Task<> Exit(std::string source) override;
     Engine::Tasks::Task<> Win(std::string source) override;
     Engine::Tasks::Task<> Lose(std::string source) override;
-    // From the restart button ("retry_core") with a life in play, asks first as the lose
-    // screen's retry does.
+    // From the restart button ("retry_core") or the settings window ("settings") with a life
+    // in play, asks first as the lose screen's retry does.
     Engine::Tasks::Task<> Retry(std::string source) override;
 
     // ---- the flows ----

@@ -983,7 +983,8 @@ TEST_P(RetryTest, ARetryFromTheLevelAnnouncesItsRestartAndAnExit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, RetryTest,
-                         ::testing::Values(RetryCase{"settings", "RESTART_GAME", "settings_retry", ""},
+                         ::testing::Values(RetryCase{"settings", "RESTART_GAME", "settings_retry",
+                                                     "alert core.restart.confirmation.header "},
                                            RetryCase{"retry_core", "RESTART_GAME_CORE", "core_retry",
                                                      "alert core.restart.confirmation.header "}),
                          [](const ::testing::TestParamInfo<RetryCase>& info) {
@@ -995,6 +996,7 @@ TEST(RetryTest, TheRefillDecidesWhetherTheRetryGoesOn) {
     success.lives->held = 0;
     success.lives->inPlay = true;
     success.restore->answers = {LivesRestoreResult::Success};
+    success.screens->alertAnswers = {AlertResult::Success};
     Done(success.manager->Retry("settings"));
     EXPECT_EQ(success.journal->back(), "core base/3 retry");
 
@@ -1014,11 +1016,12 @@ TEST(RetryTest, TheRefillDecidesWhetherTheRetryGoesOn) {
     failed.lives->held = 0;
     failed.lives->inPlay = true;
     failed.restore->answers = {LivesRestoreResult::Failure, LivesRestoreResult::Success};
+    failed.screens->alertAnswers = {AlertResult::Success};
     Done(failed.manager->Retry("settings"));
     EXPECT_EQ(*failed.journal,
-              (Strings{"level lose", "event RESTART_GAME", "forfeit life", "restore retry silent",
-                       "shop restore_lives_retry 2", "restore retry silent", "ad inter_level_retry",
-                       "core base/3 retry"}));
+              (Strings{"alert core.restart.confirmation.header ", "level lose", "event RESTART_GAME",
+                       "forfeit life", "restore retry silent", "shop restore_lives_retry 2",
+                       "restore retry silent", "ad inter_level_retry", "core base/3 retry"}));
 }
 
 // A shop that cannot open is as one the player closed: the refill (or the lose screen, for a
@@ -1030,6 +1033,7 @@ TEST(RetryTest, AShopThatCannotOpenIsTakenAsClosed) {
     refill.lives->held = 0;
     refill.lives->inPlay = true;
     refill.restore->answers = {LivesRestoreResult::Failure, LivesRestoreResult::Success};
+    refill.screens->alertAnswers = {AlertResult::Success};
     Done(refill.manager->Retry("settings"));
     EXPECT_EQ(refill.journal->back(), "core base/3 retry");
 
@@ -1044,23 +1048,26 @@ TEST(RetryTest, AShopThatCannotOpenIsTakenAsClosed) {
     EXPECT_EQ(log.Count("[WinLose] The shop did not show"), 2);
 }
 
-// The restart button costs the life in play: it asks first, and anything but "Play again"
-// leaves the player in the level with the life. With no life in play there is nothing to ask.
+// The restart button and the settings window's retry cost the life in play: they ask first,
+// and anything but "Play again" leaves the player in the level with the life. With no life in
+// play there is nothing to ask.
 TEST(RetryTest, TheRestartButtonAsksBeforeTheLifeInPlayIsLost) {
-    for (const AlertResult answer : {AlertResult::Failure, AlertResult::Cancel}) {
-        Play stay(4);
-        stay.lives->inPlay = true;
-        stay.screens->alertAnswers = {answer};
-        Done(stay.manager->Retry("retry_core"));
-        EXPECT_EQ(*stay.journal, Strings{"alert core.restart.confirmation.header "})
-            << "answer " << static_cast<int>(answer);
-    }
+    for (const char* source : {"retry_core", "settings"}) {
+        for (const AlertResult answer : {AlertResult::Failure, AlertResult::Cancel}) {
+            Play stay(4);
+            stay.lives->inPlay = true;
+            stay.screens->alertAnswers = {answer};
+            Done(stay.manager->Retry(source));
+            EXPECT_EQ(*stay.journal, Strings{"alert core.restart.confirmation.header "})
+                << source << ", answer " << static_cast<int>(answer);
+        }
 
-    Play unlimited(4);
-    unlimited.lives->unlimited = true;
-    unlimited.lives->inPlay = false;
-    Done(unlimited.manager->Retry("retry_core"));
-    EXPECT_EQ(unlimited.journal->front(), "level lose");
+        Play unlimited(4);
+        unlimited.lives->unlimited = true;
+        unlimited.lives->inPlay = false;
+        Done(unlimited.manager->Retry(source));
+        EXPECT_EQ(unlimited.journal->front(), "level lose") << source;
+    }
 }
 
 TEST(ExitTest, TheExitAlertKeepsThePlayerOrLeaves) {

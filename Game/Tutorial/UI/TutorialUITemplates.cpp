@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/Layered.h"
 #include "Core/UI/LayoutElementConstraint.h"
 #include "Core/UI/StateViewActivity.h"
 #include "Core/UI/StateViewContainer.h"
@@ -129,6 +130,8 @@ std::shared_ptr<TutorialTextTooltip> BuildBubble(
     auto face = Place("Face", bubble, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-12.f, -12.f});
     Shape(face, Color::White(), 38.f);
     face->AddComponent<Engine::UI::LayoutElement>()->SetIgnoreLayout(true);
+    // The text is drawn on the face.
+    face->AddComponent<Core::UI::Layered>();
 
     auto textObject = Place("Text", bubble, {0.5f, 0.5f}, {0.f, 0.f}, {480.f, 100.f});
     // The object's first layout element, so that layout reads the capped width.

@@ -20,6 +20,7 @@
 #include "Core/Items/ItemManager.h"
 #include "Core/Items/Transaction.h"
 #include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/AlertWindow.h"
 #include "Core/UI/HUDManager.h"
 #include "Core/UI/WindowManager.h"
 #include "Engine/Container/Container.h"
@@ -147,6 +148,20 @@ TEST(LevelPlayTest, ANewPlayerStartsInTheFirstLevelWithItsHUD) {
     std::weak_ptr<Engine::Container::Container> first = game->StateContainer();
     settings->Retry();
     settings.reset();
+    // It costs the life in play, so it asks first, as the restart button does.
+    std::shared_ptr<Core::UI::AlertWindow> alert;
+    ASSERT_TRUE(loop.StepUntil([&] {
+        for (auto& window :
+             Engine::Scene::SceneManager::Instance().FindObjectsOfType<Core::UI::AlertWindow>())
+            if (window->Model() && window->Model()->ShowCompletion().IsCompletedSuccessfully())
+                alert = window;
+        return alert != nullptr;
+    })) << "the retry asks first";
+    auto title = alert->Views().title.lock();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->Target()->GetText(), "Restart the level? You will lose a life.");
+    alert->Confirm();  // "Play again"
+    alert.reset();
     ASSERT_TRUE(loop.StepUntil([&] {
         auto now = game->StateContainer();
         return now && now != first.lock() && Level(*game) && Level(*game)->IsStarted();

@@ -14,6 +14,8 @@
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/Interface/Profile/IProfileManager.h"
+#include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/AlertWindow.h"
 #include "Core/UI/AnchorManager.h"
 #include "Core/UI/HUDManager.h"
 #include "Core/UI/WindowManager.h"
@@ -216,6 +218,20 @@ TEST_F(LevelTutorialTest, ARetryInTheMiddleOfTheFirstLevelRunsItsStepAgainFromIt
     std::weak_ptr<Engine::Container::Container> first = game->StateContainer();
     settings->Retry();
     settings.reset();
+    // It costs the life in play, so it asks first, as the restart button does.
+    std::shared_ptr<Core::UI::AlertWindow> alert;
+    ASSERT_TRUE(loop.StepUntil([&] {
+        for (auto& window :
+             Engine::Scene::SceneManager::Instance().FindObjectsOfType<Core::UI::AlertWindow>())
+            if (window->Model() && window->Model()->ShowCompletion().IsCompletedSuccessfully())
+                alert = window;
+        return alert != nullptr;
+    })) << "the retry asks first";
+    auto title = alert->Views().title.lock();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->Target()->GetText(), "Restart the level? You will lose a life.");
+    alert->Confirm();  // "Play again"
+    alert.reset();
     ASSERT_TRUE(loop.StepUntil([&] {
         auto now = game->StateContainer();
         return now && now != first.lock() && Playing();

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,38 +15,68 @@
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/ActionQueue/ActionQueue.h"
+#include "Core/GDPR/GDPRWindow.h"
+#include "Core/GDPR/GDPRWindowModel.h"
 #include "Core/Interface/GameState/IHUDManager.h"
+#include "Core/Interface/Localization/ILocalizationManager.h"
 #include "Core/Interface/Localization/Locale.h"
 #include "Core/Interface/UI/IQuitManager.h"
+#include "Core/Items/UI/ItemWidget.h"
 #include "Core/Localization/Language.h"
 #include "Core/Rewards/RewardScreen.h"
+#include "Core/Transitions/InitialLoadingScreen.h"
 #include "Core/UI/AlertWindow.h"
 #include "Core/UI/HUDManager.h"
 #include "Core/UI/LayoutAudit.h"
+#include "Core/UI/NoticeController.h"
 #include "Core/UI/PromptWindow.h"
 #include "Core/UI/WindowManager.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Prefs/Preferences.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Sdk/AdMediation.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
+#include "Game/Advert/AdvertOverlay.h"
 #include "Game/Bank/BankWindow.h"
 #include "Game/Core/CoreHUD.h"
+#include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
+#include "Game/CoreKernel/FeatureUnlock/FeatureUnlockSettings.h"
+#include "Game/Interface/GameFlow/CameraId.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/JourneyMeta/CellNumberText.h"
 #include "Game/Lives/LivesManager.h"
 #include "Game/Lives/LivesRestoreWindow.h"
 #include "Game/Meta/MetaHUD.h"
+#include "Game/Offers/OfferConfig.h"
+#include "Game/Offers/OfferManager.h"
+#include "Game/Offers/OfferWindow.h"
+#include "Game/Offers/OfferWindowModel.h"
 #include "Game/Player/UI/PlayerWidget.h"
 #include "Game/Player/UI/PlayerWindow.h"
 #include "Game/Quillon/CoreSettingsWindow.h"
+#include "Game/Quillon/FeatureUnlock/FeatureUnlockWindow.h"
+#include "Game/Quillon/FeatureUnlock/FeatureUnlockWindowModel.h"
+#include "Game/Quillon/FeatureUnlock/IPresentableUnlockConfig.h"
 #include "Game/Quillon/GoalsPopupWindow.h"
+#include "Game/Quillon/HardLevelNotice.h"
+#include "Game/Quillon/HardLevelNoticeModel.h"
 #include "Game/Quillon/LoseScreen.h"
 #include "Game/Quillon/QuillonGameplayManager.h"
 #include "Game/Quillon/WinScreen.h"
+#include "Game/Tutorial/UI/TutorialWindow.h"
+#include "Game/Tutorial/UI/TutorialWindowModel.h"
+#include "Game/Tutorial/UI/TutorialWindowStates.h"
 
 namespace {
 
@@ -54,6 +86,56 @@ using Apps::Game::Composition::Testing::Level;
 using Apps::Game::Composition::Testing::LevelHUD;
 using Apps::Game::Composition::Testing::OpenWindow;
 using Core::Interface::Localization::Locale;
+
+// The screen rect of a drawn journey cell's number, from the map's world; none while hidden.
+std::optional<Engine::Scene::Rect> NumberOnScreen(const ::Game::JourneyMeta::View::CellNumberText& number,
+                                                  const Engine::Render::Camera& map) {
+    std::optional<Engine::Scene::Bounds> bounds;
+    for (auto& glyph : number.GetComponentsInChildren<Engine::Render::SpriteRenderer>()) {
+        if (!glyph->IsActiveAndEnabled() || !glyph->Visible()) continue;
+        if (bounds)
+            bounds->Encapsulate(glyph->WorldBounds());
+        else
+            bounds = glyph->WorldBounds();
+    }
+    if (!bounds) return std::nullopt;
+    const auto lo = map.WorldToScreenPoint(bounds->Min());
+    const auto hi = map.WorldToScreenPoint(bounds->Max());
+    return Engine::Scene::Rect::MinMax(std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x),
+                                       std::max(lo.y, hi.y));
+}
+
+std::optional<Engine::Scene::Rect> ViewOnScreen(const Engine::Scene::RectTransform& rect) {
+    auto canvas = rect.GetComponentInParent<Engine::UI::Canvas>();
+    if (!canvas) return std::nullopt;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const auto& corner : rect.WorldCorners()) {
+        const auto p = canvas->CanvasWorldToScreen(corner);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    return Engine::Scene::Rect::MinMax(x0, y0, x1, y1);
+}
+
+// The home map is world sprites under the interface: each drawn cell number that lies under
+// one of the HUD's counters, on the screen.
+std::vector<std::string> NumbersUnderCounters(const ::Game::Meta::MetaHUD& home) {
+    std::shared_ptr<Engine::Render::Camera> map;
+    for (auto& camera : Engine::Render::Camera::AllCameras())
+        if (camera->Owner().Name() == ::Game::Interface::GameFlow::CameraId::GAMEPLAY) map = camera;
+    if (!map) return {"no map camera"};
+    std::vector<std::string> found;
+    for (auto& counter : home.GetGameObject()->GetComponentsInChildren<Core::Items::UI::ItemWidget>()) {
+        const auto pill = ViewOnScreen(*counter->GetGameObject()->GetRectTransform());
+        if (!pill) continue;
+        for (auto& number : Engine::Scene::SceneManager::Instance()
+                                .FindObjectsOfType<::Game::JourneyMeta::View::CellNumberText>()) {
+            const auto shown = NumberOnScreen(*number, *map);
+            if (shown && shown->Overlaps(*pill))
+                found.push_back("cell " + number->Text() + " under " + counter->GetGameObject()->Name());
+        }
+    }
+    return found;
+}
 
 // The stored language for the test's run; the one stored before comes back after it.
 class StoredLanguage {
@@ -108,7 +190,7 @@ protected:
     }
     template <class TWindow>
     bool AuditWindow(const std::string& screen) {
-        if (!loop.StepUntil([&] { return OpenWindow<TWindow>() != nullptr; }, 300)) {
+        if (!loop.StepUntil([&] { return OpenWindow<TWindow>() != nullptr; })) {
             faults.push_back(screen + ": did not open");
             return false;
         }
@@ -148,6 +230,23 @@ protected:
 };
 
 TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
+    // The start-up screen with each of its tips, once the texts are ready.
+    std::shared_ptr<Core::Transitions::InitialLoadingScreen> loading;
+    EXPECT_TRUE(loop.StepUntil([&] {
+        loading = FirstOfType<Core::Transitions::InitialLoadingScreen>();
+        auto hint = loading ? loading->GetViews().hintText : nullptr;
+        return hint && !hint->GetText().empty();
+    })) << "the start-up screen shows no tip";
+    if (loading && loading->GetViews().hintText) {
+        auto texts = game->Project()->Resolve<Core::Interface::Localization::ILocalizationManager>();
+        for (const auto& key : loading->GetViews().hintKeys) {
+            loading->GetViews().hintText->SetText(texts->Localize(key, {}));
+            Engine::UI::UISystem::Instance().UpdateLayout();
+            for (auto& fault : Core::UI::LayoutAudit::Check({loading->GetGameObject()}))
+                faults.push_back("start-up screen, tip " + key + ": " + fault);
+        }
+    }
+    loading.reset();
     ASSERT_TRUE(loop.StepUntil([&] { return game->Started() && Level(*game) && Level(*game)->IsStarted(); }));
     auto& project = *game->Project();
     auto progression = project.Resolve<::Game::Interface::Progression::IProgressionManager>();
@@ -170,6 +269,62 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
     if (AuditWindow<::Game::Quillon::CoreSettingsWindow>("settings"))
         Close<::Game::Quillon::CoreSettingsWindow>();
 
+    // The windows a level shows at its moments: each shipped feature's unlock window (a
+    // booster's unlock among them), a tutorial's window and the hard level's notice.
+    auto windows = project.Resolve<Core::UI::WindowManager>();
+    auto unlocks = project.Resolve<::Game::CoreKernel::FeatureUnlock::FeatureUnlockManager>();
+    bool unlockShown = false;
+    for (const auto& feature :
+         project.Resolve<::Game::CoreKernel::FeatureUnlock::FeatureUnlockSettings>()->ConfigList()) {
+        auto presentable =
+            feature ? unlocks->GetUnlockConfig<::Game::Quillon::FeatureUnlock::IPresentableUnlockConfig>(
+                          feature->ID())
+                    : nullptr;
+        if (!presentable) continue;
+        windows->Show(
+            std::make_shared<::Game::Quillon::FeatureUnlock::FeatureUnlockWindowModel>(presentable));
+        if (AuditWindow<::Game::Quillon::FeatureUnlock::FeatureUnlockWindow>("feature unlock " +
+                                                                             feature->ID()))
+            Close<::Game::Quillon::FeatureUnlock::FeatureUnlockWindow>();
+        unlockShown = true;
+    }
+    EXPECT_TRUE(unlockShown) << "no feature ships an unlock window";
+    windows->Show(std::make_shared<::Game::Tutorial::UI::TutorialWindowModel>(
+        "tutorial.hint.level1.clean", ::Game::Tutorial::UI::TutorialWindowStates::SpeakerDownMiddle, true));
+    if (AuditWindow<::Game::Tutorial::UI::TutorialWindow>("tutorial window"))
+        Close<::Game::Tutorial::UI::TutorialWindow>();
+    // A full-screen ad's overlay, over a rewarded ad and over an interstitial.
+    auto mediation = project.Resolve<Engine::Sdk::AdMediation>();
+    for (const char* unit : {"rewarded_main", "interstitial_main"}) {
+        const std::string screen = std::string("ad overlay ") + unit;
+        if (!loop.StepUntil([&] { return mediation->IsAdReady(unit); })) {
+            faults.push_back(screen + ": no ad");
+            continue;
+        }
+        mediation->ShowAd(unit, "layout_test");
+        std::shared_ptr<::Game::Advert::AdvertOverlay> overlay;
+        if (!loop.StepUntil(
+                [&] {
+                    for (auto& each : Engine::Scene::SceneManager::Instance()
+                                          .FindObjectsOfType<::Game::Advert::AdvertOverlay>())
+                        if (each->Showing()) overlay = each;
+                    return overlay != nullptr;
+                },
+                60)) {
+            faults.push_back(screen + ": did not show");
+            continue;
+        }
+        Audit(screen, {overlay->GetGameObject()});
+        overlay->CloseButton()->OnClick().Invoke();
+        EXPECT_TRUE(loop.StepUntil([&] { return !overlay->Showing(); }, 60)) << screen;
+    }
+    mediation.reset();
+    if (auto notices = game->StateContainer()->TryResolve<Core::UI::NoticeController>()) {
+        notices->Show(std::make_shared<::Game::Quillon::HardLevelNoticeModel>());
+        AuditWindow<::Game::Quillon::HardLevelNotice>("hard level notice");
+        loop.StepFrames(300);
+    }
+
     // The lose screen, and the alert its close asks.
     Level(*game)->ForceLose();
     if (AuditWindow<::Game::Quillon::LoseScreen>("lose screen")) {
@@ -191,7 +346,15 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
     ASSERT_TRUE(loop.StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); }));
     // The level's rewards show on the way in.
     auto queue = project.Resolve<Core::ActionQueue::ActionQueue>();
+    auto huds = std::dynamic_pointer_cast<Core::UI::HUDManager>(
+        project.Resolve<Core::Interface::GameState::IHUDManager>());
+    // The journey's walk plays meanwhile: no cell's number passes under the counters.
+    std::set<std::string> under;
     for (int frame = 0; frame < 1200 && (queue->IsHeld() || queue->IsDraining()); ++frame) {
+        if (auto shown = std::dynamic_pointer_cast<::Game::Meta::MetaHUD>(huds->Current())) {
+            Engine::UI::UISystem::Instance().UpdateLayout();
+            for (auto& fault : NumbersUnderCounters(*shown)) under.insert(fault);
+        }
         if (OpenWindow<Core::Rewards::RewardScreen>()) {
             Audit("rewards", {OpenWindow<Core::Rewards::RewardScreen>()->GetGameObject()});
             Close<Core::Rewards::RewardScreen>();
@@ -199,11 +362,11 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
         loop.StepFrames(1);
     }
     EXPECT_FALSE(queue->IsHeld() || queue->IsDraining()) << "home did not settle";
-    auto huds = std::dynamic_pointer_cast<Core::UI::HUDManager>(
-        project.Resolve<Core::Interface::GameState::IHUDManager>());
     auto home = std::dynamic_pointer_cast<::Game::Meta::MetaHUD>(huds->Current());
     ASSERT_NE(home, nullptr);
     Audit("home HUD", {home->GetGameObject()});
+    for (auto& fault : NumbersUnderCounters(*home)) under.insert(fault);
+    for (const auto& fault : under) faults.push_back("home map: " + fault);
     if (auto widget = FirstOfType<::Game::Player::UI::PlayerWidget>()) {
         widget->OnClick();
         if (AuditWindow<::Game::Player::UI::PlayerWindow>("profile"))
@@ -214,10 +377,29 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
         Close<::Game::Lives::LivesRestoreWindow>();
     home->ShowBank();
     if (AuditWindow<::Game::Bank::BankWindow>("shop")) Close<::Game::Bank::BankWindow>();
+    // An offer's window selling packs of the shop (no offer ships yet: one is registered for
+    // the walk and taken away after it).
+    auto offers = project.Resolve<::Game::Offers::OfferManager>();
+    auto offerConfig = std::make_shared<::Game::Offers::OfferConfig>();
+    offerConfig->Balance.Products = {"coins_small", "gems_small"};
+    auto registering = offers->Register("layout_offer", offerConfig, nullptr);
+    EXPECT_TRUE(loop.StepUntil([&] { return registering.IsCompleted(); })) << "the offer did not register";
+    if (auto offer = offers->TryGet("layout_offer")) {
+        project.Resolve<Core::UI::WindowManager>()->Show(std::make_shared<::Game::Offers::OfferWindowModel>(
+            ::Game::Offers::OfferWindow::Address, offer, "layout_test"));
+        if (AuditWindow<::Game::Offers::OfferWindow>("offer")) Close<::Game::Offers::OfferWindow>();
+    } else {
+        faults.push_back("offer: not registered");
+    }
+    offers->Unregister("layout_offer");
+    offers.reset();
+    // The privacy consent's window.
+    project.Resolve<Core::UI::WindowManager>()->Show(std::make_shared<Core::GDPR::GDPRWindowModel>());
+    if (AuditWindow<Core::GDPR::GDPRWindow>("privacy consent")) Close<Core::GDPR::GDPRWindow>();
     // The back key's question before the game quits; the player stays.
     auto quit = project.Resolve<Core::Interface::UI::IQuitManager>()->Show("layout test");
     if (AuditWindow<Core::UI::PromptWindow>("quit prompt")) OpenWindow<Core::UI::PromptWindow>()->Decline();
-    EXPECT_TRUE(loop.StepUntil([&] { return quit.IsCompleted(); }, 600)) << "the quit prompt did not close";
+    EXPECT_TRUE(loop.StepUntil([&] { return quit.IsCompleted(); })) << "the quit prompt did not close";
 
     std::string listed;
     for (const auto& fault : faults) listed += "\n  " + fault;
