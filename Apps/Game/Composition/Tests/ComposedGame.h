@@ -1,16 +1,21 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
+#include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/AlertWindow.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/UI/Text.h"
 
 namespace Apps::Game::Composition::Testing {
 
@@ -31,6 +36,17 @@ std::shared_ptr<TWindow> OpenWindow() {
             return window;
     }
     return nullptr;
+}
+
+// Answers "Play again" on the alert that a retry costing the life in play shows first.
+inline void ConfirmRestart(Engine::Runtime::TestLoop& loop) {
+    std::shared_ptr<Core::UI::AlertWindow> alert;
+    ASSERT_TRUE(loop.StepUntil([&] { return (alert = OpenWindow<Core::UI::AlertWindow>()) != nullptr; }))
+        << "the retry asks first";
+    auto title = alert->Views().title.lock();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->Target()->GetText(), "Restart the level? You will lose a life.");
+    alert->Confirm();  // "Play again"
 }
 
 // The game as it ships, started in a fresh data folder of its own, its log captured; shut

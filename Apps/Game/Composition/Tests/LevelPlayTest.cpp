@@ -11,6 +11,7 @@
 
 #include "Apps/Game/Composition/Autoplay.h"
 #include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/GameState/GameStateConfig.h"
 #include "Core/Interface/GameStarter/IGameStarter.h"
@@ -149,19 +150,7 @@ TEST(LevelPlayTest, ANewPlayerStartsInTheFirstLevelWithItsHUD) {
     settings->Retry();
     settings.reset();
     // It costs the life in play, so it asks first, as the restart button does.
-    std::shared_ptr<Core::UI::AlertWindow> alert;
-    ASSERT_TRUE(loop.StepUntil([&] {
-        for (auto& window :
-             Engine::Scene::SceneManager::Instance().FindObjectsOfType<Core::UI::AlertWindow>())
-            if (window->Model() && window->Model()->ShowCompletion().IsCompletedSuccessfully())
-                alert = window;
-        return alert != nullptr;
-    })) << "the retry asks first";
-    auto title = alert->Views().title.lock();
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->Target()->GetText(), "Restart the level? You will lose a life.");
-    alert->Confirm();  // "Play again"
-    alert.reset();
+    ASSERT_NO_FATAL_FAILURE(Apps::Game::Composition::Testing::ConfirmRestart(loop));
     ASSERT_TRUE(loop.StepUntil([&] {
         auto now = game->StateContainer();
         return now && now != first.lock() && Level(*game) && Level(*game)->IsStarted();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/Interface/GameState/IHUDManager.h"
@@ -219,19 +220,7 @@ TEST_F(LevelTutorialTest, ARetryInTheMiddleOfTheFirstLevelRunsItsStepAgainFromIt
     settings->Retry();
     settings.reset();
     // It costs the life in play, so it asks first, as the restart button does.
-    std::shared_ptr<Core::UI::AlertWindow> alert;
-    ASSERT_TRUE(loop.StepUntil([&] {
-        for (auto& window :
-             Engine::Scene::SceneManager::Instance().FindObjectsOfType<Core::UI::AlertWindow>())
-            if (window->Model() && window->Model()->ShowCompletion().IsCompletedSuccessfully())
-                alert = window;
-        return alert != nullptr;
-    })) << "the retry asks first";
-    auto title = alert->Views().title.lock();
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->Target()->GetText(), "Restart the level? You will lose a life.");
-    alert->Confirm();  // "Play again"
-    alert.reset();
+    ASSERT_NO_FATAL_FAILURE(Apps::Game::Composition::Testing::ConfirmRestart(loop));
     ASSERT_TRUE(loop.StepUntil([&] {
         auto now = game->StateContainer();
         return now && now != first.lock() && Playing();
