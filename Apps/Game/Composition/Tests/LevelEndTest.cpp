@@ -164,7 +164,7 @@ TEST_F(LevelEndTest, TheWinInterstitialPlaysFromTheSixthLevelsWinWithItsOwnHint)
     auto texts = game->Project()->Resolve<Core::Interface::Localization::ILocalizationManager>();
     for (const auto& [number, plays] : {std::pair{5, false}, std::pair{6, true}}) {
         ASSERT_TRUE(Enter(number, true));
-        ASSERT_TRUE(loop.StepUntil([&] { return mediation->IsAdReady(Interstitial); }, 600));
+        ASSERT_TRUE(loop.StepUntil([&] { return mediation->IsAdReady(Interstitial); }));
         Level(*game)->ForceWin();
         bool played = false;
         std::string hint;

@@ -11,6 +11,7 @@
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Testing/ScratchFolder.h"
 #include "Game/Core/CoreHUD.h"
+#include "Game/Core/CoreStateController.h"
 #include "Game/Interface/GameFlow/CoreStateParams.h"
 #include "Game/Interface/GameFlow/GameParams.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
@@ -38,6 +39,16 @@ inline std::shared_ptr<::Game::LevelPlay::CoreHUD> LevelHUD(const GameCompositio
 inline std::shared_ptr<::Game::Quillon::QuillonGameplayManager> Level(const GameComposition& game) {
     auto scene = game.StateContainer();
     return scene ? scene->TryResolve<::Game::Quillon::QuillonGameplayManager>() : nullptr;
+}
+
+// The group level (from 0) the level-play state was entered with.
+inline int PlayedLevelId(const GameComposition& game) {
+    return game.StateContainer()
+        ->Resolve<::Game::LevelPlay::CoreStateController>()
+        ->Context()
+        ->TypedParams()
+        ->Params()
+        ->LevelId;
 }
 
 // Enters the active group's level `groupLevel` (from 0) through the game's state gateway, as a

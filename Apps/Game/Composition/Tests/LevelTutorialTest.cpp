@@ -241,7 +241,7 @@ TEST_F(LevelTutorialTest, ARetryInTheMiddleOfTheFirstLevelRunsItsStepAgainFromIt
 TEST_F(LevelTutorialTest, TheFirstLevelSaysHowToSteerBesideTheArrowThenWhatToClean) {
     const std::string steer = "Swipe to steer the cleaner";
     const std::string clean = "Clean every tile to win the level";
-    ASSERT_TRUE(loop.StepUntil([&] { return Playing(); }, 1200)) << "the level did not start";
+    ASSERT_TRUE(loop.StepUntil([&] { return Playing(); })) << "the level did not start";
     ASSERT_TRUE(loop.StepUntil(
         [&] {
             auto hint = SwipeHint();
@@ -291,7 +291,7 @@ struct LevelWords {
 class LevelWordsTest : public LevelTutorialTest, public ::testing::WithParamInterface<LevelWords> {};
 
 TEST_P(LevelWordsTest, TheFirstLevelOfANewKindNamesIt) {
-    ASSERT_TRUE(loop.StepUntil([&] { return Playing(); }, 1200)) << "the first level did not start";
+    ASSERT_TRUE(loop.StepUntil([&] { return Playing(); })) << "the first level did not start";
     auto progression = game->Project()->Resolve<::Game::Interface::Progression::IProgressionManager>();
     for (int won = 1; won < GetParam().level; ++won) progression->LevelWin(false);
     ASSERT_EQ(progression->GlobalLevelID() + 1, GetParam().level);

@@ -121,7 +121,7 @@ TEST(LivesRefillTest, APlayerWithoutGemsBuysGemsInTheShopAndRefills) {
     plus->OnClick().Invoke();
     plus.reset();
     ASSERT_TRUE(
-        play.loop.StepUntil([&] { return OpenWindow<::Game::Lives::LivesRestoreWindow>() != nullptr; }, 600));
+        play.loop.StepUntil([&] { return OpenWindow<::Game::Lives::LivesRestoreWindow>() != nullptr; }));
     auto offer = OpenWindow<::Game::Lives::LivesRestoreWindow>();
     EXPECT_EQ(TitleOf(*offer), "More lives?");
     EXPECT_EQ(offer->Views().restorePrice->GetText(), "40");
@@ -129,7 +129,7 @@ TEST(LivesRefillTest, APlayerWithoutGemsBuysGemsInTheShopAndRefills) {
     // Refill without gems: the shop opens on the refill's way.
     offer->RestoreLives();
     offer.reset();
-    ASSERT_TRUE(play.loop.StepUntil([&] { return OpenWindow<::Game::Bank::BankWindow>() != nullptr; }, 600))
+    ASSERT_TRUE(play.loop.StepUntil([&] { return OpenWindow<::Game::Bank::BankWindow>() != nullptr; }))
         << "the failed refill opens the shop";
     auto shop = OpenWindow<::Game::Bank::BankWindow>();
     auto buy = shop->BuyButton("gems_small");
@@ -149,9 +149,9 @@ TEST(LivesRefillTest, APlayerWithoutGemsBuysGemsInTheShopAndRefills) {
     shop.reset();
 
     // Back to the refill, which the gems now pay.
-    ASSERT_TRUE(
-        play.loop.StepUntil([&] { return OpenWindow<::Game::Lives::LivesRestoreWindow>() != nullptr; }, 600))
-        << "the refill is offered again after the shop";
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        return OpenWindow<::Game::Lives::LivesRestoreWindow>() != nullptr;
+    })) << "the refill is offered again after the shop";
     OpenWindow<::Game::Lives::LivesRestoreWindow>()->RestoreLives();
     ASSERT_TRUE(play.loop.StepUntil(
         [&] {
@@ -162,7 +162,7 @@ TEST(LivesRefillTest, APlayerWithoutGemsBuysGemsInTheShopAndRefills) {
         << "the lives were refilled";
     EXPECT_EQ(items->Get<Core::Items::ConsumablePack>(gems)->Amount(), smallest - 40);
     auto windows = play.Get<Core::UI::WindowManager>();
-    EXPECT_TRUE(play.loop.StepUntil([&] { return !windows->IsShowInitiated("LivesRestoreWindow"); }, 600))
+    EXPECT_TRUE(play.loop.StepUntil([&] { return !windows->IsShowInitiated("LivesRestoreWindow"); }))
         << "the refill's flow ended with the lives full";
 }
 
@@ -185,7 +185,7 @@ TEST(LivesRefillTest, TheRestartButtonAsksBeforeTheLifeInPlayIsLost) {
         auto current = Level(*play.game);
         return !play.game->InTransition() && current && current != first.lock() && current->IsStarted();
     };
-    ASSERT_TRUE(play.loop.StepUntil(inNewLevel, 3000));
+    ASSERT_TRUE(play.loop.StepUntil(inNewLevel));
     ASSERT_TRUE(lives->HasTransientLives()) << "a life is in play";
     const int held = lives->CurrentLives();
 
@@ -200,31 +200,24 @@ TEST(LivesRefillTest, TheRestartButtonAsksBeforeTheLifeInPlayIsLost) {
 
     first = Level(*play.game);
     restart();
-    ASSERT_TRUE(play.loop.StepUntil([&] { return alert() != nullptr; }, 600)) << "the restart asks first";
+    ASSERT_TRUE(play.loop.StepUntil([&] { return alert() != nullptr; })) << "the restart asks first";
     auto title = alert()->Views().title.lock();
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->Target()->GetText(), "Restart the level? You will lose a life.");
     EXPECT_EQ(lives->CurrentLives(), held) << "nothing is lost while it asks";
     alert()->Decline();  // "Stay"
     auto windows = play.Get<Core::UI::WindowManager>();
-    ASSERT_TRUE(play.loop.StepUntil([&] { return !windows->IsShowInitiated("AlertWindow"); }, 600));
+    ASSERT_TRUE(play.loop.StepUntil([&] { return !windows->IsShowInitiated("AlertWindow"); }));
     play.loop.StepFrames(30);
     EXPECT_EQ(Level(*play.game), first.lock()) << "the player stays in the level";
     EXPECT_EQ(lives->CurrentLives(), held);
     EXPECT_TRUE(lives->HasTransientLives());
 
     restart();
-    ASSERT_TRUE(play.loop.StepUntil([&] { return alert() != nullptr; }, 600));
+    ASSERT_TRUE(play.loop.StepUntil([&] { return alert() != nullptr; }));
     alert()->Confirm();  // "Play again"
-    ASSERT_TRUE(play.loop.StepUntil(inNewLevel, 3000)) << "the level starts anew";
-    EXPECT_EQ(play.game->StateContainer()
-                  ->Resolve<::Game::LevelPlay::CoreStateController>()
-                  ->Context()
-                  ->TypedParams()
-                  ->Params()
-                  ->LevelId,
-              levelId)
-        << "the same level again";
+    ASSERT_TRUE(play.loop.StepUntil(inNewLevel)) << "the level starts anew";
+    EXPECT_EQ(Apps::Game::Composition::Testing::PlayedLevelId(*play.game), levelId) << "the same level again";
     EXPECT_EQ(lives->CurrentLives(), held - 1) << "the life in play was lost";
 }
 

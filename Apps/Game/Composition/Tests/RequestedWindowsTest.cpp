@@ -129,14 +129,7 @@ TEST(RequestedWindowsTest, AfterTwoPausesALossShowsTheLoseScreenAndTheRetryPlays
     })) << "the game did not go on after the loss";
     EXPECT_TRUE(loseScreen);
     EXPECT_TRUE(alert);
-    EXPECT_EQ(play.game->StateContainer()
-                  ->Resolve<::Game::LevelPlay::CoreStateController>()
-                  ->Context()
-                  ->TypedParams()
-                  ->Params()
-                  ->LevelId,
-              7)
-        << "the same level again";
+    EXPECT_EQ(Apps::Game::Composition::Testing::PlayedLevelId(*play.game), 7) << "the same level again";
     EXPECT_EQ(play.log.Count(Skipped), 0);
 }
 

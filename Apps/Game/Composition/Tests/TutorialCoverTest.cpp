@@ -129,10 +129,10 @@ struct LevelGame {
         ASSERT_NE(hud, nullptr);
         hud->ShowSettings();
         hud.reset();
-        ASSERT_TRUE(loop.StepUntil([&] { return windows->IsShowCompleted("CoreSettingsWindow"); }, 600));
+        ASSERT_TRUE(loop.StepUntil([&] { return windows->IsShowCompleted("CoreSettingsWindow"); }));
         whileOpen();
         windows->Hide<::Game::Quillon::CoreSettingsWindow>();
-        ASSERT_TRUE(loop.StepUntil([&] { return !windows->IsShowInitiated("CoreSettingsWindow"); }, 600));
+        ASSERT_TRUE(loop.StepUntil([&] { return !windows->IsShowInitiated("CoreSettingsWindow"); }));
         loop.Step();
     }
 
@@ -187,7 +187,7 @@ TEST(TutorialCoverTest, LevelTenOpensItsAreaOnATapAndItsHintAndHandHideUnderAWin
     EXPECT_TRUE(Drawn(*hint)) << "the hint is back after the window";
 
     auto mediation = play.game->Project()->Resolve<Engine::Sdk::AdMediation>();
-    ASSERT_TRUE(play.loop.StepUntil([&] { return mediation->IsAdReady("rewarded_main"); }, 1200));
+    ASSERT_TRUE(play.loop.StepUntil([&] { return mediation->IsAdReady("rewarded_main"); }));
     mediation->ShowAd("rewarded_main", "rewarded_level_revive");
     ASSERT_TRUE(mediation->IsShowing());
     play.loop.Step();
@@ -258,10 +258,10 @@ TEST(TutorialCoverTest, LevelTwoHidesItsTimerHandUnderTheSettingsWindowAndTheLos
 
     Level(*play.game)->GameEnd(false, "");
     auto windows = play.Windows();
-    ASSERT_TRUE(play.loop.StepUntil([&] { return windows->IsShowInitiated("LoseScreen"); }, 1200));
+    ASSERT_TRUE(play.loop.StepUntil([&] { return windows->IsShowInitiated("LoseScreen"); }));
     play.loop.Step();
     EXPECT_FALSE(Drawn(*hand)) << "the hand over the lose screen";
-    ASSERT_TRUE(play.loop.StepUntil([&] { return windows->IsShowCompleted("LoseScreen"); }, 600));
+    ASSERT_TRUE(play.loop.StepUntil([&] { return windows->IsShowCompleted("LoseScreen"); }));
     EXPECT_FALSE(Drawn(*hand)) << "the hand over the lose screen";
 
     windows.reset();
