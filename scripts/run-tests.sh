@@ -21,6 +21,19 @@ times=$work/times
 run_started=$(date +%s)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
+# The failed tests of every log again, last, with the lines that say why: a long run's
+# output may be read only from its end.
+failures() {
+  local log
+  for log in "$work"/*.log; do
+    [ -f "$log" ] && grep -q 'The following tests FAILED' "$log" || continue
+    echo
+    echo "failed in $(basename "$log" .log):"
+    sed -n '/The following tests FAILED/,$p' "$log" | grep -E '^[[:space:]]+[0-9]+ - ' || true
+    grep -E ': Failure$|^(Expected|Value of|  Actual|Which is)|\*\*\*(Failed|Timeout|Exception)|ERROR: AddressSanitizer|runtime error:' "$log" | head -n 60 || true
+  done
+}
+
 report() {
   local status=$?
   echo
@@ -31,6 +44,7 @@ report() {
   local total=$(( $(date +%s) - run_started ))
   printf '  %-34s %3d:%02d\n' "all" $(( total / 60 )) $(( total % 60 ))
   if command -v ccache > /dev/null; then ccache -s | grep -E 'Hits|Misses|Cache size' || true; fi
+  failures
   rm -rf "$work"
   exit "$status"
 }
