@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/Localization/LocalizationModule.h"
+#include "Core/Quorrel/ServerConfig.h"
 #include "Core/UI/AlertWindow.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"
@@ -50,13 +52,16 @@ inline void ConfirmRestart(Engine::Runtime::TestLoop& loop) {
 }
 
 // The game as it ships, started in a fresh data folder of its own, its log captured; shut
-// down and the data folder given back at the end.
+// down and the data folder given back at the end. `servers` makes the server configuration
+// (one over the data folder's preferences); none gives the game no server rows.
 struct ComposedGame {
-    explicit ComposedGame(const std::string& data) {
+    using Servers = std::function<std::shared_ptr<Core::Quorrel::ServerConfig>()>;
+
+    explicit ComposedGame(const std::string& data, const Servers& servers = nullptr) {
         UseFreshDataFolder(data);
         Engine::Scene::SceneManager::Instance().Reset();
         host = ShippedHost();
-        game = GameComposition::Build(nullptr, host->Audio());
+        game = GameComposition::Build(servers ? servers() : nullptr, host->Audio());
         game->Start();
     }
     ~ComposedGame() {
