@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -100,9 +99,10 @@ void DataStore::WriteText(const fs::path& name, std::string_view text) const {
     const fs::path path = Resolve(name);
     std::lock_guard lock(_mutex);
     fs::create_directories(path.parent_path());
-    // The temporary file is unique, so two servers on one folder never write into the same one.
+    // One temporary name per file: writes are serialised here, and one left by a kill is
+    // simply written over by the next.
     fs::path temporary = path;
-    temporary += fmt::format(".{}.tmp", std::random_device{}());
+    temporary += ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) throw std::runtime_error("could not write " + path.string());
     const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;

@@ -25,9 +25,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Send(httplib::Response& response, Reply reply) {
+void Send(httplib::Response& response, const Reply& reply) {
     response.status = reply.status;
-    response.set_content(std::move(reply.body), reply.contentType.c_str());
+    response.set_content(reply.body, reply.contentType.c_str());
 }
 
 // The answer spoiled by the fault. A held answer waits here until the server stops.
@@ -141,7 +141,7 @@ void DevServer::Route() {
         Engine::Log::Info(fmt::format("[DevServer] {} {} {}", request.method, target, response.status));
     });
     server.set_exception_handler(
-        [](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
+        [](const httplib::Request&, httplib::Response& response, const std::exception_ptr& error) {
             std::string what = "unknown error";
             try {
                 if (error) std::rethrow_exception(error);

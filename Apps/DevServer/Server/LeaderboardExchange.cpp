@@ -38,7 +38,8 @@ std::int32_t Score(const Json& value) {
 
 }  // namespace
 
-LeaderboardExchange::LeaderboardExchange(const DataStore& data, std::filesystem::path content) : _data(data) {
+LeaderboardExchange::LeaderboardExchange(const DataStore& data, const std::filesystem::path& content)
+    : _data(data) {
     std::ifstream in(content / "leaderboards.json", std::ios::binary);
     if (!in) throw std::runtime_error("the fixture leaderboards.json is missing");
     std::ostringstream text;

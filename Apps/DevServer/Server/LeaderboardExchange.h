@@ -18,7 +18,7 @@ namespace Apps::DevServer {
 // every leaderboard added up, and the place among all players). Kept in "leaderboards.json".
 class LeaderboardExchange {
 public:
-    LeaderboardExchange(const DataStore& data, std::filesystem::path content);
+    LeaderboardExchange(const DataStore& data, const std::filesystem::path& content);
 
     Reply Insert(const Call& call);
     Reply Select(const Call& call);

@@ -37,3 +37,48 @@ TEST_F(DevServerLiveOpsClientTest, TheClientInstallsTheFixtureManifest) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ClientFault {
+    const char* name;
+    const char* fault;
+    bool installed;
+};
+
+class DevServerClientFaultTest : public LiveOps::LiveOpsTest,
+                                 public ::testing::WithParamInterface<ClientFault> {};
+
+// Whatever the server is told to do with the manifest answers, every attempt of the client
+// ends within its time limit, and only a whole manifest is installed.
+TEST_P(DevServerClientFaultTest, TheLoadEndsAndKeepsOnlyAWholeManifest) {
+    Apps::DevServer::DevServerOptions options;
+    options.port = 0;
+    options.data = folder / "server";
+    options.content = std::filesystem::path(GAME_SOURCE_DIR) / "Content" / "DevServer";
+    Apps::DevServer::DevServer server(options);
+    server.Start();
+    httplib::Client control("127.0.0.1", server.Port());
+    auto armed = control.Post("/dev/faults", GetParam().fault, "application/json");
+    ASSERT_TRUE(armed);
+    ASSERT_EQ(armed->status, 200);
+
+    Make(server.Url("/liveops"));
+    Start();
+    ASSERT_TRUE(Await([this] { return manager->LastUpdate() != 0 && !manager->IsLoading(); }));
+    const auto& campaigns = manager->Manifest()->LoadableCampaigns();
+    EXPECT_EQ(campaigns && !campaigns->empty(), GetParam().installed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DevServerClientFaultTest,
+    ::testing::Values(
+        ClientFault{"Never", R"({"path":"/liveops/manifest","kind":"never","count":3})", false},
+        ClientFault{"Status", R"({"path":"/liveops/manifest","kind":"status","count":3})", false},
+        ClientFault{"Cut", R"({"path":"/liveops/manifest","kind":"cut","count":3})", false},
+        ClientFault{"NotJson", R"({"path":"/liveops/manifest","kind":"notjson","count":3})", false},
+        ClientFault{"LateOnce", R"({"path":"/liveops/manifest","kind":"late","seconds":0.2})", true},
+        ClientFault{"FailsOnceThenAnswers", R"({"path":"/liveops","kind":"status","count":1})", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
