@@ -3,7 +3,8 @@
 # with the fuzz targets' coverage) and all its tests; the admin build (the same flags with the
 # developer cheats, so it compiles one file anew) and its tests; the optimised build (release
 # preset) playing every shipped level and a twelve-level play-through; a short play-through
-# under the sanitizers; the lint; each fuzz target for 30 seconds.
+# under the sanitizers, and the game's start once more against the development server; the
+# lint; each fuzz target for 30 seconds.
 #
 # Independent phases run side by side once their build is there (the lint from the end of the
 # first build to the end, at a lower priority); each phase's output goes to its own log,
@@ -165,10 +166,36 @@ game_starts() {
   GAME_DATA_DIR="$data" "$1" --headless --autoplay
 }
 
+# The same start once more under the staging addresses (--staging), against the development
+# server on its shipped port: the server's log must show the game's manifest request.
+game_starts_staging() {
+  local game=$1 server=$2 data status=0 pid
+  data=$(mktemp -d -p "$work")
+  mkdir -p "$data/game"
+  "$server" --data "$data/server" > "$data/server.out" 2>&1 &
+  pid=$!
+  for _ in $(seq 100); do
+    grep -q 'Listening on' "$data/server.out" && break
+    kill -0 "$pid" 2> /dev/null || break
+    sleep 0.1
+  done
+  GAME_DATA_DIR="$data/game" "$game" --headless --autoplay --staging || status=$?
+  kill "$pid" 2> /dev/null || true
+  wait "$pid" || true
+  if ! grep -qE 'POST /liveops/manifest\?environment=[a-z]+ 200' "$data/server.out"; then
+    echo "The development server saw no manifest request:" >&2
+    cat "$data/server.out" >&2
+    status=1
+  fi
+  return "$status"
+}
+
+# A phase runs as the left side of "||", where errexit is off: each step fails it explicitly.
 sanitizer_runs() {
-  game_starts build/ci/Apps/Game/Game
+  game_starts build/ci/Apps/Game/Game || return 1
+  game_starts_staging build/ci/Apps/Game/Game build/ci/Apps/DevServer/DevServer || return 1
   # The short play-through keeps the sanitizers on the game's flow across levels.
-  play_through build/ci/Apps/Game/Game 3
+  play_through build/ci/Apps/Game/Game 3 || return 1
   # The engine demo must take a scripted click.
   build/ci/Apps/EngineDemo/EngineDemo --hidden --click --frames 30
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/Localization/LocalizationModule.h"
+#include "Core/Quorrel/ServerConfig.h"
 #include "Core/UI/AlertWindow.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Device/DataFolder.h"
@@ -51,15 +53,20 @@ inline void ConfirmRestart(Engine::Runtime::TestLoop& loop) {
 }
 
 // The game as it ships, started in a fresh data folder of its own, its log captured; shut
-// down and the data folder given back at the end. A given mixer replaces the host's.
+// down and the data folder given back at the end. A given mixer replaces the host's;
+// `servers` makes the server configuration (one over the data folder's preferences); none
+// gives the game no server rows.
 struct ComposedGame {
+    using Servers = std::function<std::shared_ptr<Core::Quorrel::ServerConfig>()>;
+
     explicit ComposedGame(const std::string& data,
-                          std::shared_ptr<Engine::Audio::IAudioBackend> mixer = nullptr) {
+                          std::shared_ptr<Engine::Audio::IAudioBackend> mixer = nullptr,
+                          const Servers& servers = nullptr) {
         UseFreshDataFolder(data);
         Engine::Scene::SceneManager::Instance().Reset();
         host = ShippedHost();
         audio = mixer ? Engine::Audio::AudioSystem::Create(std::move(mixer)) : host->Audio();
-        game = GameComposition::Build(nullptr, audio);
+        game = GameComposition::Build(servers ? servers() : nullptr, audio);
         game->Start();
     }
     ~ComposedGame() {
