@@ -22,17 +22,23 @@ times=$work/times
 run_started=$(date +%s)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
-# The failed tests of every log again, last, with the lines that say why: a long run's
-# output may be read only from its end.
+# Each failed phase again, last, with its failed tests, the lines that say why and the end of
+# its log: a long run's output may be read only from its end.
 failures() {
-  local log
-  for log in "$work"/*.log; do
-    [ -f "$log" ] && grep -q 'The following tests FAILED' "$log" || continue
+  local name seconds result log
+  while IFS=$'\t' read -r name seconds result; do
+    [ "$result" = FAILED ] || continue
+    log="$work/$name.log"
     echo
-    echo "failed in $(basename "$log" .log):"
-    sed -n '/The following tests FAILED/,$p' "$log" | grep -E '^[[:space:]]+[0-9]+ - ' || true
-    grep -E ': Failure$|^(Expected|Value of|  Actual|Which is)|\*\*\*(Failed|Timeout|Exception)|ERROR: AddressSanitizer|runtime error:' "$log" | head -n 60 || true
-  done
+    echo "FAILED: $name"
+    [ -f "$log" ] || continue
+    if grep -q 'The following tests FAILED' "$log"; then
+      sed -n '/The following tests FAILED/,$p' "$log" | grep -E '^[[:space:]]+[0-9]+ - ' || true
+    fi
+    grep -E ': Failure$|^(Expected|Value of|  Actual|Which is)|\*\*\*(Failed|Timeout|Exception)|ERROR: AddressSanitizer|runtime error:' "$log" | head -n 40 || true
+    echo "-- the end of its log:"
+    tail -n 15 "$log"
+  done < "$times"
 }
 
 report() {
@@ -202,17 +208,17 @@ sanitizer_runs() {
 
 admin_checks() {
   # The wall-clock tests already ran in the ci build.
-  ctest --preset admin -j "$jobs" -LE slow
+  ctest --preset admin -j "$jobs" -LE slow || return 1
   game_starts build/admin/Apps/Game/Game
 }
 
 optimised_runs() {
-  level_runs build/release/Apps/LevelRunner/LevelRunner
+  level_runs build/release/Apps/LevelRunner/LevelRunner || return 1
   play_through build/release/Apps/Game/Game 12
 }
 
 other_builds() {
-  cmake --build --preset admin -j "$jobs"
+  cmake --build --preset admin -j "$jobs" || return 1
   cmake --build --preset release -j "$jobs" --target Game LevelRunner
 }
 
