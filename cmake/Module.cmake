@@ -41,8 +41,10 @@ function(game_module name)
     if(ARG_SLOW_TESTS)
       list(JOIN ARG_SLOW_TESTS ":" slow_filter)
       gtest_discover_tests(${test_target} ${discovery} TEST_FILTER "-${slow_filter}" PROPERTIES TIMEOUT 300)
+      # A slow test walks many screens or real waits under the sanitizers: on a machine busy
+      # with the rest of the run it may take several times its idle minutes.
       gtest_discover_tests(${test_target} ${discovery} TEST_FILTER "${slow_filter}"
-                           PROPERTIES TIMEOUT 300 LABELS slow)
+                           PROPERTIES TIMEOUT 900 LABELS slow)
     else()
       gtest_discover_tests(${test_target} ${discovery} PROPERTIES TIMEOUT 300)
     endif()

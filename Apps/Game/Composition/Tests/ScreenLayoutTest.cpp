@@ -23,6 +23,7 @@
 #include "Core/Interface/UI/IQuitManager.h"
 #include "Core/Items/UI/ItemWidget.h"
 #include "Core/Localization/Language.h"
+#include "Core/Purchasing/IPurchasingWindow.h"
 #include "Core/Rewards/RewardScreen.h"
 #include "Core/Transitions/InitialLoadingScreen.h"
 #include "Core/UI/AlertWindow.h"
@@ -30,6 +31,7 @@
 #include "Core/UI/LayoutAudit.h"
 #include "Core/UI/NoticeController.h"
 #include "Core/UI/PromptWindow.h"
+#include "Core/UI/TimeoutScreen.h"
 #include "Core/UI/WindowManager.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
@@ -268,6 +270,15 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
     hud.reset();
     if (AuditWindow<::Game::Quillon::CoreSettingsWindow>("settings"))
         Close<::Game::Quillon::CoreSettingsWindow>();
+    // The restart button's question; the player stays in the level.
+    if (auto button = LevelHUD(*game)->GetGameObject()->FindChild("TopBar")->FindChild("RestartButton")) {
+        button->GetComponent<Engine::UI::Button>()->OnClick().Invoke();
+        if (AuditWindow<Core::UI::AlertWindow>("restart alert"))
+            OpenWindow<Core::UI::AlertWindow>()->Decline();
+        loop.StepFrames(30);
+    } else {
+        faults.push_back("restart alert: the level HUD has no restart button");
+    }
 
     // The windows a level shows at its moments: each shipped feature's unlock window (a
     // booster's unlock among them), a tutorial's window and the hard level's notice.
@@ -377,6 +388,14 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
         Close<::Game::Lives::LivesRestoreWindow>();
     home->ShowBank();
     if (AuditWindow<::Game::Bank::BankWindow>("shop")) Close<::Game::Bank::BankWindow>();
+    // The wait screen of a purchase in progress, as the shop shows it.
+    if (auto waiting = project.Resolve<Core::Purchasing::IPurchasingWindow>()->Open()) {
+        AuditWindow<Core::UI::TimeoutScreen>("purchase wait");
+        waiting->Dispose();
+        loop.StepFrames(30);
+    } else {
+        faults.push_back("purchase wait: did not open");
+    }
     // An offer's window selling packs of the shop (no offer ships yet: one is registered for
     // the walk and taken away after it).
     auto offers = project.Resolve<::Game::Offers::OfferManager>();
