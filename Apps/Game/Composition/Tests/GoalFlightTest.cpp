@@ -60,18 +60,15 @@ TEST(GoalFlightTest, ACollectedCherryFliesToItsGoalViewWhichCountsItWhenItLands)
     while (progression->GlobalLevelID() + 1 < CherryLevel) progression->LevelWin(false);
     std::weak_ptr<::Game::Quillon::QuillonGameplayManager> first = Level(*game);
     Apps::Game::Composition::Testing::EnterLevel(*game, progression->GroupLevelID());
-    ASSERT_TRUE(loop.StepUntil(
-        [&] {
-            if (auto unlock = OpenWindow<::Game::Quillon::FeatureUnlock::FeatureUnlockWindow>())
-                unlock->OnCloseClick();
-            for (auto& screen :
-                 Engine::Scene::SceneManager::Instance().FindObjectsOfType<Core::Rewards::RewardScreen>())
-                if (screen->Shown()) screen->Take();
-            auto now = Level(*game);
-            return !game->InTransition() && now && now != first.lock() && now->IsStarted();
-        },
-        3000))
-        << "the cherry level did not start";
+    ASSERT_TRUE(loop.StepUntil([&] {
+        if (auto unlock = OpenWindow<::Game::Quillon::FeatureUnlock::FeatureUnlockWindow>())
+            unlock->OnCloseClick();
+        for (auto& screen :
+             Engine::Scene::SceneManager::Instance().FindObjectsOfType<Core::Rewards::RewardScreen>())
+            if (screen->Shown()) screen->Take();
+        auto now = Level(*game);
+        return !game->InTransition() && now && now != first.lock() && now->IsStarted();
+    })) << "the cherry level did not start";
     auto scene = game->StateContainer();
     std::shared_ptr<::Game::Quillon::CherryGoalController> goal;
     for (const auto& controller : scene->Resolve<::Game::Quillon::GoalsManager>()->Controllers())
@@ -100,13 +97,10 @@ TEST(GoalFlightTest, ACollectedCherryFliesToItsGoalViewWhichCountsItWhenItLands)
     EXPECT_EQ(view->CurrentProgress(), 0) << "the view counts before the item lands";
 
     std::optional<Engine::Scene::Vec3> last;
-    ASSERT_TRUE(loop.StepUntil(
-        [&] {
-            if (auto now = FlyingItem()) last = now;
-            return view->CurrentProgress() == 1;
-        },
-        240))
-        << "the view never counted the cherry";
+    ASSERT_TRUE(loop.StepUntil([&] {
+        if (auto now = FlyingItem()) last = now;
+        return view->CurrentProgress() == 1;
+    })) << "the view never counted the cherry";
     ASSERT_TRUE(last.has_value());
     const auto target = anchor->Position();
     const auto away = [&](Engine::Scene::Vec3 p) { return std::hypot(p.x - target.x, p.y - target.y); };

@@ -64,9 +64,9 @@ protected:
         host = Apps::Game::Composition::Testing::ShippedHost();
         game = GameComposition::Build(nullptr, host->Audio());
         game->Start();
-        ASSERT_TRUE(loop.StepUntil(
-            [&] { return game->Started() && Level(*game) && Level(*game)->IsStarted(); }, 3000))
-            << "the first level did not start";
+        ASSERT_TRUE(loop.StepUntil([&] {
+            return game->Started() && Level(*game) && Level(*game)->IsStarted();
+        })) << "the first level did not start";
     }
     void TearDown() override {
         loop.Loop().Events().Quit.Invoke();
@@ -82,24 +82,22 @@ protected:
         while (progression->GlobalLevelID() + 1 < number) progression->LevelWin(false);
         std::weak_ptr<::Game::Quillon::QuillonGameplayManager> before = Level(*game);
         Apps::Game::Composition::Testing::EnterLevel(*game, progression->GroupLevelID());
-        const bool entered = loop.StepUntil(
-            [&] {
-                for (auto& window :
-                     Engine::Scene::SceneManager::Instance()
-                         .FindObjectsOfType<::Game::Quillon::FeatureUnlock::FeatureUnlockWindow>()) {
-                    auto model = window->Model();
-                    if (model && model->ShowCompletion().IsCompletedSuccessfully() &&
-                        !model->HideInitiation().IsCompleted())
-                        window->OnCloseClick();
-                }
-                for (auto& screen :
-                     Engine::Scene::SceneManager::Instance().FindObjectsOfType<Core::Rewards::RewardScreen>())
-                    if (screen->Shown()) screen->Take();
-                auto now = Level(*game);
-                return !game->InTransition() && now && now != before.lock() && now->Board() &&
-                       (!play || now->IsStarted());
-            },
-            3000);
+        const bool entered = loop.StepUntil([&] {
+            for (auto& window :
+                 Engine::Scene::SceneManager::Instance()
+                     .FindObjectsOfType<::Game::Quillon::FeatureUnlock::FeatureUnlockWindow>()) {
+                auto model = window->Model();
+                if (model && model->ShowCompletion().IsCompletedSuccessfully() &&
+                    !model->HideInitiation().IsCompleted())
+                    window->OnCloseClick();
+            }
+            for (auto& screen :
+                 Engine::Scene::SceneManager::Instance().FindObjectsOfType<Core::Rewards::RewardScreen>())
+                if (screen->Shown()) screen->Take();
+            auto now = Level(*game);
+            return !game->InTransition() && now && now != before.lock() && now->Board() &&
+                   (!play || now->IsStarted());
+        });
         return entered ? ::testing::AssertionSuccess()
                        : ::testing::AssertionFailure() << "level " << number << " did not start";
     }
@@ -168,19 +166,17 @@ TEST_F(LevelEndTest, TheWinInterstitialPlaysFromTheSixthLevelsWinWithItsOwnHint)
         Level(*game)->ForceWin();
         bool played = false;
         std::string hint;
-        ASSERT_TRUE(loop.StepUntil(
-            [&] {
-                if (const auto ad = mediation->ShowingAd();
-                    ad && ad->format == Engine::Sdk::AdFormat::Interstitial) {
-                    played = true;
-                    for (auto& overlay : Engine::Scene::SceneManager::Instance()
-                                             .FindObjectsOfType<::Game::Advert::AdvertOverlay>())
-                        if (auto text = overlay->ShownHint()) hint = text->GetText();
-                }
-                return Shown<::Game::Quillon::WinScreen>();
-            },
-            1200))
-            << "no win screen after level " << number;
+        ASSERT_TRUE(loop.StepUntil([&] {
+            if (const auto ad = mediation->ShowingAd();
+                ad && ad->format == Engine::Sdk::AdFormat::Interstitial) {
+                played = true;
+                for (auto& overlay : Engine::Scene::SceneManager::Instance()
+                                         .FindObjectsOfType<::Game::Advert::AdvertOverlay>())
+                    if (auto text = overlay->ShownHint()) hint = text->GetText();
+            }
+            return Shown<::Game::Quillon::WinScreen>();
+        })) << "no win screen after level "
+            << number;
         EXPECT_EQ(played, plays) << "level " << number;
         if (plays) {
             EXPECT_EQ(hint, texts->Localize("advert.interstitial_hint", {}));
@@ -197,37 +193,31 @@ TEST_F(LevelEndTest, TheGoalsPopupWordsTheGoalsAndTheLoseScreenSaysTimeRanOut) {
     auto progression = game->Project()->Resolve<::Game::Interface::Progression::IProgressionManager>();
     while (progression->GlobalLevelID() + 1 < 5) progression->LevelWin(false);
     Apps::Game::Composition::Testing::EnterLevel(*game, progression->GroupLevelID());
-    ASSERT_TRUE(loop.StepUntil(
-        [&] {
-            words.clear();
-            for (auto& window : Engine::Scene::SceneManager::Instance()
-                                    .FindObjectsOfType<::Game::Quillon::GoalsPopupWindow>())
-                if (window->Model() && window->Model()->ShowCompletion().IsCompletedSuccessfully())
-                    for (auto& text : window->Owner().GetComponentsInChildren<Engine::UI::Text>())
-                        if (text->Name() == "Description") words.push_back(text->GetText());
-            return words.size() == 2;
-        },
-        3000))
-        << "the goals popup did not list both goals in words";
+    ASSERT_TRUE(loop.StepUntil([&] {
+        words.clear();
+        for (auto& window :
+             Engine::Scene::SceneManager::Instance().FindObjectsOfType<::Game::Quillon::GoalsPopupWindow>())
+            if (window->Model() && window->Model()->ShowCompletion().IsCompletedSuccessfully())
+                for (auto& text : window->Owner().GetComponentsInChildren<Engine::UI::Text>())
+                    if (text->Name() == "Description") words.push_back(text->GetText());
+        return words.size() == 2;
+    })) << "the goals popup did not list both goals in words";
     EXPECT_EQ(words, (std::vector<std::string>{"Destroy 1 rival", "Clean 80% of the floor"}));
 
     ASSERT_TRUE(loop.StepUntil([&] { return Level(*game) && Level(*game)->IsStarted(); }));
     Level(*game)->ForceLose();
     std::vector<std::string> reason;
-    ASSERT_TRUE(loop.StepUntil(
-        [&] {
-            reason.clear();
-            for (auto& screen :
-                 Engine::Scene::SceneManager::Instance().FindObjectsOfType<::Game::Quillon::LoseScreen>())
-                if (screen->Model() && screen->Model()->ShowCompletion().IsCompletedSuccessfully())
-                    for (auto& text : screen->Owner().GetComponentsInChildren<Engine::UI::Text>())
-                        if (text->GetText() == texts->Localize("core.loseScreen.reason.Undefined", {}) ||
-                            text->GetText() == texts->Localize("core.loseScreen.reason.Undefined.detail", {}))
-                            reason.push_back(text->GetText());
-            return !reason.empty();
-        },
-        1200))
-        << "no lose screen";
+    ASSERT_TRUE(loop.StepUntil([&] {
+        reason.clear();
+        for (auto& screen :
+             Engine::Scene::SceneManager::Instance().FindObjectsOfType<::Game::Quillon::LoseScreen>())
+            if (screen->Model() && screen->Model()->ShowCompletion().IsCompletedSuccessfully())
+                for (auto& text : screen->Owner().GetComponentsInChildren<Engine::UI::Text>())
+                    if (text->GetText() == texts->Localize("core.loseScreen.reason.Undefined", {}) ||
+                        text->GetText() == texts->Localize("core.loseScreen.reason.Undefined.detail", {}))
+                        reason.push_back(text->GetText());
+        return !reason.empty();
+    })) << "no lose screen";
     EXPECT_EQ(reason, (std::vector<std::string>{"Time's up!", "Not every goal was met"}));
 }
 

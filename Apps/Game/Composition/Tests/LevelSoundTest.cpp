@@ -71,13 +71,11 @@ TEST(LevelSoundTest, ALevelPlaysItsMoveSpendAndWinSoundsAndNothingWhilePaused) {
     auto scene = game->StateContainer();
 
     ::Game::Quillon::LevelAutopilot pilot;
-    ASSERT_TRUE(loop.StepUntil(
-        [&] {
-            pilot.Steer(*scene);
-            return mixer->Has(Move);
-        },
-        600))
-        << "the moving cleaner is silent: " << mixer->Names();
+    ASSERT_TRUE(loop.StepUntil([&] {
+        pilot.Steer(*scene);
+        return mixer->Has(Move);
+    })) << "the moving cleaner is silent: "
+        << mixer->Names();
 
     // A gain first plays nothing; spending the hard currency plays the coin sound.
     auto items = composed.Get<Core::Items::ItemManager>();
@@ -90,7 +88,7 @@ TEST(LevelSoundTest, ALevelPlaysItsMoveSpendAndWinSoundsAndNothingWhilePaused) {
     ASSERT_TRUE(items->Apply(std::make_shared<Core::Items::Transaction>(
         Core::Interface::Items::TransactionType::Free,
         std::make_shared<Core::Items::ConsumablePack>(hard, -10), "test")));
-    EXPECT_TRUE(loop.StepUntil([&] { return mixer->Has(Spend); }, 60)) << mixer->Names();
+    EXPECT_TRUE(loop.StepUntil([&] { return mixer->Has(Spend); })) << mixer->Names();
 
     // Paused by the settings window: the move sound stops and nothing plays, even while the
     // player swipes.
@@ -114,9 +112,9 @@ TEST(LevelSoundTest, ALevelPlaysItsMoveSpendAndWinSoundsAndNothingWhilePaused) {
 
     EXPECT_FALSE(mixer->Has(Chime));
     Level(*game)->ForceWin();
-    ASSERT_TRUE(loop.StepUntil([&] { return OpenWindow<::Game::Quillon::WinScreen>() != nullptr; }, 1200))
+    ASSERT_TRUE(loop.StepUntil([&] { return OpenWindow<::Game::Quillon::WinScreen>() != nullptr; }))
         << "no win screen";
-    EXPECT_TRUE(loop.StepUntil([&] { return mixer->Has(Chime); }, 60)) << mixer->Names();
+    EXPECT_TRUE(loop.StepUntil([&] { return mixer->Has(Chime); })) << mixer->Names();
 }
 
 }  // namespace

@@ -242,13 +242,11 @@ TEST_F(LevelTutorialTest, TheFirstLevelSaysHowToSteerBesideTheArrowThenWhatToCle
     const std::string steer = "Swipe to steer the cleaner";
     const std::string clean = "Clean every tile to win the level";
     ASSERT_TRUE(loop.StepUntil([&] { return Playing(); })) << "the level did not start";
-    ASSERT_TRUE(loop.StepUntil(
-        [&] {
-            auto hint = SwipeHint();
-            return Shows(steer) && hint && hint->ShowCompletion().IsCompleted();
-        },
-        600))
-        << "the words and the arrow do not show together; the screen shows " << Listed();
+    ASSERT_TRUE(loop.StepUntil([&] {
+        auto hint = SwipeHint();
+        return Shows(steer) && hint && hint->ShowCompletion().IsCompleted();
+    })) << "the words and the arrow do not show together; the screen shows "
+        << Listed();
     EXPECT_EQ(SwipeHint()->Direction(), Direction::Left);
     EXPECT_FALSE(Shows(clean));
 
@@ -257,7 +255,7 @@ TEST_F(LevelTutorialTest, TheFirstLevelSaysHowToSteerBesideTheArrowThenWhatToCle
         const auto steps = Steps();
         return std::find(steps.begin(), steps.end(), "hard_core_03_01") != steps.end();
     }));
-    ASSERT_TRUE(loop.StepUntil([&] { return Shows(clean) && !Shows(steer); }, 600))
+    ASSERT_TRUE(loop.StepUntil([&] { return Shows(clean) && !Shows(steer); }))
         << "the second hint did not follow the swipes; the screen shows " << Listed();
 
     // It stays until the win, and leaves with it.
@@ -271,13 +269,11 @@ TEST_F(LevelTutorialTest, TheFirstLevelSaysHowToSteerBesideTheArrowThenWhatToCle
         },
         60 * 120));
     ASSERT_TRUE(Gameplay() && Gameplay()->IsGameEnd()) << "the hint went before the level ended";
-    EXPECT_TRUE(loop.StepUntil([&] { return !Shows(clean); }, 600));
-    EXPECT_TRUE(loop.StepUntil(
-        [&] {
-            return scene->Resolve<Game::Tutorial::TutorialManager>()
-                ->IsCompleted<Game::Quillon::Tutorials::Tutorial1>();
-        },
-        600));
+    EXPECT_TRUE(loop.StepUntil([&] { return !Shows(clean); }));
+    EXPECT_TRUE(loop.StepUntil([&] {
+        return scene->Resolve<Game::Tutorial::TutorialManager>()
+            ->IsCompleted<Game::Quillon::Tutorials::Tutorial1>();
+    }));
     EXPECT_TRUE(log.Texts(Engine::Log::Level::Error).empty());
 }
 

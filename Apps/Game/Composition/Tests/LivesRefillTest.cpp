@@ -138,13 +138,10 @@ TEST(LivesRefillTest, APlayerWithoutGemsBuysGemsInTheShopAndRefills) {
     ASSERT_NE(buy->GetGameObject()->Parent()->FindChild("Gem"), nullptr) << "its row shows a gem";
     buy->OnClick().Invoke();
     buy.reset();
-    ASSERT_TRUE(play.loop.StepUntil(
-        [&] {
-            TakeRewards();
-            return items->Get<Core::Items::ConsumablePack>(gems)->Amount() == smallest;
-        },
-        1200))
-        << "the gem pack was granted";
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        TakeRewards();
+        return items->Get<Core::Items::ConsumablePack>(gems)->Amount() == smallest;
+    })) << "the gem pack was granted";
     shop->OnCloseClick();
     shop.reset();
 
@@ -153,13 +150,10 @@ TEST(LivesRefillTest, APlayerWithoutGemsBuysGemsInTheShopAndRefills) {
         return OpenWindow<::Game::Lives::LivesRestoreWindow>() != nullptr;
     })) << "the refill is offered again after the shop";
     OpenWindow<::Game::Lives::LivesRestoreWindow>()->RestoreLives();
-    ASSERT_TRUE(play.loop.StepUntil(
-        [&] {
-            TakeRewards();
-            return lives->MissingLives() == 0;
-        },
-        1200))
-        << "the lives were refilled";
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        TakeRewards();
+        return lives->MissingLives() == 0;
+    })) << "the lives were refilled";
     EXPECT_EQ(items->Get<Core::Items::ConsumablePack>(gems)->Amount(), smallest - 40);
     auto windows = play.Get<Core::UI::WindowManager>();
     EXPECT_TRUE(play.loop.StepUntil([&] { return !windows->IsShowInitiated("LivesRestoreWindow"); }))
@@ -171,7 +165,7 @@ TEST(LivesRefillTest, APlayerWithoutGemsBuysGemsInTheShopAndRefills) {
 TEST(LivesRefillTest, TheRestartButtonAsksBeforeTheLifeInPlayIsLost) {
     Game play("restart-asks");
     ASSERT_TRUE(play.loop.StepUntil(
-        [&] { return play.game->Started() && Level(*play.game) && Level(*play.game)->IsStarted(); }, 3000));
+        [&] { return play.game->Started() && Level(*play.game) && Level(*play.game)->IsStarted(); }));
     // Level 8: no tutorial holds its HUD.
     auto progression = play.Get<::Game::Interface::Progression::IProgressionManager>();
     for (int won = 0; won < 7; ++won) progression->LevelWin(false);

@@ -314,20 +314,18 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
         }
         mediation->ShowAd(unit, "layout_test");
         std::shared_ptr<::Game::Advert::AdvertOverlay> overlay;
-        if (!loop.StepUntil(
-                [&] {
-                    for (auto& each : Engine::Scene::SceneManager::Instance()
-                                          .FindObjectsOfType<::Game::Advert::AdvertOverlay>())
-                        if (each->Showing()) overlay = each;
-                    return overlay != nullptr;
-                },
-                60)) {
+        if (!loop.StepUntil([&] {
+                for (auto& each : Engine::Scene::SceneManager::Instance()
+                                      .FindObjectsOfType<::Game::Advert::AdvertOverlay>())
+                    if (each->Showing()) overlay = each;
+                return overlay != nullptr;
+            })) {
             faults.push_back(screen + ": did not show");
             continue;
         }
         Audit(screen, {overlay->GetGameObject()});
         overlay->CloseButton()->OnClick().Invoke();
-        EXPECT_TRUE(loop.StepUntil([&] { return !overlay->Showing(); }, 60)) << screen;
+        EXPECT_TRUE(loop.StepUntil([&] { return !overlay->Showing(); })) << screen;
     }
     mediation.reset();
     if (auto notices = game->StateContainer()->TryResolve<Core::UI::NoticeController>()) {

@@ -75,8 +75,8 @@ struct LevelGame {
         host = Apps::Game::Composition::Testing::ShippedHost();
         game = GameComposition::Build(nullptr, host->Audio());
         game->Start();
-        started = loop.StepUntil([&] { return game->Started() && Level(*game) && Level(*game)->IsStarted(); },
-                                 3000);
+        started =
+            loop.StepUntil([&] { return game->Started() && Level(*game) && Level(*game)->IsStarted(); });
         if (!started) return;
         auto progression = game->Project()->Resolve<::Game::Interface::Progression::IProgressionManager>();
         for (int won = 1; won < number; ++won) progression->LevelWin(false);
@@ -85,12 +85,10 @@ struct LevelGame {
                 *Slowdown.Guid());
         std::weak_ptr<::Game::Quillon::QuillonGameplayManager> first = Level(*game);
         Apps::Game::Composition::Testing::EnterLevel(*game, progression->GroupLevelID());
-        started = loop.StepUntil(
-            [&] {
-                auto current = Level(*game);
-                return !game->InTransition() && current && current != first.lock() && current->IsStarted();
-            },
-            3000);
+        started = loop.StepUntil([&] {
+            auto current = Level(*game);
+            return !game->InTransition() && current && current != first.lock() && current->IsStarted();
+        });
     }
     ~LevelGame() {
         loop.Loop().Events().Quit.Invoke();
@@ -162,14 +160,11 @@ TEST(TutorialCoverTest, LevelTenOpensItsAreaOnATapAndItsHintAndHandHideUnderAWin
     LevelGame play("tutorial-cover-10", 10);
     ASSERT_TRUE(play.started) << "level 10 did not start";
     std::shared_ptr<::Game::Quillon::Tutorials::AdPlaceLockTutorial> script;
-    ASSERT_TRUE(play.loop.StepUntil(
-        [&] {
-            script = play.Script<::Game::Quillon::Tutorials::AdPlaceLockTutorial>();
-            return script && script->Advisor() && script->Advisor()->ShowCompletion().IsCompleted() &&
-                   script->Hint() && script->Hint()->ShowCompletion().IsCompleted();
-        },
-        1200))
-        << "the tutorial shows no hint and hand";
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        script = play.Script<::Game::Quillon::Tutorials::AdPlaceLockTutorial>();
+        return script && script->Advisor() && script->Advisor()->ShowCompletion().IsCompleted() &&
+               script->Hint() && script->Hint()->ShowCompletion().IsCompleted();
+    })) << "the tutorial shows no hint and hand";
     play.loop.Step();
     auto hand = ViewOf<::Game::Advisor::QuillonTapAdvisor>(script->Advisor());
     auto hint = ViewOf<::Game::Quillon::TutorialHint>(script->Hint());
@@ -194,7 +189,7 @@ TEST(TutorialCoverTest, LevelTenOpensItsAreaOnATapAndItsHintAndHandHideUnderAWin
     EXPECT_FALSE(Drawn(*hand)) << "the hand over a playing ad";
     EXPECT_FALSE(Drawn(*hint)) << "the hint over a playing ad";
     mediation->CloseAd();
-    ASSERT_TRUE(play.loop.StepUntil([&] { return !mediation->IsShowing(); }, 600));
+    ASSERT_TRUE(play.loop.StepUntil([&] { return !mediation->IsShowing(); }));
     play.loop.StepFrames(2);
     EXPECT_TRUE(Drawn(*hand)) << "the hand is back after the ad";
     EXPECT_TRUE(Drawn(*hint)) << "the hint is back after the ad";
@@ -209,13 +204,10 @@ TEST(TutorialCoverTest, LevelTenOpensItsAreaOnATapAndItsHintAndHandHideUnderAWin
     auto grid = scene->Resolve<::Game::Quillon::QuillonGameContext>()->Grid();
     ASSERT_NE(grid->Item({5, 1})->GetMechanic<::Game::Quillon::AdPlaceLockMechanic>(), nullptr);
     play.PressBoard(middle);
-    EXPECT_TRUE(play.loop.StepUntil(
-        [&] {
-            return grid->Item({5, 1})->GetMechanic<::Game::Quillon::AdPlaceLockMechanic>() == nullptr;
-        },
-        60))
-        << "the area did not open";
-    EXPECT_TRUE(play.loop.StepUntil([&] { return !Drawn(*hand) && !Drawn(*hint); }, 120));
+    EXPECT_TRUE(play.loop.StepUntil([&] {
+        return grid->Item({5, 1})->GetMechanic<::Game::Quillon::AdPlaceLockMechanic>() == nullptr;
+    })) << "the area did not open";
+    EXPECT_TRUE(play.loop.StepUntil([&] { return !Drawn(*hand) && !Drawn(*hint); }));
     EXPECT_EQ(script->Advisor(), nullptr);
     EXPECT_EQ(script->Hint(), nullptr);
     EXPECT_FALSE(script->IsTricksPanelHidden());
@@ -241,13 +233,10 @@ TEST(TutorialCoverTest, LevelTwoHidesItsTimerHandUnderTheSettingsWindowAndTheLos
     LevelGame play("tutorial-cover-2", 2);
     ASSERT_TRUE(play.started) << "level 2 did not start";
     std::shared_ptr<::Game::Quillon::Tutorials::TutorialLevel2> script;
-    ASSERT_TRUE(play.loop.StepUntil(
-        [&] {
-            script = play.Script<::Game::Quillon::Tutorials::TutorialLevel2>();
-            return script && script->Advisor() && script->Advisor()->ShowCompletion().IsCompleted();
-        },
-        1200))
-        << "no hand on the timer";
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        script = play.Script<::Game::Quillon::Tutorials::TutorialLevel2>();
+        return script && script->Advisor() && script->Advisor()->ShowCompletion().IsCompleted();
+    })) << "no hand on the timer";
     play.loop.Step();
     auto hand = ViewOf<::Game::Advisor::QuillonTapAdvisor>(script->Advisor());
     ASSERT_NE(hand, nullptr);
