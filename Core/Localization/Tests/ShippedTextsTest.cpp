@@ -38,7 +38,7 @@ namespace {
 namespace fs = std::filesystem;
 using Core::Interface::Localization::Locale;
 
-const std::set<std::string> FileExtensions{"json", "txt", "wav", "png", "font", "keystore"};
+const std::set<std::string> FileExtensions{"json", "jsonl", "txt", "wav", "png", "font", "keystore"};
 
 const std::map<std::string, std::vector<std::string>> Built{
     // The goals popup's difficulty badge, by difficulty name.
