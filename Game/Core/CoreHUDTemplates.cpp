@@ -119,6 +119,7 @@ std::shared_ptr<GameObject> CoreHUDTemplates::Build() {
               hud, &CoreHUD::RestoreLives);
     HUDButton(slots.TopBar, "ShopButton", {1.f, 0.5f}, -ButtonSize * 0.5f, "#FFC83D", "#E0A800", "+", hud,
               &CoreHUD::ShowBank);
+    Game::HUD::HUDCounters::AddGemsTarget(slots.TopBar->FindChild("ShopButton"));
 
     const float timerTop = Margin + TopBarHeight + Gap;
     slots.TimerSlot = Place("TimerSlot", root, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -timerTop},
@@ -126,7 +127,7 @@ std::shared_ptr<GameObject> CoreHUDTemplates::Build() {
     // The coins and lives counters on either side of the timer.
     const float counterY = -(timerTop + TimerHeight * 0.5f);
     const float counterX = Margin + ::Core::Items::UI::ItemCounters::Width * 0.5f;
-    Game::HUD::HUDCounters::AddCoins(root, {0.f, 1.f}, {counterX, counterY});
+    Game::HUD::HUDCounters::AddCoinsWithNotice(root, {0.f, 1.f}, {counterX, counterY});
     Game::HUD::HUDCounters::AddLives(root, {1.f, 1.f}, {-counterX, counterY});
     const float goalsTop = timerTop + TimerHeight + Gap;
     slots.GoalsSlot = Place("GoalsSlot", root, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -goalsTop},

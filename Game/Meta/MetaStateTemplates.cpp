@@ -119,6 +119,7 @@ std::shared_ptr<GameObject> BuildMetaHUD() {
         if (auto h = weak.lock()) h->ShowBank();
     });
     coins->SetButtons(shop, nullptr);
+    Game::HUD::HUDCounters::AddGemsTarget(shop->GetGameObject());
     auto restore = PlusButton(lives->GetGameObject(), "LivesButton");
     restore->OnClick().AddListener([weak] {
         if (auto h = weak.lock()) h->RestoreLives();
