@@ -7,6 +7,7 @@
 #include "Core/Common/Device/Constants.h"
 #include "Core/Items/UI/ItemCounters.h"
 #include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/SafeArea.h"
 #include "Core/UI/TemplateParts.h"
 #include "Core/UI/TemplateShapes.h"
 #include "Core/UI/UIAnimator.h"
@@ -95,6 +96,8 @@ std::shared_ptr<GameObject> CoreHUDTemplates::Build() {
     rect->SetAnchorMin({0.f, 0.f});
     rect->SetAnchorMax({1.f, 1.f});
     rect->SetSizeDelta({0.f, 0.f});
+    // Kept out of the notch and the system bars; the margins below come on top.
+    root->AddComponent<::Core::UI::SafeArea>();
     auto hud = root->AddComponent<CoreHUD>();
     hud->SetAnimator(root->AddComponent<::Core::UI::UIAnimator>());
 
