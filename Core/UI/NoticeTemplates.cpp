@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/Layered.h"
 #include "Core/UI/TemplateShapes.h"
 #include "Core/UI/TextNotice.h"
 #include "Core/UI/TextNoticeModel.h"
@@ -39,6 +40,7 @@ std::shared_ptr<GameObject> BuildTextNotice() {
     group->SetBlocksRaycasts(false);
 
     auto shadow = Place("Shadow", groupObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, -8.f}, {24.f, 24.f});
+    shadow->AddComponent<Layered>();
     Shape(shadow, Hex("#00000040"), 48.f);
     auto panel = Place("Panel", groupObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
     Shape(panel, Hex("#FFFFFFF5"), 36.f);

@@ -113,6 +113,10 @@ void SafeArea::Update() {
     Refresh();
 }
 
+void SafeArea::Start() {
+    if (_hasPanel) ApplySafeArea(ComputeSafeArea());
+}
+
 void SafeArea::Refresh() {
     if (!_hasPanel) return;
     const ScreenRect area = ComputeSafeArea();

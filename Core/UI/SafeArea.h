@@ -41,6 +41,9 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    // A view is placed after it wakes (the UI layers put it at their centre), which moves the
+    // panel off the anchors it took; it takes them again before its first frame.
+    void Start() override;
 
 private:
     void ApplySafeArea(Engine::Device::ScreenRect rect);

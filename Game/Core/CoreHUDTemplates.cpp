@@ -7,6 +7,7 @@
 #include "Core/Common/Device/Constants.h"
 #include "Core/Items/UI/ItemCounters.h"
 #include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/SafeArea.h"
 #include "Core/UI/TemplateParts.h"
 #include "Core/UI/TemplateShapes.h"
 #include "Core/UI/UIAnimator.h"
@@ -95,6 +96,8 @@ std::shared_ptr<GameObject> CoreHUDTemplates::Build() {
     rect->SetAnchorMin({0.f, 0.f});
     rect->SetAnchorMax({1.f, 1.f});
     rect->SetSizeDelta({0.f, 0.f});
+    // Kept out of the notch and the system bars; the margins below come on top.
+    root->AddComponent<::Core::UI::SafeArea>();
     auto hud = root->AddComponent<CoreHUD>();
     hud->SetAnimator(root->AddComponent<::Core::UI::UIAnimator>());
 
@@ -119,6 +122,7 @@ std::shared_ptr<GameObject> CoreHUDTemplates::Build() {
               hud, &CoreHUD::RestoreLives);
     HUDButton(slots.TopBar, "ShopButton", {1.f, 0.5f}, -ButtonSize * 0.5f, "#FFC83D", "#E0A800", "+", hud,
               &CoreHUD::ShowBank);
+    Game::HUD::HUDCounters::AddGemsTarget(slots.TopBar->FindChild("ShopButton"));
 
     const float timerTop = Margin + TopBarHeight + Gap;
     slots.TimerSlot = Place("TimerSlot", root, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -timerTop},
@@ -126,7 +130,7 @@ std::shared_ptr<GameObject> CoreHUDTemplates::Build() {
     // The coins and lives counters on either side of the timer.
     const float counterY = -(timerTop + TimerHeight * 0.5f);
     const float counterX = Margin + ::Core::Items::UI::ItemCounters::Width * 0.5f;
-    Game::HUD::HUDCounters::AddCoins(root, {0.f, 1.f}, {counterX, counterY});
+    Game::HUD::HUDCounters::AddCoinsWithNotice(root, {0.f, 1.f}, {counterX, counterY});
     Game::HUD::HUDCounters::AddLives(root, {1.f, 1.f}, {-counterX, counterY});
     const float goalsTop = timerTop + TimerHeight + Gap;
     slots.GoalsSlot = Place("GoalsSlot", root, {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -goalsTop},

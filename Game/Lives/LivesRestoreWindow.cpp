@@ -7,12 +7,12 @@
 #include "Core/Common/Time/Time.h"
 #include "Core/Events/HandlerTable.h"
 #include "Core/Items/TransactionEvent.h"
+#include "Core/Items/UI/ItemWidgetSettings.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/UI/ButtonMode.h"
 #include "Core/UI/StateViewContainer.h"
 #include "Core/UI/Timer.h"
 #include "Core/UI/WidgetController.h"
-#include "Core/UI/WidgetSettings.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Text.h"
@@ -39,8 +39,8 @@ Engine::Tasks::Task<> LivesRestoreWindow::ShowInitiation(Engine::Tasks::Cancella
     StartTimer();
     if (auto controller = _views.controller.lock()) {
         if (_lives)
-            controller->SetSettings({std::make_shared<Core::UI::WidgetSettings>(
-                _lives->Lives().AssetGUID(), Core::UI::WidgetState::ForegroundFull)});
+            controller->SetSettings({std::make_shared<Core::Items::UI::ItemWidgetSettings>(
+                _lives->Lives(), Core::UI::WidgetState::ForegroundFull)});
         controller->SetEnabled(true);
     }
     co_await Window<LivesRestoreWindowModel>::ShowInitiation(token);

@@ -14,6 +14,7 @@
 #include "Core/UI/AbstractSwitchButton.h"
 #include "Core/UI/Anchor.h"
 #include "Core/UI/LayoutAudit.h"
+#include "Core/UI/SafeArea.h"
 #include "Core/UI/StateViewContainer.h"
 #include "Core/UI/SwitchMenu.h"
 #include "Core/UI/TemplateParts.h"
@@ -100,6 +101,8 @@ std::shared_ptr<GameObject> BuildMetaHUD() {
     rect->SetAnchorMin({0.f, 0.f});
     rect->SetAnchorMax({1.f, 1.f});
     rect->SetSizeDelta({0.f, 0.f});
+    // Kept out of the notch and the system bars; the margins below come on top.
+    root->AddComponent<Core::UI::SafeArea>();
     auto hud = root->AddComponent<MetaHUD>();
     hud->SetAnimator(root->AddComponent<Core::UI::UIAnimator>());
     const std::weak_ptr<MetaHUD> weak = hud;
@@ -119,6 +122,7 @@ std::shared_ptr<GameObject> BuildMetaHUD() {
         if (auto h = weak.lock()) h->ShowBank();
     });
     coins->SetButtons(shop, nullptr);
+    Game::HUD::HUDCounters::AddGemsTarget(shop->GetGameObject());
     auto restore = PlusButton(lives->GetGameObject(), "LivesButton");
     restore->OnClick().AddListener([weak] {
         if (auto h = weak.lock()) h->RestoreLives();

@@ -16,6 +16,8 @@
 #include "Core/Items/ItemManager.h"
 #include "Core/Items/PackExtensions.h"
 #include "Core/Items/Transaction.h"
+#include "Core/Items/UI/ItemWidgetSettings.h"
+#include "Core/Items/UI/SingleConsumablePackView.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/UI/StateViewContainer.h"
 #include "Core/UI/UIModuleInjector.h"
@@ -100,7 +102,7 @@ void LoseScreen::Inject(Engine::Container::Injector& injector) {
 void LoseScreen::SetViews(const Views& views) {
     _levelText = views.level;
     _stateViewContainer = views.background;
-    _revivePrice = views.price;
+    _revivePackView = views.price;
     _loseReasonStateContainer = views.loseReason;
     _reviveStateContainer = views.revive;
     _paidReviveStateContainer = views.paidRevive;
@@ -143,7 +145,13 @@ Engine::Tasks::Task<> LoseScreen::ShowInitiation(Engine::Tasks::CancellationToke
     if (!model) co_return;
     const auto& revive = model->Revive();
     self->_placement = nullptr;
-    if (auto widgets = Alive(self->_widgetController)) widgets->SetEnabled(true);
+    if (auto widgets = Alive(self->_widgetController)) {
+        // The counter of what the revive costs comes forward, beside the price.
+        if (revive.Price)
+            widgets->SetSettings({std::make_shared<Core::Items::UI::ItemWidgetSettings>(
+                revive.Price->Reference(), Core::UI::WidgetState::ForegroundFull)});
+        widgets->SetEnabled(true);
+    }
     if (auto level = Alive(self->_levelText)) level->UpdateParameters({model->Level()});
     if (auto background = Alive(self->_stateViewContainer))
         background->SetState(BackgroundTypeName(static_cast<BackgroundType>(model->BackgroundType)));
@@ -159,10 +167,8 @@ Engine::Tasks::Task<> LoseScreen::ShowInitiation(Engine::Tasks::CancellationToke
         state->SetState("NotAvailable");
     if (auto reason = Alive(self->_loseReasonStateContainer)) reason->SetState(ReasonName(model->Reason()));
     if (auto paid = Alive(self->_paidReviveStateContainer)) paid->SetState(revive.IsFree ? "Free" : "Paid");
-    if (auto price = Alive(self->_revivePrice)) {
-        const auto* consumable = dynamic_cast<const Core::Items::ConsumablePack*>(revive.Price.get());
-        price->SetText(consumable ? std::to_string(consumable->Amount()) : std::string());
-    }
+    if (auto price = Alive(self->_revivePackView)) co_await price->Initialize(revive.Price, token);
+    if (!Engine::Scene::IsAlive(self)) co_return;
     self->Track("show", "", true);
 }
 

@@ -16,6 +16,9 @@ namespace Core::Items {
 class ItemConfig;
 class ItemManager;
 }  // namespace Core::Items
+namespace Core::Items::UI {
+class SingleConsumablePackView;
+}
 namespace Core::Localization {
 class LocalizationModule;
 }
@@ -56,8 +59,8 @@ public:
     struct Views {
         std::shared_ptr<Core::Localization::LocalizationModule> level;
         std::shared_ptr<Core::UI::StateViewContainer> background;
-        // The revive price's amount.
-        std::shared_ptr<Engine::UI::Text> price;
+        // The revive price: the item's picture and amount.
+        std::shared_ptr<Core::Items::UI::SingleConsumablePackView> price;
         std::shared_ptr<Core::UI::StateViewContainer> loseReason;
         std::shared_ptr<Core::UI::StateViewContainer> revive;
         std::shared_ptr<Core::UI::StateViewContainer> paidRevive;
@@ -107,7 +110,7 @@ private:
     std::shared_ptr<Game::Advisor::AdvisorController> _advisorController;
     std::weak_ptr<Core::Localization::LocalizationModule> _levelText;
     std::weak_ptr<Core::UI::StateViewContainer> _stateViewContainer;
-    std::weak_ptr<Engine::UI::Text> _revivePrice;
+    std::weak_ptr<Core::Items::UI::SingleConsumablePackView> _revivePackView;
     std::weak_ptr<Core::UI::StateViewContainer> _loseReasonStateContainer;
     std::weak_ptr<Core::UI::StateViewContainer> _reviveStateContainer;
     std::weak_ptr<Core::UI::StateViewContainer> _paidReviveStateContainer;

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "Core/Items/UI/SingleConsumablePackView.h"
 #include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/Anchor.h"
 #include "Core/UI/ClickHandler.h"
 #include "Core/UI/StateViewActivity.h"
 #include "Core/UI/StateViewCanvasGroup.h"
@@ -16,6 +18,7 @@
 #include "Core/UI/UIModuleInjector.h"
 #include "Core/UI/UIModuleRoot.h"
 #include "Core/UI/UIVeil.h"
+#include "Core/UI/WidgetController.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/TemplateRegistry.h"
@@ -94,10 +97,21 @@ std::shared_ptr<GameObject> BuildWindow() {
     reviveCaption->Target()->SetAutoSize(true, 30, 56);
     auto paidObject = Place("Price", coinsFace, {1.f, 0.5f}, {-140.f, 0.f}, {220.f, 96.f});
     Shape(paidObject, Hex("#2E9A47"), 48.f);
+    // The price's item: a flat coin until the item's own picture has loaded over it; the
+    // picture is the pack anchor that the spent coins fly from.
     auto coin = Place("Coin", paidObject, {0.f, 0.5f}, {48.f, 0.f}, {64.f, 64.f});
     Shape(coin, Hex("#FFC83D"), 32.f);
+    auto iconObject = Place("Icon", paidObject, {0.f, 0.5f}, {48.f, 0.f}, {64.f, 64.f});
+    auto icon = iconObject->AddComponent<Engine::UI::Image>();
+    icon->SetPreserveAspect(true);
+    icon->SetRaycastTarget(false);
+    icon->SetColor(Color{1.f, 1.f, 1.f, 0.f});
+    auto anchor = iconObject->AddComponent<Core::UI::Anchor>();
     auto priceObject = Place("Amount", paidObject, {0.5f, 0.5f}, {30.f, 0.f}, {140.f, 80.f});
-    auto price = TemplateParts::Text(priceObject, 56, FontStyle::Bold, Color::White());
+    auto amount = TemplateParts::Text(priceObject, 56, FontStyle::Bold, Color::White());
+    auto price = paidObject->AddComponent<Core::Items::UI::SingleConsumablePackView>();
+    price->SetViews(icon, amount, anchor);
+    price->SetPlaceholder(coin);
     auto freeCaption = Caption(coinsFace, "Free", "core.loseScreen.free", {1.f, 0.5f}, {-140.f, 0.f},
                                {220.f, 96.f}, 56, FontStyle::Bold, Hex("#FFD23F"));
     // One word: it shrinks further rather than breaking.
@@ -142,13 +156,17 @@ std::shared_ptr<GameObject> BuildWindow() {
     auto modules = root->AddComponent<Core::UI::UIModuleInjector>();
     modules->SetRoots({modulesRoot});
 
+    // Brings the counter of the price's item forward while the window shows.
+    auto widgets = root->AddComponent<Core::UI::WidgetController>();
+    widgets->SetEnabled(false);
+
     auto parts = root->AddComponent<Core::UI::UIContainer>();
     parts->SetParts(frame.content->GetRectTransform(), frame.veil, nullptr, frame.close);
     // Last, so that it wakes with its parts in place.
     auto window = root->AddComponent<LoseScreen>();
     window->SetGoalsPanelAnimation(GoalViewTemplates::AnimationOf(goals));
     window->SetViews({frame.level, frame.background, price, reason, revive, paidRevive, coins.object,
-                      coins.button, ads.button, restart, modules, nullptr, goalsPanel});
+                      coins.button, ads.button, restart, modules, widgets, goalsPanel});
     return root;
 }
 

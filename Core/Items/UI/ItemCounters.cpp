@@ -1,10 +1,13 @@
 #include "Core/Items/UI/ItemCounters.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Core/Items/UI/ItemCounterLook.h"
 #include "Core/Items/UI/ItemView.h"
 #include "Core/Items/UI/ItemWidget.h"
+#include "Core/Items/UI/ItemWidgetWithNotice.h"
 #include "Core/Items/UI/RechargeableWidget.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/UI/BurstAnimator.h"
@@ -15,6 +18,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Object.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -127,6 +131,27 @@ std::shared_ptr<ItemWidget> ItemCounters::AddItemCounter(const std::shared_ptr<G
     auto widget = pill->AddComponent<ItemWidget>();
     // A button of the HUD on the right end is as tall as the pill.
     Build(pill, *widget, item, look, Width - IconSize - (look.hudButton ? Height + 16.f : 60.f));
+    return widget;
+}
+
+std::shared_ptr<ItemWidgetWithNotice> ItemCounters::AddNoticeCounter(
+    const std::shared_ptr<GameObject>& parent, const Core::Interface::Items::ItemReference& item,
+    const CounterLook& look, Engine::Scene::Vec2 anchor, Engine::Scene::Vec2 position, std::string text,
+    std::string emptyText) {
+    auto pill = Place("Counter_" + item.AssetName(), parent, anchor, position, {Width, Height});
+    auto widget = pill->AddComponent<ItemWidgetWithNotice>();
+    Build(pill, *widget, item, look, Width - IconSize - (look.hudButton ? Height + 16.f : 60.f));
+    widget->SetTexts(std::move(text), std::move(emptyText));
+    // The whole pill takes the tap.
+    auto face = pill->GetComponent<Engine::UI::Image>();
+    face->SetRaycastTarget(true);
+    auto button = pill->AddComponent<Engine::UI::Button>();
+    button->SetTargetGraphic(face);
+    std::weak_ptr<ItemWidgetWithNotice> weak = widget;
+    button->OnClick().AddListener([weak] {
+        if (auto held = weak.lock(); held && Engine::Scene::IsAlive(held)) held->ShowNotice();
+    });
+    widget->SetButtons(button, nullptr);
     return widget;
 }
 

@@ -13,6 +13,7 @@ class GameObject;
 namespace Core::Items::UI {
 
 class ItemWidget;
+class ItemWidgetWithNotice;
 class RechargeableWidget;
 
 // The look of one counter pill: the colours of the item's flat icon, drawn under the item's own
@@ -48,6 +49,12 @@ public:
         const std::shared_ptr<Engine::Scene::GameObject>& parent,
         const Core::Interface::Items::ItemReference& item, const CounterLook& look,
         Engine::Scene::Vec2 anchor, Engine::Scene::Vec2 position);
+    // The same pill as a button whose tap shows the notice `text`, or `emptyText` while none of
+    // the item is held.
+    static std::shared_ptr<ItemWidgetWithNotice> AddNoticeCounter(
+        const std::shared_ptr<Engine::Scene::GameObject>& parent,
+        const Core::Interface::Items::ItemReference& item, const CounterLook& look,
+        Engine::Scene::Vec2 anchor, Engine::Scene::Vec2 position, std::string text, std::string emptyText);
     static std::shared_ptr<RechargeableWidget> AddRechargeableCounter(
         const std::shared_ptr<Engine::Scene::GameObject>& parent,
         const Core::Interface::Items::ItemReference& item, const CounterLook& look,

@@ -5,6 +5,7 @@
 #include "Core/Items/ItemLoader.h"
 #include "Core/Items/UI/PackSprite.h"
 #include "Core/UI/Anchor.h"
+#include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -37,7 +38,18 @@ Engine::Tasks::Task<> SingleConsumablePackView::ShowItem(std::shared_ptr<SingleC
     co_await loader->Load(token);
     std::shared_ptr<ItemAsset> item;
     loader->Get(item);
-    if (Engine::Scene::IsAlive(self)) PackSprite::Apply(self->_image.lock(), item, self->_spriteID);
+    if (Engine::Scene::IsAlive(self)) {
+        auto image = self->_image.lock();
+        PackSprite::Apply(image, item, self->_spriteID);
+        if (image && image->GetSprite()) {
+            auto colour = image->GetColor();
+            colour.a = 1.f;
+            image->SetColor(colour);
+            if (auto placeholder = self->_placeholder.lock();
+                placeholder && Engine::Scene::IsAlive(placeholder))
+                placeholder->SetActive(false);
+        }
+    }
     loader->Dispose();
 }
 

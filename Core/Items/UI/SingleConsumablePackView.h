@@ -13,6 +13,9 @@
 namespace Core::UI {
 class Anchor;
 }
+namespace Engine::Scene {
+class GameObject;
+}
 namespace Engine::UI {
 class Image;
 class Text;
@@ -33,6 +36,11 @@ public:
         _image = image;
         _label = label;
         _anchor = anchor;
+    }
+    // Drawn until the item's sprite is on the image; the image is then made opaque, so a
+    // template can keep it clear meanwhile rather than show a blank square.
+    void SetPlaceholder(const std::shared_ptr<Engine::Scene::GameObject>& placeholder) {
+        _placeholder = placeholder;
     }
     void SetSpriteID(std::string spriteID) { _spriteID = std::move(spriteID); }
     void SetFormat(Core::Interface::Items::Format format) { _format = format; }
@@ -64,6 +72,7 @@ private:
     std::weak_ptr<Engine::UI::Text> _label;
     Core::Interface::Items::Format _format = Core::Interface::Items::Format::DigitGrouping;
     std::weak_ptr<Core::UI::Anchor> _anchor;
+    std::weak_ptr<Engine::Scene::GameObject> _placeholder;
 };
 
 }  // namespace Core::Items::UI

@@ -9,6 +9,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/UI/Canvas.h"
 
 namespace {
 
@@ -107,6 +108,23 @@ TEST_F(SafeAreaTest, SimulatedDeviceUsesItsPortraitRectangle) {
     const auto area = SafeArea::ComputeSafeArea();
     EXPECT_FLOAT_EQ(area.y, 102.f);
     EXPECT_FLOAT_EQ(area.height, 2202.f);
+}
+
+TEST_F(SafeAreaTest, APanelPlacedAfterItWokeTakesTheSafeAreaBeforeItsFirstFrame) {
+    Display::SetSafeArea(Engine::Device::ScreenRect{0.f, 100.f, 1080.f, 2040.f});
+    auto screen = GameObject::CreateUI("Screen");
+    screen->AddComponent<Engine::UI::Canvas>();
+    loop.Step(1.f / 60.f);
+    auto panel = Panel();
+    panel->Owner().SetParent(screen, false);
+    // Where the UI layers put a view they create: the middle of the screen.
+    panel->SetPosition(screen->GetTransform()->Position());
+    ASSERT_NE(panel->AnchoredPosition().y, 0.f) << "the fixture does not move the panel";
+    loop.Step(1.f / 60.f);
+    EXPECT_FLOAT_EQ(panel->AnchorMin().y, 100.f / 2340.f);
+    EXPECT_FLOAT_EQ(panel->AnchorMax().y, 2140.f / 2340.f);
+    EXPECT_FLOAT_EQ(panel->AnchoredPosition().x, 0.f);
+    EXPECT_FLOAT_EQ(panel->AnchoredPosition().y, 0.f);
 }
 
 TEST_F(SafeAreaTest, ObjectWithoutRectIsDestroyedWithAnError) {

@@ -11,19 +11,31 @@
 #include <vector>
 
 #include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/Interface/Localization/ILocalizationManager.h"
+#include "Core/Items/ConsumablePack.h"
+#include "Core/Items/UI/ItemWidget.h"
 #include "Core/Rewards/RewardScreen.h"
+#include "Core/UI/Anchor.h"
+#include "Core/UI/AnchorManager.h"
+#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/WidgetState.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/Sdk/AdMediation.h"
 #include "Engine/Testing/TestPaths.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Game/Advert/AdvertOverlay.h"
+#include "Game/Core/CoreHUD.h"
+#include "Game/HUD/HUDCounters.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Interface/Quillon/IEarlyWinRule.h"
 #include "Game/Quillon/FeatureUnlock/FeatureUnlockWindow.h"
@@ -219,6 +231,72 @@ TEST_F(LevelEndTest, TheGoalsPopupWordsTheGoalsAndTheLoseScreenSaysTimeRanOut) {
         return !reason.empty();
     })) << "no lose screen";
     EXPECT_EQ(reason, (std::vector<std::string>{"Time's up!", "Not every goal was met"}));
+}
+
+// The paid revive shows its price as the pack of its item: the coins' own picture (the pack
+// anchor the spent coins fly from) and the amount; while the lose screen shows, the level HUD's
+// coins counter stands in front of its veil.
+TEST_F(LevelEndTest, TheLoseScreenShowsTheRevivePriceAsACoinsPackWithTheCoinsCounterInFront) {
+    using Apps::Game::Composition::Testing::OpenWindow;
+    ASSERT_TRUE(Enter(8, true));
+    const auto coins = ::Game::HUD::HUDCounters::Coins();
+    std::shared_ptr<Core::Items::UI::ItemWidget> counter;
+    for (auto& widget : Apps::Game::Composition::Testing::LevelHUD(*game)
+                            ->GetGameObject()
+                            ->GetComponentsInChildren<Core::Items::UI::ItemWidget>(true))
+        if (widget->Item() == coins) counter = widget;
+    ASSERT_NE(counter, nullptr);
+    ASSERT_EQ(counter->State(), Core::UI::WidgetState::BackgroundFull);
+    auto lose = [&] {
+        Level(*game)->ForceLose();
+        std::shared_ptr<::Game::Quillon::LoseScreen> screen;
+        EXPECT_TRUE(loop.StepUntil([&] {
+            return (screen = OpenWindow<::Game::Quillon::LoseScreen>()) != nullptr;
+        })) << "no lose screen";
+        return screen;
+    };
+    auto named = [](const std::shared_ptr<::Game::Quillon::LoseScreen>& screen, const std::string& name) {
+        for (auto& child : screen->GetGameObject()->GetComponentsInChildren<Engine::Scene::Transform>(true))
+            if (child->GetGameObject()->Name() == name) return child->GetGameObject();
+        return std::shared_ptr<Engine::Scene::GameObject>();
+    };
+
+    // The first revive is free: taken, the level goes on.
+    auto screen = lose();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(counter->State(), Core::UI::WidgetState::ForegroundFull);
+    ASSERT_EQ(named(screen, "ReviveCoins")->GetComponent<Core::UI::StateViewContainer>()->State(), "Free");
+    named(screen, "ReviveCoins")->GetComponent<Engine::UI::Button>()->OnClick().Invoke();
+    ASSERT_TRUE(loop.StepUntil(
+        [&] { return !OpenWindow<::Game::Quillon::LoseScreen>() && Level(*game)->IsStarted(); }));
+    EXPECT_TRUE(loop.StepUntil([&] { return counter->State() == Core::UI::WidgetState::BackgroundFull; }))
+        << "the counter goes back behind with the lose screen";
+
+    // The second costs coins.
+    screen = lose();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(named(screen, "ReviveCoins")->GetComponent<Core::UI::StateViewContainer>()->State(), "Paid");
+    EXPECT_EQ(counter->State(), Core::UI::WidgetState::ForegroundFull);
+    auto price = named(screen, "Price");
+    ASSERT_NE(price, nullptr);
+    EXPECT_TRUE(price->ActiveInHierarchy());
+    const auto* cost =
+        dynamic_cast<const Core::Items::ConsumablePack*>(screen->Model()->Revive().Price.get());
+    ASSERT_NE(cost, nullptr);
+    ASSERT_EQ(cost->Reference(), coins);
+    EXPECT_EQ(price->FindChild("Amount")->GetComponent<Engine::UI::Text>()->GetText(),
+              std::to_string(cost->Amount()));
+    auto icon = price->FindChild("Icon");
+    ASSERT_NE(icon, nullptr);
+    auto picture = icon->GetComponent<Engine::UI::Image>();
+    ASSERT_NE(picture->GetSprite(), nullptr) << "the coins' own picture";
+    EXPECT_FLOAT_EQ(picture->GetColor().a, 1.f);
+    EXPECT_FALSE(price->FindChild("Coin")->ActiveSelf()) << "the flat coin gives way to the picture";
+    const std::string anchorId = "pack_" + coins.AssetGUID();
+    EXPECT_EQ(icon->GetComponent<Core::UI::Anchor>()->Id(), anchorId);
+    Core::UI::AnchorManager::TransformPtr found;
+    ASSERT_TRUE(Core::UI::AnchorManager::TryGetAnchor(anchorId, found));
+    EXPECT_EQ(found, icon->GetTransform());
 }
 
 }  // namespace

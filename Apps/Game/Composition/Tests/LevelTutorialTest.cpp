@@ -277,6 +277,47 @@ TEST_F(LevelTutorialTest, TheFirstLevelSaysHowToSteerBesideTheArrowThenWhatToCle
     EXPECT_TRUE(log.Texts(Engine::Log::Level::Error).empty());
 }
 
+TEST_F(LevelTutorialTest, TheThirdLevelShowsItsRouteArrowsUnderItsWordsThroughItsCheckpointsInOrder) {
+    const std::string words = "Steer around the holes to reach every tile";
+    ASSERT_TRUE(loop.StepUntil([&] { return Playing(); })) << "the first level did not start";
+    auto progression = game->Project()->Resolve<::Game::Interface::Progression::IProgressionManager>();
+    progression->LevelWin(false);
+    progression->LevelWin(false);
+    std::weak_ptr<Game::Quillon::QuillonGameplayManager> left = Gameplay();
+    Apps::Game::Composition::Testing::EnterLevel(*game, progression->GroupLevelID());
+    ASSERT_TRUE(loop.StepUntil([&] {
+        auto current = Gameplay();
+        return current && current != left.lock() && Playing();
+    })) << "the third level did not start";
+
+    // The background hint does not hold back the checkpoints' arrows: both show.
+    ASSERT_TRUE(loop.StepUntil(
+        [&] {
+            auto hint = SwipeHint();
+            return hint && hint->ShowCompletion().IsCompleted();
+        },
+        60 * 20))
+        << "no route arrow on the third level; the screen shows " << Listed();
+    EXPECT_TRUE(Shows(words)) << "the screen shows " << Listed();
+
+    // Following the arrows takes the cleaner through the first two checkpoints in order, each
+    // sending its id; an arrow on to the next one and the words stay.
+    ASSERT_TRUE(PlayHinted([&] {
+        const auto steps = Steps();
+        return std::find(steps.begin(), steps.end(), "hard_core_06_01") != steps.end();
+    })) << "the arrows did not lead through the checkpoints";
+    const auto steps = Steps();
+    const auto first = std::find(steps.begin(), steps.end(), "hard_core_05_01");
+    ASSERT_NE(first, steps.end());
+    EXPECT_LT(first - steps.begin(),
+              std::find(steps.begin(), steps.end(), "hard_core_06_01") - steps.begin());
+    if (Playing()) {
+        EXPECT_NE(SwipeHint(), nullptr) << "no arrow to the last checkpoint";
+        EXPECT_TRUE(Shows(words)) << "the screen shows " << Listed();
+    }
+    EXPECT_TRUE(log.Texts(Engine::Log::Level::Error).empty());
+}
+
 // What the first level of each new kind says of it: its tutorial's hint where the game has
 // one for the kind, the goals popup's line where it has none.
 struct LevelWords {

@@ -16,11 +16,14 @@
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemConfig.h"
 #include "Core/Items/ItemManager.h"
+#include "Core/Items/Transaction.h"
 #include "Core/Items/UI/ItemWidget.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/Rewards/RewardScreen.h"
 #include "Core/UI/AlertWindow.h"
 #include "Core/UI/HUDManager.h"
+#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/WidgetState.h"
 #include "Core/UI/WindowManager.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
@@ -38,6 +41,7 @@
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Lives/LivesConfig.h"
 #include "Game/Lives/LivesManager.h"
+#include "Game/Lives/LivesRestoreManager.h"
 #include "Game/Lives/LivesRestoreWindow.h"
 #include "Game/Meta/MetaHUD.h"
 #include "Game/Quillon/QuillonGameplayManager.h"
@@ -58,6 +62,19 @@ void TakeRewards() {
 
 std::string TitleOf(const ::Game::Lives::LivesRestoreWindow& window) {
     return window.Views().title ? window.Views().title->Target()->GetText() : "<no title>";
+}
+
+// The home HUD's counter of an item, or null.
+std::shared_ptr<Core::Items::UI::ItemWidget> HomeCounter(
+    const Apps::Game::Composition::Testing::ComposedGame& play,
+    const Core::Interface::Items::ItemReference& item) {
+    auto huds =
+        std::dynamic_pointer_cast<Core::UI::HUDManager>(play.Get<Core::Interface::GameState::IHUDManager>());
+    auto hud = huds ? std::dynamic_pointer_cast<::Game::Meta::MetaHUD>(huds->Current()) : nullptr;
+    if (!hud) return nullptr;
+    for (auto& widget : hud->GetGameObject()->GetComponentsInChildren<Core::Items::UI::ItemWidget>(true))
+        if (widget->Item() == item) return widget;
+    return nullptr;
 }
 
 struct Game : Apps::Game::Composition::Testing::ComposedGame {
@@ -126,6 +143,11 @@ TEST(LivesRefillTest, APlayerWithoutGemsBuysGemsInTheShopAndRefills) {
     EXPECT_EQ(TitleOf(*offer), "More lives?");
     EXPECT_EQ(offer->Views().restorePrice->GetText(), "40");
 
+    // While it asks, the lives counter stands in front of the veil.
+    auto counter = HomeCounter(play, lives->Lives());
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->State(), Core::UI::WidgetState::ForegroundFull);
+
     // Refill without gems: the shop opens on the refill's way.
     offer->RestoreLives();
     offer.reset();
@@ -158,6 +180,45 @@ TEST(LivesRefillTest, APlayerWithoutGemsBuysGemsInTheShopAndRefills) {
     auto windows = play.Get<Core::UI::WindowManager>();
     EXPECT_TRUE(play.loop.StepUntil([&] { return !windows->IsShowInitiated("LivesRestoreWindow"); }))
         << "the refill's flow ended with the lives full";
+    EXPECT_TRUE(play.loop.StepUntil([&] {
+        return counter->State() == Core::UI::WidgetState::BackgroundFull;
+    })) << "the counter goes back behind once the refill is done";
+}
+
+// The refill's button reads the missing lives: green while some are missing, grey once none is;
+// closing the offer puts the lives counter back behind at once.
+TEST(LivesRefillTest, TheRefillButtonFollowsTheMissingLivesAndTheCounterGoesBackOnClose) {
+    Game play("refill-button-states");
+    play.GoHome();
+    auto lives = play.Get<::Game::Lives::LivesManager>();
+    lives->ConsumeLives();
+    lives->ForfeitLives();
+    ASSERT_EQ(lives->MissingLives(), 1);
+    auto counter = HomeCounter(play, lives->Lives());
+    ASSERT_NE(counter, nullptr);
+    ASSERT_EQ(counter->State(), Core::UI::WidgetState::BackgroundFull);
+
+    auto restore = play.Get<::Game::Lives::LivesRestoreManager>();
+    restore->TryRestoreLivesAsync("widget", "restore_lives_meta").Forget();
+    ASSERT_TRUE(
+        play.loop.StepUntil([&] { return OpenWindow<::Game::Lives::LivesRestoreWindow>() != nullptr; }));
+    auto offer = OpenWindow<::Game::Lives::LivesRestoreWindow>();
+    EXPECT_EQ(offer->Views().button->State(), "Positive");
+    EXPECT_EQ(counter->State(), Core::UI::WidgetState::ForegroundFull);
+
+    // The life comes back while the offer is open: nothing is left to refill.
+    ASSERT_TRUE(play.Get<Core::Items::ItemManager>()->Apply(std::make_shared<Core::Items::Transaction>(
+        Core::Interface::Items::TransactionType::Free,
+        std::make_shared<Core::Items::ConsumablePack>(lives->Lives(), 1), "test")));
+    ASSERT_EQ(lives->MissingLives(), 0);
+    EXPECT_EQ(offer->Views().button->State(), "Negative");
+    EXPECT_EQ(offer->Views().restoreCount->GetText(), "+0");
+
+    offer->OnCloseClick();
+    offer.reset();
+    auto windows = play.Get<Core::UI::WindowManager>();
+    ASSERT_TRUE(play.loop.StepUntil([&] { return !windows->IsShowInitiated("LivesRestoreWindow"); }));
+    EXPECT_EQ(counter->State(), Core::UI::WidgetState::BackgroundFull);
 }
 
 // The restart button costs the life in play as leaving through the lose screen does, and asks

@@ -31,6 +31,8 @@
 #include "Core/UI/LayoutAudit.h"
 #include "Core/UI/NoticeController.h"
 #include "Core/UI/PromptWindow.h"
+#include "Core/UI/TextNotice.h"
+#include "Core/UI/TextNoticeModel.h"
 #include "Core/UI/TimeoutScreen.h"
 #include "Core/UI/WindowManager.h"
 #include "Engine/Container/Container.h"
@@ -53,6 +55,7 @@
 #include "Game/Core/CoreHUD.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockSettings.h"
+#include "Game/HUD/HUDCounters.h"
 #include "Game/Interface/GameFlow/CameraId.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
@@ -332,6 +335,20 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
         notices->Show(std::make_shared<::Game::Quillon::HardLevelNoticeModel>());
         AuditWindow<::Game::Quillon::HardLevelNotice>("hard level notice");
         loop.StepFrames(300);
+        // What a tap on the coins counter says, with coins and without.
+        for (const char* key :
+             {::Game::HUD::HUDCounters::CoinsNotice, ::Game::HUD::HUDCounters::CoinsNoticeEmpty}) {
+            notices->Show(std::make_shared<Core::UI::TextNoticeModel>(key));
+            std::shared_ptr<Core::UI::TextNotice> shown;
+            if (!loop.StepUntil(
+                    [&] { return (shown = FirstOfType<Core::UI::TextNotice>()) && shown->Model(); })) {
+                faults.push_back(std::string("notice ") + key + ": did not show");
+                continue;
+            }
+            Audit(std::string("notice ") + key, {shown->GetGameObject()});
+            shown.reset();
+            loop.StepFrames(300);
+        }
     }
 
     // The lose screen, and the alert its close asks.

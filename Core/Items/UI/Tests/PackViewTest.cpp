@@ -101,6 +101,19 @@ TEST_F(PackViewTest, ASinglePackViewAnchorsItsPackAndShowsItsAmount) {
     EXPECT_EQ(view->Label()->GetText(), "900");
 }
 
+// An item without a picture leaves the placeholder drawn and the image clear.
+TEST_F(PackViewTest, APackViewKeepsItsPlaceholderWhileTheItemHasNoPicture) {
+    auto view = Make<Core::Items::UI::SingleConsumablePackView>(
+        Core::Items::UI::ItemsUITemplates::SingleConsumablePackView);
+    auto placeholder = Engine::Scene::GameObject::CreateUI("Flat", view->GetGameObject());
+    view->SetPlaceholder(placeholder);
+    view->Image()->SetColor(Engine::Scene::Color{1.f, 1.f, 1.f, 0.f});
+    ASSERT_TRUE(Finish(view->Initialize(CoinsPack(5))));
+    EXPECT_EQ(view->Label()->GetText(), "5");
+    EXPECT_TRUE(placeholder->ActiveSelf());
+    EXPECT_FLOAT_EQ(view->Image()->GetColor().a, 0.f);
+}
+
 TEST_F(PackViewTest, AnUpdatablePackViewCountsAPositiveAmountAndWritesAnyOther) {
     auto view = Make<Core::Items::UI::UpdatableConsumablePackView>(
         Core::Items::UI::ItemsUITemplates::UpdatableConsumablePackView);
