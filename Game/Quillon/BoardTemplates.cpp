@@ -329,15 +329,16 @@ void DressTank(GameObject& object, TankBotView& view) {
     object.AddComponent<MechanicViewAdapter<TankBotView, TankBot>>();
 }
 
-// The group's partners share a tint.
+// The ring is the teleports' own blue; a dot at its centre tells the partners of a group.
 void DressTeleport(GameObject& object, TeleportMechanicView& view) {
+    auto mark = AddOverlay(object, "Group", Shape::Circle, "#FFFFFF", "#FFFFFF", 0.26f, true);
     view.SetGroupContainer(
-        StateTints(object,
+        StateTints(*mark,
                    {TeleportMechanicView::GroupName(TeleportMechanicGroupType::Group1),
                     TeleportMechanicView::GroupName(TeleportMechanicGroupType::Group2),
                     TeleportMechanicView::GroupName(TeleportMechanicGroupType::Group3)},
-                   {Engine::Scene::Color::White(), Engine::Scene::Color{1.f, 0.55f, 0.9f, 1.f},
-                    Engine::Scene::Color{0.55f, 1.f, 0.5f, 1.f}}));
+                   {Engine::Scene::Color{0.22f, 0.82f, 1.f, 1.f}, Engine::Scene::Color{1.f, 0.55f, 0.9f, 1.f},
+                    Engine::Scene::Color{0.5f, 0.85f, 0.34f, 1.f}}));
     view.SetAnimator(AddAnimator(object));
     view.SetActivationSound(BoardSounds::Teleport());
 }

@@ -186,4 +186,26 @@ TEST_F(PlayedLevel, ThePiecesViewPlaysItsJumpAndItsStop) {
     EXPECT_EQ(played.back(), BoardSounds::Stop().Guid().value_or(""));
 }
 
+// The board view goes with its scene before the level's controllers: a jump and a stop after it
+// reach no view and break nothing.
+TEST_F(PlayedLevel, AJumpAndAStopAfterTheBoardWentReachNoView) {
+    auto level = RectangleLevel(0, 0, 4, 2);
+    for (const Vec2Int at : {Vec2Int{2, 0}, Vec2Int{2, 2}}) {
+        auto teleport = std::make_shared<TeleportMechanicData>();
+        teleport->Position = at;
+        level->Mechanics.push_back(teleport);
+    }
+    Start(level);
+    ASSERT_TRUE(gameplay->IsStarted());
+    std::weak_ptr<QuillonBoardView> gone = board;
+    Engine::Scene::Destroy(board->GetGameObject());
+    board.reset();
+    Swipe(Game::Interface::Quillon::Direction::Right);
+    for (int frame = 0; frame < 600 && PiecePosition() != Vec2Int{4, 2}; ++frame) app.loop.Step(Frame);
+    EXPECT_EQ(PiecePosition(), (Vec2Int{4, 2})) << "the piece jumped and ran on";
+    for (int frame = 0; frame < 30; ++frame) app.loop.Step(Frame);
+    EXPECT_TRUE(played.empty());
+    EXPECT_TRUE(Engine::Scene::SceneManager::Instance().FindObjectsOfType<DestroyEffectView>().empty());
+}
+
 }  // namespace
