@@ -75,6 +75,13 @@ write("Chime.wav", tone([523.25, 659.25, 783.99], 0.6, 0.25, 0.01, 0.4, sweep=40
 write("Loss.wav", tone([196.0, 233.08], 0.7, 0.25, 0.02, 0.4, sweep=-30.0))
 write("Whoosh.wav", whoosh(0.45, 0.3))
 write("HomeMusic.wav", music(8.0, 0.2))
+# The board's sounds.
+write("PickUp.wav", tone([987.77, 1318.51], 0.18, 0.22, 0.003, 0.12, sweep=600.0))
+write("Booster.wav", tone([440.0, 660.0], 0.35, 0.22, 0.01, 0.2, sweep=900.0))
+write("Teleport.wav", tone([330.0, 495.0], 0.4, 0.2, 0.02, 0.25, sweep=1200.0))
+write("Stop.wav", tone([130.81], 0.12, 0.3, 0.002, 0.09, sweep=-200.0))
+write("Hatch.wav", tone([174.61, 261.63], 0.25, 0.22, 0.004, 0.15, sweep=-120.0))
+write("BotDestroyed.wav", tone([392.0, 261.63], 0.3, 0.22, 0.005, 0.2, sweep=-500.0))
 write("Move.wav", tone([110.0, 220.0, 330.0], 1.0, 0.18, 0.03, 0.25, sweep=8.0))
 write("Spend.wav", tone([1318.5, 1975.5], 0.18, 0.22, 0.002, 0.12))
 write("Multiplier.wav", tone([659.25, 987.77, 1318.5], 0.5, 0.22, 0.01, 0.3, sweep=120.0))

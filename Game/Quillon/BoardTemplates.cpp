@@ -9,6 +9,8 @@
 
 #include "Core/UI/StateViewContainer.h"
 #include "Core/UI/StateViewSpriteColor.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/ShapeTextures.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -22,6 +24,7 @@
 #include "Game/Quillon/AdFieldSlowerMechanicView.h"
 #include "Game/Quillon/AdPlaceLockMechanic.h"
 #include "Game/Quillon/AdPlaceLockView.h"
+#include "Game/Quillon/BoardSounds.h"
 #include "Game/Quillon/BoardTapLayer.h"
 #include "Game/Quillon/BoxMechanic.h"
 #include "Game/Quillon/BoxMechanicView.h"
@@ -30,32 +33,51 @@
 #include "Game/Quillon/CatwalkMechanic.h"
 #include "Game/Quillon/CellView.h"
 #include "Game/Quillon/CherryMechanic.h"
+#include "Game/Quillon/CherryMechanicView.h"
 #include "Game/Quillon/CoinMechanic.h"
+#include "Game/Quillon/CoinMechanicView.h"
 #include "Game/Quillon/CompetitorBot.h"
+#include "Game/Quillon/CompetitorBotView.h"
 #include "Game/Quillon/CompetitorSpawner.h"
+#include "Game/Quillon/CompetitorSpawnerView.h"
 #include "Game/Quillon/DecorationMechanic.h"
+#include "Game/Quillon/DestroyEffectView.h"
 #include "Game/Quillon/EffectsSpawner.h"
 #include "Game/Quillon/HammerEffectView.h"
 #include "Game/Quillon/HatchSpawner.h"
+#include "Game/Quillon/HatchSpawnerView.h"
 #include "Game/Quillon/JoystickView.h"
 #include "Game/Quillon/MechanicTileData.h"
+#include "Game/Quillon/MechanicViewAdapter.h"
 #include "Game/Quillon/MosquitoBot.h"
+#include "Game/Quillon/MosquitoBotView.h"
 #include "Game/Quillon/MosquitoSpawner.h"
+#include "Game/Quillon/MosquitoSpawnerView.h"
+#include "Game/Quillon/MoverLook.h"
 #include "Game/Quillon/PaintBucketMechanic.h"
+#include "Game/Quillon/PaintBucketMechanicView.h"
 #include "Game/Quillon/PaintMechanic.h"
 #include "Game/Quillon/PlayerMechanic.h"
+#include "Game/Quillon/PlayerMechanicView.h"
 #include "Game/Quillon/PreSpawnerMechanic.h"
+#include "Game/Quillon/PreSpawnerMechanicView.h"
 #include "Game/Quillon/QuillonBoardView.h"
 #include "Game/Quillon/ShapeMechanicView.h"
 #include "Game/Quillon/SpeedUpMechanic.h"
+#include "Game/Quillon/SpeedUpMechanicView.h"
 #include "Game/Quillon/SprinklerBot.h"
+#include "Game/Quillon/SprinklerBotView.h"
 #include "Game/Quillon/SprinklerSpawner.h"
+#include "Game/Quillon/SprinklerSpawnerView.h"
 #include "Game/Quillon/StopBlockersMechanic.h"
+#include "Game/Quillon/StopBlockersMechanicView.h"
 #include "Game/Quillon/StopBotMechanic.h"
 #include "Game/Quillon/StopBotMechanicView.h"
 #include "Game/Quillon/TankBot.h"
+#include "Game/Quillon/TankBotView.h"
 #include "Game/Quillon/TankTrace.h"
 #include "Game/Quillon/TeleportMechanic.h"
+#include "Game/Quillon/TeleportMechanicView.h"
 #include "Game/Quillon/WorldLayout.h"
 #include "Game/Quillon/WorldLayoutTarget.h"
 
@@ -204,29 +226,188 @@ void DressLock(GameObject& object, AdPlaceLockView& view) {
     view.SetEffectsSpawner(spawner);
 }
 
+constexpr const char* PopEffect = "Quillon/Board/Effects/Pop";
+constexpr const char* TeleportEffect = "Quillon/Board/Effects/Teleport";
+
+// The states and flags every board view's animator knows, so that each view can drive its own.
+std::shared_ptr<const Engine::Animation::AnimatorController> ViewAnimatorController() {
+    static const auto controller = [] {
+        using Engine::Animation::AnimatorParameterType;
+        auto built = std::make_shared<Engine::Animation::AnimatorController>();
+        for (const char* flag : {MoverLook::FrozenParameter, SprinklerBotView::FarParameter,
+                                 SprinklerBotView::StartedParameter, HatchSpawnerView::OpenParameter})
+            built->parameters.push_back({flag, AnimatorParameterType::Bool, 0.f});
+        for (std::string_view trigger :
+             {AnimatedBoosterView<SpeedUpMechanic>::ActivationTrigger, TeleportMechanicView::ActivateTrigger})
+            built->parameters.push_back({std::string(trigger), AnimatorParameterType::Trigger, 0.f});
+        Engine::Animation::AnimatorLayer layer;
+        layer.name = "Base";
+        for (const char* name : {"Idle", PlayerMechanicView::StopState, PlayerMechanicView::TeleportState,
+                                 MoverLook::FrostState}) {
+            Engine::Animation::AnimatorState state;
+            state.name = name;
+            state.clip = Engine::Animation::AnimationClip{name, 0.3f, false, {}};
+            layer.states.push_back(state);
+        }
+        built->layers.push_back(layer);
+        return built;
+    }();
+    return controller;
+}
+
+std::shared_ptr<Engine::Animation::Animator> AddAnimator(GameObject& object) {
+    return object.AddComponent<Engine::Animation::Animator>(ViewAnimatorController());
+}
+
+// A shape drawn over the view, above its own sprite; hidden when asked.
+std::shared_ptr<GameObject> AddOverlay(GameObject& object, const char* name, Shape shape, const char* fill,
+                                       const char* rim, float size, bool shown, Engine::Scene::Vec3 at = {}) {
+    auto child = GameObject::Create(name, object.shared_from_this());
+    child->GetTransform()->SetLocalPosition(at);
+    auto sprite = child->AddComponent<Engine::Render::SpriteRenderer>();
+    sprite->SetSprite(ShapeSprite(shape, fill, rim, size));
+    sprite->SetSortingOrder(ViewOrder + 1);
+    child->SetActive(shown);
+    return child;
+}
+
+// A frozen mover wears an icy ring.
+std::shared_ptr<GameObject> AddSnow(GameObject& object) {
+    return AddOverlay(object, "Snow", Shape::Ring, "#BFE9FF", "#BFE9FF", 0.9f, false);
+}
+
+template <class V>
+void DressBot(GameObject& object, V& view) {
+    view.SetAnimator(AddAnimator(object));
+    view.SetSnowImage(AddSnow(object));
+    view.SetTeleportEffect(TeleportEffect);
+    if constexpr (requires { view.SetDestroySound(BoardSounds::BotDestroyed()); }) {
+        view.SetDestroySound(BoardSounds::BotDestroyed());
+        view.SetDestroyEffect(PopEffect);
+    }
+}
+
+// The sprinkler's nozzle turns towards the cell it sprays next.
+void DressSprinkler(GameObject& object, SprinklerBotView& view) {
+    DressBot(object, view);
+    auto table = GameObject::Create("Table", object.shared_from_this());
+    AddOverlay(*table, "Nozzle", Shape::Circle, "#FFFFFF", "#2E6BC4", 0.24f, true, {0.24f, 0.f, 0.f});
+    view.SetTurningTable(table->GetTransform());
+    view.SetSprinklerAnimator(object.GetComponent<Engine::Animation::Animator>());
+}
+
+template <class V>
+void DressPickUp(GameObject&, V& view) {
+    view.SetDestroySound(BoardSounds::PickUp());
+    view.SetDestroyEffect(PopEffect);
+}
+
+template <class V>
+void DressBooster(GameObject& object, V& view) {
+    view.SetActivationSound(BoardSounds::Booster());
+    if constexpr (requires { view.SetBoosterAnimator(AddAnimator(object)); })
+        view.SetBoosterAnimator(AddAnimator(object));
+}
+
+void DressPaintBucket(GameObject& object, PaintBucketMechanicView& view) {
+    DressBooster(object, view);
+    DressPickUp(object, view);
+}
+
+// The piece: a glow until the level starts, an orange ring while sped up.
+void DressPlayer(GameObject& object, PlayerMechanicView& view) {
+    view.SetPlayerAnimator(AddAnimator(object));
+    view.SetStopSound(BoardSounds::Stop());
+    view.SetTeleportEffect(TeleportEffect);
+    view.SetStartEffect(AddOverlay(object, "StartEffect", Shape::Ring, "#FFFFFF", "#FFFFFF", 0.98f, true));
+    view.SetSpeedUpObject(AddOverlay(object, "SpeedUp", Shape::Ring, "#FF9F1C", "#FF9F1C", 0.94f, false));
+    object.AddComponent<MechanicViewAdapter<PlayerMechanicView, PlayerMechanic>>();
+}
+
+void DressTank(GameObject& object, TankBotView& view) {
+    DressBot(object, view);
+    object.AddComponent<MechanicViewAdapter<TankBotView, TankBot>>();
+}
+
+// The ring is the teleports' own blue; a dot at its centre tells the partners of a group.
+void DressTeleport(GameObject& object, TeleportMechanicView& view) {
+    auto mark = AddOverlay(object, "Group", Shape::Circle, "#FFFFFF", "#FFFFFF", 0.26f, true);
+    view.SetGroupContainer(
+        StateTints(*mark,
+                   {TeleportMechanicView::GroupName(TeleportMechanicGroupType::Group1),
+                    TeleportMechanicView::GroupName(TeleportMechanicGroupType::Group2),
+                    TeleportMechanicView::GroupName(TeleportMechanicGroupType::Group3)},
+                   {Engine::Scene::Color{0.22f, 0.82f, 1.f, 1.f}, Engine::Scene::Color{1.f, 0.55f, 0.9f, 1.f},
+                    Engine::Scene::Color{0.5f, 0.85f, 0.34f, 1.f}}));
+    view.SetAnimator(AddAnimator(object));
+    view.SetActivationSound(BoardSounds::Teleport());
+}
+
+void DressHatch(GameObject& object, HatchSpawnerView& view) {
+    view.SetAnimator(AddAnimator(object));
+    view.SetActivationSound(BoardSounds::Hatch());
+    object.AddComponent<MechanicViewAdapter<HatchSpawnerView, HatchSpawner>>();
+}
+
+// A warning cell tints by what it announces.
+void DressWarning(GameObject& object, PreSpawnerMechanicView& view) {
+    using State = PreSpawnerMechanicView::StateType;
+    view.SetStateViewContainer(StateTints(
+        object,
+        {PreSpawnerMechanicView::StateName(State::Default), PreSpawnerMechanicView::StateName(State::Booster),
+         PreSpawnerMechanicView::StateName(State::Bot)},
+        {Engine::Scene::Color::White(), Engine::Scene::Color{1.f, 0.85f, 0.3f, 1.f},
+         Engine::Scene::Color{0.75f, 0.75f, 1.f, 1.f}}));
+    object.AddComponent<MechanicViewAdapter<PreSpawnerMechanicView, PreSpawnerMechanic>>();
+}
+
+template <class V, class T>
+void DressSpawner(GameObject& object, V&) {
+    object.AddComponent<MechanicViewAdapter<V, T>>();
+}
+
 // Each kind its own silhouette and colour: the piece a yellow disc, bots discs, squares and
 // diamonds of their colours, pick-ups stars and diamonds, spawners rounded pads.
 const std::vector<ViewLook>& Looks() {
     static const std::vector<ViewLook> looks{
-        Look<PlayerMechanic>("Player", Shape::Circle, "#FFD23F", "#E0A800", 0.78f),
-        Look<TankBot>("TankBot", Shape::Rounded, "#FF5C5C", "#B83A3A", 0.74f),
-        Look<SprinklerBot>("SprinklerBot", Shape::Circle, "#4DA8FF", "#2E6BC4", 0.7f),
-        Look<MosquitoBot>("MosquitoBot", Shape::Diamond, "#7ED957", "#4E9A33", 0.7f),
-        Look<CompetitorBot>("CompetitorBot", Shape::Circle, "#B57BFF", "#7E4FC4", 0.7f),
+        LookWith<PlayerMechanic, PlayerMechanicView>("Player", Shape::Circle, "#FFD23F", "#E0A800", 0.78f,
+                                                     DressPlayer),
+        LookWith<TankBot, TankBotView>("TankBot", Shape::Rounded, "#FF5C5C", "#B83A3A", 0.74f, DressTank),
+        LookWith<SprinklerBot, SprinklerBotView>("SprinklerBot", Shape::Circle, "#4DA8FF", "#2E6BC4", 0.7f,
+                                                 DressSprinkler),
+        LookWith<MosquitoBot, MosquitoBotView>("MosquitoBot", Shape::Diamond, "#7ED957", "#4E9A33", 0.7f,
+                                               DressBot<MosquitoBotView>),
+        LookWith<CompetitorBot, CompetitorBotView>("CompetitorBot", Shape::Circle, "#B57BFF", "#7E4FC4", 0.7f,
+                                                   DressBot<CompetitorBotView>),
         Look<TankTrace>("TankTrace", Shape::Rounded, "#FF9A9A", "#FF5C5C", 0.4f),
-        Look<CoinMechanic>("Coin", Shape::Circle, "#FFC83D", "#C9961F", 0.46f),
-        Look<CherryMechanic>("Cherry", Shape::Diamond, "#FF4D6D", "#B8304A", 0.5f),
-        Look<TeleportMechanic>("Teleport", Shape::Ring, "#37D0FF", "#37D0FF", 0.8f),
-        Look<PaintBucketMechanic>("PaintBucket", Shape::Star, "#6EE7C8", "#2E9A7F", 0.66f),
-        Look<SpeedUpMechanic>("SpeedUp", Shape::Star, "#FF9F1C", "#C46F00", 0.66f),
-        Look<StopBlockersMechanic>("StopBlockers", Shape::Star, "#3D8BFF", "#2E6BC4", 0.66f),
+        LookWith<CoinMechanic, CoinMechanicView>("Coin", Shape::Circle, "#FFC83D", "#C9961F", 0.46f,
+                                                 DressPickUp<CoinMechanicView>),
+        LookWith<CherryMechanic, CherryMechanicView>("Cherry", Shape::Diamond, "#FF4D6D", "#B8304A", 0.5f,
+                                                     DressPickUp<CherryMechanicView>),
+        LookWith<TeleportMechanic, TeleportMechanicView>("Teleport", Shape::Ring, "#37D0FF", "#37D0FF", 0.8f,
+                                                         DressTeleport),
+        LookWith<PaintBucketMechanic, PaintBucketMechanicView>("PaintBucket", Shape::Star, "#6EE7C8",
+                                                               "#2E9A7F", 0.66f, DressPaintBucket),
+        LookWith<SpeedUpMechanic, SpeedUpMechanicView>("SpeedUp", Shape::Star, "#FF9F1C", "#C46F00", 0.66f,
+                                                       DressBooster<SpeedUpMechanicView>),
+        LookWith<StopBlockersMechanic, StopBlockersMechanicView>(
+            "StopBlockers", Shape::Star, "#3D8BFF", "#2E6BC4", 0.66f, DressBooster<StopBlockersMechanicView>),
         Look<PaintMechanic>("Paint", Shape::Circle, "#6EE7C8", "#6EE7C8", 0.3f),
-        Look<SprinklerSpawner>("SprinklerSpawner", Shape::Rounded, "#BFDFFF", "#4DA8FF", 0.86f),
-        Look<MosquitoSpawner>("MosquitoSpawner", Shape::Rounded, "#D5F3C7", "#7ED957", 0.86f),
-        Look<CompetitorSpawner>("CompetitorSpawner", Shape::Rounded, "#E6D5FF", "#B57BFF", 0.86f),
-        Look<HatchSpawner>("HatchSpawner", Shape::Rounded, "#5C5F8A", "#1E1F4A", 0.86f),
-        Look<PreSpawnerMechanic>("PreSpawner", Shape::Diamond, "#FF4D6D", "#FFFFFF", 0.5f),
-        LookWith<StopBotMechanic, StopBotMechanicView>("StopBot", Shape::Star, "#FF5C5C", "#B83A3A", 0.66f),
+        LookWith<SprinklerSpawner, SprinklerSpawnerView>(
+            "SprinklerSpawner", Shape::Rounded, "#BFDFFF", "#4DA8FF", 0.86f,
+            DressSpawner<SprinklerSpawnerView, SprinklerSpawner>),
+        LookWith<MosquitoSpawner, MosquitoSpawnerView>("MosquitoSpawner", Shape::Rounded, "#D5F3C7",
+                                                       "#7ED957", 0.86f,
+                                                       DressSpawner<MosquitoSpawnerView, MosquitoSpawner>),
+        LookWith<CompetitorSpawner, CompetitorSpawnerView>(
+            "CompetitorSpawner", Shape::Rounded, "#E6D5FF", "#B57BFF", 0.86f,
+            DressSpawner<CompetitorSpawnerView, CompetitorSpawner>),
+        LookWith<HatchSpawner, HatchSpawnerView>("HatchSpawner", Shape::Rounded, "#5C5F8A", "#1E1F4A", 0.86f,
+                                                 DressHatch),
+        LookWith<PreSpawnerMechanic, PreSpawnerMechanicView>("PreSpawner", Shape::Diamond, "#FF4D6D",
+                                                             "#FFFFFF", 0.5f, DressWarning),
+        LookWith<StopBotMechanic, StopBotMechanicView>("StopBot", Shape::Star, "#BFE9FF", "#37A0D0", 0.66f,
+                                                       DressBooster<StopBotMechanicView>),
         LookWith<AdFieldSlowerMechanic, AdFieldSlowerMechanicView>(
             "AdFieldSlower", Shape::Ring, "#9B8CFF", "#6B5CD6", 0.8f,
             [](GameObject& object, AdFieldSlowerMechanicView& view) {
@@ -234,11 +415,13 @@ const std::vector<ViewLook>& Looks() {
                     StateTints(object, {AdFieldSlowerMechanicView::AD, AdFieldSlowerMechanicView::FREE},
                                {Engine::Scene::Color::White(), Engine::Scene::Color{0.6f, 1.f, 0.8f, 1.f}}));
             }),
-        LookWith<BoxMechanic, BoxMechanicView>("Box", Shape::Rounded, "#C08A50", "#7A5230", 0.86f),
+        LookWith<BoxMechanic, BoxMechanicView>("Box", Shape::Rounded, "#C08A50", "#7A5230", 0.86f,
+                                               DressPickUp<BoxMechanicView>),
         // Darker for each hit still needed.
         LookWith<CarpetMechanic, CarpetMechanicView>(
             "Carpet", Shape::Rounded, "#E07A9B", "#B0506F", 0.92f,
             [](GameObject& object, CarpetMechanicView& view) {
+                DressPickUp(object, view);
                 view.SetStateViewContainer(
                     StateTints(object, {"1", "2", "3"},
                                {Engine::Scene::Color::White(), Engine::Scene::Color{0.8f, 0.8f, 0.8f, 1.f},
@@ -248,6 +431,19 @@ const std::vector<ViewLook>& Looks() {
                                                        1.f, DressLock),
     };
     return looks;
+}
+
+// A one-shot ring that spreads where a mechanic left or a mover jumped, then goes.
+std::shared_ptr<GameObject> BuildEffect(const char* name, const char* colour, float delay) {
+    auto root = GameObject::Create(name);
+    auto effect = root->AddComponent<DestroyEffectView>();
+    effect->SetRoot(root);
+    effect->SetDestroyDelay(delay);
+    auto ring = GameObject::Create("Ring", root);
+    auto sprite = ring->AddComponent<Engine::Render::SpriteRenderer>();
+    sprite->SetSprite(ShapeSprite(Shape::Ring, colour, colour, 0.9f));
+    sprite->SetSortingOrder(EffectOrder);
+    return root;
 }
 
 std::string ViewAddress(const std::string& name) {
@@ -338,9 +534,35 @@ std::shared_ptr<GameObject> BuildSwipeArea() {
     return root;
 }
 
-std::shared_ptr<Tile> WallTile(const Game::Interface::Quillon::ICellMechanic&) {
-    static const auto tile = MakeTile(ShapeSprite(Shape::Rounded, "#1E1F4A", "#14153A", 0.96f));
-    return tile;
+// Every wall is of the walls' colour; each kind its own outline, so neighbouring kinds read apart.
+std::shared_ptr<Tile> WallTile(const Game::Interface::Quillon::ICellMechanic& mechanic) {
+    static const auto plain = MakeTile(ShapeSprite(Shape::Rounded, "#1E1F4A", "#14153A", 0.96f));
+    static const auto light = MakeTile(ShapeSprite(Shape::Rounded, "#1E1F4A", "#4B4E8C", 0.96f));
+    static const auto pillar = MakeTile(ShapeSprite(Shape::Circle, "#1E1F4A", "#4B4E8C", 0.92f));
+    static const auto banded = MakeTile(ShapeSprite(Shape::Rounded, "#1E1F4A", "#5A4FCF", 0.96f));
+    static const auto hatch = MakeTile(ShapeSprite(Shape::Rounded, "#1E1F4A", "#8C90B8", 0.9f));
+    static const auto wide = MakeTile(ShapeSprite(Shape::Rounded, "#1E1F4A", "#2B2D6E", 0.99f));
+    const auto* decoration = dynamic_cast<const DecorationMechanic*>(&mechanic);
+    if (!decoration) return plain;
+    switch (decoration->Type()) {
+        case DecorationType::Wall01:
+            return plain;
+        case DecorationType::Wall02:
+            return light;
+        case DecorationType::Wall03:
+        case DecorationType::ObsoleteWall03V2:
+            return pillar;
+        case DecorationType::Wall04:
+        case DecorationType::ObsoleteWall04V1:
+        case DecorationType::ObsoleteWall04V2:
+            return banded;
+        case DecorationType::HatchWall:
+            return hatch;
+        case DecorationType::DoubleVertical:
+        case DecorationType::DoubleHorizontal:
+            return wide;
+    }
+    return plain;
 }
 
 }  // namespace
@@ -361,6 +583,8 @@ void BoardTemplates::Register() {
     registry.Register(std::string(Board), BuildBoard);
     registry.Register(std::string(Cell), BuildCell);
     registry.Register(std::string(SwipeArea), BuildSwipeArea);
+    registry.Register(PopEffect, [] { return BuildEffect("PopEffect", "#FFFFFF", 0.35f); });
+    registry.Register(TeleportEffect, [] { return BuildEffect("TeleportEffect", "#37D0FF", 0.4f); });
     for (const auto& look : Looks()) {
         registry.Register(ViewAddress(look.name), [&look] {
             auto object = GameObject::Create(look.name);

@@ -1,6 +1,7 @@
 #include "Game/Quillon/BoardViewBinding.h"
 
 #include "Engine/Scene/Object.h"
+#include "Game/Quillon/IStartupMechanicView.h"
 #include "Game/Quillon/QuillonBoardView.h"
 
 namespace Game::Quillon {
@@ -73,8 +74,13 @@ void BoardViewBinding::OnMoved(const MechanicBoard::MechanicPtr& mechanic, Vec2I
     if (mechanicView) view->TransferMechanicView(mechanicView, from, to);
 }
 
+// A mechanic added once the board is built arrives during play: its view starts up at once.
 void BoardViewBinding::OnAdded(const MechanicBoard::MechanicPtr& mechanic, Vec2Int cell) {
-    if (auto view = Live(_view)) view->AddNormalMechanic(cell, mechanic);
+    auto view = Live(_view);
+    if (!view) return;
+    auto added = view->AddNormalMechanic(cell, mechanic);
+    if (!added) return;
+    if (auto startup = FindViewAbility<IStartupMechanicView>(*added)) startup->Startup();
 }
 
 void BoardViewBinding::OnRemoved(const MechanicBoard::MechanicPtr& mechanic, Vec2Int cell) {

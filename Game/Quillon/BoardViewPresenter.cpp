@@ -10,14 +10,21 @@
 #include "Game/Quillon/BoardTemplates.h"
 #include "Game/Quillon/BoardViewBinding.h"
 #include "Game/Quillon/BoardViewConfig.h"
+#include "Game/Quillon/BoardViewFeedback.h"
+#include "Game/Quillon/BoosterEvent.h"
+#include "Game/Quillon/CompetitorBotController.h"
 #include "Game/Quillon/CoreGameplayEvent.h"
 #include "Game/Quillon/IMechanicViewFactory.h"
 #include "Game/Quillon/JoystickController.h"
 #include "Game/Quillon/JoystickView.h"
 #include "Game/Quillon/MechanicBoard.h"
+#include "Game/Quillon/MosquitoBotController.h"
+#include "Game/Quillon/PlayerMechanicController.h"
 #include "Game/Quillon/QuillonBoardView.h"
 #include "Game/Quillon/QuillonGameContext.h"
 #include "Game/Quillon/QuillonGameplayManager.h"
+#include "Game/Quillon/SprinklerBotController.h"
+#include "Game/Quillon/TankBotController.h"
 #include "Game/Quillon/WorldLayoutManager.h"
 #include "Game/Quillon/WorldLayoutTarget.h"
 
@@ -32,10 +39,22 @@ void InjectTree(Engine::Container::Container& container,
     }
 }
 
+template <class C>
+void FollowBot(Engine::Container::Container& container, BoardViewFeedback& feedback) {
+    if (auto bots = container.TryResolve<C>()) feedback.Follow(*bots);
+}
+
 }  // namespace
 
 void BoardViewPresenter::DeclareHandlers(Core::Events::HandlerTable<BoardViewPresenter>& t) {
     t.On(CoreGameplayEvent::START_GAME_PREPARE, &BoardViewPresenter::Prepare);
+    t.On(BoosterEvent::ACTIVATED, &BoardViewPresenter::OnBoosterActivated);
+}
+
+BoardViewPresenter::~BoardViewPresenter() = default;
+
+void BoardViewPresenter::OnBoosterActivated(BoosterEvent& event) {
+    if (_feedback && event.Mechanic()) _feedback->Activate(*event.Mechanic(), event.CellPosition());
 }
 
 void BoardViewPresenter::Inject(Engine::Container::Injector& injector) {
@@ -47,11 +66,9 @@ void BoardViewPresenter::Inject(Engine::Container::Injector& injector) {
 void BoardViewPresenter::Prepare() {
     auto container = _container.lock();
     if (_boardView || !container) return;
-    if (!_board) {
-        auto gameplay = container->TryResolve<QuillonGameplayManager>();
-        _board = gameplay && gameplay->Board() ? gameplay->Board()
-                                               : std::make_shared<MechanicBoard>(_context->Grid());
-    }
+    auto gameplay = container->TryResolve<QuillonGameplayManager>();
+    const bool played = gameplay && gameplay->Board();
+    if (!_board) _board = played ? gameplay->Board() : std::make_shared<MechanicBoard>(_context->Grid());
     auto& registry = Engine::Scene::TemplateRegistry::Instance();
     auto root = registry.Instantiate(
         _config->BoardTemplate(), nullptr,
@@ -62,6 +79,16 @@ void BoardViewPresenter::Prepare() {
     }
     _binding = std::make_shared<BoardViewBinding>(_boardView, _board);
     _binding->Attach();
+    _feedback = std::make_unique<BoardViewFeedback>(_boardView);
+    // The level's controllers exist once the gameplay has its board.
+    if (played) {
+        gameplay->SetBoardView(_boardView);
+        if (auto piece = container->TryResolve<PlayerMechanicController>()) _feedback->Follow(*piece);
+        FollowBot<CompetitorBotController>(*container, *_feedback);
+        FollowBot<MosquitoBotController>(*container, *_feedback);
+        FollowBot<TankBotController>(*container, *_feedback);
+        FollowBot<SprinklerBotController>(*container, *_feedback);
+    }
 
     if (auto tap = _boardView->BoardTapLayer()) {
         std::weak_ptr<BoardViewPresenter> weak = weak_from_this();
@@ -92,6 +119,7 @@ Engine::Scene::Vec3 BoardViewPresenter::GetWorldPosition(Engine::Scene::Vec2Int 
 void BoardViewPresenter::Dispose() {
     if (_binding) _binding->Detach();
     _binding.reset();
+    _feedback.reset();
     _tap.Disconnect();
 }
 

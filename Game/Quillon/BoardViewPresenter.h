@@ -19,6 +19,8 @@ namespace Game::Quillon {
 
 class BoardViewBinding;
 class BoardViewConfig;
+class BoardViewFeedback;
+class BoosterEvent;
 class JoystickView;
 class MechanicBoard;
 class QuillonBoardView;
@@ -37,9 +39,12 @@ public:
     static void DeclareHandlers(Core::Events::HandlerTable<BoardViewPresenter>& t);
     void Inject(Engine::Container::Injector& injector) override;
     void Dispose() override;
+    ~BoardViewPresenter() override;
 
     // Builds the board once; later calls do nothing.
     void Prepare();
+    // A fired booster's view plays its activation.
+    void OnBoosterActivated(BoosterEvent& event);
     // Follows this board (the gameplay's) instead of the one found in the container.
     void SetBoard(std::shared_ptr<MechanicBoard> board) { _board = std::move(board); }
 
@@ -54,6 +59,7 @@ private:
     std::shared_ptr<BoardViewConfig> _config;
     std::shared_ptr<MechanicBoard> _board;
     std::shared_ptr<BoardViewBinding> _binding;
+    std::unique_ptr<BoardViewFeedback> _feedback;
     std::shared_ptr<QuillonBoardView> _boardView;
     std::shared_ptr<Engine::Scene::GameObject> _swipeArea;
     std::shared_ptr<JoystickView> _joystick;

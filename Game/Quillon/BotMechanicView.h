@@ -6,6 +6,8 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Quillon/DestroyableMechanicView.h"
+#include "Game/Quillon/IMovingMechanicView.h"
+#include "Game/Quillon/IStopBotListener.h"
 #include "Game/Quillon/MechanicView.h"
 #include "Game/Quillon/MoverLook.h"
 
@@ -14,7 +16,10 @@ namespace Game::Quillon {
 // The view of a bot of kind T: the destroy effect and sound (the sound only for a dead
 // bot), the frozen look of the freeze-bots booster and the teleport animation.
 template <class T>
-class BotMechanicView : public MechanicView<T>, public DestroyableMechanicView {
+class BotMechanicView : public MechanicView<T>,
+                        public DestroyableMechanicView,
+                        public IStopBotListener,
+                        public IMovingMechanicView {
 public:
     using BotType = T;
 
@@ -27,9 +32,9 @@ public:
     void UnsetModel() { this->SetModel(nullptr); }
 
     // The freeze-bots booster starts and ends.
-    void ActivateStopBot() { _look.ActivateStopBot(); }
-    void DeactivateStopBot() { _look.DeactivateStopBot(); }
-    void PlayTeleportAnimation(Engine::Scene::Vec3 worldPosition) {
+    void ActivateStopBot() override { _look.ActivateStopBot(); }
+    void DeactivateStopBot() override { _look.DeactivateStopBot(); }
+    void PlayTeleportAnimation(Engine::Scene::Vec3 worldPosition) override {
         _look.PlayTeleportAnimation(*this, worldPosition);
     }
 

@@ -1,6 +1,7 @@
 #include "Game/Quillon/HatchSpawnerView.h"
 
 #include "Engine/Tasks/CancellationToken.h"
+#include "Game/Quillon/QuillonAudioMediator.h"
 
 namespace Game::Quillon {
 
@@ -17,7 +18,10 @@ void HatchSpawnerView::UnsetModel() {
 }
 
 void HatchSpawnerView::Activate() {
-    if (auto audio = _audio.lock()) audio->PlaySound(_activationSound, Engine::Tasks::CancellationToken());
+    if (auto audio = _audio.lock())
+        audio->PlaySound(_activationSound, Engine::Tasks::CancellationToken());
+    else if (_activationSound.Guid() && !_activationSound.Guid()->empty())
+        QuillonAudioMediator::PlaySound(_activationSound);
     _isOpen = !_isOpen;
     if (auto animator = _animator.lock()) animator->SetBool(OpenParameter, _isOpen);
 }

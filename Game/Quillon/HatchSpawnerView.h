@@ -8,11 +8,12 @@
 #include "Engine/Runtime/Signal.h"
 #include "Engine/Scene/Component.h"
 #include "Game/Quillon/HatchSpawner.h"
+#include "Game/Quillon/IActivateAbility.h"
 
 namespace Game::Quillon {
 
 // Opens for a rising wall and closes when it goes ("Open"), with a sound each time.
-class HatchSpawnerView : public Engine::Scene::Component {
+class HatchSpawnerView : public Engine::Scene::Component, public IActivateAbility {
 public:
     static constexpr const char* OpenParameter = "Open";
 
@@ -20,6 +21,7 @@ public:
     void SetActivationSound(Core::Interface::Audio::AudioReference sound) {
         _activationSound = std::move(sound);
     }
+    // Without one the sound goes through the level's audio mediator.
     void SetAudioManager(const std::shared_ptr<Core::Interface::Audio::IAudioManager>& audio) {
         _audio = audio;
     }
@@ -28,7 +30,7 @@ public:
     void SetModel(std::shared_ptr<HatchSpawner> model);
     void UnsetModel();
     bool IsOpen() const { return _isOpen; }
-    void Activate();
+    void Activate() override;
 
 protected:
     void OnDestroy() override { UnsetModel(); }

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/Scene/Transform.h"
+#include "Game/Quillon/DestroyEffectView.h"
 
 namespace Game::Quillon {
 
@@ -32,9 +33,11 @@ void MoverLook::SpawnTeleportEffect(const std::string& address, const Engine::Sc
                                     Engine::Scene::Vec3 worldPosition) {
     if (address.empty()) return;
     auto parent = view.GetTransform() ? view.GetTransform()->Parent() : nullptr;
-    Engine::Scene::TemplateRegistry::Instance().Instantiate(
+    auto copy = Engine::Scene::TemplateRegistry::Instance().Instantiate(
         address, parent ? parent->GetGameObject() : nullptr, worldPosition,
         Engine::Scene::Quaternion::Identity());
+    // An effect hides itself until it plays, and goes once played.
+    if (auto effect = copy ? copy->GetComponent<DestroyEffectView>() : nullptr) effect->Play();
 }
 
 }  // namespace Game::Quillon

@@ -2,6 +2,7 @@
 
 #include "Engine/Tasks/CancellationToken.h"
 #include "Game/Quillon/MoverLook.h"
+#include "Game/Quillon/QuillonAudioMediator.h"
 
 namespace Game::Quillon {
 
@@ -27,7 +28,10 @@ void PlayerMechanicView::UnsetModel() {
 }
 
 void PlayerMechanicView::PlayStopAnimation() {
-    if (auto audio = _audio.lock()) audio->PlaySound(_stopSound, Engine::Tasks::CancellationToken());
+    if (auto audio = _audio.lock())
+        audio->PlaySound(_stopSound, Engine::Tasks::CancellationToken());
+    else if (_stopSound.Guid() && !_stopSound.Guid()->empty())
+        QuillonAudioMediator::PlaySound(_stopSound);
     if (auto animator = _playerAnimator.lock()) animator->Play(StopState);
 }
 

@@ -9,13 +9,14 @@
 #include "Engine/Runtime/Signal.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/GameObject.h"
+#include "Game/Quillon/IMovingMechanicView.h"
 #include "Game/Quillon/PlayerMechanic.h"
 
 namespace Game::Quillon {
 
 // The look of the cleaner piece: the start effect until the level starts, the speed-up
 // look while sped up, the stop and teleport animations. Fields are set in the editor.
-class PlayerMechanicView : public Engine::Scene::Component {
+class PlayerMechanicView : public Engine::Scene::Component, public IMovingMechanicView {
 public:
     static constexpr const char* StopState = "Player_Stop";
     static constexpr const char* TeleportState = "Player_Teleportation";
@@ -24,6 +25,7 @@ public:
         _playerAnimator = animator;
     }
     void SetStopSound(Core::Interface::Audio::AudioReference sound) { _stopSound = std::move(sound); }
+    // Without one the sound goes through the level's audio mediator.
     void SetAudioManager(const std::shared_ptr<Core::Interface::Audio::IAudioManager>& audio) {
         _audio = audio;
     }
@@ -40,7 +42,7 @@ public:
 
     void PlayStopAnimation();
     // The effect copy is made at the position, unrotated, under this view's parent.
-    void PlayTeleportAnimation(Engine::Scene::Vec3 worldPosition);
+    void PlayTeleportAnimation(Engine::Scene::Vec3 worldPosition) override;
 
 protected:
     void OnDestroy() override { UnsetModel(); }

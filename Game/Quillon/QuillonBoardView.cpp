@@ -16,6 +16,7 @@
 #include "Game/Quillon/IMechanicShadowCaster.h"
 #include "Game/Quillon/IMechanicTileData.h"
 #include "Game/Quillon/IMechanicViewFactory.h"
+#include "Game/Quillon/IStartupMechanicView.h"
 #include "Game/Quillon/IStopBotListener.h"
 #include "Game/Quillon/LevelData.h"
 #include "Game/Quillon/PlayerMechanic.h"
@@ -329,6 +330,17 @@ void QuillonBoardView::DeactivateStopBotView() {
         if (!cellView || !cellView->Model()) continue;
         for (const auto& view : cellView->GetStopBotAffectedView()) {
             if (auto listener = FindViewAbility<IStopBotListener>(*view)) listener->DeactivateStopBot();
+        }
+    }
+}
+
+void QuillonBoardView::StartupViews() {
+    // A copy of each cell's list: a start-up may change the board.
+    for (const auto& cellView : _cellViews) {
+        if (!cellView || !cellView->Model()) continue;
+        const auto views = cellView->Views();
+        for (const auto& view : views) {
+            if (auto startup = FindViewAbility<IStartupMechanicView>(*view)) startup->Startup();
         }
     }
 }

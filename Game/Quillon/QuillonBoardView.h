@@ -122,6 +122,8 @@ public:
     void HighlightCell(Vec2Int position, Game::Interface::Quillon::HighlightType type);
     void ActivateStopBotView();
     void DeactivateStopBotView();
+    // Play starts: every start-up view on the board, in board order (x outer, y inner).
+    void StartupViews();
     // Logs "Effect {0} not defined in QuillonBoardView" when the template has no such effect.
     void PlayEffect(Vec3 world, BoardEffectType type);
     void AddShadow(Vec2Int position, const std::shared_ptr<Engine::Render::Tile>& tile);

@@ -12,6 +12,7 @@
 
 #include "Core/Events/EventDispatcher.h"
 #include "Engine/Log/Log.h"
+#include "Engine/Scene/Object.h"
 #include "Engine/Tasks/OperationCanceledException.h"
 #include "Game/Interface/Quillon/CellMechanicProperty.h"
 #include "Game/Interface/Quillon/HighlightType.h"
@@ -37,6 +38,8 @@
 #include "Game/Quillon/MechanicSuckers.h"
 #include "Game/Quillon/PaintMechanic.h"
 #include "Game/Quillon/PlayerMechanic.h"
+#include "Game/Quillon/QuillonBoardView.h"
+#include "Game/Quillon/StopBotMechanicController.h"
 #include "Game/Quillon/WaitStartGameRestriction.h"
 
 namespace Game::Quillon {
@@ -259,7 +262,28 @@ void QuillonGameplayManager::StartGame() {
         });
     }
     _started = true;
+    if (auto board = LiveBoardView()) board->StartupViews();
     Dispatcher().Dispatch(CoreGameplayEvent(CoreGameplayEvent::START_GAME));
+}
+
+std::shared_ptr<QuillonBoardView> QuillonGameplayManager::LiveBoardView() const {
+    auto view = _boardView.lock();
+    return view && Engine::Scene::IsAlive(view) ? view : nullptr;
+}
+
+void QuillonGameplayManager::AddTimeModifier(std::shared_ptr<ITimeModifier> modifier) {
+    const bool freeze = dynamic_cast<const StopBotMechanicController*>(modifier.get()) != nullptr;
+    _timeModifiers.Add(std::move(modifier));
+    if (freeze) {
+        if (auto board = LiveBoardView()) board->ActivateStopBotView();
+    }
+}
+
+void QuillonGameplayManager::RemoveTimeModifier(const ITimeModifier* modifier) {
+    _timeModifiers.Remove(modifier);
+    if (dynamic_cast<const StopBotMechanicController*>(modifier) != nullptr) {
+        if (auto board = LiveBoardView()) board->DeactivateStopBotView();
+    }
 }
 
 void QuillonGameplayManager::Fail(const std::string& message) {

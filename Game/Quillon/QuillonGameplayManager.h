@@ -35,6 +35,7 @@ namespace Game::Quillon {
 
 class CellMechanicEvent;
 class PaintMechanic;
+class QuillonBoardView;
 
 // One level from its start to its end: builds the board from the level data, sets up the
 // mechanic controllers, holds the board still through the start popups, then advances the
@@ -78,8 +79,10 @@ public:
 
     // ---- running ----
     void OnGameTick(float delta);
-    void AddTimeModifier(std::shared_ptr<ITimeModifier> modifier) { _timeModifiers.Add(std::move(modifier)); }
-    void RemoveTimeModifier(const ITimeModifier* modifier) { _timeModifiers.Remove(modifier); }
+    // The stop-bot booster's freeze also switches the board's views into and out of their
+    // frozen look.
+    void AddTimeModifier(std::shared_ptr<ITimeModifier> modifier);
+    void RemoveTimeModifier(const ITimeModifier* modifier);
     TimeModifierList& TimeModifiers() { return _timeModifiers; }
     float GetTimeScale(const Game::Interface::Quillon::ICellMechanic& mechanic) const;
     float GetControllerTimeScale(const IMechanicController& controller) const;
@@ -121,6 +124,10 @@ public:
     const MechanicControllers& Controllers() const { return *_controllers; }
     const std::optional<Game::Interface::GameFlow::GameParams>& Params() const { return _gameParams; }
 
+    // The board on screen, when the level has one: its views start up with play and show the
+    // freeze. Held weakly: it belongs to the level's scene.
+    void SetBoardView(const std::shared_ptr<QuillonBoardView>& view) { _boardView = view; }
+
 private:
     void InitBoard();
     void InitExternalMechanics(Vec2Int origin);
@@ -135,6 +142,7 @@ private:
     static Engine::Tasks::Task<> CountdownThenContinue(std::weak_ptr<QuillonGameplayManager> self);
     static Engine::Tasks::Task<> HeldCountdown(std::weak_ptr<QuillonGameplayManager> self);
     Core::Events::EventDispatcher& Dispatcher() const { return *_services.dispatcher; }
+    std::shared_ptr<QuillonBoardView> LiveBoardView() const;
 
     Services _services;
     std::shared_ptr<MechanicControllers> _controllers;
@@ -142,6 +150,7 @@ private:
     std::shared_ptr<MovingMechanicsManager> _movement;
     std::optional<Game::Interface::GameFlow::GameParams> _gameParams;
     TimeModifierList _timeModifiers;
+    std::weak_ptr<QuillonBoardView> _boardView;
     bool _isGameEnd = false;
     bool _started = false;
     std::optional<bool> _outcome;

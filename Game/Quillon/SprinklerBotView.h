@@ -7,12 +7,13 @@
 #include "Engine/Scene/Math.h"
 #include "Engine/Scene/Transform.h"
 #include "Game/Quillon/BotMechanicView.h"
+#include "Game/Quillon/IStartupMechanicView.h"
 #include "Game/Quillon/SprinklerBot.h"
 
 namespace Game::Quillon {
 
 // Turns the sprinkler's table towards the cell it sprays next; "Far" for the outer ring.
-class SprinklerBotView final : public BotMechanicView<SprinklerBot> {
+class SprinklerBotView final : public BotMechanicView<SprinklerBot>, public IStartupMechanicView {
 public:
     static constexpr const char* FarParameter = "Far";
     static constexpr const char* StartedParameter = "Started";
@@ -25,7 +26,7 @@ public:
     void SetStartAngleOffset(float degrees) { _startAngleOffset = degrees; }
 
     // For a sprinkler a spawner adds during play.
-    void Startup();
+    void Startup() override;
     // Table angle atan2(y, x) in degrees plus the offset; "Far" when max(|x|, |y|) is 2.
     void Aim(Engine::Scene::Vec2Int offset);
 

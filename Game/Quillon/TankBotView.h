@@ -6,6 +6,8 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/GameObject.h"
+#include "Game/Quillon/IMovingMechanicView.h"
+#include "Game/Quillon/IStopBotListener.h"
 #include "Game/Quillon/MoverLook.h"
 #include "Game/Quillon/TankBot.h"
 
@@ -13,7 +15,7 @@ namespace Game::Quillon {
 
 // The look of a tank: the frozen look of the freeze-bots booster and the teleport
 // animation, and no destroy look.
-class TankBotView : public Engine::Scene::Component {
+class TankBotView : public Engine::Scene::Component, public IStopBotListener, public IMovingMechanicView {
 public:
     static constexpr const char* FrozenParameter = MoverLook::FrozenParameter;
 
@@ -32,9 +34,9 @@ public:
     void UnsetModel() { _model.reset(); }
 
     // The freeze-bots booster starts and ends.
-    void ActivateStopBot() { _look.ActivateStopBot(); }
-    void DeactivateStopBot() { _look.DeactivateStopBot(); }
-    void PlayTeleportAnimation(Engine::Scene::Vec3 worldPosition) {
+    void ActivateStopBot() override { _look.ActivateStopBot(); }
+    void DeactivateStopBot() override { _look.DeactivateStopBot(); }
+    void PlayTeleportAnimation(Engine::Scene::Vec3 worldPosition) override {
         _look.PlayTeleportAnimation(*this, worldPosition);
     }
 
