@@ -1,5 +1,6 @@
-// The small state views of the shipped game: the level's background on the gameplay camera,
-// its difficulty on the level HUD, and the next level's warning on the home screen.
+// The small views of the shipped game around a level: the level's background on the gameplay
+// camera, its difficulty and its bot-kind goals' bars on the level HUD, and the next level's
+// warning on the home screen.
 
 #include <gtest/gtest.h>
 
@@ -9,16 +10,23 @@
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/Rewards/RewardScreen.h"
+#include "Core/UI/AnchorManager.h"
 #include "Core/UI/HUDManager.h"
+#include "Core/UI/ProgressBar.h"
 #include "Core/UI/StateViewContainer.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Meta/MetaHUD.h"
 #include "Game/Quillon/BackgroundView.h"
+#include "Game/Quillon/BarGoalProgressView.h"
+#include "Game/Quillon/CompetitorBotGoal.h"
+#include "Game/Quillon/CountingGoalController.h"
 #include "Game/Quillon/FeatureUnlock/FeatureUnlockWindow.h"
+#include "Game/Quillon/GoalsManager.h"
 #include "Game/Quillon/LevelBackground.h"
 
 namespace {
@@ -95,6 +103,40 @@ TEST(LevelStatesTest, TheLevelHUDShowsTheLevelsDifficulty) {
                               Engine::Render::ColorFromHex(colour)))
             << state;
     }
+}
+
+// The fifth level's competitor goal (one to catch) shows on the HUD as "0/1" over an empty bar;
+// the catch flies to that view, which then reads "1/1" over a full bar.
+TEST(LevelStatesTest, ABotKindGoalShowsOnTheHUDAsACountOverABar) {
+    ComposedGame composed("level-goal-bar");
+    ASSERT_TRUE(FirstLevelStarted(composed));
+    ASSERT_TRUE(PlayNext(composed, 4));
+    using Goal = ::Game::Quillon::CompetitorBotGoal;
+    std::shared_ptr<::Game::Quillon::CountingGoalController<Goal>> goal;
+    for (const auto& controller :
+         composed.game->StateContainer()->Resolve<::Game::Quillon::GoalsManager>()->Controllers())
+        if (auto found = std::dynamic_pointer_cast<::Game::Quillon::CountingGoalController<Goal>>(controller))
+            goal = found;
+    ASSERT_NE(goal, nullptr);
+    std::shared_ptr<::Game::Quillon::BarGoalProgressView> view;
+    for (auto& each :
+         Engine::Scene::SceneManager::Instance().FindObjectsOfType<::Game::Quillon::BarGoalProgressView>())
+        if (each->Model() == goal) view = each;
+    ASSERT_NE(view, nullptr) << "the HUD shows the goal with a bar";
+    auto hud = LevelHUD(*composed.game);
+    ASSERT_TRUE(hud && view->GetTransform()->IsChildOf(*hud->GetTransform()));
+    auto anchor = Core::UI::AnchorManager::GetAnchor("CompetitorBotGoal");
+    ASSERT_TRUE(anchor && anchor->IsChildOf(*view->GetTransform())) << "its flights land on the bar's view";
+    auto text = view->Owner().FindChild("Progress")->GetComponent<Engine::UI::Text>();
+    auto bar = view->Owner().GetComponentInChildren<Core::UI::ProgressBar>();
+    ASSERT_TRUE(text && bar);
+    EXPECT_EQ(text->GetText(), "0/1");
+    EXPECT_FLOAT_EQ(bar->Value(), 0.f);
+
+    goal->Increment(1, {0, 0});
+    ASSERT_TRUE(composed.loop.StepUntil([&] { return bar->Value() >= 1.f; }, 600))
+        << "the bar never filled; it reads " << text->GetText();
+    EXPECT_EQ(text->GetText(), "1/1");
 }
 
 // Home after the third win and after the fourth: only a hard next level raises the ribbon on
