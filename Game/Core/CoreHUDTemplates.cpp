@@ -8,6 +8,8 @@
 #include "Core/Items/UI/ItemCounters.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/UI/SafeArea.h"
+#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViewGraphicColor.h"
 #include "Core/UI/TemplateParts.h"
 #include "Core/UI/TemplateShapes.h"
 #include "Core/UI/UIAnimator.h"
@@ -20,6 +22,7 @@
 #include "Game/Core/CoreHUD.h"
 #include "Game/Core/ReturnToEditor.h"
 #include "Game/HUD/HUDCounters.h"
+#include "Game/Quillon/DifficultyView.h"
 #include "Game/Quillon/RestartButton.h"
 #include "Game/Quillon/WorldLayout.h"
 #include "Game/Quillon/WorldLayoutRect.h"
@@ -113,7 +116,16 @@ std::shared_ptr<GameObject> CoreHUDTemplates::Build() {
     restart->Owner().AddComponent<Game::Quillon::RestartButton>()->SetButton(restart);
     // The level number on a dark pill in the middle.
     auto pill = Place("Level", slots.TopBar, {0.5f, 0.5f}, {0.f, 0.f}, {400.f, 112.f});
-    Shape(pill, Hex("#1E1F4ACC"), 56.f);
+    auto pillFace = Shape(pill, Hex("#1E1F4ACC"), 56.f);
+    // The level's difficulty tints the pill as the home screen's play button does.
+    const std::vector<std::string> difficulties{"Normal", "Hard", "SuperHard", "Bonus"};
+    auto difficulty = pill->AddComponent<::Core::UI::StateViewContainer>();
+    difficulty->SetStates(difficulties);
+    difficulty->SetViews({::Core::UI::TemplateParts::Tint(pill, pillFace, difficulties,
+                                                          {"#1E1F4ACC", "#FF4D6D", "#B57BFF", "#FFC83D"})});
+    difficulty->Validate();
+    difficulty->SetState("Normal");
+    pill->AddComponent<Game::Quillon::DifficultyView>()->SetStateViewContainer(difficulty);
     auto level = ::Core::UI::TemplateParts::Label(pill, "LevelText", {0.5f, 0.5f}, {0.f, 0.f}, {360.f, 100.f},
                                                   56, Engine::Render::FontStyle::Bold, Color::White());
     level->SetKey(LevelKey);

@@ -20,6 +20,7 @@
 #include "Game/Quillon/BoardPlayer.h"
 #include "Game/Quillon/BoardViewPresenter.h"
 #include "Game/Quillon/BotConfigs.h"
+#include "Game/Quillon/LevelBackground.h"
 #include "Game/Quillon/QuillonAudioInstaller.h"
 #include "Game/Quillon/QuillonAudioNotificationConfig.h"
 #include "Game/Quillon/QuillonGameplayManager.h"
@@ -96,6 +97,8 @@ void CoreSceneTemplates::Register(Hooks hooks) {
     Engine::Scene::TemplateRegistry::Instance().Register(Context, [hooks = std::move(hooks)] {
         auto root = GameObject::Create("CoreStateContext");
         auto gameplay = AddCamera(root, CameraId::GAMEPLAY, 0.f, ~static_cast<std::uint32_t>(UILayerBits));
+        // The board tells the gameplay camera's background view the level's background.
+        Game::Quillon::AddLevelBackground(gameplay->Owner().shared_from_this());
         auto ui = AddCamera(root, CameraId::UI, 1.f, 0u);
         ui->Owner().AddComponent<ScreenCamera>();
         std::weak_ptr<Engine::Render::Camera> weakGameplay = gameplay;

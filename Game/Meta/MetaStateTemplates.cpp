@@ -15,6 +15,7 @@
 #include "Core/UI/Anchor.h"
 #include "Core/UI/LayoutAudit.h"
 #include "Core/UI/SafeArea.h"
+#include "Core/UI/StateViewActivity.h"
 #include "Core/UI/StateViewContainer.h"
 #include "Core/UI/SwitchMenu.h"
 #include "Core/UI/TemplateParts.h"
@@ -43,9 +44,11 @@
 #include "Game/JourneyMeta/ComingSwitchButton.h"
 #include "Game/JourneyMeta/JourneyInstaller.h"
 #include "Game/JourneyMeta/JourneyTemplates.h"
+#include "Game/JourneyMeta/PlayButton.h"
 #include "Game/JourneyMeta/ViewConfig.h"
 #include "Game/Meta/MetaHUD.h"
 #include "Game/Meta/MetaInstaller.h"
+#include "Game/Quillon/MetaLevelState.h"
 
 namespace Game::Meta {
 
@@ -60,6 +63,28 @@ constexpr float Margin = 48.f;
 constexpr float PillWidth = Core::Items::UI::ItemCounters::Width;
 constexpr float PillHeight = Core::Items::UI::ItemCounters::Height;
 constexpr float WidgetColumnWidth = 180.f;
+
+// A ribbon over the play button's top edge that warns of a hard next level; hidden otherwise.
+void AddNextLevelState(const std::shared_ptr<GameObject>& playButton) {
+    auto ribbon = Place("NextLevelState", playButton, {0.5f, 1.f}, {0.f, 12.f}, {340.f, 72.f});
+    auto badge = Place("HardLevel", ribbon, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    Core::UI::TemplateShapes::Shape(badge, Core::UI::TemplateShapes::Hex("#FF4D6D"), 36.f);
+    auto label = Core::UI::TemplateParts::Label(badge, "Text", {0.5f, 0.5f}, {0.f, 2.f}, {320.f, 64.f}, 34,
+                                                Engine::Render::FontStyle::Bold, Color::White());
+    label->SetKey("core.level.hard");
+    auto shown = ribbon->AddComponent<Core::UI::StateViewActivity>();
+    shown->SetTarget(badge);
+    Core::UI::StateViewActivityData hard;
+    hard.SetStates({"HardLevel"});
+    hard.Active = true;
+    shown->Data().push_back(hard);
+    auto states = ribbon->AddComponent<Core::UI::StateViewContainer>();
+    states->SetStates({"HardLevel", "Positive"});
+    // Not validated: that would re-collect the play button's own container above it.
+    states->SetViews({shown});
+    states->SetState("Positive");
+    ribbon->AddComponent<Game::Quillon::MetaLevelState>()->SetStateViewContainer(states);
+}
 
 // The round "+" on a counter's right end that opens the shop or the lives restore.
 std::shared_ptr<Engine::UI::Button> PlusButton(const std::shared_ptr<GameObject>& pill, const char* name) {
@@ -148,7 +173,7 @@ std::shared_ptr<GameObject> BuildMetaHUD() {
     // The map's anchor above the play button, the play button, then the switch menu.
     auto mapAnchor = Place("StartMapAnchor", root, {0.5f, 0.f}, {0.f, 640.f}, {10.f, 10.f});
     mapAnchor->AddComponent<Core::UI::Anchor>()->SetId("start_map_anchor");
-    Game::JourneyMeta::JourneyTemplates::AddPlayButton(root);
+    AddNextLevelState(Game::JourneyMeta::JourneyTemplates::AddPlayButton(root)->GetGameObject());
     auto menuObject =
         Place("SwitchMenu", root, {0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, Margin}, {-2.f * Margin, 128.f});
     auto menu = menuObject->AddComponent<Core::UI::SwitchMenu>();

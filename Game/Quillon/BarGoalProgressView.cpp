@@ -1,12 +1,22 @@
 #include "Game/Quillon/BarGoalProgressView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
+#include "Core/UI/Anchor.h"
 #include "Core/UI/ProgressBar.h"
+#include "Game/Quillon/GoalAnchor.h"
 
 namespace Game::Quillon {
+
+Engine::Tasks::Task<> BarGoalProgressView::OnInitialize(Engine::Tasks::CancellationToken token) {
+    auto anchor = _anchor.lock();
+    if (const auto& model = Model(); model && Engine::Scene::IsAlive(anchor))
+        if (auto goal = model->GetGoal()) anchor->SetId(GoalAnchorId(*goal));
+    return CountableGoalProgressView::OnInitialize(std::move(token));
+}
 
 void BarGoalProgressView::UpdateProgressDisplay() {
     const int target = Target();

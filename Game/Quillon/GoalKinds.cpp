@@ -2,7 +2,6 @@
 
 #include <mutex>
 #include <string>
-#include <type_traits>
 #include <typeinfo>
 
 #include "Game/Quillon/BoosterKindGoalController.h"
@@ -61,15 +60,29 @@ void GoalKinds::Register() {
 
 namespace {
 
-// The fill goal shows its share on a bar; every other goal the number left, which is also
-// the landing anchor of its flights. The description is the localization key of the goal's
-// line in words, "core.goal." and the kind's stored name (GoalDescription).
+enum class GoalLook { Fill, Simple, Bar };
+
+const char* TemplateOf(GoalLook look) {
+    switch (look) {
+        case GoalLook::Fill:
+            return GoalViewTemplates::FillGoalView;
+        case GoalLook::Bar:
+            return GoalViewTemplates::BarGoalView;
+        case GoalLook::Simple:
+            break;
+    }
+    return GoalViewTemplates::SimpleGoalView;
+}
+
+// The fill goal shows its share on a bar. The goals of one bot kind or one booster kind show
+// "counted/target" over a bar; the other countable goals the number left. Both countable looks
+// are the landing anchors of their flights. The description is the localization key of the
+// goal's line in words, "core.goal." and the kind's stored name (GoalDescription).
 template <class TGoal>
-GoalDescriptor Describe(const char* name, const char* title, const char* kind) {
+GoalDescriptor Describe(const char* name, const char* title, const char* kind,
+                        GoalLook look = GoalLook::Simple) {
     auto config = std::make_shared<GoalConfigOf<TGoal>>(title, std::string("core.goal.") + kind);
-    config->SetTemplate(Core::Common::TemplateReference(std::is_same_v<TGoal, FillGoal>
-                                                            ? GoalViewTemplates::FillGoalView
-                                                            : GoalViewTemplates::SimpleGoalView));
+    config->SetTemplate(Core::Common::TemplateReference(TemplateOf(look)));
     config->SetIcon(GoalViewTemplates::Icon(typeid(TGoal)));
     return {name, std::move(config)};
 }
@@ -78,17 +91,21 @@ GoalDescriptor Describe(const char* name, const char* title, const char* kind) {
 
 std::shared_ptr<GoalsConfig> GoalKinds::DefaultConfig() {
     return std::make_shared<GoalsConfig>(std::vector<GoalDescriptor>{
-        Describe<FillGoal>("FillGoalDescriptor", "Clean the board", "FillGoal"),
+        Describe<FillGoal>("FillGoalDescriptor", "Clean the board", "FillGoal", GoalLook::Fill),
         Describe<EnemiesKilledGoal>("EnemiesKilledGoalDescriptor", "Catch the bots", "EnemiesKilledGoal"),
-        Describe<SprinklerBotGoal>("SprinklerBotGoalDescriptor", "Catch the sprinklers", "SprinklerBotGoal"),
-        Describe<MosquitoBotGoal>("MosquitoBotGoalDescriptor", "Catch the mosquitoes", "MosquitoBotGoal"),
+        Describe<SprinklerBotGoal>("SprinklerBotGoalDescriptor", "Catch the sprinklers", "SprinklerBotGoal",
+                                   GoalLook::Bar),
+        Describe<MosquitoBotGoal>("MosquitoBotGoalDescriptor", "Catch the mosquitoes", "MosquitoBotGoal",
+                                  GoalLook::Bar),
         Describe<CompetitorBotGoal>("CompetitorBotGoalDescriptor", "Catch the competitors",
-                                    "CompetitorBotGoal"),
+                                    "CompetitorBotGoal", GoalLook::Bar),
         Describe<CherryGoal>("CherryGoalDescriptor", "Collect the cherries", "CherryGoal"),
-        Describe<SpeedUpGoal>("SpeedUpGoalDescriptor", "Use the speed-up", "SpeedUpGoal"),
-        Describe<PaintBucketGoal>("PaintBucketGoalDescriptor", "Use the paint bucket", "PaintBucketGoal"),
-        Describe<StopBlockersGoal>("StopBlockersGoalDescriptor", "Stop the blockers", "StopBlockersGoal"),
-        Describe<StopBotGoal>("StopBotGoalDescriptor", "Freeze the bots", "StopBotGoal"),
+        Describe<SpeedUpGoal>("SpeedUpGoalDescriptor", "Use the speed-up", "SpeedUpGoal", GoalLook::Bar),
+        Describe<PaintBucketGoal>("PaintBucketGoalDescriptor", "Use the paint bucket", "PaintBucketGoal",
+                                  GoalLook::Bar),
+        Describe<StopBlockersGoal>("StopBlockersGoalDescriptor", "Stop the blockers", "StopBlockersGoal",
+                                   GoalLook::Bar),
+        Describe<StopBotGoal>("StopBotGoalDescriptor", "Freeze the bots", "StopBotGoal", GoalLook::Bar),
         Describe<BoxGoal>("BoxGoalDescriptor", "Boxes", "BoxGoal"),
         Describe<CarpetGoal>("CarpetGoalDescriptor", "Carpets", "CarpetGoal"),
     });

@@ -182,19 +182,22 @@ std::shared_ptr<GameObject> BuildSimpleGoalView() {
     return root;
 }
 
+// Narrow enough that a level's fill goal and two bar goals share the HUD's row.
 std::shared_ptr<GameObject> BuildBarGoalView() {
-    const Vec2 size{440.f, ItemHeight};
+    const Vec2 size{260.f, ItemHeight};
     auto root = Pill("BarGoalView", size);
-    auto icon = AddIcon(root, 68.f);
-    auto number = Number(root, {1.f, 0.5f}, {-100.f, 18.f}, {180.f, 56.f}, 40);
-    auto bar = Core::UI::ProgressViews::Bar(root, {40.f, -28.f}, {240.f, 24.f});
+    auto icon = AddIcon(root, 60.f);
+    auto number = Number(root, {1.f, 0.5f}, {-78.f, 18.f}, {128.f, 56.f}, 40);
+    auto bar = Core::UI::ProgressViews::Bar(root, {50.f, -28.f}, {120.f, 24.f});
     auto fillImage = bar->Fill()->GetGameObject()->GetComponent<Engine::UI::Image>();
     auto states = GoalStates(root, {{fillImage, {"#3D8BFF", "#6EE7C8"}}});
     auto proxy = AddAnimator(root, LevelViewAnimators::GoalView());
+    auto anchor = icon->GetGameObject()->AddComponent<Core::UI::Anchor>();
     auto view = root->AddComponent<BarGoalProgressView>();
     view->SetViews(icon, proxy);
     view->SetCountViews(number, states);
     view->SetProgressBar(bar);
+    view->SetAnchor(anchor);
     return root;
 }
 

@@ -37,7 +37,7 @@ using Engine::Render::Rgba8;
 using Engine::Testing::Near;
 
 // The second shipped level, a timed one (40 s), as the window draws it: the HUD's timer pill
-// under the top bar with the time left, beside the goals panel.
+// under the top bar with the time left, beside the goals panel, over its yellow background.
 TEST(TimedLevelScreenshotTest, ATimedLevelShowsTheHUDsTimer) {
     Apps::Game::Composition::Testing::UseFreshDataFolder("timed-level-screenshot");
     Engine::Runtime::TestLoop loop;
@@ -91,6 +91,8 @@ TEST(TimedLevelScreenshotTest, ATimedLevelShowsTheHUDsTimer) {
     // under the top bar, between the counters, and its white clock.
     EXPECT_TRUE(Near(shot.At(320, 155), Rgba8::FromHex("#1E1F4A"))) << "the timer's pill";
     EXPECT_TRUE(Near(shot.At(222, 136), Rgba8::FromHex("#FFFFFF"), 20)) << "the clock";
+    // Under the board's frame, the level's own background: this one is yellow.
+    EXPECT_TRUE(Near(shot.At(8, 900), Rgba8::FromHex("#6B4A14"))) << "the yellow background";
 
     hud.reset();
     levelText.reset();
