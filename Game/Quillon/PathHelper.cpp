@@ -123,7 +123,7 @@ public:
         const long long lowestScore = 1 + lowestEstimate;
         const long long highestScore = static_cast<long long>(_width) * _height + highestEstimate;
         const long long buckets = highestScore - lowestScore + 1;
-        if (buckets <= static_cast<long long>(2 * _flags.size() + 64)) {
+        if (buckets <= 2 * static_cast<long long>(_flags.size()) + 64) {
             const auto count = static_cast<std::size_t>(std::max(buckets, 1LL));
             if (_heads.size() < count) {
                 _heads.resize(count);
@@ -163,7 +163,7 @@ private:
         }
         std::fill_n(_flags.begin(), cells, std::uint8_t{0});
         if (_width > 0 && _height > 0) {
-            const auto first = static_cast<std::size_t>(_stride + 1);
+            const auto first = static_cast<std::size_t>(_stride) + 1;
             grid.WriteWalkableCells(std::span(_flags).subspan(first, cells - first),
                                     static_cast<std::size_t>(_stride));
         }
