@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,6 +53,10 @@ public:
     virtual int Height() const = 0;
     // The cell holds no mechanic or only Walkable ones. False where there is no cell.
     virtual bool IsWalkable(Vec2Int position) const = 0;
+    // IsCellExists and IsWalkable for the whole board in one call, 1 or 0 per position:
+    // column x starts at out[x * columnStride] and holds Height() entries. The path search
+    // reads every cell it may step on, and one pass costs far less than a call per cell.
+    virtual void WriteWalkableCells(std::span<std::uint8_t> out, std::size_t columnStride) const;
     // First base (x-major) at which every base + offset is a valid, free position.
     virtual bool FindPositionToSet(std::span<const Vec2Int> offsets, Vec2Int& position) const = 0;
     virtual LazySequence<Vec2Int> GetAllPositions() const = 0;

@@ -26,6 +26,11 @@ public:
     static std::optional<std::vector<Vec2Int>> CalculatePath(Vec2Int start, Vec2Int target,
                                                              bool useDiagonalTake, const IQuillonGrid& grid,
                                                              const TeleportPairs* teleportPairs);
+    // The same search written into `path` (emptied first; empty when there is none): false when
+    // the target cannot be reached. The working memory is kept per thread, so a search
+    // allocates nothing once a board of that size has been searched and `path` has room.
+    static bool CalculatePath(Vec2Int start, Vec2Int target, bool useDiagonalTake, const IQuillonGrid& grid,
+                              const TeleportPairs* teleportPairs, std::vector<Vec2Int>& path);
     static int Heuristic(Vec2Int a, Vec2Int b);
     // Starts with the start position and ends with current.
     static std::vector<Vec2Int> ReconstructPath(const CameFrom& cameFrom, Vec2Int current);

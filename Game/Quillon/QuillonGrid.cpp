@@ -23,6 +23,27 @@ std::shared_ptr<CellModel> IQuillonGrid::RequireCell(Vec2Int position) const {
     return cell;
 }
 
+void IQuillonGrid::WriteWalkableCells(std::span<std::uint8_t> out, std::size_t columnStride) const {
+    for (int x = 0; x < Width(); ++x) {
+        for (int y = 0; y < Height(); ++y) {
+            const Vec2Int position{x, y};
+            out[static_cast<std::size_t>(x) * columnStride + static_cast<std::size_t>(y)] =
+                IsCellExists(position) && IsWalkable(position) ? 1 : 0;
+        }
+    }
+}
+
+namespace {
+
+bool AllWalkable(const CellModel& cell) {
+    for (const auto& mechanic : cell.Mechanics()) {
+        if (!mechanic->HasProperty(CellMechanicProperty::Walkable)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 QuillonGrid::QuillonGrid(int width, int height, std::span<const CellData> cells, Vec2Int offset)
     : _width(width), _height(height) {
     if (width < 0 || height < 0 || width > MaxSize || height > MaxSize)
@@ -84,11 +105,24 @@ bool QuillonGrid::IsEmpty(std::span<const Vec2Int> positions) const {
 
 bool QuillonGrid::IsWalkable(Vec2Int position) const {
     const CellModel* cell = CellAt(position);
-    if (!cell) return false;
-    for (const auto& mechanic : cell->Mechanics()) {
-        if (!mechanic->HasProperty(CellMechanicProperty::Walkable)) return false;
+    return cell && AllWalkable(*cell);
+}
+
+void QuillonGrid::WriteWalkableCells(std::span<std::uint8_t> out, std::size_t columnStride) const {
+    const std::size_t height = static_cast<std::size_t>(_height);
+    if (_width > 0 && height > 0 &&
+        out.size() < (static_cast<std::size_t>(_width) - 1) * columnStride + height)
+        throw std::out_of_range(
+            fmt::format("{} entries are too few for the {}x{} board with a column stride of {}", out.size(),
+                        _width, _height, columnStride));
+    for (std::size_t x = 0; x < static_cast<std::size_t>(_width); ++x) {
+        const auto* column = _cells.data() + x * height;
+        std::uint8_t* written = out.data() + x * columnStride;
+        for (std::size_t y = 0; y < height; ++y) {
+            const CellModel* cell = column[y].get();
+            written[y] = cell && AllWalkable(*cell) ? 1 : 0;
+        }
     }
-    return true;
 }
 
 LazySequence<Vec2Int> QuillonGrid::GetAdjacentPositions(Vec2Int position, bool includeDiagonal) const {

@@ -37,6 +37,7 @@ public:
     int Width() const override { return _width; }
     int Height() const override { return _height; }
     bool IsWalkable(Vec2Int position) const override;
+    void WriteWalkableCells(std::span<std::uint8_t> out, std::size_t columnStride) const override;
     bool FindPositionToSet(std::span<const Vec2Int> offsets, Vec2Int& position) const override;
     LazySequence<Vec2Int> GetAllPositions() const override;
     LazySequence<Vec2Int> GetEmptyPositions() const override;

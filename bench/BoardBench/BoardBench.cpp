@@ -1,6 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
+#include <optional>
 #include <vector>
 
 #include "Game/Quillon/BaseCellMechanic.h"
@@ -9,9 +13,27 @@
 #include "Game/Quillon/PathHelper.h"
 #include "Game/Quillon/QuillonGrid.h"
 #include "Game/Quillon/TeleportMechanic.h"
+#include "Game/Quillon/Tests/ReferencePathSearch.h"
 
 using namespace Game::Quillon;
 using Engine::Scene::Vec2Int;
+
+// Every allocation of the program is counted, so a benchmark can report its own per search.
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace {
 
@@ -46,48 +68,70 @@ std::shared_ptr<QuillonGrid> MakeSnakeBoard() {
     return grid;
 }
 
-void PathOpenBoardCornerToCorner(benchmark::State& state) {
-    auto grid = MakeBoard();
-    for (auto _ : state) {
-        auto path = PathHelper::CalculatePath({0, 0}, {Width - 1, Height - 1}, false, *grid, nullptr);
-        benchmark::DoNotOptimize(path);
-    }
-}
-BENCHMARK(PathOpenBoardCornerToCorner);
+// The search as it was: the generic queue and fresh working data per call.
+enum class Search { Flat, Reference };
 
-void PathSnakeBoard(benchmark::State& state) {
-    auto grid = MakeSnakeBoard();
+// One search per iteration; reports the board's cells, the path's length (0 for none) and
+// the allocations per search, the path's own included.
+void RunSearch(benchmark::State& state, const QuillonGrid& grid, Vec2Int start, Vec2Int target,
+               bool readTeleports, Search search) {
+    std::vector<Vec2Int> path;
+    std::size_t length = 0;
+    TeleportPairs pairs;
+    const long long before = allocations.load();
     for (auto _ : state) {
-        auto path = PathHelper::CalculatePath({0, 0}, {0, Height - 1}, false, *grid, nullptr);
-        benchmark::DoNotOptimize(path);
+        if (readTeleports) pairs = grid.GetTeleportPairs();
+        const TeleportPairs* teleports = readTeleports ? &pairs : nullptr;
+        if (search == Search::Flat) {
+            PathHelper::CalculatePath(start, target, false, grid, teleports, path);
+            length = path.size();
+        } else {
+            auto found =
+                Game::Quillon::Testing::ReferenceCalculatePath(start, target, false, grid, teleports);
+            length = found ? found->size() : 0;
+            benchmark::DoNotOptimize(found);
+        }
+        benchmark::DoNotOptimize(path.data());
     }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["cells"] = grid.Width() * grid.Height();
+    state.counters["path"] = static_cast<double>(length);
+    state.counters["allocs"] = static_cast<double>(allocations.load() - before) / iterations;
 }
-BENCHMARK(PathSnakeBoard);
+
+void PathOpenBoardCornerToCorner(benchmark::State& state, Search search) {
+    auto grid = MakeBoard();
+    RunSearch(state, *grid, {0, 0}, {Width - 1, Height - 1}, false, search);
+}
+BENCHMARK_CAPTURE(PathOpenBoardCornerToCorner, flat, Search::Flat);
+BENCHMARK_CAPTURE(PathOpenBoardCornerToCorner, reference, Search::Reference);
+
+void PathSnakeBoard(benchmark::State& state, Search search) {
+    auto grid = MakeSnakeBoard();
+    RunSearch(state, *grid, {0, 0}, {0, Height - 1}, false, search);
+}
+BENCHMARK_CAPTURE(PathSnakeBoard, flat, Search::Flat);
+BENCHMARK_CAPTURE(PathSnakeBoard, reference, Search::Reference);
 
 // The bots' call: teleport pairs read from the grid on every search.
-void PathSnakeBoardWithTeleports(benchmark::State& state) {
+void PathSnakeBoardWithTeleports(benchmark::State& state, Search search) {
     auto grid = MakeSnakeBoard();
     grid->Item({1, 1})->AddMechanic(std::make_shared<TeleportMechanic>(TeleportMechanicGroupType::Group1));
     grid->Item({18, 26})->AddMechanic(std::make_shared<TeleportMechanic>(TeleportMechanicGroupType::Group1));
-    for (auto _ : state) {
-        auto pairs = grid->GetTeleportPairs();
-        auto path = PathHelper::CalculatePath({0, 0}, {0, Height - 1}, false, *grid, &pairs);
-        benchmark::DoNotOptimize(path);
-    }
+    RunSearch(state, *grid, {0, 0}, {0, Height - 1}, true, search);
 }
-BENCHMARK(PathSnakeBoardWithTeleports);
+BENCHMARK_CAPTURE(PathSnakeBoardWithTeleports, flat, Search::Flat);
+BENCHMARK_CAPTURE(PathSnakeBoardWithTeleports, reference, Search::Reference);
 
 // A target walled off: the search exhausts every reachable cell.
-void PathUnreachable(benchmark::State& state) {
+void PathUnreachable(benchmark::State& state, Search search) {
     auto grid = MakeBoard();
     for (Vec2Int p : {Vec2Int{9, 15}, Vec2Int{11, 15}, Vec2Int{10, 14}, Vec2Int{10, 16}})
         grid->Item(p)->AddMechanic(std::make_shared<Wall>());
-    for (auto _ : state) {
-        auto path = PathHelper::CalculatePath({0, 0}, {10, 15}, false, *grid, nullptr);
-        benchmark::DoNotOptimize(path);
-    }
+    RunSearch(state, *grid, {0, 0}, {10, 15}, false, search);
 }
-BENCHMARK(PathUnreachable);
+BENCHMARK_CAPTURE(PathUnreachable, flat, Search::Flat);
+BENCHMARK_CAPTURE(PathUnreachable, reference, Search::Reference);
 
 }  // namespace
 

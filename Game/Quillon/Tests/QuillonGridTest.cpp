@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -56,6 +57,24 @@ TEST(QuillonGridTest, FreeForPlacingWalkableAndEmptyAreThreeDifferentTests) {
     EXPECT_TRUE(grid->IsEmpty(std::span<const Vec2Int>(both)));
     EXPECT_FALSE(grid->IsEmpty(std::span<const Vec2Int>(withCatwalk)));
     EXPECT_TRUE(grid->IsEmpty(std::span<const Vec2Int>()));
+}
+
+TEST(QuillonGridTest, TheWholeBoardWalkableWriteAgreesWithTheCellByCellAnswer) {
+    auto grid = MakeGrid(3, 2, {{2, 1}});
+    grid->Item({0, 1})->AddMechanic(Blocker());
+    grid->Item({1, 0})->AddMechanic(WalkableItem());
+    grid->Item({1, 1})->AddMechanic(std::make_shared<CatwalkMechanic>());
+    // Columns of 2 in a stride of 4: the gaps between them are left as they were.
+    constexpr std::uint8_t Untouched = 7;
+    std::vector<std::uint8_t> fast(10, Untouched);
+    std::vector<std::uint8_t> plain(10, Untouched);
+    grid->WriteWalkableCells(fast, 4);
+    grid->IQuillonGrid::WriteWalkableCells(plain, 4);
+    EXPECT_EQ(fast,
+              (std::vector<std::uint8_t>{1, 0, Untouched, Untouched, 1, 1, Untouched, Untouched, 1, 0}));
+    EXPECT_EQ(fast, plain);
+    std::vector<std::uint8_t> tooShort(9);
+    EXPECT_THROW(grid->WriteWalkableCells(tooShort, 4), std::out_of_range);
 }
 
 TEST(QuillonGridTest, FindPositionToSetTakesTheFirstBaseWhereTheShapeFits) {
