@@ -89,3 +89,41 @@ TEST(SdlBackendTest, DrawsGeometryIntoTheFrameAndWritesIt) {
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
 }
+
+TEST(SdlBackendTest, DropsTheUploadedCopiesOfTexturesThatAreGone) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    SDL_Window* window = SDL_CreateWindow("t", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(renderer, nullptr);
+    {
+        SdlBackend backend(renderer);
+        Rgba8 white{};
+        Vertex quad[4] = {{0, 0, white, 0, 0}, {8, 0, white, 1, 0}, {8, 8, white, 1, 1}, {0, 8, white, 0, 1}};
+        int indices[6] = {0, 1, 2, 0, 2, 3};
+        auto kept = Texture::Solid(2, 2, 0, 0, 255);
+        // Textures made and dropped while frames run, as glyphs of passing sizes are.
+        for (int frame = 0; frame < 200; ++frame) {
+            backend.BeginFrame({0, 0, 0, 255});
+            backend.DrawGeometry(kept.get(), quad, indices);
+            auto passing = Texture::Solid(2, 2, 255, 0, 0);
+            backend.DrawGeometry(passing.get(), quad, indices);
+            passing.reset();
+            backend.EndFrame();
+        }
+        EXPECT_LE(backend.UploadedCount(), 70u);
+        for (int frame = 0; frame < 60; ++frame) {
+            backend.BeginFrame({0, 0, 0, 255});
+            backend.DrawGeometry(kept.get(), quad, indices);
+            backend.EndFrame();
+        }
+        EXPECT_EQ(backend.UploadedCount(), 1u);
+        // The live texture's copy is still the one drawn.
+        std::vector<std::uint8_t> pixels;
+        ASSERT_TRUE(backend.ReadPixels(pixels));
+        EXPECT_EQ((Rgba8{pixels[0], pixels[1], pixels[2], pixels[3]}), (Rgba8{0, 0, 255, 255}));
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+}
