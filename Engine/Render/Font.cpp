@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -18,10 +19,30 @@ namespace Engine::Render {
 namespace {
 
 struct FontLibrary {
+    // Faces stay open with the glyphs they rendered; beyond the capacity the one used longest
+    // ago is let go (it closes once nobody else holds it). A text that grows or shrinks over
+    // a few frames touches many sizes: faces let go in the order they were opened would be
+    // opened and their glyphs rendered again for every screen that shows them.
+    static constexpr std::size_t Capacity = 96;
+    struct Kept {
+        std::shared_ptr<Font> font;
+        std::uint64_t lastUse = 0;
+    };
     std::map<std::pair<std::string, int>, std::weak_ptr<Font>> open;
-    // Recent faces stay open so that a label re-laid out each frame does not reopen them.
-    std::vector<std::shared_ptr<Font>> kept;
+    std::map<std::pair<std::string, int>, Kept> kept;
+    std::uint64_t uses = 0;
     bool ready = false;
+
+    void Keep(const std::pair<std::string, int>& key, const std::shared_ptr<Font>& font) {
+        auto& entry = kept[key];
+        entry.font = font;
+        entry.lastUse = ++uses;
+        if (kept.size() <= Capacity) return;
+        auto oldest = kept.end();
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            if (oldest == kept.end() || it->second.lastUse < oldest->second.lastUse) oldest = it;
+        kept.erase(oldest);
+    }
 
     bool EnsureInit() {
         if (!ready) {
@@ -67,7 +88,14 @@ std::shared_ptr<Font> Font::Open(const std::string& path, int pixelSize) {
     auto& library = Library();
     pixelSize = std::max(1, pixelSize);
     auto key = std::make_pair(path, pixelSize);
-    if (auto found = library.open[key].lock()) return found;
+    if (auto found = library.kept.find(key); found != library.kept.end()) {
+        found->second.lastUse = ++library.uses;
+        return found->second.font;
+    }
+    if (auto found = library.open[key].lock()) {
+        library.Keep(key, found);
+        return found;
+    }
     if (!library.EnsureInit()) return nullptr;
     TTF_Font* ttf = TTF_OpenFont(path.c_str(), pixelSize);
     if (!ttf) {
@@ -80,8 +108,7 @@ std::shared_ptr<Font> Font::Open(const std::string& path, int pixelSize) {
     font->_lineHeight = TTF_FontLineSkip(ttf);
     font->_ascent = TTF_FontAscent(ttf);
     library.open[key] = font;
-    library.kept.push_back(font);
-    if (library.kept.size() > 32) library.kept.erase(library.kept.begin());
+    library.Keep(key, font);
     return font;
 }
 

@@ -54,6 +54,19 @@ TEST(FontTest, LaysOutPerCharacterQuadsWithWrapAndRichTags) {
     EXPECT_EQ(DecodeUtf8("\xC3\xA9\xFF"), U"\u00E9\uFFFD");
 }
 
+TEST(FontTest, AFaceInUseStaysOpenWithItsGlyphsWhileManyOtherSizesPass) {
+    std::weak_ptr<Font> face = Font::Get(FontStyle::Regular, 21);
+    ASSERT_FALSE(face.expired());
+    const Glyph* glyph = &face.lock()->GetGlyph(U'A');
+    // A label drawn every frame while another text grows through many sizes.
+    for (int size = 60; size < 160; ++size) {
+        ASSERT_NE(Font::Get(FontStyle::Bold, size), nullptr);
+        ASSERT_NE(Font::Get(FontStyle::Regular, 21), nullptr);
+    }
+    ASSERT_FALSE(face.expired()) << "the face in use was closed";
+    EXPECT_EQ(&face.lock()->GetGlyph(U'A'), glyph) << "its glyph is rendered once";
+}
+
 TEST(SdlBackendTest, DrawsGeometryIntoTheFrameAndWritesIt) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
