@@ -75,3 +75,6 @@ write("Chime.wav", tone([523.25, 659.25, 783.99], 0.6, 0.25, 0.01, 0.4, sweep=40
 write("Loss.wav", tone([196.0, 233.08], 0.7, 0.25, 0.02, 0.4, sweep=-30.0))
 write("Whoosh.wav", whoosh(0.45, 0.3))
 write("HomeMusic.wav", music(8.0, 0.2))
+write("Move.wav", tone([110.0, 220.0, 330.0], 1.0, 0.18, 0.03, 0.25, sweep=8.0))
+write("Spend.wav", tone([1318.5, 1975.5], 0.18, 0.22, 0.002, 0.12))
+write("Multiplier.wav", tone([659.25, 987.77, 1318.5], 0.5, 0.22, 0.01, 0.3, sweep=120.0))

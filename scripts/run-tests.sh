@@ -3,7 +3,8 @@
 # with the fuzz targets' coverage) and all its tests; the admin build (the same flags with the
 # developer cheats, so it compiles one file anew) and its tests; the optimised build (release
 # preset) playing every shipped level and a twelve-level play-through; a short play-through
-# under the sanitizers; the lint; each fuzz target for 30 seconds.
+# under the sanitizers, and the game's start once more against the development server; the
+# lint; each fuzz target for 30 seconds.
 #
 # Independent phases run side by side once their build is there (the lint from the end of the
 # first build to the end, at a lower priority); each phase's output goes to its own log,
@@ -21,17 +22,23 @@ times=$work/times
 run_started=$(date +%s)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
-# The failed tests of every log again, last, with the lines that say why: a long run's
-# output may be read only from its end.
+# Each failed phase again, last, with its failed tests, the lines that say why and the end of
+# its log: a long run's output may be read only from its end.
 failures() {
-  local log
-  for log in "$work"/*.log; do
-    [ -f "$log" ] && grep -q 'The following tests FAILED' "$log" || continue
+  local name seconds result log
+  while IFS=$'\t' read -r name seconds result; do
+    [ "$result" = FAILED ] || continue
+    log="$work/$name.log"
     echo
-    echo "failed in $(basename "$log" .log):"
-    sed -n '/The following tests FAILED/,$p' "$log" | grep -E '^[[:space:]]+[0-9]+ - ' || true
-    grep -E ': Failure$|^(Expected|Value of|  Actual|Which is)|\*\*\*(Failed|Timeout|Exception)|ERROR: AddressSanitizer|runtime error:' "$log" | head -n 60 || true
-  done
+    echo "FAILED: $name"
+    [ -f "$log" ] || continue
+    if grep -q 'The following tests FAILED' "$log"; then
+      sed -n '/The following tests FAILED/,$p' "$log" | grep -E '^[[:space:]]+[0-9]+ - ' || true
+    fi
+    grep -E ': Failure$|^(Expected|Value of|  Actual|Which is)|\*\*\*(Failed|Timeout|Exception)|ERROR: AddressSanitizer|runtime error:' "$log" | head -n 40 || true
+    echo "-- the end of its log:"
+    tail -n 15 "$log"
+  done < "$times"
 }
 
 report() {
@@ -165,27 +172,53 @@ game_starts() {
   GAME_DATA_DIR="$data" "$1" --headless --autoplay
 }
 
+# The same start once more under the staging addresses (--staging), against the development
+# server on its shipped port: the server's log must show the game's manifest request.
+game_starts_staging() {
+  local game=$1 server=$2 data status=0 pid
+  data=$(mktemp -d -p "$work")
+  mkdir -p "$data/game"
+  "$server" --data "$data/server" > "$data/server.out" 2>&1 &
+  pid=$!
+  for _ in $(seq 100); do
+    grep -q 'Listening on' "$data/server.out" && break
+    kill -0 "$pid" 2> /dev/null || break
+    sleep 0.1
+  done
+  GAME_DATA_DIR="$data/game" "$game" --headless --autoplay --staging || status=$?
+  kill "$pid" 2> /dev/null || true
+  wait "$pid" || true
+  if ! grep -qE 'POST /liveops/manifest\?environment=[a-z]+ 200' "$data/server.out"; then
+    echo "The development server saw no manifest request:" >&2
+    cat "$data/server.out" >&2
+    status=1
+  fi
+  return "$status"
+}
+
+# A phase runs as the left side of "||", where errexit is off: each step fails it explicitly.
 sanitizer_runs() {
-  game_starts build/ci/Apps/Game/Game
+  game_starts build/ci/Apps/Game/Game || return 1
+  game_starts_staging build/ci/Apps/Game/Game build/ci/Apps/DevServer/DevServer || return 1
   # The short play-through keeps the sanitizers on the game's flow across levels.
-  play_through build/ci/Apps/Game/Game 3
+  play_through build/ci/Apps/Game/Game 3 || return 1
   # The engine demo must take a scripted click.
   build/ci/Apps/EngineDemo/EngineDemo --hidden --click --frames 30
 }
 
 admin_checks() {
   # The wall-clock tests already ran in the ci build.
-  ctest --preset admin -j "$jobs" -LE slow
+  ctest --preset admin -j "$jobs" -LE slow || return 1
   game_starts build/admin/Apps/Game/Game
 }
 
 optimised_runs() {
-  level_runs build/release/Apps/LevelRunner/LevelRunner
+  level_runs build/release/Apps/LevelRunner/LevelRunner || return 1
   play_through build/release/Apps/Game/Game 12
 }
 
 other_builds() {
-  cmake --build --preset admin -j "$jobs"
+  cmake --build --preset admin -j "$jobs" || return 1
   cmake --build --preset release -j "$jobs" --target Game LevelRunner
 }
 

@@ -5,6 +5,9 @@
 // autopilot and prints one JSON summary line; --screenshot PATH writes the last frame;
 // --frame-log PATH writes one line per frame: its start on the monotonic clock, its wall
 // time, the resident memory, the state and the levels played so far.
+// --staging talks to the staging addresses of the server configuration (the local
+// development server) for this run without storing that choice; without it, under the
+// production addresses, the game contacts no server.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -18,6 +21,7 @@
 
 #include "Apps/Game/Composition/Autoplay.h"
 #include "Apps/Game/Composition/GameComposition.h"
+#include "Core/Quorrel/ServerConfig.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Runtime/WorkerWait.h"
@@ -41,6 +45,7 @@ int main(int argc, char** argv) {
     long frames = 0;
     long levels = 0;
     bool autoplay = false;
+    bool staging = false;
     std::string screenshot;
     std::string frameLogPath;
     for (int i = 1; i < argc; ++i) {
@@ -51,6 +56,8 @@ int main(int argc, char** argv) {
             options.hiddenWindow = true;
         } else if (arg == "--autoplay") {
             autoplay = true;
+        } else if (arg == "--staging") {
+            staging = true;
         } else if (arg == "--frames" && i + 1 < argc) {
             frames = std::atol(argv[++i]);
         } else if (arg == "--levels" && i + 1 < argc) {
@@ -65,7 +72,10 @@ int main(int argc, char** argv) {
     if (std::filesystem::exists(content / "catalog.json")) options.contentFolder = content.string();
 
     auto host = Engine::Host::EngineHost::Create(options);
-    auto game = Apps::Game::Composition::GameComposition::Build(nullptr, host->Audio());
+    std::shared_ptr<Core::Quorrel::ServerConfig> servers;
+    if (!options.contentFolder.empty())
+        servers = Apps::Game::Composition::GameComposition::LoadServerConfig(options.contentFolder, staging);
+    auto game = Apps::Game::Composition::GameComposition::Build(servers, host->Audio());
     game->Start();
 
     bool reached = false;

@@ -40,7 +40,9 @@ void ServerConfig::Inject(Engine::Container::Injector& injector) {
 
 void ServerConfig::Initialize() {
     Core::Quorrel::Environment environment = Core::Quorrel::Environment::Production;
-    if (_preferences->HasKey(KEY)) {
+    if (_forced) {
+        environment = *_forced;
+    } else if (_preferences->HasKey(KEY)) {
         const std::string stored = _preferences->GetString(KEY);
         if (!TryParseEnvironment(stored, environment)) {
             Engine::Log::Warning(
@@ -65,15 +67,12 @@ void ServerConfig::Setup(Core::Quorrel::Environment environment) {
 }
 
 bool ServerConfig::Has(std::string_view server) const {
-    for (const URLConfig& row : _urls) {
-        if (row.Server() == server) return true;
-    }
-    return false;
+    return Get(server).has_value();
 }
 
 std::optional<std::string> ServerConfig::Get(std::string_view server) const {
     for (const URLConfig& row : _urls) {
-        if (row.Server() == server) return row.Url();
+        if (row.Server() == server && !row.Url().empty()) return row.Url();
     }
     return std::nullopt;
 }

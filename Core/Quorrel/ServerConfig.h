@@ -44,9 +44,15 @@ public:
     // std::logic_error when there are mirror rows and no request service to take them.
     void Initialize() override;
 
+    // Makes Initialize use this environment whatever the device stores, and store nothing
+    // (a run against another server that leaves the device's choice alone).
+    void Force(Core::Quorrel::Environment environment) { _forced = environment; }
+
     void Setup(Core::Quorrel::Environment environment);
+    // A row whose URL for the current environment is empty counts as no row: a service
+    // without an address there is not contacted.
     bool Has(std::string_view server) const;
-    // The URL of the first row with that name for the current environment.
+    // The URL of the first row with that name and a URL for the current environment.
     std::optional<std::string> Get(std::string_view server) const;
     // Stores the environment and switches to it, unless override is false and the device
     // has a stored environment already (a stored choice wins).
@@ -71,6 +77,7 @@ private:
     std::vector<URLConfig> _urls;
     std::vector<DomainConfig> _domains;
     Core::Quorrel::Environment _environment = Core::Quorrel::Environment::Production;
+    std::optional<Core::Quorrel::Environment> _forced;
     std::shared_ptr<Engine::Prefs::Preferences> _preferences;
     std::shared_ptr<RequestService> _requests;
 };

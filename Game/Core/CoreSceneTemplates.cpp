@@ -4,6 +4,8 @@
 
 #include "Core/GameState/StateSceneContext.h"
 #include "Core/Items/ItemConfig.h"
+#include "Core/Json/Json.h"
+#include "Engine/Assets/ConfigText.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/DrawList.h"
@@ -19,6 +21,7 @@
 #include "Game/Quillon/BoardViewPresenter.h"
 #include "Game/Quillon/BotConfigs.h"
 #include "Game/Quillon/QuillonAudioInstaller.h"
+#include "Game/Quillon/QuillonAudioNotificationConfig.h"
 #include "Game/Quillon/QuillonGameplayManager.h"
 #include "Game/Quillon/QuillonInstaller.h"
 #include "Game/Quillon/QuillonTricks.h"
@@ -54,6 +57,13 @@ std::shared_ptr<const CoreSceneTemplates::LevelSettings> CoreSceneTemplates::Rea
     read->botConfigs = Game::Quillon::BotConfigs::FromAsset(
         Game::Quillon::BotConfigs::Address, Game::Quillon::QuillonInstaller::DefaultBotConfigs());
     read->tricks = Game::Quillon::QuillonTricks::ReadConfig();
+    using Game::Quillon::QuillonAudioNotificationConfig;
+    read->audioNotifications = Engine::Assets::ReadSettings(
+        QuillonAudioNotificationConfig::Address, "[Audio]", true,
+        std::shared_ptr<QuillonAudioNotificationConfig>(), [](const std::string& text) {
+            return std::make_shared<QuillonAudioNotificationConfig>(
+                Core::Json::Json::Deserialize<QuillonAudioNotificationConfig>(text));
+        });
     return read;
 }
 
@@ -61,6 +71,7 @@ void CoreSceneTemplates::InstallLevel(Engine::Container::Container& container,
                                       const LevelSettings& levelSettings) {
     Game::Quillon::QuillonInstaller::Settings settings;
     settings.botConfigs = levelSettings.botConfigs;
+    settings.audioNotificationConfig = levelSettings.audioNotifications;
     // The coins picked up in a level pay out in the game's hard currency.
     if (auto items = container.TryResolve<::Core::Items::ItemConfig>()) settings.hardCurrency = items->Hard;
     Game::Quillon::QuillonInstaller quillon(std::move(settings));

@@ -15,6 +15,9 @@ class GameObject;
 namespace Game::CoreKernel::Tricks {
 class TricksConfig;
 }
+namespace Game::Quillon {
+class QuillonAudioNotificationConfig;
+}
 
 namespace Game::LevelPlay {
 
@@ -33,9 +36,12 @@ public:
     struct LevelSettings {
         std::vector<Game::Quillon::BotConfig> botConfigs;
         std::shared_ptr<Game::CoreKernel::Tricks::TricksConfig> tricks;
+        // Null: the level plays no notification sounds.
+        std::shared_ptr<Game::Quillon::QuillonAudioNotificationConfig> audioNotifications;
     };
-    // The bots' tuning ("Quillon/BotConfigs", the built-in one when it cannot be read) and
-    // the boosters ("Tricks/TricksConfig").
+    // The bots' tuning ("Quillon/BotConfigs", the built-in one when it cannot be read), the
+    // boosters ("Tricks/TricksConfig") and the level's notification sounds
+    // ("Audio/LevelNotifications").
     static std::shared_ptr<const LevelSettings> ReadLevelSettings();
 
     struct Hooks {

@@ -2,6 +2,7 @@
 
 #include "Engine/Container/Container.h"
 #include "Engine/Container/Injector.h"
+#include "Engine/Scene/Object.h"
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/Scene/Transform.h"
 #include "Game/Quillon/BoardRaycastManager.h"
@@ -83,6 +84,11 @@ void BoardViewPresenter::Prepare() {
     }
 }
 
+Engine::Scene::Vec3 BoardViewPresenter::GetWorldPosition(Engine::Scene::Vec2Int cell) const {
+    if (_boardView && Engine::Scene::IsAlive(_boardView)) return _boardView->GetWorldPosition(cell);
+    return {static_cast<float>(cell.x), static_cast<float>(cell.y), 0.f};
+}
+
 void BoardViewPresenter::Dispose() {
     if (_binding) _binding->Detach();
     _binding.reset();
@@ -95,7 +101,7 @@ void BindBoardView(Engine::Container::Container& container) {
     container.Bind<BoardRaycastManager>().AsSingle();
     container.Bind<BoardViewConfig>().IfNotBound().FromInstance(BoardTemplates::Config());
     container.Bind<IMechanicViewFactory>().IfNotBound().FromInstance(BoardTemplates::ViewFactory());
-    container.Bind<BoardViewPresenter>().AsSingle().NonLazy();
+    container.Bind<BoardViewPresenter, IFlyBoardPositions>().To<BoardViewPresenter>().AsSingle().NonLazy();
 }
 
 }  // namespace Game::Quillon

@@ -9,6 +9,7 @@
 #include "Engine/Runtime/Signal.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Math.h"
+#include "Game/Quillon/IFlyBoardPositions.h"
 
 namespace Engine::Container {
 class Container;
@@ -26,8 +27,9 @@ class QuillonGameContext;
 // Puts the level on screen when it is prepared ("CoreGameplayEvent.START_GAME_PREPARE"):
 // the board template, injected and built from the level's grid, following the board from
 // then on, its taps sent to the gameplay as cell clicks, and the swipe area. One per level
-// scene.
+// scene. It answers where a cell stands for the flights that leave the board.
 class BoardViewPresenter final : public Core::Events::HandlesEvents<BoardViewPresenter>,
+                                 public IFlyBoardPositions,
                                  public Engine::Container::IInjectable,
                                  public Engine::Container::IDisposable,
                                  public std::enable_shared_from_this<BoardViewPresenter> {
@@ -42,6 +44,8 @@ public:
     void SetBoard(std::shared_ptr<MechanicBoard> board) { _board = std::move(board); }
 
     const std::shared_ptr<QuillonBoardView>& BoardView() const { return _boardView; }
+    // The cell's origin corner on the board view; before the board is built, the cell itself.
+    Engine::Scene::Vec3 GetWorldPosition(Engine::Scene::Vec2Int cell) const override;
     const std::shared_ptr<JoystickView>& Joystick() const { return _joystick; }
 
 private:
@@ -58,7 +62,8 @@ private:
 
 // Binds the level scene's board presentation: the joystick (behind IJoystickInput), the
 // board's raycast manager, the flat-shape board look and view factory unless others are
-// bound, and the presenter that builds the board when the level is prepared.
+// bound, and the presenter that builds the board when the level is prepared (also the
+// level's IFlyBoardPositions).
 void BindBoardView(Engine::Container::Container& container);
 
 }  // namespace Game::Quillon

@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 
 #include "Core/Events/EventDispatcher.h"
+#include "Core/Lerp/AnimationTargetTransform.h"
+#include "Core/UI/AnchorManager.h"
 #include "Engine/Container/IDisposable.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Scene/Math.h"
@@ -16,10 +18,12 @@
 #include "Engine/Tasks/OperationCanceledException.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/Interface/Quillon/ICountableGoal.h"
+#include "Game/Quillon/GoalAnchor.h"
 #include "Game/Quillon/GoalController.h"
 #include "Game/Quillon/GoalProgressEvent.h"
 #include "Game/Quillon/ICountableGoalController.h"
 #include "Game/Quillon/IGoalControllerCheats.h"
+#include "Game/Quillon/QuillonFlyAnimator.h"
 
 namespace Game::Quillon {
 
@@ -35,6 +39,7 @@ public:
     void Inject(Engine::Container::Injector& injector) {
         TypedGoalController<TGoal>::Inject(injector);
         Dispatcher = injector.Get<Core::Events::EventDispatcher>();
+        FlyAnimator = injector.TryGet<QuillonFlyAnimator>();
     }
     void Dispose() override { _flights.Cancel(); }
 
@@ -69,12 +74,20 @@ public:
 
 protected:
     virtual void OnCheatProgress(int) {}
-    // The flight of one increment to the goal's panel; without a panel, the next frame.
-    virtual Engine::Tasks::Task<> FlyToPanel(Engine::Scene::Vec2Int, Engine::Tasks::CancellationToken token) {
-        return WaitFrame(std::move(token));
+    static constexpr const char* FlyAnimation = "Goal";
+
+    // The flight of one increment to the goal's view, landing when the "Goal" chain ends; with
+    // no anchor to fly to (or no animator), the next frame.
+    virtual Engine::Tasks::Task<> FlyToPanel(Engine::Scene::Vec2Int cell,
+                                             Engine::Tasks::CancellationToken token) {
+        auto anchor = this->_goal ? Core::UI::AnchorManager::GetAnchor(GoalAnchorId(*this->_goal)) : nullptr;
+        if (!anchor || !FlyAnimator) return WaitFrame(std::move(token));
+        return FlyAnimator->PlayAnimation(
+            FlyAnimation, cell, std::make_shared<Core::Lerp::AnimationTargetTransform>(anchor, true));
     }
 
     std::shared_ptr<Core::Events::EventDispatcher> Dispatcher;
+    std::shared_ptr<QuillonFlyAnimator> FlyAnimator;
 
 private:
     static Engine::Tasks::Task<> WaitFrame(Engine::Tasks::CancellationToken token) {

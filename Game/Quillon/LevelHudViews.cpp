@@ -5,10 +5,13 @@
 
 #include "Core/UI/Anchor.h"
 #include "Core/UI/ListView.h"
+#include "Core/UI/Overlay.h"
 #include "Core/UI/StateViewContainer.h"
 #include "Core/UI/StateViewGraphicColor.h"
 #include "Core/UI/TemplateParts.h"
 #include "Core/UI/TemplateShapes.h"
+#include "Core/UI/UIModuleInjector.h"
+#include "Core/UI/UIModuleRoot.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Render/ShapeTextures.h"
@@ -16,6 +19,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Game/Quillon/FlyUIAnimationsLayerInjection.h"
 #include "Game/Quillon/GoalViewTemplates.h"
 #include "Game/Quillon/GoalsPanel.h"
 #include "Game/Quillon/ILevelNotices.h"
@@ -83,6 +87,18 @@ std::shared_ptr<LevelTimerView> AddTimer(const std::shared_ptr<GameObject>& hud)
 
 }  // namespace
 
+// Over the HUD's views, letting every tap through: the modules features put in by event, the
+// goal items' fly layer first of all.
+void AddOverlay(const std::shared_ptr<GameObject>& hud) {
+    auto object =
+        Core::UI::TemplateShapes::Place("Overlay", hud, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto root = object->AddComponent<Core::UI::UIModuleRoot>();
+    root->SetID(FlyUIAnimationsLayerInjection::Root);
+    auto injector = object->AddComponent<Core::UI::UIModuleInjector>();
+    injector->SetRoots({root});
+    object->AddComponent<Core::UI::Overlay>()->SetInjector(injector);
+}
+
 LevelHudViews AddLevelHudViews(const std::shared_ptr<GameObject>& hud) {
     LevelHudViews views;
     views.timer = AddTimer(hud);
@@ -91,6 +107,7 @@ LevelHudViews AddLevelHudViews(const std::shared_ptr<GameObject>& hud) {
         AddAnchor(fills->GetGameObject(), "level_main_goal");
     if (auto others = views.goalsPanel->CommonGoalsList())
         AddAnchor(others->GetGameObject(), "tutorial_goals");
+    AddOverlay(hud);
     return views;
 }
 

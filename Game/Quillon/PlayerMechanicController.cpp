@@ -6,6 +6,7 @@
 
 #include "Game/Quillon/CellModel.h"
 #include "Game/Quillon/DirectionUtils.h"
+#include "Game/Quillon/QuillonAudioManager.h"
 #include "Game/Quillon/QuillonGameContext.h"
 #include "Game/Quillon/TankBot.h"
 #include "Game/Quillon/TankTrace.h"
@@ -56,6 +57,8 @@ void PlayerMechanicController::Initialize() {
 
 void PlayerMechanicController::Dispose() {
     _input.Disconnect();
+    // A level torn down while the piece moves leaves no loop behind.
+    _moveSound.Dispose();
 }
 
 void PlayerMechanicController::OnStartGame() {
@@ -248,12 +251,15 @@ void PlayerMechanicController::Tick(PlayerMechanic& piece, float /*delta*/) {
 void PlayerMechanicController::StartMoveSound() {
     if (_moveSoundPlaying) return;
     _moveSoundPlaying = true;
+    if (auto audio = _audio.lock())
+        _moveSound = audio->PlaySoundContinuous(QuillonAudioNotification::PlayerMove);
     _onMoveSound.Invoke(true);
 }
 
 void PlayerMechanicController::StopMoveSound() {
     if (!_moveSoundPlaying) return;
     _moveSoundPlaying = false;
+    _moveSound.Dispose();
     _onMoveSound.Invoke(false);
 }
 

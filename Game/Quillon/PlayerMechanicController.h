@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "Core/Common/Base/Disposable.h"
 #include "Engine/Runtime/Signal.h"
 #include "Engine/Scene/Math.h"
 #include "Game/Interface/Quillon/Direction.h"
@@ -17,6 +18,8 @@ namespace Game::Quillon {
 // Steers the cleaner piece: input to turns under the tuning rules, the step-end handling
 // (speed-up countdown, teleports, the buffered turn of house mode) and, every tick, the
 // contacts with tanks and their traces. One per level; main thread only.
+class QuillonAudioManager;
+
 class PlayerMechanicController {
 public:
     using Vec2Int = Engine::Scene::Vec2Int;
@@ -36,6 +39,8 @@ public:
     void Dispose();
 
     const std::shared_ptr<PlayerMechanic>& Player() const { return _playerMechanic; }
+    // Where the move sound plays; none: the level moves silently.
+    void SetAudioManager(std::weak_ptr<QuillonAudioManager> audio) { _audio = std::move(audio); }
 
     // "CoreGameplayEvent.START_GAME".
     void OnStartGame();
@@ -80,6 +85,8 @@ private:
     Engine::Runtime::Connection _input;
     Direction _desiredDirection = Direction::None;
     bool _moveSoundPlaying = false;
+    std::weak_ptr<QuillonAudioManager> _audio;
+    Core::Common::Disposable _moveSound;
     Engine::Runtime::Signal<std::string_view, Direction> _onPlayerMoveEvent;
     Engine::Runtime::Signal<bool> _onMoveSound;
     Engine::Runtime::Signal<> _onStopAnimation;

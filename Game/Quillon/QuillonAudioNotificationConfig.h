@@ -24,6 +24,9 @@ constexpr const char* QuillonAudioNotificationName(QuillonAudioNotification noti
 // The level's notification sounds by kind, and the item whose spending plays CoinsSpent.
 class QuillonAudioNotificationConfig {
 public:
+    // The shipped config's address.
+    static constexpr const char* Address = "Audio/LevelNotifications";
+
     struct AudioEntry {
         QuillonAudioNotification Type = QuillonAudioNotification::PlayerMove;
         Core::Interface::Audio::AudioReference Reference;

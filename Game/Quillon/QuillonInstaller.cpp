@@ -58,6 +58,7 @@
 #include "Game/Quillon/PlayerMechanic.h"
 #include "Game/Quillon/PlayerMechanicController.h"
 #include "Game/Quillon/PreSpawnerMechanicController.h"
+#include "Game/Quillon/QuillonAudioManager.h"
 #include "Game/Quillon/QuillonAudioNotificationConfig.h"
 #include "Game/Quillon/QuillonCheatsProvider.h"
 #include "Game/Quillon/QuillonGameContext.h"
@@ -268,7 +269,10 @@ void QuillonInstaller::InstallBindings(Container& container) {
     // The mechanic controllers, made on the level's board when the gameplay manager asks.
     container.Bind<PlayerMechanicController>()
         .FromFactory([](Container& c) {
-            return std::make_shared<PlayerMechanicController>(BoardOf(c), c.TryResolve<IJoystickInput>());
+            auto controller =
+                std::make_shared<PlayerMechanicController>(BoardOf(c), c.TryResolve<IJoystickInput>());
+            controller->SetAudioManager(c.TryResolve<QuillonAudioManager>());
+            return controller;
         })
         .AsSingle();
     BindBot<CompetitorBotController>(container, _settings.botConfigs);

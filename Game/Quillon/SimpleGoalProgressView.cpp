@@ -1,16 +1,12 @@
 #include "Game/Quillon/SimpleGoalProgressView.h"
 
-#include <typeinfo>
-
-#include "Core/Json/JsonPolymorphBuilder.h"
 #include "Core/UI/Anchor.h"
-#include "Game/Quillon/QuillonJsonTypes.h"
+#include "Game/Quillon/GoalAnchor.h"
 
 namespace Game::Quillon {
 
 std::string SimpleGoalProgressView::AnchorId(const GoalData& goal) {
-    QuillonJsonTypes::Register();
-    return Core::Json::JsonPolymorphBuilder::GetTarget(typeid(goal));
+    return GoalAnchorId(goal);
 }
 
 Engine::Tasks::Task<> SimpleGoalProgressView::OnInitialize(Engine::Tasks::CancellationToken token) {

@@ -178,6 +178,8 @@ std::shared_ptr<GameObject> BuildWindow() {
     // Last, so that it wakes with its parts in place.
     auto window = root->AddComponent<WinScreen>();
     window->SetGoalsPanelAnimation(GoalViewTemplates::AnimationOf(goals));
+    window->SetSounds(Core::Interface::Audio::AudioReference(WinScreenTemplates::ShowSound), {});
+    window->SetMultiplierSound(Core::Interface::Audio::AudioReference(WinScreenTemplates::MultiplierSound));
     window->SetViews({next.button, ads.button, home.object, rewards, frame.background, feature, adState,
                       frame.level, ads.label, nullptr, goalsPanel});
     return root;

@@ -1,5 +1,8 @@
 #include "Apps/Game/Composition/GameComposition.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,6 +43,18 @@ struct GameComposition::Ticks {
     Engine::Runtime::Subscription lateTick;
     Engine::Runtime::Subscription http;
 };
+
+std::shared_ptr<Core::Quorrel::ServerConfig> GameComposition::LoadServerConfig(
+    const std::string& contentFolder, bool staging) {
+    const auto path = std::filesystem::path(contentFolder) / (std::string(ServerSettings) + ".json");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto config = Core::Quorrel::ServerConfig::FromJson(text.str());
+    if (staging) config->Force(Core::Quorrel::Environment::Staging);
+    return config;
+}
 
 std::shared_ptr<GameComposition> GameComposition::Build(
     std::shared_ptr<Core::Quorrel::ServerConfig> serverConfig,

@@ -44,6 +44,14 @@ public:
     static constexpr const char* Balance = "Balance/BalanceConfig";
     // The catalog address of the ad configuration (the placements the game calls).
     static constexpr const char* AdvertSettings = "Advert/AdvertConfig";
+    // The catalog address of the server configuration (the services' addresses per server
+    // environment), read before the containers exist.
+    static constexpr const char* ServerSettings = "Common/ServerConfig";
+
+    // The shipped server configuration of the content folder; none when the folder has none.
+    // With `staging` the run uses the staging addresses without storing that choice.
+    static std::shared_ptr<Core::Quorrel::ServerConfig> LoadServerConfig(const std::string& contentFolder,
+                                                                         bool staging);
 
     // Builds the containers and registers the scenes; Start loads the launcher scene. The
     // server configuration names the live-ops service; without one no server is contacted.

@@ -6,6 +6,7 @@
 #include "Core/Items/UI/ItemView.h"
 #include "Core/Items/UI/ItemWidget.h"
 #include "Core/Items/UI/RechargeableWidget.h"
+#include "Core/Localization/LocalizationModule.h"
 #include "Core/UI/BurstAnimator.h"
 #include "Core/UI/StateViewActivity.h"
 #include "Core/UI/StateViewContainer.h"
@@ -115,7 +116,7 @@ CounterLook ItemCounters::Coins() {
 }
 
 CounterLook ItemCounters::Lives() {
-    return {"#FF4D6D", "#C7334F", IconSize * 0.5f, true, false};
+    return {"#FF4D6D", "#C7334F", IconSize * 0.5f, true, false, "livesRestore.full"};
 }
 
 std::shared_ptr<ItemWidget> ItemCounters::AddItemCounter(const std::shared_ptr<GameObject>& parent,
@@ -154,6 +155,14 @@ std::shared_ptr<RechargeableWidget> ItemCounters::AddRechargeableCounter(
     countdownText->SetRaycastTarget(false);
     auto timer = countdown->AddComponent<Core::UI::Timer>();
     timer->SetTarget(countdownText);
+    if (*look.restedKey) {
+        // Full lives start no countdown: the line says so rather than leaving the number alone
+        // above an empty line; a countdown that reaches zero shows it again.
+        auto rested = countdown->AddComponent<Core::Localization::LocalizationModule>();
+        rested->SetTarget(countdownText);
+        rested->SetKey(look.restedKey);
+        timer->SetLocale(rested);
+    }
     widget->SetTimer(timer);
 
     // Unlimited use shows an infinity sign in place of the number.

@@ -26,6 +26,9 @@ struct CounterLook {
     // The pill's right end is left to a round button that the HUD places there itself: the
     // number leaves room for it, and a rechargeable counter gets no "more" button of its own.
     bool hudButton = false;
+    // A rechargeable counter's line under the number while nothing is counted down (the
+    // counter is full): a localization key, none for an empty line.
+    const char* restedKey = "";
 };
 
 // Builds the HUD counters of items in the look of the game, under a given node of a HUD

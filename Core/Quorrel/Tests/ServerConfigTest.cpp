@@ -165,3 +165,33 @@ TEST_F(ServerConfigTest, CommonSettingsBindOnlyTheAssetsThatAreSet) {
     EXPECT_EQ(none->TryResolve<Core::Common::StoreConfig>(), nullptr);
     none->Teardown();
 }
+
+// The shipped configuration has staging addresses only: under Production no row answers, so
+// no service is contacted; a later row of the same name with an address answers instead.
+TEST_F(ServerConfigTest, ARowWithoutAnAddressForTheEnvironmentCountsAsNoRow) {
+    auto config = ServerConfig::FromJson(R"({"_urls": [
+        {"_server": "Quorrel", "_production": "", "_staging": "http://127.0.0.1:1/liveops"},
+        {"_server": "Leaderboard", "_production": "", "_staging": ""},
+        {"_server": "Leaderboard", "_production": "https://lb.example.com", "_staging": ""}
+    ], "_domains": []})",
+                                         Prefs());
+    config->Initialize();
+    EXPECT_FALSE(config->Has("Quorrel"));
+    EXPECT_EQ(config->Get("Quorrel"), std::nullopt);
+    EXPECT_EQ(config->Get("Leaderboard"), "https://lb.example.com");
+    config->Setup(Environment::Staging);
+    EXPECT_EQ(config->Get("Quorrel"), "http://127.0.0.1:1/liveops");
+    EXPECT_FALSE(config->Has("Leaderboard"));
+}
+
+TEST_F(ServerConfigTest, AForcedEnvironmentWinsOverTheStoredOneAndIsNotStored) {
+    auto prefs = Prefs();
+    prefs->SetString(ServerConfig::KEY, "Production");
+    prefs->Save();
+    auto config = Config(prefs);
+    config->Force(Environment::Staging);
+    config->Initialize();
+    EXPECT_EQ(config->Environment(), Environment::Staging);
+    EXPECT_EQ(config->Get("Quorrel"), "https://stage.example.com");
+    EXPECT_EQ(Prefs()->GetString(ServerConfig::KEY), "Production");
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,7 +10,9 @@
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/Localization/LocalizationModule.h"
+#include "Core/Quorrel/ServerConfig.h"
 #include "Core/UI/AlertWindow.h"
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Log/LogCapture.h"
@@ -50,13 +53,20 @@ inline void ConfirmRestart(Engine::Runtime::TestLoop& loop) {
 }
 
 // The game as it ships, started in a fresh data folder of its own, its log captured; shut
-// down and the data folder given back at the end.
+// down and the data folder given back at the end. A given mixer replaces the host's;
+// `servers` makes the server configuration (one over the data folder's preferences); none
+// gives the game no server rows.
 struct ComposedGame {
-    explicit ComposedGame(const std::string& data) {
+    using Servers = std::function<std::shared_ptr<Core::Quorrel::ServerConfig>()>;
+
+    explicit ComposedGame(const std::string& data,
+                          std::shared_ptr<Engine::Audio::IAudioBackend> mixer = nullptr,
+                          const Servers& servers = nullptr) {
         UseFreshDataFolder(data);
         Engine::Scene::SceneManager::Instance().Reset();
         host = ShippedHost();
-        game = GameComposition::Build(nullptr, host->Audio());
+        audio = mixer ? Engine::Audio::AudioSystem::Create(std::move(mixer)) : host->Audio();
+        game = GameComposition::Build(servers ? servers() : nullptr, audio);
         game->Start();
     }
     ~ComposedGame() {
@@ -75,6 +85,7 @@ struct ComposedGame {
     Engine::Runtime::TestLoop loop;
     Engine::Log::LogCapture log;
     std::unique_ptr<Engine::Host::EngineHost> host;
+    std::shared_ptr<Engine::Audio::AudioSystem> audio;
     std::shared_ptr<GameComposition> game;
 };
 

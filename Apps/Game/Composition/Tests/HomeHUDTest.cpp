@@ -101,6 +101,9 @@ TEST(HomeHUDTest, TheCountersFollowThePlayersCoinsAndLives) {
     EXPECT_EQ(Shown(*coinsCounter), "500");
     EXPECT_EQ(Shown(*livesCounter), std::to_string(lives->CurrentLives()));
     EXPECT_EQ(lives->CurrentLives(), lives->MaximumLives());
+    // Full lives count nothing down: the line under the number says they are full.
+    ASSERT_NE(livesCounter->Timer(), nullptr);
+    EXPECT_EQ(livesCounter->Timer()->Target()->GetText(), "Full");
 
     // Both items' flights aim at their counters' icons.
     EXPECT_EQ(Core::UI::AnchorManager::GetAnchor(coins.AssetGUID()), coinsCounter->Icon()->GetTransform());
@@ -129,6 +132,7 @@ TEST(HomeHUDTest, TheCountersFollowThePlayersCoinsAndLives) {
     ASSERT_NE(livesCounter->Timer(), nullptr);
     EXPECT_TRUE(livesCounter->Timer()->IsCounting());
     EXPECT_GT(livesCounter->Timer()->Seconds(), 0);
+    EXPECT_NE(livesCounter->Timer()->Target()->GetText(), "Full") << "the time to the next life";
 
     // The lives "+" offers the refill; the lives counter stands in front of the offer while it
     // is open, and its countdown to the next life runs.

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "Apps/DevServer/Server/DevServer.h"
 #include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/Admin/ICheatProvider.h"
 #include "Core/Admin/Panel/CheatPanelController.h"
@@ -26,6 +31,8 @@
 #include "Core/Items/ItemConfig.h"
 #include "Core/Items/ItemManager.h"
 #include "Core/Items/ItemsAdmin.h"
+#include "Core/Quorrel/QuorrelManager.h"
+#include "Core/Quorrel/ServerConfig.h"
 #include "Core/Requirements/RequirementAND.h"
 #include "Core/Requirements/RequirementChecker.h"
 #include "Core/Transitions/InitialLoadingScreen.h"
@@ -49,6 +56,7 @@
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Log/LogCapture.h"
+#include "Engine/Prefs/Preferences.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
@@ -309,4 +317,79 @@ TEST(StartupTest, WithNoNetworkTheAdAndConsentSetupsStillLetTheGameStart) {
     game->Shutdown();
     Engine::Device::Network::SetOverride(std::nullopt);
     Engine::Device::DataFolder::ResetPath();
+}
+
+namespace {
+
+// The shipped server configuration with its staging addresses on the in-process
+// development server's port.
+std::shared_ptr<Core::Quorrel::ServerConfig> ShippedServersOn(int port, bool staging) {
+    std::ifstream in(std::filesystem::path(GAME_SOURCE_DIR) / "Content" /
+                     (std::string(Apps::Game::Composition::GameComposition::ServerSettings) + ".json"));
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string json = text.str();
+    const std::string shipped = "127.0.0.1:" + std::to_string(Apps::DevServer::DevServer::DefaultPort);
+    for (auto at = json.find(shipped); at != std::string::npos; at = json.find(shipped, at))
+        json.replace(at, shipped.size(), "127.0.0.1:" + std::to_string(port));
+    auto config = Core::Quorrel::ServerConfig::FromJson(
+        json, std::make_shared<Engine::Prefs::Preferences>(Engine::Device::DataFolder::Path()));
+    if (staging) config->Force(Core::Quorrel::Environment::Staging);
+    return config;
+}
+
+struct ServerRun {
+    explicit ServerRun(const std::string& name) {
+        Apps::DevServer::DevServerOptions options;
+        options.port = 0;
+        options.data = Engine::Testing::ScratchFolder() / (name + "-server");
+        options.content = std::filesystem::path(GAME_SOURCE_DIR) / "Content" / "DevServer";
+        options.reset = true;
+        server = std::make_unique<Apps::DevServer::DevServer>(options);
+        server->Start();
+        Engine::Device::Network::SetOverride(Engine::Device::Reachability::ViaLocalAreaNetwork);
+    }
+    ~ServerRun() { Engine::Device::Network::SetOverride(std::nullopt); }
+    std::unique_ptr<Apps::DevServer::DevServer> server;
+};
+
+}  // namespace
+
+// Under the staging addresses the game asks the development server for its live-ops manifest
+// at start and installs it; under the production addresses, empty in the shipped
+// configuration, it sends nothing.
+TEST(StartupTest, UnderStagingTheGameLoadsTheManifestOfTheDevelopmentServer) {
+    ServerRun run("staging");
+    const int port = run.server->Port();
+    Apps::Game::Composition::Testing::ComposedGame composed("staging", nullptr,
+                                                            [&] { return ShippedServersOn(port, true); });
+    auto& loop = composed.loop;
+    ASSERT_TRUE(loop.StepUntil([&] { return composed.game->Started(); })) << "the start sequence did not end";
+    auto liveOps = composed.Get<Core::Quorrel::QuorrelManager>();
+    EXPECT_TRUE(liveOps->IsActive());
+    ASSERT_TRUE(loop.StepUntil([&] {
+        const auto& campaigns = liveOps->Manifest()->LoadableCampaigns();
+        return campaigns && !campaigns->empty();
+    })) << "the manifest was not installed";
+    EXPECT_EQ(liveOps->Manifest()->CDN(), run.server->Url("/cdn"));
+    // The environment named is the build's ("production" outside admin builds).
+    const auto texts = composed.log.Texts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& line) {
+        return line.starts_with("[DevServer] POST /liveops/manifest?environment=") && line.ends_with(" 200");
+    }));
+    EXPECT_FALSE(Engine::Prefs::Preferences(Engine::Device::DataFolder::Path())
+                     .HasKey(Core::Quorrel::ServerConfig::KEY))
+        << "the run's environment is not stored";
+}
+
+TEST(StartupTest, UnderProductionTheGameSendsNothing) {
+    ServerRun run("production");
+    const int port = run.server->Port();
+    Apps::Game::Composition::Testing::ComposedGame composed("production", nullptr,
+                                                            [&] { return ShippedServersOn(port, false); });
+    auto& loop = composed.loop;
+    ASSERT_TRUE(loop.StepUntil([&] { return composed.game->Started(); })) << "the start sequence did not end";
+    loop.StepUntil([] { return false; }, 120);
+    EXPECT_FALSE(composed.Get<Core::Quorrel::QuorrelManager>()->IsActive());
+    EXPECT_EQ(composed.log.Count("[DevServer]"), 0);
 }
