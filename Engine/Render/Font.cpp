@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 
@@ -29,6 +31,7 @@ struct FontLibrary {
         std::uint64_t lastUse = 0;
     };
     std::map<std::pair<std::string, int>, std::weak_ptr<Font>> open;
+    std::map<std::string, std::shared_ptr<const std::vector<char>>> files;
     std::map<std::pair<std::string, int>, Kept> kept;
     std::uint64_t uses = 0;
     bool ready = false;
@@ -97,13 +100,25 @@ std::shared_ptr<Font> Font::Open(const std::string& path, int pixelSize) {
         return found;
     }
     if (!library.EnsureInit()) return nullptr;
-    TTF_Font* ttf = TTF_OpenFont(path.c_str(), pixelSize);
+    // Every size of a face reads from one copy of its file in memory: a glyph rendered while
+    // a screen opens costs no file reads.
+    auto& file = library.files[path];
+    if (!file) {
+        std::ifstream in(path, std::ios::binary);
+        if (in)
+            file = std::make_shared<const std::vector<char>>(std::istreambuf_iterator<char>(in),
+                                                             std::istreambuf_iterator<char>());
+    }
+    SDL_RWops* source =
+        file && !file->empty() ? SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())) : nullptr;
+    TTF_Font* ttf = source ? TTF_OpenFontRW(source, 1, pixelSize) : TTF_OpenFont(path.c_str(), pixelSize);
     if (!ttf) {
         Engine::Log::Error(fmt::format("[Render] Unable to open font {}: {}", path, TTF_GetError()));
         return nullptr;
     }
     std::shared_ptr<Font> font(new Font());
     font->_font = ttf;
+    if (source) font->_file = file;
     font->_size = pixelSize;
     font->_lineHeight = TTF_FontLineSkip(ttf);
     font->_ascent = TTF_FontAscent(ttf);

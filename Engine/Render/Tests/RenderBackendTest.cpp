@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "Engine/Render/Font.h"
 #include "Engine/Render/SdlBackend.h"
@@ -65,6 +66,27 @@ TEST(FontTest, AFaceInUseStaysOpenWithItsGlyphsWhileManyOtherSizesPass) {
     }
     ASSERT_FALSE(face.expired()) << "the face in use was closed";
     EXPECT_EQ(&face.lock()->GetGlyph(U'A'), glyph) << "its glyph is rendered once";
+}
+
+TEST(FontTest, EverySizeOfAFaceReadsTheFileOnceAndAMissingFileIsAnError) {
+    // A face whose file is gone after its first size opens its other sizes from memory.
+    const auto face = Engine::Testing::ScratchFolder() / "face.ttf";
+    std::filesystem::copy_file(Font::SystemFontPath(FontStyle::Regular), face,
+                               std::filesystem::copy_options::overwrite_existing);
+    auto small = Font::Open(face.string(), 17);
+    ASSERT_NE(small, nullptr);
+    std::filesystem::remove(face);
+    auto large = Font::Open(face.string(), 53);
+    ASSERT_NE(large, nullptr);
+    EXPECT_GT(large->LineHeight(), small->LineHeight());
+    const Glyph& glyph = large->GetGlyph(U'W');
+    ASSERT_NE(glyph.texture, nullptr);
+    EXPECT_GT(glyph.width, small->GetGlyph(U'W').width);
+
+    EXPECT_EQ(Font::Open((Engine::Testing::ScratchFolder() / "none.ttf").string(), 20), nullptr);
+    auto empty = Engine::Testing::ScratchFolder() / "empty.ttf";
+    std::ofstream{empty}.flush();
+    EXPECT_EQ(Font::Open(empty.string(), 20), nullptr);
 }
 
 TEST(SdlBackendTest, DrawsGeometryIntoTheFrameAndWritesIt) {
