@@ -2,7 +2,9 @@
 // frames. Automation (the desktop host's flags, a tool beside the game): --autoplay runs
 // the start sequence into the first level and exits 0 when the game reached it (1 when
 // not); --levels N then plays N levels through the game's states with the level runner's
-// autopilot and prints one JSON summary line; --screenshot PATH writes the last frame.
+// autopilot and prints one JSON summary line; --screenshot PATH writes the last frame;
+// --frame-log PATH writes one line per frame: its start on the monotonic clock, its wall
+// time, the resident memory, the state and the levels played so far.
 // --staging talks to the staging addresses of the server configuration (the local
 // development server) for this run without storing that choice; without it, under the
 // production addresses, the game contacts no server.
@@ -10,8 +12,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -22,6 +26,18 @@
 #include "Engine/Log/Log.h"
 #include "Engine/Runtime/WorkerWait.h"
 
+namespace {
+
+// Resident memory in KiB (0 where the system does not say).
+long ResidentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * (4096 / 1024);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // Cold start is measured from here to the first level being playable (logged once).
     const auto launched = std::chrono::steady_clock::now();
@@ -31,6 +47,7 @@ int main(int argc, char** argv) {
     bool autoplay = false;
     bool staging = false;
     std::string screenshot;
+    std::string frameLogPath;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--headless") {
@@ -47,6 +64,8 @@ int main(int argc, char** argv) {
             levels = std::max(0L, std::atol(argv[++i]));
         } else if (arg == "--screenshot" && i + 1 < argc) {
             screenshot = argv[++i];
+        } else if (arg == "--frame-log" && i + 1 < argc) {
+            frameLogPath = argv[++i];
         }
     }
     std::filesystem::path content = std::filesystem::path(GAME_SOURCE_DIR) / "Content";
@@ -75,12 +94,23 @@ int main(int argc, char** argv) {
         Apps::Game::Composition::Autoplay play(game);
         long after = 0;
         long inLevel = 0;
+        std::FILE* frameLog = frameLogPath.empty() ? nullptr : std::fopen(frameLogPath.c_str(), "w");
+        if (frameLog) std::fputs("frame start_s ms rss_kib state played\n", frameLog);
         for (long frame = 0;; ++frame) {
             const long used = counted ? frame : inLevel;
             if (used >= budget) break;
             if (!counted && !reached && std::chrono::steady_clock::now() >= deadline) break;
             if (!screenshot.empty() && used == budget - 1) host->RequestScreenshot(screenshot);
+            const auto frameStart = std::chrono::steady_clock::now();
             host->Step();
+            if (frameLog) {
+                const std::chrono::duration<double, std::milli> took =
+                    std::chrono::steady_clock::now() - frameStart;
+                const std::string state = game->Started() ? game->StateName() : std::string("-");
+                const std::chrono::duration<double> at = frameStart.time_since_epoch();
+                std::fprintf(frameLog, "%ld %.6f %.2f %ld %s %d\n", frame, at.count(), took.count(),
+                             ResidentKiB(), state.empty() ? "-" : state.c_str(), play.Played());
+            }
             if (reached) ++inLevel;
             if (!game->Started()) continue;
             if (!reached && game->StateName() == "CoreState" && !game->InTransition()) {
@@ -98,6 +128,7 @@ int main(int argc, char** argv) {
                 break;
             }
         }
+        if (frameLog) std::fclose(frameLog);
         played = play.Played();
         if (autoplay && levels > 0) summary = play.Summary();
     } else {

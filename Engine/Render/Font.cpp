@@ -5,7 +5,10 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 
@@ -18,10 +21,31 @@ namespace Engine::Render {
 namespace {
 
 struct FontLibrary {
+    // Faces stay open with the glyphs they rendered; beyond the capacity the one used longest
+    // ago is let go (it closes once nobody else holds it). A text that grows or shrinks over
+    // a few frames touches many sizes: faces let go in the order they were opened would be
+    // opened and their glyphs rendered again for every screen that shows them.
+    static constexpr std::size_t Capacity = 96;
+    struct Kept {
+        std::shared_ptr<Font> font;
+        std::uint64_t lastUse = 0;
+    };
     std::map<std::pair<std::string, int>, std::weak_ptr<Font>> open;
-    // Recent faces stay open so that a label re-laid out each frame does not reopen them.
-    std::vector<std::shared_ptr<Font>> kept;
+    std::map<std::string, std::shared_ptr<const std::vector<char>>> files;
+    std::map<std::pair<std::string, int>, Kept> kept;
+    std::uint64_t uses = 0;
     bool ready = false;
+
+    void Keep(const std::pair<std::string, int>& key, const std::shared_ptr<Font>& font) {
+        auto& entry = kept[key];
+        entry.font = font;
+        entry.lastUse = ++uses;
+        if (kept.size() <= Capacity) return;
+        auto oldest = kept.end();
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            if (oldest == kept.end() || it->second.lastUse < oldest->second.lastUse) oldest = it;
+        kept.erase(oldest);
+    }
 
     bool EnsureInit() {
         if (!ready) {
@@ -67,21 +91,39 @@ std::shared_ptr<Font> Font::Open(const std::string& path, int pixelSize) {
     auto& library = Library();
     pixelSize = std::max(1, pixelSize);
     auto key = std::make_pair(path, pixelSize);
-    if (auto found = library.open[key].lock()) return found;
+    if (auto found = library.kept.find(key); found != library.kept.end()) {
+        found->second.lastUse = ++library.uses;
+        return found->second.font;
+    }
+    if (auto found = library.open[key].lock()) {
+        library.Keep(key, found);
+        return found;
+    }
     if (!library.EnsureInit()) return nullptr;
-    TTF_Font* ttf = TTF_OpenFont(path.c_str(), pixelSize);
+    // Every size of a face reads from one copy of its file in memory: a glyph rendered while
+    // a screen opens costs no file reads.
+    auto& file = library.files[path];
+    if (!file) {
+        std::ifstream in(path, std::ios::binary);
+        if (in)
+            file = std::make_shared<const std::vector<char>>(std::istreambuf_iterator<char>(in),
+                                                             std::istreambuf_iterator<char>());
+    }
+    SDL_RWops* source =
+        file && !file->empty() ? SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())) : nullptr;
+    TTF_Font* ttf = source ? TTF_OpenFontRW(source, 1, pixelSize) : TTF_OpenFont(path.c_str(), pixelSize);
     if (!ttf) {
         Engine::Log::Error(fmt::format("[Render] Unable to open font {}: {}", path, TTF_GetError()));
         return nullptr;
     }
     std::shared_ptr<Font> font(new Font());
     font->_font = ttf;
+    if (source) font->_file = file;
     font->_size = pixelSize;
     font->_lineHeight = TTF_FontLineSkip(ttf);
     font->_ascent = TTF_FontAscent(ttf);
     library.open[key] = font;
-    library.kept.push_back(font);
-    if (library.kept.size() > 32) library.kept.erase(library.kept.begin());
+    library.Keep(key, font);
     return font;
 }
 

@@ -46,6 +46,8 @@ public:
 private:
     Font() = default;
     TTF_Font* _font = nullptr;
+    // The face's file in memory, read by the font library while the face is open.
+    std::shared_ptr<const std::vector<char>> _file;
     int _size = 0;
     int _lineHeight = 0;
     int _ascent = 0;

@@ -52,7 +52,8 @@ SDL_Texture* SdlBackend::Upload(const Texture& texture) {
     }
     SDL_UpdateTexture(entry.texture, nullptr, texture.Pixels().data(), texture.Width() * 4);
     entry.version = texture.Version();
-    entry.source = &texture;
+    entry.source = texture.weak_from_this();
+    entry.watched = !entry.source.expired();
     return entry.texture;
 }
 
@@ -79,6 +80,22 @@ void SdlBackend::SetClip(std::optional<IntRect> clip) {
 
 void SdlBackend::EndFrame() {
     SDL_RenderSetClipRect(_renderer, nullptr);
+    constexpr int SweepFrames = 60;
+    constexpr std::size_t SweepGrowth = 64;
+    if (++_framesSinceSweep >= SweepFrames || _uploaded.size() >= _sweptAt + SweepGrowth) DropReleased();
+}
+
+void SdlBackend::DropReleased() {
+    for (auto it = _uploaded.begin(); it != _uploaded.end();) {
+        if (it->second.watched && it->second.source.expired()) {
+            SDL_DestroyTexture(it->second.texture);
+            it = _uploaded.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    _sweptAt = _uploaded.size();
+    _framesSinceSweep = 0;
 }
 
 bool SdlBackend::ReadPixels(std::vector<std::uint8_t>& rgba) {

@@ -9,8 +9,9 @@
 namespace Engine::Render {
 
 // Pixels in RGBA order, kept in memory so that the headless backend and the tests can
-// read them; the SDL backend uploads them on first use and again after Invalidate.
-class Texture {
+// read them; the SDL backend uploads them on first use and again after Invalidate. A
+// backend watches a shared texture's lifetime to drop its uploaded copy when it is gone.
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     Texture(int width, int height, std::vector<std::uint8_t> rgba);
 

@@ -586,14 +586,18 @@ void BoardTemplates::Register() {
     registry.Register(PopEffect, [] { return BuildEffect("PopEffect", "#FFFFFF", 0.35f); });
     registry.Register(TeleportEffect, [] { return BuildEffect("TeleportEffect", "#37D0FF", 0.4f); });
     for (const auto& look : Looks()) {
-        registry.Register(ViewAddress(look.name), [&look] {
-            auto object = GameObject::Create(look.name);
-            auto sprite = object->AddComponent<Engine::Render::SpriteRenderer>();
-            sprite->SetSprite(ShapeSprite(look.shape, look.fill, look.rim, look.size));
-            sprite->SetSortingOrder(look.type == typeid(PlayerMechanic) ? PlayerOrder : ViewOrder);
-            look.addView(*object);
-            return object;
-        });
+        // Views of one look share their painted sprite: some kinds are spawned all through a
+        // level, and painting one per view costs time and a texture upload at every spawn.
+        registry.Register(
+            ViewAddress(look.name), [&look, painted = std::make_shared<std::shared_ptr<Sprite>>()] {
+                if (!*painted) *painted = ShapeSprite(look.shape, look.fill, look.rim, look.size);
+                auto object = GameObject::Create(look.name);
+                auto sprite = object->AddComponent<Engine::Render::SpriteRenderer>();
+                sprite->SetSprite(*painted);
+                sprite->SetSortingOrder(look.type == typeid(PlayerMechanic) ? PlayerOrder : ViewOrder);
+                look.addView(*object);
+                return object;
+            });
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "Engine/Render/Font.h"
 #include "Engine/Render/SdlBackend.h"
@@ -54,6 +55,40 @@ TEST(FontTest, LaysOutPerCharacterQuadsWithWrapAndRichTags) {
     EXPECT_EQ(DecodeUtf8("\xC3\xA9\xFF"), U"\u00E9\uFFFD");
 }
 
+TEST(FontTest, AFaceInUseStaysOpenWithItsGlyphsWhileManyOtherSizesPass) {
+    std::weak_ptr<Font> face = Font::Get(FontStyle::Regular, 21);
+    ASSERT_FALSE(face.expired());
+    const Glyph* glyph = &face.lock()->GetGlyph(U'A');
+    // A label drawn every frame while another text grows through many sizes.
+    for (int size = 60; size < 160; ++size) {
+        ASSERT_NE(Font::Get(FontStyle::Bold, size), nullptr);
+        ASSERT_NE(Font::Get(FontStyle::Regular, 21), nullptr);
+    }
+    ASSERT_FALSE(face.expired()) << "the face in use was closed";
+    EXPECT_EQ(&face.lock()->GetGlyph(U'A'), glyph) << "its glyph is rendered once";
+}
+
+TEST(FontTest, EverySizeOfAFaceReadsTheFileOnceAndAMissingFileIsAnError) {
+    // A face whose file is gone after its first size opens its other sizes from memory.
+    const auto face = Engine::Testing::ScratchFolder() / "face.ttf";
+    std::filesystem::copy_file(Font::SystemFontPath(FontStyle::Regular), face,
+                               std::filesystem::copy_options::overwrite_existing);
+    auto small = Font::Open(face.string(), 17);
+    ASSERT_NE(small, nullptr);
+    std::filesystem::remove(face);
+    auto large = Font::Open(face.string(), 53);
+    ASSERT_NE(large, nullptr);
+    EXPECT_GT(large->LineHeight(), small->LineHeight());
+    const Glyph& glyph = large->GetGlyph(U'W');
+    ASSERT_NE(glyph.texture, nullptr);
+    EXPECT_GT(glyph.width, small->GetGlyph(U'W').width);
+
+    EXPECT_EQ(Font::Open((Engine::Testing::ScratchFolder() / "none.ttf").string(), 20), nullptr);
+    auto empty = Engine::Testing::ScratchFolder() / "empty.ttf";
+    std::ofstream{empty}.flush();
+    EXPECT_EQ(Font::Open(empty.string(), 20), nullptr);
+}
+
 TEST(SdlBackendTest, DrawsGeometryIntoTheFrameAndWritesIt) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
@@ -85,6 +120,44 @@ TEST(SdlBackendTest, DrawsGeometryIntoTheFrameAndWritesIt) {
         EXPECT_EQ(at(50, 10), (Rgba8{0, 0, 255, 255}));
         EXPECT_EQ(at(36, 10), (Rgba8{0, 0, 0, 255}));
         EXPECT_TRUE(backend.WriteFramePng(Engine::Testing::ScratchFolder().string() + "/frame.png"));
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+}
+
+TEST(SdlBackendTest, DropsTheUploadedCopiesOfTexturesThatAreGone) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    SDL_Window* window = SDL_CreateWindow("t", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(renderer, nullptr);
+    {
+        SdlBackend backend(renderer);
+        Rgba8 white{};
+        Vertex quad[4] = {{0, 0, white, 0, 0}, {8, 0, white, 1, 0}, {8, 8, white, 1, 1}, {0, 8, white, 0, 1}};
+        int indices[6] = {0, 1, 2, 0, 2, 3};
+        auto kept = Texture::Solid(2, 2, 0, 0, 255);
+        // Textures made and dropped while frames run, as glyphs of passing sizes are.
+        for (int frame = 0; frame < 200; ++frame) {
+            backend.BeginFrame({0, 0, 0, 255});
+            backend.DrawGeometry(kept.get(), quad, indices);
+            auto passing = Texture::Solid(2, 2, 255, 0, 0);
+            backend.DrawGeometry(passing.get(), quad, indices);
+            passing.reset();
+            backend.EndFrame();
+        }
+        EXPECT_LE(backend.UploadedCount(), 70u);
+        for (int frame = 0; frame < 60; ++frame) {
+            backend.BeginFrame({0, 0, 0, 255});
+            backend.DrawGeometry(kept.get(), quad, indices);
+            backend.EndFrame();
+        }
+        EXPECT_EQ(backend.UploadedCount(), 1u);
+        // The live texture's copy is still the one drawn.
+        std::vector<std::uint8_t> pixels;
+        ASSERT_TRUE(backend.ReadPixels(pixels));
+        EXPECT_EQ((Rgba8{pixels[0], pixels[1], pixels[2], pixels[3]}), (Rgba8{0, 0, 255, 255}));
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
