@@ -10,6 +10,8 @@ packages=(
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
   libspdlog-dev libfmt-dev libicu-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # The immediate-mode frame the UI benchmark compares against.
+  libimgui-dev
   libcpp-httplib-dev fonts-dejavu-core
   # The lint (scripts/lint.sh).
   clang-format clang-tidy

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine/Scene/ChangeStamp.h"
+
 namespace Engine::Render {
 
 namespace {
@@ -15,6 +17,7 @@ void SortingLayers::Define(std::vector<std::string> names) {
     if (std::find(names.begin(), names.end(), "Default") == names.end())
         names.insert(names.begin(), "Default");
     Layers() = std::move(names);
+    Engine::Scene::ChangeStamp::StructureChanged();
 }
 
 int SortingLayers::IndexOf(std::string_view name) {
@@ -30,6 +33,7 @@ const std::vector<std::string>& SortingLayers::Names() {
 
 void SortingLayers::Reset() {
     Layers() = {"Default"};
+    Engine::Scene::ChangeStamp::StructureChanged();
 }
 
 }  // namespace Engine::Render

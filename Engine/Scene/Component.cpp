@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Log/Log.h"
+#include "Engine/Scene/ChangeStamp.h"
 
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
@@ -55,8 +56,14 @@ const std::string& Component::Name() const {
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    _owner->MarkChanged();
     auto keep = _owner->Self();
     _owner->RefreshComponent(*this, _owner->IsInLoadedScene() && _owner->ActiveInHierarchy());
+}
+
+void Component::MarkChanged(bool layout) {
+    _owner->MarkChanged(layout);
+    _stamp = ChangeStamp::Last();
 }
 
 std::shared_ptr<Component> Component::SharedFromThis() const {

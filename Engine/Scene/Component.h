@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     bool IsActiveAndEnabled() const { return _enabledNotified; }
     bool HasAwoken() const { return _awoken; }
     bool HasStarted() const { return _started; }
+    // The last change this component marked itself (not its object's placement).
+    std::uint64_t ChangeStampOf() const { return _stamp; }
 
     std::shared_ptr<Component> SharedFromThis() const;
     template <class T>
@@ -79,6 +82,10 @@ protected:
     // This object's rect transform, or its parent's, changed its rectangle.
     virtual void OnRectTransformDimensionsChange() {}
 
+    // Records a change of what this component gives layout (`layout`) or drawing, for the
+    // caches that read it.
+    void MarkChanged(bool layout = true);
+
 private:
     friend class GameObject;
     friend class SceneManager;
@@ -94,6 +101,7 @@ private:
     bool _enabledNotified = false;
     bool _started = false;
     bool _finalized = false;
+    std::uint64_t _stamp = 0;
 };
 
 namespace detail {

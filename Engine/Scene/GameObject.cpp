@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Log/Log.h"
+#include "Engine/Scene/ChangeStamp.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
@@ -94,6 +95,7 @@ bool GameObject::ActiveInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    MarkChanged();
     RefreshLifecycle();
 }
 
@@ -138,7 +140,19 @@ std::vector<std::shared_ptr<GameObject>>* GameObject::SiblingList() const {
     return nullptr;
 }
 
+void GameObject::MarkChanged(bool layout) {
+    std::uint64_t stamp = ChangeStamp::Next();
+    _ownStamp = stamp;
+    for (GameObject* object = this; object;) {
+        object->_treeStamp = stamp;
+        if (layout) object->_treeLayoutStamp = stamp;
+        auto parent = object->_parent.lock();
+        object = parent.get();
+    }
+}
+
 void GameObject::DetachFromOwner() {
+    MarkChanged();
     if (auto* siblings = SiblingList()) {
         auto it = std::find_if(siblings->begin(), siblings->end(), [&](auto& s) { return s.get() == this; });
         if (it != siblings->end()) siblings->erase(it);
@@ -151,6 +165,7 @@ void GameObject::AttachToParent(const std::shared_ptr<GameObject>& parent, int i
     auto at = index < 0 || index > static_cast<int>(list.size()) ? list.end() : list.begin() + index;
     list.insert(at, Self());
     _parent = parent;
+    MarkChanged();
     SetSceneRecursive(parent->_scene.lock());
 }
 
@@ -160,6 +175,7 @@ void GameObject::AttachToSceneRoot(const std::shared_ptr<Scene>& scene, int inde
         auto at = index < 0 || index > static_cast<int>(list.size()) ? list.end() : list.begin() + index;
         list.insert(at, Self());
     }
+    MarkChanged();
     SetSceneRecursive(scene);
 }
 
@@ -206,6 +222,8 @@ bool GameObject::Reparent(const std::shared_ptr<GameObject>& parent, bool worldP
     Matrix4x4 world = transform.LocalToWorldMatrix();
     Quaternion worldRotation = transform.Rotation();
     auto scene = _scene.lock();
+    // Which canvases are roots may change with the parent.
+    ChangeStamp::StructureChanged();
 
     DetachFromOwner();
     if (parent) {
@@ -248,6 +266,9 @@ void GameObject::SetSiblingIndex(int index) {
     auto self = Self();
     siblings->erase(siblings->begin() + current);
     siblings->insert(siblings->begin() + index, self);
+    MarkChanged();
+    // Nested canvases of one sorting order draw in sibling order.
+    ChangeStamp::StructureChanged();
     if (auto parent = Parent()) parent->NotifyChildrenChanged();
 }
 
@@ -288,6 +309,7 @@ std::shared_ptr<GameObject> GameObject::FindChild(std::string_view path) const {
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     _components.push_back(std::move(component));
+    MarkChanged();
     RefreshComponent(added, IsInLoadedScene() && ActiveInHierarchy());
 }
 
@@ -303,6 +325,7 @@ std::shared_ptr<Component> GameObject::ReplaceTransform(std::unique_ptr<Componen
     _removed.push_back(std::move(_components.front()));
     _components.front() = std::move(made);
     next->SetLocalPosition(localPosition);
+    MarkChanged();
     RefreshComponent(*next, IsInLoadedScene() && ActiveInHierarchy());
     return std::shared_ptr<Component>(self, next);
 }
@@ -321,6 +344,7 @@ void GameObject::RefreshComponent(Component& component, bool live) {
     bool want = live && component._enabled && component._awoken && !component._finalized;
     // A destroyed component can still be switched off, never on again.
     if (destroyed) want = want && component._enabledNotified;
+    if (want != component._enabledNotified) MarkChanged();
     if (want && !component._enabledNotified) {
         component._enabledNotified = true;
         Component::Call(component, &Component::OnEnable, "OnEnable");
@@ -346,6 +370,7 @@ void GameObject::RefreshLifecycle() {
 }
 
 void GameObject::MarkDestroyedRecursive() {
+    MarkChanged();
     _destroyed = true;
     for (auto& component : _components) component->_destroyed = true;
     for (auto& child : _children) child->MarkDestroyedRecursive();
@@ -410,6 +435,7 @@ void GameObject::FinalizeDestroy() {
 
 void GameObject::FinalizeComponentDestroy(Component& component) {
     if (component._finalized) return;
+    MarkChanged();
     auto self = Self();
     component._destroyed = true;
     if (component._enabledNotified) {
@@ -442,6 +468,7 @@ bool GameObject::RequestComponentDestroy(Component& component, bool immediate) {
         return false;
     }
     component._destroyed = true;
+    MarkChanged();
     if (immediate) FinalizeComponentDestroy(component);
     return true;
 }

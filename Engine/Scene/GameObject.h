@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -105,6 +106,9 @@ public:
     std::shared_ptr<T> GetComponent() const;
     template <class T>
     bool TryGetComponent(std::shared_ptr<T>& out) const;
+    // The same without taking a reference, for walks that keep none.
+    template <class T>
+    T* FindComponent() const;
     template <class T>
     std::shared_ptr<T> GetOrAddComponent();
     template <class T>
@@ -122,6 +126,17 @@ public:
     std::vector<std::shared_ptr<T>> GetComponentsInParent(bool includeInactive = false) const;
     // Every component that is not individually destroyed, transform first.
     std::vector<std::shared_ptr<Component>> Components() const;
+
+    // ---- Change tracking (see ChangeStamp) -------------------------------------------
+    // Records a change of this object's placement, size or content (`layout`), or only of
+    // its look, on the object and on each of its ancestors.
+    void MarkChanged(bool layout = true);
+    // The last change of this object itself, and of it or anything below it.
+    std::uint64_t OwnStamp() const { return _ownStamp; }
+    std::uint64_t TreeStamp() const { return _treeStamp; }
+    std::uint64_t TreeLayoutStamp() const { return _treeLayoutStamp; }
+    // Children without the snapshot copy, for walks that change nothing on the way.
+    const std::vector<std::shared_ptr<GameObject>>& ChildrenView() const { return _children; }
 
 private:
     friend class Component;
@@ -186,6 +201,9 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     // Destroyed components, kept so that their holders' memory stays valid.
     std::vector<std::unique_ptr<Component>> _removed;
+    std::uint64_t _ownStamp = 0;
+    std::uint64_t _treeStamp = 0;
+    std::uint64_t _treeLayoutStamp = 0;
 };
 
 // Marks the object, its components and its descendants destroyed at once (IsAlive turns
@@ -234,6 +252,15 @@ std::shared_ptr<T> GameObject::GetComponent() const {
     for (auto& component : _components) {
         if (!ComponentVisible(*component)) continue;
         if (auto* typed = dynamic_cast<T*>(component.get())) return std::shared_ptr<T>(Self(), typed);
+    }
+    return nullptr;
+}
+
+template <class T>
+T* GameObject::FindComponent() const {
+    for (auto& component : _components) {
+        if (!ComponentVisible(*component)) continue;
+        if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
     }
     return nullptr;
 }

@@ -28,8 +28,18 @@ Vec3 RectTransform::LocalPosition() const {
 
 void RectTransform::SetLocalPosition(Vec3 position) {
     Vec3 current = LocalPosition();
-    _anchoredPosition += Vec2{position.x - current.x, position.y - current.y};
+    Vec2 anchored = _anchoredPosition + Vec2{position.x - current.x, position.y - current.y};
+    if (anchored == _anchoredPosition && _z == position.z) return;
+    _anchoredPosition = anchored;
     _z = position.z;
+    PlacementChanged();
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 position) {
+    // Layout sets the same values every frame; only a change reaches the caches.
+    if (_anchoredPosition == position) return;
+    _anchoredPosition = position;
+    PlacementChanged();
 }
 
 void RectTransform::SetAnchorMin(Vec2 anchor) {
@@ -109,6 +119,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
 
 void RectTransform::DimensionsChanged() {
     GameObject& owner = Owner();
+    PlacementChanged();
     if (owner.IsDestroyed()) return;
     auto keep = owner.Self();
     std::vector<Component*> components;

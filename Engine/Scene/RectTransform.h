@@ -29,7 +29,7 @@ public:
     Vec2 AnchorMax() const { return _anchorMax; }
     void SetAnchorMax(Vec2 anchor);
     Vec2 AnchoredPosition() const { return _anchoredPosition; }
-    void SetAnchoredPosition(Vec2 position) { _anchoredPosition = position; }
+    void SetAnchoredPosition(Vec2 position);
     Vec2 SizeDelta() const { return _sizeDelta; }
     void SetSizeDelta(Vec2 size);
     Vec2 Pivot() const { return _pivot; }

@@ -11,8 +11,20 @@ Transform* Transform::ParentTransform() const {
     return parent ? &parent->TransformRef() : nullptr;
 }
 
+void Transform::PlacementChanged() {
+    Owner().MarkChanged(true);
+}
+
 void Transform::SetLocalPosition(Vec3 position) {
+    if (_localPosition == position) return;
     _localPosition = position;
+    PlacementChanged();
+}
+
+void Transform::SetLocalScale(Vec3 scale) {
+    if (_localScale == scale) return;
+    _localScale = scale;
+    PlacementChanged();
 }
 
 Vec3 Transform::Position() const {
@@ -25,7 +37,10 @@ void Transform::SetPosition(Vec3 position) {
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
-    _localRotation = rotation.Normalized();
+    Quaternion normalized = rotation.Normalized();
+    if (_localRotation == normalized) return;
+    _localRotation = normalized;
+    PlacementChanged();
 }
 
 Quaternion Transform::Rotation() const {
@@ -81,6 +96,7 @@ void Transform::ApplyWorldPlacement(const Matrix4x4& world, Quaternion worldRota
     Matrix4x4 unrotated = Matrix4x4::Rotate(localRotation.Inverse()) * local;
     _localRotation = localRotation;
     _localScale = {unrotated(0, 0), unrotated(1, 1), unrotated(2, 2)};
+    PlacementChanged();
     SetLocalPosition(local.GetPosition());
 }
 

@@ -13,7 +13,8 @@ enum class Space { Self, World };
 
 // Placement of a scene object: local position, rotation and scale relative to its parent.
 // World values are computed through the parent chain on every call (no cached state to
-// go stale). The hierarchy itself lives on GameObject; the shortcuts here forward to it.
+// go stale); a change of the local values is recorded on the object (MarkChanged) for
+// the caches of the UI. The hierarchy itself lives on GameObject; the shortcuts here forward to it.
 class Transform : public Component {
 public:
     Transform();
@@ -34,7 +35,7 @@ public:
     void SetEulerAngles(Vec3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
 
     Vec3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vec3 scale) { _localScale = scale; }
+    void SetLocalScale(Vec3 scale);
     // World scale with the world rotation taken out (exact unless a parent is both rotated
     // and scaled unevenly, which skews).
     Vec3 LossyScale() const;
@@ -76,6 +77,8 @@ public:
 
 protected:
     Transform* ParentTransform() const;
+    // Tells the caches that read this placement.
+    void PlacementChanged();
 
 private:
     friend class GameObject;

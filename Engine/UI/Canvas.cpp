@@ -6,6 +6,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Render/SortingLayers.h"
+#include "Engine/Scene/ChangeStamp.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 
@@ -23,9 +24,16 @@ std::vector<Canvas*>& EnabledCanvases() {
 
 void Canvas::OnEnable() {
     EnabledCanvases().push_back(this);
+    Engine::Scene::ChangeStamp::StructureChanged();
 }
 void Canvas::OnDisable() {
     std::erase(EnabledCanvases(), this);
+    Engine::Scene::ChangeStamp::StructureChanged();
+}
+
+void Canvas::SortingChanged() {
+    MarkChanged();
+    Engine::Scene::ChangeStamp::StructureChanged();
 }
 
 bool Canvas::IsRootCanvas() const {

@@ -21,20 +21,43 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 class Canvas : public Engine::Scene::Component {
 public:
     RenderMode GetRenderMode() const { return _mode; }
-    void SetRenderMode(RenderMode mode) { _mode = mode; }
+    void SetRenderMode(RenderMode mode) {
+        _mode = mode;
+        SortingChanged();
+    }
     const std::shared_ptr<Engine::Render::Camera>& WorldCamera() const { return _camera; }
-    void SetWorldCamera(std::shared_ptr<Engine::Render::Camera> camera) { _camera = std::move(camera); }
+    void SetWorldCamera(std::shared_ptr<Engine::Render::Camera> camera) {
+        _camera = std::move(camera);
+        SortingChanged();
+    }
     float PlaneDistance() const { return _planeDistance; }
-    void SetPlaneDistance(float distance) { _planeDistance = distance; }
+    void SetPlaneDistance(float distance) {
+        _planeDistance = distance;
+        SortingChanged();
+    }
     const std::string& SortingLayerName() const { return _sortingLayer; }
-    void SetSortingLayerName(std::string name) { _sortingLayer = std::move(name); }
+    void SetSortingLayerName(std::string name) {
+        _sortingLayer = std::move(name);
+        SortingChanged();
+    }
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order) {
+        _sortingOrder = order;
+        SortingChanged();
+    }
     float ScaleFactor() const { return _scaleFactor; }
-    void SetScaleFactor(float scale) { _scaleFactor = scale > 1e-4f ? scale : 1e-4f; }
+    void SetScaleFactor(float scale) {
+        scale = scale > 1e-4f ? scale : 1e-4f;
+        if (_scaleFactor == scale) return;
+        _scaleFactor = scale;
+        MarkChanged();
+    }
     // A nested canvas draws with its own order when this is set.
     bool OverrideSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool on) { _overrideSorting = on; }
+    void SetOverrideSorting(bool on) {
+        _overrideSorting = on;
+        SortingChanged();
+    }
     bool IsRootCanvas() const;
 
     // Places the root rect for the current screen (run before layout and drawing).
@@ -51,6 +74,9 @@ protected:
     void OnDisable() override;
 
 private:
+    // Placement, mode and sorting decide the draw order of every canvas.
+    void SortingChanged();
+
     RenderMode _mode = RenderMode::ScreenSpaceOverlay;
     std::shared_ptr<Engine::Render::Camera> _camera;
     float _planeDistance = 100.f;
@@ -67,16 +93,31 @@ enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 class CanvasScaler : public Engine::Scene::Component {
 public:
     ScaleMode GetScaleMode() const { return _mode; }
-    void SetScaleMode(ScaleMode mode) { _mode = mode; }
+    void SetScaleMode(ScaleMode mode) {
+        _mode = mode;
+        MarkChanged();
+    }
     Engine::Scene::Vec2 ReferenceResolution() const { return _reference; }
-    void SetReferenceResolution(Engine::Scene::Vec2 reference) { _reference = reference; }
+    void SetReferenceResolution(Engine::Scene::Vec2 reference) {
+        _reference = reference;
+        MarkChanged();
+    }
     ScreenMatchMode GetScreenMatchMode() const { return _match; }
-    void SetScreenMatchMode(ScreenMatchMode mode) { _match = mode; }
+    void SetScreenMatchMode(ScreenMatchMode mode) {
+        _match = mode;
+        MarkChanged();
+    }
     // 0 matches the width, 1 the height, between them on a logarithmic scale.
     float MatchWidthOrHeight() const { return _matchWidthOrHeight; }
-    void SetMatchWidthOrHeight(float match) { _matchWidthOrHeight = Engine::Scene::Mathf::Clamp01(match); }
+    void SetMatchWidthOrHeight(float match) {
+        _matchWidthOrHeight = Engine::Scene::Mathf::Clamp01(match);
+        MarkChanged();
+    }
     float ConstantScaleFactor() const { return _constant; }
-    void SetConstantScaleFactor(float scale) { _constant = scale; }
+    void SetConstantScaleFactor(float scale) {
+        _constant = scale;
+        MarkChanged();
+    }
 
     static float ComputeScale(Engine::Scene::Vec2 screen, Engine::Scene::Vec2 reference, ScreenMatchMode mode,
                               float match);
@@ -96,14 +137,26 @@ private:
 class CanvasGroup : public Engine::Scene::Component {
 public:
     float Alpha() const { return _alpha; }
-    void SetAlpha(float alpha) { _alpha = Engine::Scene::Mathf::Clamp01(alpha); }
+    void SetAlpha(float alpha) {
+        _alpha = Engine::Scene::Mathf::Clamp01(alpha);
+        MarkChanged(false);
+    }
     bool Interactable() const { return _interactable; }
-    void SetInteractable(bool on) { _interactable = on; }
+    void SetInteractable(bool on) {
+        _interactable = on;
+        MarkChanged(false);
+    }
     bool BlocksRaycasts() const { return _blocksRaycasts; }
-    void SetBlocksRaycasts(bool on) { _blocksRaycasts = on; }
+    void SetBlocksRaycasts(bool on) {
+        _blocksRaycasts = on;
+        MarkChanged(false);
+    }
     // Stops the groups above from applying.
     bool IgnoreParentGroups() const { return _ignoreParents; }
-    void SetIgnoreParentGroups(bool on) { _ignoreParents = on; }
+    void SetIgnoreParentGroups(bool on) {
+        _ignoreParents = on;
+        MarkChanged(false);
+    }
 
 private:
     float _alpha = 1.f;

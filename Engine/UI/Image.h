@@ -14,31 +14,62 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 class Image : public Graphic {
 public:
     const std::shared_ptr<Engine::Render::Sprite>& GetSprite() const { return _sprite; }
-    void SetSprite(std::shared_ptr<Engine::Render::Sprite> sprite) { _sprite = std::move(sprite); }
+    void SetSprite(std::shared_ptr<Engine::Render::Sprite> sprite) {
+        if (_sprite == sprite) return;
+        _sprite = std::move(sprite);
+        MarkChanged();
+    }
     ImageType Type() const { return _type; }
-    void SetType(ImageType type) { _type = type; }
+    void SetType(ImageType type) {
+        _type = type;
+        MarkChanged(false);
+    }
     FillMethod GetFillMethod() const { return _fillMethod; }
-    void SetFillMethod(FillMethod method) { _fillMethod = method; }
+    void SetFillMethod(FillMethod method) {
+        _fillMethod = method;
+        MarkChanged(false);
+    }
     float FillAmount() const { return _fillAmount; }
-    void SetFillAmount(float amount) { _fillAmount = Engine::Scene::Mathf::Clamp01(amount); }
+    void SetFillAmount(float amount) {
+        amount = Engine::Scene::Mathf::Clamp01(amount);
+        if (_fillAmount == amount) return;
+        _fillAmount = amount;
+        MarkChanged(false);
+    }
     // Horizontal: 0 from the left, 1 from the right; vertical: 0 from the bottom, 1 from the top.
     int FillOrigin() const { return _fillOrigin; }
-    void SetFillOrigin(int origin) { _fillOrigin = origin; }
+    void SetFillOrigin(int origin) {
+        _fillOrigin = origin;
+        MarkChanged(false);
+    }
     bool FillClockwise() const { return _clockwise; }
-    void SetFillClockwise(bool clockwise) { _clockwise = clockwise; }
+    void SetFillClockwise(bool clockwise) {
+        _clockwise = clockwise;
+        MarkChanged(false);
+    }
     bool PreserveAspect() const { return _preserveAspect; }
-    void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
+    void SetPreserveAspect(bool preserve) {
+        _preserveAspect = preserve;
+        MarkChanged(false);
+    }
     // Rounded corners for plain rectangles, in canvas pixels.
     float CornerRadius() const { return _cornerRadius; }
-    void SetCornerRadius(float radius) { _cornerRadius = radius < 0.f ? 0.f : radius; }
+    void SetCornerRadius(float radius) {
+        _cornerRadius = radius < 0.f ? 0.f : radius;
+        MarkChanged(false);
+    }
     // Alpha below which a sprite pixel lets hits through (0: the whole rect hits).
     float AlphaHitThreshold() const { return _alphaHit; }
-    void SetAlphaHitThreshold(float threshold) { _alphaHit = threshold; }
+    void SetAlphaHitThreshold(float threshold) {
+        _alphaHit = threshold;
+        MarkChanged(false);
+    }
 
     // The rect actually drawn (after preserve aspect), in local space.
     Engine::Scene::Rect DrawnRect() const;
     void Populate(Engine::Render::DrawList& list, float alpha, float pixelScale) override;
     bool HitTest(Engine::Scene::Vec2 local) const override;
+    bool KeepsGeometry() const override { return true; }
     Engine::Scene::Vec2 PreferredSize() const override;
     void SetNativeSize();
 

@@ -112,6 +112,17 @@ std::vector<std::shared_ptr<GameObject>> LayoutGroup::LayoutChildren() const {
 }
 
 float HorizontalOrVerticalLayoutGroup::Total(int axis, bool minimum) const {
+    // The total reads only this subtree (sizes, settings, activity), each change of which
+    // moves its stamp.
+    auto& measured = _measured[axis][minimum ? 1 : 0];
+    std::uint64_t stamp = Owner().TreeLayoutStamp();
+    if (measured.known && measured.stamp == stamp) return measured.value;
+    float value = Measure(axis, minimum);
+    measured = {stamp, true, value};
+    return value;
+}
+
+float HorizontalOrVerticalLayoutGroup::Measure(int axis, bool minimum) const {
     auto children = LayoutChildren();
     bool along = (axis == 1) == _vertical;
     bool controls = axis == 0 ? _controlWidth : _controlHeight;

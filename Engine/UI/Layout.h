@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Math.h"
 
@@ -13,22 +15,46 @@ namespace Engine::UI {
 class LayoutElement : public Engine::Scene::Component {
 public:
     bool IgnoreLayout() const { return _ignore; }
-    void SetIgnoreLayout(bool ignore) { _ignore = ignore; }
+    void SetIgnoreLayout(bool ignore) {
+        _ignore = ignore;
+        MarkChanged();
+    }
     float MinWidth() const { return _minWidth; }
-    void SetMinWidth(float v) { _minWidth = v; }
+    void SetMinWidth(float v) {
+        _minWidth = v;
+        MarkChanged();
+    }
     float MinHeight() const { return _minHeight; }
-    void SetMinHeight(float v) { _minHeight = v; }
+    void SetMinHeight(float v) {
+        _minHeight = v;
+        MarkChanged();
+    }
     float PreferredWidth() const { return _preferredWidth; }
-    void SetPreferredWidth(float v) { _preferredWidth = v; }
+    void SetPreferredWidth(float v) {
+        _preferredWidth = v;
+        MarkChanged();
+    }
     float PreferredHeight() const { return _preferredHeight; }
-    void SetPreferredHeight(float v) { _preferredHeight = v; }
+    void SetPreferredHeight(float v) {
+        _preferredHeight = v;
+        MarkChanged();
+    }
     float FlexibleWidth() const { return _flexibleWidth; }
-    void SetFlexibleWidth(float v) { _flexibleWidth = v; }
+    void SetFlexibleWidth(float v) {
+        _flexibleWidth = v;
+        MarkChanged();
+    }
     float FlexibleHeight() const { return _flexibleHeight; }
-    void SetFlexibleHeight(float v) { _flexibleHeight = v; }
+    void SetFlexibleHeight(float v) {
+        _flexibleHeight = v;
+        MarkChanged();
+    }
     // When several sources give a size, the highest priority wins.
     int LayoutPriority() const { return _priority; }
-    void SetLayoutPriority(int priority) { _priority = priority; }
+    void SetLayoutPriority(int priority) {
+        _priority = priority;
+        MarkChanged();
+    }
 
 private:
     bool _ignore = false;
@@ -58,9 +84,15 @@ enum class ChildAlignment {
 class LayoutGroup : public Engine::Scene::Component {
 public:
     RectOffset Padding() const { return _padding; }
-    void SetPadding(RectOffset padding) { _padding = padding; }
+    void SetPadding(RectOffset padding) {
+        _padding = padding;
+        MarkChanged();
+    }
     ChildAlignment Alignment() const { return _alignment; }
-    void SetAlignment(ChildAlignment alignment) { _alignment = alignment; }
+    void SetAlignment(ChildAlignment alignment) {
+        _alignment = alignment;
+        MarkChanged();
+    }
 
     virtual void Arrange() = 0;
     // The size this group wants for its children (axis 0 width, 1 height).
@@ -77,17 +109,35 @@ protected:
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; }
+    void SetSpacing(float spacing) {
+        _spacing = spacing;
+        MarkChanged();
+    }
     bool ChildControlWidth() const { return _controlWidth; }
-    void SetChildControlWidth(bool on) { _controlWidth = on; }
+    void SetChildControlWidth(bool on) {
+        _controlWidth = on;
+        MarkChanged();
+    }
     bool ChildControlHeight() const { return _controlHeight; }
-    void SetChildControlHeight(bool on) { _controlHeight = on; }
+    void SetChildControlHeight(bool on) {
+        _controlHeight = on;
+        MarkChanged();
+    }
     bool ChildForceExpandWidth() const { return _expandWidth; }
-    void SetChildForceExpandWidth(bool on) { _expandWidth = on; }
+    void SetChildForceExpandWidth(bool on) {
+        _expandWidth = on;
+        MarkChanged();
+    }
     bool ChildForceExpandHeight() const { return _expandHeight; }
-    void SetChildForceExpandHeight(bool on) { _expandHeight = on; }
+    void SetChildForceExpandHeight(bool on) {
+        _expandHeight = on;
+        MarkChanged();
+    }
     bool ReverseArrangement() const { return _reverse; }
-    void SetReverseArrangement(bool on) { _reverse = on; }
+    void SetReverseArrangement(bool on) {
+        _reverse = on;
+        MarkChanged();
+    }
 
     void Arrange() override;
     float Preferred(int axis) const override;
@@ -96,6 +146,7 @@ public:
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : _vertical(vertical) {}
     float Total(int axis, bool minimum) const;
+    float Measure(int axis, bool minimum) const;
 
     bool _vertical;
     float _spacing = 0.f;
@@ -104,6 +155,13 @@ protected:
     bool _expandWidth = true;
     bool _expandHeight = true;
     bool _reverse = false;
+    // The totals as last measured, while no change reached this subtree since.
+    struct Measured {
+        std::uint64_t stamp = 0;
+        bool known = false;
+        float value = 0.f;
+    };
+    mutable Measured _measured[2][2];
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
@@ -122,13 +180,20 @@ enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 class GridLayoutGroup : public LayoutGroup {
 public:
     Engine::Scene::Vec2 CellSize() const { return _cellSize; }
-    void SetCellSize(Engine::Scene::Vec2 size) { _cellSize = size; }
+    void SetCellSize(Engine::Scene::Vec2 size) {
+        _cellSize = size;
+        MarkChanged();
+    }
     Engine::Scene::Vec2 Spacing() const { return _spacing; }
-    void SetSpacing(Engine::Scene::Vec2 spacing) { _spacing = spacing; }
+    void SetSpacing(Engine::Scene::Vec2 spacing) {
+        _spacing = spacing;
+        MarkChanged();
+    }
     GridConstraint Constraint() const { return _constraint; }
     void SetConstraint(GridConstraint constraint, int count = 1) {
         _constraint = constraint;
         _constraintCount = count < 1 ? 1 : count;
+        MarkChanged();
     }
 
     void Arrange() override;
@@ -148,9 +213,15 @@ enum class FitMode { Unconstrained, MinSize, PreferredSize };
 class ContentSizeFitter : public Engine::Scene::Component {
 public:
     FitMode HorizontalFit() const { return _horizontal; }
-    void SetHorizontalFit(FitMode mode) { _horizontal = mode; }
+    void SetHorizontalFit(FitMode mode) {
+        _horizontal = mode;
+        MarkChanged();
+    }
     FitMode VerticalFit() const { return _vertical; }
-    void SetVerticalFit(FitMode mode) { _vertical = mode; }
+    void SetVerticalFit(FitMode mode) {
+        _vertical = mode;
+        MarkChanged();
+    }
     void Fit();
 
 private:

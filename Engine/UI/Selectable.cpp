@@ -1,6 +1,9 @@
 #include "Engine/UI/Selectable.h"
 
+#include <algorithm>
+
 #include "Engine/Runtime/Time.h"
+#include "Engine/Scene/ChangeStamp.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
@@ -18,7 +21,20 @@ void Selectable::SetInteractable(bool interactable) {
 }
 
 bool Selectable::IsInteractable() const {
-    return _interactable && ResolveGroups(Owner()).interactable;
+    if (!_interactable) return false;
+    // Asked every frame: the groups are looked up again only after a change on the way up.
+    std::uint64_t latest = 0;
+    for (const Engine::Scene::GameObject* object = &Owner(); object;) {
+        latest = std::max(latest, object->OwnStamp());
+        auto parent = object->Parent();
+        object = parent.get();
+    }
+    if (!_groupsKnown || latest > _groupsAt) {
+        _groupsInteractable = ResolveGroups(Owner()).interactable;
+        _groupsAt = Engine::Scene::ChangeStamp::Last();
+        _groupsKnown = true;
+    }
+    return _groupsInteractable;
 }
 
 void Selectable::SetTransition(SelectableTransition transition) {

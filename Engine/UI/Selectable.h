@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "Engine/Scene/Component.h"
@@ -96,6 +97,11 @@ private:
     Engine::Scene::Color _tint = Engine::Scene::Color::White();
     float _fadeElapsed = 0.f;
     float _fadeDuration = 0.f;
+
+    // What the canvas groups above say, while no change reached this object or an ancestor.
+    mutable bool _groupsKnown = false;
+    mutable bool _groupsInteractable = true;
+    mutable std::uint64_t _groupsAt = 0;
 };
 
 }  // namespace Engine::UI

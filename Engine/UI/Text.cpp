@@ -16,6 +16,7 @@ using Engine::Scene::Vec3;
 void Text::SetText(std::string text) {
     if (text == _text) return;
     _text = std::move(text);
+    MarkChanged();
     TextChanged.Invoke();
 }
 
@@ -121,6 +122,7 @@ void Text::Populate(Engine::Render::DrawList& list, float alpha, float pixelScal
         quad.y = top - quad.y * inv - quad.height;
     }
     if (_modifier) _modifier(quads);
+    // Also holds the glyph textures of what was drawn, which the UI system keeps by pointer.
     _lastQuads = quads;
     const auto plainCorners = [](const GlyphQuad& quad) -> CharVertices {
         return {Vec3{quad.x, quad.y, 0.f}, Vec3{quad.x, quad.y + quad.height, 0.f},

@@ -41,23 +41,44 @@ public:
     // Announces TextChanged when the text differs.
     void SetText(std::string text);
     Engine::Render::FontStyle GetFontStyle() const { return _style; }
-    void SetFontStyle(Engine::Render::FontStyle style) { _style = style; }
+    void SetFontStyle(Engine::Render::FontStyle style) {
+        _style = style;
+        MarkChanged();
+    }
     int FontSize() const { return _size; }
-    void SetFontSize(int size) { _size = size < 1 ? 1 : size; }
+    void SetFontSize(int size) {
+        size = size < 1 ? 1 : size;
+        if (_size == size) return;
+        _size = size;
+        MarkChanged();
+    }
     TextAnchor Alignment() const { return _alignment; }
-    void SetAlignment(TextAnchor anchor) { _alignment = anchor; }
+    void SetAlignment(TextAnchor anchor) {
+        _alignment = anchor;
+        MarkChanged();
+    }
     bool Wrap() const { return _wrap; }
-    void SetWrap(bool wrap) { _wrap = wrap; }
+    void SetWrap(bool wrap) {
+        _wrap = wrap;
+        MarkChanged();
+    }
     bool RichText() const { return _rich; }
-    void SetRichText(bool rich) { _rich = rich; }
+    void SetRichText(bool rich) {
+        _rich = rich;
+        MarkChanged();
+    }
     float LineSpacing() const { return _lineSpacing; }
-    void SetLineSpacing(float spacing) { _lineSpacing = spacing; }
+    void SetLineSpacing(float spacing) {
+        _lineSpacing = spacing;
+        MarkChanged();
+    }
     // Picks the largest size between min and max at which the text fits its rect.
     bool AutoSize() const { return _autoSize; }
     void SetAutoSize(bool on, int minSize = 10, int maxSize = 72) {
         _autoSize = on;
         _minSize = minSize;
         _maxSize = maxSize;
+        MarkChanged();
     }
     int AutoSizeMin() const { return _minSize; }
     int AutoSizeMax() const { return _maxSize; }
@@ -68,16 +89,25 @@ public:
     void SetOutline(Engine::Scene::Color color, float width) {
         _outlineColor = color;
         _outlineWidth = width < 0.f ? 0.f : width;
+        MarkChanged(false);
     }
     float OutlineWidth() const { return _outlineWidth; }
 
-    void SetGlyphModifier(GlyphModifier modifier) { _modifier = std::move(modifier); }
-    void SetVertexModifier(VertexModifier modifier) { _vertexModifier = std::move(modifier); }
+    void SetGlyphModifier(GlyphModifier modifier) {
+        _modifier = std::move(modifier);
+        MarkChanged(false);
+    }
+    void SetVertexModifier(VertexModifier modifier) {
+        _vertexModifier = std::move(modifier);
+        MarkChanged(false);
+    }
     // Positions of the last layout, in local space (lower left origin per quad).
     const std::vector<Engine::Render::GlyphQuad>& TextInfo() const { return _lastQuads; }
     Engine::Runtime::Signal<> TextChanged;
 
     void Populate(Engine::Render::DrawList& list, float alpha, float pixelScale) override;
+    // A modifier may animate the characters, so a modified label is drawn afresh.
+    bool KeepsGeometry() const override { return !_modifier && !_vertexModifier; }
     Engine::Scene::Vec2 PreferredSize() const override;
     float PreferredHeightFor(float width) const;
 

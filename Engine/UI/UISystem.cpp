@@ -7,6 +7,7 @@
 #include "Engine/Render/RenderSystem.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Render/SortingLayers.h"
+#include "Engine/Scene/ChangeStamp.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/UI/Canvas.h"
@@ -47,27 +48,22 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, Rect b) {
     return Rect::MinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
 
-template <class Visit>
-void WalkObject(const Canvas& canvas, const std::shared_ptr<GameObject>& object, WalkState state, bool isRoot,
-                Visit& visit) {
-    if (!Engine::Scene::IsAlive(object) || !object->ActiveSelf()) return;
-    if (!isRoot) {
-        if (auto nested = object->GetComponent<Canvas>();
-            nested && nested->Enabled() && nested->OverrideSorting())
-            return;
-    }
-    if (auto group = object->GetComponent<CanvasGroup>(); group && group->Enabled()) {
-        if (group->IgnoreParentGroups()) state = WalkState{1.f, true, true, state.clip};
-        state.alpha *= group->Alpha();
-        state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
-        state.interactable = state.interactable && group->Interactable();
-    }
-    visit(*object, state);
-    if (auto mask = object->GetComponent<Mask>(); mask && mask->Enabled()) {
-        if (auto rect = object->GetRectTransform())
-            state.clip = Intersect(state.clip, ScreenRectOf(canvas, *rect));
-    }
-    for (auto& child : object->Children()) WalkObject(canvas, child, state, false, visit);
+// The placement of one object as the walk carries it down: world matrix and rotation,
+// computed from the parent's as Transform does through the parent chain.
+struct Placement {
+    Engine::Scene::Matrix4x4 world;
+    Engine::Scene::Quaternion rotation;
+};
+
+Placement PlacementUnder(const Placement* parent, const Engine::Scene::Transform& transform) {
+    Engine::Scene::Matrix4x4 local = transform.LocalMatrix();
+    if (!parent) return {local, transform.LocalRotation()};
+    return {parent->world * local, (parent->rotation * transform.LocalRotation()).Normalized()};
+}
+
+Placement PlacementOf(const GameObject& object) {
+    const auto& transform = object.TransformRef();
+    return {transform.LocalToWorldMatrix(), transform.Rotation()};
 }
 
 }  // namespace
@@ -94,134 +90,529 @@ void UISystem::Reset() {
     if (_passRegistered) Engine::Render::RenderSystem::Instance().RemoveScreenPass(_pass);
     _passRegistered = false;
     _list.Clear();
+    _order.clear();
+    _orderValid = false;
+}
+
+void UISystem::ForgetKept() {
+    _order.clear();
+    _orderValid = false;
+    _repopulateAll = true;
+}
+
+void UISystem::RefreshOrder() {
+    const auto& layers = Engine::Render::SortingLayers::Names();
+    if (_orderValid && _orderAt == Engine::Scene::ChangeStamp::Structure() && _orderLayers == layers) {
+        // A destroyed canvas reads as gone at once, before it is switched off at the end of
+        // the frame. Until then its memory is still there.
+        bool destroyed = std::any_of(_order.begin(), _order.end(),
+                                     [](const CanvasState& state) { return state.canvas->IsDestroyed(); });
+        if (!destroyed) return;
+    }
+    std::vector<CanvasState> previous = std::move(_order);
+    _order.clear();
+    std::vector<std::pair<std::shared_ptr<Canvas>, GameObject*>> found;
+    for (auto& root : Canvas::RootCanvases()) {
+        GameObject* rootObject = &root->Owner();
+        found.emplace_back(root, rootObject);
+        for (auto& nested : root->GetComponentsInChildren<Canvas>(false))
+            if (nested != root && nested->Enabled() && nested->OverrideSorting())
+                found.emplace_back(nested, rootObject);
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        int la = Engine::Render::SortingLayers::IndexOf(a.first->SortingLayerName());
+        int lb = Engine::Render::SortingLayers::IndexOf(b.first->SortingLayerName());
+        if (la != lb) return la < lb;
+        return a.first->SortingOrder() < b.first->SortingOrder();
+    });
+    for (auto& entry : found) {
+        const auto& canvas = entry.first;
+        GameObject* root = entry.second;
+        // A canvas that stays keeps what it built.
+        auto kept = std::find_if(previous.begin(), previous.end(),
+                                 [&](const CanvasState& state) { return state.handle.lock() == canvas; });
+        if (kept != previous.end() && kept->root == root) {
+            _order.push_back(std::move(*kept));
+        } else {
+            CanvasState state;
+            state.handle = canvas;
+            state.canvas = canvas.get();
+            state.root = root;
+            _order.push_back(std::move(state));
+        }
+    }
+    _orderAt = Engine::Scene::ChangeStamp::Structure();
+    _orderLayers = layers;
+    _orderValid = true;
 }
 
 std::vector<std::shared_ptr<Canvas>> UISystem::CanvasesInOrder() {
+    RefreshOrder();
     std::vector<std::shared_ptr<Canvas>> result;
-    for (auto& root : Canvas::RootCanvases()) {
-        result.push_back(root);
-        for (auto& nested : root->GetComponentsInChildren<Canvas>(false))
-            if (nested != root && nested->Enabled() && nested->OverrideSorting()) result.push_back(nested);
-    }
-    std::stable_sort(result.begin(), result.end(), [](const auto& a, const auto& b) {
-        int la = Engine::Render::SortingLayers::IndexOf(a->SortingLayerName());
-        int lb = Engine::Render::SortingLayers::IndexOf(b->SortingLayerName());
-        if (la != lb) return la < lb;
-        return a->SortingOrder() < b->SortingOrder();
-    });
+    result.reserve(_order.size());
+    for (auto& state : _order) result.push_back(state.canvas->SharedFromThis<Canvas>());
     return result;
 }
 
-template <class Visit>
-void UISystem::Walk(Canvas& canvas, Visit&& visit) {
-    WalkState state;
+bool UISystem::Volatile(const CanvasState& state) const {
+    // A canvas drawn through a camera moves with it, which no stamp of the tree records.
+    return state.canvas->GetRenderMode() == RenderMode::WorldSpace && state.canvas->WorldCamera();
+}
+
+std::uint64_t UISystem::LatestChange(const CanvasState& state, bool layoutOnly) const {
+    std::uint64_t latest = Engine::Scene::ChangeStamp::Structure();
+    latest = std::max(latest, layoutOnly ? state.root->TreeLayoutStamp() : state.root->TreeStamp());
+    for (auto ancestor = state.root->Parent(); ancestor; ancestor = ancestor->Parent())
+        latest = std::max(latest, ancestor->OwnStamp());
+    return latest;
+}
+
+void UISystem::UpdateLayout() {
+    RefreshOrder();
+    int width = Engine::Render::Screen::Width(), height = Engine::Render::Screen::Height();
+    bool resized = width != _laidOutWidth || height != _laidOutHeight;
+    _laidOutWidth = width;
+    _laidOutHeight = height;
+    for (auto& state : _order) {
+        auto alive = state.handle.lock();
+        if (!alive || !state.canvas->IsRootCanvas()) continue;
+        if (!resized && !Volatile(state) && state.laidOut && LatestChange(state, true) <= state.laidOutAt)
+            continue;
+        std::uint64_t before = Engine::Scene::ChangeStamp::Last();
+        // Only subtrees with a change since the last layout are laid out again: the others
+        // give the same sizes as then. A change above the tree or of the canvases redoes all.
+        std::uint64_t since = state.laidOutAt;
+        bool full =
+            resized || !state.laidOut || Volatile(state) || Engine::Scene::ChangeStamp::Structure() > since;
+        for (auto ancestor = state.root->Parent(); ancestor && !full; ancestor = ancestor->Parent())
+            full = ancestor->OwnStamp() > since;
+        auto changedSince = [&](const GameObject& object) {
+            return !object.IsDestroyed() && object.ActiveSelf() && (full || object.TreeLayoutStamp() > since);
+        };
+        auto collect = [&](auto& self, GameObject& object,
+                           std::vector<std::shared_ptr<GameObject>>& out) -> void {
+            if (!changedSince(object)) return;
+            out.push_back(object.shared_from_this());
+            for (auto& child : object.ChildrenView()) self(self, *child, out);
+        };
+        auto* canvas = state.canvas;
+        canvas->UpdatePlacement();
+        std::vector<std::shared_ptr<GameObject>> changed;
+        // Content fitters first, children before parents, so groups see fitted sizes.
+        collect(collect, canvas->Owner(), changed);
+        for (auto it = changed.rbegin(); it != changed.rend(); ++it)
+            for (auto& fitter : (*it)->GetComponents<ContentSizeFitter>())
+                if (fitter->Enabled()) fitter->Fit();
+        // Groups from the top down; a group that resizes a child brings the child's subtree in.
+        auto arrange = [&](auto& self, GameObject& object) -> void {
+            if (!changedSince(object)) return;
+            auto keep = object.shared_from_this();
+            for (auto& group : object.GetComponents<LayoutGroup>())
+                if (group->Enabled()) group->Arrange();
+            for (auto& child : object.Children()) self(self, *child);
+        };
+        arrange(arrange, canvas->Owner());
+        // A fitter whose size depends on a group's children runs once more after them.
+        changed.clear();
+        collect(collect, canvas->Owner(), changed);
+        for (auto it = changed.rbegin(); it != changed.rend(); ++it) {
+            if (!(*it)->FindComponent<LayoutGroup>()) continue;
+            for (auto& fitter : (*it)->GetComponents<ContentSizeFitter>())
+                if (fitter->Enabled()) fitter->Fit();
+        }
+        ++_stats.canvasesLaidOut;
+        // A pass that changed something runs again next frame, as it would have; one that
+        // changed nothing found the layout settled.
+        bool settled = LatestChange(state, true) <= before;
+        state.laidOutAt = settled ? Engine::Scene::ChangeStamp::Last() : before;
+        state.laidOut = true;
+    }
+}
+
+void UISystem::EnsureWalked(CanvasState& state) {
+    std::uint64_t latest = LatestChange(state, false);
+    if (state.walked && !Volatile(state) && latest <= state.walkedAt) return;
+    // What the last walk found, for the subtrees that did not change since.
+    bool reuse =
+        state.walked && !Volatile(state) && Engine::Scene::ChangeStamp::Structure() <= state.walkedAt;
+    std::uint64_t previousAt = state.walkedAt;
+    std::vector<Item> previousItems = std::move(state.items);
+    std::vector<CanvasState::Span> previous = std::move(state.spans);
+    if (!reuse) previous.clear();
+    state.walkedAt = Engine::Scene::ChangeStamp::Last();
+    state.walked = true;
+    state.built = false;
+    state.items.clear();
+    state.spans.clear();
+    ++_stats.canvasesWalked;
+    Canvas& canvas = *state.canvas;
+
+    WalkState start;
+    std::optional<Placement> parentPlacement;
     // A nested canvas inherits the groups and masks above it.
     if (!canvas.IsRootCanvas()) {
         if (auto parent = canvas.Owner().Parent()) {
             auto groups = ResolveGroups(*parent);
-            state.alpha = groups.alpha;
-            state.blocksRaycasts = groups.blocksRaycasts;
-            state.interactable = groups.interactable;
+            start.alpha = groups.alpha;
+            start.blocksRaycasts = groups.blocksRaycasts;
+            start.interactable = groups.interactable;
             for (auto ancestor = parent; ancestor; ancestor = ancestor->Parent()) {
                 auto mask = ancestor->GetComponent<Mask>();
                 auto rect = ancestor->GetRectTransform();
                 if (mask && mask->Enabled() && rect)
-                    state.clip = Intersect(state.clip, ScreenRectOf(canvas, *rect));
+                    start.clip = Intersect(start.clip, ScreenRectOf(canvas, *rect));
             }
         }
     }
-    WalkObject(canvas, canvas.GetGameObject(), state, true, visit);
+    if (auto parent = canvas.Owner().Parent()) parentPlacement = PlacementOf(*parent);
+
+    int depth = 0;
+    auto walk = [&](auto& self, GameObject& object, const Placement* parent, WalkState walkState, bool isRoot,
+                    std::ptrdiff_t before) -> void {
+        if (object.IsDestroyed() || !object.ActiveSelf()) return;
+        if (!isRoot) {
+            if (auto* nested = object.FindComponent<Canvas>();
+                nested && nested->Enabled() && nested->OverrideSorting())
+                return;
+        }
+        const CanvasState::Span* old = before >= 0 ? &previous[static_cast<std::size_t>(before)] : nullptr;
+        if (old && old->object == &object && object.TreeStamp() <= previousAt &&
+            old->alpha == walkState.alpha && old->blocksRaycasts == walkState.blocksRaycasts &&
+            old->interactable == walkState.interactable && old->clip == walkState.clip &&
+            old->hasParent == (parent != nullptr) &&
+            (!parent || (old->parentWorld == parent->world && old->parentRotation == parent->rotation))) {
+            // Nothing in this subtree changed, and it is given what it was given: it gives
+            // what it gave.
+            int shift = depth - old->firstDepth;
+            std::size_t itemShift = state.items.size();
+            for (std::size_t i = 0; i < old->itemCount; ++i) {
+                state.items.push_back(previousItems[old->firstItem + i]);
+                state.items.back().depth += shift;
+            }
+            for (std::size_t i = 0; i < old->spanCount; ++i) {
+                auto span = previous[static_cast<std::size_t>(before) + i];
+                span.firstDepth += shift;
+                span.firstItem = span.firstItem - old->firstItem + itemShift;
+                state.spans.push_back(span);
+            }
+            depth += old->visited;
+            return;
+        }
+        std::size_t spanIndex = state.spans.size();
+        {
+            CanvasState::Span span;
+            span.object = &object;
+            span.firstItem = state.items.size();
+            span.firstDepth = depth;
+            span.alpha = walkState.alpha;
+            span.blocksRaycasts = walkState.blocksRaycasts;
+            span.interactable = walkState.interactable;
+            span.clip = walkState.clip;
+            span.hasParent = parent != nullptr;
+            if (parent) {
+                span.parentWorld = parent->world;
+                span.parentRotation = parent->rotation;
+            }
+            state.spans.push_back(span);
+        }
+        if (auto* group = object.FindComponent<CanvasGroup>(); group && group->Enabled()) {
+            if (group->IgnoreParentGroups()) walkState = WalkState{1.f, true, true, walkState.clip};
+            walkState.alpha *= group->Alpha();
+            walkState.blocksRaycasts = walkState.blocksRaycasts && group->BlocksRaycasts();
+            walkState.interactable = walkState.interactable && group->Interactable();
+        }
+        Placement placement = PlacementUnder(parent, object.TransformRef());
+        ++depth;
+        auto* rect = dynamic_cast<Engine::Scene::RectTransform*>(&object.TransformRef());
+        auto* mask = object.FindComponent<Mask>();
+        if (rect) {
+            bool hideGraphic = mask && mask->Enabled() && !mask->ShowMaskGraphic();
+            bool pixelScaleKnown = false;
+            float pixelScale = 1.f;
+            Rect area = rect->GetRect();
+            for (auto& graphic : object.GetComponents<Graphic>()) {
+                if (!graphic->IsActiveAndEnabled()) continue;
+                bool drawn = walkState.alpha > 0.f && !hideGraphic;
+                bool hit = walkState.blocksRaycasts && graphic->RaycastTarget();
+                if (!drawn && !hit) continue;
+                if (!pixelScaleKnown) {
+                    Engine::Scene::Matrix4x4 unrotated =
+                        Engine::Scene::Matrix4x4::Rotate(placement.rotation.Inverse()) * placement.world;
+                    pixelScale = std::fabs(unrotated(0, 0));
+                    pixelScaleKnown = true;
+                }
+                state.items.push_back({graphic.get(), placement.world,
+                                       hit ? placement.world.Inverse() : Engine::Scene::Matrix4x4::Identity(),
+                                       area, walkState.clip, walkState.alpha, pixelScale, depth, drawn, hit});
+            }
+            if (mask && mask->Enabled())
+                walkState.clip = Intersect(walkState.clip, ScreenRectOf(canvas, *rect));
+        }
+        // The children's spans of the last walk follow this object's, each after the subtree
+        // of the one before.
+        bool known = old && old->object == &object;
+        std::size_t cursor = known ? static_cast<std::size_t>(before) + 1 : 0;
+        std::size_t end = known ? static_cast<std::size_t>(before) + old->spanCount : 0;
+        for (auto& child : object.ChildrenView()) {
+            std::ptrdiff_t match = -1;
+            for (std::size_t k = cursor; k < end; k += previous[k].spanCount) {
+                if (previous[k].object == child.get()) {
+                    match = static_cast<std::ptrdiff_t>(k);
+                    cursor = k + previous[k].spanCount;
+                    break;
+                }
+            }
+            self(self, *child, &placement, walkState, false, match);
+        }
+        auto& span = state.spans[spanIndex];
+        span.itemCount = state.items.size() - span.firstItem;
+        span.visited = depth - span.firstDepth;
+        span.spanCount = state.spans.size() - spanIndex;
+    };
+    walk(walk, canvas.Owner(), parentPlacement ? &*parentPlacement : nullptr, start, true,
+         previous.empty() ? -1 : 0);
+    state.visited = depth;
 }
 
-void UISystem::UpdateLayout() {
-    for (auto& canvas : Canvas::RootCanvases()) {
-        canvas->UpdatePlacement();
-        // Content fitters first, children before parents, so groups see fitted sizes.
-        auto fitters = canvas->GetComponentsInChildren<ContentSizeFitter>(false);
-        for (auto it = fitters.rbegin(); it != fitters.rend(); ++it)
-            if ((*it)->Enabled()) (*it)->Fit();
-        for (auto& group : canvas->GetComponentsInChildren<LayoutGroup>(false))
-            if (group->Enabled()) group->Arrange();
-        // A fitter whose size depends on a group's children runs once more after them.
-        for (auto it = fitters.rbegin(); it != fitters.rend(); ++it)
-            if ((*it)->Enabled() && (*it)->GetComponent<LayoutGroup>()) (*it)->Fit();
+void UISystem::Rebuild(CanvasState& state, float screenH) {
+    state.vertices.clear();
+    state.indices.clear();
+    state.runs.clear();
+    const Canvas& canvas = *state.canvas;
+    for (std::size_t index = 0; index < state.items.size(); ++index) {
+        auto& item = state.items[index];
+        if (!item.drawn) continue;
+        Graphic& graphic = *item.graphic;
+        if (!graphic.KeepsGeometry()) {
+            Run run;
+            run.clip = item.clip;
+            run.freshItem = static_cast<int>(index);
+            state.runs.push_back(run);
+            continue;
+        }
+        auto& kept = graphic._kept;
+        if (_repopulateAll || !kept.valid || kept.stamp != graphic.ChangeStampOf() ||
+            kept.rect != item.area || kept.alpha != item.alpha || kept.pixelScale != item.pixelScale) {
+            kept.list.Clear();
+            graphic.Populate(kept.list, item.alpha, item.pixelScale);
+            kept.valid = true;
+            kept.stamp = graphic.ChangeStampOf();
+            kept.rect = item.area;
+            kept.alpha = item.alpha;
+            kept.pixelScale = item.pixelScale;
+            kept.placed = false;
+            ++_stats.graphicsPopulated;
+        }
+        // A canvas seen through a camera is placed afresh: the camera may have moved.
+        if (!kept.placed || kept.toWorld != item.toWorld || kept.screenH != screenH || Volatile(state)) {
+            const auto& local = kept.list.Vertices();
+            kept.screen.resize(local.size());
+            for (std::size_t i = 0; i < local.size(); ++i) {
+                const auto& v = local[i];
+                Vec2 p = canvas.CanvasWorldToScreen(item.toWorld.MultiplyPoint3x4(v.position));
+                kept.screen[i] = {p.x, screenH - p.y, v.color, v.u, v.v};
+            }
+            kept.placed = true;
+            kept.toWorld = item.toWorld;
+            kept.screenH = screenH;
+        }
+        if (kept.list.Batches().empty()) {
+            // Drew nothing, but set the clip as it was set before each graphic.
+            Run run;
+            run.clip = item.clip;
+            run.setsClipOnly = true;
+            state.runs.push_back(run);
+            continue;
+        }
+        for (const auto& batch : kept.list.Batches()) {
+            bool merge = !state.runs.empty() && state.runs.back().freshItem < 0 &&
+                         !state.runs.back().setsClipOnly && state.runs.back().texture == batch.texture &&
+                         state.runs.back().clip == item.clip;
+            if (!merge) {
+                Run run;
+                run.texture = batch.texture;
+                run.clip = item.clip;
+                run.firstVertex = state.vertices.size();
+                run.firstIndex = state.indices.size();
+                state.runs.push_back(run);
+            }
+            Run& run = state.runs.back();
+            int base = static_cast<int>(state.vertices.size() - run.firstVertex);
+            auto first = kept.screen.begin() + static_cast<std::ptrdiff_t>(batch.firstVertex);
+            state.vertices.insert(state.vertices.end(), first,
+                                  first + static_cast<std::ptrdiff_t>(batch.vertexCount));
+            const int* indices = kept.list.Indices().data() + batch.firstIndex;
+            for (std::size_t i = 0; i < batch.indexCount; ++i) state.indices.push_back(indices[i] + base);
+            run.vertexCount += batch.vertexCount;
+            run.indexCount += batch.indexCount;
+        }
+    }
+    state.built = true;
+    state.builtAt = state.walkedAt;
+    state.builtHeight = static_cast<int>(screenH);
+    ++_stats.canvasesRebuilt;
+}
+
+void UISystem::Submit(CanvasState& state, Engine::Render::IRenderBackend& backend, float screenH,
+                      std::optional<Rect>& currentClip, bool& clipSet) {
+    auto applyClip = [&](const std::optional<Rect>& clip) {
+        if (clipSet && currentClip == clip) return;
+        if (clip) {
+            backend.SetClip(Engine::Render::IntRect{
+                static_cast<int>(clip->x), static_cast<int>(screenH - clip->YMax()),
+                static_cast<int>(std::lround(clip->width)), static_cast<int>(std::lround(clip->height))});
+        } else {
+            backend.SetClip(std::nullopt);
+        }
+        currentClip = clip;
+        clipSet = true;
+    };
+    // A graphic that keeps nothing, asked for its geometry as it is drawn.
+    auto drawFresh = [&](const Item& item) {
+        _list.Clear();
+        item.graphic->Populate(_list, item.alpha, item.pixelScale);
+        ++_stats.graphicsPopulated;
+        for (const auto& batch : _list.Batches()) {
+            _screen.resize(batch.vertexCount);
+            for (std::size_t i = 0; i < batch.vertexCount; ++i) {
+                const auto& v = _list.Vertices()[batch.firstVertex + i];
+                Vec2 p = state.canvas->CanvasWorldToScreen(item.toWorld.MultiplyPoint3x4(v.position));
+                _screen[i] = {p.x, screenH - p.y, v.color, v.u, v.v};
+            }
+            backend.DrawGeometry(
+                batch.texture, _screen,
+                std::span<const int>(_list.Indices().data() + batch.firstIndex, batch.indexCount));
+        }
+    };
+    // A graphic drawn afresh may change the scene as it draws: what this frame draws stays
+    // in memory until it is drawn.
+    std::vector<std::shared_ptr<Graphic>> keep;
+    for (const auto& run : state.runs) {
+        if (run.freshItem < 0) continue;
+        for (auto& item : state.items)
+            keep.push_back(std::shared_ptr<Graphic>(item.graphic->GetGameObject(), item.graphic));
+        break;
+    }
+    std::uint64_t seen = Engine::Scene::ChangeStamp::Last();
+    for (std::size_t r = 0; r < state.runs.size(); ++r) {
+        const Run run = state.runs[r];
+        applyClip(run.clip);
+        if (run.setsClipOnly) continue;
+        if (run.freshItem < 0) {
+            backend.DrawGeometry(run.texture,
+                                 std::span<const Engine::Render::Vertex>(
+                                     state.vertices.data() + run.firstVertex, run.vertexCount),
+                                 std::span<const int>(state.indices.data() + run.firstIndex, run.indexCount));
+            continue;
+        }
+        drawFresh(state.items[static_cast<std::size_t>(run.freshItem)]);
+        if (Engine::Scene::ChangeStamp::Last() == seen) continue;
+        // It changed the scene: the rest of the canvas is drawn graphic by graphic as it is
+        // now, leaving out what went away, and the next frame builds it again.
+        for (std::size_t k = static_cast<std::size_t>(run.freshItem) + 1; k < state.items.size(); ++k) {
+            const Item& item = state.items[k];
+            Graphic& graphic = *item.graphic;
+            const auto& object = graphic.Owner();
+            if (!item.drawn || object.IsDestroyed() || !object.ActiveInHierarchy() ||
+                !graphic.IsActiveAndEnabled())
+                continue;
+            applyClip(item.clip);
+            const auto& kept = graphic._kept;
+            if (!graphic.KeepsGeometry() || !kept.valid || !kept.placed ||
+                kept.stamp != graphic.ChangeStampOf()) {
+                drawFresh(item);
+                continue;
+            }
+            for (const auto& batch : kept.list.Batches())
+                backend.DrawGeometry(
+                    batch.texture,
+                    std::span<const Engine::Render::Vertex>(kept.screen.data() + batch.firstVertex,
+                                                            batch.vertexCount),
+                    std::span<const int>(kept.list.Indices().data() + batch.firstIndex, batch.indexCount));
+        }
+        state.built = false;
+        return;
     }
 }
 
 void UISystem::Draw(Engine::Render::IRenderBackend& backend) {
+    RefreshOrder();
     float screenH = static_cast<float>(backend.Height());
     std::optional<Rect> currentClip;
     bool clipSet = false;
-    for (auto& canvas : CanvasesInOrder()) {
-        Walk(*canvas, [&](GameObject& object, const WalkState& state) {
-            if (state.alpha <= 0.f) return;
-            auto mask = object.GetComponent<Mask>();
-            for (auto& graphic : object.GetComponents<Graphic>()) {
-                if (!graphic->IsActiveAndEnabled()) continue;
-                if (mask && mask->Enabled() && !mask->ShowMaskGraphic()) continue;
-                auto rect = object.GetRectTransform();
-                if (!rect) continue;
-                if (!clipSet || currentClip != state.clip) {
-                    if (state.clip) {
-                        backend.SetClip(Engine::Render::IntRect{
-                            static_cast<int>(state.clip->x), static_cast<int>(screenH - state.clip->YMax()),
-                            static_cast<int>(std::lround(state.clip->width)),
-                            static_cast<int>(std::lround(state.clip->height))});
-                    } else {
-                        backend.SetClip(std::nullopt);
-                    }
-                    currentClip = state.clip;
-                    clipSet = true;
-                }
-                _list.Clear();
-                float pixelScale = std::fabs(rect->LossyScale().x);
-                graphic->Populate(_list, state.alpha, pixelScale);
-                auto toWorld = rect->LocalToWorldMatrix();
-                for (const auto& batch : _list.Batches()) {
-                    _screen.resize(batch.vertexCount);
-                    for (std::size_t i = 0; i < batch.vertexCount; ++i) {
-                        const auto& v = _list.Vertices()[batch.firstVertex + i];
-                        Vec2 p = canvas->CanvasWorldToScreen(toWorld.MultiplyPoint3x4(v.position));
-                        _screen[i] = {p.x, screenH - p.y, v.color, v.u, v.v};
-                    }
-                    backend.DrawGeometry(
-                        batch.texture, _screen,
-                        std::span<const int>(_list.Indices().data() + batch.firstIndex, batch.indexCount));
-                }
-            }
-        });
+    // By index: a graphic drawn afresh may change the scene, and the order is only
+    // refreshed at the next frame.
+    for (std::size_t i = 0; i < _order.size(); ++i) {
+        auto& state = _order[i];
+        // Kept for its draw; one that went away while an earlier one drew is left out.
+        auto alive = state.handle.lock();
+        if (!alive || alive->IsDestroyed()) continue;
+        EnsureWalked(state);
+        if (!state.built || state.builtAt != state.walkedAt || state.builtHeight != static_cast<int>(screenH))
+            Rebuild(state, screenH);
+        Submit(state, backend, screenH, currentClip, clipSet);
     }
     if (clipSet) backend.SetClip(std::nullopt);
+    _repopulateAll = false;
+}
+
+RaycastResult UISystem::Raycast(Vec2 screen) {
+    auto hits = Hits(screen, true);
+    return hits.empty() ? RaycastResult{} : hits.front();
 }
 
 std::vector<RaycastResult> UISystem::RaycastAll(Vec2 screen) {
+    return Hits(screen, false);
+}
+
+std::vector<RaycastResult> UISystem::Hits(Vec2 screen, bool firstOnly) {
+    RefreshOrder();
     std::vector<RaycastResult> hits;
-    int depth = 0;
-    for (auto& canvas : CanvasesInOrder()) {
-        if (auto caster = canvas->Owner().GetComponent<GraphicRaycaster>(); caster && !caster->Enabled())
+    // Depth counts every object walked, through the canvases that take hits, in drawing order.
+    std::vector<int> bases(_order.size(), -1);
+    int base = 0;
+    for (std::size_t c = 0; c < _order.size(); ++c) {
+        auto& state = _order[c];
+        if (state.handle.expired()) continue;
+        if (auto* caster = state.canvas->Owner().FindComponent<GraphicRaycaster>();
+            caster && !caster->Enabled())
             continue;
-        Vec2 world = canvas->ScreenToCanvasWorld(screen);
-        Walk(*canvas, [&](GameObject& object, const WalkState& state) {
-            ++depth;
-            if (!state.blocksRaycasts) return;
-            if (state.clip && !state.clip->Contains(screen)) return;
-            auto rect = object.GetRectTransform();
-            if (!rect) return;
-            for (auto& graphic : object.GetComponents<Graphic>()) {
-                if (!graphic->IsActiveAndEnabled() || !graphic->RaycastTarget()) continue;
-                Vec3 local = rect->InverseTransformPoint({world.x, world.y, 0.f});
-                Rect area = rect->GetRect();
+        EnsureWalked(state);
+        bases[c] = base;
+        base += state.visited;
+    }
+    // Topmost first: the canvases and their graphics in reverse drawing order.
+    for (std::size_t c = _order.size(); c-- > 0;) {
+        if (bases[c] < 0) continue;
+        auto& state = _order[c];
+        Vec2 world = state.canvas->ScreenToCanvasWorld(screen);
+        auto& items = state.items;
+        for (std::size_t end = items.size(); end > 0;) {
+            // The graphics of one object, tried in their own order; the first that hits counts.
+            std::size_t first = end - 1;
+            while (first > 0 && items[first - 1].depth == items[end - 1].depth) --first;
+            for (std::size_t k = first; k < end; ++k) {
+                auto& item = items[k];
+                if (!item.hit) continue;
+                if (item.clip && !item.clip->Contains(screen)) break;
+                Graphic& graphic = *item.graphic;
+                if (!graphic.IsActiveAndEnabled() || !graphic.RaycastTarget()) continue;
+                Vec3 local = item.fromWorld.MultiplyPoint3x4({world.x, world.y, 0.f});
                 Vec2 p{local.x, local.y};
+                const Rect& area = item.area;
                 // Edges count as inside, so adjacent widgets share no gap.
                 if (p.x < area.x || p.x > area.XMax() || p.y < area.y || p.y > area.YMax()) continue;
-                if (!graphic->HitTest(p)) continue;
-                hits.push_back({object.shared_from_this(), graphic, object.Layer(), depth});
+                if (!graphic.HitTest(p)) continue;
+                auto object = graphic.GetGameObject();
+                int layer = object->Layer();
+                std::shared_ptr<Graphic> shared(object, item.graphic);
+                hits.push_back({std::move(object), std::move(shared), layer, bases[c] + item.depth});
+                if (firstOnly) return hits;
                 break;
             }
-        });
+            end = first;
+        }
     }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const auto& a, const auto& b) { return a.depth > b.depth; });
     return hits;
 }
 

@@ -1,8 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <imgui.h>
 
 #include "Engine/Input/Input.h"
 #include "Engine/Render/DrawList.h"
@@ -26,6 +31,35 @@ using Engine::Scene::GameObject;
 using Engine::Scene::Vec2;
 
 namespace {
+
+// Counts what reaches the screen: draw calls, triangles and the runs of one texture in
+// drawing order (the fewest calls any batching could make).
+class CountingBackend final : public Engine::Render::IRenderBackend {
+public:
+    int Width() const override { return 1080; }
+    int Height() const override { return 1920; }
+    void BeginFrame(Engine::Render::Rgba8) override {
+        calls = triangles = textureRuns = 0;
+        first = true;
+    }
+    void DrawGeometry(const Engine::Render::Texture* texture, std::span<const Engine::Render::Vertex>,
+                      std::span<const int> indices) override {
+        ++calls;
+        triangles += static_cast<int>(indices.size() / 3);
+        if (first || texture != last) ++textureRuns;
+        first = false;
+        last = texture;
+    }
+    void SetClip(std::optional<Engine::Render::IntRect>) override {}
+    void EndFrame() override {}
+    bool ReadPixels(std::vector<std::uint8_t>&) override { return false; }
+
+    int calls = 0, triangles = 0, textureRuns = 0;
+
+private:
+    const Engine::Render::Texture* last = nullptr;
+    bool first = true;
+};
 
 // A phone screen of 200 widgets: 20 rows of 10 (button with a label, image, label in
 // turn) in a vertical list of horizontal rows, under a scaled 1080×1920 canvas.
@@ -97,6 +131,7 @@ void BM_UiLayout200Widgets(benchmark::State& state) {
     Engine::Runtime::TestLoop loop;
     WidgetScreen screen;
     for (auto _ : state) UISystem::Instance().UpdateLayout();
+    state.counters["widgets"] = 200;
 }
 BENCHMARK(BM_UiLayout200Widgets)->Unit(benchmark::kMicrosecond);
 
@@ -109,52 +144,165 @@ void BM_UiRaycast200Widgets(benchmark::State& state) {
         benchmark::DoNotOptimize(hits);
         y = y >= 1900.f ? 0.f : y + 37.f;
     }
+    state.counters["widgets"] = 200;
 }
 BENCHMARK(BM_UiRaycast200Widgets)->Unit(benchmark::kMicrosecond);
+
+// The topmost hit only, as the event system asks each frame.
+void BM_UiRaycastTop200Widgets(benchmark::State& state) {
+    Engine::Runtime::TestLoop loop;
+    WidgetScreen screen;
+    float y = 0.f;
+    for (auto _ : state) {
+        auto hit = UISystem::Instance().Raycast({300.f, y});
+        benchmark::DoNotOptimize(hit);
+        y = y >= 1900.f ? 0.f : y + 37.f;
+    }
+    state.counters["widgets"] = 200;
+}
+BENCHMARK(BM_UiRaycastTop200Widgets)->Unit(benchmark::kMicrosecond);
 
 void BM_UiDraw200Widgets(benchmark::State& state) {
     Engine::Runtime::TestLoop loop;
     WidgetScreen screen;
-    Engine::Render::HeadlessBackend backend(1080, 1920);
+    CountingBackend backend;
     for (auto _ : state) {
         backend.BeginFrame({});
         UISystem::Instance().Draw(backend);
         backend.EndFrame();
     }
-    state.counters["triangles"] = backend.Triangles();
+    state.counters["widgets"] = 200;
+    state.counters["triangles"] = backend.triangles;
+    state.counters["draw_calls"] = backend.calls;
+    state.counters["texture_runs"] = backend.textureRuns;
 }
 BENCHMARK(BM_UiDraw200Widgets)->Unit(benchmark::kMicrosecond);
 
-// One whole frame of the UI layer: the event system with a finger moving over the
-// widgets, layout and drawing, through the main loop.
-void BM_UiFrame200Widgets(benchmark::State& state) {
+// Whole frames of the UI layer through the main loop: the event system, layout and drawing.
+enum class FrameKind { MovingFinger, Unchanged, OneLabelChanged };
+
+void RunUiFrames(benchmark::State& state, FrameKind kind) {
     Engine::Runtime::TestLoop loop;
     Engine::Input::Input::Instance().Reset();
     Engine::Input::Input::Instance().AttachToLoop();
     EventSystem::Current().Reset();
     WidgetScreen screen;
-    auto backend = std::make_shared<Engine::Render::HeadlessBackend>(1080, 1920);
+    auto backend = std::make_shared<CountingBackend>();
     auto& render = Engine::Render::RenderSystem::Instance();
     render.Reset();
     render.SetBackend(backend);
     render.AttachToLoop();
     UISystem::Instance().Attach();
     auto& input = Engine::Input::Input::Instance();
-    input.Enqueue(Engine::Input::InputEvent::MousePress(300.f, 100.f));
+    bool finger = kind == FrameKind::MovingFinger;
+    if (finger) input.Enqueue(Engine::Input::InputEvent::MousePress(300.f, 100.f));
+    // Settle first, so the unchanged frames measure a screen that has been drawn.
+    for (int i = 0; i < 3; ++i) loop.Step();
     float y = 100.f;
+    int value = 0;
+    auto& label = *screen.labels[screen.labels.size() / 2];
     for (auto _ : state) {
-        y = y >= 1800.f ? 100.f : y + 23.f;
-        input.Enqueue(Engine::Input::InputEvent::MouseMoveTo(300.f, y));
+        if (finger) {
+            y = y >= 1800.f ? 100.f : y + 23.f;
+            input.Enqueue(Engine::Input::InputEvent::MouseMoveTo(300.f, y));
+        } else if (kind == FrameKind::OneLabelChanged) {
+            label.SetText(std::to_string(++value % 1000));
+        }
         loop.Step();
     }
-    input.Enqueue(Engine::Input::InputEvent::MouseRelease(300.f, y));
+    state.counters["widgets"] = 200;
+    state.counters["triangles"] = backend->triangles;
+    state.counters["draw_calls"] = backend->calls;
+    if (finger) input.Enqueue(Engine::Input::InputEvent::MouseRelease(300.f, y));
     loop.Step();
     UISystem::Instance().Reset();
     render.Reset();
     EventSystem::Current().Reset();
     input.Reset();
 }
+
+// A finger held down and moving over the widgets.
+void BM_UiFrame200Widgets(benchmark::State& state) {
+    RunUiFrames(state, FrameKind::MovingFinger);
+}
 BENCHMARK(BM_UiFrame200Widgets)->Unit(benchmark::kMicrosecond);
+
+// Nothing changes between frames.
+void BM_UiFrameUnchanged200Widgets(benchmark::State& state) {
+    RunUiFrames(state, FrameKind::Unchanged);
+}
+BENCHMARK(BM_UiFrameUnchanged200Widgets)->Unit(benchmark::kMicrosecond);
+
+// One label's text changes every frame.
+void BM_UiFrameOneLabel200Widgets(benchmark::State& state) {
+    RunUiFrames(state, FrameKind::OneLabelChanged);
+}
+BENCHMARK(BM_UiFrameOneLabel200Widgets)->Unit(benchmark::kMicrosecond);
+
+// The anchor: the same 200 widgets (20 rows of 10: button with a label, image, label) as an
+// immediate-mode frame without a backend, the mouse moving over them as above.
+void BM_ImGuiFrame200Widgets(benchmark::State& state) {
+    IMGUI_CHECKVERSION();
+    ImGuiContext* context = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(1080.f, 1920.f);
+    io.IniFilename = nullptr;
+    io.FontGlobalScale = 34.f / 13.f;
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(1)));
+    auto* image = reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(2));
+    std::vector<std::string> numbers;
+    for (int n = 0; n < 200; ++n) numbers.push_back(std::to_string(n));
+    float y = 100.f;
+    int vertices = 0, indices = 0, commands = 0;
+    for (auto _ : state) {
+        y = y >= 1800.f ? 100.f : y + 23.f;
+        io.DeltaTime = 1.f / 60.f;
+        io.MousePos = ImVec2(300.f, 1920.f - y);
+        io.MouseDown[0] = true;
+        ImGui::NewFrame();
+        ImGui::SetNextWindowPos(ImVec2(48.f, 48.f));
+        ImGui::SetNextWindowSize(ImVec2(1080.f - 96.f, 1920.f - 96.f));
+        ImGui::Begin("List", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
+        ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(8.f, 8.f));
+        for (int row = 0; row < 20; ++row) {
+            for (int i = 0; i < 10; ++i) {
+                if (i > 0) ImGui::SameLine();
+                int n = row * 10 + i;
+                ImGui::PushID(n);
+                switch (i % 3) {
+                    case 0:
+                        ImGui::Button("OK", ImVec2(90.f, 80.f));
+                        break;
+                    case 1:
+                        ImGui::Image(image, ImVec2(90.f, 80.f));
+                        break;
+                    default:
+                        ImGui::TextUnformatted(numbers[static_cast<std::size_t>(n)].c_str());
+                        break;
+                }
+                ImGui::PopID();
+            }
+        }
+        ImGui::PopStyleVar();
+        ImGui::End();
+        ImGui::Render();
+        ImDrawData* data = ImGui::GetDrawData();
+        benchmark::DoNotOptimize(data);
+        vertices = data->TotalVtxCount;
+        indices = data->TotalIdxCount;
+        commands = 0;
+        for (int l = 0; l < data->CmdListsCount; ++l) commands += data->CmdLists[l]->CmdBuffer.Size;
+    }
+    state.counters["widgets"] = 200;
+    state.counters["triangles"] = indices / 3;
+    state.counters["vertices"] = vertices;
+    state.counters["draw_calls"] = commands;
+    ImGui::DestroyContext(context);
+}
+BENCHMARK(BM_ImGuiFrame200Widgets)->Unit(benchmark::kMicrosecond);
 
 // A label whose text changes every frame (a counter), laid out again and drawn.
 void BM_TextRelayout(benchmark::State& state) {
@@ -201,5 +349,35 @@ void BM_TextParagraphRelayout(benchmark::State& state) {
 }
 BENCHMARK(BM_TextParagraphRelayout)->Unit(benchmark::kMicrosecond);
 
+// Keeps the CPU time of each benchmark, to print the frames against the anchor.
+class RatioReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs)
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
+                cpu[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> cpu;
+};
+
 }  // namespace
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    auto anchor = reporter.cpu.find("BM_ImGuiFrame200Widgets");
+    if (anchor == reporter.cpu.end() || anchor->second <= 0.0) return 0;
+    std::printf("\nUI frames against the immediate-mode frame (%.1f us CPU):\n", anchor->second);
+    for (const char* name :
+         {"BM_UiFrameUnchanged200Widgets", "BM_UiFrameOneLabel200Widgets", "BM_UiFrame200Widgets"}) {
+        auto found = reporter.cpu.find(name);
+        if (found != reporter.cpu.end())
+            std::printf("  %-32s %9.1f us  ratio %.2f\n", name, found->second,
+                        found->second / anchor->second);
+    }
+    return 0;
+}

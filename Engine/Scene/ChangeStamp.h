@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Engine::Scene {
+
+// One rising counter for the caches of derived state (layout, drawing, hits): a cache
+// records the stamp it was built at and is stale once a newer stamp reaches what it reads.
+class ChangeStamp {
+public:
+    static std::uint64_t Next() { return ++_last; }
+    static std::uint64_t Last() { return _last; }
+    // A change of the hierarchy anywhere: parents, sibling order, activity, components,
+    // destruction, sorting. Caches over the whole scene compare against this.
+    static std::uint64_t Structure() { return _structure; }
+    static void StructureChanged() { _structure = Next(); }
+
+private:
+    static inline std::uint64_t _last = 0;
+    static inline std::uint64_t _structure = 0;
+};
+
+}  // namespace Engine::Scene
