@@ -134,7 +134,7 @@ TEST(LevelStatesTest, ABotKindGoalShowsOnTheHUDAsACountOverABar) {
     EXPECT_FLOAT_EQ(bar->Value(), 0.f);
 
     goal->Increment(1, {0, 0});
-    ASSERT_TRUE(composed.loop.StepUntil([&] { return bar->Value() >= 1.f; }, 600))
+    ASSERT_TRUE(composed.loop.StepUntil([&] { return bar->Value() >= 1.f; }))
         << "the bar never filled; it reads " << text->GetText();
     EXPECT_EQ(text->GetText(), "1/1");
 }
