@@ -6,7 +6,11 @@
 #include <utility>
 
 #include "Core/Common/Assets/TemplateReference.h"
-#include "Engine/Render/Sprite.h"
+
+// The icon is held opaque: only the goal views draw it.
+namespace Engine::Render {
+class Sprite;
+}
 
 namespace Game::Quillon {
 

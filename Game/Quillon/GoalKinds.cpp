@@ -1,9 +1,6 @@
 #include "Game/Quillon/GoalKinds.h"
 
 #include <mutex>
-#include <string>
-#include <type_traits>
-#include <typeinfo>
 
 #include "Game/Quillon/BoosterKindGoalController.h"
 #include "Game/Quillon/BoxGoal.h"
@@ -16,7 +13,6 @@
 #include "Game/Quillon/DurableMechanicGoalController.h"
 #include "Game/Quillon/FillGoalController.h"
 #include "Game/Quillon/GoalControllerFactory.h"
-#include "Game/Quillon/GoalViewTemplates.h"
 #include "Game/Quillon/KillGoalControllers.h"
 #include "Game/Quillon/MosquitoBot.h"
 #include "Game/Quillon/MosquitoBotGoal.h"
@@ -56,41 +52,6 @@ void GoalKinds::Register() {
         GoalControllerFactory::Register<BoxGoal, DurableMechanicGoalController<BoxMechanic, BoxGoal>>();
         GoalControllerFactory::Register<CarpetGoal,
                                         DurableMechanicGoalController<CarpetMechanic, CarpetGoal>>();
-    });
-}
-
-namespace {
-
-// The fill goal shows its share on a bar; every other goal the number left, which is also
-// the landing anchor of its flights. The description is the localization key of the goal's
-// line in words, "core.goal." and the kind's stored name (GoalDescription).
-template <class TGoal>
-GoalDescriptor Describe(const char* name, const char* title, const char* kind) {
-    auto config = std::make_shared<GoalConfigOf<TGoal>>(title, std::string("core.goal.") + kind);
-    config->SetTemplate(Core::Common::TemplateReference(std::is_same_v<TGoal, FillGoal>
-                                                            ? GoalViewTemplates::FillGoalView
-                                                            : GoalViewTemplates::SimpleGoalView));
-    config->SetIcon(GoalViewTemplates::Icon(typeid(TGoal)));
-    return {name, std::move(config)};
-}
-
-}  // namespace
-
-std::shared_ptr<GoalsConfig> GoalKinds::DefaultConfig() {
-    return std::make_shared<GoalsConfig>(std::vector<GoalDescriptor>{
-        Describe<FillGoal>("FillGoalDescriptor", "Clean the board", "FillGoal"),
-        Describe<EnemiesKilledGoal>("EnemiesKilledGoalDescriptor", "Catch the bots", "EnemiesKilledGoal"),
-        Describe<SprinklerBotGoal>("SprinklerBotGoalDescriptor", "Catch the sprinklers", "SprinklerBotGoal"),
-        Describe<MosquitoBotGoal>("MosquitoBotGoalDescriptor", "Catch the mosquitoes", "MosquitoBotGoal"),
-        Describe<CompetitorBotGoal>("CompetitorBotGoalDescriptor", "Catch the competitors",
-                                    "CompetitorBotGoal"),
-        Describe<CherryGoal>("CherryGoalDescriptor", "Collect the cherries", "CherryGoal"),
-        Describe<SpeedUpGoal>("SpeedUpGoalDescriptor", "Use the speed-up", "SpeedUpGoal"),
-        Describe<PaintBucketGoal>("PaintBucketGoalDescriptor", "Use the paint bucket", "PaintBucketGoal"),
-        Describe<StopBlockersGoal>("StopBlockersGoalDescriptor", "Stop the blockers", "StopBlockersGoal"),
-        Describe<StopBotGoal>("StopBotGoalDescriptor", "Freeze the bots", "StopBotGoal"),
-        Describe<BoxGoal>("BoxGoalDescriptor", "Boxes", "BoxGoal"),
-        Describe<CarpetGoal>("CarpetGoalDescriptor", "Carpets", "CarpetGoal"),
     });
 }
 

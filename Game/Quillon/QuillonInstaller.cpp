@@ -37,7 +37,7 @@
 #include "Game/Quillon/EncouragingNoticeController.h"
 #include "Game/Quillon/GameContinueConfig.h"
 #include "Game/Quillon/GoalControllerFactory.h"
-#include "Game/Quillon/GoalKinds.h"
+#include "Game/Quillon/GoalLooks.h"
 #include "Game/Quillon/GoalsCheatsProvider.h"
 #include "Game/Quillon/GoalsConfig.h"
 #include "Game/Quillon/GoalsManager.h"
@@ -419,7 +419,7 @@ void QuillonInstaller::InstallBindings(Container& container) {
         .AsSingle();
 
     container.Bind<GoalsConfig>().FromInstance(_settings.goalsConfig ? _settings.goalsConfig
-                                                                     : GoalKinds::DefaultConfig());
+                                                                     : GoalLooks::DefaultConfig());
     if (_settings.gameContinueConfig)
         container.Bind<GameContinueConfig>().FromInstance(_settings.gameContinueConfig);
     if (_settings.audioNotificationConfig)

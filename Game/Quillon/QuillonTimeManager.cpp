@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Core/Events/EventDispatcher.h"
-#include "Core/UI/WindowEvent.h"
-#include "Core/UI/WindowModel.h"
+#include "Core/Interface/UI/IUILifecycle.h"
+#include "Core/Interface/UI/WindowEventTypes.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Runtime/Time.h"
 #include "Game/Quillon/CoreGameplayEvent.h"
@@ -17,8 +17,10 @@ void QuillonTimeManager::DeclareHandlers(Core::Events::HandlerTable<QuillonTimeM
     t.On(CoreGameplayEvent::START_GAME, &QuillonTimeManager::OnGameStart)
         .On(CoreGameplayEvent::REVIVE, &QuillonTimeManager::OnRevive)
         .On(CoreGameplayEvent::CONTINUE_GAME, &QuillonTimeManager::OnGameContinue)
-        .On(Core::UI::WindowEvent::SHOW_PREPARATION, &QuillonTimeManager::OnWindowOpening, 0, "Model")
-        .On(Core::UI::WindowEvent::HIDE_COMPLETION, &QuillonTimeManager::OnWindowClosed, 0, "Model");
+        .On(Core::Interface::UI::WindowEventTypes::SHOW_PREPARATION, &QuillonTimeManager::OnWindowOpening, 0,
+            "Model")
+        .On(Core::Interface::UI::WindowEventTypes::HIDE_COMPLETION, &QuillonTimeManager::OnWindowClosed, 0,
+            "Model");
 }
 
 void QuillonTimeManager::Inject(Engine::Container::Injector& injector) {
@@ -66,14 +68,14 @@ void QuillonTimeManager::OnGameContinue() {
     _onGameTick.Invoke(0.f);
 }
 
-void QuillonTimeManager::OnWindowOpening(const std::shared_ptr<Core::UI::WindowModel>& model) {
+void QuillonTimeManager::OnWindowOpening(const std::shared_ptr<Core::Interface::UI::IUILifecycle>& model) {
     if (!model) return;
     _windowBlockers.push_back({model, model->HideCompletion()});
     RecomputePause();
     _dispatcher->Dispatch(CoreGameplayEvent(CoreGameplayEvent::PAUSED));
 }
 
-void QuillonTimeManager::OnWindowClosed(const std::shared_ptr<Core::UI::WindowModel>& model) {
+void QuillonTimeManager::OnWindowClosed(const std::shared_ptr<Core::Interface::UI::IUILifecycle>& model) {
     const auto it = std::find_if(_windowBlockers.begin(), _windowBlockers.end(),
                                  [&](const Blocker& blocker) { return blocker.model == model; });
     if (it != _windowBlockers.end()) _windowBlockers.erase(it);

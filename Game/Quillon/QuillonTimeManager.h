@@ -14,8 +14,8 @@
 namespace Core::Events {
 class EventDispatcher;
 }
-namespace Core::UI {
-class WindowModel;
+namespace Core::Interface::UI {
+class IUILifecycle;
 }
 namespace Engine::Container {
 class Injector;
@@ -55,15 +55,15 @@ public:
     void OnGameStart();
     void OnRevive();
     void OnGameContinue();
-    void OnWindowOpening(const std::shared_ptr<Core::UI::WindowModel>& model);
-    void OnWindowClosed(const std::shared_ptr<Core::UI::WindowModel>& model);
+    void OnWindowOpening(const std::shared_ptr<Core::Interface::UI::IUILifecycle>& model);
+    void OnWindowClosed(const std::shared_ptr<Core::Interface::UI::IUILifecycle>& model);
 
     // Runs one tick of the given length, as Tick does with the frame's.
     void Advance(float seconds);
 
 private:
     struct Blocker {
-        std::shared_ptr<Core::UI::WindowModel> model;
+        std::shared_ptr<Core::Interface::UI::IUILifecycle> model;
         Engine::Tasks::Task<> hideCompletion;
     };
 

@@ -19,7 +19,7 @@
 #include "Game/Quillon/CountingGoalController.h"
 #include "Game/Quillon/DurableMechanicHitController.h"
 #include "Game/Quillon/GoalControllerFactory.h"
-#include "Game/Quillon/GoalKinds.h"
+#include "Game/Quillon/GoalLooks.h"
 #include "Game/Quillon/GoalProgressEvent.h"
 #include "Game/Quillon/GoalsManager.h"
 #include "Game/Quillon/MechanicDestroyedEvent.h"
@@ -144,7 +144,7 @@ TEST(CarpetBox, UsedUpCarpetsAndBoxesCountForTheirGoals) {
     LevelScene scene(level);
     auto dispatcher = Core::Events::AttachEventLayer(*scene.container);
     scene.container->Bind<QuillonGameContext>().FromInstance(scene.context);
-    scene.container->Bind<GoalsConfig>().FromInstance(GoalKinds::DefaultConfig());
+    scene.container->Bind<GoalsConfig>().FromInstance(GoalLooks::DefaultConfig());
     scene.container->Bind<GoalControllerFactory>().AsSingle();
     scene.context->Prepare(1);
     auto manager = scene.container->Instantiate<GoalsManager>();

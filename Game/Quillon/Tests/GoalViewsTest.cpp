@@ -22,6 +22,7 @@
 #include "Game/Quillon/GoalDescription.h"
 #include "Game/Quillon/GoalFillItemView.h"
 #include "Game/Quillon/GoalItemView.h"
+#include "Game/Quillon/GoalLooks.h"
 #include "Game/Quillon/GoalViewTemplates.h"
 #include "Game/Quillon/GoalsPanel.h"
 #include "Game/Quillon/ICountableGoalController.h"
@@ -41,7 +42,7 @@ public:
     explicit SetCounter(int target) {
         auto goal = std::make_shared<EnemiesKilledGoal>();
         goal->Count = target;
-        Initialize(goal, *GoalKinds::DefaultConfig()->GetConfig(*goal));
+        Initialize(goal, *GoalLooks::DefaultConfig()->GetConfig(*goal));
     }
     int Counter() const override { return counter; }
     int Target() const override { return _goal->Count; }
@@ -200,7 +201,7 @@ TEST_F(GoalViewsTest, EachGoalIsWordedByItsKindWithItsTarget) {
     for (const auto& [controller, words] : cases)
         EXPECT_EQ(GoalDescription::Of(*controller), std::optional(words)) << controller->ToString();
     // Every shipped kind names its line.
-    const auto kinds = GoalKinds::DefaultConfig();
+    const auto kinds = GoalLooks::DefaultConfig();
     for (const auto& descriptor : kinds->Goals())
         EXPECT_EQ(descriptor.Config->Description().rfind("core.goal.", 0), 0u) << descriptor.Name;
 }

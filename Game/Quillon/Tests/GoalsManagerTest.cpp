@@ -29,7 +29,7 @@
 #include "Game/Quillon/FillGoalController.h"
 #include "Game/Quillon/GoalControllerFactory.h"
 #include "Game/Quillon/GoalEvent.h"
-#include "Game/Quillon/GoalKinds.h"
+#include "Game/Quillon/GoalLooks.h"
 #include "Game/Quillon/GoalProgressEvent.h"
 #include "Game/Quillon/GoalsCheatsProvider.h"
 #include "Game/Quillon/GoalsManager.h"
@@ -91,7 +91,7 @@ std::shared_ptr<GoalData> Goal(int count) {
 
 struct Goals {
     explicit Goals(std::vector<std::shared_ptr<GoalData>> goals, int levelTime = 0,
-                   std::shared_ptr<GoalsConfig> config = GoalKinds::DefaultConfig())
+                   std::shared_ptr<GoalsConfig> config = GoalLooks::DefaultConfig())
         : scene(MakeLevel(std::move(goals), levelTime)) {
         dispatcher = Core::Events::AttachEventLayer(*scene.container);
         scene.container->Bind<QuillonGameContext>().FromInstance(scene.context);

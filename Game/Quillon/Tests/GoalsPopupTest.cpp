@@ -16,7 +16,7 @@
 #include "Game/Quillon/FillGoal.h"
 #include "Game/Quillon/GoalController.h"
 #include "Game/Quillon/GoalControllerFactory.h"
-#include "Game/Quillon/GoalKinds.h"
+#include "Game/Quillon/GoalLooks.h"
 #include "Game/Quillon/GoalsManager.h"
 #include "Game/Quillon/GoalsPopupNotices.h"
 #include "Game/Quillon/GoalsPopupTemplates.h"
@@ -66,7 +66,7 @@ protected:
             });
         Game::Quillon::GoalsPopupTemplates::Register(Core::Common::TemplateReference("Test/FillItem"),
                                                      Core::Common::TemplateReference("Test/GoalItem"));
-        container->Bind<Game::Quillon::GoalsConfig>().FromInstance(Game::Quillon::GoalKinds::DefaultConfig());
+        container->Bind<Game::Quillon::GoalsConfig>().FromInstance(Game::Quillon::GoalLooks::DefaultConfig());
         container->Bind<Game::Quillon::GoalControllerFactory>().AsSingle();
         level.context->Prepare(1);
         goals = container->Instantiate<Game::Quillon::GoalsManager>();

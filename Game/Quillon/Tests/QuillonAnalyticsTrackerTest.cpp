@@ -25,7 +25,7 @@
 #include "Game/Quillon/EnemiesKilledGoal.h"
 #include "Game/Quillon/FillGoal.h"
 #include "Game/Quillon/GoalControllerFactory.h"
-#include "Game/Quillon/GoalKinds.h"
+#include "Game/Quillon/GoalLooks.h"
 #include "Game/Quillon/GoalsManager.h"
 #include "Game/Quillon/KillGoalControllers.h"
 #include "Game/Quillon/QuillonAnalyticsTracker.h"
@@ -122,7 +122,7 @@ struct Plays {
             c.Bind<Game::Interface::Progression::IProgressionManager>().FromInstance(plays.progression);
             c.Bind<Core::Analytics::IDeferredAnalyticsManager>().FromInstance(plays.deferred);
             c.Bind<Core::Analytics::IAttributionManager>().FromInstance(plays.attribution);
-            c.Bind<GoalsConfig>().FromInstance(GoalKinds::DefaultConfig());
+            c.Bind<GoalsConfig>().FromInstance(GoalLooks::DefaultConfig());
             c.Bind<GoalControllerFactory>().AsSingle();
             scene.context->Prepare(1);
             goals = c.Instantiate<GoalsManager>();

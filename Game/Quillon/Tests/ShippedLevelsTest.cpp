@@ -9,7 +9,7 @@
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Testing/TestPaths.h"
 #include "Game/Quillon/GoalController.h"
-#include "Game/Quillon/GoalKinds.h"
+#include "Game/Quillon/GoalLooks.h"
 #include "Game/Quillon/LevelFile.h"
 
 namespace {
@@ -28,7 +28,7 @@ TEST(ShippedLevelsTest, EveryLevelOfTheCatalogLoadsAndCanBePlayed) {
     std::string error;
     auto catalog = Engine::Assets::Catalog::LoadFile(content + "catalog.json", &error);
     ASSERT_NE(catalog, nullptr) << error;
-    const auto goals = GoalKinds::DefaultConfig();
+    const auto goals = GoalLooks::DefaultConfig();
     int levels = 0;
     for (const auto& entry : catalog->Entries()) {
         if (entry.type != "level") continue;
