@@ -15,15 +15,15 @@
 #include "Game/Core/CoreInstaller.h"
 #include "Game/Core/ScreenCamera.h"
 #include "Game/Interface/GameFlow/CameraId.h"
-#include "Game/Quillon/BoardPlayer.h"
-#include "Game/Quillon/BoardViewPresenter.h"
-#include "Game/Quillon/BotConfigs.h"
-#include "Game/Quillon/QuillonAudioInstaller.h"
-#include "Game/Quillon/QuillonGameplayManager.h"
+#include "Game/Quillon/Board/BoardPlayer.h"
+#include "Game/Quillon/Manager/QuillonGameplayManager.h"
+#include "Game/Quillon/Mechanics/Bot/BotConfigs.h"
 #include "Game/Quillon/QuillonInstaller.h"
-#include "Game/Quillon/QuillonTricks.h"
-#include "Game/Quillon/SettingsWindowTemplates.h"
-#include "Game/Quillon/WinLoseBindings.h"
+#include "Game/Quillon/UI/Hud/QuillonTricks.h"
+#include "Game/Quillon/UI/Settings/SettingsWindowTemplates.h"
+#include "Game/Quillon/UI/WinLose/WinLoseBindings.h"
+#include "Game/Quillon/View/Board/BoardViewPresenter.h"
+#include "Game/Quillon/View/Feedback/QuillonAudioInstaller.h"
 
 namespace Game::LevelPlay {
 

@@ -40,7 +40,7 @@
 #include "Game/Lives/LivesManager.h"
 #include "Game/Lives/LivesRestoreWindow.h"
 #include "Game/Meta/MetaHUD.h"
-#include "Game/Quillon/QuillonGameplayManager.h"
+#include "Game/Quillon/Manager/QuillonGameplayManager.h"
 
 namespace {
 

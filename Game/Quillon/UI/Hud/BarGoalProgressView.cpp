@@ -1,0 +1,22 @@
+#include "Game/Quillon/UI/Hud/BarGoalProgressView.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "Core/UI/ProgressBar.h"
+
+namespace Game::Quillon {
+
+void BarGoalProgressView::UpdateProgressDisplay() {
+    const int target = Target();
+    SetProgressText(fmt::format("{0}/{1}", CurrentProgress(), target));
+    if (target < 1) return;
+    auto bar = _progressBar.lock();
+    if (!Engine::Scene::IsAlive(bar)) return;
+    const float share =
+        std::clamp(static_cast<float>(CurrentProgress()) / static_cast<float>(target), 0.f, 1.f);
+    bar->UpdateValue(share, false, {}, Lifetime()).Forget();
+}
+
+}  // namespace Game::Quillon

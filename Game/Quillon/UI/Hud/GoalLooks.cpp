@@ -1,0 +1,60 @@
+#include "Game/Quillon/UI/Hud/GoalLooks.h"
+
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "Game/Quillon/Goals/EnemiesKilledGoal.h"
+#include "Game/Quillon/Goals/FillGoal.h"
+#include "Game/Quillon/Goals/GoalConfig.h"
+#include "Game/Quillon/Mechanics/Box/BoxGoal.h"
+#include "Game/Quillon/Mechanics/Carpet/CarpetGoal.h"
+#include "Game/Quillon/Mechanics/Cherry/CherryGoal.h"
+#include "Game/Quillon/Mechanics/Competitor/CompetitorBotGoal.h"
+#include "Game/Quillon/Mechanics/Mosquito/MosquitoBotGoal.h"
+#include "Game/Quillon/Mechanics/PaintBucket/PaintBucketGoal.h"
+#include "Game/Quillon/Mechanics/SpeedUp/SpeedUpGoal.h"
+#include "Game/Quillon/Mechanics/Sprinkler/SprinklerBotGoal.h"
+#include "Game/Quillon/Mechanics/StopBlockers/StopBlockersGoal.h"
+#include "Game/Quillon/Mechanics/StopBot/StopBotGoal.h"
+#include "Game/Quillon/UI/Hud/GoalViewTemplates.h"
+
+namespace Game::Quillon {
+
+namespace {
+
+// The fill goal shows its share on a bar; every other goal the number left, which is also
+// the landing anchor of its flights. The description is the localization key of the goal's
+// line in words, "core.goal." and the kind's stored name (GoalDescription).
+template <class TGoal>
+GoalDescriptor Describe(const char* name, const char* title, const char* kind) {
+    auto config = std::make_shared<GoalConfigOf<TGoal>>(title, std::string("core.goal.") + kind);
+    config->SetTemplate(Core::Common::TemplateReference(std::is_same_v<TGoal, FillGoal>
+                                                            ? GoalViewTemplates::FillGoalView
+                                                            : GoalViewTemplates::SimpleGoalView));
+    config->SetIcon(GoalViewTemplates::Icon(typeid(TGoal)));
+    return {name, std::move(config)};
+}
+
+}  // namespace
+
+std::shared_ptr<GoalsConfig> GoalLooks::DefaultConfig() {
+    return std::make_shared<GoalsConfig>(std::vector<GoalDescriptor>{
+        Describe<FillGoal>("FillGoalDescriptor", "Clean the board", "FillGoal"),
+        Describe<EnemiesKilledGoal>("EnemiesKilledGoalDescriptor", "Catch the bots", "EnemiesKilledGoal"),
+        Describe<SprinklerBotGoal>("SprinklerBotGoalDescriptor", "Catch the sprinklers", "SprinklerBotGoal"),
+        Describe<MosquitoBotGoal>("MosquitoBotGoalDescriptor", "Catch the mosquitoes", "MosquitoBotGoal"),
+        Describe<CompetitorBotGoal>("CompetitorBotGoalDescriptor", "Catch the competitors",
+                                    "CompetitorBotGoal"),
+        Describe<CherryGoal>("CherryGoalDescriptor", "Collect the cherries", "CherryGoal"),
+        Describe<SpeedUpGoal>("SpeedUpGoalDescriptor", "Use the speed-up", "SpeedUpGoal"),
+        Describe<PaintBucketGoal>("PaintBucketGoalDescriptor", "Use the paint bucket", "PaintBucketGoal"),
+        Describe<StopBlockersGoal>("StopBlockersGoalDescriptor", "Stop the blockers", "StopBlockersGoal"),
+        Describe<StopBotGoal>("StopBotGoalDescriptor", "Freeze the bots", "StopBotGoal"),
+        Describe<BoxGoal>("BoxGoalDescriptor", "Boxes", "BoxGoal"),
+        Describe<CarpetGoal>("CarpetGoalDescriptor", "Carpets", "CarpetGoal"),
+    });
+}
+
+}  // namespace Game::Quillon
