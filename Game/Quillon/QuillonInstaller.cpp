@@ -72,7 +72,7 @@
 #include "Game/Quillon/UI/Notices/EncouragingMessagesConfig.h"
 #include "Game/Quillon/UI/Notices/EncouragingNoticeController.h"
 #include "Game/Quillon/UI/Notices/LevelNoticeTemplates.h"
-#include "Game/Quillon/UI/Notices/TutorialNoticeController.h"
+#include "Game/Quillon/UI/Notices/LevelTutorialNoticeController.h"
 #include "Game/Quillon/UI/Notices/TutorialNoticeTemplates.h"
 #include "Game/Quillon/View/Feedback/QuillonAudioNotificationConfig.h"
 #include "Game/Quillon/View/Mechanics/DecorationRenderingConfig.h"
@@ -392,7 +392,7 @@ void QuillonInstaller::InstallBindings(Container& container) {
     // interface, so a level played without one (the headless runner) has none.
     if (container.HasBinding<Core::Interface::UI::IUIManager>()) {
         BindHintController<TrickHintController>(container);
-        BindHintController<TutorialNoticeController>(container);
+        BindHintController<LevelTutorialNoticeController>(container);
         BindHintController<CoreTutorialHintController>(container);
         BindHintController<TutorialTextHintController>(container);
         BindHintController<EncouragingNoticeController>(container);

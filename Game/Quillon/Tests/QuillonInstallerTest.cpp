@@ -65,7 +65,7 @@
 #include "Game/Quillon/Tests/RecordingGateway.h"
 #include "Game/Quillon/UI/Notices/EncouragingMessagesConfig.h"
 #include "Game/Quillon/UI/Notices/EncouragingNoticeController.h"
-#include "Game/Quillon/UI/Notices/TutorialNoticeController.h"
+#include "Game/Quillon/UI/Notices/LevelTutorialNoticeController.h"
 #include "Game/Quillon/View/Feedback/QuillonAudioNotificationConfig.h"
 #include "Game/Quillon/View/Mechanics/DecorationRenderingConfig.h"
 #include "Game/Quillon/View/Mechanics/RenderingConfigPack.h"
@@ -217,7 +217,7 @@ TEST(QuillonInstallerTest, BindsTheHintNoticeControllersOnlyWhereTheLevelHasAnIn
     for (bool withInterface : {false, true}) {
         InstalledScene level({}, withInterface);
         EXPECT_EQ(BoundAsGameStateContainer<TrickHintController>(*level.scene), withInterface);
-        EXPECT_EQ(BoundAsGameStateContainer<TutorialNoticeController>(*level.scene), withInterface);
+        EXPECT_EQ(BoundAsGameStateContainer<LevelTutorialNoticeController>(*level.scene), withInterface);
         EXPECT_EQ(BoundAsGameStateContainer<CoreTutorialHintController>(*level.scene), withInterface);
         EXPECT_EQ(BoundAsGameStateContainer<TutorialTextHintController>(*level.scene), withInterface);
         EXPECT_EQ(BoundAsGameStateContainer<EncouragingNoticeController>(*level.scene), withInterface);

@@ -6,6 +6,7 @@
 namespace Game::Quillon {
 
 // The level's tutorial notice controller: notices one at a time, as the hint controllers.
-class TutorialNoticeController final : public Game::Hint::AbstractHintController<Core::UI::NoticeModel> {};
+class LevelTutorialNoticeController final : public Game::Hint::AbstractHintController<Core::UI::NoticeModel> {
+};
 
 }  // namespace Game::Quillon
