@@ -12,8 +12,8 @@
 #include "Engine/Tasks/Awaitables.h"
 #include "Game/Quillon/Goals/GoalController.h"
 #include "Game/Quillon/Goals/GoalProgressEvent.h"
+#include "Game/Quillon/View/Board/BoardCellView.h"
 #include "Game/Quillon/View/Board/BoardViewPresenter.h"
-#include "Game/Quillon/View/Board/CellView.h"
 #include "Game/Quillon/View/Board/QuillonBoardView.h"
 
 namespace Game::Quillon::Tutorials {

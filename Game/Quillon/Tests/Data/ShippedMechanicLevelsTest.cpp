@@ -25,8 +25,8 @@
 #include "Game/Quillon/Mechanics/SpeedUp/SpeedUpMechanic.h"
 #include "Game/Quillon/Tests/GameplayFixtures.h"
 #include "Game/Quillon/Tests/LevelSessionFixtures.h"
+#include "Game/Quillon/View/Board/BoardCellView.h"
 #include "Game/Quillon/View/Board/BoardViewPresenter.h"
-#include "Game/Quillon/View/Board/CellView.h"
 #include "Game/Quillon/View/Board/QuillonBoardView.h"
 
 using namespace Game::Quillon;

@@ -33,7 +33,7 @@
 #include "Game/Quillon/UI/WinLose/IWinLoseScreens.h"
 #include "Game/Quillon/UI/WinLose/LoseScreenModel.h"
 #include "Game/Quillon/UI/WinLose/QuillonWinLoseManager.h"
-#include "Game/Quillon/View/Board/CellView.h"
+#include "Game/Quillon/View/Board/BoardCellView.h"
 #include "Game/Quillon/View/Board/QuillonBoardView.h"
 #include "Game/Tutorial/TutorialRecord.h"
 

@@ -45,7 +45,7 @@
 #include "Game/Quillon/Mechanics/Tank/TankBot.h"
 #include "Game/Quillon/Mechanics/Tank/TankTrace.h"
 #include "Game/Quillon/Mechanics/Teleport/TeleportMechanic.h"
-#include "Game/Quillon/View/Board/CellView.h"
+#include "Game/Quillon/View/Board/BoardCellView.h"
 #include "Game/Quillon/View/Board/MechanicTileData.h"
 #include "Game/Quillon/View/Board/QuillonBoardView.h"
 #include "Game/Quillon/View/Effects/EffectsSpawner.h"
@@ -316,7 +316,7 @@ std::shared_ptr<GameObject> BuildBoard() {
 
 std::shared_ptr<GameObject> BuildCell() {
     auto root = GameObject::Create("Cell");
-    auto cell = root->AddComponent<CellView>();
+    auto cell = root->AddComponent<BoardCellView>();
     cell->SetRoot(GameObject::Create("Root", root));
     return root;
 }

@@ -84,8 +84,8 @@ void QuillonBoardView::CreateBoard(Vec2Int size) {
             if (model) board->SetTile(Cell(position), _cellTile);
             object->GetTransform()->SetPosition(board->GetCellCenterWorld(Cell(position)));
             object->SetActive(true);
-            auto cellView = object->GetComponent<CellView>();
-            if (!cellView) cellView = object->AddComponent<CellView>();
+            auto cellView = object->GetComponent<BoardCellView>();
+            if (!cellView) cellView = object->AddComponent<BoardCellView>();
             cellView->SetModel(std::move(model));
             _cellViews[Index(position)] = std::move(cellView);
         }
@@ -146,13 +146,14 @@ void QuillonBoardView::CreateBoard(Vec2Int size) {
     }
 }
 
-std::shared_ptr<CellView> QuillonBoardView::GetCellView(Vec2Int position) const {
+std::shared_ptr<BoardCellView> QuillonBoardView::GetCellView(Vec2Int position) const {
     if (!_built || position.x < 0 || position.y < 0 || position.x >= _size.x || position.y >= _size.y)
         return nullptr;
     return _cellViews[Index(position)];
 }
 
-std::shared_ptr<CellView> QuillonBoardView::GetCellViewWithMechanic(const ICellMechanic& mechanic) const {
+std::shared_ptr<BoardCellView> QuillonBoardView::GetCellViewWithMechanic(
+    const ICellMechanic& mechanic) const {
     for (const auto& cellView : _cellViews) {
         if (!cellView || !cellView->Model()) continue;
         for (const auto& held : cellView->Model()->Mechanics()) {

@@ -17,9 +17,9 @@
 #include "Game/Interface/Quillon/HighlightType.h"
 #include "Game/Interface/Quillon/ICellMechanic.h"
 #include "Game/Interface/Quillon/IMovingMechanic.h"
+#include "Game/Quillon/View/Board/BoardCellView.h"
 #include "Game/Quillon/View/Board/BoardEffectType.h"
 #include "Game/Quillon/View/Board/BoardEffectView.h"
-#include "Game/Quillon/View/Board/CellView.h"
 #include "Game/Quillon/View/Board/TilemapLayer.h"
 #include "Game/Quillon/View/Board/TilemapLayersID.h"
 #include "Game/Quillon/View/Mechanics/IMechanicView.h"
@@ -92,8 +92,8 @@ public:
     void CreateBoard(Vec2Int size);
     bool IsBuilt() const { return _built; }
     Vec2Int Size() const { return _size; }
-    std::shared_ptr<CellView> GetCellView(Vec2Int position) const;
-    std::shared_ptr<CellView> GetCellViewWithMechanic(
+    std::shared_ptr<BoardCellView> GetCellView(Vec2Int position) const;
+    std::shared_ptr<BoardCellView> GetCellViewWithMechanic(
         const Game::Interface::Quillon::ICellMechanic& mechanic) const;
     // The first view of an external mechanic of that view type standing at the position.
     MechanicViewPtr GetExternalView(std::type_index viewType, Vec2Int position) const;
@@ -159,7 +159,7 @@ private:
     bool _built = false;
     Vec2Int _size{};
     // Width x height, x-major; holes included.
-    std::vector<std::shared_ptr<CellView>> _cellViews;
+    std::vector<std::shared_ptr<BoardCellView>> _cellViews;
     std::vector<MechanicViewPtr> _externalViews;
     std::map<const Game::Interface::Quillon::IMovingMechanic*, Engine::Runtime::Connection>
         _moveSubscriptions;

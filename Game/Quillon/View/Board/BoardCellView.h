@@ -16,7 +16,7 @@ class IDestroyAsyncAbility;
 
 // The scene object of one board position: its cell model (none on a hole) and the views of
 // the mechanics standing on it, in registration order. Main thread only.
-class CellView final : public Engine::Scene::Component {
+class BoardCellView final : public Engine::Scene::Component {
 public:
     const std::shared_ptr<CellModel>& Model() const { return _model; }
     void SetModel(std::shared_ptr<CellModel> model) { _model = std::move(model); }

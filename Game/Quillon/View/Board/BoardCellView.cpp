@@ -1,4 +1,4 @@
-#include "Game/Quillon/View/Board/CellView.h"
+#include "Game/Quillon/View/Board/BoardCellView.h"
 
 #include <algorithm>
 #include <exception>
@@ -16,11 +16,11 @@
 
 namespace Game::Quillon {
 
-std::shared_ptr<Engine::Scene::GameObject> CellView::GetRoot() const {
+std::shared_ptr<Engine::Scene::GameObject> BoardCellView::GetRoot() const {
     return _root ? _root : GetGameObject();
 }
 
-void CellView::AddMechanicView(const MechanicViewPtr& view) {
+void BoardCellView::AddMechanicView(const MechanicViewPtr& view) {
     if (!view) return;
     auto object = view->ViewComponent().GetGameObject();
     object->SetParent(GetRoot(), true);
@@ -28,7 +28,7 @@ void CellView::AddMechanicView(const MechanicViewPtr& view) {
     _views.push_back(view);
 }
 
-void CellView::TransferMechanicView(const MechanicViewPtr& view) {
+void BoardCellView::TransferMechanicView(const MechanicViewPtr& view) {
     if (!view) {
         Engine::Log::Error("Transferring null mechanic view");
         return;
@@ -37,19 +37,20 @@ void CellView::TransferMechanicView(const MechanicViewPtr& view) {
     _views.push_back(view);
 }
 
-void CellView::RemoveMechanicView(const MechanicViewPtr& view) {
+void BoardCellView::RemoveMechanicView(const MechanicViewPtr& view) {
     auto it = std::find(_views.begin(), _views.end(), view);
     if (it != _views.end()) _views.erase(it);
 }
 
-MechanicViewPtr CellView::GetMechanicView(const Game::Interface::Quillon::ICellMechanic& mechanic) const {
+MechanicViewPtr BoardCellView::GetMechanicView(
+    const Game::Interface::Quillon::ICellMechanic& mechanic) const {
     for (const auto& view : _views) {
         if (view->GetMechanic().get() == &mechanic) return view;
     }
     return nullptr;
 }
 
-std::vector<MechanicViewPtr> CellView::GetStopBotAffectedView() const {
+std::vector<MechanicViewPtr> BoardCellView::GetStopBotAffectedView() const {
     std::vector<MechanicViewPtr> affected;
     for (const auto& view : _views) {
         if (FindViewAbility<IStopBotListener>(*view)) affected.push_back(view);
@@ -57,13 +58,13 @@ std::vector<MechanicViewPtr> CellView::GetStopBotAffectedView() const {
     return affected;
 }
 
-void CellView::PlayDamageAnimation(const Game::Interface::Quillon::ICellMechanic& mechanic) const {
+void BoardCellView::PlayDamageAnimation(const Game::Interface::Quillon::ICellMechanic& mechanic) const {
     auto view = GetMechanicView(mechanic);
     if (!view) return;
     if (auto damage = FindViewAbility<IDamageAnimationView>(*view)) damage->PlayDamageAnimation();
 }
 
-bool CellView::TryRemoveMechanicView(const Game::Interface::Quillon::ICellMechanic& mechanic) {
+bool BoardCellView::TryRemoveMechanicView(const Game::Interface::Quillon::ICellMechanic& mechanic) {
     auto view = GetMechanicView(mechanic);
     if (!view) return false;
     RemoveMechanicView(view);
@@ -77,7 +78,7 @@ bool CellView::TryRemoveMechanicView(const Game::Interface::Quillon::ICellMechan
     return true;
 }
 
-void CellView::PlayDestroyEffect(IMechanicView& view) {
+void BoardCellView::PlayDestroyEffect(IMechanicView& view) {
     if (auto own = FindViewAbility<IMechanicDestroyView>(view)) {
         own->PlayDestroyEffect();
         return;
@@ -93,8 +94,8 @@ void CellView::PlayDestroyEffect(IMechanicView& view) {
     if (auto play = copy->GetComponent<DestroyEffectView>()) play->Play();
 }
 
-Engine::Tasks::Task<> CellView::DestroyAfterAnimation(std::shared_ptr<IDestroyAsyncAbility> ability,
-                                                      std::shared_ptr<Engine::Scene::GameObject> object) {
+Engine::Tasks::Task<> BoardCellView::DestroyAfterAnimation(
+    std::shared_ptr<IDestroyAsyncAbility> ability, std::shared_ptr<Engine::Scene::GameObject> object) {
     std::exception_ptr error;
     try {
         co_await ability->DestroyViewAsync();

@@ -16,8 +16,8 @@
 #include "Game/Quillon/Mechanics/IDestroyAsyncAbility.h"
 #include "Game/Quillon/Mechanics/IDestroySoundAbility.h"
 #include "Game/Quillon/Tests/TestMechanics.h"
+#include "Game/Quillon/View/Board/BoardCellView.h"
 #include "Game/Quillon/View/Board/CellHighlight.h"
-#include "Game/Quillon/View/Board/CellView.h"
 #include "Game/Quillon/View/Effects/DestroyEffectView.h"
 #include "Game/Quillon/View/Mechanics/IMechanicDestroyView.h"
 #include "Game/Quillon/View/Mechanics/MechanicView.h"
@@ -60,7 +60,7 @@ struct CellScene {
     CellScene() {
         scenes.Reset();
         Journal().clear();
-        cell = GameObject::Create("Cell")->AddComponent<CellView>();
+        cell = GameObject::Create("Cell")->AddComponent<BoardCellView>();
     }
     ~CellScene() { scenes.Reset(); }
 
@@ -74,13 +74,13 @@ struct CellScene {
 
     Engine::Runtime::TestLoop loop;
     Engine::Scene::SceneManager& scenes = Engine::Scene::SceneManager::Instance();
-    std::shared_ptr<CellView> cell;
+    std::shared_ptr<BoardCellView> cell;
     std::shared_ptr<FlagMechanic> mechanic = std::make_shared<FlagMechanic>(CellMechanicProperty::Visible);
 };
 
-class CellViewRemoval : public ::testing::TestWithParam<bool> {};
+class BoardCellViewRemoval : public ::testing::TestWithParam<bool> {};
 
-TEST_P(CellViewRemoval, ViewLeavesAtOnceSoundBeforeEffectAndDiesAfterItsAnimation) {
+TEST_P(BoardCellViewRemoval, ViewLeavesAtOnceSoundBeforeEffectAndDiesAfterItsAnimation) {
     CellScene scene;
     Engine::Log::LogCapture log;
     auto view = scene.Add<AnimatedView>(scene.mechanic);
@@ -101,10 +101,10 @@ TEST_P(CellViewRemoval, ViewLeavesAtOnceSoundBeforeEffectAndDiesAfterItsAnimatio
     EXPECT_FALSE(scene.cell->TryRemoveMechanicView(*scene.mechanic));
 }
 
-INSTANTIATE_TEST_SUITE_P(Animation, CellViewRemoval, ::testing::Values(false, true),
+INSTANTIATE_TEST_SUITE_P(Animation, BoardCellViewRemoval, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Failing" : "Finishing"; });
 
-TEST(CellView, OfTwoViewsOfOneMechanicTheFirstIsFoundAndRemoved) {
+TEST(BoardCellView, OfTwoViewsOfOneMechanicTheFirstIsFoundAndRemoved) {
     CellScene scene;
     auto first = scene.Add<PlainView>(scene.mechanic);
     auto second = scene.Add<PlainView>(scene.mechanic);
