@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Game/Quillon/QuillonLevelFormat.h"
+#include "Game/Quillon/Data/QuillonLevelFormat.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "Core/Json/Json.h"
-#include "Game/Quillon/LevelData.h"
-#include "Game/Quillon/LevelFile.h"
-#include "Game/Quillon/QuillonGrid.h"
-#include "Game/Quillon/QuillonJsonTypes.h"
+#include "Game/Quillon/Data/LevelData.h"
+#include "Game/Quillon/Data/LevelFile.h"
+#include "Game/Quillon/Data/QuillonJsonTypes.h"
+#include "Game/Quillon/Model/QuillonGrid.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {

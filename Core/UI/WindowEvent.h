@@ -7,6 +7,7 @@
 
 #include "Core/Events/EventMembers.h"
 #include "Core/Events/EventOf.h"
+#include "Core/Interface/UI/WindowEventTypes.h"
 #include "Core/UI/WindowModel.h"
 
 namespace Core::UI {
@@ -14,11 +15,11 @@ namespace Core::UI {
 // One phase of one window: the concrete class of its view and the model being shown.
 class WindowEvent final : public Core::Events::EventOf<WindowEvent> {
 public:
-    static constexpr const char* SHOW_PREPARATION = "WindowEvent.SHOW_PREPARATION";
-    static constexpr const char* SHOW_INITIATION = "WindowEvent.SHOW_INITIATION";
-    static constexpr const char* SHOW_COMPLETION = "WindowEvent.SHOW_COMPLETION";
-    static constexpr const char* HIDE_INITIATION = "WindowEvent.HIDE_INITIATION";
-    static constexpr const char* HIDE_COMPLETION = "WindowEvent.HIDE_COMPLETION";
+    static constexpr const char* SHOW_PREPARATION = Core::Interface::UI::WindowEventTypes::SHOW_PREPARATION;
+    static constexpr const char* SHOW_INITIATION = Core::Interface::UI::WindowEventTypes::SHOW_INITIATION;
+    static constexpr const char* SHOW_COMPLETION = Core::Interface::UI::WindowEventTypes::SHOW_COMPLETION;
+    static constexpr const char* HIDE_INITIATION = Core::Interface::UI::WindowEventTypes::HIDE_INITIATION;
+    static constexpr const char* HIDE_COMPLETION = Core::Interface::UI::WindowEventTypes::HIDE_COMPLETION;
 
     WindowEvent(std::string type, std::type_index window, std::shared_ptr<WindowModel> model)
         : EventOf(std::move(type)), _window(window), _model(std::move(model)) {}

@@ -5,7 +5,7 @@
 #include "Core/Transitions/LoadingTransition.h"
 #include "Engine/Container/Injector.h"
 #include "Game/App/HomeEntry.h"
-#include "Game/Quillon/BalanceConfig.h"
+#include "Game/Quillon/Config/BalanceConfig.h"
 
 namespace Game::App {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Game/Quillon/QuillonGameplayManager.h"
+#include "Game/Quillon/Manager/QuillonGameplayManager.h"
 
 namespace Game::LevelPlay {
 

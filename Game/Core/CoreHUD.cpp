@@ -11,9 +11,9 @@
 #include "Game/Interface/Bank/IBankManager.h"
 #include "Game/Interface/Lives/ILivesRestoreManager.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
-#include "Game/Quillon/SettingsWindowModel.h"
-#include "Game/Quillon/WorldLayoutManager.h"
-#include "Game/Quillon/WorldLayoutRect.h"
+#include "Game/Quillon/UI/Settings/SettingsWindowModel.h"
+#include "Game/Quillon/View/WorldLayout/WorldLayoutManager.h"
+#include "Game/Quillon/View/WorldLayout/WorldLayoutRect.h"
 
 namespace Game::LevelPlay {
 

@@ -22,10 +22,10 @@
 #include "Game/Core/CoreHUD.h"
 #include "Game/Core/ReturnToEditor.h"
 #include "Game/HUD/HUDCounters.h"
-#include "Game/Quillon/DifficultyView.h"
-#include "Game/Quillon/RestartButton.h"
-#include "Game/Quillon/WorldLayout.h"
-#include "Game/Quillon/WorldLayoutRect.h"
+#include "Game/Quillon/UI/Hud/DifficultyView.h"
+#include "Game/Quillon/UI/WinLose/RestartButton.h"
+#include "Game/Quillon/View/WorldLayout/WorldLayout.h"
+#include "Game/Quillon/View/WorldLayout/WorldLayoutRect.h"
 
 namespace Game::LevelPlay {
 

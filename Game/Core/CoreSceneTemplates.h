@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "Game/Quillon/BotConfig.h"
+#include "Game/Quillon/Mechanics/Bot/BotConfig.h"
 
 namespace Engine::Container {
 class Container;

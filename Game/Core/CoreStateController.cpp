@@ -10,7 +10,7 @@
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Interface/Quillon/IGameplayWinLoseManager.h"
 #include "Game/Interface/Quillon/IStateResourceLoader.h"
-#include "Game/Quillon/SettingsEvent.h"
+#include "Game/Quillon/UI/Settings/SettingsEvent.h"
 
 namespace Game::LevelPlay {
 

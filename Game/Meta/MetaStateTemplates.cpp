@@ -48,7 +48,7 @@
 #include "Game/JourneyMeta/ViewConfig.h"
 #include "Game/Meta/MetaHUD.h"
 #include "Game/Meta/MetaInstaller.h"
-#include "Game/Quillon/MetaLevelState.h"
+#include "Game/Quillon/UI/Home/MetaLevelState.h"
 
 namespace Game::Meta {
 

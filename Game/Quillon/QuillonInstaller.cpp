@@ -18,67 +18,68 @@
 #include "Game/Interface/Quillon/IGoalsManager.h"
 #include "Game/Interface/Quillon/IQuillonTimeManager.h"
 #include "Game/Interface/Quillon/IStateResourceLoader.h"
-#include "Game/Quillon/AdFieldSlowerMechanicController.h"
-#include "Game/Quillon/AdPlaceLockMechanicController.h"
-#include "Game/Quillon/BotSpawnLock.h"
-#include "Game/Quillon/CherryMechanicController.h"
-#include "Game/Quillon/CherrySpawner.h"
-#include "Game/Quillon/CherrySpawnerController.h"
-#include "Game/Quillon/CherrySpawnerLevelController.h"
-#include "Game/Quillon/CoinLevelController.h"
-#include "Game/Quillon/CoinMechanicController.h"
-#include "Game/Quillon/CompetitorBotController.h"
-#include "Game/Quillon/CompetitorSpawnerController.h"
-#include "Game/Quillon/ControllerBinding.h"
-#include "Game/Quillon/CoreTutorialHintController.h"
-#include "Game/Quillon/DecorationRenderingConfig.h"
-#include "Game/Quillon/DurableMechanicHitController.h"
-#include "Game/Quillon/EncouragingMessagesConfig.h"
-#include "Game/Quillon/EncouragingNoticeController.h"
-#include "Game/Quillon/GameContinueConfig.h"
-#include "Game/Quillon/GoalControllerFactory.h"
-#include "Game/Quillon/GoalKinds.h"
-#include "Game/Quillon/GoalsCheatsProvider.h"
-#include "Game/Quillon/GoalsConfig.h"
-#include "Game/Quillon/GoalsManager.h"
-#include "Game/Quillon/HatchSpawnerController.h"
-#include "Game/Quillon/IBoosterAnalytics.h"
-#include "Game/Quillon/IJoystickInput.h"
-#include "Game/Quillon/ILevelNotices.h"
-#include "Game/Quillon/LevelData.h"
-#include "Game/Quillon/LevelNoticeTemplates.h"
-#include "Game/Quillon/MosquitoBotController.h"
-#include "Game/Quillon/MosquitoSpawnerController.h"
-#include "Game/Quillon/MovingMechanicsManager.h"
-#include "Game/Quillon/PaintBucketMechanicController.h"
-#include "Game/Quillon/PaintLevelController.h"
-#include "Game/Quillon/PaintMechanic.h"
-#include "Game/Quillon/PaintMechanicController.h"
-#include "Game/Quillon/PellmarkCoreResourceLoader.h"
-#include "Game/Quillon/PlayerMechanic.h"
-#include "Game/Quillon/PlayerMechanicController.h"
-#include "Game/Quillon/PreSpawnerMechanicController.h"
-#include "Game/Quillon/QuillonAudioManager.h"
-#include "Game/Quillon/QuillonAudioNotificationConfig.h"
-#include "Game/Quillon/QuillonCheatsProvider.h"
-#include "Game/Quillon/QuillonGameContext.h"
-#include "Game/Quillon/QuillonGameplayManager.h"
-#include "Game/Quillon/QuillonMechanicConfig.h"
-#include "Game/Quillon/QuillonTimeManager.h"
-#include "Game/Quillon/RenderingConfigPack.h"
-#include "Game/Quillon/SlowdownTrickHandler.h"
-#include "Game/Quillon/SpeedUpMechanicController.h"
-#include "Game/Quillon/SprinklerBotController.h"
-#include "Game/Quillon/SprinklerSpawnerController.h"
-#include "Game/Quillon/StopBlockersMechanicController.h"
-#include "Game/Quillon/StopBotMechanicController.h"
-#include "Game/Quillon/TankBotController.h"
-#include "Game/Quillon/TimeModifierHost.h"
-#include "Game/Quillon/TrickHintController.h"
-#include "Game/Quillon/TutorialNoticeController.h"
-#include "Game/Quillon/TutorialNoticeTemplates.h"
-#include "Game/Quillon/TutorialTextHintController.h"
-#include "Game/Quillon/WorldLayoutManager.h"
+#include "Game/Quillon/Config/GameContinueConfig.h"
+#include "Game/Quillon/Config/QuillonMechanicConfig.h"
+#include "Game/Quillon/Data/LevelData.h"
+#include "Game/Quillon/Data/PellmarkCoreResourceLoader.h"
+#include "Game/Quillon/Goals/GoalControllerFactory.h"
+#include "Game/Quillon/Goals/GoalKinds.h"
+#include "Game/Quillon/Goals/GoalsCheatsProvider.h"
+#include "Game/Quillon/Goals/GoalsConfig.h"
+#include "Game/Quillon/Goals/GoalsManager.h"
+#include "Game/Quillon/Hints/CoreTutorialHintController.h"
+#include "Game/Quillon/Hints/TrickHintController.h"
+#include "Game/Quillon/Hints/TutorialTextHintController.h"
+#include "Game/Quillon/Manager/ILevelNotices.h"
+#include "Game/Quillon/Manager/MovingMechanicsManager.h"
+#include "Game/Quillon/Manager/QuillonCheatsProvider.h"
+#include "Game/Quillon/Manager/QuillonGameContext.h"
+#include "Game/Quillon/Manager/QuillonGameplayManager.h"
+#include "Game/Quillon/Manager/QuillonTimeManager.h"
+#include "Game/Quillon/Manager/SlowdownTrickHandler.h"
+#include "Game/Quillon/Manager/TimeModifierHost.h"
+#include "Game/Quillon/Mechanics/AdFieldSlower/AdFieldSlowerMechanicController.h"
+#include "Game/Quillon/Mechanics/AdPlaceLock/AdPlaceLockMechanicController.h"
+#include "Game/Quillon/Mechanics/Booster/IBoosterAnalytics.h"
+#include "Game/Quillon/Mechanics/Bot/BotSpawnLock.h"
+#include "Game/Quillon/Mechanics/Cherry/CherryMechanicController.h"
+#include "Game/Quillon/Mechanics/Cherry/CherrySpawner.h"
+#include "Game/Quillon/Mechanics/Cherry/CherrySpawnerController.h"
+#include "Game/Quillon/Mechanics/Cherry/CherrySpawnerLevelController.h"
+#include "Game/Quillon/Mechanics/Coin/CoinLevelController.h"
+#include "Game/Quillon/Mechanics/Coin/CoinMechanicController.h"
+#include "Game/Quillon/Mechanics/Competitor/CompetitorBotController.h"
+#include "Game/Quillon/Mechanics/Competitor/CompetitorSpawnerController.h"
+#include "Game/Quillon/Mechanics/ControllerBinding.h"
+#include "Game/Quillon/Mechanics/Durable/DurableMechanicHitController.h"
+#include "Game/Quillon/Mechanics/Hatch/HatchSpawnerController.h"
+#include "Game/Quillon/Mechanics/Mosquito/MosquitoBotController.h"
+#include "Game/Quillon/Mechanics/Mosquito/MosquitoSpawnerController.h"
+#include "Game/Quillon/Mechanics/Paint/PaintLevelController.h"
+#include "Game/Quillon/Mechanics/Paint/PaintMechanic.h"
+#include "Game/Quillon/Mechanics/Paint/PaintMechanicController.h"
+#include "Game/Quillon/Mechanics/PaintBucket/PaintBucketMechanicController.h"
+#include "Game/Quillon/Mechanics/Player/PlayerMechanic.h"
+#include "Game/Quillon/Mechanics/Player/PlayerMechanicController.h"
+#include "Game/Quillon/Mechanics/PreSpawner/PreSpawnerMechanicController.h"
+#include "Game/Quillon/Mechanics/SpeedUp/SpeedUpMechanicController.h"
+#include "Game/Quillon/Mechanics/Sprinkler/SprinklerBotController.h"
+#include "Game/Quillon/Mechanics/Sprinkler/SprinklerSpawnerController.h"
+#include "Game/Quillon/Mechanics/StopBlockers/StopBlockersMechanicController.h"
+#include "Game/Quillon/Mechanics/StopBot/StopBotMechanicController.h"
+#include "Game/Quillon/Mechanics/Tank/TankBotController.h"
+#include "Game/Quillon/Model/IJoystickInput.h"
+#include "Game/Quillon/UI/Hud/GoalLooks.h"
+#include "Game/Quillon/UI/Notices/EncouragingMessagesConfig.h"
+#include "Game/Quillon/UI/Notices/EncouragingNoticeController.h"
+#include "Game/Quillon/UI/Notices/LevelNoticeTemplates.h"
+#include "Game/Quillon/UI/Notices/LevelTutorialNoticeController.h"
+#include "Game/Quillon/UI/Notices/TutorialNoticeTemplates.h"
+#include "Game/Quillon/View/Feedback/QuillonAudioManager.h"
+#include "Game/Quillon/View/Feedback/QuillonAudioNotificationConfig.h"
+#include "Game/Quillon/View/Mechanics/DecorationRenderingConfig.h"
+#include "Game/Quillon/View/Mechanics/RenderingConfigPack.h"
+#include "Game/Quillon/View/WorldLayout/WorldLayoutManager.h"
 
 namespace Game::Quillon {
 
@@ -271,7 +272,7 @@ void QuillonInstaller::InstallBindings(Container& container) {
         .FromFactory([](Container& c) {
             auto controller =
                 std::make_shared<PlayerMechanicController>(BoardOf(c), c.TryResolve<IJoystickInput>());
-            controller->SetAudioManager(c.TryResolve<QuillonAudioManager>());
+            controller->SetMoveSound(c.TryResolve<QuillonAudioManager>());
             return controller;
         })
         .AsSingle();
@@ -396,7 +397,7 @@ void QuillonInstaller::InstallBindings(Container& container) {
     // interface, so a level played without one (the headless runner) has none.
     if (container.HasBinding<Core::Interface::UI::IUIManager>()) {
         BindHintController<TrickHintController>(container);
-        BindHintController<TutorialNoticeController>(container);
+        BindHintController<LevelTutorialNoticeController>(container);
         BindHintController<CoreTutorialHintController>(container);
         BindHintController<TutorialTextHintController>(container);
         BindHintController<EncouragingNoticeController>(container);
@@ -423,7 +424,7 @@ void QuillonInstaller::InstallBindings(Container& container) {
         .AsSingle();
 
     container.Bind<GoalsConfig>().FromInstance(_settings.goalsConfig ? _settings.goalsConfig
-                                                                     : GoalKinds::DefaultConfig());
+                                                                     : GoalLooks::DefaultConfig());
     if (_settings.gameContinueConfig)
         container.Bind<GameContinueConfig>().FromInstance(_settings.gameContinueConfig);
     if (_settings.audioNotificationConfig)

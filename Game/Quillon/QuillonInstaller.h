@@ -5,7 +5,7 @@
 
 #include "Core/Interface/Items/ItemReference.h"
 #include "Engine/Container/Installer.h"
-#include "Game/Quillon/BotConfig.h"
+#include "Game/Quillon/Mechanics/Bot/BotConfig.h"
 
 namespace Game::Quillon {
 

@@ -7,12 +7,12 @@
 #include <optional>
 #include <vector>
 
-#include "Game/Quillon/BaseCellMechanic.h"
-#include "Game/Quillon/CellData.h"
-#include "Game/Quillon/MechanicProperties.h"
-#include "Game/Quillon/PathHelper.h"
-#include "Game/Quillon/QuillonGrid.h"
-#include "Game/Quillon/TeleportMechanic.h"
+#include "Game/Quillon/Data/CellData.h"
+#include "Game/Quillon/Mechanics/Bot/PathHelper.h"
+#include "Game/Quillon/Mechanics/MechanicProperties.h"
+#include "Game/Quillon/Mechanics/Teleport/TeleportMechanic.h"
+#include "Game/Quillon/Model/BaseCellMechanic.h"
+#include "Game/Quillon/Model/QuillonGrid.h"
 #include "Game/Quillon/Tests/ReferencePathSearch.h"
 
 using namespace Game::Quillon;

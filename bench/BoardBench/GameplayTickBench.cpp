@@ -4,17 +4,17 @@
 #include <memory>
 #include <vector>
 
-#include "Game/Quillon/CellData.h"
-#include "Game/Quillon/DirectionUtils.h"
-#include "Game/Quillon/HatchSpawnerController.h"
-#include "Game/Quillon/HatchSpawnerData.h"
-#include "Game/Quillon/MosquitoBot.h"
-#include "Game/Quillon/MosquitoSpawnerController.h"
-#include "Game/Quillon/PlayerMechanicController.h"
-#include "Game/Quillon/PreSpawnerMechanicController.h"
-#include "Game/Quillon/QuillonGrid.h"
-#include "Game/Quillon/SprinklerBotController.h"
-#include "Game/Quillon/TankBotController.h"
+#include "Game/Quillon/Data/CellData.h"
+#include "Game/Quillon/Mechanics/Hatch/HatchSpawnerController.h"
+#include "Game/Quillon/Mechanics/Hatch/HatchSpawnerData.h"
+#include "Game/Quillon/Mechanics/Mosquito/MosquitoBot.h"
+#include "Game/Quillon/Mechanics/Mosquito/MosquitoSpawnerController.h"
+#include "Game/Quillon/Mechanics/Player/PlayerMechanicController.h"
+#include "Game/Quillon/Mechanics/PreSpawner/PreSpawnerMechanicController.h"
+#include "Game/Quillon/Mechanics/Sprinkler/SprinklerBotController.h"
+#include "Game/Quillon/Mechanics/Tank/TankBotController.h"
+#include "Game/Quillon/Model/DirectionUtils.h"
+#include "Game/Quillon/Model/QuillonGrid.h"
 #include "bench/Shared/WanderStrategy.h"
 
 using namespace Game::Quillon;

@@ -3,15 +3,15 @@
 #include <memory>
 #include <string>
 
-#include "Game/Quillon/CoinMechanicData.h"
-#include "Game/Quillon/DecorationMechanicData.h"
-#include "Game/Quillon/LevelFile.h"
-#include "Game/Quillon/PlayerMechanicData.h"
-#include "Game/Quillon/QuillonGrid.h"
-#include "Game/Quillon/SpeedUpMechanicData.h"
-#include "Game/Quillon/SprinklerSpawnerData.h"
-#include "Game/Quillon/TankBotData.h"
-#include "Game/Quillon/TeleportMechanicData.h"
+#include "Game/Quillon/Data/LevelFile.h"
+#include "Game/Quillon/Mechanics/Coin/CoinMechanicData.h"
+#include "Game/Quillon/Mechanics/Decoration/DecorationMechanicData.h"
+#include "Game/Quillon/Mechanics/Player/PlayerMechanicData.h"
+#include "Game/Quillon/Mechanics/SpeedUp/SpeedUpMechanicData.h"
+#include "Game/Quillon/Mechanics/Sprinkler/SprinklerSpawnerData.h"
+#include "Game/Quillon/Mechanics/Tank/TankBotData.h"
+#include "Game/Quillon/Mechanics/Teleport/TeleportMechanicData.h"
+#include "Game/Quillon/Model/QuillonGrid.h"
 
 using namespace Game::Quillon;
 using Engine::Scene::Vec2Int;

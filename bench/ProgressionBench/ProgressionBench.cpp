@@ -16,7 +16,7 @@
 #include "Game/Interface/Progression/IProgressionConfig.h"
 #include "Game/Progression/ProgressionInstaller.h"
 #include "Game/Progression/ProgressionManager.h"
-#include "Game/Quillon/QuillonLevelFormat.h"
+#include "Game/Quillon/Data/QuillonLevelFormat.h"
 
 namespace {
 

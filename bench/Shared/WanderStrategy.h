@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "Game/Quillon/BotMechanic.h"
-#include "Game/Quillon/DirectionUtils.h"
-#include "Game/Quillon/IQuillonGrid.h"
+#include "Game/Quillon/Mechanics/Bot/BotMechanic.h"
+#include "Game/Quillon/Model/DirectionUtils.h"
+#include "Game/Quillon/Model/IQuillonGrid.h"
 
 namespace Bench {
 

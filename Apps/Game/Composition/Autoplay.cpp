@@ -4,10 +4,10 @@
 #include "Game/JourneyMeta/PlayButton.h"
 #include "Game/Lives/LivesRestoreWindow.h"
 #include "Game/Quillon/FeatureUnlock/FeatureUnlockWindow.h"
-#include "Game/Quillon/LoseScreen.h"
-#include "Game/Quillon/LoseScreenModel.h"
-#include "Game/Quillon/WinScreen.h"
-#include "Game/Quillon/WinScreenModel.h"
+#include "Game/Quillon/UI/WinLose/LoseScreen.h"
+#include "Game/Quillon/UI/WinLose/LoseScreenModel.h"
+#include "Game/Quillon/UI/WinLose/WinScreen.h"
+#include "Game/Quillon/UI/WinLose/WinScreenModel.h"
 
 #include <fmt/format.h>
 
@@ -20,7 +20,7 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Lives/LivesManager.h"
-#include "Game/Quillon/QuillonGameplayManager.h"
+#include "Game/Quillon/Manager/QuillonGameplayManager.h"
 
 namespace Apps::Game::Composition {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/Quillon/LevelAutopilot.h"
+#include "Apps/LevelSession/LevelAutopilot.h"
 
 namespace Engine::Container {
 class Container;

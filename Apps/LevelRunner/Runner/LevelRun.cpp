@@ -16,6 +16,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/LevelSession/LevelAutopilot.h"
+#include "Apps/LevelSession/LevelSession.h"
+#include "Apps/LevelSession/LevelSessionInput.h"
 #include "Core/Interface/Setup/ISetupManager.h"
 #include "Core/Interface/Setup/SetupID.h"
 #include "Core/Items/ConsumablePack.h"
@@ -31,14 +34,11 @@
 #include "Game/CoreKernel/Tricks/TrickButton.h"
 #include "Game/CoreKernel/Tricks/TricksManager.h"
 #include "Game/CoreKernel/Tricks/TricksPanel.h"
-#include "Game/Quillon/BotConfigs.h"
-#include "Game/Quillon/LevelAutopilot.h"
-#include "Game/Quillon/LevelData.h"
-#include "Game/Quillon/LevelSession.h"
-#include "Game/Quillon/LevelSessionInput.h"
-#include "Game/Quillon/QuillonGameContext.h"
-#include "Game/Quillon/QuillonGameplayManager.h"
-#include "Game/Quillon/QuillonTricks.h"
+#include "Game/Quillon/Data/LevelData.h"
+#include "Game/Quillon/Manager/QuillonGameContext.h"
+#include "Game/Quillon/Manager/QuillonGameplayManager.h"
+#include "Game/Quillon/Mechanics/Bot/BotConfigs.h"
+#include "Game/Quillon/UI/Hud/QuillonTricks.h"
 
 namespace Apps::LevelRunner {
 

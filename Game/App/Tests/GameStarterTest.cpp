@@ -18,7 +18,7 @@
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Interface/Progression/Testing/ProgressionStub.h"
 #include "Game/Meta/MetaState.h"
-#include "Game/Quillon/BalanceConfig.h"
+#include "Game/Quillon/Config/BalanceConfig.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Interface/Progression/Testing/ProgressionStub.h"
 #include "Game/Interface/Quillon/IGameplayWinLoseManager.h"
-#include "Game/Quillon/SettingsEvent.h"
+#include "Game/Quillon/UI/Settings/SettingsEvent.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "Engine/Container/Injector.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockSettings.h"
-#include "Game/Quillon/CoreGameplayEvent.h"
+#include "Game/Quillon/Events/CoreGameplayEvent.h"
 #include "Game/Quillon/FeatureUnlock/FeatureUnlockQueueAction.h"
 #include "Game/Quillon/FeatureUnlock/IPresentableUnlockConfig.h"
 

@@ -8,13 +8,13 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/TemplateRegistry.h"
-#include "Game/Quillon/BoardTemplates.h"
-#include "Game/Quillon/LevelData.h"
-#include "Game/Quillon/PlayerMechanicData.h"
-#include "Game/Quillon/QuillonBoardView.h"
-#include "Game/Quillon/ShapeMechanicView.h"
+#include "Game/Quillon/Data/LevelData.h"
+#include "Game/Quillon/Mechanics/Player/PlayerMechanicData.h"
 #include "Game/Quillon/Tests/LevelFixtures.h"
 #include "Game/Quillon/Tests/TestMechanics.h"
+#include "Game/Quillon/View/Board/BoardTemplates.h"
+#include "Game/Quillon/View/Board/QuillonBoardView.h"
+#include "Game/Quillon/View/Mechanics/ShapeMechanicView.h"
 
 namespace Game::Quillon::Testing {
 

@@ -4,8 +4,8 @@
 #include <ostream>
 #include <vector>
 
-#include "Game/Quillon/CellData.h"
-#include "Game/Quillon/QuillonGrid.h"
+#include "Game/Quillon/Data/CellData.h"
+#include "Game/Quillon/Model/QuillonGrid.h"
 
 namespace Engine::Scene {
 // Readable positions in test failures.

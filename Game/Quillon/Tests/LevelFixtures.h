@@ -7,10 +7,10 @@
 
 #include "Engine/Container/Container.h"
 #include "Game/Interface/Quillon/CoreStateContext.h"
-#include "Game/Quillon/LevelData.h"
-#include "Game/Quillon/PlayerMechanicData.h"
-#include "Game/Quillon/QuillonCoreContextData.h"
-#include "Game/Quillon/QuillonGameContext.h"
+#include "Game/Quillon/Data/LevelData.h"
+#include "Game/Quillon/Data/QuillonCoreContextData.h"
+#include "Game/Quillon/Manager/QuillonGameContext.h"
+#include "Game/Quillon/Mechanics/Player/PlayerMechanicData.h"
 
 namespace Game::Quillon::Testing {
 

@@ -19,14 +19,14 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/UI/Canvas.h"
-#include "Game/Quillon/CoreGameplayEvent.h"
-#include "Game/Quillon/FillEvent.h"
-#include "Game/Quillon/GoalControllerFactory.h"
-#include "Game/Quillon/GoalKinds.h"
-#include "Game/Quillon/GoalsManager.h"
-#include "Game/Quillon/LevelHudViews.h"
-#include "Game/Quillon/QuillonTimeManager.h"
+#include "Game/Quillon/Events/CoreGameplayEvent.h"
+#include "Game/Quillon/Events/FillEvent.h"
+#include "Game/Quillon/Goals/GoalControllerFactory.h"
+#include "Game/Quillon/Goals/GoalsManager.h"
+#include "Game/Quillon/Manager/QuillonTimeManager.h"
 #include "Game/Quillon/Tests/LevelFixtures.h"
+#include "Game/Quillon/UI/Hud/GoalLooks.h"
+#include "Game/Quillon/UI/Hud/LevelHudViews.h"
 
 namespace LevelHudTesting {
 
@@ -81,7 +81,7 @@ struct LevelHudFixture {
         c.Install<Core::UI::UIInstaller>();
         c.Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(std::make_shared<Texts>());
         c.Bind<QuillonGameContext>().FromInstance(scene.context);
-        c.Bind<GoalsConfig>().FromInstance(GoalKinds::DefaultConfig());
+        c.Bind<GoalsConfig>().FromInstance(GoalLooks::DefaultConfig());
         c.Bind<GoalControllerFactory>().AsSingle();
         c.Bind<GoalsManager>().AsSingle();
         c.Bind<QuillonTimeManager, Game::Interface::Quillon::IQuillonTimeManager>()

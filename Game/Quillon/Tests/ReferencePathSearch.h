@@ -7,11 +7,11 @@
 #include <optional>
 #include <vector>
 
-#include "Game/Quillon/IQuillonGrid.h"
-#include "Game/Quillon/PathHelper.h"
-#include "Game/Quillon/PathNode.h"
-#include "Game/Quillon/PriorityQueue.h"
-#include "Game/Quillon/TeleportPairs.h"
+#include "Game/Quillon/Mechanics/Bot/PathHelper.h"
+#include "Game/Quillon/Mechanics/Bot/PathNode.h"
+#include "Game/Quillon/Mechanics/Teleport/TeleportPairs.h"
+#include "Game/Quillon/Model/IQuillonGrid.h"
+#include "Game/Quillon/Model/PriorityQueue.h"
 
 namespace Game::Quillon::Testing {
 

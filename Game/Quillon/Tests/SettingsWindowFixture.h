@@ -19,10 +19,10 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/TemplateRegistry.h"
-#include "Game/Quillon/CoreSettingsWindow.h"
-#include "Game/Quillon/SettingsEvent.h"
-#include "Game/Quillon/SettingsWindowModel.h"
-#include "Game/Quillon/SettingsWindowTemplates.h"
+#include "Game/Quillon/UI/Settings/CoreSettingsWindow.h"
+#include "Game/Quillon/UI/Settings/SettingsEvent.h"
+#include "Game/Quillon/UI/Settings/SettingsWindowModel.h"
+#include "Game/Quillon/UI/Settings/SettingsWindowTemplates.h"
 
 namespace SettingsWindowTesting {
 

@@ -3,10 +3,10 @@
 #include <functional>
 #include <memory>
 
-#include "Game/Quillon/DirectionUtils.h"
-#include "Game/Quillon/IJoystickInput.h"
-#include "Game/Quillon/MechanicBoard.h"
-#include "Game/Quillon/QuillonGameContext.h"
+#include "Game/Quillon/Board/MechanicBoard.h"
+#include "Game/Quillon/Manager/QuillonGameContext.h"
+#include "Game/Quillon/Model/DirectionUtils.h"
+#include "Game/Quillon/Model/IJoystickInput.h"
 
 namespace Game::Quillon::Testing {
 

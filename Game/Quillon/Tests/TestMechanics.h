@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Game/Quillon/BaseCellMechanic.h"
-#include "Game/Quillon/MovingMechanic.h"
+#include "Game/Quillon/Model/BaseCellMechanic.h"
+#include "Game/Quillon/Model/MovingMechanic.h"
 
 namespace Game::Quillon::Testing {
 

@@ -5,8 +5,8 @@
 
 #include "Engine/Tasks/Awaitables.h"
 #include "Engine/Tasks/CancellationToken.h"
-#include "Game/Quillon/ILevelNotices.h"
-#include "Game/Quillon/QuillonGameContext.h"
+#include "Game/Quillon/Manager/ILevelNotices.h"
+#include "Game/Quillon/Manager/QuillonGameContext.h"
 
 namespace Game::Quillon::Testing {
 

@@ -34,14 +34,14 @@
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockSettings.h"
 #include "Game/CoreKernel/FeatureUnlock/GenericFeatureUnlockConfig.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
-#include "Game/Quillon/LoseScreenTemplates.h"
-#include "Game/Quillon/MatchRewardConfig.h"
-#include "Game/Quillon/QuillonAnalyticsTracker.h"
-#include "Game/Quillon/QuillonCoreContextData.h"
-#include "Game/Quillon/QuillonGameContext.h"
+#include "Game/Quillon/Analytics/QuillonAnalyticsTracker.h"
+#include "Game/Quillon/Config/MatchRewardConfig.h"
+#include "Game/Quillon/Data/QuillonCoreContextData.h"
+#include "Game/Quillon/Manager/QuillonGameContext.h"
 #include "Game/Quillon/Tests/LevelFixtures.h"
-#include "Game/Quillon/WinLoseScreens.h"
-#include "Game/Quillon/WinScreenTemplates.h"
+#include "Game/Quillon/UI/WinLose/LoseScreenTemplates.h"
+#include "Game/Quillon/UI/WinLose/WinLoseScreens.h"
+#include "Game/Quillon/UI/WinLose/WinScreenTemplates.h"
 
 namespace WinLoseScreensTesting {
 

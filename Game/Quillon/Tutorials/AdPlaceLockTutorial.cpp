@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "Engine/Tasks/Awaitables.h"
-#include "Game/Quillon/AdPlaceEvent.h"
-#include "Game/Quillon/AdPlaceLockMechanic.h"
-#include "Game/Quillon/CoreGameplayEvent.h"
+#include "Game/Quillon/Events/CoreGameplayEvent.h"
+#include "Game/Quillon/Mechanics/AdPlaceLock/AdPlaceEvent.h"
+#include "Game/Quillon/Mechanics/AdPlaceLock/AdPlaceLockMechanic.h"
 #include "Game/Quillon/Tutorials/TutorialModels.h"
 
 namespace Game::Quillon::Tutorials {

@@ -5,7 +5,7 @@
 
 #include "Core/Json/JsonConverterVector2Int.h"
 #include "Engine/Scene/Math.h"
-#include "Game/Quillon/TutorialHintType.h"
+#include "Game/Quillon/Hints/TutorialHintType.h"
 #include "Game/Tutorial/TutorialScriptConfig.h"
 #include "Game/Tutorial/TutorialScriptType.h"
 

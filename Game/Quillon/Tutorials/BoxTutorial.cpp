@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Game/Quillon/BoxGoal.h"
+#include "Game/Quillon/Mechanics/Box/BoxGoal.h"
 #include "Game/Quillon/Tutorials/TutorialModels.h"
 
 namespace Game::Quillon::Tutorials {

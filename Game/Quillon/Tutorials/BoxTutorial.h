@@ -4,7 +4,7 @@
 
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
-#include "Game/Quillon/GoalProgressEvent.h"
+#include "Game/Quillon/Goals/GoalProgressEvent.h"
 #include "Game/Quillon/Tutorials/BoxTutorialConfig.h"
 #include "Game/Quillon/Tutorials/SimpleTutorialScript.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Game/Quillon/CarpetGoal.h"
+#include "Game/Quillon/Mechanics/Carpet/CarpetGoal.h"
 #include "Game/Quillon/Tutorials/TutorialModels.h"
 
 namespace Game::Quillon::Tutorials {

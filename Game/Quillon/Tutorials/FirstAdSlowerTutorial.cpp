@@ -1,7 +1,7 @@
 #include "Game/Quillon/Tutorials/FirstAdSlowerTutorial.h"
 
-#include "Game/Quillon/AdFieldSlowerMechanic.h"
-#include "Game/Quillon/CoreGameplayEvent.h"
+#include "Game/Quillon/Events/CoreGameplayEvent.h"
+#include "Game/Quillon/Mechanics/AdFieldSlower/AdFieldSlowerMechanic.h"
 
 namespace Game::Quillon::Tutorials {
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "Game/Quillon/GameLoseEvent.h"
-#include "Game/Quillon/QuillonWinLoseManager.h"
+#include "Game/Quillon/Events/GameLoseEvent.h"
+#include "Game/Quillon/UI/WinLose/QuillonWinLoseManager.h"
 
 namespace Game::Quillon::Tutorials {
 

@@ -5,7 +5,7 @@
 #include "Engine/Container/Container.h"
 #include "Engine/Container/Injector.h"
 #include "Game/Interface/Quillon/IMovingMechanic.h"
-#include "Game/Quillon/PlayerMechanicController.h"
+#include "Game/Quillon/Mechanics/Player/PlayerMechanicController.h"
 
 namespace Game::Quillon::Tutorials {
 

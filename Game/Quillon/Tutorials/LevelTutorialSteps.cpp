@@ -1,7 +1,7 @@
 #include "Game/Quillon/Tutorials/LevelTutorialSteps.h"
 
-#include "Game/Quillon/EarlyWinRule.h"
-#include "Game/Quillon/QuillonGameContext.h"
+#include "Game/Quillon/Manager/QuillonGameContext.h"
+#include "Game/Quillon/Model/EarlyWinRule.h"
 
 namespace Game::Quillon::Tutorials {
 

@@ -9,7 +9,7 @@
 #include "Core/Common/Base/Disposable.h"
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
-#include "Game/Quillon/CoreGameplayEvent.h"
+#include "Game/Quillon/Events/CoreGameplayEvent.h"
 #include "Game/Quillon/Tutorials/CoreTutorialScript.h"
 #include "Game/Quillon/Tutorials/SimpleTutorialScriptConfig.h"
 #include "Game/Quillon/Tutorials/TutorialModels.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "Game/Quillon/TutorialHintType.h"
+#include "Game/Quillon/Hints/TutorialHintType.h"
 #include "Game/Tutorial/TutorialScriptConfig.h"
 
 namespace Game::Quillon::Tutorials {

@@ -17,7 +17,7 @@
 #include "Game/CoreKernel/Tricks/TrickConfigData.h"
 #include "Game/CoreKernel/Tricks/TrickEvent.h"
 #include "Game/CoreKernel/Tricks/TricksManager.h"
-#include "Game/Quillon/CoreGameplayEvent.h"
+#include "Game/Quillon/Events/CoreGameplayEvent.h"
 #include "Game/Quillon/Tutorials/CoreTutorialScript.h"
 #include "Game/Quillon/Tutorials/TrickTutorialScriptConfig.h"
 #include "Game/Quillon/Tutorials/TutorialModels.h"

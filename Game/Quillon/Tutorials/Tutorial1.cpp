@@ -4,9 +4,9 @@
 
 #include "Core/Analytics/IAttributionManager.h"
 #include "Engine/Tasks/Awaitables.h"
-#include "Game/Quillon/CoreGameplayEvent.h"
-#include "Game/Quillon/MechanicMoveEvent.h"
-#include "Game/Quillon/TutorialHintType.h"
+#include "Game/Quillon/Events/CoreGameplayEvent.h"
+#include "Game/Quillon/Events/MechanicMoveEvent.h"
+#include "Game/Quillon/Hints/TutorialHintType.h"
 #include "Game/Quillon/Tutorials/TutorialModels.h"
 
 namespace Game::Quillon::Tutorials {

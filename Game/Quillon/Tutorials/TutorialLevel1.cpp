@@ -5,10 +5,10 @@
 
 #include "Core/UI/AnchorManager.h"
 #include "Engine/Tasks/Awaitables.h"
-#include "Game/Quillon/CoreGameplayEvent.h"
-#include "Game/Quillon/GoalEvent.h"
-#include "Game/Quillon/MechanicMoveEvent.h"
-#include "Game/Quillon/PlayerMechanicController.h"
+#include "Game/Quillon/Events/CoreGameplayEvent.h"
+#include "Game/Quillon/Events/MechanicMoveEvent.h"
+#include "Game/Quillon/Goals/GoalEvent.h"
+#include "Game/Quillon/Mechanics/Player/PlayerMechanicController.h"
 #include "Game/Quillon/Tutorials/LevelTutorialSteps.h"
 
 namespace Game::Quillon::Tutorials {

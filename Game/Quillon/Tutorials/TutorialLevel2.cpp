@@ -1,7 +1,7 @@
 #include "Game/Quillon/Tutorials/TutorialLevel2.h"
 
 #include "Core/UI/AnchorManager.h"
-#include "Game/Quillon/CoreGameplayEvent.h"
+#include "Game/Quillon/Events/CoreGameplayEvent.h"
 #include "Game/Quillon/Tutorials/LevelTutorialSteps.h"
 
 namespace Game::Quillon::Tutorials {

@@ -4,11 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "Game/Quillon/CoreGameplayEvent.h"
-#include "Game/Quillon/DirectionUtils.h"
-#include "Game/Quillon/MechanicMoveEvent.h"
-#include "Game/Quillon/PathHelper.h"
-#include "Game/Quillon/PlayerMechanicController.h"
+#include "Game/Quillon/Events/CoreGameplayEvent.h"
+#include "Game/Quillon/Events/MechanicMoveEvent.h"
+#include "Game/Quillon/Mechanics/Bot/PathHelper.h"
+#include "Game/Quillon/Mechanics/Player/PlayerMechanicController.h"
+#include "Game/Quillon/Model/DirectionUtils.h"
 #include "Game/Quillon/Tutorials/LevelTutorialSteps.h"
 
 namespace Game::Quillon::Tutorials {

@@ -1,6 +1,6 @@
 #include "Game/Quillon/Tutorials/TutorialLevel4.h"
 
-#include "Game/Quillon/CoreGameplayEvent.h"
+#include "Game/Quillon/Events/CoreGameplayEvent.h"
 #include "Game/Quillon/Tutorials/LevelTutorialSteps.h"
 
 namespace Game::Quillon::Tutorials {

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "Core/UI/AnchorManager.h"
-#include "Game/Quillon/CompetitorBotGoal.h"
-#include "Game/Quillon/CoreGameplayEvent.h"
-#include "Game/Quillon/GoalProgressEvent.h"
+#include "Game/Quillon/Events/CoreGameplayEvent.h"
+#include "Game/Quillon/Goals/GoalProgressEvent.h"
+#include "Game/Quillon/Mechanics/Competitor/CompetitorBotGoal.h"
 #include "Game/Quillon/Tutorials/LevelTutorialSteps.h"
 #include "Game/Quillon/Tutorials/TutorialModels.h"
 

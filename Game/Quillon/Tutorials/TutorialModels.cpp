@@ -10,11 +10,11 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tasks/Awaitables.h"
-#include "Game/Quillon/BoardViewPresenter.h"
-#include "Game/Quillon/CellView.h"
-#include "Game/Quillon/GoalController.h"
-#include "Game/Quillon/GoalProgressEvent.h"
-#include "Game/Quillon/QuillonBoardView.h"
+#include "Game/Quillon/Goals/GoalController.h"
+#include "Game/Quillon/Goals/GoalProgressEvent.h"
+#include "Game/Quillon/View/Board/BoardCellView.h"
+#include "Game/Quillon/View/Board/BoardViewPresenter.h"
+#include "Game/Quillon/View/Board/QuillonBoardView.h"
 
 namespace Game::Quillon::Tutorials {
 

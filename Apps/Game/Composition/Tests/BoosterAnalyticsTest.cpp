@@ -7,6 +7,7 @@
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
+#include "Apps/LevelSession/LevelAutopilot.h"
 #include "Core/Interface/Items/ItemReference.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
@@ -16,8 +17,7 @@
 #include "Engine/Sdk/AnalyticsSdk.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
-#include "Game/Quillon/LevelAutopilot.h"
-#include "Game/Quillon/QuillonGameplayManager.h"
+#include "Game/Quillon/Manager/QuillonGameplayManager.h"
 
 namespace {
 

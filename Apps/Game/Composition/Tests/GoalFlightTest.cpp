@@ -5,17 +5,17 @@
 #include <optional>
 
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
+#include "Apps/LevelSession/LevelAutopilot.h"
 #include "Core/Rewards/RewardScreen.h"
 #include "Core/UI/AnchorManager.h"
 #include "Engine/Scene/Transform.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
-#include "Game/Quillon/CherryGoal.h"
-#include "Game/Quillon/CherryGoalController.h"
 #include "Game/Quillon/FeatureUnlock/FeatureUnlockWindow.h"
-#include "Game/Quillon/FlyUIAnimationsLayer.h"
-#include "Game/Quillon/GoalsManager.h"
-#include "Game/Quillon/LevelAutopilot.h"
-#include "Game/Quillon/SimpleGoalProgressView.h"
+#include "Game/Quillon/Goals/GoalsManager.h"
+#include "Game/Quillon/Mechanics/Cherry/CherryGoal.h"
+#include "Game/Quillon/Mechanics/Cherry/CherryGoalController.h"
+#include "Game/Quillon/UI/Hud/SimpleGoalProgressView.h"
+#include "Game/Quillon/View/Fly/FlyUIAnimationsLayer.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "Game/Interface/GameFlow/GameParams.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
-#include "Game/Quillon/QuillonGameplayManager.h"
+#include "Game/Quillon/Manager/QuillonGameplayManager.h"
 
 namespace Apps::Game::Composition::Testing {
 

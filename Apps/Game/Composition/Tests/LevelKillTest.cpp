@@ -23,7 +23,7 @@
 #include "Engine/Testing/ScratchFolder.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Lives/LivesManager.h"
-#include "Game/Quillon/QuillonGameplayManager.h"
+#include "Game/Quillon/Manager/QuillonGameplayManager.h"
 
 namespace {
 

@@ -46,11 +46,11 @@
 #include "Game/JourneyMeta/PlayButton.h"
 #include "Game/Lives/LivesManager.h"
 #include "Game/Lives/NotificationScheduler.h"
-#include "Game/Quillon/BoardViewPresenter.h"
-#include "Game/Quillon/CoinMechanicController.h"
-#include "Game/Quillon/QuillonBoardView.h"
-#include "Game/Quillon/QuillonGameplayManager.h"
-#include "Game/Quillon/SettingsWindow.h"
+#include "Game/Quillon/Manager/QuillonGameplayManager.h"
+#include "Game/Quillon/Mechanics/Coin/CoinMechanicController.h"
+#include "Game/Quillon/UI/Settings/SettingsWindow.h"
+#include "Game/Quillon/View/Board/BoardViewPresenter.h"
+#include "Game/Quillon/View/Board/QuillonBoardView.h"
 
 namespace {
 

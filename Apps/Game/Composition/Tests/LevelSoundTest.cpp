@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
+#include "Apps/LevelSession/LevelAutopilot.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemConfig.h"
 #include "Core/Items/ItemManager.h"
@@ -13,9 +14,8 @@
 #include "Core/UI/WindowManager.h"
 #include "Engine/Audio/HeadlessAudioBackend.h"
 #include "Game/Core/CoreHUD.h"
-#include "Game/Quillon/LevelAutopilot.h"
-#include "Game/Quillon/SettingsWindow.h"
-#include "Game/Quillon/WinScreen.h"
+#include "Game/Quillon/UI/Settings/SettingsWindow.h"
+#include "Game/Quillon/UI/WinLose/WinScreen.h"
 
 namespace {
 

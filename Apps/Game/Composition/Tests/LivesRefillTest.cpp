@@ -44,7 +44,7 @@
 #include "Game/Lives/LivesRestoreManager.h"
 #include "Game/Lives/LivesRestoreWindow.h"
 #include "Game/Meta/MetaHUD.h"
-#include "Game/Quillon/QuillonGameplayManager.h"
+#include "Game/Quillon/Manager/QuillonGameplayManager.h"
 
 namespace {
 

@@ -21,10 +21,10 @@
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Player/UI/PlayerWidget.h"
 #include "Game/Player/UI/PlayerWindow.h"
-#include "Game/Quillon/CoreSettingsWindow.h"
-#include "Game/Quillon/LoseScreen.h"
-#include "Game/Quillon/LoseScreenModel.h"
-#include "Game/Quillon/QuillonGameplayManager.h"
+#include "Game/Quillon/Manager/QuillonGameplayManager.h"
+#include "Game/Quillon/UI/Settings/CoreSettingsWindow.h"
+#include "Game/Quillon/UI/WinLose/LoseScreen.h"
+#include "Game/Quillon/UI/WinLose/LoseScreenModel.h"
 
 // Windows the player or the level asks for open however many the game has shown in the same
 // state: only the pop-ups the game queues by itself are limited.

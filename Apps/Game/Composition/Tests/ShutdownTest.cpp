@@ -15,7 +15,7 @@
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/Testing/ScratchFolder.h"
 #include "Game/Core/CoreSceneTemplates.h"
-#include "Game/Quillon/RenderingConfigPack.h"
+#include "Game/Quillon/View/Mechanics/RenderingConfigPack.h"
 
 namespace {
 

@@ -39,8 +39,8 @@
 #include "Game/Lives/LivesRestoreWindow.h"
 #include "Game/Player/PlayerManager.h"
 #include "Game/Progression/ProgressionProfile.h"
-#include "Game/Quillon/QuillonGameplayManager.h"
-#include "Game/Quillon/StatsRecord.h"
+#include "Game/Quillon/Data/StatsRecord.h"
+#include "Game/Quillon/Manager/QuillonGameplayManager.h"
 #include "Game/Tutorial/TutorialProfile.h"
 
 // The composed game over a stored profile that holds what no play gives: the limits of each

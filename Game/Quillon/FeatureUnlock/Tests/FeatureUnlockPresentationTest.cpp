@@ -20,7 +20,7 @@
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockSettings.h"
 #include "Game/CoreKernel/FeatureUnlock/GenericFeatureUnlockConfig.h"
-#include "Game/Quillon/CoreGameplayEvent.h"
+#include "Game/Quillon/Events/CoreGameplayEvent.h"
 #include "Game/Quillon/FeatureUnlock/FeatureUnlockPresentationInstaller.h"
 #include "Game/Quillon/FeatureUnlock/FeatureUnlockQueueAction.h"
 #include "Game/Quillon/FeatureUnlock/FeatureUnlockWindow.h"

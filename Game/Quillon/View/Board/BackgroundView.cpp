@@ -1,0 +1,12 @@
+#include "Game/Quillon/View/Board/BackgroundView.h"
+
+#include "Core/UI/StateViewContainer.h"
+
+namespace Game::Quillon {
+
+void BackgroundView::SetBackground(BackgroundType type) {
+    if (auto container = _stateViewContainer.lock(); Engine::Scene::IsAlive(container))
+        container->SetState(BackgroundTypeName(type));
+}
+
+}  // namespace Game::Quillon

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/Scene/Component.h"
+#include "Game/Quillon/Mechanics/Mosquito/MosquitoSpawner.h"
+
+namespace Game::Quillon {
+
+// The spawner's look is editor content; the view only holds its model.
+class MosquitoSpawnerView : public Engine::Scene::Component {
+public:
+    const std::shared_ptr<MosquitoSpawner>& Model() const { return _model; }
+    void SetModel(std::shared_ptr<MosquitoSpawner> model) { _model = std::move(model); }
+    void UnsetModel() { _model.reset(); }
+
+private:
+    std::shared_ptr<MosquitoSpawner> _model;
+};
+
+}  // namespace Game::Quillon
