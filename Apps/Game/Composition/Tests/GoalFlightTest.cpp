@@ -36,17 +36,17 @@ std::shared_ptr<::Game::Quillon::SimpleGoalProgressView> CherryView() {
     return nullptr;
 }
 
-// Where the one goal item in flight is, if one flies.
-std::optional<Engine::Scene::Vec3> FlyingItem() {
+// The first goal item in flight, if one flies.
+std::shared_ptr<Engine::Scene::Transform> FlyingItem() {
     auto layer = FirstOfType<::Game::Quillon::FlyUIAnimationsLayer>();
     auto container = layer ? layer->Owner().FindChild("Projectiles") : nullptr;
-    if (!container) return std::nullopt;
+    if (!container) return nullptr;
     const auto& node = container->GetTransform();
     for (std::size_t i = 0; i < node->ChildCount(); ++i) {
         auto child = node->GetChild(i);
-        if (child->GetGameObject()->ActiveInHierarchy()) return child->Position();
+        if (child->GetGameObject()->ActiveInHierarchy()) return child;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 // A collected cherry flies from its cell to the cherry goal's view in the level's HUD; the
@@ -90,16 +90,18 @@ TEST(GoalFlightTest, ACollectedCherryFliesToItsGoalViewWhichCountsItWhenItLands)
         },
         Apps::Game::Composition::Testing::PlayTimeout))
         << "no cherry was collected";
-    EXPECT_EQ(goal->Counter(), 1);
+    // The piece rolls on after the first cherry and may take another: the first one is followed.
+    EXPECT_GE(goal->Counter(), 1);
     loop.Step();
-    const auto start = FlyingItem();
-    ASSERT_TRUE(start.has_value()) << "the cherry does not fly";
+    const auto flying = FlyingItem();
+    ASSERT_NE(flying, nullptr) << "the cherry does not fly";
+    const auto start = std::optional<Engine::Scene::Vec3>(flying->Position());
     EXPECT_EQ(view->CurrentProgress(), 0) << "the view counts before the item lands";
 
     std::optional<Engine::Scene::Vec3> last;
     ASSERT_TRUE(loop.StepUntil([&] {
-        if (auto now = FlyingItem()) last = now;
-        return view->CurrentProgress() == 1;
+        if (flying->GetGameObject()->ActiveInHierarchy()) last = flying->Position();
+        return view->CurrentProgress() >= 1;
     })) << "the view never counted the cherry";
     ASSERT_TRUE(last.has_value());
     const auto target = anchor->Position();
