@@ -56,10 +56,10 @@ struct Look {
     float ringOffset = 0.f;
 };
 
-// The kinds' colours of the look: the palette's own for the piece, the bots, the coins and the
-// teleports (the hard currency's blue), the cleaned cell's green for the paint bucket, the
-// danger red for the cherries; pads in their bot's lighter tone; the box a crate's brown apart from
-// the dirtied cell's.
+// Each kind's colour in the game: the piece, the bots, the coins and the teleports (the hard
+// currency's blue) in their own; the paint bucket in the cleaned cell's green, the cherries in the
+// danger red; pads in their bot's lighter tone; the box a crate's brown apart from the dirtied
+// cell's.
 const std::map<std::type_index, Look>& Looks() {
     static const std::map<std::type_index, Look> looks{
         {typeid(PlayerMechanic), {"piece", "#FFD23F"}},
