@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Core/Common/Scene/EventSystemContainer.h"
+#include "Core/Common/Scene/InputBlock.h"
 #include "Core/Events/TypeNames.h"
 #include "Core/GameState/StateSceneContext.h"
 #include "Core/Interface/Diagnostics/ScopeGuard.h"
@@ -24,29 +25,6 @@ using Core::Common::EventSystemContainer;
 using Core::Interface::Diagnostics::IScope;
 using Core::Interface::Diagnostics::ScopeGuard;
 using Engine::Tasks::Task;
-
-namespace {
-
-// The state's input blocker, lowered also when the entry fails, so that a failed change
-// does not leave the input off.
-class EntryBlocker {
-public:
-    explicit EntryBlocker(std::string owner) : _owner(std::move(owner)) {
-        EventSystemContainer::IncreaseBlockerCount(BlockerContext(_owner));
-    }
-    ~EntryBlocker() { Release(); }
-    EntryBlocker(const EntryBlocker&) = delete;
-    EntryBlocker& operator=(const EntryBlocker&) = delete;
-    void Release() {
-        if (std::exchange(_held, false)) EventSystemContainer::DecreaseBlockerCount(BlockerContext(_owner));
-    }
-
-private:
-    std::string _owner;
-    bool _held = true;
-};
-
-}  // namespace
 
 GameStateBase::~GameStateBase() = default;
 
@@ -112,7 +90,8 @@ Task<> GameStateBase::Enter(std::shared_ptr<IScope> scope) {
 
     // What the old state left blocked (windows, back-button listeners) goes now.
     EventSystemContainer::ResetBlockers(BlockerContext(name));
-    EntryBlocker blocker(name);
+    // Lowered also when the entry fails, so that a failed change does not leave the input off.
+    Core::Common::InputBlock blocker(name);
     {
         auto child = ScopeGuard::Child(scope, "LoadResources");
         std::vector<Task<>> loads;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "Core/Common/Scene/InputBlock.h"
 #include "Core/UI/ClickHandler.h"
 #include "Core/UI/UIAnimator.h"
 #include "Core/UI/UIBase.h"
@@ -20,20 +21,6 @@ using Engine::Tasks::CancellationToken;
 using Engine::Tasks::Task;
 
 namespace {
-
-// Lowers the count it raised when the step's frame goes, also on failure and cancellation.
-class Blocker {
-public:
-    explicit Blocker(Core::Common::BlockerContext context) : _context(std::move(context)) {
-        EventSystemContainer::IncreaseBlockerCount(_context);
-    }
-    ~Blocker() { EventSystemContainer::DecreaseBlockerCount(_context); }
-    Blocker(const Blocker&) = delete;
-    Blocker& operator=(const Blocker&) = delete;
-
-private:
-    Core::Common::BlockerContext _context;
-};
 
 void SetInteractable(const std::shared_ptr<UIBase>& window, bool on) {
     if (!Engine::Scene::IsAlive(window)) return;
@@ -76,7 +63,7 @@ Task<> WindowBehaviour::ShowCompletion(std::shared_ptr<UIBase> window, std::shar
     auto animator = parts ? parts->Animator() : nullptr;
     if (parts)
         if (auto root = parts->Root()) root->SetLocalScale({1.f, 1.f, 1.f});
-    Blocker blocker(window);
+    Core::Common::InputBlock blocker(window);
     SetInteractable(window, false);
     if (auto veil = parts ? parts->Veil() : nullptr)
         VeilStep(veils, veil, true, animator == nullptr).Forget();
@@ -90,7 +77,7 @@ Task<> WindowBehaviour::ShowCompletion(std::shared_ptr<UIBase> window, std::shar
 Task<> WindowBehaviour::HideInitiation(std::shared_ptr<UIBase> window, std::shared_ptr<UIContainer> parts,
                                        std::shared_ptr<UIVeilManager> veils, CancellationToken token) {
     auto animator = parts ? parts->Animator() : nullptr;
-    Blocker blocker(window);
+    Core::Common::InputBlock blocker(window);
     SetInteractable(window, false);
     if (auto veil = parts ? parts->Veil() : nullptr)
         VeilStep(veils, veil, false, animator == nullptr).Forget();

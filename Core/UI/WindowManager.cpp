@@ -3,6 +3,7 @@
 #include <typeindex>
 
 #include "Core/Common/Scene/EventSystemContainer.h"
+#include "Core/Common/Scene/InputBlock.h"
 #include "Core/Events/EventDispatcher.h"
 #include "Core/UI/IWindowWidgets.h"
 #include "Core/UI/WindowEvent.h"
@@ -33,15 +34,7 @@ void WindowManager::Enqueue(std::shared_ptr<Core::Interface::ActionQueue::IQueue
 Engine::Tasks::Task<> WindowManager::ShowInternal(ModelPtr model, ViewType viewType) {
     auto self = std::static_pointer_cast<WindowManager>(shared_from_this());
     // Lowered however the show ends.
-    struct Blocker {
-        Core::Common::BlockerContext context;
-        explicit Blocker(Core::Common::BlockerContext value) : context(std::move(value)) {
-            EventSystemContainer::IncreaseBlockerCount(context);
-        }
-        ~Blocker() { EventSystemContainer::DecreaseBlockerCount(context); }
-        Blocker(const Blocker&) = delete;
-        Blocker& operator=(const Blocker&) = delete;
-    } blocker(model);
+    Core::Common::InputBlock blocker(model);
     co_await self->UIController<WindowModel>::ShowInternal(model, viewType);
 }
 

@@ -1,25 +1,31 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
+#include "Core/Common/Scene/BlockerContext.h"
 #include "Core/Common/Scene/EventSystemContainer.h"
 
 namespace Core::Common {
 
-// Holds one input blocker while it lives, so that a show or hide that fails does not leave
-// the input off.
+// Holds one input blocker until it goes or is released, so that a show, hide or change that
+// fails or is cancelled does not leave the input off.
 class InputBlock {
 public:
-    explicit InputBlock(std::string owner) : _owner(std::move(owner)) {
-        EventSystemContainer::IncreaseBlockerCount(BlockerContext(_owner));
+    explicit InputBlock(BlockerContext owner) : _owner(std::move(owner)) {
+        EventSystemContainer::IncreaseBlockerCount(_owner);
     }
-    ~InputBlock() { EventSystemContainer::DecreaseBlockerCount(BlockerContext(_owner)); }
+    ~InputBlock() { Release(); }
     InputBlock(const InputBlock&) = delete;
     InputBlock& operator=(const InputBlock&) = delete;
 
+    // Lowers the count now rather than when the block goes; later calls do nothing.
+    void Release() {
+        if (std::exchange(_held, false)) EventSystemContainer::DecreaseBlockerCount(_owner);
+    }
+
 private:
-    std::string _owner;
+    BlockerContext _owner;
+    bool _held = true;
 };
 
 }  // namespace Core::Common

@@ -16,12 +16,8 @@ namespace Game::Quillon::Tutorials {
 using Engine::Tasks::CancellationToken;
 using Engine::Tasks::Task;
 
-Game::Tutorial::TutorialScriptType TutorialLevel1Config::ScriptType() const {
-    return Game::Tutorial::TutorialScriptType::Of<TutorialLevel1>();
-}
-
 void TutorialLevel1::DeclareHandlers(Core::Events::HandlerTable<TutorialLevel1>& t) {
-    t.On(CoreGameplayEvent::START_GAME_PREPARE, &TutorialLevel1::OnStartGame)
+    OnLevelStart(t)
         .On(MechanicMoveEvent::FINISHED_MOVE, &TutorialLevel1::OnPlayerDirectionChanged)
         .On(GoalEvent::COMPLETED, &TutorialLevel1::OnGoalCompleted);
 }
@@ -29,10 +25,6 @@ void TutorialLevel1::DeclareHandlers(Core::Events::HandlerTable<TutorialLevel1>&
 void TutorialLevel1::Inject(Engine::Container::Injector& injector) {
     CoreTutorialScript::Inject(injector);
     _player.Inject(injector);
-}
-
-void TutorialLevel1::OnStartGame() {
-    Trigger();
 }
 
 void TutorialLevel1::OnPlayerDirectionChanged(const MechanicMoveEvent& event) {
@@ -48,14 +40,6 @@ void TutorialLevel1::OnPlayerDirectionChanged(const MechanicMoveEvent& event) {
 
 void TutorialLevel1::OnGoalCompleted() {
     if (auto goal = _goalCompleted) goal->TrySetResult();
-}
-
-bool TutorialLevel1::CanRun() {
-    return CurrentLevelNumber() == Level;
-}
-
-std::vector<Game::Tutorial::TutorialStepData> TutorialLevel1::GetSteps() {
-    return {{StepOf(&TutorialLevel1::Step1), "Step1"}};
 }
 
 void TutorialLevel1::OnDisposed() {

@@ -8,8 +8,8 @@
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/Interface/Quillon/Direction.h"
-#include "Game/Quillon/Tutorials/CoreTutorialScript.h"
 #include "Game/Quillon/Tutorials/LevelPlayer.h"
+#include "Game/Quillon/Tutorials/LevelTutorialScript.h"
 #include "Game/Tutorial/TutorialScriptConfig.h"
 
 namespace Game::Quillon {
@@ -18,21 +18,13 @@ class MechanicMoveEvent;
 
 namespace Game::Quillon::Tutorials {
 
-class TutorialLevel1Config final : public Game::Tutorial::TutorialScriptConfig {
-public:
-    Game::Tutorial::TutorialScriptType ScriptType() const override;
-
-    template <class V>
-    void Describe(V& v) {
-        TutorialScriptConfig::Describe(v);
-    }
-};
+class TutorialLevel1;
+using TutorialLevel1Config = LevelTutorialConfig<TutorialLevel1>;
 
 // Level 1: a swipe hint to the left, then up (the piece on row 0) or down, then a tap
 // pointer on the main goal until a goal is completed. Only the player piece's own steps
 // count: a bot walking the hinted way does not move the tutorial on.
-class TutorialLevel1 final
-    : public Core::Events::HandlesEvents<TutorialLevel1, CoreTutorialScript<TutorialLevel1Config>> {
+class TutorialLevel1 final : public LevelTutorialScript<TutorialLevel1> {
 public:
     using Direction = Game::Interface::Quillon::Direction;
     static constexpr int Level = 1;
@@ -40,17 +32,14 @@ public:
     static void DeclareHandlers(Core::Events::HandlerTable<TutorialLevel1>& t);
     void Inject(Engine::Container::Injector& injector) override;
 
-    void OnStartGame();
     void OnPlayerDirectionChanged(const MechanicMoveEvent& event);
     void OnGoalCompleted();
 
 protected:
-    bool CanRun() override;
-    std::vector<Game::Tutorial::TutorialStepData> GetSteps() override;
     void OnDisposed() override;
 
 private:
-    Engine::Tasks::Task<> Step1(Engine::Tasks::CancellationToken token);
+    Engine::Tasks::Task<> Step1(Engine::Tasks::CancellationToken token) override;
     Engine::Tasks::Task<> WaitMovement(std::vector<Direction> directions,
                                        Engine::Tasks::CancellationToken token);
 

@@ -18,17 +18,12 @@ Game::Tutorial::TutorialScriptType TutorialLevel3Config::ScriptType() const {
 }
 
 void TutorialLevel3::DeclareHandlers(Core::Events::HandlerTable<TutorialLevel3>& t) {
-    t.On(CoreGameplayEvent::START_GAME_PREPARE, &TutorialLevel3::OnStartGame)
-        .On(MechanicMoveEvent::FINISHED_MOVE, &TutorialLevel3::OnPlayerMoveFinished);
+    OnLevelStart(t).On(MechanicMoveEvent::FINISHED_MOVE, &TutorialLevel3::OnPlayerMoveFinished);
 }
 
 void TutorialLevel3::Inject(Engine::Container::Injector& injector) {
     CoreTutorialScript::Inject(injector);
     _player.Inject(injector);
-}
-
-void TutorialLevel3::OnStartGame() {
-    Trigger();
 }
 
 void TutorialLevel3::OnPlayerMoveFinished() {
@@ -57,14 +52,6 @@ void TutorialLevel3::ShowNextAdvise() {
     }
     const Engine::Scene::Vec2Int next = path->size() >= 2 ? (*path)[1] : _checkpoint;
     ShowHint(DirectionUtils::GetDirection(next - from));
-}
-
-bool TutorialLevel3::CanRun() {
-    return CurrentLevelNumber() == Level;
-}
-
-std::vector<Game::Tutorial::TutorialStepData> TutorialLevel3::GetSteps() {
-    return {{StepOf(&TutorialLevel3::Step1), "Step1"}};
 }
 
 void TutorialLevel3::OnDisposed() {

@@ -13,8 +13,8 @@
 #include "Engine/Scene/Math.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
-#include "Game/Quillon/Tutorials/CoreTutorialScript.h"
 #include "Game/Quillon/Tutorials/LevelPlayer.h"
+#include "Game/Quillon/Tutorials/LevelTutorialScript.h"
 #include "Game/Tutorial/TutorialScriptConfig.h"
 
 namespace Game::Quillon::Tutorials {
@@ -52,24 +52,20 @@ private:
 // Level 3: the level is won as soon as its goals are done; after each move a swipe hint
 // toward the next cell of the way to the awaited checkpoint, the checkpoints taken strictly
 // in order (the first two send an analytics id each), then no hint until the win.
-class TutorialLevel3 final
-    : public Core::Events::HandlesEvents<TutorialLevel3, CoreTutorialScript<TutorialLevel3Config>> {
+class TutorialLevel3 final : public LevelTutorialScript<TutorialLevel3, TutorialLevel3Config> {
 public:
     static constexpr int Level = 3;
 
     static void DeclareHandlers(Core::Events::HandlerTable<TutorialLevel3>& t);
     void Inject(Engine::Container::Injector& injector) override;
 
-    void OnStartGame();
     void OnPlayerMoveFinished();
 
 protected:
-    bool CanRun() override;
-    std::vector<Game::Tutorial::TutorialStepData> GetSteps() override;
     void OnDisposed() override;
 
 private:
-    Engine::Tasks::Task<> Step1(Engine::Tasks::CancellationToken token);
+    Engine::Tasks::Task<> Step1(Engine::Tasks::CancellationToken token) override;
     void ShowNextAdvise();
 
     LevelPlayer _player;

@@ -11,31 +11,14 @@
 
 namespace Game::Quillon::Tutorials {
 
-Game::Tutorial::TutorialScriptType TutorialLevel5Config::ScriptType() const {
-    return Game::Tutorial::TutorialScriptType::Of<TutorialLevel5>();
-}
-
 void TutorialLevel5::DeclareHandlers(Core::Events::HandlerTable<TutorialLevel5>& t) {
-    t.On(CoreGameplayEvent::START_GAME_PREPARE, &TutorialLevel5::OnStartGame)
-        .On(GoalProgressEvent::PROGRESS_CHANGED, &TutorialLevel5::OnGoalProgressChanged);
-}
-
-void TutorialLevel5::OnStartGame() {
-    Trigger();
+    OnLevelStart(t).On(GoalProgressEvent::PROGRESS_CHANGED, &TutorialLevel5::OnGoalProgressChanged);
 }
 
 void TutorialLevel5::OnGoalProgressChanged(const GoalProgressEvent& event) {
     // The event carries the goal's controller; its stored goal tells the kind.
     if (!_botKilled || !std::dynamic_pointer_cast<CompetitorBotGoal>(TutorialModels::GoalOf(event))) return;
     _botKilled->TrySetResult();
-}
-
-bool TutorialLevel5::CanRun() {
-    return CurrentLevelNumber() == Level;
-}
-
-std::vector<Game::Tutorial::TutorialStepData> TutorialLevel5::GetSteps() {
-    return {{StepOf(&TutorialLevel5::Step1), "Step1"}};
 }
 
 Engine::Tasks::Task<> TutorialLevel5::Step1(Engine::Tasks::CancellationToken token) {
