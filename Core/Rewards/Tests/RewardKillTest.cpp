@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Core/Interface/ActionQueue/IActionQueue.h"
+#include "Core/Interface/ActionQueue/Testing/QueueFakes.h"
 #include "Core/Interface/Profile/StorageProfile.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
@@ -37,11 +38,7 @@ using ProfileTests::ProfileSession;
 constexpr std::uint64_t Seed = 20261228;
 const ItemReference Coins("c0135", "coins");
 
-class NoQueue final : public Core::Interface::ActionQueue::IActionQueue {
-public:
-    void Enqueue(const std::string&, std::shared_ptr<Core::Interface::ActionQueue::IQueueAction>) override {}
-    void Execute(const std::string&, std::shared_ptr<Core::Interface::ActionQueue::IQueueAction>) override {}
-};
+using NoQueue = Core::Interface::ActionQueue::Testing::NoQueue;
 
 // The coins and rewards of one run over the session's profile.
 struct Grants {

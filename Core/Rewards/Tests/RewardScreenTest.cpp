@@ -10,6 +10,7 @@
 
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Interface/ActionQueue/IActionQueue.h"
+#include "Core/Interface/ActionQueue/Testing/QueueFakes.h"
 #include "Core/Interface/Audio/Testing/SoundRecorder.h"
 #include "Core/Items/AbstractItemProvider.h"
 #include "Core/Items/ConsumablePack.h"
@@ -58,11 +59,7 @@ public:
     std::shared_ptr<Core::Items::ItemProfile> profile = std::make_shared<Core::Items::ItemProfile>();
 };
 
-class NoQueue final : public Core::Interface::ActionQueue::IActionQueue {
-public:
-    void Enqueue(const std::string&, std::shared_ptr<Core::Interface::ActionQueue::IQueueAction>) override {}
-    void Execute(const std::string&, std::shared_ptr<Core::Interface::ActionQueue::IQueueAction>) override {}
-};
+using NoQueue = Core::Interface::ActionQueue::Testing::NoQueue;
 
 class RewardScreenTest : public WindowTesting::WindowFixture, public ::testing::Test {
 protected:

@@ -13,6 +13,7 @@
 #include "Core/Events/HandlesEvents.h"
 #include "Core/Interface/ActionQueue/IActionQueue.h"
 #include "Core/Interface/ActionQueue/QueueAction.h"
+#include "Core/Interface/ActionQueue/Testing/QueueFakes.h"
 #include "Core/Interface/GameState/GameStateEvent.h"
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Testing/MemoryProfile.h"
@@ -85,18 +86,7 @@ public:
 
 // Keeps what is queued; a test runs it as the queue would: injected from the scene
 // container, then executed with the queue's token.
-class RecordingQueue final : public Core::Interface::ActionQueue::IActionQueue {
-public:
-    void Enqueue(const std::string& priority,
-                 std::shared_ptr<Core::Interface::ActionQueue::IQueueAction> action) override {
-        queued.emplace_back(priority, std::move(action));
-    }
-    void Execute(const std::string& priority,
-                 std::shared_ptr<Core::Interface::ActionQueue::IQueueAction> action) override {
-        Enqueue(priority, std::move(action));
-    }
-    std::vector<std::pair<std::string, std::shared_ptr<Core::Interface::ActionQueue::IQueueAction>>> queued;
-};
+using RecordingQueue = Core::Interface::ActionQueue::Testing::RecordingQueue;
 
 class Gateway final : public Game::Interface::GameFlow::IGameStateGateway {
 public:

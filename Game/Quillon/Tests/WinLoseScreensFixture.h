@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Interface/ActionQueue/Testing/QueueFakes.h"
 #include "Game/Interface/Progression/Testing/ProgressionStub.h"
 
 #include <map>
@@ -130,11 +131,7 @@ public:
     std::shared_ptr<Core::Items::ItemProfile> profile = std::make_shared<Core::Items::ItemProfile>();
 };
 
-class NoQueue final : public Core::Interface::ActionQueue::IActionQueue {
-public:
-    void Enqueue(const std::string&, std::shared_ptr<Core::Interface::ActionQueue::IQueueAction>) override {}
-    void Execute(const std::string&, std::shared_ptr<Core::Interface::ActionQueue::IQueueAction>) override {}
-};
+using NoQueue = Core::Interface::ActionQueue::Testing::NoQueue;
 
 // A requirement that holds as the test says.
 class Switch final : public Core::Interface::Requirements::IRequirement {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Interface/ActionQueue/IActionQueue.h"
+#include "Core/Interface/ActionQueue/Testing/QueueFakes.h"
 #include "Core/Interface/Advert/IAdvertManager.h"
 #include "Core/Interface/Advert/IAdvertPlacement.h"
 #include "Core/Interface/GameState/GameStateEvent.h"
@@ -157,18 +158,7 @@ public:
 };
 
 // Keeps what is queued; the test runs it.
-class Queue final : public Core::Interface::ActionQueue::IActionQueue {
-public:
-    void Enqueue(const std::string& priority,
-                 std::shared_ptr<Core::Interface::ActionQueue::IQueueAction> action) override {
-        queued.emplace_back(priority, std::move(action));
-    }
-    void Execute(const std::string& priority,
-                 std::shared_ptr<Core::Interface::ActionQueue::IQueueAction> action) override {
-        Enqueue(priority, std::move(action));
-    }
-    std::vector<std::pair<std::string, std::shared_ptr<Core::Interface::ActionQueue::IQueueAction>>> queued;
-};
+using Queue = Core::Interface::ActionQueue::Testing::RecordingQueue;
 
 // Every helper event type and every applied transaction, in order.
 class Recorder final : public Engine::Container::IInjectable, public Core::Events::HandlesEvents<Recorder> {
