@@ -7,8 +7,8 @@
 #include "Game/JourneyMeta/JourneyAdmin.h"
 #include "Game/JourneyMeta/JourneyManager.h"
 #include "Game/JourneyMeta/JourneyProfile.h"
-#include "Game/JourneyMeta/ViewConfig.h"
-#include "Game/JourneyMeta/ViewManager.h"
+#include "Game/JourneyMeta/View/ViewConfig.h"
+#include "Game/JourneyMeta/View/ViewManager.h"
 
 namespace Game::JourneyMeta {
 

@@ -12,7 +12,7 @@
 #include "Game/JourneyMeta/JourneyProfile.h"
 #include "Game/JourneyMeta/JourneyProgressActionPriority.h"
 #include "Game/JourneyMeta/LevelProgressQueueAction.h"
-#include "Game/JourneyMeta/ViewManager.h"
+#include "Game/JourneyMeta/View/ViewManager.h"
 
 namespace Game::JourneyMeta {
 

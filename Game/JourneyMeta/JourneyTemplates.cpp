@@ -23,15 +23,15 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
-#include "Game/JourneyMeta/BoardClip.h"
-#include "Game/JourneyMeta/BoardView.h"
-#include "Game/JourneyMeta/CellNumberText.h"
-#include "Game/JourneyMeta/CellView.h"
-#include "Game/JourneyMeta/HidedTrackView.h"
 #include "Game/JourneyMeta/PlayButton.h"
-#include "Game/JourneyMeta/TokenView.h"
-#include "Game/JourneyMeta/TrackView.h"
-#include "Game/JourneyMeta/ViewConfig.h"
+#include "Game/JourneyMeta/View/BoardClip.h"
+#include "Game/JourneyMeta/View/BoardView.h"
+#include "Game/JourneyMeta/View/CellNumberText.h"
+#include "Game/JourneyMeta/View/CellView.h"
+#include "Game/JourneyMeta/View/HidedTrackView.h"
+#include "Game/JourneyMeta/View/TokenView.h"
+#include "Game/JourneyMeta/View/TrackView.h"
+#include "Game/JourneyMeta/View/ViewConfig.h"
 
 namespace Game::JourneyMeta {
 

@@ -4,7 +4,7 @@
 #include "Engine/Container/Injector.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/JourneyMeta/JourneyProfile.h"
-#include "Game/JourneyMeta/ViewManager.h"
+#include "Game/JourneyMeta/View/ViewManager.h"
 
 namespace Game::JourneyMeta {
 

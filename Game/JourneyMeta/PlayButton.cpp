@@ -20,9 +20,9 @@
 #include "Game/Interface/Lives/ILivesManager.h"
 #include "Game/Interface/Lives/ILivesRestoreManager.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
-#include "Game/JourneyMeta/CellViewType.h"
-#include "Game/JourneyMeta/JourneyEvent.h"
 #include "Game/JourneyMeta/JourneyManager.h"
+#include "Game/JourneyMeta/View/CellViewType.h"
+#include "Game/JourneyMeta/View/JourneyEvent.h"
 
 namespace Game::JourneyMeta::View {
 

@@ -8,7 +8,7 @@
 #include "Engine/Container/IInjectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Tasks/Task.h"
-#include "Game/JourneyMeta/AnimatorPlayer.h"
+#include "Game/JourneyMeta/View/AnimatorPlayer.h"
 
 namespace Core::Localization {
 class LocalizationModule;

@@ -11,13 +11,13 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Game/Interface/Progression/Testing/ProgressionStub.h"
-#include "Game/JourneyMeta/BoardView.h"
 #include "Game/JourneyMeta/JourneyInstaller.h"
 #include "Game/JourneyMeta/JourneyManager.h"
 #include "Game/JourneyMeta/JourneyTemplates.h"
-#include "Game/JourneyMeta/TokenView.h"
-#include "Game/JourneyMeta/ViewConfig.h"
-#include "Game/JourneyMeta/ViewManager.h"
+#include "Game/JourneyMeta/View/BoardView.h"
+#include "Game/JourneyMeta/View/TokenView.h"
+#include "Game/JourneyMeta/View/ViewConfig.h"
+#include "Game/JourneyMeta/View/ViewManager.h"
 
 namespace {
 

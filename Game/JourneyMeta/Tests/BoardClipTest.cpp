@@ -8,7 +8,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Transform.h"
-#include "Game/JourneyMeta/BoardClip.h"
+#include "Game/JourneyMeta/View/BoardClip.h"
 
 namespace {
 

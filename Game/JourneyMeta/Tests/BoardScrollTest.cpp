@@ -7,9 +7,9 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Transform.h"
-#include "Game/JourneyMeta/BoardScroll.h"
-#include "Game/JourneyMeta/TokenView.h"
-#include "Game/JourneyMeta/ViewConfig.h"
+#include "Game/JourneyMeta/View/BoardScroll.h"
+#include "Game/JourneyMeta/View/TokenView.h"
+#include "Game/JourneyMeta/View/ViewConfig.h"
 
 namespace {
 

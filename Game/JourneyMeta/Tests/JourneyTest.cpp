@@ -9,11 +9,11 @@
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Testing/TestPaths.h"
-#include "Game/JourneyMeta/HidedTrackView.h"
 #include "Game/JourneyMeta/JourneyAdmin.h"
 #include "Game/JourneyMeta/JourneyProgressActionPriority.h"
 #include "Game/JourneyMeta/Tests/JourneyFixture.h"
-#include "Game/JourneyMeta/TrackView.h"
+#include "Game/JourneyMeta/View/HidedTrackView.h"
+#include "Game/JourneyMeta/View/TrackView.h"
 
 namespace {
 

@@ -21,10 +21,10 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
 #include "Game/Interface/GameFlow/CameraId.h"
-#include "Game/JourneyMeta/CellNumberText.h"
 #include "Game/JourneyMeta/JourneyProfile.h"
 #include "Game/JourneyMeta/PlayButton.h"
 #include "Game/JourneyMeta/Tests/JourneyFixture.h"
+#include "Game/JourneyMeta/View/CellNumberText.h"
 #include "Game/Meta/MetaStateTemplates.h"
 
 namespace {

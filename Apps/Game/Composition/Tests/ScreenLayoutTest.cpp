@@ -59,7 +59,7 @@
 #include "Game/Interface/GameFlow/CameraId.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
-#include "Game/JourneyMeta/CellNumberText.h"
+#include "Game/JourneyMeta/View/CellNumberText.h"
 #include "Game/Lives/LivesManager.h"
 #include "Game/Lives/LivesRestoreWindow.h"
 #include "Game/Meta/MetaHUD.h"

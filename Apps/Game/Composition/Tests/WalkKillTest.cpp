@@ -23,12 +23,12 @@
 #include "Engine/Testing/ScratchFolder.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
-#include "Game/JourneyMeta/BoardView.h"
-#include "Game/JourneyMeta/CellView.h"
-#include "Game/JourneyMeta/JourneyEvent.h"
 #include "Game/JourneyMeta/JourneyProfile.h"
-#include "Game/JourneyMeta/TokenView.h"
-#include "Game/JourneyMeta/ViewManager.h"
+#include "Game/JourneyMeta/View/BoardView.h"
+#include "Game/JourneyMeta/View/CellView.h"
+#include "Game/JourneyMeta/View/JourneyEvent.h"
+#include "Game/JourneyMeta/View/TokenView.h"
+#include "Game/JourneyMeta/View/ViewManager.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "Game/JourneyMeta/CellView.h"
+#include "Game/JourneyMeta/View/CellView.h"
 
 #include <string>
 
 #include "Core/UI/StateViewContainer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Tasks/Awaitables.h"
-#include "Game/JourneyMeta/CellNumberText.h"
+#include "Game/JourneyMeta/View/CellNumberText.h"
 
 namespace Game::JourneyMeta::View {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Game/JourneyMeta/BoardTrackBase.h"
+#include "Game/JourneyMeta/View/BoardTrackBase.h"
 
 namespace Engine::Render {
 class SpriteRenderer;

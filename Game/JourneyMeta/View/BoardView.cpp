@@ -1,4 +1,4 @@
-#include "Game/JourneyMeta/BoardView.h"
+#include "Game/JourneyMeta/View/BoardView.h"
 
 #include <fmt/format.h>
 
@@ -20,11 +20,11 @@
 #include "Engine/Tween/Tweens.h"
 #include "Game/Interface/GameFlow/CameraId.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
-#include "Game/JourneyMeta/BoardClip.h"
-#include "Game/JourneyMeta/BoardTrackBase.h"
-#include "Game/JourneyMeta/CellView.h"
-#include "Game/JourneyMeta/TemplateInstantiator.h"
-#include "Game/JourneyMeta/ViewConfig.h"
+#include "Game/JourneyMeta/View/BoardClip.h"
+#include "Game/JourneyMeta/View/BoardTrackBase.h"
+#include "Game/JourneyMeta/View/CellView.h"
+#include "Game/JourneyMeta/View/TemplateInstantiator.h"
+#include "Game/JourneyMeta/View/ViewConfig.h"
 
 namespace Game::JourneyMeta::View {
 

@@ -1,4 +1,4 @@
-#include "Game/JourneyMeta/TrackView.h"
+#include "Game/JourneyMeta/View/TrackView.h"
 
 #include <algorithm>
 

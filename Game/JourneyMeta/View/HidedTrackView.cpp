@@ -1,4 +1,4 @@
-#include "Game/JourneyMeta/HidedTrackView.h"
+#include "Game/JourneyMeta/View/HidedTrackView.h"
 
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Tasks/Awaitables.h"

@@ -1,4 +1,4 @@
-#include "Game/JourneyMeta/BoardTrackBase.h"
+#include "Game/JourneyMeta/View/BoardTrackBase.h"
 
 #include "Engine/Scene/Transform.h"
 

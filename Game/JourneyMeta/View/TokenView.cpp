@@ -1,9 +1,9 @@
-#include "Game/JourneyMeta/TokenView.h"
+#include "Game/JourneyMeta/View/TokenView.h"
 
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tasks/Awaitables.h"
-#include "Game/JourneyMeta/BoardView.h"
+#include "Game/JourneyMeta/View/BoardView.h"
 
 namespace Game::JourneyMeta::View {
 

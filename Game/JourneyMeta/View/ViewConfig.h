@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/JourneyMeta/CellViewType.h"
+#include "Game/JourneyMeta/View/CellViewType.h"
 
 namespace Game::JourneyMeta::View {
 

@@ -9,7 +9,7 @@
 #include "Engine/Scene/Math.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
-#include "Game/JourneyMeta/CellViewType.h"
+#include "Game/JourneyMeta/View/CellViewType.h"
 
 namespace Engine::Container {
 class Container;

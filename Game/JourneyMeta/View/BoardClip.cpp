@@ -1,4 +1,4 @@
-#include "Game/JourneyMeta/BoardClip.h"
+#include "Game/JourneyMeta/View/BoardClip.h"
 
 #include "Core/UI/AnchorManager.h"
 #include "Engine/Render/Camera.h"

@@ -1,4 +1,4 @@
-#include "Game/JourneyMeta/ViewConfig.h"
+#include "Game/JourneyMeta/View/ViewConfig.h"
 
 #include <fmt/format.h>
 

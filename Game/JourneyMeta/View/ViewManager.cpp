@@ -1,4 +1,4 @@
-#include "Game/JourneyMeta/ViewManager.h"
+#include "Game/JourneyMeta/View/ViewManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,11 +15,11 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tasks/Awaitables.h"
 #include "Game/Interface/GameFlow/CameraId.h"
-#include "Game/JourneyMeta/BoardView.h"
-#include "Game/JourneyMeta/JourneyEvent.h"
-#include "Game/JourneyMeta/TemplateInstantiator.h"
-#include "Game/JourneyMeta/TokenView.h"
-#include "Game/JourneyMeta/ViewConfig.h"
+#include "Game/JourneyMeta/View/BoardView.h"
+#include "Game/JourneyMeta/View/JourneyEvent.h"
+#include "Game/JourneyMeta/View/TemplateInstantiator.h"
+#include "Game/JourneyMeta/View/TokenView.h"
+#include "Game/JourneyMeta/View/ViewConfig.h"
 
 namespace Game::JourneyMeta::View {
 

@@ -6,7 +6,7 @@
 #include "Engine/Scene/Math.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
-#include "Game/JourneyMeta/AnimatorPlayer.h"
+#include "Game/JourneyMeta/View/AnimatorPlayer.h"
 
 namespace Engine::Scene {
 class GameObject;

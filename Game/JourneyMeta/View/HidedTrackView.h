@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Game/JourneyMeta/AnimatorPlayer.h"
-#include "Game/JourneyMeta/BoardTrackBase.h"
+#include "Game/JourneyMeta/View/AnimatorPlayer.h"
+#include "Game/JourneyMeta/View/BoardTrackBase.h"
 
 namespace Engine::Scene {
 class GameObject;

@@ -1,4 +1,4 @@
-#include "Game/JourneyMeta/TemplateInstantiator.h"
+#include "Game/JourneyMeta/View/TemplateInstantiator.h"
 
 #include <fmt/format.h>
 

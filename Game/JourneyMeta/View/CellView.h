@@ -5,7 +5,7 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
-#include "Game/JourneyMeta/AnimatorPlayer.h"
+#include "Game/JourneyMeta/View/AnimatorPlayer.h"
 
 namespace Engine::Scene {
 class GameObject;

@@ -1,4 +1,4 @@
-#include "Game/JourneyMeta/CellNumberText.h"
+#include "Game/JourneyMeta/View/CellNumberText.h"
 
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"

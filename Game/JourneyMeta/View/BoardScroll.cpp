@@ -1,4 +1,4 @@
-#include "Game/JourneyMeta/BoardScroll.h"
+#include "Game/JourneyMeta/View/BoardScroll.h"
 
 #include <limits>
 
@@ -8,8 +8,8 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tween/SmoothDamp.h"
 #include "Game/Interface/GameFlow/CameraId.h"
-#include "Game/JourneyMeta/TokenView.h"
-#include "Game/JourneyMeta/ViewConfig.h"
+#include "Game/JourneyMeta/View/TokenView.h"
+#include "Game/JourneyMeta/View/ViewConfig.h"
 
 namespace Game::JourneyMeta::View {
 

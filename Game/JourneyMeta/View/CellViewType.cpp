@@ -1,4 +1,4 @@
-#include "Game/JourneyMeta/CellViewType.h"
+#include "Game/JourneyMeta/View/CellViewType.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "Game/JourneyMeta/AnimatorPlayer.h"
+#include "Game/JourneyMeta/View/AnimatorPlayer.h"
 
 #include "Engine/Animation/Animator.h"
 
