@@ -116,7 +116,7 @@ BoosterLevel BoosterLevelOf(Container& c) {
     BoosterLevel level;
     level.board = BoardOf(c);
     level.context = c.Resolve<QuillonGameContext>();
-    level.dispatcher = c.Resolve<Core::Events::EventDispatcher>().get();
+    level.dispatcher = c.Resolve<Core::Events::EventDispatcher>();
     level.analytics = c.TryResolve<IBoosterAnalytics>();
     return level;
 }
@@ -294,15 +294,15 @@ void QuillonInstaller::InstallBindings(Container& container) {
     container.Bind<AdPlaceLockMechanicController>()
         .FromFactory([](Container& c) {
             auto controller = std::make_shared<AdPlaceLockMechanicController>(
-                BoardOf(c), *c.Resolve<Core::Events::EventDispatcher>());
+                BoardOf(c), c.Resolve<Core::Events::EventDispatcher>());
             controller->SetAdvertManager(c.TryResolve<Core::Interface::Advert::IAdvertManager>());
             return controller;
         })
         .AsSingle();
     container.Bind<DurableMechanicHitController>()
         .FromFactory([](Container& c) {
-            return std::make_shared<DurableMechanicHitController>(
-                BoardOf(c), *c.Resolve<Core::Events::EventDispatcher>());
+            return std::make_shared<DurableMechanicHitController>(BoardOf(c),
+                                                                  c.Resolve<Core::Events::EventDispatcher>());
         })
         .AsSingle();
     // The freeze and the slow-down join the level's time modifiers while they run.
@@ -369,7 +369,7 @@ void QuillonInstaller::InstallBindings(Container& container) {
         .FromFactory([scene](Container& c) {
             QuillonGameplayManager::Services services;
             services.context = c.Resolve<QuillonGameContext>();
-            services.dispatcher = c.Resolve<Core::Events::EventDispatcher>().get();
+            services.dispatcher = c.Resolve<Core::Events::EventDispatcher>();
             services.goals = c.Resolve<Game::Interface::Quillon::IGoalsManager>();
             services.winLose = c.TryResolve<Game::Interface::Quillon::IGameplayWinLoseManager>();
             services.clock = c.Resolve<Game::Interface::Quillon::IQuillonTimeManager>();

@@ -73,12 +73,12 @@ void LevelTick120Seconds(benchmark::State& state) {
             level->Mechanics.push_back(tank);
         }
         Game::Quillon::Testing::LevelScene scene(level);
-        Core::Events::EventDispatcher dispatcher;
+        auto dispatcher = std::make_shared<Core::Events::EventDispatcher>();
         auto clock = std::make_shared<Clock>();
         std::shared_ptr<PlayerMechanicController> piece;
         QuillonGameplayManager::Services services;
         services.context = scene.context;
-        services.dispatcher = &dispatcher;
+        services.dispatcher = dispatcher;
         services.goals = std::make_shared<Goals>();
         services.winLose = std::make_shared<WinLose>();
         services.clock = clock;

@@ -22,17 +22,18 @@ namespace Game::Quillon {
 namespace {
 
 template <class B>
-void Add(MechanicControllers& controllers, Core::Events::EventDispatcher& dispatcher,
+void Add(MechanicControllers& controllers, const std::shared_ptr<Core::Events::EventDispatcher>& dispatcher,
          std::shared_ptr<B> binding) {
     std::shared_ptr<Core::Events::IEventHandlerOwner> owner = binding;
     owner->EventHandlerClass().ForEachTopDown([&](const Core::Events::HandleMethodInfo& method) {
-        dispatcher.AddListener(Core::Events::EventHandler(owner, "Level", method));
+        dispatcher->AddListener(Core::Events::EventHandler(owner, "Level", method));
     });
     controllers.Add(std::move(binding));
 }
 
 template <class T, class C>
-void AddBot(MechanicControllers& controllers, Core::Events::EventDispatcher& dispatcher,
+void AddBot(MechanicControllers& controllers,
+            const std::shared_ptr<Core::Events::EventDispatcher>& dispatcher,
             const std::shared_ptr<MechanicBoard>& board, const LevelControllerSettings& settings) {
     Add(controllers, dispatcher,
         std::make_shared<MovingControllerBinding<T, C>>(std::make_shared<C>(board, settings.botConfigs),
@@ -40,7 +41,8 @@ void AddBot(MechanicControllers& controllers, Core::Events::EventDispatcher& dis
 }
 
 template <class T, class C>
-void AddSpawner(MechanicControllers& controllers, Core::Events::EventDispatcher& dispatcher,
+void AddSpawner(MechanicControllers& controllers,
+                const std::shared_ptr<Core::Events::EventDispatcher>& dispatcher,
                 std::shared_ptr<C> spawner) {
     Add(controllers, dispatcher, std::make_shared<ControllerBinding<T, C>>(std::move(spawner)));
 }
@@ -48,7 +50,8 @@ void AddSpawner(MechanicControllers& controllers, Core::Events::EventDispatcher&
 }  // namespace
 
 void AddLevelControllers(MechanicControllers& controllers, const std::shared_ptr<MechanicBoard>& board,
-                         Core::Events::EventDispatcher& dispatcher, const LevelControllerSettings& settings) {
+                         const std::shared_ptr<Core::Events::EventDispatcher>& dispatcher,
+                         const LevelControllerSettings& settings) {
     Add(controllers, dispatcher,
         std::make_shared<MovingControllerBinding<PlayerMechanic, PlayerMechanicController>>(
             std::make_shared<PlayerMechanicController>(board, settings.joystick)));

@@ -26,6 +26,7 @@ struct LevelControllerSettings {
 // their event handlers with the dispatcher. The pick-ups, coins, cherries and paint marks
 // keep their own calls for now.
 void AddLevelControllers(MechanicControllers& controllers, const std::shared_ptr<MechanicBoard>& board,
-                         Core::Events::EventDispatcher& dispatcher, const LevelControllerSettings& settings);
+                         const std::shared_ptr<Core::Events::EventDispatcher>& dispatcher,
+                         const LevelControllerSettings& settings);
 
 }  // namespace Game::Quillon

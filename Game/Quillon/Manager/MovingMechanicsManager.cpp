@@ -18,11 +18,11 @@ using Game::Interface::Quillon::CellMechanicProperty;
 using Game::Interface::Quillon::Direction;
 
 MovingMechanicsManager::MovingMechanicsManager(std::shared_ptr<MechanicBoard> board,
-                                               Core::Events::EventDispatcher& dispatcher,
+                                               std::shared_ptr<Core::Events::EventDispatcher> dispatcher,
                                                std::shared_ptr<const MechanicControllers> controllers,
                                                std::shared_ptr<IJoystickInput> joystick)
     : _board(std::move(board)),
-      _dispatcher(dispatcher),
+      _dispatcher(std::move(dispatcher)),
       _controllers(std::move(controllers)),
       _joystick(std::move(joystick)) {}
 
@@ -41,7 +41,7 @@ int MovingMechanicsManager::OnTick(const MovingPtr& mechanic, float delta) {
     const Direction step = DirectionUtils::GetDirection(to - from);
     mechanic->SetPosition(to);
     mechanic->SetMoveExcess(progress - 1.f);
-    _dispatcher.Dispatch(MechanicMoveEvent(MechanicMoveEvent::FINISHED_MOVE, mechanic, step));
+    _dispatcher->Dispatch(MechanicMoveEvent(MechanicMoveEvent::FINISHED_MOVE, mechanic, step));
     return Arrived;
 }
 
@@ -58,7 +58,7 @@ void MovingMechanicsManager::OnMoveFinished(const MovingPtr& mechanic) {
                 _joystick->SetInput({static_cast<float>(vector.x), static_cast<float>(vector.y)}, true);
                 return;
             }
-            _dispatcher.Dispatch(MechanicMoveEvent(MechanicMoveEvent::STOPPED, mechanic));
+            _dispatcher->Dispatch(MechanicMoveEvent(MechanicMoveEvent::STOPPED, mechanic));
         }
         mechanic->SetDirection(Direction::None);
         mechanic->SetNextPosition(mechanic->Position());

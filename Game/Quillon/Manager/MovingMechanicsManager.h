@@ -25,7 +25,8 @@ public:
     enum TickResult : int { Idle = 0, Moving = 1, Arrived = 2 };
 
     // The joystick may be null (no automatic turn then).
-    MovingMechanicsManager(std::shared_ptr<MechanicBoard> board, Core::Events::EventDispatcher& dispatcher,
+    MovingMechanicsManager(std::shared_ptr<MechanicBoard> board,
+                           std::shared_ptr<Core::Events::EventDispatcher> dispatcher,
                            std::shared_ptr<const MechanicControllers> controllers,
                            std::shared_ptr<IJoystickInput> joystick = nullptr);
 
@@ -47,7 +48,7 @@ public:
 
 private:
     std::shared_ptr<MechanicBoard> _board;
-    Core::Events::EventDispatcher& _dispatcher;
+    std::shared_ptr<Core::Events::EventDispatcher> _dispatcher;
     std::shared_ptr<const MechanicControllers> _controllers;
     std::shared_ptr<IJoystickInput> _joystick;
 };

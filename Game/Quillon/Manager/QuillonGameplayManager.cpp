@@ -95,8 +95,8 @@ Engine::Tasks::Task<> QuillonGameplayManager::Initialize(
     for (const Vec2Int position : context.Grid()->GetAllPositions())
         _cells.push_back(context.Grid()->Item(position));
     if (_services.controllers) _services.controllers(*_controllers, _board);
-    _movement =
-        std::make_shared<MovingMechanicsManager>(_board, Dispatcher(), _controllers, _services.joystick);
+    _movement = std::make_shared<MovingMechanicsManager>(_board, _services.dispatcher, _controllers,
+                                                         _services.joystick);
     std::weak_ptr<QuillonGameplayManager> weak = weak_from_this();
     _runtimeCreated =
         _board->OnRuntimeCreated().Connect([weak](const MechanicBoard::MechanicPtr& mechanic, Vec2Int cell) {

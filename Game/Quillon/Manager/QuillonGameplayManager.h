@@ -51,7 +51,7 @@ public:
 
     struct Services {
         std::shared_ptr<QuillonGameContext> context;
-        Core::Events::EventDispatcher* dispatcher = nullptr;
+        std::shared_ptr<Core::Events::EventDispatcher> dispatcher;
         std::shared_ptr<Game::Interface::Quillon::IGoalsManager> goals;
         std::shared_ptr<Game::Interface::Quillon::IGameplayWinLoseManager> winLose;
         std::shared_ptr<Game::Interface::Quillon::IQuillonTimeManager> clock;

@@ -41,6 +41,20 @@ void RegisterHandlers(Core::Events::EventDispatcher& dispatcher, const std::shar
         dispatcher.AddListener(Core::Events::EventHandler(asOwner, "Level", method));
     });
 }
+template <class T>
+void RegisterHandlers(const std::shared_ptr<Core::Events::EventDispatcher>& dispatcher,
+                      const std::shared_ptr<T>& owner) {
+    RegisterHandlers(*dispatcher, owner);
+}
+// Undoes RegisterHandlers, as the level's container does at teardown: an owner that holds the
+// dispatcher would otherwise keep it, and itself, alive.
+template <class T>
+void UnregisterHandlers(Core::Events::EventDispatcher& dispatcher, const std::shared_ptr<T>& owner) {
+    std::shared_ptr<Core::Events::IEventHandlerOwner> asOwner = owner;
+    asOwner->EventHandlerClass().ForEachTopDown([&](const Core::Events::HandleMethodInfo& method) {
+        dispatcher.RemoveListener(Core::Events::EventHandler(asOwner, "Level", method));
+    });
+}
 
 class FakeGoals final : public Game::Interface::Quillon::IGoalsManager {
 public:
@@ -163,7 +177,7 @@ struct GameplayScene {
         notices = popups ? std::move(popups) : std::make_shared<Testing::TimedLevelNotices>();
         QuillonGameplayManager::Services services;
         services.context = scene.context;
-        services.dispatcher = &dispatcher;
+        services.dispatcher = dispatcher;
         services.goals = goals;
         services.winLose = winLose;
         services.clock = clock;
@@ -173,10 +187,14 @@ struct GameplayScene {
         manager = std::make_shared<QuillonGameplayManager>(std::move(services));
         RegisterHandlers(dispatcher, manager);
     }
+    ~GameplayScene() { UnregisterHandlers(*dispatcher, manager); }
+    GameplayScene(const GameplayScene&) = delete;
+    GameplayScene& operator=(const GameplayScene&) = delete;
 
     void Start() { manager->Initialize(Game::Interface::GameFlow::GameParams("main", 7, "test")).Forget(); }
 
-    Core::Events::EventDispatcher dispatcher;
+    std::shared_ptr<Core::Events::EventDispatcher> dispatcher =
+        std::make_shared<Core::Events::EventDispatcher>();
     LevelScene scene;
     std::shared_ptr<FakeGoals> goals = std::make_shared<FakeGoals>();
     std::shared_ptr<FakeWinLose> winLose = std::make_shared<FakeWinLose>();

@@ -27,10 +27,9 @@ class AdPlaceLockMechanicController final
 public:
     static constexpr const char* REWARDED_PLACEMENT = "rewarded_field_ad";
 
-    // The dispatcher is the level scene's, which outlives its controllers.
     AdPlaceLockMechanicController(std::shared_ptr<MechanicBoard> board,
-                                  Core::Events::EventDispatcher& dispatcher)
-        : _board(std::move(board)), _dispatcher(&dispatcher) {}
+                                  std::shared_ptr<Core::Events::EventDispatcher> dispatcher)
+        : _board(std::move(board)), _dispatcher(std::move(dispatcher)) {}
 
     void SetAdvertManager(std::shared_ptr<Core::Interface::Advert::IAdvertManager> adverts) {
         _adverts = std::move(adverts);
@@ -50,7 +49,7 @@ private:
                                              std::shared_ptr<AdPlaceLockMechanic> lock);
 
     std::shared_ptr<MechanicBoard> _board;
-    Core::Events::EventDispatcher* _dispatcher;
+    std::shared_ptr<Core::Events::EventDispatcher> _dispatcher;
     std::shared_ptr<Core::Interface::Advert::IAdvertManager> _adverts;
     bool _watching = false;
 };

@@ -27,8 +27,7 @@ namespace Game::Quillon {
 struct BoosterLevel {
     std::shared_ptr<MechanicBoard> board;
     std::shared_ptr<QuillonGameContext> context;
-    // Owned by the level scene, which outlives its controllers.
-    Core::Events::EventDispatcher* dispatcher = nullptr;
+    std::shared_ptr<Core::Events::EventDispatcher> dispatcher;
     std::shared_ptr<IBoosterAnalytics> analytics;
 };
 

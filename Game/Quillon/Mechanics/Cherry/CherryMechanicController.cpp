@@ -82,8 +82,7 @@ void CherryMechanicController::Collect(const std::shared_ptr<CherryMechanic>& ch
     if (!reached) return;
     const Engine::Scene::Vec2Int position = held->Position;
     _onCollected.Invoke(position);
-    if (auto dispatcher = _dispatcher.lock())
-        dispatcher->Dispatch(CherryEvent(CherryEvent::COLLECTED, position));
+    if (_dispatcher) _dispatcher->Dispatch(CherryEvent(CherryEvent::COLLECTED, position));
     if (board && cell) {
         board->RemoveMechanic(held, position);
     } else if (cell) {

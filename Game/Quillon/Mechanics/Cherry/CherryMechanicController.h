@@ -25,9 +25,9 @@ class QuillonGameContext;
 // Picks up the cherries the piece reaches or a paint mark covers.
 class CherryMechanicController {
 public:
-    // The level's dispatcher, held weakly (the level's container owns it), receives
-    // "CherryEvent.COLLECTED" for every cherry picked up; without one only OnCollected runs.
-    explicit CherryMechanicController(std::weak_ptr<Core::Events::EventDispatcher> dispatcher = {})
+    // The level's dispatcher receives "CherryEvent.COLLECTED" for every cherry picked up;
+    // without one only OnCollected runs.
+    explicit CherryMechanicController(std::shared_ptr<Core::Events::EventDispatcher> dispatcher = {})
         : _dispatcher(std::move(dispatcher)) {}
     // Made by the level's container: takes the level's dispatcher and context when it has
     // them.
@@ -66,7 +66,7 @@ private:
     void Collect(const std::shared_ptr<CherryMechanic>& cherry, const IQuillonGrid& grid,
                  MechanicBoard* board, Engine::Scene::Vec2Int playerPosition);
 
-    std::weak_ptr<Core::Events::EventDispatcher> _dispatcher;
+    std::shared_ptr<Core::Events::EventDispatcher> _dispatcher;
     std::weak_ptr<QuillonGameContext> _context;
     std::shared_ptr<MechanicBoard> _board;
     std::weak_ptr<PlayerMechanic> _piece;

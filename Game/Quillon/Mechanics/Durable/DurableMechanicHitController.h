@@ -21,10 +21,9 @@ class DurableMechanicHitController final : public Core::Events::HandlesEvents<Du
 public:
     using MovingPtr = std::shared_ptr<Game::Interface::Quillon::IMovingMechanic>;
 
-    // The dispatcher is the level scene's, which outlives its controllers.
     DurableMechanicHitController(std::shared_ptr<MechanicBoard> board,
-                                 Core::Events::EventDispatcher& dispatcher)
-        : _board(std::move(board)), _dispatcher(&dispatcher) {}
+                                 std::shared_ptr<Core::Events::EventDispatcher> dispatcher)
+        : _board(std::move(board)), _dispatcher(std::move(dispatcher)) {}
 
     static void DeclareHandlers(Core::Events::HandlerTable<DurableMechanicHitController>& t);
 
@@ -38,7 +37,7 @@ private:
     void HitAt(Engine::Scene::Vec2Int cell);
 
     std::shared_ptr<MechanicBoard> _board;
-    Core::Events::EventDispatcher* _dispatcher;
+    std::shared_ptr<Core::Events::EventDispatcher> _dispatcher;
 };
 
 }  // namespace Game::Quillon

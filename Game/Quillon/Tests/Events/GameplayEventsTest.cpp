@@ -105,23 +105,24 @@ public:
 };
 
 TEST(GameplayEvents, HandlersBindPayloadsByName) {
-    Core::Events::EventDispatcher dispatcher;
+    std::shared_ptr<Core::Events::EventDispatcher> dispatcher =
+        std::make_shared<Core::Events::EventDispatcher>();
     auto reader = std::make_shared<PayloadReader>();
     std::shared_ptr<Core::Events::IEventHandlerOwner> owner = reader;
     owner->EventHandlerClass().ForEachTopDown([&](const Core::Events::HandleMethodInfo& method) {
-        dispatcher.AddListener(Core::Events::EventHandler(owner, "Level", method));
+        dispatcher->AddListener(Core::Events::EventHandler(owner, "Level", method));
     });
 
     // A stop carries no direction at all, which a handler must not take for None.
-    dispatcher.Dispatch(MechanicMoveEvent(MechanicMoveEvent::STOPPED, nullptr));
-    dispatcher.Dispatch(MechanicMoveEvent(MechanicMoveEvent::FINISHED_MOVE, nullptr, Direction::None));
+    dispatcher->Dispatch(MechanicMoveEvent(MechanicMoveEvent::STOPPED, nullptr));
+    dispatcher->Dispatch(MechanicMoveEvent(MechanicMoveEvent::FINISHED_MOVE, nullptr, Direction::None));
     ASSERT_EQ(reader->directions.size(), 2u);
     EXPECT_FALSE(reader->directions[0].has_value());
     EXPECT_EQ(reader->directions[1], std::optional<Direction>(Direction::None));
 
     // The bot type is the killed bot's own class, so a derived bot is not its base.
     std::unique_ptr<BaseBot> bot = std::make_unique<DerivedBot>();
-    dispatcher.Dispatch(BotKilledEvent(BotKilledEvent::KILLED, typeid(*bot), {3, -1}));
+    dispatcher->Dispatch(BotKilledEvent(BotKilledEvent::KILLED, typeid(*bot), {3, -1}));
     ASSERT_EQ(reader->killed.size(), 1u);
     EXPECT_EQ(reader->killed[0], std::type_index(typeid(DerivedBot)));
     EXPECT_NE(reader->killed[0], std::type_index(typeid(BaseBot)));

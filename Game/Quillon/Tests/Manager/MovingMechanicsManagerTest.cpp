@@ -54,7 +54,8 @@ struct MovementScene {
     }
     std::shared_ptr<QuillonGrid> grid = MakeGrid(3, 1);
     std::shared_ptr<MechanicBoard> board = std::make_shared<MechanicBoard>(grid);
-    Core::Events::EventDispatcher dispatcher;
+    std::shared_ptr<Core::Events::EventDispatcher> dispatcher =
+        std::make_shared<Core::Events::EventDispatcher>();
     std::shared_ptr<MechanicControllers> controllers = std::make_shared<MechanicControllers>();
     MovingMechanicsManager movement{board, dispatcher, controllers};
     std::shared_ptr<MoveListener> listener = std::make_shared<MoveListener>();

@@ -375,7 +375,7 @@ TEST(GameplayTick, ReviveFreezesReviveFreezeMechanicsAndControllersForFiveSecond
     level.Start();
     level.manager->GameEnd(false, "");
     GameplayJournal().clear();
-    level.dispatcher.Dispatch(CoreGameplayEvent(CoreGameplayEvent::REVIVE));
+    level.dispatcher->Dispatch(CoreGameplayEvent(CoreGameplayEvent::REVIVE));
     EXPECT_FALSE(level.manager->IsGameEnd());
     EXPECT_EQ(GameplayJournal(), (Strings{"CoreGameplayEvent.CONTINUE_GAME"}));
     EXPECT_EQ(level.scene.context->ReviveCounter(), 1);
@@ -430,10 +430,10 @@ TEST(GameplayTick, FailedAdSlowerCountdownReleasesTheClock) {
     notices->failCountdown = true;
     GameplayScene level(LevelWith({}), {}, notices);
     level.Start();
-    level.dispatcher.Dispatch(AdFieldSlowerEvent(AdFieldSlowerEvent::ACTIVATE_AD_SLOWER));
+    level.dispatcher->Dispatch(AdFieldSlowerEvent(AdFieldSlowerEvent::ACTIVATE_AD_SLOWER));
     EXPECT_TRUE(level.clock->waiting);
     ASSERT_TRUE(loop.StepUntil([&] { return !level.clock->waiting; }, 60));
-    level.dispatcher.Dispatch(AdFieldSlowerEvent(AdFieldSlowerEvent::FAILED_ACTIVATE));
+    level.dispatcher->Dispatch(AdFieldSlowerEvent(AdFieldSlowerEvent::FAILED_ACTIVATE));
     EXPECT_EQ(notices->texts, (Strings{"ads.rewarded.error"}));
 }
 
@@ -452,10 +452,10 @@ TEST_P(GameplayEnd, GoalCompletionEndsOnlyUntimedOrEarlyWinLevels) {
     level.Start();
     if (GetParam().earlyWinRule) level.scene.context->AddRule<EarlyWinFullFillRule>();
     level.goals->allCompleted = true;
-    level.dispatcher.Dispatch(GoalEvent(GoalEvent::COMPLETED, nullptr));
+    level.dispatcher->Dispatch(GoalEvent(GoalEvent::COMPLETED, nullptr));
     EXPECT_EQ(level.manager->IsGameEnd(), GetParam().endsOnGoal);
     // The time-out then decides by the goals: won.
-    level.dispatcher.Dispatch(CoreGameplayEvent(CoreGameplayEvent::END_GAME));
+    level.dispatcher->Dispatch(CoreGameplayEvent(CoreGameplayEvent::END_GAME));
     EXPECT_EQ(level.winLose->calls, (Strings{"win "}));
 }
 
@@ -470,10 +470,10 @@ TEST(GameplayEnd, TimeOutWithAGoalOpenLosesAndTriggersInOneTickEndOnce) {
     GameplayScene level(LevelWith({}, 0.f));
     level.Start();
     Engine::Log::LogCapture log;
-    level.dispatcher.Dispatch(CoreGameplayEvent(CoreGameplayEvent::END_GAME));
+    level.dispatcher->Dispatch(CoreGameplayEvent(CoreGameplayEvent::END_GAME));
     level.goals->allCompleted = true;
-    level.dispatcher.Dispatch(GoalEvent(GoalEvent::COMPLETED, nullptr));
-    level.dispatcher.Dispatch(CoreGameplayEvent(CoreGameplayEvent::END_GAME));
+    level.dispatcher->Dispatch(GoalEvent(GoalEvent::COMPLETED, nullptr));
+    level.dispatcher->Dispatch(CoreGameplayEvent(CoreGameplayEvent::END_GAME));
     EXPECT_EQ(level.winLose->calls, (Strings{"lose "}));
     EXPECT_EQ(log.Count("Game lose!"), 1);
     EXPECT_EQ(log.Count("Game win!"), 0);
@@ -486,7 +486,7 @@ namespace {
 TEST(GameplayLevel, SteeredPieceCleansTheRowAndStopsAtTheWall) {
     Engine::Runtime::TestLoop loop;
     auto joystick = std::make_shared<TestJoystick>();
-    Core::Events::EventDispatcher* dispatcher = nullptr;
+    std::shared_ptr<Core::Events::EventDispatcher> dispatcher;
     std::shared_ptr<PlayerMechanicController> piece;
     GameplayScene level(RectangleLevel(0, 0, 3, 0), [&](MechanicControllers& controllers,
                                                         const std::shared_ptr<MechanicBoard>& board) {
@@ -496,7 +496,7 @@ TEST(GameplayLevel, SteeredPieceCleansTheRowAndStopsAtTheWall) {
         RegisterHandlers(*dispatcher, binding);
         controllers.Add(binding);
     });
-    dispatcher = &level.dispatcher;
+    dispatcher = level.dispatcher;
     level.Start();
     ASSERT_TRUE(loop.StepUntil([&] { return level.manager->IsStarted(); }, 600));
 
@@ -553,7 +553,7 @@ TEST(GameplayStart, SceneTornDownDuringThePopupsNeverStartsAndDoesNotCrash) {
     level->Start();
     auto clock = level->clock;
     std::weak_ptr<QuillonGameplayManager> manager = level->manager;
-    level->dispatcher.Clear();
+    level->dispatcher->Clear();
     level.reset();
     EXPECT_TRUE(manager.expired());
     loop.StepFrames(600);
@@ -599,14 +599,14 @@ TEST(GameplayLevel, LevelControllersSetUpStartAndFreezeTheBots) {
     Engine::Runtime::TestLoop loop;
     auto tank = std::make_shared<TankBotData>();
     tank->Position = {3, 2};
-    Core::Events::EventDispatcher* dispatcher = nullptr;
+    std::shared_ptr<Core::Events::EventDispatcher> dispatcher;
     GameplayScene level(LevelWith({tank}),
                         [&](MechanicControllers& controllers, const std::shared_ptr<MechanicBoard>& board) {
                             LevelControllerSettings settings;
                             settings.botConfigs = {BotConfig{"TankBot", 30.f}};
-                            AddLevelControllers(controllers, board, *dispatcher, settings);
+                            AddLevelControllers(controllers, board, dispatcher, settings);
                         });
-    dispatcher = &level.dispatcher;
+    dispatcher = level.dispatcher;
     level.Start();
     ASSERT_TRUE(loop.StepUntil([&] { return level.manager->IsStarted(); }, 600));
 

@@ -63,14 +63,17 @@ struct HitBoard {
         boxData.Durability = box;
         grid->Item({3, 0})->AddMechanic(boxData.ToCellMechanic());
     }
+    ~HitBoard() { UnregisterHandlers(*dispatcher, hits); }
+    HitBoard(const HitBoard&) = delete;
+    HitBoard& operator=(const HitBoard&) = delete;
     void FinishAt(const std::shared_ptr<Game::Interface::Quillon::IMovingMechanic>& mover, Vec2Int cell) {
         mover->SetPosition(cell);
-        dispatcher.Dispatch(MechanicMoveEvent(MechanicMoveEvent::FINISHED_MOVE, mover, Direction::Right));
+        dispatcher->Dispatch(MechanicMoveEvent(MechanicMoveEvent::FINISHED_MOVE, mover, Direction::Right));
     }
     void StopAt(Vec2Int cell, Direction direction) {
         player->SetPosition(cell);
         player->SetDirection(direction);
-        dispatcher.Dispatch(MechanicMoveEvent(MechanicMoveEvent::STOPPED, player));
+        dispatcher->Dispatch(MechanicMoveEvent(MechanicMoveEvent::STOPPED, player));
     }
     std::shared_ptr<CarpetMechanic> Carpet() const {
         return grid->Item({1, 0})->GetMechanic<CarpetMechanic>();
@@ -79,7 +82,8 @@ struct HitBoard {
 
     std::shared_ptr<QuillonGrid> grid;
     std::shared_ptr<MechanicBoard> board;
-    Core::Events::EventDispatcher dispatcher;
+    std::shared_ptr<Core::Events::EventDispatcher> dispatcher =
+        std::make_shared<Core::Events::EventDispatcher>();
     std::shared_ptr<DurableMechanicHitController> hits =
         std::make_shared<DurableMechanicHitController>(board, dispatcher);
     std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();

@@ -455,8 +455,8 @@ public:
 
 }  // namespace
 
-// The event goes out once per cherry, with its cell; nothing is held for a level whose
-// dispatcher is gone.
+// The event goes out once per cherry, with its cell; a controller without a dispatcher only
+// tells its own listeners.
 TEST(Cherries, APickUpIsAnnouncedAtTheCherrysCell) {
     auto dispatcher = std::make_shared<Core::Events::EventDispatcher>();
     auto recorder = std::make_shared<CherryRecorder>();
@@ -476,11 +476,11 @@ TEST(Cherries, APickUpIsAnnouncedAtTheCherrysCell) {
     EXPECT_EQ(recorder->cells, (std::vector<Vec2Int>{{1, 1}}));
     EXPECT_TRUE(grid->Item({1, 1})->IsEmpty());
 
-    owner.reset();
-    dispatcher.reset();
+    CherryMechanicController alone;
+    alone.Initialize(*grid, {});
     int collected = 0;
-    cherries.OnCollected().Add([&](Vec2Int) { ++collected; });
-    cherries.Tick(grid->Item({0, 1})->GetMechanic<CherryMechanic>(), *grid, {0, 1});
+    alone.OnCollected().Add([&](Vec2Int) { ++collected; });
+    alone.Tick(grid->Item({0, 1})->GetMechanic<CherryMechanic>(), *grid, {0, 1});
     EXPECT_EQ(collected, 1);
     EXPECT_EQ(recorder->cells.size(), 1u);
 }

@@ -149,7 +149,7 @@ protected:
         InLevelTutorialTest::Enter(10, {tutorial});
         context->Grid()->Item(Target)->AddMechanic(lock);
         locks = std::make_shared<AdPlaceLockMechanicController>(
-            std::make_shared<MechanicBoard>(context->Grid()), *dispatcher);
+            std::make_shared<MechanicBoard>(context->Grid()), dispatcher);
         StartGame();
     }
 

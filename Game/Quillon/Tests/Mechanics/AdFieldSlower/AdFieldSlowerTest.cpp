@@ -95,7 +95,7 @@ public:
 struct SlowerBoard {
     SlowerBoard() : grid(MakeGrid(4, 1)), board(std::make_shared<MechanicBoard>(grid)), warnings(board) {
         RegisterHandlers(dispatcher, events);
-        controller->SetLevel({board, nullptr, &dispatcher, analytics});
+        controller->SetLevel({board, nullptr, dispatcher, analytics});
         controller->SetModifierHost(TimeModifierHost::Of(modifiers));
         controller->SetAdvertManager(adverts);
     }
@@ -123,7 +123,8 @@ struct SlowerBoard {
 
     std::shared_ptr<QuillonGrid> grid;
     std::shared_ptr<MechanicBoard> board;
-    Core::Events::EventDispatcher dispatcher;
+    std::shared_ptr<Core::Events::EventDispatcher> dispatcher =
+        std::make_shared<Core::Events::EventDispatcher>();
     std::shared_ptr<SlowerEvents> events = std::make_shared<SlowerEvents>();
     std::shared_ptr<Analytics> analytics = std::make_shared<Analytics>();
     std::shared_ptr<FakeAdverts> adverts = std::make_shared<FakeAdverts>();

@@ -98,7 +98,7 @@ struct LockBoard {
         MechanicSuckers::Apply(spots, *grid);
         RegisterHandlers(dispatcher, events);
         board->OnRuntimeCreated().Add([this](const MechanicBoard::MechanicPtr& mechanic, Vec2Int cell) {
-            dispatcher.Dispatch(
+            dispatcher->Dispatch(
                 CellMechanicEvent(CellMechanicEvent::MECHANIC_RUNTIME_CREATED, mechanic, cell));
         });
         controller->SetAdvertManager(adverts);
@@ -107,7 +107,8 @@ struct LockBoard {
 
     std::shared_ptr<QuillonGrid> grid;
     std::shared_ptr<MechanicBoard> board;
-    Core::Events::EventDispatcher dispatcher;
+    std::shared_ptr<Core::Events::EventDispatcher> dispatcher =
+        std::make_shared<Core::Events::EventDispatcher>();
     std::shared_ptr<LockEvents> events = std::make_shared<LockEvents>();
     std::shared_ptr<FakeAdverts> adverts = std::make_shared<FakeAdverts>();
     std::shared_ptr<AdPlaceLockMechanicController> controller =
@@ -235,12 +236,12 @@ TEST(AdPlaceLock, ATapOnAnyCellOfAFreeAreaOpensIt) {
         lockData->Position = {1, 0};
         lockData->Size = {2, 2};
         level->Mechanics.push_back(lockData);
-        Core::Events::EventDispatcher* dispatcher = nullptr;
+        std::shared_ptr<Core::Events::EventDispatcher> dispatcher;
         GameplayScene scene(level, [&dispatcher](MechanicControllers& controllers,
                                                  const std::shared_ptr<MechanicBoard>& board) {
-            controllers.Add(std::make_shared<AdPlaceLockMechanicController>(board, *dispatcher));
+            controllers.Add(std::make_shared<AdPlaceLockMechanicController>(board, dispatcher));
         });
-        dispatcher = &scene.dispatcher;
+        dispatcher = scene.dispatcher;
         auto events = std::make_shared<LockEvents>();
         RegisterHandlers(scene.dispatcher, events);
         scene.Start();

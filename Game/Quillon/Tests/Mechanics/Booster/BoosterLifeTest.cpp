@@ -60,7 +60,7 @@ struct BoosterBoard {
         if (configure) configure(*booster);
         grid->Item({1, 0})->AddMechanic(booster);
         RegisterHandlers(dispatcher, counter);
-        controller.SetLevel({board, context, &dispatcher, analytics});
+        controller.SetLevel({board, context, dispatcher, analytics});
         controller.Initialize();
     }
     // One level tick with the piece at the given cell.
@@ -78,7 +78,8 @@ struct BoosterBoard {
     std::shared_ptr<QuillonGrid> grid;
     std::shared_ptr<MechanicBoard> board;
     std::shared_ptr<QuillonGameContext> context;
-    Core::Events::EventDispatcher dispatcher;
+    std::shared_ptr<Core::Events::EventDispatcher> dispatcher =
+        std::make_shared<Core::Events::EventDispatcher>();
     std::shared_ptr<ActivationCounter> counter = std::make_shared<ActivationCounter>();
     std::shared_ptr<RecordingBoosterAnalytics> analytics = std::make_shared<RecordingBoosterAnalytics>();
     PreSpawnerMechanicController warnings;
