@@ -17,6 +17,7 @@
 #include "Core/Items/AbstractItemProvider.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
+#include "Core/Items/Testing/MemoryItemProvider.h"
 #include "Core/Items/TransactionEvent.h"
 #include "Core/Rewards/RewardManager.h"
 #include "Core/Rewards/RewardProfile.h"
@@ -42,19 +43,11 @@ const ItemReference Coins("coins-guid", "coins");
 const ItemReference Gems("gems-guid", "gems");
 const ItemReference Tickets("tickets-guid", "tickets");  // no provider serves it
 
-class TestProvider final : public Core::Items::AbstractItemProvider {
-public:
-    std::shared_ptr<Core::Items::ItemProfile> Profile() override { return profile; }
-    std::vector<ItemReference> Items() const override { return {Coins, Gems}; }
-    std::string Name() const override { return "TestProvider"; }
-    bool Apply(const Core::Interface::Items::IPack& pack) override {
-        if (failApply) throw std::runtime_error("disk full");
-        return AbstractItemProvider::Apply(pack);
-    }
-
-    std::shared_ptr<Core::Items::ItemProfile> profile = std::make_shared<Core::Items::ItemProfile>();
-    bool failApply = false;
-};
+std::shared_ptr<Core::Items::Testing::MemoryItemProvider> TestProvider() {
+    auto provider = std::make_shared<Core::Items::Testing::MemoryItemProvider>(
+        "TestProvider", std::vector<ItemReference>{Coins, Gems});
+    return provider;
+}
 
 class RecordingQueue final : public Core::Interface::ActionQueue::IActionQueue {
 public:
@@ -105,7 +98,7 @@ protected:
     Engine::Runtime::TestLoop loop;
     Engine::Log::LogCapture log;
     std::shared_ptr<Core::Testing::MemoryProfile> profile = std::make_shared<Core::Testing::MemoryProfile>();
-    std::shared_ptr<TestProvider> provider = std::make_shared<TestProvider>();
+    std::shared_ptr<Core::Items::Testing::MemoryItemProvider> provider = TestProvider();
     std::shared_ptr<Core::Items::ItemManager> items = std::make_shared<Core::Items::ItemManager>();
     std::shared_ptr<RecordingQueue> queue = std::make_shared<RecordingQueue>();
     std::shared_ptr<RewardManager> manager = std::make_shared<RewardManager>();
@@ -364,7 +357,7 @@ TEST_P(RewardManagerLifetimeTest, AContainerTornDownByTheGrantItRunsEndsTheGrant
     auto dispatcher = std::make_shared<Core::Events::EventDispatcher>();
     auto items = std::make_shared<Core::Items::ItemManager>();
     items->SetDispatcher(dispatcher);
-    auto provider = std::make_shared<TestProvider>();
+    auto provider = TestProvider();
     items->Register(provider);
     auto closer = std::make_shared<Closer>();
     std::shared_ptr<Core::Events::IEventHandlerOwner> owner = closer;

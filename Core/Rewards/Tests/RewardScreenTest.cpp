@@ -15,6 +15,7 @@
 #include "Core/Items/AbstractItemProvider.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
+#include "Core/Items/Testing/MemoryItemProvider.h"
 #include "Core/Items/UI/ItemsUITemplates.h"
 #include "Core/Items/UI/PackListView.h"
 #include "Core/Items/UI/PackView.h"
@@ -50,14 +51,12 @@ using Core::Rewards::RewardScreenModel;
 
 const ItemReference Coins("coins-guid", "coins");
 
-class CoinsProvider final : public Core::Items::AbstractItemProvider {
-public:
-    std::shared_ptr<Core::Items::ItemProfile> Profile() override { return profile; }
-    std::vector<ItemReference> Items() const override { return {Coins}; }
-    std::vector<ItemReference> Unlimited() const override { return {Coins}; }
-    std::string Name() const override { return "CoinsProvider"; }
-    std::shared_ptr<Core::Items::ItemProfile> profile = std::make_shared<Core::Items::ItemProfile>();
-};
+std::shared_ptr<Core::Items::Testing::MemoryItemProvider> CoinsProvider() {
+    auto provider = std::make_shared<Core::Items::Testing::MemoryItemProvider>(
+        "CoinsProvider", std::vector<ItemReference>{Coins});
+    provider->unlimited = {Coins};
+    return provider;
+}
 
 using NoQueue = Core::Interface::ActionQueue::Testing::NoQueue;
 
@@ -98,7 +97,7 @@ protected:
     int Held() const { return items->Get<ConsumablePack>(Coins)->Amount(); }
 
     std::shared_ptr<Core::Testing::MemoryProfile> profile = std::make_shared<Core::Testing::MemoryProfile>();
-    std::shared_ptr<CoinsProvider> provider = std::make_shared<CoinsProvider>();
+    std::shared_ptr<Core::Items::Testing::MemoryItemProvider> provider = CoinsProvider();
     std::shared_ptr<Core::Items::ItemManager> items = std::make_shared<Core::Items::ItemManager>();
     std::shared_ptr<Core::Rewards::RewardManager> rewards = std::make_shared<Core::Rewards::RewardManager>();
 };

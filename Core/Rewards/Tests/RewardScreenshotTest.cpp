@@ -11,6 +11,7 @@
 #include "Core/Items/AbstractItemProvider.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
+#include "Core/Items/Testing/MemoryItemProvider.h"
 #include "Core/Rewards/RewardManager.h"
 #include "Core/Rewards/RewardScreen.h"
 #include "Core/Rewards/RewardTemplates.h"
@@ -32,13 +33,11 @@ using Engine::Testing::Near;
 
 const ItemReference Coins("coins-guid", "coins");
 
-class CoinsProvider final : public Core::Items::AbstractItemProvider {
-public:
-    std::shared_ptr<Core::Items::ItemProfile> Profile() override { return profile; }
-    std::vector<ItemReference> Items() const override { return {Coins}; }
-    std::string Name() const override { return "CoinsProvider"; }
-    std::shared_ptr<Core::Items::ItemProfile> profile = std::make_shared<Core::Items::ItemProfile>();
-};
+std::shared_ptr<Core::Items::Testing::MemoryItemProvider> CoinsProvider() {
+    auto provider = std::make_shared<Core::Items::Testing::MemoryItemProvider>(
+        "CoinsProvider", std::vector<ItemReference>{Coins});
+    return provider;
+}
 
 using NoQueue = Core::Interface::ActionQueue::Testing::NoQueue;
 
@@ -51,7 +50,7 @@ protected:
                 WindowTesting::StubTexts::Always("Take")));
         Core::Rewards::RewardTemplates::Register();
         items->SetDispatcher(std::make_shared<Core::Events::EventDispatcher>());
-        items->Register(std::make_shared<CoinsProvider>());
+        items->Register(CoinsProvider());
         rewards->Set(std::make_shared<Core::Testing::MemoryProfile>(), items, std::make_shared<NoQueue>(),
                      windows);
         rewards->Initialize();

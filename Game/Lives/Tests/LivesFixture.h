@@ -19,6 +19,7 @@
 #include "Core/Items/ItemManager.h"
 #include "Core/Items/RechargeManager.h"
 #include "Core/Items/RechargeableProfile.h"
+#include "Core/Items/Testing/MemoryItemProvider.h"
 #include "Core/Items/TransactionEvent.h"
 #include "Core/Items/TransientPack.h"
 #include "Core/Items/UnlimitedPack.h"
@@ -54,18 +55,11 @@ const ItemReference Lives("lives-guid", "lives");
 const ItemReference Coins("coins-guid", "coins");
 
 // Serves the coins beside the lives provider.
-class CoinsProvider final : public Core::Items::AbstractItemProvider {
-public:
-    std::shared_ptr<Core::Items::ItemProfile> Profile() override { return profile; }
-    std::vector<ItemReference> Items() const override { return {Coins}; }
-    std::string Name() const override { return "CoinsProvider"; }
-    bool Apply(const Core::Interface::Items::IPack& pack) override {
-        if (failApply) throw std::runtime_error("disk full");
-        return AbstractItemProvider::Apply(pack);
-    }
-    bool failApply = false;
-    std::shared_ptr<Core::Items::ItemProfile> profile = std::make_shared<Core::Items::ItemProfile>();
-};
+inline std::shared_ptr<Core::Items::Testing::MemoryItemProvider> CoinsProvider() {
+    auto provider = std::make_shared<Core::Items::Testing::MemoryItemProvider>(
+        "CoinsProvider", std::vector<ItemReference>{Coins});
+    return provider;
+}
 
 inline std::shared_ptr<LivesConfig> Config() {
     auto config = std::make_shared<LivesConfig>();
@@ -143,7 +137,7 @@ protected:
     std::shared_ptr<Core::Items::ItemManager> items = std::make_shared<Core::Items::ItemManager>();
     std::shared_ptr<Core::Items::RechargeManager> recharge = std::make_shared<Core::Items::RechargeManager>();
     std::shared_ptr<LivesProvider> provider = std::make_shared<LivesProvider>();
-    std::shared_ptr<CoinsProvider> coins = std::make_shared<CoinsProvider>();
+    std::shared_ptr<Core::Items::Testing::MemoryItemProvider> coins = CoinsProvider();
     std::shared_ptr<Core::Rewards::RewardManager> rewards = std::make_shared<Core::Rewards::RewardManager>();
     std::shared_ptr<Engine::Sdk::AnalyticsSdk> sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
     std::shared_ptr<Core::Analytics::QAN> qan = std::make_shared<Core::Analytics::QAN>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Interface/ActionQueue/Testing/QueueFakes.h"
+#include "Core/Items/Testing/MemoryItemProvider.h"
 #include "Game/Interface/Progression/Testing/ProgressionStub.h"
 
 #include <map>
@@ -123,13 +124,11 @@ public:
     std::map<std::string, std::shared_ptr<Placement>> placements;
 };
 
-class Wallet final : public Core::Items::AbstractItemProvider {
-public:
-    std::shared_ptr<Core::Items::ItemProfile> Profile() override { return profile; }
-    std::vector<ItemReference> Items() const override { return {Coins, Gems}; }
-    std::string Name() const override { return "Wallet"; }
-    std::shared_ptr<Core::Items::ItemProfile> profile = std::make_shared<Core::Items::ItemProfile>();
-};
+inline std::shared_ptr<Core::Items::Testing::MemoryItemProvider> Wallet() {
+    auto provider = std::make_shared<Core::Items::Testing::MemoryItemProvider>(
+        "Wallet", std::vector<ItemReference>{Coins, Gems});
+    return provider;
+}
 
 using NoQueue = Core::Interface::ActionQueue::Testing::NoQueue;
 
@@ -246,7 +245,7 @@ public:
 
     Game::Quillon::Testing::LevelScene level;
     std::shared_ptr<Core::Testing::MemoryProfile> profile = std::make_shared<Core::Testing::MemoryProfile>();
-    std::shared_ptr<Wallet> wallet = std::make_shared<Wallet>();
+    std::shared_ptr<Core::Items::Testing::MemoryItemProvider> wallet = Wallet();
     std::shared_ptr<Core::Items::ItemManager> items = std::make_shared<Core::Items::ItemManager>();
     std::shared_ptr<Core::Items::ItemConfig> itemConfig = std::make_shared<Core::Items::ItemConfig>();
     std::shared_ptr<Core::Rewards::RewardManager> rewards = std::make_shared<Core::Rewards::RewardManager>();

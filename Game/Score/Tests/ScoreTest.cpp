@@ -16,6 +16,7 @@
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
 #include "Core/Items/ItemProfile.h"
+#include "Core/Items/Testing/MemoryItemProvider.h"
 #include "Core/Items/TransactionEvent.h"
 #include "Core/Json/Json.h"
 #include "Engine/Container/Container.h"
@@ -40,13 +41,11 @@ using namespace Game::Score;
 
 const ItemReference Points("points-guid", "points");
 
-class PointsProvider final : public Core::Items::AbstractItemProvider {
-public:
-    std::shared_ptr<Core::Items::ItemProfile> Profile() override { return profile; }
-    std::vector<ItemReference> Items() const override { return {Points}; }
-    std::string Name() const override { return "PointsProvider"; }
-    std::shared_ptr<Core::Items::ItemProfile> profile = std::make_shared<Core::Items::ItemProfile>();
-};
+std::shared_ptr<Core::Items::Testing::MemoryItemProvider> PointsProvider() {
+    auto provider = std::make_shared<Core::Items::Testing::MemoryItemProvider>(
+        "PointsProvider", std::vector<ItemReference>{Points});
+    return provider;
+}
 
 // Records every completed transaction's source and amount; may run one action on each.
 class TransactionLog final : public Core::Events::HandlesEvents<TransactionLog> {
@@ -110,7 +109,7 @@ protected:
     std::shared_ptr<Core::Events::EventDispatcher> dispatcher;
     std::shared_ptr<Engine::Container::Container> project = root->CreateChild("Project");
     std::shared_ptr<Core::Items::ItemManager> items = std::make_shared<Core::Items::ItemManager>();
-    std::shared_ptr<PointsProvider> provider = std::make_shared<PointsProvider>();
+    std::shared_ptr<Core::Items::Testing::MemoryItemProvider> provider = PointsProvider();
     std::shared_ptr<TransactionLog> log = std::make_shared<TransactionLog>();
     std::shared_ptr<ScoreProfile> profile = std::make_shared<ScoreProfile>();
     std::shared_ptr<ScoreFactory> factory;

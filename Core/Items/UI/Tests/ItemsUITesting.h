@@ -17,6 +17,7 @@
 #include "Core/Items/ItemManager.h"
 #include "Core/Items/RechargeManager.h"
 #include "Core/Items/RechargeableProfile.h"
+#include "Core/Items/Testing/MemoryItemProvider.h"
 #include "Core/Items/Transaction.h"
 #include "Core/UI/AnchorManager.h"
 #include "Core/UI/Tests/UITesting.h"
@@ -38,16 +39,12 @@ inline const ItemReference Coins("c0135", "coins");
 inline const ItemReference Lives("11fe5", "lives");
 inline constexpr const char* Projectile = "Test/Projectile";
 
-class Provider final : public Core::Items::AbstractItemProvider {
-public:
-    std::shared_ptr<Core::Items::ItemProfile> Profile() override { return profile; }
-    std::shared_ptr<Core::Items::RechargeableProfile> RechargeProfile() override { return recharge; }
-    std::vector<ItemReference> Items() const override { return {Coins, Lives}; }
-    std::string Name() const override { return "Provider"; }
-    std::shared_ptr<Core::Items::ItemProfile> profile = std::make_shared<Core::Items::ItemProfile>();
-    std::shared_ptr<Core::Items::RechargeableProfile> recharge =
-        std::make_shared<Core::Items::RechargeableProfile>();
-};
+inline std::shared_ptr<Core::Items::Testing::MemoryItemProvider> Provider() {
+    auto provider = std::make_shared<Core::Items::Testing::MemoryItemProvider>(
+        "Provider", std::vector<ItemReference>{Coins, Lives});
+    provider->recharge = std::make_shared<Core::Items::RechargeableProfile>();
+    return provider;
+}
 
 // Flights that land when the test says so.
 class HeldFlySystem final : public Core::Fly::IFlySystem {
@@ -161,7 +158,7 @@ public:
 
     std::shared_ptr<Core::UI::UICanvas> overlay;
     std::shared_ptr<Core::Items::ItemManager> items = std::make_shared<Core::Items::ItemManager>();
-    std::shared_ptr<Provider> provider = std::make_shared<Provider>();
+    std::shared_ptr<Core::Items::Testing::MemoryItemProvider> provider = Provider();
     std::shared_ptr<Core::Items::RechargeManager> recharge = std::make_shared<Core::Items::RechargeManager>();
     std::shared_ptr<HeldFlySystem> flySystem = std::make_shared<HeldFlySystem>();
     std::shared_ptr<Core::Items::Fly::ItemsTransactionFly> processor;

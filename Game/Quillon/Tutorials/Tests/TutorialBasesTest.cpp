@@ -9,6 +9,7 @@
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
 #include "Core/Items/ItemProfile.h"
+#include "Core/Items/Testing/MemoryItemProvider.h"
 #include "Core/Items/Transaction.h"
 #include "Game/CoreKernel/Tricks/GenericTrickConfigData.h"
 #include "Game/CoreKernel/Tricks/ITrickHandler.h"
@@ -121,21 +122,19 @@ std::shared_ptr<TestTrickConfig> TrickConfig() {
     return config;
 }
 
-class TrickItems final : public Core::Items::AbstractItemProvider {
-public:
-    std::shared_ptr<Core::Items::ItemProfile> Profile() override { return profile; }
-    std::vector<ItemReference> Items() const override { return {TrickItem}; }
-    std::vector<ItemReference> Consumable() const override { return Items(); }
-    std::string Name() const override { return "TrickItems"; }
-    std::shared_ptr<Core::Items::ItemProfile> profile = std::make_shared<Core::Items::ItemProfile>();
-};
+std::shared_ptr<Core::Items::Testing::MemoryItemProvider> TrickItems() {
+    auto provider = std::make_shared<Core::Items::Testing::MemoryItemProvider>(
+        "TrickItems", std::vector<ItemReference>{TrickItem});
+    provider->consumable = {TrickItem};
+    return provider;
+}
 
 // The level scene with the player's items and the level's tricks.
 class TutorialBasesTest : public InLevelTutorialTest {
 protected:
     void BindServices(Engine::Container::Container& c) override {
         items->SetDispatcher(dispatcher);
-        items->Register(std::make_shared<TrickItems>());
+        items->Register(TrickItems());
         c.Bind<Core::Items::ItemManager>().FromInstance(items);
         c.Bind<Game::CoreKernel::Tricks::TricksConfig>().FromInstance(
             std::make_shared<Game::CoreKernel::Tricks::TricksConfig>());
