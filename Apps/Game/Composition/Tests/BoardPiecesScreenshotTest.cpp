@@ -40,6 +40,7 @@
 #include "Game/Quillon/Mechanics/Teleport/TeleportMechanic.h"
 #include "Game/Quillon/View/Board/BoardViewPresenter.h"
 #include "Game/Quillon/View/Board/QuillonBoardView.h"
+#include "Game/Quillon/View/Mechanics/TankTraceView.h"
 
 namespace {
 
@@ -154,6 +155,31 @@ TEST_P(BoardPiecesScreenshotTest, EachPieceShowsInItsKindsColour) {
             seen.insert(found->second.name);
         }
     }
+    // A tank's trace lies under the tank that drives in: its treads show beside it.
+    for (int x = 0; x < board->Size().x; ++x) {
+        for (int y = 0; y < board->Size().y; ++y) {
+            auto cell = board->GetCellView({x, y});
+            if (!cell) continue;
+            std::shared_ptr<TankTraceView> trace;
+            bool onlyTanks = true;
+            for (const auto& view : cell->Views()) {
+                if (auto found = std::dynamic_pointer_cast<TankTraceView>(view))
+                    trace = found;
+                else if (!std::dynamic_pointer_cast<TankBot>(view->GetMechanic()))
+                    onlyTanks = false;
+            }
+            if (!trace || !onlyTanks) continue;
+            auto treads = trace->GetGameObject()->FindChild("Treads");
+            ASSERT_NE(treads, nullptr);
+            for (const auto& tread : treads->Children()) {
+                const auto screen = camera->WorldToScreenPoint(tread->GetTransform()->Position());
+                const Rgba8 pixel = shot.At(static_cast<int>(screen.x), 960 - 1 - static_cast<int>(screen.y));
+                EXPECT_TRUE(Near(pixel, Rgba8::FromHex("#FF9A9A")))
+                    << "the trace at (" << x << ", " << y << ")";
+            }
+            seen.insert("trace");
+        }
+    }
     for (const char* kind : level.kinds) EXPECT_TRUE(seen.count(kind)) << "no " << kind << " was read";
 
     board.reset();
@@ -171,9 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PiecesLevel{6, {"piece", "teleport", "box"}}, PiecesLevel{9, {"piece", "sprinkler", "speed-up"}},
         PiecesLevel{10, {"piece", "mosquito pad"}}, PiecesLevel{11, {"piece", "coin", "cherry"}},
-        PiecesLevel{12, {"piece", "tank", "hatch", "paint bucket"}},
-        PiecesLevel{13, {"piece", "tank", "stop-blockers", "competitor pad"}},
-        PiecesLevel{14, {"piece", "tank", "mosquito", "teleport", "speed-up", "sprinkler pad"}}),
+        PiecesLevel{12, {"piece", "tank", "trace", "hatch", "paint bucket"}},
+        PiecesLevel{13, {"piece", "tank", "trace", "stop-blockers", "competitor pad"}},
+        PiecesLevel{14, {"piece", "tank", "trace", "mosquito", "teleport", "speed-up", "sprinkler pad"}}),
     [](const ::testing::TestParamInfo<PiecesLevel>& info) {
         return "Level" + std::to_string(info.param.number);
     });
