@@ -24,6 +24,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Testing/ScreenshotFrame.h"
 #include "Game/Interface/GameFlow/CameraId.h"
+#include "Game/Quillon/Hints/TutorialSwipeHint.h"
 #include "Game/Quillon/Manager/QuillonGameplayManager.h"
 #include "Game/Quillon/Mechanics/AdFieldSlower/AdFieldSlowerMechanic.h"
 #include "Game/Quillon/Mechanics/AdPlaceLock/AdPlaceLockMechanic.h"
@@ -150,6 +151,10 @@ public:
     }
 
     Engine::Testing::Frame Shoot(const std::string& name) {
+        // Entered straight, the level runs the first level's tutorial, whose swiping hand moves
+        // over the board: the pieces are read without it.
+        for (auto& hand : Engine::Scene::SceneManager::Instance().FindObjectsOfType<TutorialSwipeHint>())
+            hand->GetGameObject()->SetActive(false);
         auto shot = Engine::Testing::Capture(*host, name + ".png");
         EXPECT_TRUE(host->ScreenshotWritten());
         EXPECT_TRUE(shot.Valid());
