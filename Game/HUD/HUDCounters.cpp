@@ -26,7 +26,7 @@ std::shared_ptr<W> WithCoinsReaction(std::shared_ptr<W> counter) {
     return counter;
 }
 
-// The items the lives counter shows: a life and whatever else counts as one.
+// The item config the lives counter serves: the lives it shows.
 std::shared_ptr<Core::Items::AbstractItemConfig> LivesItems() {
     static const auto config = [] {
         auto built = std::make_shared<Core::Items::AbstractItemConfig>();
