@@ -1,24 +1,36 @@
 // The HUDs' counters over the shipped content: the level's coins counter says what coins are
-// for when tapped, and gems, which no counter shows, land on the shop buttons.
+// for when tapped, gems, which no counter shows, land on the shop buttons, and the counters
+// answer each of their items' landings.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Core/Interface/Localization/ILocalizationManager.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
+#include "Core/Items/PositionTransactionContext.h"
 #include "Core/Items/Transaction.h"
+#include "Core/Items/UI/ItemWidget.h"
 #include "Core/Items/UI/ItemWidgetWithNotice.h"
 #include "Core/UI/AnchorManager.h"
 #include "Core/UI/TextNotice.h"
+#include "Core/UI/UIManager.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/HeadlessAudioBackend.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Game/HUD/CounterReactions.h"
 #include "Game/HUD/HUDCounters.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
@@ -28,6 +40,7 @@
 namespace {
 
 using Apps::Game::Composition::Testing::ComposedGame;
+using Apps::Game::Composition::Testing::FirstOfType;
 using Apps::Game::Composition::Testing::Level;
 using Apps::Game::Composition::Testing::LevelHUD;
 using ::Game::HUD::HUDCounters;
@@ -44,6 +57,120 @@ std::vector<std::string> Notices() {
     for (auto& notice : Engine::Scene::SceneManager::Instance().FindObjectsOfType<Core::UI::TextNotice>())
         if (notice->Model() && notice->Locale()) texts.push_back(notice->Locale()->Target()->GetText());
     return texts;
+}
+
+// The clips the game plays, by name.
+class PlayedClips final : public Engine::Audio::HeadlessAudioBackend {
+public:
+    Engine::Audio::VoiceId Play(const std::shared_ptr<const Engine::Audio::AudioClip>& clip, bool loop,
+                                float volume) override {
+        played.push_back(clip ? clip->Name() : std::string());
+        return HeadlessAudioBackend::Play(clip, loop, volume);
+    }
+    long Count(const std::string& clip) const { return std::count(played.begin(), played.end(), clip); }
+
+    std::vector<std::string> played;
+};
+
+// What a counter's icon went through, frame by frame.
+struct Reactions {
+    int reacts = 0;
+    int completes = 0;
+    std::string last;
+
+    void See(const Engine::Animation::Animator& animator) {
+        const auto state = animator.GetCurrentAnimatorStateInfo(0).name;
+        if (state != last && state == ::Game::HUD::CounterReactions::ReactState) ++reacts;
+        if (state != last && state == ::Game::HUD::CounterReactions::CompleteState) ++completes;
+        last = state;
+    }
+};
+
+// Coins and lives that fly to the home counters: landings clink and swell the icon, the last
+// landing swells it once more; a spend flies nothing and the counter stays still.
+TEST(HUDCountersTest, EachLandingOnACounterClinksAndSwellsItsIcon) {
+    auto mixer = std::make_shared<PlayedClips>();
+    ComposedGame play("hud-counters-react", mixer);
+    ASSERT_TRUE(play.loop.StepUntil([&] { return play.game->Started(); }));
+    auto progression = play.Get<::Game::Interface::Progression::IProgressionManager>();
+    for (int level = 0; level < 10; ++level) progression->LevelWin(true);
+    auto lives = play.Get<::Game::Lives::LivesManager>();
+    lives->RecoverLives();
+    play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+    ASSERT_TRUE(play.loop.StepUntil(
+        [&] { return play.game->StateName() == "MetaState" && !play.game->InTransition(); }));
+    auto hud = FirstOfType<::Game::Meta::MetaHUD>();
+    ASSERT_NE(hud, nullptr);
+    const auto counterOf = [&](const Core::Interface::Items::ItemReference& item) {
+        for (auto& widget : hud->GetGameObject()->GetComponentsInChildren<Core::Items::UI::ItemWidget>(true))
+            if (widget->Item().AssetGUID() == item.AssetGUID()) return widget;
+        return std::shared_ptr<Core::Items::UI::ItemWidget>();
+    };
+    auto items = play.Get<Core::Items::ItemManager>();
+    const auto middle =
+        play.Get<Core::UI::UIManager>()->GetCanvasTransform(Core::Interface::UI::UILayer::UI)->Position();
+    const std::string clink = "Audio/PickUp.wav";
+
+    const struct {
+        const char* name;
+        Core::Interface::Items::ItemReference item;
+        int amount;
+    } cases[] = {{"coins", HUDCounters::Coins(), 100}, {"a life", HUDCounters::Lives(), 1}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        auto counter = counterOf(each.item);
+        ASSERT_NE(counter, nullptr);
+        auto animator = counter->Icon()->GetGameObject()->GetComponent<Engine::Animation::Animator>();
+        ASSERT_NE(animator, nullptr) << "the icon answers landings";
+        if (each.item == HUDCounters::Lives()) {
+            lives->ConsumeLives();
+            lives->ForfeitLives();
+        }
+        const long before = mixer->Count(clink);
+        auto context = std::make_shared<Core::Items::PositionTransactionContext>(middle);
+        ASSERT_TRUE(items->Apply(std::make_shared<Core::Items::Transaction>(
+            Core::Interface::Items::TransactionType::Free,
+            std::make_shared<Core::Items::ConsumablePack>(each.item, each.amount), "test", context)));
+        const auto flights = context->GetAnimationSources(each.item);
+        ASSERT_FALSE(flights.empty()) << "they fly";
+        Reactions seen;
+        int reactsInFlight = 0;
+        const auto landed = [&] {
+            return std::all_of(flights.begin(), flights.end(), [](const auto& f) { return f.IsCompleted(); });
+        };
+        EXPECT_TRUE(play.loop.StepUntil([&] {
+            seen.See(*animator);
+            if (!landed()) reactsInFlight = seen.reacts;
+            return landed() && seen.completes > 0;
+        }));
+        EXPECT_EQ(seen.completes, 1) << "once, after the last landing";
+        const long clinks = mixer->Count(clink) - before;
+        if (flights.size() == 1) {
+            EXPECT_EQ(clinks, 1);
+        } else {
+            // Landings in a row swell the icon as they come; the mixer lets a clink restart only
+            // after a while, so close landings share one.
+            EXPECT_GE(reactsInFlight, 1) << "the icon swells while the rest are still flying";
+            EXPECT_GE(clinks, 1);
+            EXPECT_LE(clinks, static_cast<long>(flights.size()));
+        }
+    }
+
+    // Coins spent fly nothing to the counter: no clink, no swell.
+    auto coins = counterOf(HUDCounters::Coins());
+    auto animator = coins->Icon()->GetGameObject()->GetComponent<Engine::Animation::Animator>();
+    const long before = mixer->Count(clink);
+    ASSERT_TRUE(items->Apply(std::make_shared<Core::Items::Transaction>(
+        Core::Interface::Items::TransactionType::Free,
+        std::make_shared<Core::Items::ConsumablePack>(HUDCounters::Coins(), -50), "test",
+        std::make_shared<Core::Items::PositionTransactionContext>(middle))));
+    Reactions seen;
+    for (int frame = 0; frame < 60; ++frame) {
+        seen.See(*animator);
+        play.loop.Step();
+    }
+    EXPECT_EQ(mixer->Count(clink), before);
+    EXPECT_EQ(seen.reacts + seen.completes, 0);
 }
 
 TEST(HUDCountersTest, TheLevelsCoinsCounterSaysWhatCoinsAreForAndGemsLandOnItsShopButton) {

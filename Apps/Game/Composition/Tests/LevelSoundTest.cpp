@@ -14,6 +14,11 @@
 #include "Core/UI/WindowManager.h"
 #include "Engine/Audio/HeadlessAudioBackend.h"
 #include "Game/Core/CoreHUD.h"
+#include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/Quillon/Board/MechanicBoard.h"
+#include "Game/Quillon/FeatureUnlock/FeatureUnlockWindow.h"
+#include "Game/Quillon/Mechanics/Competitor/CompetitorBot.h"
+#include "Game/Quillon/Model/IQuillonGrid.h"
 #include "Game/Quillon/UI/Settings/SettingsWindow.h"
 #include "Game/Quillon/UI/WinLose/WinScreen.h"
 
@@ -26,6 +31,8 @@ using Apps::Game::Composition::Testing::OpenWindow;
 constexpr const char* Move = "Audio/Move.wav";
 constexpr const char* Spend = "Audio/Spend.wav";
 constexpr const char* Chime = "Audio/Chime.wav";
+constexpr const char* PickUp = "Audio/PickUp.wav";
+constexpr const char* BotDown = "Audio/BotDestroyed.wav";
 
 // The silent mixer, noting each clip it starts.
 class PlayedClips final : public Engine::Audio::HeadlessAudioBackend {
@@ -42,8 +49,9 @@ public:
         return voice;
     }
 
-    bool Has(const std::string& clip) const {
-        return std::any_of(played.begin(), played.end(), [&](const Played& p) { return p.clip == clip; });
+    bool Has(const std::string& clip, std::size_t from = 0) const {
+        return std::any_of(played.begin() + static_cast<std::ptrdiff_t>(std::min(from, played.size())),
+                           played.end(), [&](const Played& p) { return p.clip == clip; });
     }
     bool AnyActive(const std::string& clip) const {
         return std::any_of(played.begin(), played.end(),
@@ -115,6 +123,53 @@ TEST(LevelSoundTest, ALevelPlaysItsMoveSpendAndWinSoundsAndNothingWhilePaused) {
     ASSERT_TRUE(loop.StepUntil([&] { return OpenWindow<::Game::Quillon::WinScreen>() != nullptr; }))
         << "no win screen";
     EXPECT_TRUE(loop.StepUntil([&] { return mixer->Has(Chime); })) << mixer->Names();
+}
+
+// Counts `wins` more levels as won and plays the group's next level, closing the unlock
+// window its start may show; false when it does not start.
+bool PlayNext(ComposedGame& composed, int wins) {
+    auto progression = composed.Get<::Game::Interface::Progression::IProgressionManager>();
+    for (int i = 0; i < wins; ++i) progression->LevelWin(false);
+    std::weak_ptr<::Game::Quillon::QuillonGameplayManager> before = Level(*composed.game);
+    Apps::Game::Composition::Testing::EnterLevel(*composed.game, progression->GroupLevelID());
+    return composed.loop.StepUntil([&] {
+        if (auto unlock = OpenWindow<::Game::Quillon::FeatureUnlock::FeatureUnlockWindow>())
+            unlock->OnCloseClick();
+        auto now = Level(*composed.game);
+        return !composed.game->InTransition() && now && now != before.lock() && now->IsStarted();
+    });
+}
+
+// The fourth level's coins clink as the cleaner takes them; the fifth level's competitor, once
+// caught, goes with the bots' sound.
+TEST(LevelSoundTest, PickUpsAndCaughtBotsSoundInALevel) {
+    auto mixer = std::make_shared<PlayedClips>();
+    ComposedGame composed("level-sounds-pieces", mixer);
+    auto& loop = composed.loop;
+    auto& game = composed.game;
+    ASSERT_TRUE(loop.StepUntil([&] { return game->Started() && Level(*game) && Level(*game)->IsStarted(); }));
+
+    ASSERT_TRUE(PlayNext(composed, 3)) << "the fourth level did not start";
+    ::Game::Quillon::LevelAutopilot pilot;
+    EXPECT_TRUE(loop.StepUntil([&] {
+        pilot.Steer(*game->StateContainer());
+        return mixer->Has(PickUp);
+    })) << "no coin clinked: "
+        << mixer->Names();
+
+    ASSERT_TRUE(PlayNext(composed, 1)) << "the fifth level did not start";
+    const std::size_t before = mixer->played.size();
+    std::shared_ptr<::Game::Quillon::CompetitorBot> competitor;
+    ASSERT_TRUE(loop.StepUntil([&] {
+        for (const auto& spot :
+             Level(*game)->Board()->Grid()->GetMechanicSpots<::Game::Quillon::CompetitorBot>())
+            competitor = spot.Mechanic;
+        return competitor != nullptr;
+    })) << "no competitor came";
+    EXPECT_FALSE(mixer->Has(BotDown, before));
+    Level(*game)->Board()->KillBot(competitor);
+    competitor.reset();
+    EXPECT_TRUE(loop.StepUntil([&] { return mixer->Has(BotDown, before); })) << mixer->Names(before);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,6 +44,7 @@
 #include "Game/Quillon/View/Mechanics/IMovingMechanicView.h"
 #include "Game/Quillon/View/Mechanics/IStartupMechanicView.h"
 #include "Game/Quillon/View/Mechanics/MoverLook.h"
+#include "Game/Quillon/View/Mechanics/TankTraceView.h"
 
 using namespace Game::Quillon;
 using Core::Interface::Audio::AudioReference;
@@ -214,6 +216,44 @@ TEST_P(ShippedViewLooks, TheFactoryMadeViewOffersItsKindsAbilities) {
     else
         EXPECT_EQ(played, std::vector<std::string>{kind.activationSound});
     Engine::Scene::Destroy(object);
+}
+
+// The trace's own view lays its treads along the way its tank drives, turning when the tank turns
+// and keeping its way while the tank stands without one.
+TEST(ShippedTraceLook, TheTreadsLieAlongTheTanksWay) {
+    using Game::Interface::Quillon::Direction;
+    Engine::Scene::SceneManager::Instance().Reset();
+    BoardTemplates::Register();
+    Engine::Runtime::TestLoop loop;
+    auto trace = std::make_shared<TankTrace>(Engine::Scene::Vec2Int{0, 0});
+    trace->SetDirection(Direction::Up);
+    auto view = BoardTemplates::ViewFactory()->Create(trace, nullptr);
+    ASSERT_NE(dynamic_cast<TankTraceView*>(view.get()), nullptr);
+    auto object = view->ViewComponent().GetGameObject();
+    auto treads = object->FindChild("Treads");
+    ASSERT_NE(treads, nullptr);
+    const auto angle = [&] { return treads->GetTransform()->LocalEulerAngles().z; };
+    EXPECT_NEAR(angle(), 90.f, 0.01f) << "laid along the way from the start";
+
+    const struct {
+        Direction direction;
+        float degrees;
+    } steps[] = {{Direction::Left, 0.f},
+                 {Direction::None, 0.f},
+                 {Direction::Down, 90.f},
+                 {Direction::None, 90.f},
+                 {Direction::Right, 0.f}};
+    for (const auto& step : steps) {
+        trace->SetDirection(step.direction);
+        loop.Step();
+        EXPECT_NEAR(angle(), step.degrees, 0.01f) << static_cast<int>(step.direction);
+    }
+    // Both treads lie beside a tank standing in the cell, not under it.
+    ASSERT_EQ(treads->Children().size(), 2u);
+    for (const auto& tread : treads->Children())
+        EXPECT_GT(std::abs(tread->GetTransform()->LocalPosition().y), 0.74f / 2.f);
+    Engine::Scene::Destroy(object);
+    Engine::Scene::SceneManager::Instance().Reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, ShippedViewLooks, ::testing::ValuesIn(Kinds()),

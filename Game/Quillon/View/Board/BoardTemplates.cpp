@@ -77,6 +77,7 @@
 #include "Game/Quillon/View/Mechanics/StopBlockersMechanicView.h"
 #include "Game/Quillon/View/Mechanics/StopBotMechanicView.h"
 #include "Game/Quillon/View/Mechanics/TankBotView.h"
+#include "Game/Quillon/View/Mechanics/TankTraceView.h"
 #include "Game/Quillon/View/Mechanics/TeleportMechanicView.h"
 #include "Game/Quillon/View/WorldLayout/WorldLayout.h"
 #include "Game/Quillon/View/WorldLayout/WorldLayoutTarget.h"
@@ -329,6 +330,25 @@ void DressTank(GameObject& object, TankBotView& view) {
     object.AddComponent<MechanicViewAdapter<TankBotView, TankBot>>();
 }
 
+// Two tread stripes of the tank's lighter red along the cell's sides, under every piece, so they
+// show beside the tank that drives in.
+void DressTrace(GameObject& object, TankTraceView& view) {
+    object.GetComponent<Engine::Render::SpriteRenderer>()->SetColor(Engine::Scene::Color::Clear());
+    static const auto tread =
+        Sprite::Create(ShapeTextures::RoundedRect(Pixels, Pixels / 6, Pixels / 24.f,
+                                                  Rgba8::FromHex("#FF9A9A"), Rgba8::FromHex("#FF9A9A"), 0.f),
+                       static_cast<float>(Pixels) / 0.9f);
+    auto treads = GameObject::Create("Treads", object.shared_from_this());
+    for (const float side : {-TankTraceView::TreadOffset, TankTraceView::TreadOffset}) {
+        auto stripe = GameObject::Create("Tread", treads);
+        stripe->GetTransform()->SetLocalPosition({0.f, side, 0.f});
+        auto sprite = stripe->AddComponent<Engine::Render::SpriteRenderer>();
+        sprite->SetSprite(tread);
+        sprite->SetSortingOrder(ViewOrder - 1);
+    }
+    view.SetTreads(treads->GetTransform());
+}
+
 // The ring is the teleports' own blue; a dot at its centre tells the partners of a group.
 void DressTeleport(GameObject& object, TeleportMechanicView& view) {
     auto mark = AddOverlay(object, "Group", Shape::Circle, "#FFFFFF", "#FFFFFF", 0.26f, true);
@@ -379,7 +399,8 @@ const std::vector<ViewLook>& Looks() {
                                                DressBot<MosquitoBotView>),
         LookWith<CompetitorBot, CompetitorBotView>("CompetitorBot", Shape::Circle, "#B57BFF", "#7E4FC4", 0.7f,
                                                    DressBot<CompetitorBotView>),
-        Look<TankTrace>("TankTrace", Shape::Rounded, "#FF9A9A", "#FF5C5C", 0.4f),
+        LookWith<TankTrace, TankTraceView>("TankTrace", Shape::Rounded, "#FF9A9A", "#FF5C5C", 0.4f,
+                                           DressTrace),
         LookWith<CoinMechanic, CoinMechanicView>("Coin", Shape::Circle, "#FFC83D", "#C9961F", 0.46f,
                                                  DressPickUp<CoinMechanicView>),
         LookWith<CherryMechanic, CherryMechanicView>("Cherry", Shape::Diamond, "#FF4D6D", "#B8304A", 0.5f,

@@ -1,5 +1,6 @@
 #include "Game/Quillon/View/Fly/QuillonFlyAnimator.h"
 
+#include <chrono>
 #include <utility>
 
 #include "Core/Events/EventDispatcher.h"
@@ -69,9 +70,11 @@ Engine::Tasks::Task<> QuillonFlyAnimator::Play(std::shared_ptr<QuillonFlyAnimato
                                                std::string animationName, Engine::Scene::Vec2Int cell,
                                                std::shared_ptr<Core::Lerp::IAnimationTarget> target) {
     if (!self->AnimationsLayer() && self->_layerRequested) {
-        int frames = 0;
+        const auto deadline = std::chrono::steady_clock::now() + LayerWait;
         co_await Engine::Tasks::WaitUntil(
-            [&] { return self->AnimationsLayer() != nullptr || ++frames > LayerWaitFrames; },
+            [&] {
+                return self->AnimationsLayer() != nullptr || std::chrono::steady_clock::now() >= deadline;
+            },
             self->_lifetime->Token());
     }
     auto layer = self->AnimationsLayer();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -25,15 +26,15 @@ class IFlyBoardPositions;
 // Brings the fly animations layer into the overlay when the level starts and flies items
 // from a board cell to a UI target through it. One per level container. A flight asked for
 // before the layer has registered waits for it while the layer's injection is on its way (at
-// most LayerWaitFrames frames); without a layer it flies nothing and completes, so a goal's
-// flight never fails for want of one.
+// most LayerWait of wall-clock time, whatever the frame rate); without a layer it flies nothing
+// and completes, so a goal's flight never fails for want of one.
 class QuillonFlyAnimator final : public Engine::Container::IInjectable,
                                  public Engine::Container::IDisposable,
                                  public Core::Events::HandlesEvents<QuillonFlyAnimator>,
                                  public IGoalFlight,
                                  public std::enable_shared_from_this<QuillonFlyAnimator> {
 public:
-    static constexpr int LayerWaitFrames = 120;
+    static constexpr std::chrono::steady_clock::duration LayerWait = std::chrono::seconds(3);
     static constexpr const char* GoalAnimation = "Goal";
 
     static void DeclareHandlers(Core::Events::HandlerTable<QuillonFlyAnimator>& t);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -250,8 +251,15 @@ TEST_F(FlyUIAnimationsLayerTest, WithoutALayerAFlightFliesNothingAndCompletes) {
     auto early = animator->PlayAnimation("Goal", {1, 1}, Target());
     EXPECT_TRUE(early.IsCompletedSuccessfully());
     dispatcher->Dispatch(CoreGameplayEvent(CoreGameplayEvent::START_GAME));
+    // Asked for while the layer's injection is on its way: it waits for it on the wall clock,
+    // however many frames pass meanwhile, then gives up.
+    const auto asked = std::chrono::steady_clock::now();
     auto late = animator->PlayAnimation("Goal", {1, 1}, Target());
-    ASSERT_TRUE(loop.StepUntil([&] { return late.IsCompleted(); }, QuillonFlyAnimator::LayerWaitFrames + 5));
+    loop.StepFrames(QuillonFlyAnimator::LayerWait / std::chrono::milliseconds(16) + 20, 0.5f);
+    if (std::chrono::steady_clock::now() - asked < QuillonFlyAnimator::LayerWait)
+        EXPECT_FALSE(late.IsCompleted()) << "many frames, less time than the bound";
+    ASSERT_TRUE(loop.StepUntil([&] { return late.IsCompleted(); }, QuillonFlyAnimator::LayerWait * 4));
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, QuillonFlyAnimator::LayerWait);
     EXPECT_TRUE(late.IsCompletedSuccessfully());
     EXPECT_TRUE(flySystem->flights.empty());
 }
