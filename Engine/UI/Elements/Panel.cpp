@@ -35,7 +35,12 @@ void Dispatcher::RunCallbacks(EventBase& event, VisualElement& element, bool tri
 void Dispatcher::Dispatch(EventBase& event, VisualElement& target) {
     // The path is held whole: a callback may take any element of it out of the tree.
     std::vector<std::shared_ptr<VisualElement>> path;
-    for (auto* e = &target; e; e = e->_parent) path.push_back(e->shared_from_this());
+    for (auto* e = &target; e; e = e->_parent) {
+        // Not yet (or no longer) shared: an element under construction sends nothing.
+        auto held = e->weak_from_this().lock();
+        if (!held) return;
+        path.push_back(std::move(held));
+    }
     std::reverse(path.begin(), path.end());
     event._target = &target;
     auto visit = [&](VisualElement& element, PropagationPhase phase, bool trickle) {

@@ -161,6 +161,8 @@ public:
     virtual void OnDetach() {}
 
 protected:
+    // The style as the last layout resolved it (for drawing; reading it lays out nothing).
+    const ComputedStyle& Computed() const { return _computed; }
     void SetChecked(bool checked);
     void SetClipsChildren(bool clips) { _clips = clips; }
     // Type defaults for the style (a button's padding), applied under the sheet.
