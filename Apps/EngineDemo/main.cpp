@@ -1,6 +1,6 @@
 // Engine demo: a board, a piece and a button in the real window, or headless for the
-// given number of frames. Automation: --click presses the button, --screenshot PATH
-// writes the last frame.
+// given number of frames; --page elements puts the page of the element toolkit over them.
+// Automation: --click presses the button, --screenshot PATH writes the last frame.
 #include <fmt/format.h>
 
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "Apps/EngineDemo/Scene/DemoScene.h"
+#include "Apps/EngineDemo/Scene/ElementsPage.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/ScriptedInput.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     long frames = 0;
     bool click = false;
     std::string screenshot;
+    std::string page;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--headless") {
@@ -33,6 +35,8 @@ int main(int argc, char** argv) {
             click = true;
         } else if (arg == "--screenshot" && i + 1 < argc) {
             screenshot = argv[++i];
+        } else if (arg == "--page" && i + 1 < argc) {
+            page = argv[++i];
         }
     }
     if (options.headless && frames == 0) frames = 120;
@@ -42,6 +46,9 @@ int main(int argc, char** argv) {
     if (host->Headless() && frames == 0) frames = 120;
     Engine::UI::EventSystem::Current();
     auto demo = DemoScene::Build();
+    std::shared_ptr<ElementsPage> elements;
+    if (page == "elements")
+        elements = ElementsPage::Build(std::string(GAME_SOURCE_DIR) + "/Content/Elements/DemoPage.uss");
 
     Engine::Input::ScriptedInput script;
     if (click) {

@@ -120,7 +120,7 @@ TextInputField<T>::TextInputField(std::string label) : BaseField<T>(std::move(la
 
 template <class T>
 void TextInputField<T>::ApplyTypeStyle(ComputedStyle& style) const {
-    style.alignItems = Align::Center;
+    style.minHeight = Length::Px(48.f);
 }
 
 template <class T>
@@ -404,6 +404,7 @@ Toggle::Toggle(std::string label) : BaseField<bool>(std::move(label)) {
     Input().Style().width = Length::Px(44.f);
     Input().Style().height = Length::Px(44.f);
     Input().Style().flexGrow = 0.f;
+    Input().Style().alignSelf = Align::Center;
     RegisterCallback<ClickEvent>([this](ClickEvent& e) {
         if (e.button == 0) SetValue(!_value);
     });
@@ -421,6 +422,7 @@ RadioButton::RadioButton(std::string label) : BaseField<bool>(std::move(label)) 
     Input().Style().width = Length::Px(44.f);
     Input().Style().height = Length::Px(44.f);
     Input().Style().flexGrow = 0.f;
+    Input().Style().alignSelf = Align::Center;
     RegisterCallback<ClickEvent>([this](ClickEvent& e) {
         if (e.button != 0 || _value) return;
         if (auto* parent = Parent())
@@ -457,7 +459,7 @@ DropdownField::DropdownField(std::string label, std::vector<std::string> choices
 }
 
 void DropdownField::ApplyTypeStyle(ComputedStyle& style) const {
-    style.alignItems = Align::Center;
+    style.minHeight = Length::Px(48.f);
 }
 
 void DropdownField::SetChoices(std::vector<std::string> choices) {

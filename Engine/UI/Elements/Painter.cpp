@@ -21,14 +21,19 @@ Rect Intersect(Rect a, Rect b) {
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-// A white rounded square of that corner radius, drawn as nine slices and tinted.
-const Engine::Render::Texture* Corner(int radius) {
-    static std::map<int, std::shared_ptr<Engine::Render::Texture>> cache;
-    auto& texture = cache[radius];
+// A white rounded square of that corner radius, drawn as nine slices and tinted; with a
+// rim width, only its rim (a border around a transparent middle).
+const Engine::Render::Texture* Corner(int radius, int rim = 0) {
+    static std::map<std::pair<int, int>, std::shared_ptr<Engine::Render::Texture>> cache;
+    auto& texture = cache[{radius, rim}];
     if (!texture) {
-        int size = radius * 2 + 2;
-        texture = Engine::Render::ShapeTextures::RoundedRect(size, size, static_cast<float>(radius),
-                                                             Engine::Render::Rgba8{255, 255, 255, 255});
+        int size = std::max(radius, rim) * 2 + 2;
+        Engine::Render::Rgba8 white{255, 255, 255, 255};
+        texture = rim > 0 ? Engine::Render::ShapeTextures::RoundedRect(size, size, static_cast<float>(radius),
+                                                                       {255, 255, 255, 0}, white,
+                                                                       static_cast<float>(rim))
+                          : Engine::Render::ShapeTextures::RoundedRect(size, size, static_cast<float>(radius),
+                                                                       white);
     }
     return texture.get();
 }
@@ -64,18 +69,21 @@ void Painter::Quad(const Engine::Render::Texture* texture, Rect rect, Vec4 uv, C
     _quads.push_back({texture, rect, uv, Engine::Render::ToRgba8(color)});
 }
 
-void Painter::RoundedNine(Rect rect, float radius, Color color) {
+void Painter::RoundedNine(Rect rect, float radius, Color color, float rim) {
     radius = std::min({radius, rect.width * 0.5f, rect.height * 0.5f});
-    if (radius < 0.5f) {
+    int r = static_cast<int>(std::ceil(std::max(0.f, radius)));
+    int b = rim > 0.f ? std::max(1, static_cast<int>(std::lround(rim))) : 0;
+    if (r == 0 && b == 0) {
         Fill(rect, color);
         return;
     }
-    int r = static_cast<int>(std::ceil(radius));
-    const auto* texture = Corner(r);
+    const auto* texture = Corner(r, b);
+    float slice = static_cast<float>(std::max(r, b));
+    slice = std::min({slice, rect.width * 0.5f, rect.height * 0.5f});
     float size = static_cast<float>(texture->Width());
-    float edge = static_cast<float>(r) / size, middle = (static_cast<float>(r) + 2.f) / size;
-    float xs[4] = {rect.x, rect.x + radius, rect.XMax() - radius, rect.XMax()};
-    float ys[4] = {rect.y, rect.y + radius, rect.YMax() - radius, rect.YMax()};
+    float edge = static_cast<float>(std::max(r, b)) / size, middle = 1.f - edge;
+    float xs[4] = {rect.x, rect.x + slice, rect.XMax() - slice, rect.XMax()};
+    float ys[4] = {rect.y, rect.y + slice, rect.YMax() - slice, rect.YMax()};
     float us[4] = {0.f, edge, middle, 1.f};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i)
@@ -84,13 +92,16 @@ void Painter::RoundedNine(Rect rect, float radius, Color color) {
 }
 
 void Painter::Box(Rect rect, float radius, Color fill, float border, Color borderColor) {
-    if (border > 0.f && borderColor.a > 0.f) {
-        RoundedNine(rect, radius, borderColor);
-        rect = {rect.x + border, rect.y + border, std::max(0.f, rect.width - 2.f * border),
-                std::max(0.f, rect.height - 2.f * border)};
-        radius = std::max(0.f, radius - border);
+    bool bordered = border > 0.f && borderColor.a > 0.f;
+    if (fill.a > 0.f) {
+        // The fill inside the border, so that a translucent border does not darken it.
+        Rect inner = bordered
+                         ? Rect{rect.x + border, rect.y + border, std::max(0.f, rect.width - 2.f * border),
+                                std::max(0.f, rect.height - 2.f * border)}
+                         : rect;
+        RoundedNine(inner, bordered ? std::max(0.f, radius - border) : radius, fill, 0.f);
     }
-    if (fill.a > 0.f) RoundedNine(rect, radius, fill);
+    if (bordered) RoundedNine(rect, radius, borderColor, border);
 }
 
 std::vector<float> Painter::Text(const std::string& utf8, Rect box, float size, bool bold, int align,

@@ -59,7 +59,7 @@ public:
     static float LineHeight(float size, bool bold);
 
 private:
-    void RoundedNine(Engine::Scene::Rect rect, float radius, Engine::Scene::Color color);
+    void RoundedNine(Engine::Scene::Rect rect, float radius, Engine::Scene::Color color, float rim);
     std::vector<PaintQuad> _quads;
     std::vector<Engine::Scene::Rect> _clips;
     std::vector<float> _opacity{1.f};
