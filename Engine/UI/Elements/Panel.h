@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,6 +9,10 @@
 #include "Engine/Input/InputTypes.h"
 #include "Engine/Scene/Math.h"
 #include "Engine/UI/Elements/VisualElement.h"
+
+namespace Engine::Render {
+class Sprite;
+}
 
 namespace Engine::UI::Elements {
 
@@ -32,6 +37,13 @@ public:
 
     void SetStyleSheet(std::shared_ptr<const StyleSheet> sheet);
     const std::shared_ptr<const StyleSheet>& GetStyleSheet() const { return _sheet; }
+
+    // Finds the sprite a style's background image names (an asset address); none by default.
+    using ImageResolver = std::function<std::shared_ptr<Engine::Render::Sprite>(const std::string& address)>;
+    void SetImageResolver(ImageResolver resolver) { _images = std::move(resolver); }
+    std::shared_ptr<Engine::Render::Sprite> ResolveImage(const std::string& address) const {
+        return _images && !address.empty() ? _images(address) : nullptr;
+    }
 
     // Restyles and lays out what changed; reading bounds calls it.
     void Layout();
@@ -71,6 +83,7 @@ private:
     std::shared_ptr<VisualElement> _root;
     std::shared_ptr<VisualElement> _overlay;
     std::shared_ptr<const StyleSheet> _sheet;
+    ImageResolver _images;
     Engine::Scene::Vec2 _size{1080.f, 1920.f};
     bool _dirty = true;
     bool _layingOut = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Render/Sprite.h"
 #include "Engine/UI/Elements/Painter.h"
 #include "Engine/UI/Elements/Panel.h"
 
@@ -279,6 +280,9 @@ void VisualElement::Paint(Painter& painter) const {
     painter.PushOpacity(s.opacity);
     if (s.backgroundColor.a > 0.f || (s.borderWidth > 0.f && s.borderColor.a > 0.f))
         painter.Box(_rect, s.borderRadius, s.backgroundColor, s.borderWidth, s.borderColor);
+    if (!s.backgroundImage.empty() && _panel)
+        if (auto sprite = _panel->ResolveImage(s.backgroundImage); sprite && sprite->GetTexture())
+            painter.Quad(sprite->GetTexture().get(), _rect, sprite->Uv(), {1.f, 1.f, 1.f, 1.f});
     PaintContent(painter);
     if (_clips) painter.PushClip(_rect);
     for (const auto& child : _children) child->Paint(painter);

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "Engine/Log/LogCapture.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Testing/ScratchFolder.h"
+#include "Engine/UI/Elements/Painter.h"
 #include "Engine/UI/Elements/Panel.h"
 #include "Engine/UI/Elements/StyleSheet.h"
 
@@ -143,4 +145,21 @@ TEST(StyleSheetTest, AFileIsReadWithASizeLimit) {
     EXPECT_EQ(StyleSheet::LoadFile(large), nullptr);
     EXPECT_EQ(StyleSheet::LoadFile((folder / "missing.uss").string()), nullptr);
     EXPECT_EQ(capture.Texts(Engine::Log::Level::Warning).size(), 2u);
+}
+
+TEST(StyleSheetTest, ABackgroundImageIsDrawnFromTheSpriteItsAddressNames) {
+    Styled s(".big { background-image: url(\"Icons/Play\"); width: 40px; height: 40px; }");
+    auto texture = Engine::Render::Texture::Solid(4, 4, 255, 0, 0);
+    std::vector<std::string> asked;
+    s.panel.SetImageResolver([&](const std::string& address) {
+        asked.push_back(address);
+        return address == "Icons/Play" ? Engine::Render::Sprite::Create(texture) : nullptr;
+    });
+    Painter painter;
+    s.panel.Layout();
+    s.panel.Root()->Paint(painter);
+    ASSERT_EQ(painter.Quads().size(), 1u);
+    EXPECT_EQ(painter.Quads()[0].texture, texture.get());
+    EXPECT_EQ(painter.Quads()[0].rect, s.element->WorldBound());
+    EXPECT_EQ(asked, (std::vector<std::string>{"Icons/Play"}));
 }
