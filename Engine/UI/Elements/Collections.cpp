@@ -150,7 +150,7 @@ void ListView::SetSelectionType(SelectionType type) {
     if (type == SelectionType::Single && _selected.size() > 1) SetSelection({_selected.back()});
 }
 
-void ListView::SetSelection(std::vector<int> indices) {
+void ListView::SetSelection(const std::vector<int>& indices) {
     std::vector<int> next;
     for (int i : indices)
         if (i >= 0 && i < _count && std::find(next.begin(), next.end(), i) == next.end()) next.push_back(i);
@@ -171,7 +171,7 @@ void ListView::Choose(int index) {
     } else {
         next.push_back(index);
     }
-    SetSelection(std::move(next));
+    SetSelection(next);
 }
 
 void ListView::Notify() {

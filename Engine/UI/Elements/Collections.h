@@ -97,7 +97,7 @@ public:
     void SetSelectionType(SelectionType type);
     const std::vector<int>& SelectedIndices() const { return _selected; }
     int SelectedIndex() const { return _selected.empty() ? -1 : _selected.back(); }
-    void SetSelection(std::vector<int> indices);
+    void SetSelection(const std::vector<int>& indices);
     void AddSelectionChanged(std::function<void(const std::vector<int>&)> callback) {
         _selectionChanged.push_back(std::move(callback));
     }

@@ -87,10 +87,12 @@ struct StyleValues {
 #undef ELEMENTS_FIELD
 
     void ApplyTo(ComputedStyle& style) const {
+        // NOLINTBEGIN(bugprone-macro-parentheses): the argument names a member
 #define ELEMENTS_FIELD(type, name, init) \
     if (name) style.name = *name;
         ELEMENTS_STYLE_PROPERTIES(ELEMENTS_FIELD)
 #undef ELEMENTS_FIELD
+        // NOLINTEND(bugprone-macro-parentheses)
     }
     void SetMargin(float all) {
         marginLeft = marginTop = marginRight = marginBottom = all;
