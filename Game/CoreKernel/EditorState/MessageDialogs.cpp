@@ -24,7 +24,7 @@ std::shared_ptr<Label> CentredLabel(VisualElement& parent) {
 
 // Runs the handler, then hides the window unless the handler destroyed it.
 template <class Window>
-void RunThenHide(Window& window, const std::weak_ptr<int>& alive, std::function<void()> handler) {
+void RunThenHide(Window& window, const std::weak_ptr<int>& alive, const std::function<void()>& handler) {
     if (handler) handler();
     if (!alive.expired()) window.Hide();
 }
@@ -77,7 +77,7 @@ void YesNoModalWindow::BeforeShow() {
 void YesNoModalWindow::Answer(bool yes) {
     std::function<void()> handler;
     if (Model()) handler = yes ? Model()->YesHandler : Model()->NoHandler;
-    RunThenHide(*this, _alive, std::move(handler));
+    RunThenHide(*this, _alive, handler);
 }
 
 }  // namespace Game::CoreKernel::EditorState
