@@ -1,5 +1,6 @@
 // Engine demo: a board, a piece and a button in the real window, or headless for the
-// given number of frames; --page elements puts the page of the element toolkit over them.
+// given number of frames; --page elements puts the page of the element toolkit over them,
+// --page windows the editor's window kit (a question over a widget window and a menu).
 // Automation: --click presses the button, --screenshot PATH writes the last frame.
 #include <fmt/format.h>
 
@@ -9,6 +10,7 @@
 
 #include "Apps/EngineDemo/Scene/DemoScene.h"
 #include "Apps/EngineDemo/Scene/ElementsPage.h"
+#include "Apps/EngineDemo/Scene/WindowKitPage.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/ScriptedInput.h"
@@ -47,6 +49,9 @@ int main(int argc, char** argv) {
     Engine::UI::EventSystem::Current();
     auto demo = DemoScene::Build();
     std::shared_ptr<ElementsPage> elements;
+    std::shared_ptr<WindowKitPage> windows;
+    if (page == "windows")
+        windows = WindowKitPage::Build(std::string(GAME_SOURCE_DIR) + "/Content/UISolution/WindowKit.uss");
     if (page == "elements")
         elements = ElementsPage::Build(std::string(GAME_SOURCE_DIR) + "/Content/Elements/DemoPage.uss");
 
