@@ -1,6 +1,7 @@
 // Engine demo: a board, a piece and a button in the real window, or headless for the
-// given number of frames. Automation: --click presses the button, --screenshot PATH
-// writes the last frame.
+// given number of frames; --page elements puts the page of the element toolkit over them,
+// --page windows the editor's window kit (a question over a widget window and a menu).
+// Automation: --click presses the button, --screenshot PATH writes the last frame.
 #include <fmt/format.h>
 
 #include <cstdlib>
@@ -8,6 +9,8 @@
 #include <string_view>
 
 #include "Apps/EngineDemo/Scene/DemoScene.h"
+#include "Apps/EngineDemo/Scene/ElementsPage.h"
+#include "Apps/EngineDemo/Scene/WindowKitPage.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/ScriptedInput.h"
@@ -21,6 +24,7 @@ int main(int argc, char** argv) {
     long frames = 0;
     bool click = false;
     std::string screenshot;
+    std::string page;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--headless") {
@@ -33,6 +37,8 @@ int main(int argc, char** argv) {
             click = true;
         } else if (arg == "--screenshot" && i + 1 < argc) {
             screenshot = argv[++i];
+        } else if (arg == "--page" && i + 1 < argc) {
+            page = argv[++i];
         }
     }
     if (options.headless && frames == 0) frames = 120;
@@ -42,6 +48,12 @@ int main(int argc, char** argv) {
     if (host->Headless() && frames == 0) frames = 120;
     Engine::UI::EventSystem::Current();
     auto demo = DemoScene::Build();
+    std::shared_ptr<ElementsPage> elements;
+    std::shared_ptr<WindowKitPage> windows;
+    if (page == "windows")
+        windows = WindowKitPage::Build(std::string(GAME_SOURCE_DIR) + "/Content/UISolution/WindowKit.uss");
+    if (page == "elements")
+        elements = ElementsPage::Build(std::string(GAME_SOURCE_DIR) + "/Content/Elements/DemoPage.uss");
 
     Engine::Input::ScriptedInput script;
     if (click) {

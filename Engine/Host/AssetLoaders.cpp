@@ -47,7 +47,7 @@ void RegisterDefaultLoaders(Engine::Assets::AssetSystem& assets) {
             throw std::runtime_error("Font face not installed for " + location.key + ": " + name);
         return Engine::Render::FontAsset::ForFile(path);
     });
-    for (const char* kind : {"text", "config", "level"}) {
+    for (const char* kind : {"text", "config", "level", "stylesheet"}) {
         assets.RegisterLoader(kind, [](const auto& bytes, const auto&) -> std::shared_ptr<void> {
             return std::make_shared<std::string>(bytes.begin(), bytes.end());
         });
