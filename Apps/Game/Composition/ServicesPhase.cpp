@@ -62,7 +62,6 @@
 #include "Core/Requirements/RequirementProjectInstaller.h"
 #include "Core/Requirements/RequirementSceneInstaller.h"
 #include "Core/Rewards/RewardInstaller.h"
-#include "Core/Setup/PendingServicesInstaller.h"
 #include "Core/Setup/SetupInstaller.h"
 #include "Core/Transitions/InitialTransition.h"
 #include "Core/Transitions/LoadingTransition.h"
@@ -113,6 +112,7 @@
 #include "Game/CoreKernel/Tricks/TricksTemplates.h"
 #include "Game/Hint/HintInstaller.h"
 #include "Game/JourneyMeta/JourneyInstaller.h"
+#include "Game/Leaderboards/LeaderboardInstaller.h"
 #include "Game/Lives/LivesInstaller.h"
 #include "Game/Meta/MetaStateTemplates.h"
 #include "Game/Offers/OffersInstaller.h"
@@ -164,8 +164,6 @@ void InstallBase(Container& project, std::shared_ptr<Core::Quorrel::ServerConfig
                                                     std::make_shared<Core::Common::StoreConfig>());
     project.Install(settings);
     project.Install<Core::Setup::SetupInstaller>();
-    Core::Setup::PendingServicesInstaller pending(false);
-    project.Install(pending);
     auto localizationSettings =
         Core::Localization::LocalizationSettingsInstaller::FromAsset(GameComposition::LocalizationSettings);
     project.Install(localizationSettings);
@@ -203,6 +201,8 @@ void InstallItems(Container& project) {
     auto playerSettings = ::Game::Player::PlayerSettingsInstaller::FromAssets("Player");
     project.Install(playerSettings);
     project.Install<::Game::Player::PlayerInstaller>();
+    // The leaderboard service's client: it names the player, so it follows the player.
+    project.Install<::Game::Leaderboards::LeaderboardInstaller>();
     // The player widget on the home HUD.
     project.Install<::Game::Player::UI::PlayerUIInstaller>();
     project.Install<Core::Audio::AudioInstaller>();
