@@ -4,6 +4,8 @@
 #include "Core/Json/JsonPolymorphAttribute.h"
 #include "Core/Json/JsonPolymorphBuilder.h"
 #include "Engine/Container/Container.h"
+#include "Game/Leaderboards/LeaderboardConfig.h"
+#include "Game/Leaderboards/LeaderboardMachine.h"
 #include "Game/Leaderboards/LeaderboardProfile.h"
 #include "Game/Leaderboards/LeaderboardRecord.h"
 #include "Game/Leaderboards/LeaderboardServer.h"
@@ -23,11 +25,14 @@ void LeaderboardInstaller::RegisterTypes() {
                                               JsonPolymorphAttribute());
     JsonPolymorphBuilder::Register<LeaderboardData>("Game.Leaderboards.LeaderboardData, Game.Leaderboards",
                                                     JsonPolymorphAttribute());
+    JsonPolymorphBuilder::Register<LeaderboardConfig>(
+        "Game.Leaderboards.LeaderboardConfig, Game.Leaderboards", JsonPolymorphAttribute());
 }
 
 void LeaderboardInstaller::InstallBindings(Engine::Container::Container& container) {
     RegisterTypes();
     Core::Interface::Setup::SetupFactory<LeaderboardServer>::Bind<>(container);
+    container.Bind<LeaderboardMachine>().AsSingle();
 }
 
 }  // namespace Game::Leaderboards

@@ -40,7 +40,11 @@ struct Owner final : ILeaderboardOwner {
     std::int64_t countdown = 3600;
     std::string Campaign() const override { return campaign; }
     std::string PlayerID() const override { return player; }
+    std::int64_t ActivateTimestamp() const override { return 0; }
+    std::vector<std::string> Boards() const override { return {}; }
+    std::int64_t Duration() const override { return countdown; }
     std::int64_t Countdown() const override { return countdown; }
+    std::shared_ptr<const ILeaderboardConfig> GetConfig(const std::string&) const override { return nullptr; }
 };
 
 struct Seen {

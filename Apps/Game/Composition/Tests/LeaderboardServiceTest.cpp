@@ -19,7 +19,14 @@ namespace {
 struct TestOwner final : Game::Leaderboards::ILeaderboardOwner {
     std::string Campaign() const override { return "test-tournament"; }
     std::string PlayerID() const override { return "test-player"; }
+    std::int64_t ActivateTimestamp() const override { return 0; }
+    std::vector<std::string> Boards() const override { return {}; }
+    std::int64_t Duration() const override { return 86400; }
     std::int64_t Countdown() const override { return 86400; }
+    std::shared_ptr<const Game::Leaderboards::ILeaderboardConfig> GetConfig(
+        const std::string&) const override {
+        return nullptr;
+    }
 };
 
 template <class T>
