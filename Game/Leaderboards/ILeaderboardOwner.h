@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Game/Leaderboards/LeaderboardSettings.h"
+
 namespace Game::Leaderboards {
 
 class ILeaderboardConfig;
@@ -26,6 +28,7 @@ public:
     virtual std::int64_t Duration() const = 0;
     // Seconds left until the owner ends.
     virtual std::int64_t Countdown() const = 0;
+    virtual LeaderboardSettings Settings() const = 0;
     // The board's configuration, or null.
     virtual std::shared_ptr<const ILeaderboardConfig> GetConfig(const std::string& board) const = 0;
 };

@@ -201,7 +201,11 @@ void InstallItems(Container& project) {
     auto playerSettings = ::Game::Player::PlayerSettingsInstaller::FromAssets("Player");
     project.Install(playerSettings);
     project.Install<::Game::Player::PlayerInstaller>();
-    // The leaderboard service's client: it names the player, so it follows the player.
+    // The leaderboards: the service's client names the player and the bots take avatars and
+    // frames, so they follow the player.
+    auto leaderboardSettings =
+        ::Game::Leaderboards::LeaderboardSettingsInstaller::FromAsset(GameComposition::LeaderboardBehaviours);
+    project.Install(leaderboardSettings);
     project.Install<::Game::Leaderboards::LeaderboardInstaller>();
     // The player widget on the home HUD.
     project.Install<::Game::Player::UI::PlayerUIInstaller>();

@@ -38,6 +38,7 @@ struct Owner final : ILeaderboardOwner {
     std::vector<std::string> Boards() const override { return boards; }
     std::int64_t Duration() const override { return duration; }
     std::int64_t Countdown() const override { return countdown; }
+    LeaderboardSettings Settings() const override { return {false, true, 60}; }
     std::shared_ptr<const ILeaderboardConfig> GetConfig(const std::string& board) const override {
         auto it = configs.find(board);
         return it == configs.end() ? nullptr : it->second;

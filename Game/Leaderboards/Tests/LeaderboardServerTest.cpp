@@ -26,11 +26,13 @@
 #include "Game/Leaderboards/LeaderboardInstaller.h"
 #include "Game/Leaderboards/LeaderboardRecord.h"
 #include "Game/Leaderboards/LeaderboardServer.h"
+#include "Game/Leaderboards/Tests/FakeService.h"
 #include "Game/Player/PlayerManager.h"
 
 using namespace Game::Leaderboards;
 using Core::Common::TimeMachine;
 using Engine::Tasks::Task;
+using LeaderboardTesting::Service;
 
 namespace {
 
@@ -44,70 +46,8 @@ struct Owner final : ILeaderboardOwner {
     std::vector<std::string> Boards() const override { return {}; }
     std::int64_t Duration() const override { return countdown; }
     std::int64_t Countdown() const override { return countdown; }
+    LeaderboardSettings Settings() const override { return {true, false, 60}; }
     std::shared_ptr<const ILeaderboardConfig> GetConfig(const std::string&) const override { return nullptr; }
-};
-
-struct Seen {
-    std::string path, body, contentType;  // the path as sent, not decoded
-};
-
-// The service's stand-in: records what it is sent and answers with the current handler,
-// which may hold an answer at the gate until the test opens it.
-class Service {
-public:
-    using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
-
-    Service()
-        : _server(
-              [this](httplib::Server& s) {
-                  s.Post(R"(/leaderboard/.*)", [this](const httplib::Request& req, httplib::Response& res) {
-                      Handler handler;
-                      {
-                          std::unique_lock lock(_mutex);
-                          _seen.push_back({req.target, req.body, req.get_header_value("Content-Type")});
-                          handler = _handler;
-                          _changed.wait_for(lock, std::chrono::seconds(60), [this] { return !_held; });
-                      }
-                      handler(req, res);
-                  });
-              },
-              std::make_unique<httplib::Server>(), {"http", true}) {
-        Answer(R"({"id":"lb-1","tournament":"t1","data":{"board":{"a":5,"me":1}},"users":{}})");
-    }
-    ~Service() { Release(); }
-
-    void Answer(std::string text, int status = 200) {
-        Handle([text, status](const httplib::Request&, httplib::Response& res) {
-            res.status = status;
-            res.set_content(text, "application/json");
-        });
-    }
-    void Handle(Handler handler) {
-        std::lock_guard lock(_mutex);
-        _handler = std::move(handler);
-    }
-    void Hold() {
-        std::lock_guard lock(_mutex);
-        _held = true;
-    }
-    void Release() {
-        std::lock_guard lock(_mutex);
-        _held = false;
-        _changed.notify_all();
-    }
-    std::vector<Seen> SeenSoFar() {
-        std::lock_guard lock(_mutex);
-        return _seen;
-    }
-    std::string Url() const { return _server.Url(""); }
-
-private:
-    std::mutex _mutex;
-    std::condition_variable _changed;
-    std::vector<Seen> _seen;
-    Handler _handler;
-    bool _held = false;
-    Engine::Net::Testing::LoopbackServer _server;
 };
 
 class LeaderboardServerTest : public ::testing::Test {
