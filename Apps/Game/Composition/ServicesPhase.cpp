@@ -135,6 +135,7 @@
 #include "Game/Quillon/View/Fly/QuillonFlyInstaller.h"
 #include "Game/Quorrel/QuorrelLauncher.h"
 #include "Game/Score/ScoreInstaller.h"
+#include "Game/Tournaments/TournamentInstaller.h"
 #include "Game/Tutorial/TutorialInstaller.h"
 #include "Game/Tutorial/TutorialsConfig.h"
 
@@ -207,6 +208,8 @@ void InstallItems(Container& project) {
         ::Game::Leaderboards::LeaderboardSettingsInstaller::FromAsset(GameComposition::LeaderboardBehaviours);
     project.Install(leaderboardSettings);
     project.Install<::Game::Leaderboards::LeaderboardInstaller>();
+    // The tournament runs kept in the profile.
+    project.Install<::Game::Tournaments::TournamentInstaller>();
     // The player widget on the home HUD.
     project.Install<::Game::Player::UI::PlayerUIInstaller>();
     project.Install<Core::Audio::AudioInstaller>();

@@ -6,12 +6,14 @@
 
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/DevServerRun.h"
+#include "Core/Interface/Profile/IProfileManager.h"
 #include "Game/Leaderboards/ILeaderboardOwner.h"
 #include "Game/Leaderboards/Leaderboard.h"
 #include "Game/Leaderboards/LeaderboardConfig.h"
 #include "Game/Leaderboards/LeaderboardModel.h"
 #include "Game/Leaderboards/LeaderboardRecord.h"
 #include "Game/Leaderboards/LeaderboardServer.h"
+#include "Game/Tournaments/TournamentRecord.h"
 
 using Apps::Game::Composition::Testing::ComposedGame;
 using Apps::Game::Composition::Testing::ServerRun;
@@ -109,4 +111,21 @@ TEST(LeaderboardServiceTest, UnderProductionAModelPlaysBotsOnlyWithoutARequest) 
     EXPECT_EQ(composed.log.Count("[DevServer]"), 0);
     EXPECT_EQ(composed.log.Count("[Leaderboard] Insert"), 0);
     model->Dispose();
+}
+
+// A tournament run, with its leaderboard record, is kept in the game's profile.
+TEST(LeaderboardServiceTest, TheProfileKeepsTournamentRunsWithTheirLeaderboards) {
+    ComposedGame composed("tournament-profile", nullptr);
+    ASSERT_TRUE(composed.loop.StepUntil([&] { return composed.game->Started(); }));
+    auto profile = composed.Get<Core::Interface::Profile::IProfileManager>();
+    auto runs = profile->Get<Game::Tournaments::TournamentProfile>();
+    auto run =
+        runs->Create(Game::Tournaments::TournamentReference("a0000000000000000000000000000001", "Weekly"),
+                     Game::Tournaments::TournamentRetention::KeepD30);
+    auto leaderboard = std::make_shared<LeaderboardRecord>();
+    leaderboard->SetActualScore(Leaderboard::BOARD, 70);
+    run->SetLeaderboardRecord(leaderboard);
+    const std::string json = profile->DebugJson();
+    EXPECT_NE(json.find("TournamentProfile"), std::string::npos);
+    EXPECT_NE(json.find("\"ActualScore\": 70"), std::string::npos) << json.substr(0, 2000);
 }
