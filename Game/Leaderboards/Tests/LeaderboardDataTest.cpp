@@ -103,6 +103,20 @@ TEST(LeaderboardParseTest, ReadsTheAnswerInDocumentOrder) {
     EXPECT_NE(leaderboard->GetBoard(Leaderboard::GLOBAL), nullptr);
 }
 
+TEST(LeaderboardParseTest, TenThousandUsersRankInOrder) {
+    std::string text = R"({"id":"lb","data":{"board":{)";
+    for (int i = 0; i < 10000; ++i)
+        text += (i ? "," : "") + ("\"u" + std::to_string(i) + "\":" + std::to_string(i % 97));
+    text += "}}}";
+    auto leaderboard = Leaderboard::Parse(text);
+    leaderboard->SetPlayer("u96");
+    leaderboard->Sort();
+    const auto& scores = leaderboard->GetBoard(Leaderboard::BOARD)->Scores();
+    ASSERT_EQ(scores.size(), 10000u);
+    EXPECT_EQ(scores.Get(0).first, "u96") << "the player first among the best";
+    for (int i = 1; i < 10000; ++i) ASSERT_LE(leaderboard->Compare(scores.Get(i - 1), scores.Get(i)), 0) << i;
+}
+
 TEST(LeaderboardParseTest, AnswersWithoutBoardsAndUnsafeAnswers) {
     for (const char* text : {R"({"id":"lb"})", R"({"id":"lb","data":null})"}) {
         auto leaderboard = Leaderboard::Parse(text);

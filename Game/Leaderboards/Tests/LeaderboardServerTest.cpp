@@ -260,6 +260,9 @@ TEST_F(LeaderboardServerTest, FailuresYieldNullWithTheirMessages) {
          "[Leaderboard] Select leaderboard t1: FAILURE - PARSE ERROR\n{\"id\":\"lb-1\",\"data\":null}", 1},
         {"Empty", "", 200, "[Leaderboard] Select leaderboard t1: FAILURE - EMPTY!", 1},
         {"NotJson", "<html>", 200, "[Leaderboard] Select leaderboard t1: FAILURE - PARSE ERROR\n<html>", 1},
+        {"Truncated", R"({"id":"lb-1","data":{"bo)", 200,
+         "[Leaderboard] Select leaderboard t1: FAILURE - PARSE ERROR\n{\"id\":\"lb-1\",\"data\":{\"bo", 1},
+        {"ServerError", "oops", 500, "[Leaderboard] Select leaderboard t1: FAILURE - ERROR\n", 3},
         {"Unavailable", "down", 503, "[Leaderboard] Select leaderboard t1: FAILURE - ERROR\n", 3},
         {"Huge", big, 200, "[Leaderboard] Select leaderboard t1: FAILURE - PARSE ERROR\nxxx", 1},
     };
@@ -279,6 +282,17 @@ TEST_F(LeaderboardServerTest, FailuresYieldNullWithTheirMessages) {
         EXPECT_TRUE(found) << c.name;
         EXPECT_TRUE(server->Profile()->Leaderboards().empty()) << c.name;
     }
+}
+
+TEST_F(LeaderboardServerTest, ARefusedConnectionIsAFailedTransfer) {
+    Engine::Net::Testing::RefusingPort refusing;
+    server = Make(refusing.Url(""));
+    Engine::Log::LogCapture log;
+    EXPECT_EQ(Run(server->Insert(owner)), nullptr);
+    EXPECT_EQ(log.Count("[Leaderboard] Insert leaderboard t1: FAILURE - ERROR"), 1);
+    // The queue entry went with it: the next call goes out again.
+    server = Make(service.Url());
+    EXPECT_NE(Run(server->Insert(owner)), nullptr);
 }
 
 TEST_F(LeaderboardServerTest, WithoutAnAddressNothingIsSent) {
