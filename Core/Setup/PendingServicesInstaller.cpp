@@ -9,7 +9,6 @@ namespace Core::Setup {
 using Core::Interface::Setup::SetupFactory;
 
 void PendingServicesInstaller::InstallBindings(Engine::Container::Container& container) {
-    SetupFactory<PendingLeaderboardSetup>::Bind(container);
     if (_manifest) SetupFactory<PendingManifestSetup>::Bind(container);
 }
 

@@ -4,8 +4,8 @@
 
 namespace Core::Setup {
 
-// Binds the stand-in set-ups of PendingSetups.h (Leaderboard and Manifest) until the real
-// services are built.
+// Binds the stand-in set-up of PendingSetups.h (Manifest) for compositions without the
+// live-ops client.
 // Profile is not among them: the profile loader grants it.
 class PendingServicesInstaller : public Engine::Container::Installer {
 public:

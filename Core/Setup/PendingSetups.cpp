@@ -13,10 +13,6 @@ Engine::Tasks::Task<bool> PendingSetup::Setup() {
     co_return true;
 }
 
-SetupAttribute PendingLeaderboardSetup::SetupDeclaration() {
-    return {{SetupID::Leaderboard}, {SetupID::Profile}};
-}
-
 SetupAttribute PendingManifestSetup::SetupDeclaration() {
     return {{SetupID::Manifest}, {SetupID::Profile, SetupID::GDPR}};
 }

@@ -14,12 +14,6 @@ public:
     Engine::Tasks::Task<bool> Setup() override;
 };
 
-// Grants Leaderboard after Profile.
-class PendingLeaderboardSetup final : public PendingSetup {
-public:
-    static Core::Interface::Setup::SetupAttribute SetupDeclaration();
-};
-
 // Grants Manifest after Profile and GDPR.
 class PendingManifestSetup final : public PendingSetup {
 public:

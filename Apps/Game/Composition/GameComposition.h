@@ -44,6 +44,8 @@ public:
     static constexpr const char* Balance = "Balance/BalanceConfig";
     // The catalog address of the ad configuration (the placements the game calls).
     static constexpr const char* AdvertSettings = "Advert/AdvertConfig";
+    // The leaderboard bots' behaviour curves.
+    static constexpr const char* LeaderboardBehaviours = "Leaderboards/BehaviourConfig";
     // The catalog address of the server configuration (the services' addresses per server
     // environment), read before the containers exist.
     static constexpr const char* ServerSettings = "Common/ServerConfig";

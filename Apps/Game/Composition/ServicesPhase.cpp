@@ -62,7 +62,6 @@
 #include "Core/Requirements/RequirementProjectInstaller.h"
 #include "Core/Requirements/RequirementSceneInstaller.h"
 #include "Core/Rewards/RewardInstaller.h"
-#include "Core/Setup/PendingServicesInstaller.h"
 #include "Core/Setup/SetupInstaller.h"
 #include "Core/Transitions/InitialTransition.h"
 #include "Core/Transitions/LoadingTransition.h"
@@ -113,6 +112,7 @@
 #include "Game/CoreKernel/Tricks/TricksTemplates.h"
 #include "Game/Hint/HintInstaller.h"
 #include "Game/JourneyMeta/JourneyInstaller.h"
+#include "Game/Leaderboards/LeaderboardInstaller.h"
 #include "Game/Lives/LivesInstaller.h"
 #include "Game/Meta/MetaStateTemplates.h"
 #include "Game/Offers/OffersInstaller.h"
@@ -135,6 +135,7 @@
 #include "Game/Quillon/View/Fly/QuillonFlyInstaller.h"
 #include "Game/Quorrel/QuorrelLauncher.h"
 #include "Game/Score/ScoreInstaller.h"
+#include "Game/Tournaments/TournamentInstaller.h"
 #include "Game/Tutorial/TutorialInstaller.h"
 #include "Game/Tutorial/TutorialsConfig.h"
 
@@ -164,8 +165,6 @@ void InstallBase(Container& project, std::shared_ptr<Core::Quorrel::ServerConfig
                                                     std::make_shared<Core::Common::StoreConfig>());
     project.Install(settings);
     project.Install<Core::Setup::SetupInstaller>();
-    Core::Setup::PendingServicesInstaller pending(false);
-    project.Install(pending);
     auto localizationSettings =
         Core::Localization::LocalizationSettingsInstaller::FromAsset(GameComposition::LocalizationSettings);
     project.Install(localizationSettings);
@@ -203,6 +202,14 @@ void InstallItems(Container& project) {
     auto playerSettings = ::Game::Player::PlayerSettingsInstaller::FromAssets("Player");
     project.Install(playerSettings);
     project.Install<::Game::Player::PlayerInstaller>();
+    // The leaderboards: the service's client names the player and the bots take avatars and
+    // frames, so they follow the player.
+    auto leaderboardSettings =
+        ::Game::Leaderboards::LeaderboardSettingsInstaller::FromAsset(GameComposition::LeaderboardBehaviours);
+    project.Install(leaderboardSettings);
+    project.Install<::Game::Leaderboards::LeaderboardInstaller>();
+    // The tournament runs kept in the profile.
+    project.Install<::Game::Tournaments::TournamentInstaller>();
     // The player widget on the home HUD.
     project.Install<::Game::Player::UI::PlayerUIInstaller>();
     project.Install<Core::Audio::AudioInstaller>();

@@ -91,6 +91,16 @@ public:
     Task<bool> Setup() override { co_return true; }
 };
 
+// The leaderboard client's place in the start sequence: a frame after the profile.
+class LeaderboardSetup : public Core::Interface::Setup::ISetupable {
+public:
+    static SetupAttribute SetupDeclaration() { return {{SetupID::Leaderboard}, {SetupID::Profile}}; }
+    Task<bool> Setup() override {
+        co_await Engine::Tasks::NextFrame();
+        co_return true;
+    }
+};
+
 class SignalJournal : public Core::Events::HandlesEvents<SignalJournal> {
 public:
     static void DeclareHandlers(Core::Events::HandlerTable<SignalJournal>& t) {
@@ -136,6 +146,7 @@ protected:
         project->Install<Core::Localization::LocalizationInstaller>();
         Core::Interface::Setup::SetupFactory<ProfileLoader>::Bind(*project);
         Core::Interface::Setup::SetupFactory<AudioSetup>::Bind(*project);
+        Core::Interface::Setup::SetupFactory<LeaderboardSetup>::Bind(*project);
         project->Bind<Core::Interface::GameStarter::IGameStarter, StandInGameStarter>()
             .To<StandInGameStarter>()
             .AsSingle();
@@ -200,9 +211,9 @@ TEST_F(BootstrapperTest, TheStartSequenceSendsItsSignalsAfterEachStep) {
     EXPECT_EQ(steps, (std::vector<std::string>{"Enter", "RequiredSetup", "Start"}));
     std::vector<std::string> traced;
     for (auto& span : transaction->Children()[1]->Children()) traced.push_back(span->Operation());
-    EXPECT_THAT(traced, ::testing::UnorderedElementsAre("ProfileLoader", "LocalizationManager",
-                                                        "PendingLeaderboardSetup", "GDPRManager",
-                                                        "PendingManifestSetup"));
+    EXPECT_THAT(traced,
+                ::testing::UnorderedElementsAre("ProfileLoader", "LocalizationManager", "LeaderboardSetup",
+                                                "GDPRManager", "PendingManifestSetup"));
 }
 
 TEST_F(BootstrapperTest, AFailedStepEndsTheSequenceThereAndIsLogged) {

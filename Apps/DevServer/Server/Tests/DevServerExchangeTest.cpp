@@ -61,17 +61,19 @@ const std::vector<ExchangeCase>& Cases() {
          }},
         {"UpdateSetsTheSendersScoreOnTheBoardItNames",
          {{"POST", "/leaderboard/insert", Player("t1", "me")},
-          {"POST", "/leaderboard/update/lb-t1", Player("t1", "me", R"({"board":120})")}},
+          {"POST", "/leaderboard/update/lb-t1", Player("t1", "me", R"({"board":400,"extra":120})")}},
          [](int status, const std::string& body, const std::filesystem::path&) {
              ASSERT_EQ(status, 200);
              const Json reply = Json::parse(body);
              EXPECT_EQ(reply["id"], "lb-t1");
              EXPECT_EQ(reply["tournament"], "t1");
-             EXPECT_EQ(reply["data"]["board"]["me"], 120);
+             EXPECT_EQ(reply["data"]["board"]["me"], 400);
              EXPECT_EQ(reply["data"]["board"].begin().key(), "me") << "best first";
-             EXPECT_EQ(reply["data"]["score"]["bot-maple"], 340) << "the fixture's players";
+             EXPECT_EQ(reply["data"]["board"]["bot-maple"], 340) << "the fixture's players";
+             EXPECT_EQ(reply["data"]["extra"]["me"], 120);
+             EXPECT_EQ(reply["data"]["extra"]["bot-maple"], 0) << "a new board lists every member";
              EXPECT_EQ(reply["users"]["me"], Json({{"nickname", "N"}, {"avatar", "a"}, {"frame", "f"}}));
-             EXPECT_EQ(reply["userAttributes"]["me"]["user_global_score"], 120);
+             EXPECT_EQ(reply["userAttributes"]["me"]["user_global_score"], 520);
              EXPECT_TRUE(reply["userAttributes"]["me"]["user_global_place"].is_number_integer());
          }},
         {"RemoveWithoutAnIdTakesTheUserOffEveryLeaderboard",
@@ -83,11 +85,11 @@ const std::vector<ExchangeCase>& Cases() {
              ASSERT_EQ(status, 200);
              const Json reply = Json::parse(body);
              EXPECT_FALSE(reply["users"].contains("me"));
-             EXPECT_FALSE(reply["data"]["score"].contains("me"));
+             EXPECT_FALSE(reply["data"]["board"].contains("me"));
              std::ifstream in(data / "leaderboards.json");
              const Json stored = Json::parse(in);
              EXPECT_FALSE(stored["t1"]["users"].contains("me"));
-             EXPECT_FALSE(stored["t1"]["data"]["score"].contains("me"));
+             EXPECT_FALSE(stored["t1"]["data"]["board"].contains("me"));
          }},
         {"ALevelCreatedSavedAndLoadedReturnsItsData",
          {{"POST", "/levels/group/create?group=g", ""},

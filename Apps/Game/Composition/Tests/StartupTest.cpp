@@ -12,6 +12,7 @@
 #include "Apps/DevServer/Server/DevServer.h"
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
+#include "Apps/Game/Composition/Tests/DevServerRun.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/Admin/ICheatProvider.h"
 #include "Core/Admin/Panel/CheatPanelController.h"
@@ -319,50 +320,14 @@ TEST(StartupTest, WithNoNetworkTheAdAndConsentSetupsStillLetTheGameStart) {
     Engine::Device::DataFolder::ResetPath();
 }
 
-namespace {
-
-// The shipped server configuration with its staging addresses on the in-process
-// development server's port.
-std::shared_ptr<Core::Quorrel::ServerConfig> ShippedServersOn(int port, bool staging) {
-    std::ifstream in(std::filesystem::path(GAME_SOURCE_DIR) / "Content" /
-                     (std::string(Apps::Game::Composition::GameComposition::ServerSettings) + ".json"));
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string json = text.str();
-    const std::string shipped = "127.0.0.1:" + std::to_string(Apps::DevServer::DevServer::DefaultPort);
-    for (auto at = json.find(shipped); at != std::string::npos; at = json.find(shipped, at))
-        json.replace(at, shipped.size(), "127.0.0.1:" + std::to_string(port));
-    auto config = Core::Quorrel::ServerConfig::FromJson(
-        json, std::make_shared<Engine::Prefs::Preferences>(Engine::Device::DataFolder::Path()));
-    if (staging) config->Force(Core::Quorrel::Environment::Staging);
-    return config;
-}
-
-struct ServerRun {
-    explicit ServerRun(const std::string& name) {
-        Apps::DevServer::DevServerOptions options;
-        options.port = 0;
-        options.data = Engine::Testing::ScratchFolder() / (name + "-server");
-        options.content = std::filesystem::path(GAME_SOURCE_DIR) / "Content" / "DevServer";
-        options.reset = true;
-        server = std::make_unique<Apps::DevServer::DevServer>(options);
-        server->Start();
-        Engine::Device::Network::SetOverride(Engine::Device::Reachability::ViaLocalAreaNetwork);
-    }
-    ~ServerRun() { Engine::Device::Network::SetOverride(std::nullopt); }
-    std::unique_ptr<Apps::DevServer::DevServer> server;
-};
-
-}  // namespace
-
 // Under the staging addresses the game asks the development server for its live-ops manifest
 // at start and installs it; under the production addresses, empty in the shipped
 // configuration, it sends nothing.
 TEST(StartupTest, UnderStagingTheGameLoadsTheManifestOfTheDevelopmentServer) {
-    ServerRun run("staging");
+    Apps::Game::Composition::Testing::ServerRun run("staging");
     const int port = run.server->Port();
-    Apps::Game::Composition::Testing::ComposedGame composed("staging", nullptr,
-                                                            [&] { return ShippedServersOn(port, true); });
+    Apps::Game::Composition::Testing::ComposedGame composed(
+        "staging", nullptr, [&] { return Apps::Game::Composition::Testing::ShippedServersOn(port, true); });
     auto& loop = composed.loop;
     ASSERT_TRUE(loop.StepUntil([&] { return composed.game->Started(); })) << "the start sequence did not end";
     auto liveOps = composed.Get<Core::Quorrel::QuorrelManager>();
@@ -383,10 +348,11 @@ TEST(StartupTest, UnderStagingTheGameLoadsTheManifestOfTheDevelopmentServer) {
 }
 
 TEST(StartupTest, UnderProductionTheGameSendsNothing) {
-    ServerRun run("production");
+    Apps::Game::Composition::Testing::ServerRun run("production");
     const int port = run.server->Port();
-    Apps::Game::Composition::Testing::ComposedGame composed("production", nullptr,
-                                                            [&] { return ShippedServersOn(port, false); });
+    Apps::Game::Composition::Testing::ComposedGame composed("production", nullptr, [&] {
+        return Apps::Game::Composition::Testing::ShippedServersOn(port, false);
+    });
     auto& loop = composed.loop;
     ASSERT_TRUE(loop.StepUntil([&] { return composed.game->Started(); })) << "the start sequence did not end";
     loop.StepUntil([] { return false; }, 120);
