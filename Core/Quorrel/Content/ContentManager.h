@@ -46,7 +46,7 @@ public:
     const std::string& ID() const override { return _id; }
     const std::string& Type() const override { return _type; }
     std::int32_t Version() const override { return _campaign->Version(); }
-    bool IsCompleted() const override { return _status != ContentStatus::None; }
+    bool IsCompleted() const override { return _status != ContentStatus::Unknown; }
     ContentStatus Status() const override { return _status; }
     int Mutex() const override { return _mutex; }
     void SetMutex(int mutex) override { _mutex = mutex; }
@@ -59,7 +59,7 @@ public:
     }
     // Runs once: false when the model had completed already.
     bool Complete(ContentStatus status) {
-        if (IsCompleted() || status == ContentStatus::None) return false;
+        if (IsCompleted() || status == ContentStatus::Unknown) return false;
         _status = status;
         return true;
     }
@@ -68,7 +68,7 @@ private:
     std::shared_ptr<Core::Quorrel::Campaign> _campaign;
     std::string _id;
     std::string _type;
-    ContentStatus _status = ContentStatus::None;
+    ContentStatus _status = ContentStatus::Unknown;
     int _mutex = 0;
 };
 
