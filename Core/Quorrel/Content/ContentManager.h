@@ -50,15 +50,37 @@ public:
     ContentStatus Status() const override { return _status; }
     int Mutex() const override { return _mutex; }
     void SetMutex(int mutex) override { _mutex = mutex; }
+    const std::string& Content() const override { return _content; }
+    std::int32_t Generation() const override { return _campaign->Generation(); }
+    const Core::Quorrel::Distribution* Distribution() const override {
+        return _campaign->Distribution() ? &*_campaign->Distribution() : nullptr;
+    }
+    std::int64_t Countdown() const override { return 0; }
+    bool IsExpired() const override { return false; }
+    bool IsEternal() const override { return false; }
+    bool IsArchaic() const override { return false; }
+    bool IsDispose() const override { return false; }
+    bool IsActivated() const override { return true; }
+    Engine::Tasks::Task<> Initiation() const override { return Engine::Tasks::CompletedTask(); }
+    Engine::Tasks::Task<> Completion() const override { return Engine::Tasks::CompletedTask(); }
+    Engine::Tasks::Task<bool> Initialize() override { return Engine::Tasks::FromResult(true); }
+    bool Validate(std::shared_ptr<Core::Quorrel::Campaign> campaign) override {
+        SetCampaign(std::move(campaign));
+        return false;
+    }
+    void Complete(ContentStatus status) override { (void)CompleteOnce(status); }
+    void Destroy() override {}
+    Engine::Tasks::Task<> Dispose() override { return Engine::Tasks::CompletedTask(); }
 
-    const std::shared_ptr<Core::Quorrel::Campaign>& Campaign() const { return _campaign; }
+    const std::shared_ptr<Core::Quorrel::Campaign>& Campaign() const override { return _campaign; }
     void SetCampaign(std::shared_ptr<Core::Quorrel::Campaign> campaign) {
         _campaign = std::move(campaign);
         _id = _campaign->ID().value_or("");
         _type = _campaign->Type().value_or("");
+        _content = _campaign->Content().value_or("");
     }
     // Runs once: false when the model had completed already.
-    bool Complete(ContentStatus status) {
+    bool CompleteOnce(ContentStatus status) {
         if (IsCompleted() || status == ContentStatus::Unknown) return false;
         _status = status;
         return true;
@@ -68,6 +90,7 @@ private:
     std::shared_ptr<Core::Quorrel::Campaign> _campaign;
     std::string _id;
     std::string _type;
+    std::string _content;
     ContentStatus _status = ContentStatus::Unknown;
     int _mutex = 0;
 };
@@ -128,7 +151,7 @@ public:
     // Completes the campaign's model once: logs it and sends "ContentEvent.COMPLETED".
     bool Complete(std::string_view id, ContentStatus status) {
         auto model = Find(id);
-        if (!model || !model->Complete(status)) return false;
+        if (!model || !model->CompleteOnce(status)) return false;
         Engine::Log::Info(fmt::format("{0} (v{1}) - Completed with status: {2}!", model->ID(),
                                       model->Version(), ToString(status)));
         if (_dispatcher) _dispatcher->Dispatch(ContentEvent(ContentEvent::COMPLETED, model));
