@@ -11,54 +11,16 @@
 #include "Game/ExportedContent/ContentProfile.h"
 #include "Game/ExportedContent/ContentRecord.h"
 #include "Game/ExportedContent/ContentRecordProfile.h"
+#include "Game/ExportedContent/Tests/ContentFixtures.h"
 
 namespace Game::ExportedContent {
 namespace {
 
 using Core::Interface::Profile::ProfileRecord;
-
-class TestRecord final : public ContentRecord {
-public:
-    TestRecord() = default;
-    explicit TestRecord(std::string id) : ContentRecord(std::move(id)) {}
-};
-
-class OtherRecord final : public ContentRecord {
-public:
-    OtherRecord() = default;
-    explicit OtherRecord(std::string id) : ContentRecord(std::move(id)) {}
-};
-
-class TestRecordProfile final : public ContentRecordProfile<ContentRecord, TestRecord> {
-public:
-    RecordList& Records() override { return _records; }
-    int erased = 0;
-    template <class V>
-    void Describe(V& v) {
-        v("Records", _records);
-    }
-
-protected:
-    void Erase() override { ++erased; }
-
-private:
-    RecordList _records;
-};
-
-class TestContentProfile final : public ContentProfile<ContentRecord> {
-public:
-    RecordProfiles& Profiles() override { return _profiles; }
-    void Add(std::shared_ptr<Core::Json::JsonPolymorphicBase> profile) override {
-        if (auto typed = std::dynamic_pointer_cast<RecordProfile>(profile)) _profiles.push_back(typed);
-    }
-    template <class V>
-    void Describe(V& v) {
-        v("_profiles", _profiles, Core::Json::JsonConverterPolymorphicList());
-    }
-
-private:
-    RecordProfiles _profiles;
-};
+using Testing::OtherRecord;
+using Testing::TestContentProfile;
+using Testing::TestRecord;
+using Testing::TestRecordProfile;
 
 class ContentRecordsTest : public ::testing::Test {
 protected:
