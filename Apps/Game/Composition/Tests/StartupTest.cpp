@@ -12,6 +12,7 @@
 #include "Apps/DevServer/Server/DevServer.h"
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
+#include "Apps/Game/Composition/Tests/DevServerRun.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/Admin/ICheatProvider.h"
 #include "Core/Admin/Panel/CheatPanelController.h"
@@ -319,41 +320,8 @@ TEST(StartupTest, WithNoNetworkTheAdAndConsentSetupsStillLetTheGameStart) {
     Engine::Device::DataFolder::ResetPath();
 }
 
-namespace {
-
-// The shipped server configuration with its staging addresses on the in-process
-// development server's port.
-std::shared_ptr<Core::Quorrel::ServerConfig> ShippedServersOn(int port, bool staging) {
-    std::ifstream in(std::filesystem::path(GAME_SOURCE_DIR) / "Content" /
-                     (std::string(Apps::Game::Composition::GameComposition::ServerSettings) + ".json"));
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string json = text.str();
-    const std::string shipped = "127.0.0.1:" + std::to_string(Apps::DevServer::DevServer::DefaultPort);
-    for (auto at = json.find(shipped); at != std::string::npos; at = json.find(shipped, at))
-        json.replace(at, shipped.size(), "127.0.0.1:" + std::to_string(port));
-    auto config = Core::Quorrel::ServerConfig::FromJson(
-        json, std::make_shared<Engine::Prefs::Preferences>(Engine::Device::DataFolder::Path()));
-    if (staging) config->Force(Core::Quorrel::Environment::Staging);
-    return config;
-}
-
-struct ServerRun {
-    explicit ServerRun(const std::string& name) {
-        Apps::DevServer::DevServerOptions options;
-        options.port = 0;
-        options.data = Engine::Testing::ScratchFolder() / (name + "-server");
-        options.content = std::filesystem::path(GAME_SOURCE_DIR) / "Content" / "DevServer";
-        options.reset = true;
-        server = std::make_unique<Apps::DevServer::DevServer>(options);
-        server->Start();
-        Engine::Device::Network::SetOverride(Engine::Device::Reachability::ViaLocalAreaNetwork);
-    }
-    ~ServerRun() { Engine::Device::Network::SetOverride(std::nullopt); }
-    std::unique_ptr<Apps::DevServer::DevServer> server;
-};
-
-}  // namespace
+using Apps::Game::Composition::Testing::ServerRun;
+using Apps::Game::Composition::Testing::ShippedServersOn;
 
 // Under the staging addresses the game asks the development server for its live-ops manifest
 // at start and installs it; under the production addresses, empty in the shipped
@@ -372,6 +340,11 @@ TEST(StartupTest, UnderStagingTheGameLoadsTheManifestOfTheDevelopmentServer) {
         return campaigns && !campaigns->empty();
     })) << "the manifest was not installed";
     EXPECT_EQ(liveOps->Manifest()->CDN(), run.server->Url("/cdn"));
+    // No feature supports the fixture campaigns' types yet: each is named once per update.
+    EXPECT_TRUE(loop.StepUntil([&] {
+        return composed.log.Count("[LC] season_pass_1 - SeasonPass isn't supported!") == 1 &&
+               composed.log.Count("[LC] tournament_weekly_1 - Tournament isn't supported!") == 1;
+    }));
     // The environment named is the build's ("production" outside admin builds).
     const auto texts = composed.log.Texts();
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& line) {
