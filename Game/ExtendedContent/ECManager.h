@@ -23,6 +23,7 @@ namespace Game::ExtendedContent {
 class ECManager final : public Game::ExportedContent::ContentManager {
 public:
     void Inject(Engine::Container::Injector& injector) override;
+    void SetQuorrel(std::shared_ptr<Core::Quorrel::QuorrelManager> quorrel) { _quorrel = std::move(quorrel); }
     void SetServices(std::shared_ptr<Core::Interface::Profile::IProfileManager> profiles,
                      std::shared_ptr<Core::Quorrel::QuorrelManager> quorrel,
                      std::shared_ptr<ECSettings> settings, std::shared_ptr<ECLoader> loader,

@@ -8,6 +8,7 @@
 #include "Game/LoadableContent/LCLoader.h"
 #include "Game/LoadableContent/LCManager.h"
 #include "Game/LoadableContent/LCProfile.h"
+#include "Game/LoadableContent/LCRequirements.h"
 #include "Game/LoadableContent/LCTracker.h"
 
 namespace Game::LoadableContent {
@@ -18,6 +19,7 @@ void LCInstaller::RegisterTypes() {
     JsonPolymorphBuilder::Register<LCProfile>("Game.LoadableContent.LCProfile, Game.LoadableContent",
                                               JsonPolymorphAttribute());
     Game::ExportedContent::ContentFactory::RegisterRecord<LCRecord>("LCRecord");
+    LCRequirements::Register();
 }
 
 void LCInstaller::InstallBindings(Engine::Container::Container& container) {

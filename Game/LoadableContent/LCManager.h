@@ -28,6 +28,7 @@ class LCManager final : public Game::ExportedContent::ContentManager,
                         public Core::Interface::UI::IInjectionProvider {
 public:
     void Inject(Engine::Container::Injector& injector) override;
+    void SetQuorrel(std::shared_ptr<Core::Quorrel::QuorrelManager> quorrel) { _quorrel = std::move(quorrel); }
     void SetServices(std::shared_ptr<Core::Interface::Profile::IProfileManager> profiles,
                      std::shared_ptr<Core::Quorrel::QuorrelManager> quorrel,
                      std::shared_ptr<LCSettings> settings, std::shared_ptr<LCLoader> loader,
