@@ -123,7 +123,7 @@ Task<bool> ContentLoader::LoadCatalog(CampaignPtr campaign, Token token) {
     try {
         if (!self->_requests) throw std::runtime_error("no request service");
         auto request = self->_requests->Create(campaign->URL().value_or(""));
-        request->Timeout(TimeoutSeconds);
+        request->Timeout(self->_timeout);
         auto send = request->Execute(true);
         result = co_await send;
     } catch (const Engine::Tasks::OperationCanceledException&) {
@@ -220,7 +220,7 @@ Task<std::string> ContentLoader::Download(CampaignPtr campaign,
         if (!self->_requests) co_return "no request service";
         for (const auto& file : entry->files) {
             auto request = self->_requests->Create(address + "/" + file);
-            request->Timeout(TimeoutSeconds);
+            request->Timeout(self->_timeout);
             auto send = request->Execute(false);
             auto result = co_await send;
             token.ThrowIfCancellationRequested();

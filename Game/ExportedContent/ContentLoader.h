@@ -43,6 +43,8 @@ public:
     void SetRequestService(std::shared_ptr<Core::Quorrel::RequestService> requests) {
         _requests = std::move(requests);
     }
+    // The time limit of each catalog and bundle file request (tests shorten it).
+    void SetTimeout(int seconds) { _timeout = seconds; }
 
     // "LC" or "EC".
     virtual std::string Type() const = 0;
@@ -90,6 +92,7 @@ private:
     std::map<std::string, std::shared_ptr<ContentCatalog>> _locators;
     std::map<std::string, std::vector<std::string>> _resources;
     std::map<std::string, float> _progress;
+    int _timeout = TimeoutSeconds;
 };
 
 }  // namespace Game::ExportedContent

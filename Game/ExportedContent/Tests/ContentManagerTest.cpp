@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <iostream>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -262,6 +265,91 @@ TEST_F(ContentManagerTest, RestartClearsTheLocksAndAHandlerMayDestroyANeighbour)
     ASSERT_TRUE(StepUntil([&] { return recorder->events.size() == 5; }));
     EXPECT_EQ(recorder->events.back(), "ContentEvent.DESTROYED c1");
     EXPECT_TRUE(manager->GetModels().empty());
+}
+
+// Each fault of the content server holds only its campaign: nothing crashes, nothing is left
+// outside the content folders, and the next manifest with the server back loads the campaign.
+TEST_F(ContentManagerTest, ContentServerFaultsFailTheCampaignAndTheNextManifestLoadsIt) {
+    using httplib::Response;
+    const std::string catalog = "/cdn/LC/Test/b1/1/1/catalog.json";
+    const std::string bundle = "/cdn/LC/Test/b1/1/1/b1_assets/";
+    const auto text = [](std::string body) {
+        return [body](Response& response) {
+            response.set_content(body, "application/json");
+            return true;
+        };
+    };
+    std::string many = R"({"entries":[)";
+    for (int i = 0; i < 10000; ++i)
+        many += std::string(i ? "," : "") + R"({"key":"b1","type":"bundle","internalId":"$CDN_LC$/x)" +
+                std::to_string(i) + R"(","files":["a"]})";
+    many += "]}";
+    struct Fault {
+        std::string name;
+        std::string path;
+        ContentServer::Fault fault;
+    };
+    const std::vector<Fault> faults = {
+        {"refused", "", {}},
+        {"404", catalog, [](Response& r) { return r.status = 404, true; }},
+        {"500", catalog, [](Response& r) { return r.status = 500, true; }},
+        {"stall", catalog,
+         [](Response& r) {
+             std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+             return r.status = 200, true;
+         }},
+        {"truncated", catalog, text(CatalogText("b1", "LC/Test/b1/1/1").substr(0, 120))},
+        {"not json", catalog, text("<html>maintenance</html>")},
+        {"nested", catalog, text(std::string(100000, '[') + std::string(100000, ']'))},
+        {"10000 bundles", catalog, text(many)},
+        {"missing bundle", bundle, [](Response& r) { return r.status = 404, true; }},
+        {"gone mid-download", bundle,
+         [](Response& r) {
+             r.set_content_provider(1000, "application/json", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                 sink.write("{\"__ty", 6);
+                 return false;
+             });
+             return true;
+         }},
+    };
+    Serve("b1");
+    manager->loader->SetTimeout(1);
+    const auto root = Engine::Device::DataFolder::Path();
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        Engine::Log::LogCapture log;
+        server.Heal();
+        if (fault.fault) server.Spoil(fault.path, fault.fault);
+        if (fault.path.empty()) {
+            Engine::Net::Testing::RefusingPort refusing;
+            auto base = Campaign("c1");
+            Apply({std::make_shared<Core::Quorrel::Campaign>(base->ID(), base->Type(), base->Content(), 1, 1,
+                                                             refusing.Url("/catalog.json"), base->Status(),
+                                                             base->Distribution())});
+            ASSERT_TRUE(StepUntil([&] { return manager->QueuedCount() == 0; }));
+        } else {
+            Apply({Campaign("c1")});
+        }
+        ASSERT_TRUE(StepUntil([&] { return manager->QueuedCount() == 0; }));
+        EXPECT_EQ(manager->GetModel(), nullptr);
+        std::size_t outside = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            const auto relative = std::filesystem::relative(entry.path(), root).string();
+            if (!relative.starts_with("LoadableContent") && !relative.starts_with("Bundles") &&
+                relative != "Caching.json")
+                ++outside;
+        }
+        EXPECT_EQ(outside, 0u);
+
+        server.Heal();
+        Apply({Campaign("c1")});
+        ASSERT_TRUE(StepUntil([&] { return Model("c1") && Model("c1")->IsActivated(); })) << "no load on the retry";
+        std::cout << "[ fault    ] " << fault.name << ": loaded on the retry" << std::endl;
+        manager->Restart();
+        ASSERT_TRUE(StepUntil([&] { return manager->GetModel() == nullptr; }));
+        std::filesystem::remove_all(root / "LoadableContent");
+        std::filesystem::remove_all(root / "Bundles");
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -16,8 +17,15 @@ public:
     ContentServer()
         : _server([this](httplib::Server& server) {
               server.Get("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+                  Fault fault;
+                  {
+                      std::lock_guard lock(_mutex);
+                      ++_hits[request.path];
+                      for (const auto& [prefix, spoiled] : _faults)
+                          if (request.path.starts_with(prefix)) fault = spoiled;
+                  }
+                  if (fault && fault(response)) return;  // outside the lock: a fault may stall
                   std::lock_guard lock(_mutex);
-                  ++_hits[request.path];
                   auto found = _files.find(request.path);
                   if (found == _files.end()) {
                       response.status = 404;
@@ -27,6 +35,16 @@ public:
               });
           }) {}
 
+    // Answers the paths under the prefix itself; true when it did.
+    using Fault = std::function<bool(httplib::Response&)>;
+    void Spoil(const std::string& prefix, Fault fault) {
+        std::lock_guard lock(_mutex);
+        _faults[prefix] = std::move(fault);
+    }
+    void Heal() {
+        std::lock_guard lock(_mutex);
+        _faults.clear();
+    }
     void Put(const std::string& path, std::string body) {
         std::lock_guard lock(_mutex);
         _files[path] = std::move(body);
@@ -41,6 +59,7 @@ private:
     std::mutex _mutex;
     std::map<std::string, std::string> _files;
     std::map<std::string, int> _hits;
+    std::map<std::string, Fault> _faults;
     Engine::Net::Testing::LoopbackServer _server;
 };
 
