@@ -3,9 +3,9 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
-#include <thread>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Core/Cache/CacheManager.h"
@@ -305,10 +305,11 @@ TEST_F(ContentManagerTest, ContentServerFaultsFailTheCampaignAndTheNextManifestL
         {"missing bundle", bundle, [](Response& r) { return r.status = 404, true; }},
         {"gone mid-download", bundle,
          [](Response& r) {
-             r.set_content_provider(1000, "application/json", [](std::size_t, std::size_t, httplib::DataSink& sink) {
-                 sink.write("{\"__ty", 6);
-                 return false;
-             });
+             r.set_content_provider(1000, "application/json",
+                                    [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                        sink.write("{\"__ty", 6);
+                                        return false;
+                                    });
              return true;
          }},
     };
@@ -343,7 +344,8 @@ TEST_F(ContentManagerTest, ContentServerFaultsFailTheCampaignAndTheNextManifestL
 
         server.Heal();
         Apply({Campaign("c1")});
-        ASSERT_TRUE(StepUntil([&] { return Model("c1") && Model("c1")->IsActivated(); })) << "no load on the retry";
+        ASSERT_TRUE(StepUntil([&] { return Model("c1") && Model("c1")->IsActivated(); }))
+            << "no load on the retry";
         std::cout << "[ fault    ] " << fault.name << ": loaded on the retry" << std::endl;
         manager->Restart();
         ASSERT_TRUE(StepUntil([&] { return manager->GetModel() == nullptr; }));
