@@ -52,8 +52,12 @@ void ContentLoader::Inject(Engine::Container::Injector& injector) {
 }
 
 bool ContentLoader::IsPlainName(std::string_view name) {
-    return name.size() <= 255 && ContentCatalog::IsInsidePath(name) &&
-           name.find('/') == std::string_view::npos;
+    // Letters, digits, '_', '-' and '.' only: the same folder name on every file system.
+    const bool plain = std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-' || c == '.';
+    });
+    return plain && name.size() <= 255 && ContentCatalog::IsInsidePath(name);
 }
 
 std::string ContentLoader::Key(const Core::Quorrel::Campaign& campaign) {

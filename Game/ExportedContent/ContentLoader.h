@@ -52,7 +52,8 @@ public:
     virtual std::string Root() const = 0;
     virtual void Track(const std::string& step, const Core::Quorrel::Campaign& campaign) = 0;
 
-    // A type or bundle id that can become one folder name.
+    // A type or bundle id that can become one folder name: not empty, at most 255 letters,
+    // digits, '_', '-' and '.', and not "." or "..".
     static bool IsPlainName(std::string_view name);
     static std::string Key(const Core::Quorrel::Campaign& campaign);
     std::string CatalogFolder(const Core::Quorrel::Campaign& campaign) const;

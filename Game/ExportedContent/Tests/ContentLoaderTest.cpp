@@ -181,8 +181,9 @@ TEST_F(ContentLoaderTest, ACatalogNamingAPlaceOutsideItsContentIsUnreadable) {
 }
 
 TEST_F(ContentLoaderTest, HostileTypesAndBundleIdsTouchNoFile) {
-    for (const std::string& bundle : std::vector<std::string>{
-             "../../x", "a/b", "/abs", std::string(4096, 'x'), std::string(""), std::string("..")}) {
+    for (const std::string& bundle :
+         std::vector<std::string>{"../../x", "a/b", "/abs", "\xC3\xBCn\xC3\xAF", "C:\\x",
+                                  std::string(4096, 'x'), std::string(""), std::string("..")}) {
         auto campaign = std::make_shared<Core::Quorrel::Campaign>(
             std::string("c"), std::string("Test"), bundle, 1, 1, server.Url("/x"),
             Core::Quorrel::QuorrelStatus::ACTIVE, std::nullopt);

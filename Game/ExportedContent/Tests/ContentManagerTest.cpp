@@ -168,6 +168,10 @@ TEST_F(ContentManagerTest, UnsupportedTypesAndGenerationsAreLoggedAndNotLoaded) 
     EXPECT_EQ(log.Count("[T] c1 - Unknown isn't supported!"), 1);
     EXPECT_EQ(log.Count("[T] Generation 2 of Newer isn't supported! Required generation is 3"), 1);
     EXPECT_TRUE(StepUntil([&] { return log.Contains("[LC] c2 (v1) - Erase cache! Locator not found!"); }));
+    // A bundle id that would leave the content folder is refused before any file is touched.
+    Apply({Campaign("c3", "../../x")});
+    EXPECT_EQ(log.Count("[T] c3 - refused: the bundle id is no plain name!"), 1);
+    EXPECT_FALSE(std::filesystem::exists(Engine::Device::DataFolder::Path() / "LoadableContent"));
     EXPECT_EQ(manager->QueuedCount(), 0u);
     EXPECT_TRUE(manager->GetModels().empty());
 }
