@@ -98,4 +98,5 @@ TEST(LiveOpsContentTest, TheGameDownloadsCachesAndActivatesItsCampaign) {
     EXPECT_TRUE(loop.StepUntil([&] { return ManifestLoads(composed.log) > loads; }))
         << "the completed content did not load the manifest again";
     EXPECT_TRUE(loop.StepUntil([&] { return manager->GetModel() == nullptr; }));
+    EXPECT_TRUE(loop.StepUntil([&] { return composed.game->Started(); })) << "the start sequence did not end";
 }
