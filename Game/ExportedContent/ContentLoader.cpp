@@ -223,14 +223,15 @@ Task<std::string> ContentLoader::Download(CampaignPtr campaign,
         if (address.starts_with("$")) co_return "no content server";
         if (!self->_requests) co_return "no request service";
         for (const auto& file : entry->files) {
-            auto request = self->_requests->Create(address + "/" + file);
+            auto request = self->_requests->Create(fmt::format("{}/{}", address, file));
             request->Timeout(self->_timeout);
             auto send = request->Execute(false);
             auto result = co_await send;
             token.ThrowIfCancellationRequested();
             if (!Core::Quorrel::Request::Succeeded(result))
                 co_return result.error.empty() ? fmt::format("HTTP {}", result.statusCode) : result.error;
-            if (!Persistence::Save(folder + "/" + file, result.text)) co_return "could not save " + file;
+            if (!Persistence::Save(fmt::format("{}/{}", folder, file), result.text))
+                co_return "could not save " + file;
             ++done;
             self->SetProgress(*campaign, total ? static_cast<float>(done) / static_cast<float>(total) : 1.f);
         }

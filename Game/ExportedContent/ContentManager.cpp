@@ -84,7 +84,7 @@ void ContentManager::Update() {
         const auto type = campaign->Type().value_or("");
         const auto supported = Settings().GetGeneration(type);
         if (supported < 0) {
-            LogWarning(id + " - " + type + " isn't supported!");
+            LogWarning(fmt::format("{} - {} isn't supported!", id, type));
             continue;
         }
         // The type and bundle id become folder names: refused before any file is touched.

@@ -30,7 +30,7 @@ void LCRequirements::Dispose() {
 
 std::int64_t LCRequirements::Countdown(const RequirementCountdownLC& requirement) const {
     if (_manager) {
-        const auto reference = requirement.LCReference();
+        const auto& reference = requirement.LCReference();
         auto model = _manager->GetModel<Game::ExportedContent::ContentModel>(
             [&](const Game::ExportedContent::ContentModel& candidate) {
                 const auto* loadable = dynamic_cast<const ILCModel*>(&candidate);
