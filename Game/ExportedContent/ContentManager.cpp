@@ -128,10 +128,8 @@ Task<> ContentManager::Process(CampaignPtr campaign) {
         co_return;
     }
 
+    // The entry goes in before the first wait, so a manifest meanwhile skips the campaign.
     auto handler = std::make_shared<CampaignHandler>();
-    std::vector<Task<>> earlier;
-    for (const auto& entry : self->_queue)
-        if (BundleOf(*entry.campaign) == BundleOf(*campaign)) earlier.push_back(entry.handler->done.Task());
     self->_queue.push_back({campaign, handler});
     try {
         auto loaded = self->Load(campaign, existing, handler);
@@ -141,7 +139,6 @@ Task<> ContentManager::Process(CampaignPtr campaign) {
         throw;
     }
     self->Dequeue(handler);
-    (void)earlier;
 }
 
 Task<bool> ContentManager::Load(CampaignPtr campaign, Model existing,

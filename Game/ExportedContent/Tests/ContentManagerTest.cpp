@@ -185,6 +185,11 @@ TEST_F(ContentManagerTest, ACompletingModelIsActivatedCompletedAndDestroyedInOrd
     Apply({Campaign("c1")});
     ASSERT_TRUE(StepUntil([&] { return Model("c1") != nullptr && Model("c1")->IsActivated(); }));
     StepUntil([&] { return !recorder->events.empty(); });
+    const auto named = [](std::string id) {
+        return [id](const Core::Quorrel::Campaign& campaign) { return campaign.ID() == id; };
+    };
+    EXPECT_EQ(manager->GetLoadingProgress(named("c1")), 100);
+    EXPECT_EQ(manager->GetLoadingProgress(named("other")), 0);
     bool goneAtDestroyed = false;
     recorder->onEvent = [&](ContentEvent& event) {
         if (event.Type() == ContentEvent::DESTROYED) goneAtDestroyed = manager->GetModel() == nullptr;
@@ -228,6 +233,19 @@ TEST_F(ContentManagerTest, ALaterManifestReachesTheLiveModel) {
     EXPECT_EQ(recorder->events,
               (std::vector<std::string>{"ContentEvent.ACTIVATED c1", "ContentEvent.DESTROYED c1",
                                         "ContentEvent.ACTIVATED c1", "ContentEvent.DESTROYED c1"}));
+}
+
+TEST_F(ContentManagerTest, ACampaignOnASharedBundleWaitsForTheLiveModelsDisposal) {
+    Serve("b1");
+    Apply({Campaign("c1"), Campaign("c2")});
+    ASSERT_TRUE(StepUntil([&] { return Model("c1") && Model("c1")->IsActivated(); }));
+    loop.StepFrames(10);
+    EXPECT_EQ(Model("c2"), nullptr);
+    EXPECT_EQ(manager->QueuedCount(), 1u);  // c2, waiting for c1's model to go
+    Model("c1")->Complete(ContentStatus::Success);
+    ASSERT_TRUE(StepUntil([&] { return Model("c2") && Model("c2")->IsActivated(); }));
+    EXPECT_EQ(Model("c1"), nullptr);
+    EXPECT_EQ(manager->QueuedCount(), 0u);
 }
 
 TEST_F(ContentManagerTest, AFailedInitialisationPurgesAndSendsNoEvent) {
