@@ -2,14 +2,15 @@
 
 #include <stdexcept>
 
+#include "Core/Interface/Content/ContentMutex.h"
 #include "Core/Interface/Content/IContentModel.h"
-#include "Core/Quorrel/Content/ContentManager.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"
 #include "Game/Interface/GameFlow/EditorGameParams.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Interface/Quillon/IGameplayWinLoseManager.h"
 #include "Game/Interface/Quillon/IStateResourceLoader.h"
+#include "Game/LoadableContent/LCManager.h"
 #include "Game/Quillon/UI/Settings/SettingsEvent.h"
 
 namespace Game::LevelPlay {
@@ -21,14 +22,12 @@ void CoreStateController::DeclareHandlers(::Core::Events::HandlerTable<CoreState
 
 void CoreStateController::Inject(Engine::Container::Injector& injector) {
     _context = injector.Get<CoreStateContext>();
-    // The loadable campaigns' content (the live-ops content manager of that kind).
-    for (auto& manager : injector.GetAll<::Core::Quorrel::Content::ContentManager>()) {
-        if (!manager || manager->Folder() != "LC") continue;
-        std::weak_ptr<::Core::Quorrel::Content::ContentManager> weak = manager;
+    // The loadable campaigns' content models, locked while a level runs.
+    if (auto manager = injector.TryGet<::Game::LoadableContent::LCManager>()) {
+        std::weak_ptr<::Game::LoadableContent::LCManager> weak = manager;
         _contentSource = [weak] {
-            ContentModels models;
-            if (auto held = weak.lock()) models.assign(held->Models().begin(), held->Models().end());
-            return models;
+            auto held = weak.lock();
+            return held ? held->GetModels() : ContentModels{};
         };
     }
     _gameplay = injector.TryGet<Game::Interface::GameFlow::IGameplayManager>();

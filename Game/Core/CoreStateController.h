@@ -6,6 +6,7 @@
 
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
+#include "Core/Interface/Content/ContentMutex.h"
 #include "Core/Interface/GameState/IGameStateController.h"
 #include "Engine/Container/IInjectable.h"
 #include "Engine/Tasks/Task.h"
@@ -38,7 +39,7 @@ class CoreStateController final : public ::Core::Interface::GameState::IGameStat
                                   public ::Core::Events::HandlesEvents<CoreStateController>,
                                   public std::enable_shared_from_this<CoreStateController> {
 public:
-    static constexpr int ContentLockBit = 0x40;
+    static constexpr int ContentLockBit = ::Core::Interface::Content::ContentMutex::CORE;
     using ContentModels = std::vector<std::shared_ptr<::Core::Interface::Content::IContentModel>>;
 
     static void DeclareHandlers(::Core::Events::HandlerTable<CoreStateController>& t);

@@ -5,7 +5,9 @@
 #include "Apps/Game/Composition/RegistrationScope.h"
 #include "Engine/Render/SortingLayers.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
+#include "Game/ExtendedContent/ECInstaller.h"
 #include "Game/JourneyMeta/JourneyInstaller.h"
+#include "Game/LoadableContent/LCInstaller.h"
 #include "Game/Progression/ProgressionInstaller.h"
 #include "Game/Progression/ProgressionRequirementTypes.h"
 #include "Game/Quillon/FeatureUnlock/FeatureUnlockPresentationInstaller.h"
@@ -26,6 +28,8 @@ Registered RegisterTypes(RegistrationScope& scope) {
     ::Game::Progression::ProgressionRequirementTypes::Register();
     ::Game::CoreKernel::FeatureUnlock::FeatureUnlockInstaller::RegisterTypes();
     ::Game::Quillon::FeatureUnlock::FeatureUnlockPresentationInstaller::RegisterTypes();
+    ::Game::LoadableContent::LCInstaller::RegisterTypes();
+    ::Game::ExtendedContent::ECInstaller::RegisterTypes();
     Registered registered;
     // The level tutorials' records and classes; the config once for every level.
     registered.levelTutorials = ::Game::Quillon::Tutorials::LevelTutorialsInstaller::ReadConfig();

@@ -54,7 +54,6 @@
 #include "Core/Localization/LocalizationSettingsInstaller.h"
 #include "Core/Profile/ProfileInstaller.h"
 #include "Core/Quorrel/CommonSettingsInstaller.h"
-#include "Core/Quorrel/Content/ContentManager.h"
 #include "Core/Quorrel/QuorrelInstaller.h"
 #include "Core/Quorrel/RequestService.h"
 #include "Core/Quorrel/ServerConfig.h"
@@ -110,10 +109,13 @@
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
 #include "Game/CoreKernel/Tricks/TrickButton.h"
 #include "Game/CoreKernel/Tricks/TricksTemplates.h"
+#include "Game/ExportedContent/ContentInstaller.h"
+#include "Game/ExtendedContent/ECInstaller.h"
 #include "Game/Hint/HintInstaller.h"
 #include "Game/JourneyMeta/JourneyInstaller.h"
 #include "Game/Leaderboards/LeaderboardInstaller.h"
 #include "Game/Lives/LivesInstaller.h"
+#include "Game/LoadableContent/LCInstaller.h"
 #include "Game/Meta/MetaStateTemplates.h"
 #include "Game/Offers/OffersInstaller.h"
 #include "Game/Player/PlayerInstaller.h"
@@ -227,17 +229,14 @@ void InstallLiveOps(Container& project) {
     liveOps.AddLauncher<::Game::Quorrel::QuorrelLauncher>();
     project.Install(liveOps);
     project.Install<Core::RemoteConfig::RemoteConfigInstaller>();
-    // Until the live-ops content subsystem exists, one content stand-in per campaign kind.
-    for (auto kind : {Core::Quorrel::Content::ContentManager::Kind::Loadable,
-                      Core::Quorrel::Content::ContentManager::Kind::Extended}) {
-        project.Bind<Core::Quorrel::Content::ContentManager>()
-            .FromFactory([kind](Engine::Container::Container&) {
-                return std::make_shared<Core::Quorrel::Content::ContentManager>(
-                    kind, Core::Quorrel::Content::ContentManager::Generations{});
-            })
-            .AsSingle()
-            .NonLazy();
-    }
+    // The campaigns' content: the loadable and the extended kind with their settings.
+    project.Install<::Game::ExportedContent::ContentInstaller>();
+    auto loadableSettings = ::Game::LoadableContent::LCSettingsInstaller::FromAssets();
+    project.Install(loadableSettings);
+    project.Install<::Game::LoadableContent::LCInstaller>();
+    auto extendedSettings = ::Game::ExtendedContent::ECSettingsInstaller::FromAssets();
+    project.Install(extendedSettings);
+    project.Install<::Game::ExtendedContent::ECInstaller>();
 }
 
 // The states, the action queue and the interface; rewards, score, shop and offers.

@@ -2,19 +2,34 @@
 
 #include <string>
 
+#include "Core/Json/JsonEnumTable.h"
+
 namespace Core::Interface::Content {
 
-// How a campaign's content model ended.
-enum class ContentStatus { None = 0, Success = 1, Timeout = 2, Failure = 3 };
+// The status a campaign's content record keeps, written as the member's name and read from
+// a name or a number. A status of another feature with the same numbers is kept unchanged.
+enum class ContentStatus {
+    Unknown = 0,
+    Initial = 10,
+    Timeout = 100,
+    Applied = 200,
+    Success = 300,
+    Failure = 400
+};
+CORE_JSON_ENUM(ContentStatus, Unknown, Initial, Timeout, Applied, Success, Failure)
 
 inline std::string ToString(ContentStatus status) {
     switch (status) {
-        case ContentStatus::None:
-            return "None";
-        case ContentStatus::Success:
-            return "Success";
+        case ContentStatus::Unknown:
+            return "Unknown";
+        case ContentStatus::Initial:
+            return "Initial";
         case ContentStatus::Timeout:
             return "Timeout";
+        case ContentStatus::Applied:
+            return "Applied";
+        case ContentStatus::Success:
+            return "Success";
         case ContentStatus::Failure:
             return "Failure";
     }

@@ -39,8 +39,26 @@ public:
     }
     int Mutex() const override { return _mutex; }
     void SetMutex(int mutex) override { _mutex = mutex; }
+    const std::string& Content() const override { return _id; }
+    std::int32_t Generation() const override { return 1; }
+    const std::shared_ptr<Core::Quorrel::Campaign>& Campaign() const override { return _campaign; }
+    const Core::Quorrel::Distribution* Distribution() const override { return nullptr; }
+    std::int64_t Countdown() const override { return 0; }
+    bool IsExpired() const override { return false; }
+    bool IsEternal() const override { return false; }
+    bool IsArchaic() const override { return false; }
+    bool IsDispose() const override { return false; }
+    bool IsActivated() const override { return true; }
+    Engine::Tasks::Task<> Initiation() const override { return Engine::Tasks::CompletedTask(); }
+    Engine::Tasks::Task<> Completion() const override { return Engine::Tasks::CompletedTask(); }
+    Engine::Tasks::Task<bool> Initialize() override { return Engine::Tasks::FromResult(true); }
+    bool Validate(std::shared_ptr<Core::Quorrel::Campaign>) override { return false; }
+    void Complete(Core::Interface::Content::ContentStatus) override {}
+    void Destroy() override {}
+    Engine::Tasks::Task<> Dispose() override { return Engine::Tasks::CompletedTask(); }
 
 private:
+    std::shared_ptr<Core::Quorrel::Campaign> _campaign;
     std::string _id = "model";
     int _mutex;
 };

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "Core/Events/EventLayer.h"
+#include "Core/Interface/Content/ContentEvent.h"
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Persistence/Persistence.h"
-#include "Core/Quorrel/Content/ContentManager.h"
+#include "Core/Quorrel/Manifest.h"
 #include "Core/Quorrel/QuorrelInstaller.h"
 #include "Core/Quorrel/QuorrelManager.h"
 #include "Core/Quorrel/RequestService.h"
@@ -21,9 +22,8 @@
 #include "Engine/Testing/ScratchFolder.h"
 #include "Game/Quorrel/QuorrelLauncher.h"
 
-using Core::Interface::Content::ContentStatus;
+using Core::Interface::Content::ContentEvent;
 using Core::Quorrel::QuorrelManager;
-using Core::Quorrel::Content::ContentManager;
 
 namespace {
 
@@ -95,16 +95,8 @@ protected:
         Core::Quorrel::QuorrelInstaller installer(false);  // a player's build: production servers
         installer.AddLauncher<Game::Quorrel::QuorrelLauncher>();
         root->Install(installer);
-        root->Bind<ContentManager>()
-            .FromFactory([](Engine::Container::Container&) {
-                return std::make_shared<ContentManager>(ContentManager::Kind::Loadable,
-                                                        ContentManager::Generations{{"Battlepass", 1}});
-            })
-            .AsSingle()
-            .NonLazy();
         root->ResolveRoots();
         manager = root->Resolve<QuorrelManager>();
-        content = root->Resolve<ContentManager>();
     }
     void TearDown() override {
         root->Teardown();
@@ -119,7 +111,6 @@ protected:
     std::shared_ptr<Engine::Container::Container> root = Engine::Container::Container::CreateRoot();
     std::shared_ptr<Core::Events::EventDispatcher> dispatcher;
     std::shared_ptr<QuorrelManager> manager;
-    std::shared_ptr<ContentManager> content;
 };
 
 }  // namespace
@@ -129,13 +120,13 @@ TEST_F(LauncherTest, ACompletedContentLoadsTheManifestAtOnceDespiteTheSpacing) {
     ASSERT_EQ(client->urls.size(), 1u);
     EXPECT_EQ(client->urls[0], "https://liveops.example.com/manifest?environment=production");
     client->AnswerAll();
-    // The installed manifest reached the content manager, whose model now completes.
-    ASSERT_NE(content->Find("bp"), nullptr);
+    ASSERT_EQ(manager->Manifest()->GetLoadableCampaigns().size(), 1u);
     loop.StepFrames(30);
     manager->Push();
     EXPECT_TRUE(manager->HasDeferredLoad()) << "an ordinary push keeps the spacing";
 
-    ASSERT_TRUE(content->Complete("bp", ContentStatus::Success));
+    // A campaign's content completes.
+    dispatcher->Dispatch(ContentEvent(ContentEvent::COMPLETED, nullptr));
     EXPECT_EQ(client->urls.size(), 2u);
     EXPECT_TRUE(manager->IsLoading());
     client->AnswerAll();
@@ -152,8 +143,8 @@ TEST_F(LauncherTest, WithoutANetworkTheGameRunsOnTheCachedManifest) {
     auto setup = manager->Setup();
     loop.StepFrames(QuorrelManager::SetupFrames);
     EXPECT_TRUE(setup.IsCompleted() && setup.Result());
-    ASSERT_NE(content->Find("bp"), nullptr);
-    content->Complete("bp", ContentStatus::Failure);
+    ASSERT_EQ(manager->Manifest()->GetLoadableCampaigns().size(), 1u);
+    dispatcher->Dispatch(ContentEvent(ContentEvent::COMPLETED, nullptr));
     loop.StepFrames(60);
     EXPECT_TRUE(client->urls.empty());
 }

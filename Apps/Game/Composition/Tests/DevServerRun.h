@@ -35,11 +35,13 @@ inline std::shared_ptr<Core::Quorrel::ServerConfig> ShippedServersOn(int port, b
 }
 
 struct ServerRun {
-    explicit ServerRun(const std::string& name) {
+    explicit ServerRun(const std::string& name,
+                       std::filesystem::path content = std::filesystem::path(GAME_SOURCE_DIR) / "Content" /
+                                                       "DevServer") {
         Apps::DevServer::DevServerOptions options;
         options.port = 0;
         options.data = Engine::Testing::ScratchFolder() / (name + "-server");
-        options.content = std::filesystem::path(GAME_SOURCE_DIR) / "Content" / "DevServer";
+        options.content = std::move(content);
         options.reset = true;
         server = std::make_unique<Apps::DevServer::DevServer>(options);
         server->Start();

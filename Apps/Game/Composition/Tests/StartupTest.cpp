@@ -320,6 +320,9 @@ TEST(StartupTest, WithNoNetworkTheAdAndConsentSetupsStillLetTheGameStart) {
     Engine::Device::DataFolder::ResetPath();
 }
 
+using Apps::Game::Composition::Testing::ServerRun;
+using Apps::Game::Composition::Testing::ShippedServersOn;
+
 // Under the staging addresses the game asks the development server for its live-ops manifest
 // at start and installs it; under the production addresses, empty in the shipped
 // configuration, it sends nothing.
@@ -337,6 +340,11 @@ TEST(StartupTest, UnderStagingTheGameLoadsTheManifestOfTheDevelopmentServer) {
         return campaigns && !campaigns->empty();
     })) << "the manifest was not installed";
     EXPECT_EQ(liveOps->Manifest()->CDN(), run.server->Url("/cdn"));
+    // No feature supports the fixture campaigns' types yet: each is named once per update.
+    EXPECT_TRUE(loop.StepUntil([&] {
+        return composed.log.Count("[LC] season_pass_1 - SeasonPass isn't supported!") == 1 &&
+               composed.log.Count("[LC] tournament_weekly_1 - Tournament isn't supported!") == 1;
+    }));
     // The environment named is the build's ("production" outside admin builds).
     const auto texts = composed.log.Texts();
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& line) {
