@@ -25,6 +25,12 @@ class IUILifecycle;
 namespace Core::Purchasing {
 class PurchaseManager;
 }
+namespace Core::Requirements {
+class RequirementChecker;
+}
+namespace Core::Triggers {
+class TriggerManager;
+}
 namespace Core::UI {
 class UIModel;
 class WindowManager;
@@ -51,6 +57,9 @@ public:
         std::shared_ptr<Core::Interface::ActionQueue::IActionQueue> Queue;
         // May be null: the offer then sells nothing.
         std::shared_ptr<Core::Purchasing::PurchaseManager> Purchases;
+        // May be null: trigger-driven offers then show only when asked.
+        std::shared_ptr<Core::Triggers::TriggerManager> Triggers;
+        std::shared_ptr<Core::Requirements::RequirementChecker> Checker;
     };
 
     // The store payload of the purchases of the offer registered under that id.

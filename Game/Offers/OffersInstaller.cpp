@@ -4,6 +4,7 @@
 #include "Core/Json/JsonPolymorphAttribute.h"
 #include "Core/Json/JsonPolymorphBuilder.h"
 #include "Engine/Container/Container.h"
+#include "Game/Offers/OfferConfig.h"
 #include "Game/Offers/OfferManager.h"
 #include "Game/Offers/OfferProfile.h"
 #include "Game/Offers/OfferTemplates.h"
@@ -17,6 +18,12 @@ void OffersInstaller::RegisterTypes() {
                                                  JsonPolymorphAttribute());
     JsonPolymorphBuilder::Register<OfferRecord>("Game.Offers.OfferRecord, Game.Offers",
                                                 JsonPolymorphAttribute());
+    JsonPolymorphBuilder::Register<OfferConfig>("Game.Offers.OfferConfig, Game.Offers",
+                                                JsonPolymorphAttribute());
+    JsonPolymorphBuilder::Register<OfferTiming>("Game.Offers.OfferTiming, Game.Offers",
+                                                JsonPolymorphAttribute());
+    JsonPolymorphBuilder::Register<TriggerOfferSettings>("Game.Offers.TriggerOfferSettings, Game.Offers",
+                                                         JsonPolymorphAttribute());
 }
 
 void OffersInstaller::InstallBindings(Engine::Container::Container& container) {

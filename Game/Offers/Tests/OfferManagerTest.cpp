@@ -98,7 +98,7 @@ private:
 
 std::shared_ptr<OfferConfig> Config(std::int64_t duration = 0) {
     auto config = std::make_shared<OfferConfig>();
-    config->Timing.Duration = duration;
+    config->Timing->Duration = duration;
     config->Balance.Products = {"offer_pack_a", "offer_pack_b"};
     return config;
 }
@@ -189,10 +189,10 @@ TEST_F(OfferManagerTest, TheConfigTakesItsRemoteOverrides) {
     Ready();
     ASSERT_TRUE(Run(manager->Register("sale", Config(60), nullptr)));
     auto config = manager->TryGet("sale")->Config();
-    EXPECT_EQ(config->Timing.Duration, 3600);
+    EXPECT_EQ(config->Timing->Duration, 3600);
     EXPECT_EQ(config->Balance.Products, (std::vector<std::string>{"remote_pack"}));
     EXPECT_EQ(config->Visual.Widget, "Offers/SaleWidget");
-    EXPECT_TRUE(config->Settings.AutoProduce)
+    EXPECT_TRUE(config->Settings->AutoProduce)
         << "an override that does not read leaves the part as configured";
 }
 
@@ -387,7 +387,7 @@ TEST_F(OfferPurchaseTest, APurchaseFinishedAtStartIsTheOffersOnceItRegisters) {
 // beyond the clock counts the whole run or the end of the range, one before it has expired.
 TEST(OfferTimerTest, AStoredStartAtTheLimitsGivesADefinedCountdown) {
     auto config = std::make_shared<OfferConfig>();
-    config->Timing.Duration = 3600;
+    config->Timing->Duration = 3600;
     const std::int64_t now = Core::Common::TimeMachine::NowUnixSeconds(true);
     struct Case {
         std::int64_t start;
