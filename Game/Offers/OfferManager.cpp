@@ -164,9 +164,9 @@ bool OfferManager::Create(const std::string& id, const std::shared_ptr<OfferConf
         return false;
     }
     auto profile = _profile->Get<OfferProfile>();
-    auto record = profile->Get(id);
+    auto record = profile->GetById(id);
     if (!record || (IsFulfilled(record->Status()) && config->Settings->AutoProduce)) {
-        record = profile->Add(id);
+        record = profile->Add(id, config->Reference());
         record->SetProduceTimestamp(Core::Common::TimeMachine::NowUnixSeconds(true));
         record->SetStatus(OfferStatus::Initial);
     }
@@ -177,6 +177,7 @@ bool OfferManager::Create(const std::string& id, const std::shared_ptr<OfferConf
         return false;
     }
     model->Setup(config, record, timer, _services);
+    model->OnSetup();
     _controllers[id] = controller;
     controller->Initialize();
     const auto payload = OfferModel::PayloadOf(id);

@@ -73,6 +73,9 @@ public:
     void Setup(std::shared_ptr<OfferConfig> config, std::shared_ptr<OfferRecord> record,
                std::shared_ptr<OfferTimer> timer, Services services);
 
+    // Runs once the manager has set the model up, before its controller starts.
+    virtual void OnSetup() {}
+
     const std::shared_ptr<OfferConfig>& Config() const { return _config; }
     const std::shared_ptr<OfferRecord>& Record() const { return _record; }
     const std::shared_ptr<OfferTimer>& Timer() const { return _timer; }
