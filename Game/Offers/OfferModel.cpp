@@ -15,6 +15,7 @@
 #include "Game/Offers/OfferEvent.h"
 #include "Game/Offers/OfferProfile.h"
 #include "Game/Offers/OfferTimer.h"
+#include "Game/Offers/OfferTracker.h"
 #include "Game/Offers/OfferWindowModel.h"
 
 namespace Game::Offers {
@@ -98,14 +99,7 @@ Engine::Tasks::Task<Core::Purchasing::PurchaseResult> OfferModel::Purchase(std::
 
 void OfferModel::OnPurchaseSuccess(const OfferPurchase& purchase) {
     if (!_record || !_config) return;
-    if (_services.Analytics) {
-        Core::Common::Properties properties;
-        properties.Add("offer", _config->Id);
-        properties.Add("product", purchase.Product);
-        properties.Add("payload", purchase.Payload);
-        properties.Add("source", purchase.Source);
-        _services.Analytics->LogEvent("offer_purchase_success", properties);
-    }
+    Tracker().Track(PurchaseSuccessEvent, purchase);
     _record->SavePurchase(purchase.Product);
     const auto& bought = _record->Purchases();
     const auto& products = _config->Balance.Products;
@@ -114,6 +108,10 @@ void OfferModel::OnPurchaseSuccess(const OfferPurchase& purchase) {
             return std::find(bought.begin(), bought.end(), id) != bought.end();
         });
     if (all) Fulfill(OfferStatus::Success, purchase.Source);
+}
+
+OfferTracker OfferModel::Tracker() const {
+    return OfferTracker(_services.Analytics, _config ? _config->Id : std::string());
 }
 
 void OfferModel::Release() {

@@ -9,6 +9,7 @@
 #include "Engine/Tasks/Task.h"
 #include "Game/Offers/OfferPurchase.h"
 #include "Game/Offers/OfferStatus.h"
+#include "Game/Offers/OfferTracker.h"
 
 namespace Core::Analytics {
 class QAN;
@@ -102,6 +103,9 @@ public:
     // Tracks "offer_purchase_success" and saves the product in the record; fulfils the run
     // with Success once every product of its balance is bought.
     virtual void OnPurchaseSuccess(const OfferPurchase& purchase);
+    static constexpr const char* PurchaseSuccessEvent = "offer_purchase_success";
+    // The offer's purchase events, under its registration id.
+    OfferTracker Tracker() const;
     // The offer goes (its controller is disposed): Completion ends without a status.
     void Release();
     const Services& Context() const { return _services; }

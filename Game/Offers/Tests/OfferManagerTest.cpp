@@ -252,6 +252,50 @@ TEST_F(OfferManagerTest, BuyingEveryProductFulfilsTheRunAndAHandledProductIsTheO
     EXPECT_NE(text.find("offer_pack_b"), std::string::npos);
 }
 
+// A subclass that tracks and saves a purchase without the base's fulfilment.
+class KeepingModel : public OfferModel {
+public:
+    void OnPurchaseSuccess(const OfferPurchase& purchase) override {
+        Tracker().Track(PurchaseSuccessEvent, purchase);
+        Record()->SavePurchase(purchase.Product);
+    }
+};
+
+TEST_F(OfferManagerTest, APurchaseIsTrackedWithOfferProductPayloadAndSourceInOrder) {
+    Ready();
+    manager->RegisterModelType("KeepingModel", [] { return std::make_shared<KeepingModel>(); });
+    class KeepingConfig : public OfferConfig {
+    public:
+        std::string ModelType() const override { return "KeepingModel"; }
+
+    protected:
+        std::shared_ptr<OfferConfig> Clone() const override { return std::make_shared<KeepingConfig>(*this); }
+    };
+    auto keeping = std::make_shared<KeepingConfig>();
+    keeping->Balance.Products = {"offer_pack_a"};
+    ASSERT_TRUE(Run(manager->Register("sale", Config(), nullptr)));
+    ASSERT_TRUE(Run(manager->Register("keep", keeping, nullptr)));
+    manager->TryGet("sale")->OnPurchaseSuccess({"offer_pack_a", "offer:sale", "home"});
+    auto keep = manager->TryGet("keep");
+    keep->OnPurchaseSuccess({"offer_pack_a", "offer:keep", "shop"});
+    EXPECT_FALSE(keep->IsFulfill()) << "the subclass does not fulfil";
+    EXPECT_EQ(keep->Record()->Purchases(), (std::vector<std::string>{"offer_pack_a"}));
+    const auto events = sdk->EventsNamed("offer_purchase_success");
+    ASSERT_EQ(events.size(), 2u);
+    const std::vector<std::vector<std::string>> expected = {{"sale", "offer_pack_a", "offer:sale", "home"},
+                                                            {"keep", "offer_pack_a", "offer:keep", "shop"}};
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        std::vector<std::string> names;
+        std::vector<std::string> values;
+        for (const auto& parameter : events[i].parameters) {
+            names.push_back(parameter.name);
+            if (const auto* text = std::get_if<std::string>(&parameter.value)) values.push_back(*text);
+        }
+        EXPECT_EQ(names, (std::vector<std::string>{"offer", "product", "payload", "source"}));
+        EXPECT_EQ(values, expected[i]);
+    }
+}
+
 // The manager is the only owner of the controllers: a fulfil handler that unregisters the
 // offer being fulfilled, and another, leaves the tick to finish safely.
 TEST_F(OfferManagerTest, AFulfilHandlerThatUnregistersOffersEndsTheTickSafely) {
