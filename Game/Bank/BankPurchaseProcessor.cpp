@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <exception>
+
+#include "Core/Json/Json.h"
 #include "Core/Rewards/Reward.h"
 #include "Core/Rewards/RewardItem.h"
 #include "Core/Rewards/RewardManager.h"
@@ -17,6 +20,36 @@ namespace Game::Bank {
 
 void BankPurchaseProcessor::Inject(Engine::Container::Injector& injector) {
     Set(injector.Get<BankConfig>(), injector.TryGet<Core::Rewards::RewardManager>());
+}
+
+std::shared_ptr<Core::Rewards::Reward> BankPurchaseProcessor::RewardOf(
+    const BankPack& pack, const Core::Purchasing::InventoryEntry& purchase) {
+    if (purchase.Reward.empty()) {
+        if (pack.Reward.empty()) {
+            Engine::Log::Error(fmt::format("[Bank] The purchase {} of {} names no reward",
+                                           purchase.TransactionId, purchase.ProductId));
+            return nullptr;
+        }
+        return RewardOf(pack, purchase.Payload);
+    }
+    std::shared_ptr<Core::Rewards::Reward> sold;
+    try {
+        sold = Core::Json::Json::Deserialize<std::shared_ptr<Core::Rewards::Reward>>(purchase.Reward);
+    } catch (const std::exception& error) {
+        Engine::Log::Error(
+            fmt::format("[Bank] The reward of {} does not read: {}", purchase.TransactionId, error.what()));
+        return nullptr;
+    }
+    const auto packs = sold ? sold->Packs() : std::vector<Core::Interface::Items::PackPtr>{};
+    if (packs.empty() || packs.size() != sold->Entries().size()) {
+        Engine::Log::Error(fmt::format("[Bank] The reward of {} grants nothing", purchase.TransactionId));
+        return nullptr;
+    }
+    // A fresh copy: the stored reward carries only this purchase's id, type and payload.
+    auto reward = sold->Clone();
+    reward->SetType(Core::Interface::Items::TransactionType::Paid);
+    reward->SetPayload(purchase.Payload);
+    return reward;
 }
 
 std::shared_ptr<Core::Rewards::Reward> BankPurchaseProcessor::RewardOf(const BankPack& pack,
@@ -49,7 +82,8 @@ bool BankPurchaseProcessor::Grant(const Core::Purchasing::InventoryEntry& purcha
         Engine::Log::Info(fmt::format("[Bank] The reward of {} is stored already", purchase.TransactionId));
         return true;
     }
-    auto reward = RewardOf(*pack, purchase.Payload);
+    auto reward = RewardOf(*pack, purchase);
+    if (!reward) return false;
     reward->SetID(id);
     _rewards->Store(std::make_shared<Core::Rewards::RewardModel>(
         std::vector<std::shared_ptr<Core::Rewards::Reward>>{reward}, SourceOf(purchase)));

@@ -16,11 +16,12 @@ class RewardModel;
 
 namespace Game::Bank {
 
-// Grants a paid shop pack through the reward manager: its reward (type Paid, the purchase's
-// payload) is stored in the reward profile under an id made from the store's transaction id, so
-// a purchase is stored once whatever the number of deliveries; the player's own purchase then
-// shows on the reward screen, and is granted as it closes. A stored purchase that a kill left is
-// shown at the next state change that admits "RestoreRewards", as every stored reward is.
+// Grants a paid purchase through the reward manager: what it bought (the reward stored with it
+// by an offer, else the pack's of the shop configuration; type Paid, the purchase's payload) is stored in the
+// reward profile under an id made from the store's transaction id, so a purchase is stored once whatever the
+// number of deliveries; the player's own purchase then shows on the reward screen, and is granted as it
+// closes. A stored purchase that a kill left is shown at the next state change that admits "RestoreRewards",
+// as every stored reward is.
 class BankPurchaseProcessor : public Core::Purchasing::IPurchaseProcessor,
                               public Engine::Container::IInjectable {
 public:
@@ -32,6 +33,10 @@ public:
 
     // The pack's reward as a granted copy: type Paid, the purchase's payload.
     static std::shared_ptr<Core::Rewards::Reward> RewardOf(const BankPack& pack, const std::string& payload);
+    // What the purchase bought as a granted copy: the reward stored with it (an offer's, maybe
+    // re-timed), else the pack's; null when that does not read or grants nothing (logged).
+    static std::shared_ptr<Core::Rewards::Reward> RewardOf(const BankPack& pack,
+                                                           const Core::Purchasing::InventoryEntry& purchase);
     // The id of the stored reward of that store transaction.
     static std::string RewardID(const std::string& transactionId) { return "purchase_" + transactionId; }
     // The grant's source: "bank:" and where the shop was opened from.
