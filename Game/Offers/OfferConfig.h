@@ -8,6 +8,7 @@
 #include "Core/Common/AssetReferences/AssetReferenceHolder.h"
 #include "Core/Json/JsonPolymorphicBase.h"
 #include "Game/Offers/JsonConverterOfferPart.h"
+#include "Game/Offers/OfferProduct.h"
 #include "Game/Offers/OfferReference.h"
 #include "Game/Offers/OfferTiming.h"
 #include "Game/Offers/TriggerOfferSettings.h"
@@ -20,7 +21,14 @@ namespace Game::Offers {
 
 // The store products the offer sells.
 struct OfferBalance {
-    std::vector<std::string> Products;
+    std::vector<OfferProduct> Products;
+
+    // The product of that id; null when the offer does not sell it.
+    const OfferProduct* Find(const std::string& productId) const {
+        for (const auto& product : Products)
+            if (product.ProductId == productId) return &product;
+        return nullptr;
+    }
 
     template <class V>
     void Describe(V& v) {

@@ -7,6 +7,7 @@
 #include "Core/Purchasing/PurchaseResult.h"
 #include "Engine/Tasks/CompletionSource.h"
 #include "Engine/Tasks/Task.h"
+#include "Game/Offers/OfferProduct.h"
 #include "Game/Offers/OfferPurchase.h"
 #include "Game/Offers/OfferStatus.h"
 #include "Game/Offers/OfferTracker.h"
@@ -96,10 +97,11 @@ public:
     std::shared_ptr<Core::UI::UIModel> GetWidget();
 
     virtual bool Handle(const std::string& productId);
-    // Buys one of the offer's products through the store (Unavailable for a product it does not
-    // sell, a fulfilled run or without a store); on Success the purchase is the offer's
-    // (OnPurchaseSuccess) once its reward is stored.
-    Engine::Tasks::Task<Core::Purchasing::PurchaseResult> Purchase(std::string productId, std::string source);
+    // Buys one of the offer's products through the store (Unavailable for a product id it does
+    // not sell, a fulfilled run or without a store), selling the product's reward as given (a
+    // window may have re-timed it); on Success the purchase is the offer's (OnPurchaseSuccess)
+    // once its reward is stored.
+    Engine::Tasks::Task<Core::Purchasing::PurchaseResult> Purchase(OfferProduct product, std::string source);
     // Tracks "offer_purchase_success" and saves the product in the record; fulfils the run
     // with Success once every product of its balance is bought.
     virtual void OnPurchaseSuccess(const OfferPurchase& purchase);

@@ -99,7 +99,7 @@ private:
 std::shared_ptr<OfferConfig> Config(std::int64_t duration = 0) {
     auto config = std::make_shared<OfferConfig>();
     config->Timing->Duration = duration;
-    config->Balance.Products = {"offer_pack_a", "offer_pack_b"};
+    config->Balance.Products = {{"offer_pack_a"}, {"offer_pack_b"}};
     return config;
 }
 
@@ -182,7 +182,8 @@ TEST_F(OfferManagerTest, ARegistrationIsRefusedForAMissingConfigARepeatedIdAndAn
 
 TEST_F(OfferManagerTest, TheConfigTakesItsRemoteOverrides) {
     remote->values["offer_sale_timing"] = {{"Duration", 3600}, {"TimerType", "OfferTimer"}};
-    remote->values["offer_sale_balance"] = {{"Products", {"remote_pack"}}};
+    remote->values["offer_sale_balance"] =
+        nlohmann::ordered_json::parse(R"({"Products":[{"ProductId":"remote_pack"}]})");
     remote->values["offer_sale_visual"] = {{"Window", "Offers/Sale"}, {"Widget", "Offers/SaleWidget"}};
     remote->values["offer_sale_settings"] = "not an object";
     remote->values["offer_other_timing"] = {{"Duration", 5}};
@@ -190,7 +191,8 @@ TEST_F(OfferManagerTest, TheConfigTakesItsRemoteOverrides) {
     ASSERT_TRUE(Run(manager->Register("sale", Config(60), nullptr)));
     auto config = manager->TryGet("sale")->Config();
     EXPECT_EQ(config->Timing->Duration, 3600);
-    EXPECT_EQ(config->Balance.Products, (std::vector<std::string>{"remote_pack"}));
+    ASSERT_EQ(config->Balance.Products.size(), 1u);
+    EXPECT_EQ(config->Balance.Products[0].ProductId, "remote_pack");
     EXPECT_EQ(config->Visual.Widget, "Offers/SaleWidget");
     EXPECT_TRUE(config->Settings->AutoProduce)
         << "an override that does not read leaves the part as configured";
@@ -272,7 +274,7 @@ TEST_F(OfferManagerTest, APurchaseIsTrackedWithOfferProductPayloadAndSourceInOrd
         std::shared_ptr<OfferConfig> Clone() const override { return std::make_shared<KeepingConfig>(*this); }
     };
     auto keeping = std::make_shared<KeepingConfig>();
-    keeping->Balance.Products = {"offer_pack_a"};
+    keeping->Balance.Products = {{"offer_pack_a"}};
     ASSERT_TRUE(Run(manager->Register("sale", Config(), nullptr)));
     ASSERT_TRUE(Run(manager->Register("keep", keeping, nullptr)));
     manager->TryGet("sale")->OnPurchaseSuccess({"offer_pack_a", "offer:sale", "home"});
@@ -377,7 +379,7 @@ protected:
     }
     Core::Purchasing::PurchaseResult Buy(const std::shared_ptr<OfferModel>& offer,
                                          const std::string& product) {
-        auto purchase = offer->Purchase(product, "offer_window");
+        auto purchase = offer->Purchase({product}, "offer_window");
         EXPECT_TRUE(loop.StepUntil([&] { return purchase.IsCompleted(); }, 60));
         return purchase.IsCompleted() ? purchase.Result() : Core::Purchasing::PurchaseResult::Failure;
     }
