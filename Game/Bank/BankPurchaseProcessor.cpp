@@ -13,13 +13,26 @@
 #include "Core/Rewards/RewardRecord.h"
 #include "Core/Rewards/RewardScreenModel.h"
 #include "Core/Rewards/RewardsQueueAction.h"
+#include "Engine/Container/Container.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"
+#include "Game/Interface/Bank/IPurchaseScreenProvider.h"
 
 namespace Game::Bank {
 
 void BankPurchaseProcessor::Inject(Engine::Container::Injector& injector) {
     Set(injector.Get<BankConfig>(), injector.TryGet<Core::Rewards::RewardManager>());
+    // The screen providers are asked when a purchase shows, not now: an offer's manager needs
+    // the purchase manager, which needs this processor.
+    _container = injector.Source().weak_from_this();
+}
+
+std::shared_ptr<Core::Rewards::RewardScreenModel> BankPurchaseProcessor::ScreenOf(
+    const Core::Purchasing::InventoryEntry& purchase, const Core::Rewards::RewardModel& model) const {
+    if (auto container = _container.lock())
+        for (const auto& provider : container->ResolveAll<Game::Interface::Bank::IPurchaseScreenProvider>())
+            if (auto screen = provider ? provider->TryCreateScreen(purchase, model) : nullptr) return screen;
+    return Core::Rewards::RewardsQueueAction::ScreenOf(model);
 }
 
 std::shared_ptr<Core::Rewards::Reward> BankPurchaseProcessor::RewardOf(
@@ -100,7 +113,7 @@ void BankPurchaseProcessor::Present(const Core::Purchasing::InventoryEntry& purc
     const auto record = profile->Records()[static_cast<std::size_t>(index)];
     auto model = std::make_shared<Core::Rewards::RewardModel>(
         std::vector<std::shared_ptr<Core::Rewards::Reward>>{record->Reward()}, record->Source());
-    _rewards->Apply(model, Core::Rewards::RewardsQueueAction::ScreenOf(*model));
+    _rewards->Apply(model, ScreenOf(purchase, *model));
 }
 
 std::vector<Engine::Sdk::ProductDefinition> BankPurchaseProcessor::Products() const {

@@ -39,8 +39,10 @@ std::shared_ptr<T> ReadOfferPart(const Core::Json::JsonReader& reader,
     return typed;
 }
 
-// The member form of ReadOfferPart; written with its "__type". JSON null reads as null.
-template <class T, class Default = T>
+// The member form of ReadOfferPart; written with its "__type". JSON null reads as null. An
+// optional part, whose null means "none", reads an unknown class as an Unknown instead, so that
+// the manager can still refuse it.
+template <class T, class Default = T, class Unknown = void>
 class JsonConverterOfferPart {
 public:
     void WriteJson(Core::Json::JsonWriter& writer, const std::shared_ptr<T>& member) const {
@@ -48,6 +50,9 @@ public:
     }
     void ReadJson(const Core::Json::JsonReader& reader, std::shared_ptr<T>& member) const {
         member = reader.IsNull() ? nullptr : ReadOfferPart<T, Default>(reader);
+        if constexpr (!std::is_void_v<Unknown>) {
+            if (!member && !reader.IsNull()) member = std::make_shared<Unknown>();
+        }
     }
 };
 

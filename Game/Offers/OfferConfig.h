@@ -11,6 +11,7 @@
 #include "Game/Offers/OfferProduct.h"
 #include "Game/Offers/OfferReference.h"
 #include "Game/Offers/OfferTiming.h"
+#include "Game/Offers/SimpleOfferRewardScreen.h"
 #include "Game/Offers/TriggerOfferSettings.h"
 
 namespace Core::Interface::RemoteConfig {
@@ -36,14 +37,20 @@ struct OfferBalance {
     }
 };
 
+// How the offer looks: its window, its HUD widget, and the screen its purchases show on (the
+// shop's default screen when none).
 struct OfferVisual {
     std::string Window;
     std::string Widget;
+    std::shared_ptr<SimpleOfferRewardScreen> RewardScreen;
 
     template <class V>
     void Describe(V& v) {
         v("Window", Window);
         v("Widget", Widget);
+        v("RewardScreen", RewardScreen,
+          JsonConverterOfferPart<SimpleOfferRewardScreen, SimpleOfferRewardScreen,
+                                 UnknownOfferRewardScreen>());
     }
 };
 

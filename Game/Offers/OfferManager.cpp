@@ -15,6 +15,7 @@
 #include "Core/Interface/Setup/SetupID.h"
 #include "Core/Purchasing/PurchaseManager.h"
 #include "Core/Requirements/RequirementChecker.h"
+#include "Core/Rewards/RewardScreenModel.h"
 #include "Core/Triggers/TriggerManager.h"
 #include "Core/UI/WindowActionPriorities.h"
 #include "Core/UI/WindowManager.h"
@@ -28,6 +29,7 @@
 #include "Game/Offers/OfferParams.h"
 #include "Game/Offers/OfferProfile.h"
 #include "Game/Offers/OfferTimer.h"
+#include "Game/Offers/SimpleOfferRewardScreen.h"
 #include "Game/Offers/TriggerOfferController.h"
 #include "Game/Offers/TriggerOfferSettings.h"
 
@@ -159,7 +161,10 @@ bool OfferManager::Create(const std::string& id, const std::shared_ptr<OfferConf
     auto controllerType =
         config->Settings ? _controllerTypes.find(config->Settings->ControllerType()) : _controllerTypes.end();
     std::shared_ptr<OfferModel> model = factory == _factories.end() ? nullptr : factory->second();
-    if (!model || !_profile || timerType == _timers.end() || controllerType == _controllerTypes.end()) {
+    const bool unknownScreen =
+        dynamic_cast<const UnknownOfferRewardScreen*>(config->Visual.RewardScreen.get()) != nullptr;
+    if (!model || !_profile || timerType == _timers.end() || controllerType == _controllerTypes.end() ||
+        unknownScreen) {
         Engine::Log::Error("[Offer] Can not create " + id);
         return false;
     }
@@ -200,6 +205,14 @@ bool OfferManager::Handle(const Core::Purchasing::InventoryEntry& purchase) {
         _restored.push_back(purchase);
     }
     return true;
+}
+
+std::shared_ptr<Core::Rewards::RewardScreenModel> OfferManager::TryCreateScreen(
+    const Core::Purchasing::InventoryEntry& purchase, const Core::Rewards::RewardModel& model) {
+    if (!purchase.Payload.starts_with(OfferModel::PayloadPrefix)) return nullptr;
+    auto offer = TryGet(purchase.Payload.substr(std::string_view(OfferModel::PayloadPrefix).size()));
+    if (!offer || !offer->Config() || !offer->Config()->Visual.RewardScreen) return nullptr;
+    return offer->Config()->Visual.RewardScreen->GetModel(model);
 }
 
 void OfferManager::Deliver(OfferModel& model, const Core::Purchasing::InventoryEntry& purchase) {

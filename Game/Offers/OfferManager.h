@@ -14,6 +14,7 @@
 #include "Engine/Container/ITickable.h"
 #include "Engine/Tasks/CompletionSource.h"
 #include "Engine/Tasks/Task.h"
+#include "Game/Interface/Bank/IPurchaseScreenProvider.h"
 #include "Game/Offers/OfferModel.h"
 
 namespace Core::Interface::Profile {
@@ -43,6 +44,7 @@ class OfferTimer;
 // the run gets it then. Main thread only.
 class OfferManager : public Core::Interface::Setup::ISetupable,
                      public Core::Purchasing::IPurchaseHandler,
+                     public Game::Interface::Bank::IPurchaseScreenProvider,
                      public Engine::Container::IInjectable,
                      public Engine::Container::ITickable,
                      public Engine::Container::IDisposable,
@@ -87,6 +89,10 @@ public:
     // True for a purchase whose payload names an offer; its model takes it now or when the
     // offer registers.
     bool Handle(const Core::Purchasing::InventoryEntry& purchase) override;
+    // The reward screen of the registered offer the purchase's payload names, when its visual
+    // has one.
+    std::shared_ptr<Core::Rewards::RewardScreenModel> TryCreateScreen(
+        const Core::Purchasing::InventoryEntry& purchase, const Core::Rewards::RewardModel& model) override;
 
     void Tick() override;
     void Dispose() override;

@@ -4,6 +4,7 @@
 #include "Core/Json/JsonPolymorphAttribute.h"
 #include "Core/Json/JsonPolymorphBuilder.h"
 #include "Engine/Container/Container.h"
+#include "Game/Interface/Bank/IPurchaseScreenProvider.h"
 #include "Game/Offers/OfferConfig.h"
 #include "Game/Offers/OfferManager.h"
 #include "Game/Offers/OfferProfile.h"
@@ -22,6 +23,8 @@ void OffersInstaller::RegisterTypes() {
                                                 JsonPolymorphAttribute());
     JsonPolymorphBuilder::Register<OfferTiming>("Game.Offers.OfferTiming, Game.Offers",
                                                 JsonPolymorphAttribute());
+    JsonPolymorphBuilder::Register<SimpleOfferRewardScreen>(
+        "Game.Offers.SimpleOfferRewardScreen, Game.Offers", JsonPolymorphAttribute());
     JsonPolymorphBuilder::Register<TriggerOfferSettings>("Game.Offers.TriggerOfferSettings, Game.Offers",
                                                          JsonPolymorphAttribute());
 }
@@ -29,7 +32,8 @@ void OffersInstaller::RegisterTypes() {
 void OffersInstaller::InstallBindings(Engine::Container::Container& container) {
     RegisterTypes();
     OfferTemplates::Register();
-    Core::Interface::Setup::SetupFactory<OfferManager>::Bind<>(container);
+    Core::Interface::Setup::SetupFactory<OfferManager>::Bind<Game::Interface::Bank::IPurchaseScreenProvider>(
+        container);
 }
 
 }  // namespace Game::Offers

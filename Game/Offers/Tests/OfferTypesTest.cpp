@@ -231,6 +231,7 @@ TEST_F(OfferTypesTest, AnUnknownClassRefusesTheRegistrationAndLeavesNoRecord) {
         {"timer", R"({"Timing":{"TimerType":"NoTimer"}})"},
         {"timing class", R"({"Timing":{"__type":"NoTiming"}})"},
         {"settings class", R"({"Settings":{"__type":"NoSettings"}})"},
+        {"reward screen class", R"({"Visual":{"RewardScreen":{"__type":"NoScreen"}}})"},
     };
     class NoModelConfig : public OfferConfig {
     public:
