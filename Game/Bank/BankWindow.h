@@ -32,7 +32,7 @@ public:
         _list = std::move(list);
         _closeObject = std::move(close);
         _frame = std::move(frame);
-        _features = std::move(features);
+        _features = features;
     }
 
     // The buy button of a pack's row; null when no row shows it.
