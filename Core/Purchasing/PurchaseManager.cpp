@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Interface/Setup/SetupID.h"
+#include "Core/Json/Json.h"
 #include "Core/Profile/ProfileManager.h"
 #include "Core/Purchasing/IPurchaseHandler.h"
 #include "Core/Purchasing/IPurchaseProcessor.h"
@@ -165,19 +168,37 @@ void PurchaseManager::OnInitializeFailed(Engine::Sdk::InitializationFailure reas
     if (_initialized) _initialized->TrySetResult(false);
 }
 
-Task<PurchaseResult> PurchaseManager::Purchase(std::string productId, std::string payload,
-                                               std::string source) {
+namespace {
+
+bool IsJsonObject(const std::string& text) {
+    try {
+        return Core::Json::Json::Deserialize(text).is_object();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+Task<PurchaseResult> PurchaseManager::Purchase(std::string productId, std::string payload, std::string source,
+                                               std::string reward) {
     auto self = shared_from_this();
     if (!_ready) co_return PurchaseResult::Unavailable;
     if (_current) co_return PurchaseResult::Busy;
     Engine::Sdk::StoreProduct product;
     if (!TryGetProduct(productId, product)) co_return PurchaseResult::Unavailable;
+    // The reward goes into "Inventory.json" as it is: text that is no JSON object would spoil the file.
+    if (!reward.empty() && !IsJsonObject(reward)) {
+        Engine::Log::Error(fmt::format("[Purchasing] The reward of {} is no JSON object", productId));
+        co_return PurchaseResult::Failure;
+    }
 
     InventoryEntry entry;
     entry.ProductId = productId;
     entry.Payload = payload;
     entry.Source = source;
     entry.Time = Core::Common::TimeMachine::NowUnixSeconds(true);
+    entry.Reward = std::move(reward);
     if (!_services.Inventory->Add(std::move(entry))) {
         // Without its entry a kill could lose a paid purchase: do not start it.
         _services.Inventory->RemoveUnpaid(productId);

@@ -77,9 +77,10 @@ public:
 
     // Buys one product behind the purchasing window. Completes when the reward is stored
     // and on disk (Success), when the store refuses (Failure, Cancelled), or when the
-    // player leaves the window (Aborted).
+    // player leaves the window (Aborted). `reward` is what the seller sells, as JSON, kept with the
+    // purchase for the processor (empty: the product's own).
     Engine::Tasks::Task<PurchaseResult> Purchase(std::string productId, std::string payload,
-                                                 std::string source);
+                                                 std::string source, std::string reward = {});
 
     // Held weakly: a handler that goes is skipped.
     void AddHandler(const std::shared_ptr<IPurchaseHandler>& handler);

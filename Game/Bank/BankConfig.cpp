@@ -25,17 +25,18 @@ void BankConfig::Describe(V& v) {
 BankConfig BankConfig::FromJson(std::string_view text) {
     auto config = Core::Json::Json::Deserialize<BankConfig>(text);
     std::set<std::string> seen;
-    std::vector<const BankPack*> all;
-    for (const auto& pack : config._packs) all.push_back(&pack);
-    for (const auto& pack : config._offers) all.push_back(&pack);
-    for (const auto* each : all) {
+    std::vector<std::pair<const BankPack*, bool>> all;
+    for (const auto& pack : config._packs) all.emplace_back(&pack, true);
+    for (const auto& pack : config._offers) all.emplace_back(&pack, false);
+    for (const auto& [each, shop] : all) {
         const auto& pack = *each;
         if (pack.ProductId.empty()) throw std::invalid_argument("a pack has no product id");
         if (!seen.insert(pack.ProductId).second)
             throw std::invalid_argument("the product " + pack.ProductId + " is sold twice");
         if (!(pack.Price >= 0.0))
             throw std::invalid_argument("the product " + pack.ProductId + " has no price");
-        if (pack.Reward.empty() ||
+        // An offer's product is granted what the offer sold; its own reward is optional.
+        if ((shop && pack.Reward.empty()) ||
             std::find(pack.Reward.begin(), pack.Reward.end(), nullptr) != pack.Reward.end())
             throw std::invalid_argument("the product " + pack.ProductId + " grants nothing");
     }

@@ -21,8 +21,9 @@ struct BankPack {
     void Describe(V& v);
 };
 
-// The shop's packs in display order ("Bank/BankConfig"), and the products that offers sell
-// (the store sells them and the shop grants them, but its window does not show them).
+// The shop's packs in display order ("Bank/BankConfig"), and the store's catalogue of the
+// products that offers sell (the store sells them and the shop grants what the offer sold, else
+// their own reward; its window does not show them).
 class BankConfig {
 public:
     static constexpr const char* Address = "Bank/BankConfig";
@@ -32,8 +33,9 @@ public:
         : _packs(std::move(packs)), _offers(std::move(offers)) {}
 
     // {"Packs": [{"ProductId": ..., "Price": ..., "Reward": [pack with "__type", ...]}],
-    //  "Offers": [the same]} ("Offers" may be left out). Throws for a pack without a product id
-    // or reward, a product id repeated in either list or a negative price.
+    //  "Offers": [the same, "Reward" optional]} ("Offers" may be left out). Throws for a pack
+    // without a product id, a shop pack without a reward, a product id repeated in either list
+    // or a negative price.
     static BankConfig FromJson(std::string_view text);
 
     const std::vector<BankPack>& Packs() const { return _packs; }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Core/Events/EventDispatcher.h"
+#include "Core/Interface/UI/IInjectionProvider.h"
 #include "Core/Items/AmountPack.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemConfig.h"
@@ -30,6 +31,7 @@ void BankManager::Inject(Engine::Container::Injector& injector) {
         injector.TryGet<Core::Purchasing::PurchaseManager>(),
         injector.TryGet<Core::Events::EventDispatcher>());
     SetItems(injector.TryGet<Core::Items::ItemConfig>());
+    SetProviders(injector.GetAll<Core::Interface::UI::IInjectionProvider>());
 }
 
 void BankManager::Set(std::shared_ptr<BankConfig> config, std::shared_ptr<Core::UI::WindowManager> windows,
@@ -76,7 +78,14 @@ std::vector<BankOffer> BankManager::Offers() const {
 std::shared_ptr<Core::Interface::UI::IUILifecycle> BankManager::Show(const std::string& source,
                                                                      BankReason reason, BankOption options) {
     if (auto open = Open()) return open;
-    auto model = std::make_shared<BankWindowModel>(source, reason, options, Offers());
+    BankWindowModel::Injections injections;
+    // A copy: a provider may change the list.
+    const auto providers = _providers;
+    for (const auto& provider : providers)
+        if (provider)
+            for (auto& injection : provider->GetInjections(BankWindowModel::FeaturesRoot))
+                if (injection) injections.push_back(std::move(injection));
+    auto model = std::make_shared<BankWindowModel>(source, reason, options, Offers(), std::move(injections));
     std::weak_ptr<BankManager> weak = weak_from_this();
     model->SetBuyAction([weak](const std::string& productId) {
         if (auto self = weak.lock()) self->Buy(productId).Forget();

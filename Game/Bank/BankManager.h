@@ -16,6 +16,9 @@
 namespace Core::Events {
 class EventDispatcher;
 }
+namespace Core::Interface::UI {
+class IInjectionProvider;
+}
 namespace Core::Items {
 class ItemConfig;
 }
@@ -29,7 +32,8 @@ class WindowManager;
 namespace Game::Bank {
 
 // The shop service. Show opens the shop window at once (in any state) with the packs of
-// the shop configuration and the store's prices, or returns the open one; it never sends
+// the shop configuration and the store's prices, and what every IInjectionProvider offers for
+// its "bank.features" root, or returns the open one; it never sends
 // BankEvent.SHOW. That event is a request the service answers after every other handler
 // (a HUD may forward it first); HIDE closes the shop, REFRESH redraws it with the store's
 // prices. A buy runs through the purchase manager; a success with AutoClose closes the shop.
@@ -46,6 +50,10 @@ public:
     void Set(std::shared_ptr<BankConfig> config, std::shared_ptr<Core::UI::WindowManager> windows,
              std::shared_ptr<Core::Purchasing::PurchaseManager> purchases,
              std::shared_ptr<Core::Events::EventDispatcher> dispatcher);
+    // The features that put views into the shop's "bank.features" root as it opens.
+    void SetProviders(std::vector<std::shared_ptr<Core::Interface::UI::IInjectionProvider>> providers) {
+        _providers = std::move(providers);
+    }
     // Which item is the hard currency, so that the shop tells gem packs from coin packs.
     void SetItems(std::shared_ptr<Core::Items::ItemConfig> items) { _items = std::move(items); }
 
@@ -74,6 +82,7 @@ private:
     std::shared_ptr<Core::Events::EventDispatcher> _dispatcher;
     std::shared_ptr<Core::Items::ItemConfig> _items;
     std::shared_ptr<BankWindowModel> _open;
+    std::vector<std::shared_ptr<Core::Interface::UI::IInjectionProvider>> _providers;
 };
 
 }  // namespace Game::Bank

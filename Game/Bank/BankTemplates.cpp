@@ -9,6 +9,8 @@
 #include "Core/UI/TemplateShapes.h"
 #include "Core/UI/TimeoutScreenTemplates.h"
 #include "Core/UI/UIContainer.h"
+#include "Core/UI/UIModuleInjector.h"
+#include "Core/UI/UIModuleRoot.h"
 #include "Core/UI/UIVeil.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
@@ -64,8 +66,16 @@ std::shared_ptr<GameObject> BuildBankWindow() {
 
     root->AddComponent<Core::UI::UIContainer>()->SetParts(slot->GetRectTransform(), veilView, nullptr,
                                                           closeHandler);
+    // Other features' buttons, on the band's other end.
+    auto featuresObject =
+        Place(BankWindowModel::FeaturesRoot, band, {0.f, 0.5f}, {0.f, 0.5f}, {90.f, 0.f}, {112.f, 112.f});
+    auto featuresRoot = featuresObject->AddComponent<Core::UI::UIModuleRoot>();
+    featuresRoot->SetID(BankWindowModel::FeaturesRoot);
+    auto features = root->AddComponent<Core::UI::UIModuleInjector>();
+    features->SetRoots({featuresRoot});
+
     auto window = root->AddComponent<BankWindow>();
-    window->SetParts(list, close, slot);
+    window->SetParts(list, close, slot, features);
     return root;
 }
 

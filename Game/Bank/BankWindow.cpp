@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Core/UI/TemplateShapes.h"
+#include "Core/UI/UIModuleInjector.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/UI/Button.h"
@@ -61,6 +62,20 @@ Engine::Tasks::Task<> BankWindow::OnInitialize() {
     });
     if (_closeObject) _closeObject->SetActive(model->Closable());
     Rebuild();
+}
+
+Engine::Tasks::Task<> BankWindow::ShowInitiation(Engine::Tasks::CancellationToken token) {
+    auto self = SharedFromThis<BankWindow>();
+    auto model = self->Model();
+    auto features = self->_features.lock();
+    if (model && features && Engine::Scene::IsAlive(features)) {
+        // Each module fails alone (the injector logs it): the shop shows whatever came.
+        for (const auto& injection : model->ModuleInjections()) {
+            auto injected = features->Inject(injection, token);
+            co_await injected;
+        }
+    }
+    co_await self->Window::ShowInitiation(token);
 }
 
 void BankWindow::OnBackButton() {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Interface/UI/IUIModuleInjection.h"
 #include "Core/UI/WindowModel.h"
 #include "Game/Interface/Bank/BankOption.h"
 #include "Game/Interface/Bank/BankReason.h"
@@ -28,14 +29,22 @@ struct BankOffer {
 class BankWindowModel : public Core::UI::WindowModel {
 public:
     static constexpr const char* Address = "Bank/Screens/BankWindow";
+    // The root other features put their views into (a button of the shop).
+    static constexpr const char* FeaturesRoot = "bank.features";
+    using Injections = std::vector<std::shared_ptr<Core::Interface::UI::IUIModuleInjection>>;
 
     BankWindowModel(std::string source, Game::Interface::Bank::BankReason reason,
-                    Game::Interface::Bank::BankOption options, std::vector<BankOffer> offers)
+                    Game::Interface::Bank::BankOption options, std::vector<BankOffer> offers,
+                    Injections injections = {})
         : WindowModel(Address),
           _source(std::move(source)),
           _reason(reason),
           _options(options),
-          _offers(std::move(offers)) {}
+          _offers(std::move(offers)),
+          _injections(std::move(injections)) {}
+
+    // What the features offer for FeaturesRoot as the shop opens.
+    const Injections& ModuleInjections() const { return _injections; }
 
     const std::string& Source() const { return _source; }
     Game::Interface::Bank::BankReason Reason() const { return _reason; }
@@ -64,6 +73,7 @@ private:
     Game::Interface::Bank::BankReason _reason;
     Game::Interface::Bank::BankOption _options;
     std::vector<BankOffer> _offers;
+    Injections _injections;
     std::function<void(const std::string&)> _buy;
     std::function<void()> _redraw;
 };

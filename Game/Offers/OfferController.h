@@ -11,7 +11,7 @@ class OfferParams;
 // Runs one registered offer: starts a run when the offer has none going (announcing
 // "OfferEvent.PRODUCE"), fulfils it with Timeout when its timer expires, and announces
 // "OfferEvent.DESTROY" when it goes.
-class OfferController {
+class OfferController : public std::enable_shared_from_this<OfferController> {
 public:
     OfferController(std::shared_ptr<OfferModel> model, std::shared_ptr<OfferParams> params)
         : _model(std::move(model)), _params(std::move(params)) {}
@@ -26,6 +26,7 @@ public:
     // Once per frame while registered.
     virtual void Tick();
     virtual void Dispose();
+    bool IsDisposed() const { return _disposed; }
 
 private:
     std::shared_ptr<OfferModel> _model;

@@ -14,6 +14,9 @@
 #include "Core/Interface/RemoteConfig/IRemoteConfigRepository.h"
 #include "Core/Interface/Setup/SetupID.h"
 #include "Core/Purchasing/PurchaseManager.h"
+#include "Core/Requirements/RequirementChecker.h"
+#include "Core/Rewards/RewardScreenModel.h"
+#include "Core/Triggers/TriggerManager.h"
 #include "Core/UI/WindowActionPriorities.h"
 #include "Core/UI/WindowManager.h"
 #include "Engine/Container/Injector.h"
@@ -26,7 +29,9 @@
 #include "Game/Offers/OfferParams.h"
 #include "Game/Offers/OfferProfile.h"
 #include "Game/Offers/OfferTimer.h"
+#include "Game/Offers/SimpleOfferRewardScreen.h"
 #include "Game/Offers/TriggerOfferController.h"
+#include "Game/Offers/TriggerOfferSettings.h"
 
 namespace Game::Offers {
 
@@ -49,14 +54,6 @@ void OfferController::EnqueueDisplay(const std::string& source) {
     _model->Display(source);
 }
 
-void TriggerOfferController::ExecuteDisplay(const std::string& source) {
-    if (source == ApplicationStartedTrigger || source == GameStateChangedTrigger) {
-        EnqueueDisplay(source);
-        return;
-    }
-    Model()->Display(source);
-}
-
 void OfferController::Tick() {
     if (_disposed || _model->IsFulfill()) return;
     if (auto timer = _model->Timer(); timer && timer->IsExpired())
@@ -73,6 +70,15 @@ void OfferController::Dispose() {
 
 OfferManager::OfferManager() {
     RegisterModelType("OfferModel", [] { return std::make_shared<OfferModel>(); });
+    RegisterTimerType(
+        "OfferTimer", [](std::shared_ptr<OfferConfig> config, std::shared_ptr<OfferRecord> record,
+                         std::shared_ptr<OfferParams> params) {
+            return std::make_shared<OfferTimer>(std::move(config), std::move(record), std::move(params));
+        });
+    RegisterControllerType(TriggerOfferSettings::Controller, [](std::shared_ptr<OfferModel> model,
+                                                                std::shared_ptr<OfferParams> params) {
+        return std::make_shared<TriggerOfferController>(std::move(model), std::move(params));
+    });
 }
 OfferManager::~OfferManager() = default;
 
@@ -88,6 +94,8 @@ void OfferManager::Inject(Engine::Container::Injector& injector) {
     services.Windows = injector.TryGet<Core::UI::WindowManager>();
     services.Queue = injector.TryGet<Core::Interface::ActionQueue::IActionQueue>();
     services.Purchases = injector.TryGet<Core::Purchasing::PurchaseManager>();
+    services.Triggers = injector.TryGet<Core::Triggers::TriggerManager>();
+    services.Checker = injector.TryGet<Core::Requirements::RequirementChecker>();
     if (services.Purchases) services.Purchases->AddHandler(shared_from_this());
     Set(injector.Get<Core::Interface::Profile::IProfileManager>(),
         injector.TryGet<Core::Interface::RemoteConfig::IRemoteConfigRepository>(), std::move(services));
@@ -103,6 +111,14 @@ void OfferManager::Set(std::shared_ptr<Core::Interface::Profile::IProfileManager
 
 void OfferManager::RegisterModelType(const std::string& name, ModelFactory factory) {
     _factories[name] = std::move(factory);
+}
+
+void OfferManager::RegisterTimerType(const std::string& name, TimerFactory factory) {
+    _timers[name] = std::move(factory);
+}
+
+void OfferManager::RegisterControllerType(const std::string& name, ControllerFactory factory) {
+    _controllerTypes[name] = std::move(factory);
 }
 
 Engine::Tasks::Task<bool> OfferManager::Setup() {
@@ -139,22 +155,34 @@ Engine::Tasks::Task<bool> OfferManager::Register(const std::string& id, std::sha
 bool OfferManager::Create(const std::string& id, const std::shared_ptr<OfferConfig>& original,
                           const std::shared_ptr<OfferParams>& params) {
     auto config = original->WithOverrides(id, _remote.get());
+    // Every class is found before anything is made: a refused offer leaves no record.
     auto factory = _factories.find(config->ModelType());
+    auto timerType = config->Timing ? _timers.find(config->Timing->TimerType) : _timers.end();
+    auto controllerType =
+        config->Settings ? _controllerTypes.find(config->Settings->ControllerType()) : _controllerTypes.end();
     std::shared_ptr<OfferModel> model = factory == _factories.end() ? nullptr : factory->second();
-    if (!model || !_profile) {
+    const bool unknownScreen =
+        dynamic_cast<const UnknownOfferRewardScreen*>(config->Visual.RewardScreen.get()) != nullptr;
+    if (!model || !_profile || timerType == _timers.end() || controllerType == _controllerTypes.end() ||
+        unknownScreen) {
         Engine::Log::Error("[Offer] Can not create " + id);
         return false;
     }
     auto profile = _profile->Get<OfferProfile>();
-    auto record = profile->Get(id);
-    if (!record || (IsFulfilled(record->Status()) && config->Settings.AutoProduce)) {
-        record = profile->Add(id);
+    auto record = profile->GetById(id);
+    if (!record || (IsFulfilled(record->Status()) && config->Settings->AutoProduce)) {
+        record = profile->Add(id, config->Reference());
         record->SetProduceTimestamp(Core::Common::TimeMachine::NowUnixSeconds(true));
         record->SetStatus(OfferStatus::Initial);
     }
-    auto timer = std::make_shared<OfferTimer>(config, record, params);
+    auto timer = timerType->second(config, record, params);
+    auto controller = timer ? controllerType->second(model, params) : nullptr;
+    if (!controller) {
+        Engine::Log::Error("[Offer] Can not create " + id);
+        return false;
+    }
     model->Setup(config, record, timer, _services);
-    auto controller = std::make_shared<TriggerOfferController>(model, params);
+    model->OnSetup();
     _controllers[id] = controller;
     controller->Initialize();
     const auto payload = OfferModel::PayloadOf(id);
@@ -177,6 +205,14 @@ bool OfferManager::Handle(const Core::Purchasing::InventoryEntry& purchase) {
         _restored.push_back(purchase);
     }
     return true;
+}
+
+std::shared_ptr<Core::Rewards::RewardScreenModel> OfferManager::TryCreateScreen(
+    const Core::Purchasing::InventoryEntry& purchase, const Core::Rewards::RewardModel& model) {
+    if (!purchase.Payload.starts_with(OfferModel::PayloadPrefix)) return nullptr;
+    auto offer = TryGet(purchase.Payload.substr(std::string_view(OfferModel::PayloadPrefix).size()));
+    if (!offer || !offer->Config() || !offer->Config()->Visual.RewardScreen) return nullptr;
+    return offer->Config()->Visual.RewardScreen->GetModel(model);
 }
 
 void OfferManager::Deliver(OfferModel& model, const Core::Purchasing::InventoryEntry& purchase) {

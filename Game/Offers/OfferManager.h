@@ -14,6 +14,7 @@
 #include "Engine/Container/ITickable.h"
 #include "Engine/Tasks/CompletionSource.h"
 #include "Engine/Tasks/Task.h"
+#include "Game/Interface/Bank/IPurchaseScreenProvider.h"
 #include "Game/Offers/OfferModel.h"
 
 namespace Core::Interface::Profile {
@@ -28,24 +29,32 @@ namespace Game::Offers {
 class OfferConfig;
 class OfferController;
 class OfferParams;
+class OfferRecord;
+class OfferTimer;
 
 // The registered offers. Register is false for a missing config and for an id already
 // registered or queued (with a warning); before the manager is ready (its set-up, after
 // the profile) a registration is queued and its task completes when it is carried out.
-// Otherwise the config takes its remote overrides, the model class its ModelType names is
-// made, the controller is created and initialised, and the result is true ("[Offer] Can
-// not create " + id and false when the class is unknown). A purchase of an offer's product
+// Otherwise the config takes its remote overrides; the model, timer and controller classes
+// it names (ModelType, Timing.TimerType, Settings.ControllerType) are made through the
+// registries below, the controller is initialised, and the result is true ("[Offer] Can not
+// create " + id and false when a class is unknown). A purchase of an offer's product
 // that the store finishes at start (bought before a kill) is the offer's when its payload
 // names the offer and the offer's Handle takes the product; an offer that registers later in
 // the run gets it then. Main thread only.
 class OfferManager : public Core::Interface::Setup::ISetupable,
                      public Core::Purchasing::IPurchaseHandler,
+                     public Game::Interface::Bank::IPurchaseScreenProvider,
                      public Engine::Container::IInjectable,
                      public Engine::Container::ITickable,
                      public Engine::Container::IDisposable,
                      public std::enable_shared_from_this<OfferManager> {
 public:
     using ModelFactory = std::function<std::shared_ptr<OfferModel>()>;
+    using TimerFactory = std::function<std::shared_ptr<OfferTimer>(
+        std::shared_ptr<OfferConfig>, std::shared_ptr<OfferRecord>, std::shared_ptr<OfferParams>)>;
+    using ControllerFactory = std::function<std::shared_ptr<OfferController>(std::shared_ptr<OfferModel>,
+                                                                             std::shared_ptr<OfferParams>)>;
 
     OfferManager();
     ~OfferManager() override;
@@ -57,6 +66,11 @@ public:
              OfferModel::Services services);
     // The model classes by name; "OfferModel" is known from the start.
     void RegisterModelType(const std::string& name, ModelFactory factory);
+    // The timer classes a timing's TimerType names; "OfferTimer" is known from the start.
+    void RegisterTimerType(const std::string& name, TimerFactory factory);
+    // The controller classes the settings' ControllerType names; "TriggerOfferController" is
+    // known from the start.
+    void RegisterControllerType(const std::string& name, ControllerFactory factory);
 
     Engine::Tasks::Task<bool> Setup() override;
     bool IsReady() const { return _ready; }
@@ -75,6 +89,10 @@ public:
     // True for a purchase whose payload names an offer; its model takes it now or when the
     // offer registers.
     bool Handle(const Core::Purchasing::InventoryEntry& purchase) override;
+    // The reward screen of the registered offer the purchase's payload names, when its visual
+    // has one.
+    std::shared_ptr<Core::Rewards::RewardScreenModel> TryCreateScreen(
+        const Core::Purchasing::InventoryEntry& purchase, const Core::Rewards::RewardModel& model) override;
 
     void Tick() override;
     void Dispose() override;
@@ -97,6 +115,8 @@ private:
     std::shared_ptr<Core::Interface::RemoteConfig::IRemoteConfigRepository> _remote;
     OfferModel::Services _services;
     std::map<std::string, ModelFactory> _factories;
+    std::map<std::string, TimerFactory> _timers;
+    std::map<std::string, ControllerFactory> _controllerTypes;
     std::map<std::string, std::shared_ptr<OfferController>> _controllers;
     std::vector<Queued> _queue;
     // Purchases finished at start for offers not registered yet.

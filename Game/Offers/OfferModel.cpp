@@ -7,6 +7,7 @@
 #include "Core/Analytics/QAN.h"
 #include "Core/Common/Base/Properties.h"
 #include "Core/Events/EventDispatcher.h"
+#include "Core/Json/Json.h"
 #include "Core/Purchasing/PurchaseManager.h"
 #include "Core/UI/WindowManager.h"
 #include "Engine/Log/Log.h"
@@ -15,6 +16,7 @@
 #include "Game/Offers/OfferEvent.h"
 #include "Game/Offers/OfferProfile.h"
 #include "Game/Offers/OfferTimer.h"
+#include "Game/Offers/OfferTracker.h"
 #include "Game/Offers/OfferWindowModel.h"
 
 namespace Game::Offers {
@@ -78,19 +80,28 @@ std::shared_ptr<Core::UI::UIModel> OfferModel::GetWidget() {
 }
 
 bool OfferModel::Handle(const std::string& productId) {
-    if (!_config) return false;
-    const auto& products = _config->Balance.Products;
-    return std::find(products.begin(), products.end(), productId) != products.end();
+    return _config && _config->Balance.Find(productId) != nullptr;
 }
 
-Engine::Tasks::Task<Core::Purchasing::PurchaseResult> OfferModel::Purchase(std::string productId,
+Engine::Tasks::Task<Core::Purchasing::PurchaseResult> OfferModel::Purchase(OfferProduct product,
                                                                            std::string source) {
     auto self = shared_from_this();
     auto purchases = _services.Purchases;
+    const std::string productId = product.ProductId;
     if (!_config || !purchases || IsFulfill() || !Handle(productId))
         co_return Core::Purchasing::PurchaseResult::Unavailable;
+    std::string reward;
+    if (product.Reward) {
+        try {
+            reward = Core::Json::Json::Serialize(*product.Reward);
+        } catch (const std::exception& error) {
+            Engine::Log::Error(fmt::format("[Offer] {} - The reward of {} does not write: {}", _config->Id,
+                                           productId, error.what()));
+            co_return Core::Purchasing::PurchaseResult::Failure;
+        }
+    }
     const std::string payload = PayloadOf(_config->Id);
-    const auto result = co_await purchases->Purchase(productId, payload, source);
+    const auto result = co_await purchases->Purchase(productId, payload, source, std::move(reward));
     if (result == Core::Purchasing::PurchaseResult::Success)
         self->OnPurchaseSuccess({productId, payload, source});
     co_return result;
@@ -98,22 +109,19 @@ Engine::Tasks::Task<Core::Purchasing::PurchaseResult> OfferModel::Purchase(std::
 
 void OfferModel::OnPurchaseSuccess(const OfferPurchase& purchase) {
     if (!_record || !_config) return;
-    if (_services.Analytics) {
-        Core::Common::Properties properties;
-        properties.Add("offer", _config->Id);
-        properties.Add("product", purchase.Product);
-        properties.Add("payload", purchase.Payload);
-        properties.Add("source", purchase.Source);
-        _services.Analytics->LogEvent("offer_purchase_success", properties);
-    }
+    Tracker().Track(PurchaseSuccessEvent, purchase);
     _record->SavePurchase(purchase.Product);
     const auto& bought = _record->Purchases();
     const auto& products = _config->Balance.Products;
     const bool all =
-        !products.empty() && std::all_of(products.begin(), products.end(), [&](const std::string& id) {
-            return std::find(bought.begin(), bought.end(), id) != bought.end();
+        !products.empty() && std::all_of(products.begin(), products.end(), [&](const OfferProduct& product) {
+            return std::find(bought.begin(), bought.end(), product.ProductId) != bought.end();
         });
     if (all) Fulfill(OfferStatus::Success, purchase.Source);
+}
+
+OfferTracker OfferModel::Tracker() const {
+    return OfferTracker(_services.Analytics, _config ? _config->Id : std::string());
 }
 
 void OfferModel::Release() {

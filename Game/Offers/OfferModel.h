@@ -7,8 +7,10 @@
 #include "Core/Purchasing/PurchaseResult.h"
 #include "Engine/Tasks/CompletionSource.h"
 #include "Engine/Tasks/Task.h"
+#include "Game/Offers/OfferProduct.h"
 #include "Game/Offers/OfferPurchase.h"
 #include "Game/Offers/OfferStatus.h"
+#include "Game/Offers/OfferTracker.h"
 
 namespace Core::Analytics {
 class QAN;
@@ -24,6 +26,12 @@ class IUILifecycle;
 }
 namespace Core::Purchasing {
 class PurchaseManager;
+}
+namespace Core::Requirements {
+class RequirementChecker;
+}
+namespace Core::Triggers {
+class TriggerManager;
 }
 namespace Core::UI {
 class UIModel;
@@ -51,6 +59,9 @@ public:
         std::shared_ptr<Core::Interface::ActionQueue::IActionQueue> Queue;
         // May be null: the offer then sells nothing.
         std::shared_ptr<Core::Purchasing::PurchaseManager> Purchases;
+        // May be null: trigger-driven offers then show only when asked.
+        std::shared_ptr<Core::Triggers::TriggerManager> Triggers;
+        std::shared_ptr<Core::Requirements::RequirementChecker> Checker;
     };
 
     // The store payload of the purchases of the offer registered under that id.
@@ -63,6 +74,9 @@ public:
     // The offer manager sets the model up once, before anything else uses it.
     void Setup(std::shared_ptr<OfferConfig> config, std::shared_ptr<OfferRecord> record,
                std::shared_ptr<OfferTimer> timer, Services services);
+
+    // Runs once the manager has set the model up, before its controller starts.
+    virtual void OnSetup() {}
 
     const std::shared_ptr<OfferConfig>& Config() const { return _config; }
     const std::shared_ptr<OfferRecord>& Record() const { return _record; }
@@ -83,13 +97,17 @@ public:
     std::shared_ptr<Core::UI::UIModel> GetWidget();
 
     virtual bool Handle(const std::string& productId);
-    // Buys one of the offer's products through the store (Unavailable for a product it does not
-    // sell, a fulfilled run or without a store); on Success the purchase is the offer's
-    // (OnPurchaseSuccess) once its reward is stored.
-    Engine::Tasks::Task<Core::Purchasing::PurchaseResult> Purchase(std::string productId, std::string source);
+    // Buys one of the offer's products through the store (Unavailable for a product id it does
+    // not sell, a fulfilled run or without a store), selling the product's reward as given (a
+    // window may have re-timed it); on Success the purchase is the offer's (OnPurchaseSuccess)
+    // once its reward is stored.
+    Engine::Tasks::Task<Core::Purchasing::PurchaseResult> Purchase(OfferProduct product, std::string source);
     // Tracks "offer_purchase_success" and saves the product in the record; fulfils the run
     // with Success once every product of its balance is bought.
     virtual void OnPurchaseSuccess(const OfferPurchase& purchase);
+    static constexpr const char* PurchaseSuccessEvent = "offer_purchase_success";
+    // The offer's purchase events, under its registration id.
+    OfferTracker Tracker() const;
     // The offer goes (its controller is disposed): Completion ends without a status.
     void Release();
     const Services& Context() const { return _services; }

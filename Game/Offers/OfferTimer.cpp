@@ -14,11 +14,11 @@ OfferTimer::OfferTimer(std::shared_ptr<OfferConfig> config, std::shared_ptr<Offe
     : _config(std::move(config)), _record(std::move(record)), _params(std::move(params)) {}
 
 std::int64_t OfferTimer::Countdown() const {
-    if (!_config || !_record || _config->Timing.Duration <= 0) return 0;
+    if (!_config || !_config->Timing || !_record || _config->Timing->Duration <= 0) return 0;
     // The start is stored and may be any value: past the end of the range the run ends there,
     // and a start before it has long expired.
     std::int64_t end = 0;
-    if (__builtin_add_overflow(_record->ProduceTimestamp(), _config->Timing.Duration, &end))
+    if (__builtin_add_overflow(_record->ProduceTimestamp(), _config->Timing->Duration, &end))
         end = std::numeric_limits<std::int64_t>::max();
     std::int64_t left = 0;
     if (__builtin_sub_overflow(end, Core::Common::TimeMachine::NowUnixSeconds(true), &left)) return 0;
@@ -26,7 +26,7 @@ std::int64_t OfferTimer::Countdown() const {
 }
 
 bool OfferTimer::IsExpired() const {
-    if (!_config || !_record || _config->Timing.Duration <= 0) return false;
+    if (!_config || !_config->Timing || !_record || _config->Timing->Duration <= 0) return false;
     return Countdown() == 0;
 }
 

@@ -28,7 +28,8 @@ public:
     virtual bool IsExpired() const;
     // Whether the offer holds back others while it runs.
     virtual bool Mutex() const { return _mutex; }
-    void SetMutex(bool mutex) { _mutex = mutex; }
+    // Live-ops timers also mark their campaign.
+    virtual void SetMutex(bool mutex) { _mutex = mutex; }
     // The fulfil timestamp to store for that status.
     virtual std::int64_t DoFulfill(OfferStatus status);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Core/UI/Window.h"
+#include "Game/Offers/OfferProduct.h"
 #include "Game/Offers/OfferWindowModel.h"
 
 namespace Engine::Scene {
@@ -15,22 +16,30 @@ class Button;
 
 namespace Game::Offers {
 
-// An offer's window: one row per product of the offer's balance (a gift, the store's title and
-// a buy button with the store's price) under the title band. A tap on a row buys the product
-// through the offer; the window closes once the run is fulfilled, and redraws after every
-// other purchase (a bought product shows as bought).
+class OfferProductIAPView;
+
+// An offer's window: one view per product of the offer's balance, made from the product's
+// View template (OfferProductIAPView::Address when it names none), under the title band. A
+// tap on a product's buy button buys the product PreparePurchase gives for it through the
+// offer; the window closes once the run is fulfilled, and redraws after every other purchase
+// (a bought product shows as bought).
 class OfferWindow : public Core::UI::Window<OfferWindowModel> {
 public:
     static constexpr const char* Address = "Offers/OfferWindow";
 
     void SetList(std::shared_ptr<Engine::Scene::GameObject> list) { _list = std::move(list); }
 
-    // The buy button of a product's row; null when no row shows it.
+    // The buy button of a product's view; null when no view shows it.
     std::shared_ptr<Engine::UI::Button> BuyButton(const std::string& productId) const;
+    // The view of a product; null when none shows it.
+    std::shared_ptr<OfferProductIAPView> ProductView(const std::string& productId) const;
     void Buy(const std::string& productId);
 
 protected:
     Engine::Tasks::Task<> OnInitialize() override;
+    // The product to buy for a tap on `product`'s view: the product itself here; a subclass
+    // may change its reward (re-timing it, say), never its id (such a product is refused).
+    virtual OfferProduct PreparePurchase(const OfferProduct& product) { return product; }
 
 private:
     Engine::Tasks::Task<> BuyAsync(std::string productId);

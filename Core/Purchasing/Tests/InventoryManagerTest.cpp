@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"one_transaction_once",
                   R"({"Entries":[{"ProductId":"a","TransactionId":"t"},{"ProductId":"b","TransactionId":"t"},
                                     {"ProductId":"a"},{"ProductId":"a"}]})",
-                  3}),
+                  3},
+        // What a seller stored is kept unread, whatever class it names.
+        ParseCase{"reward_kept", R"({"Entries":[{"ProductId":"a","Reward":{"__type":"GonePack"}}]})", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InventoryManagerTest, ARefusedFileIsAnEmptyInventoryAndTheNewestEntriesStay) {

@@ -86,6 +86,35 @@ TEST_F(PurchaseManagerTest, APaidPurchaseIsGrantedOnceRecordedAndLeavesTheInvent
     EXPECT_EQ(processor->presented, processor->grants) << "the player's purchase is presented once";
 }
 
+TEST_F(PurchaseManagerTest, TheRewardSoldIsOnDiskWithItsEntryBeforeTheStoreIsAskedAndReachesTheGrant) {
+    auto manager = Start(SandboxStore());
+    store->SetPurchaseDelay(60.0);
+    const std::string reward = R"({"Entries":[{"Amount":2}]})";
+    auto purchase = manager->Purchase("coins_small", "offer:sale", "home", reward);
+    loop.StepFrames(2);
+    ASSERT_FALSE(purchase.IsCompleted());
+    InventoryManager onDisk;
+    onDisk.Load();
+    ASSERT_EQ(onDisk.Entries().size(), 1u);
+    EXPECT_EQ(onDisk.Entries()[0].Reward, reward);
+    const auto text = Core::Persistence::Persistence::Load(InventoryManager::FILE_NAME);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_NE(text->find(R"("Reward":{"Entries")"), std::string::npos) << "a JSON value, not a string";
+    for (int i = 0; i < 100 && !purchase.IsCompleted(); ++i) loop.Step(1.0);
+    ASSERT_TRUE(purchase.IsCompleted());
+    EXPECT_EQ(purchase.Result(), PurchaseResult::Success);
+    EXPECT_EQ(processor->rewards, (std::vector<std::string>{reward}));
+
+    for (const char* bad : {"not json", "[1]", "{\"Entries\":"}) {
+        SCOPED_TRACE(bad);
+        auto refused = manager->Purchase("coins_small", "offer:sale", "home", bad);
+        ASSERT_TRUE(refused.IsCompleted());
+        EXPECT_EQ(refused.Result(), PurchaseResult::Failure);
+    }
+    EXPECT_TRUE(inventory->Entries().empty());
+    EXPECT_EQ(processor->grants.size(), 1u);
+}
+
 TEST_F(PurchaseManagerTest, OnePurchaseRunsAtATime) {
     auto manager = Start(SandboxStore());
     auto first = manager->Purchase("coins_small", "a", "shop");

@@ -22,6 +22,7 @@ public:
     bool Grant(const Core::Purchasing::InventoryEntry& purchase) override {
         if (purchase.ProductId != "coins_small" && purchase.ProductId != "coins_big") return false;
         grants.push_back(purchase.TransactionId);
+        rewards.push_back(purchase.Reward);
         return true;
     }
     void Present(const Core::Purchasing::InventoryEntry& purchase) override {
@@ -32,6 +33,7 @@ public:
                 {"coins_big", Engine::Sdk::ProductType::Consumable}};
     }
     std::vector<std::string> grants;
+    std::vector<std::string> rewards;
     std::vector<std::string> presented;
 };
 

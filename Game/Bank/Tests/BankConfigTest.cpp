@@ -71,16 +71,18 @@ INSTANTIATE_TEST_SUITE_P(
                       R"({"__type": "Unknown"}]}]})",
                       R"({"Packs": [{"ProductId": "a", "Price": 1, "Reward": [)" COINS
                       R"(]}], "Offers": [{"ProductId": "a", "Price": 2, "Reward": [)" COINS "]}]}",
-                      R"({"Packs": [], "Offers": [{"ProductId": "b", "Price": 1, "Reward": []}]})"));
+                      R"({"Packs": [], "Offers": [{"ProductId": "b", "Price": 1, "Reward": [null]}]})"));
 
 TEST_F(BankConfigTest, AnOffersProductIsSoldAndFoundButNotShownInTheShop) {
-    const BankConfig config = BankConfig::FromJson(
-        R"({"Packs": [{"ProductId": "a", "Price": 1, "Reward": [)" COINS
-        R"(]}], "Offers": [{"ProductId": "offer_a", "Price": 3, "Reward": [)" COINS "]}]}");
+    const BankConfig config =
+        BankConfig::FromJson(R"({"Packs": [{"ProductId": "a", "Price": 1, "Reward": [)" COINS
+                             R"(]}], "Offers": [{"ProductId": "offer_a", "Price": 3, "Reward": [)" COINS
+                             R"(]}, {"ProductId": "offer_b", "Price": 4}]})");
     ASSERT_EQ(config.Packs().size(), 1u);
+    ASSERT_NE(config.Find("offer_b"), nullptr) << "an offer's product may leave its reward to the offer";
     ASSERT_NE(config.Find("offer_a"), nullptr);
     EXPECT_EQ(config.Find("offer_a")->Price, 3.0);
-    ASSERT_EQ(config.Products().size(), 2u);
+    ASSERT_EQ(config.Products().size(), 3u);
     EXPECT_EQ(config.Products()[1].id, "offer_a");
 }
 #undef COINS

@@ -3,14 +3,20 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "BankTesting.h"
+#include "Core/Interface/UI/IInjectionProvider.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemConfig.h"
 #include "Core/UI/Tests/WindowTesting.h"
 #include "Core/UI/TimeoutScreen.h"
+#include "Core/UI/UIModule.h"
+#include "Core/UI/UIModuleInjection.h"
+#include "Core/UI/UIModuleInjector.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/TemplateRegistry.h"
 #include "Game/Bank/BankButton.h"
 #include "Game/Bank/BankManager.h"
 #include "Game/Bank/BankTemplates.h"
@@ -78,6 +84,58 @@ protected:
 
     std::shared_ptr<BankManager> bank = std::make_shared<BankManager>();
 };
+
+// A feature's button in the shop.
+class FeatureModule final : public Core::UI::UIModule<> {
+protected:
+    Engine::Tasks::Task<> OnInitialize(Engine::Tasks::CancellationToken) override {
+        return Engine::Tasks::CompletedTask();
+    }
+};
+class ShopFeatures final : public Core::Interface::UI::IInjectionProvider {
+public:
+    std::vector<std::shared_ptr<Core::Interface::UI::IUIModuleInjection>> GetInjections(
+        const std::string& context) override {
+        asked.push_back(context);
+        return {std::make_shared<Core::UI::UIModuleInjection>("Test/ShopFeature", context, "feature", 0)};
+    }
+    std::vector<std::string> asked;
+};
+
+TEST_F(BankManagerTest, WhatAFeatureOffersForTheShopShowsInItsFeaturesRootAndNothingElseChanges) {
+    Engine::Scene::TemplateRegistry::Instance().Register("Test/ShopFeature", [] {
+        auto object = Engine::Scene::GameObject::CreateUI("ShopFeature");
+        object->AddComponent<FeatureModule>();
+        return object;
+    });
+    auto plain = bank->Show("hud");
+    ASSERT_TRUE(Finish(plain->ShowCompletion()));
+    auto view = Shown();
+    ASSERT_NE(view, nullptr);
+    auto injector = view->GetGameObject()->GetComponent<Core::UI::UIModuleInjector>();
+    ASSERT_NE(injector, nullptr);
+    EXPECT_TRUE(bank->Open()->ModuleInjections().empty());
+    EXPECT_TRUE(injector->Get<FeatureModule>().empty()) << "without a feature the shop is as it was";
+    bank->Hide();
+    ASSERT_TRUE(Finish(plain->HideCompletion()));
+
+    auto features = std::make_shared<ShopFeatures>();
+    bank->SetProviders({features});
+    auto shown = bank->Show("hud");
+    ASSERT_TRUE(Finish(shown->ShowCompletion()));
+    EXPECT_EQ(features->asked, (std::vector<std::string>{"bank.features"}));
+    view = Shown();
+    ASSERT_NE(view, nullptr);
+    injector = view->GetGameObject()->GetComponent<Core::UI::UIModuleInjector>();
+    const auto modules = injector->Get<FeatureModule>();
+    ASSERT_EQ(modules.size(), 1u);
+    auto root = modules[0]->GetGameObject()->Parent();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Name(), "bank.features");
+    for (const char* id : {"coins_small", "coins_medium", "coins_large"})
+        EXPECT_NE(view->BuyButton(id), nullptr) << id;
+    Engine::Scene::TemplateRegistry::Instance().Unregister("Test/ShopFeature");
+}
 
 TEST_F(BankManagerTest, ShowOpensOneShopWithThePacksAndHideCompletionEndsWhenItCloses) {
     auto lifecycle = bank->Show("hud", BankReason::User, BankOption::ShowClose);

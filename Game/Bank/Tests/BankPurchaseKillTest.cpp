@@ -17,6 +17,7 @@
 #include "BankTesting.h"
 #include "Core/Events/EventLayer.h"
 #include "Core/Interface/ActionQueue/IActionQueue.h"
+#include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemConfig.h"
 #include "Core/Items/ItemManager.h"
 #include "Core/Items/ItemProfile.h"
@@ -27,6 +28,8 @@
 #include "Core/Profile/ProfileManager.h"
 #include "Core/Profile/ProfileRecordTypes.h"
 #include "Core/Purchasing/PaymentProfile.h"
+#include "Core/Rewards/Reward.h"
+#include "Core/Rewards/RewardItem.h"
 #include "Core/Rewards/RewardManager.h"
 #include "Core/Rewards/RewardProfile.h"
 #include "Core/Rewards/RewardRecord.h"
@@ -47,6 +50,16 @@ using Core::Purchasing::PurchaseManager;
 using Core::Purchasing::PurchaseResult;
 
 constexpr int CoinsPerPurchase = 1000;  // "coins_small"
+// What an offer sells of the same product: a re-timed reward, double the shop's pack.
+constexpr int CoinsPerOfferPurchase = 2000;
+
+// The offer's reward as the offer hands it to the purchase manager.
+std::string OfferReward() {
+    Core::Rewards::Reward reward(
+        std::vector<std::shared_ptr<Core::Rewards::RewardItem>>{std::make_shared<Core::Rewards::RewardItem>(
+            std::make_shared<Core::Items::ConsumablePack>(Coins, CoinsPerOfferPurchase))});
+    return Core::Json::Json::Serialize(reward);
+}
 
 void RegisterTypes() {
     Core::Profile::ProfileRecordTypes::Register();
@@ -82,7 +95,7 @@ std::shared_ptr<Core::Profile::Profile> ReadProfile() {
 // Starts the shop's purchasing over the files, finishes what it finds, then (unless only
 // restoring) buys one pack after another and takes each reward screen a few frames after it
 // shows; the parent kills it.
-[[noreturn]] void RunShop(int fd, bool buy) {
+[[noreturn]] void RunShop(int fd, bool buy, const std::string& reward) {
     RegisterTypes();
     auto& loop = Engine::Runtime::MainLoop::Instance();
     auto profiles = std::make_shared<Core::Profile::ProfileManager>();
@@ -168,7 +181,7 @@ std::shared_ptr<Core::Profile::Profile> ReadProfile() {
         ::_exit(0);
     }
     for (;;) {
-        auto purchase = manager->Purchase("coins_small", "bank:coins_small", "shop");
+        auto purchase = manager->Purchase("coins_small", "bank:coins_small", "shop", reward);
         Report(fd, Started);
         Engine::Runtime::StepUntil([&] { return purchase.IsCompleted(); }, frame);
         if (!purchase.IsCompleted() || purchase.Result() != PurchaseResult::Success) ::_exit(5);
@@ -180,6 +193,8 @@ struct OnDisk {
     int coins = 0;
     std::vector<std::string> payments;
     std::vector<std::string> stored;
+    // The coins of each stored reward.
+    std::vector<int> storedCoins;
 };
 
 OnDisk ReadState() {
@@ -190,8 +205,11 @@ OnDisk ReadState() {
         state.coins = coins->Amount();
     for (const auto& record : profile->Get<PaymentProfile>()->Payments())
         state.payments.push_back(record.TransactionId);
-    for (const auto& record : profile->Get<Core::Rewards::RewardProfile>()->Records())
+    for (const auto& record : profile->Get<Core::Rewards::RewardProfile>()->Records()) {
         state.stored.push_back(record->ID());
+        auto coins = record->Reward() ? record->Reward()->Get<Core::Items::ConsumablePack>(Coins) : nullptr;
+        state.storedCoins.push_back(coins ? coins->Amount() : 0);
+    }
     return state;
 }
 
@@ -200,8 +218,8 @@ protected:
     BankPurchaseKillTest() : purchasing("BankPurchaseKillTest") { RegisterTypes(); }
 
     // Runs a child until it reports the target step `after` times (0: until it exits).
-    void RunChild(bool buy, int target, int after) {
-        Core::Testing::ChildProcess child([buy](int report) { RunShop(report, buy); });
+    void RunChild(bool buy, int target, int after, const std::string& reward = {}) {
+        Core::Testing::ChildProcess child([buy, reward](int report) { RunShop(report, buy, reward); });
         ASSERT_TRUE(child.Started());
         int seen = 0;
         for (;;) {
@@ -222,7 +240,7 @@ protected:
     }
 
     // Every payment has its reward stored or held, exactly once.
-    static void ExpectOwedOnce(const OnDisk& state, const std::string& when) {
+    static void ExpectOwedOnce(const OnDisk& state, const std::string& when, int coins = CoinsPerPurchase) {
         const std::set<std::string> payments(state.payments.begin(), state.payments.end());
         ASSERT_EQ(payments.size(), state.payments.size()) << when << ": a payment kept twice";
         for (const auto& id : state.stored) {
@@ -231,8 +249,9 @@ protected:
                 paid = paid || id == Game::Bank::BankPurchaseProcessor::RewardID(transaction);
             EXPECT_TRUE(paid) << when << ": the reward " << id << " is stored without its payment";
         }
-        EXPECT_EQ(state.coins,
-                  CoinsPerPurchase * static_cast<int>(state.payments.size() - state.stored.size()))
+        for (int stored : state.storedCoins)
+            EXPECT_EQ(stored, coins) << when << ": a stored reward is not as bought";
+        EXPECT_EQ(state.coins, coins * static_cast<int>(state.payments.size() - state.stored.size()))
             << when << ": a payment whose reward is both stored and held, or neither";
     }
 
@@ -262,6 +281,24 @@ TEST_F(BankPurchaseKillTest, AShopPurchaseKilledAtAnyStepIsOwedOrHeldExactlyOnce
     EXPECT_TRUE(inventory.Entries().empty());
     EXPECT_GT(state.payments.size(), 0u);
     std::printf("[reliability] shop purchase kills: %d, payments: %zu, still stored: %zu\n", kills,
+                state.payments.size(), state.stored.size());
+}
+
+// The reward an offer sold goes with its purchase: whatever step a kill lands on, the next
+// start grants that reward, once, and never the shop's pack of the same product.
+TEST_F(BankPurchaseKillTest, AnOffersRewardKilledAtAnyStepIsGrantedAsBoughtExactlyOnce) {
+    const std::string reward = OfferReward();
+    int kills = 0;
+    for (int target = Started; target <= Taken; ++target) {
+        RunChild(true, target, 1, reward);
+        ++kills;
+        ExpectOwedOnce(ReadState(), "step " + std::to_string(target), CoinsPerOfferPurchase);
+    }
+    RunChild(false, 0, 0);
+    const OnDisk state = ReadState();
+    ExpectOwedOnce(state, "after the last start", CoinsPerOfferPurchase);
+    EXPECT_GT(state.payments.size(), 0u);
+    std::printf("[reliability] offer purchase kills: %d, payments: %zu, still stored: %zu\n", kills,
                 state.payments.size(), state.stored.size());
 }
 

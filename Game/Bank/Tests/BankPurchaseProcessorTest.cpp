@@ -14,6 +14,7 @@
 #include "Core/Items/ItemManager.h"
 #include "Core/Items/ItemProfile.h"
 #include "Core/Items/ItemProvider.h"
+#include "Core/Items/ItemTypes.h"
 #include "Core/Items/Transaction.h"
 #include "Core/Items/TransactionEvent.h"
 #include "Core/Rewards/RewardManager.h"
@@ -50,6 +51,7 @@ public:
 class BankPurchaseProcessorTest : public ::testing::Test {
 protected:
     BankPurchaseProcessorTest() {
+        Core::Items::ItemTypes::Register();
         Core::Events::AttachEventLayer(*root);
         root->Bind<Core::Interface::Profile::IProfileManager>().FromInstance(profile);
         auto items = std::make_shared<Core::Items::ItemConfig>();
@@ -139,6 +141,36 @@ TEST_F(BankPurchaseProcessorTest, APurchaseItCanNotStoreIsKeptForLater) {
     EXPECT_FALSE(processor->Grant(other)) << "a product the shop does not sell";
     EXPECT_TRUE(processor->Grant(purchase));
     EXPECT_EQ(Stored().Records().size(), 1u);
+}
+
+TEST_F(BankPurchaseProcessorTest, APurchaseWithItsOwnRewardIsGrantedThatRewardElseNothing) {
+    rewards->Initialize();
+    const std::string doubled =
+        R"({"Entries":[{"Item":{"Pack":{"__type":"ConsumablePack","Reference":"c01e5000000040000000000000000001",)"
+        R"("Amount":2000}}}]})";
+    InventoryEntry purchase{"coins_small", "offer:sale", "home", "tx-1", "{}", 0, doubled};
+    ASSERT_TRUE(processor->Grant(purchase));
+    ASSERT_EQ(Stored().Records().size(), 1u);
+    EXPECT_EQ(Stored().Records()[0]->Reward()->Payload(), "offer:sale");
+    EXPECT_EQ(Stored().Records()[0]->Reward()->Type(), TransactionType::Paid);
+    processor->Present(purchase);
+    TakeScreen(0);
+    EXPECT_EQ(Held(), 2000) << "what the offer sold, not the shop's pack of the product";
+
+    const char* refused[] = {
+        R"({"Entries":[{"Item":{"Pack":{"__type":"GonePack","Amount":1}}}]})",
+        R"({"Entries":[]})",
+        R"({"Entries":[{"Item":null}]})",
+        R"("not an object")",
+    };
+    int n = 2;
+    for (const char* reward : refused) {
+        SCOPED_TRACE(reward);
+        InventoryEntry bad{"coins_small", "offer:sale", "home", "tx-" + std::to_string(n++), "{}", 0, reward};
+        EXPECT_FALSE(processor->Grant(bad));
+    }
+    EXPECT_TRUE(Stored().Records().empty());
+    EXPECT_EQ(Held(), 2000);
 }
 
 }  // namespace

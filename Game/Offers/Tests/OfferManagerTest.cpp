@@ -98,8 +98,8 @@ private:
 
 std::shared_ptr<OfferConfig> Config(std::int64_t duration = 0) {
     auto config = std::make_shared<OfferConfig>();
-    config->Timing.Duration = duration;
-    config->Balance.Products = {"offer_pack_a", "offer_pack_b"};
+    config->Timing->Duration = duration;
+    config->Balance.Products = {{"offer_pack_a"}, {"offer_pack_b"}};
     return config;
 }
 
@@ -182,17 +182,19 @@ TEST_F(OfferManagerTest, ARegistrationIsRefusedForAMissingConfigARepeatedIdAndAn
 
 TEST_F(OfferManagerTest, TheConfigTakesItsRemoteOverrides) {
     remote->values["offer_sale_timing"] = {{"Duration", 3600}, {"TimerType", "OfferTimer"}};
-    remote->values["offer_sale_balance"] = {{"Products", {"remote_pack"}}};
+    remote->values["offer_sale_balance"] =
+        nlohmann::ordered_json::parse(R"({"Products":[{"ProductId":"remote_pack"}]})");
     remote->values["offer_sale_visual"] = {{"Window", "Offers/Sale"}, {"Widget", "Offers/SaleWidget"}};
     remote->values["offer_sale_settings"] = "not an object";
     remote->values["offer_other_timing"] = {{"Duration", 5}};
     Ready();
     ASSERT_TRUE(Run(manager->Register("sale", Config(60), nullptr)));
     auto config = manager->TryGet("sale")->Config();
-    EXPECT_EQ(config->Timing.Duration, 3600);
-    EXPECT_EQ(config->Balance.Products, (std::vector<std::string>{"remote_pack"}));
+    EXPECT_EQ(config->Timing->Duration, 3600);
+    ASSERT_EQ(config->Balance.Products.size(), 1u);
+    EXPECT_EQ(config->Balance.Products[0].ProductId, "remote_pack");
     EXPECT_EQ(config->Visual.Widget, "Offers/SaleWidget");
-    EXPECT_TRUE(config->Settings.AutoProduce)
+    EXPECT_TRUE(config->Settings->AutoProduce)
         << "an override that does not read leaves the part as configured";
 }
 
@@ -250,6 +252,50 @@ TEST_F(OfferManagerTest, BuyingEveryProductFulfilsTheRunAndAHandledProductIsTheO
     // The stored run keeps what was bought.
     const auto text = Core::Json::Json::Serialize(*profile->Get<OfferProfile>());
     EXPECT_NE(text.find("offer_pack_b"), std::string::npos);
+}
+
+// A subclass that tracks and saves a purchase without the base's fulfilment.
+class KeepingModel : public OfferModel {
+public:
+    void OnPurchaseSuccess(const OfferPurchase& purchase) override {
+        Tracker().Track(PurchaseSuccessEvent, purchase);
+        Record()->SavePurchase(purchase.Product);
+    }
+};
+
+TEST_F(OfferManagerTest, APurchaseIsTrackedWithOfferProductPayloadAndSourceInOrder) {
+    Ready();
+    manager->RegisterModelType("KeepingModel", [] { return std::make_shared<KeepingModel>(); });
+    class KeepingConfig : public OfferConfig {
+    public:
+        std::string ModelType() const override { return "KeepingModel"; }
+
+    protected:
+        std::shared_ptr<OfferConfig> Clone() const override { return std::make_shared<KeepingConfig>(*this); }
+    };
+    auto keeping = std::make_shared<KeepingConfig>();
+    keeping->Balance.Products = {{"offer_pack_a"}};
+    ASSERT_TRUE(Run(manager->Register("sale", Config(), nullptr)));
+    ASSERT_TRUE(Run(manager->Register("keep", keeping, nullptr)));
+    manager->TryGet("sale")->OnPurchaseSuccess({"offer_pack_a", "offer:sale", "home"});
+    auto keep = manager->TryGet("keep");
+    keep->OnPurchaseSuccess({"offer_pack_a", "offer:keep", "shop"});
+    EXPECT_FALSE(keep->IsFulfill()) << "the subclass does not fulfil";
+    EXPECT_EQ(keep->Record()->Purchases(), (std::vector<std::string>{"offer_pack_a"}));
+    const auto events = sdk->EventsNamed("offer_purchase_success");
+    ASSERT_EQ(events.size(), 2u);
+    const std::vector<std::vector<std::string>> expected = {{"sale", "offer_pack_a", "offer:sale", "home"},
+                                                            {"keep", "offer_pack_a", "offer:keep", "shop"}};
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        std::vector<std::string> names;
+        std::vector<std::string> values;
+        for (const auto& parameter : events[i].parameters) {
+            names.push_back(parameter.name);
+            if (const auto* text = std::get_if<std::string>(&parameter.value)) values.push_back(*text);
+        }
+        EXPECT_EQ(names, (std::vector<std::string>{"offer", "product", "payload", "source"}));
+        EXPECT_EQ(values, expected[i]);
+    }
 }
 
 // The manager is the only owner of the controllers: a fulfil handler that unregisters the
@@ -333,7 +379,7 @@ protected:
     }
     Core::Purchasing::PurchaseResult Buy(const std::shared_ptr<OfferModel>& offer,
                                          const std::string& product) {
-        auto purchase = offer->Purchase(product, "offer_window");
+        auto purchase = offer->Purchase({product}, "offer_window");
         EXPECT_TRUE(loop.StepUntil([&] { return purchase.IsCompleted(); }, 60));
         return purchase.IsCompleted() ? purchase.Result() : Core::Purchasing::PurchaseResult::Failure;
     }
@@ -387,7 +433,7 @@ TEST_F(OfferPurchaseTest, APurchaseFinishedAtStartIsTheOffersOnceItRegisters) {
 // beyond the clock counts the whole run or the end of the range, one before it has expired.
 TEST(OfferTimerTest, AStoredStartAtTheLimitsGivesADefinedCountdown) {
     auto config = std::make_shared<OfferConfig>();
-    config->Timing.Duration = 3600;
+    config->Timing->Duration = 3600;
     const std::int64_t now = Core::Common::TimeMachine::NowUnixSeconds(true);
     struct Case {
         std::int64_t start;

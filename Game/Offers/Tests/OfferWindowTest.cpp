@@ -5,14 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "Core/Items/ConsumablePack.h"
+#include "Core/Items/ItemTypes.h"
+#include "Core/Json/Json.h"
 #include "Core/Purchasing/IPurchaseProcessor.h"
 #include "Core/Purchasing/InventoryManager.h"
 #include "Core/Purchasing/PurchaseManager.h"
 #include "Core/Purchasing/PurchasingInstaller.h"
+#include "Core/Rewards/Reward.h"
+#include "Core/Rewards/RewardItem.h"
 #include "Core/Testing/MemoryProfile.h"
 #include "Core/UI/Tests/WindowTesting.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"
+#include "Engine/Log/LogCapture.h"
+#include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/Sdk/Store.h"
 #include "Engine/Testing/ScratchFolder.h"
 #include "Engine/Testing/ScreenshotFrame.h"
@@ -20,6 +27,7 @@
 #include "Engine/UI/Text.h"
 #include "Game/Offers/OfferConfig.h"
 #include "Game/Offers/OfferManager.h"
+#include "Game/Offers/OfferProductIAPView.h"
 #include "Game/Offers/OfferProfile.h"
 #include "Game/Offers/OfferTemplates.h"
 #include "Game/Offers/OfferWindow.h"
@@ -29,9 +37,27 @@ namespace {
 
 using namespace Game::Offers;
 
+const Core::Interface::Items::ItemReference Coins("c01e5000000040000000000000000001");
+
+std::shared_ptr<Core::Rewards::Reward> CoinsReward(int amount) {
+    return std::make_shared<Core::Rewards::Reward>(
+        std::vector<std::shared_ptr<Core::Rewards::RewardItem>>{std::make_shared<Core::Rewards::RewardItem>(
+            std::make_shared<Core::Items::ConsumablePack>(Coins, amount))});
+}
+
+int CoinsOf(const Core::Rewards::Reward& reward) {
+    auto pack = reward.Get<Core::Items::ConsumablePack>(Coins);
+    return pack ? pack->Amount() : 0;
+}
+
+// Records the reward sold with each grant.
 class Granting : public Core::Purchasing::IPurchaseProcessor {
 public:
-    bool Grant(const Core::Purchasing::InventoryEntry&) override { return true; }
+    bool Grant(const Core::Purchasing::InventoryEntry& purchase) override {
+        rewards.push_back(purchase.Reward);
+        return true;
+    }
+    std::vector<std::string> rewards;
     std::vector<Engine::Sdk::ProductDefinition> Products() const override {
         return {{"offer_pack_a", Engine::Sdk::ProductType::Consumable},
                 {"offer_pack_b", Engine::Sdk::ProductType::Consumable}};
@@ -43,6 +69,7 @@ class OfferWindowTest : public ::testing::Test, public WindowTesting::WindowFixt
 protected:
     OfferWindowTest() {
         OffersInstaller::RegisterTypes();
+        Core::Items::ItemTypes::Register();
         OfferTemplates::Register();
         Core::Purchasing::PurchasingInstaller::RegisterTypes();
         const auto folder = Engine::Testing::ScratchFolder() / "OfferWindowTest";
@@ -63,7 +90,7 @@ protected:
         services.Inventory = std::make_shared<Core::Purchasing::InventoryManager>();
         services.Inventory->Load();
         services.Profile = profile;
-        services.Processor = std::make_shared<Granting>();
+        services.Processor = granting;
         services.Durable = [] { return true; };
         services.Products = services.Processor->Products();
         purchases->Set(std::move(services));
@@ -77,7 +104,8 @@ protected:
         manager->Set(profile, nullptr, offers);
         auto setup = manager->Setup();
         auto config = std::make_shared<OfferConfig>();
-        config->Balance.Products = {"offer_pack_a", "offer_pack_b"};
+        config->Balance.Products = {{"offer_pack_a", CoinsReward(100)},
+                                    {"offer_pack_b", CoinsReward(300), 20}};
         config->Visual.Window = OfferWindow::Address;
         auto registered = manager->Register("sale", config, nullptr);
         EXPECT_TRUE(registered.IsCompleted() && registered.Result());
@@ -94,6 +122,23 @@ protected:
         return texts.empty() ? std::string() : texts.front()->GetText();
     }
 
+    // Registers an offer selling `products` shown in the window of `address`, and shows it.
+    std::shared_ptr<OfferWindow> Show(const std::string& id, std::vector<OfferProduct> products,
+                                      const std::string& address = OfferWindow::Address) {
+        auto config = std::make_shared<OfferConfig>();
+        config->Balance.Products = std::move(products);
+        config->Visual.Window = address;
+        auto registered = manager->Register(id, config, nullptr);
+        EXPECT_TRUE(registered.IsCompleted() && registered.Result());
+        auto shown = manager->TryGet(id)->Display("home");
+        EXPECT_TRUE(shown && Finish(shown->ShowCompletion()));
+        for (const auto& window : Views<OfferWindow>())
+            if (window->Model() && window->Model()->Offer()->Config()->Id == id) return window;
+        return nullptr;
+    }
+
+    Engine::Log::LogCapture log;
+    std::shared_ptr<Granting> granting = std::make_shared<Granting>();
     std::shared_ptr<Core::Testing::MemoryProfile> profile = std::make_shared<Core::Testing::MemoryProfile>();
     std::shared_ptr<Core::Purchasing::PurchaseManager> purchases =
         std::make_shared<Core::Purchasing::PurchaseManager>();
@@ -130,6 +175,93 @@ TEST_F(OfferWindowTest, EachProductIsBoughtByItsRowAndTheWindowClosesWhenTheRunI
     EXPECT_EQ(offer->Status(), OfferStatus::Success);
 }
 
+// Doubles the first pack of every product it sells.
+class DoublingWindow : public OfferWindow {
+protected:
+    OfferProduct PreparePurchase(const OfferProduct& product) override {
+        const auto& origin = product.Reward->Entries().front();
+        auto pack = std::dynamic_pointer_cast<Core::Items::ConsumablePack>(origin->Pack());
+        auto doubled = std::make_shared<Core::Rewards::RewardEntry>(
+            std::make_shared<Core::Rewards::RewardItem>(
+                std::make_shared<Core::Items::ConsumablePack>(pack->Reference(), pack->Amount() * 2)),
+            origin->View());
+        return product.Replace(origin, doubled);
+    }
+};
+// Prepares another product than the one tapped.
+class SwappingWindow : public OfferWindow {
+protected:
+    OfferProduct PreparePurchase(const OfferProduct& product) override {
+        OfferProduct other = product;
+        other.ProductId = "offer_pack_b";
+        return other;
+    }
+};
+
+TEST_F(OfferWindowTest, APreparedProductIsBoughtWithItsRewardAndNeverUnderAnotherId) {
+    Engine::Scene::TemplateRegistry::Instance().Register("Test/DoublingWindow", [] {
+        return OfferTemplates::BuildWindow(
+            [](const auto& root) { return root->template AddComponent<DoublingWindow>(); });
+    });
+    Engine::Scene::TemplateRegistry::Instance().Register("Test/SwappingWindow", [] {
+        return OfferTemplates::BuildWindow(
+            [](const auto& root) { return root->template AddComponent<SwappingWindow>(); });
+    });
+    auto doubling = Show("double", {{"offer_pack_a", CoinsReward(100)}}, "Test/DoublingWindow");
+    ASSERT_NE(doubling, nullptr);
+    doubling->BuyButton("offer_pack_a")->OnClick().Invoke();
+    auto offer = manager->TryGet("double");
+    ASSERT_TRUE(loop.StepUntil([&] { return offer->IsFulfill(); }, 120));
+    ASSERT_EQ(granting->rewards.size(), 1u);
+    auto sold = Core::Json::Json::Deserialize<std::shared_ptr<Core::Rewards::Reward>>(granting->rewards[0]);
+    ASSERT_NE(sold, nullptr);
+    EXPECT_EQ(CoinsOf(*sold), 200) << "the reward stored with the purchase is the prepared one";
+    EXPECT_EQ(CoinsOf(*offer->Config()->Balance.Products[0].Reward), 100) << "the configured product is left";
+
+    auto swapping = Show("swap", {{"offer_pack_a", CoinsReward(100)}, {"offer_pack_b", CoinsReward(1)}},
+                         "Test/SwappingWindow");
+    ASSERT_NE(swapping, nullptr);
+    swapping->BuyButton("offer_pack_a")->OnClick().Invoke();
+    loop.StepFrames(30);
+    EXPECT_TRUE(log.Contains(
+        "[Offer] swap - A purchase of offer_pack_a was prepared as offer_pack_b; nothing is bought"));
+    EXPECT_EQ(granting->rewards.size(), 1u);
+    EXPECT_TRUE(manager->TryGet("swap")->Record()->Purchases().empty());
+    EXPECT_FALSE(purchases->IsPurchasing());
+    Engine::Scene::TemplateRegistry::Instance().Unregister("Test/DoublingWindow");
+    Engine::Scene::TemplateRegistry::Instance().Unregister("Test/SwappingWindow");
+}
+
+TEST_F(OfferWindowTest, TheDefaultProductViewShowsThePriceUnsoldAsADashAndASaleOnlyWithADiscount) {
+    auto window = Show("views", {{"offer_pack_a", CoinsReward(1)},
+                                 {"offer_pack_b", CoinsReward(1), 25},
+                                 {"offer_pack_z", CoinsReward(1), 10}});
+    ASSERT_NE(window, nullptr);
+    struct Expected {
+        const char* product;
+        const char* price;
+        bool sale;
+        bool open;
+    };
+    const Expected rows[] = {{"offer_pack_a", "$2.99", false, true},
+                             {"offer_pack_b", "$2.99", true, true},
+                             {"offer_pack_z", "-", true, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.product);
+        auto view = window->ProductView(row.product);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(PriceOf(view->BuyButton()), row.price);
+        EXPECT_EQ(view->SaleShown(), row.sale);
+        EXPECT_EQ(view->BuyButton()->Interactable(), row.open);
+        EXPECT_EQ(view->Reward(), manager->TryGet("views")->Config()->Balance.Find(row.product)->Reward);
+    }
+    auto texts =
+        window->ProductView("offer_pack_b")->GetGameObject()->GetComponentsInChildren<Engine::UI::Text>(true);
+    const bool labelled =
+        std::any_of(texts.begin(), texts.end(), [](const auto& text) { return text->GetText() == "-25%"; });
+    EXPECT_TRUE(labelled);
+}
+
 TEST_F(OfferWindowTest, TheWindowDrawsAGiftAndABuyButtonPerProduct) {
     auto host = Engine::Testing::CreateHiddenHost();
     ASSERT_FALSE(host->Headless());
@@ -149,6 +281,10 @@ TEST_F(OfferWindowTest, TheWindowDrawsAGiftAndABuyButtonPerProduct) {
     EXPECT_TRUE(Near(shot.At(100, 429), Rgba8::FromHex("#B57BFF"), 20)) << "the first product's gift";
     EXPECT_TRUE(Near(shot.At(360, 429), Rgba8::FromHex("#3DC25B"), 20)) << "its buy button";
     EXPECT_TRUE(Near(shot.At(360, 545), Rgba8::FromHex("#3DC25B"), 20)) << "the second product's buy button";
+    EXPECT_TRUE(Near(shot.At(290, 503), Rgba8::FromHex("#FF4D6D"), 20))
+        << "its sale label, on the button's corner";
+    EXPECT_FALSE(Near(shot.At(290, 387), Rgba8::FromHex("#FF4D6D"), 40))
+        << "no sale label without a discount";
 }
 
 }  // namespace

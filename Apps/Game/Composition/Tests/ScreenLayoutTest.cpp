@@ -415,7 +415,7 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
     // the walk and taken away after it).
     auto offers = project.Resolve<::Game::Offers::OfferManager>();
     auto offerConfig = std::make_shared<::Game::Offers::OfferConfig>();
-    offerConfig->Balance.Products = {"coins_small", "gems_small"};
+    offerConfig->Balance.Products = {{"coins_small"}, {"gems_small"}};
     auto registering = offers->Register("layout_offer", offerConfig, nullptr);
     EXPECT_TRUE(loop.StepUntil([&] { return registering.IsCompleted(); })) << "the offer did not register";
     if (auto offer = offers->TryGet("layout_offer")) {
