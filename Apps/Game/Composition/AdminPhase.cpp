@@ -7,6 +7,7 @@
 #include "Core/Haptic/HapticInstaller.h"
 #include "Core/Items/ItemsInstaller.h"
 #include "Core/Localization/LocalizationInstaller.h"
+#include "Core/Notifications/NotificationInstaller.h"
 #include "Core/Profile/ProfileInstaller.h"
 #include "Core/Quorrel/QuorrelInstaller.h"
 #include "Engine/Container/Container.h"
@@ -37,6 +38,7 @@ bool InstallAdmin(Engine::Container::Container& project, RegistrationScope& scop
     ::Game::Tutorial::TutorialInstaller::BindCheats(project);
     ::Game::Hint::HintInstaller::BindCheats(project);
     Core::Cache::CacheInstaller::BindCheats(project);
+    Core::Notifications::NotificationInstaller::BindCheats(project);
     ::Game::CoreKernel::FeatureUnlock::FeatureUnlockInstaller::BindCheats(project);
     return true;
 }

@@ -52,6 +52,7 @@
 #include "Core/Launcher/Launcher.h"
 #include "Core/Localization/LocalizationInstaller.h"
 #include "Core/Localization/LocalizationSettingsInstaller.h"
+#include "Core/Notifications/NotificationInstaller.h"
 #include "Core/Profile/ProfileInstaller.h"
 #include "Core/Quorrel/CommonSettingsInstaller.h"
 #include "Core/Quorrel/Content/ContentManager.h"
@@ -86,6 +87,7 @@
 #include "Engine/Assets/ConfigText.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Container/Container.h"
+#include "Engine/Device/DataFolder.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Render/DrawList.h"
@@ -98,6 +100,7 @@
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/Sdk/AdMediation.h"
 #include "Engine/Sdk/AnalyticsSdk.h"
+#include "Engine/Sdk/LocalNotifications.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -255,8 +258,11 @@ void InstallFlow(Container& project) {
     project.Install<Core::GDPR::ConsentWindowInstaller>();
     project.Install<::Game::Offers::OffersInstaller>();
     project.Install<::Game::Lives::LivesRestoreInstaller>();
-    // Until the local notification service lands, a recording stand-in of its schedule.
-    project.Install<::Game::Lives::LivesNotificationInstaller>();
+    // Local notifications: the features' producers planned into the device's schedule (the
+    // platform stand-in keeps it in the data folder).
+    project.Bind<Engine::Sdk::LocalNotifications>().IfNotBound().FromInstance(
+        std::make_shared<Engine::Sdk::LocalNotifications>(Engine::Device::DataFolder::Path()));
+    project.Install<Core::Notifications::NotificationInstaller>();
     // Window views that set HUD widgets do so while they are open; the HUD's back key asks
     // before quitting.
     project.Bind<Core::UI::IWindowWidgets>().To<Core::UI::WindowWidgets>().AsSingle();
