@@ -5,6 +5,7 @@
 #include "Core/Cache/CacheInstaller.h"
 #include "Core/Common/Device/Constants.h"
 #include "Core/Haptic/HapticInstaller.h"
+#include "Core/HardSoftUpdate/HardSoftUpdateInstaller.h"
 #include "Core/Items/ItemsInstaller.h"
 #include "Core/Localization/LocalizationInstaller.h"
 #include "Core/Notifications/NotificationInstaller.h"
@@ -39,6 +40,7 @@ bool InstallAdmin(Engine::Container::Container& project, RegistrationScope& scop
     ::Game::Hint::HintInstaller::BindCheats(project);
     Core::Cache::CacheInstaller::BindCheats(project);
     Core::Notifications::NotificationInstaller::BindCheats(project);
+    Core::HardSoftUpdate::HardSoftUpdateInstaller::BindCheats(project);
     ::Game::CoreKernel::FeatureUnlock::FeatureUnlockInstaller::BindCheats(project);
     return true;
 }

@@ -41,6 +41,7 @@
 #include "Core/GameState/StateSceneContext.h"
 #include "Core/Haptic/HapticInstaller.h"
 #include "Core/Haptic/HapticVibrationPlayerInstaller.h"
+#include "Core/HardSoftUpdate/HardSoftUpdateInstaller.h"
 #include "Core/Interface/GameStarter/IGameStarter.h"
 #include "Core/Interface/GameState/IGameStateManager.h"
 #include "Core/Interface/GameState/InitState.h"
@@ -148,6 +149,7 @@ using Engine::Container::Container;
 namespace {
 
 constexpr const char* LivesSettings = "Lives/LivesConfig";
+constexpr const char* UpdateSettings = "HardSoftUpdate/HardSoftUpdateSettings";
 
 // The shipped action-queue settings; null (the installer's empty default, which drops every
 // queued action as undefined) when the asset is missing or unreadable, with the reason logged.
@@ -163,8 +165,12 @@ std::shared_ptr<Core::ActionQueue::ActionPriorityConfig> LoadActionQueueSettings
 void InstallBase(Container& project, std::shared_ptr<Core::Quorrel::ServerConfig> serverConfig) {
     Core::Diagnostics::DiagnosticsInstaller diagnostics;
     project.Install(diagnostics);
+    // The store page the update prompt opens.
+    Core::Common::StoreConfig::Links store;
+    store.store = "https://store.example.com/apps/cleaner";
+    store.playMarket = "https://play.example.com/store/apps/details?id=com.example.cleaner";
     Core::Quorrel::CommonSettingsInstaller settings(std::move(serverConfig),
-                                                    std::make_shared<Core::Common::StoreConfig>());
+                                                    std::make_shared<Core::Common::StoreConfig>(store));
     project.Install(settings);
     project.Install<Core::Setup::SetupInstaller>();
     Core::Setup::PendingServicesInstaller pending(false);
@@ -263,6 +269,11 @@ void InstallFlow(Container& project) {
     project.Bind<Engine::Sdk::LocalNotifications>().IfNotBound().FromInstance(
         std::make_shared<Engine::Sdk::LocalNotifications>(Engine::Device::DataFolder::Path()));
     project.Install<Core::Notifications::NotificationInstaller>();
+    // Players on an old version are asked to update at the first state change, and rewarded
+    // once they have.
+    auto updateSettings = Core::HardSoftUpdate::HardSoftUpdateSettingsInstaller::FromAsset(UpdateSettings);
+    project.Install(updateSettings);
+    project.Install<Core::HardSoftUpdate::HardSoftUpdateInstaller>();
     // Window views that set HUD widgets do so while they are open; the HUD's back key asks
     // before quitting.
     project.Bind<Core::UI::IWindowWidgets>().To<Core::UI::WindowWidgets>().AsSingle();
