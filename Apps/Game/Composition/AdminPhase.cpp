@@ -17,6 +17,7 @@
 #include "Game/JourneyMeta/JourneyInstaller.h"
 #include "Game/Progression/ProgressionInstaller.h"
 #include "Game/Quillon/QuillonInstaller.h"
+#include "Game/RateUs/RateUsInstaller.h"
 #include "Game/Tutorial/TutorialInstaller.h"
 
 namespace Apps::Game::Composition::Phases {
@@ -41,6 +42,7 @@ bool InstallAdmin(Engine::Container::Container& project, RegistrationScope& scop
     Core::Cache::CacheInstaller::BindCheats(project);
     Core::Notifications::NotificationInstaller::BindCheats(project);
     Core::HardSoftUpdate::HardSoftUpdateInstaller::BindCheats(project);
+    ::Game::RateUs::RateUsInstaller::BindCheats(project);
     ::Game::CoreKernel::FeatureUnlock::FeatureUnlockInstaller::BindCheats(project);
     return true;
 }

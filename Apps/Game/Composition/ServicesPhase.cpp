@@ -9,6 +9,7 @@
 #include <vector>
 #include "Apps/Game/Composition/CompositionPhases.h"
 #include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/SupportDeskBridge.h"
 #include "Core/ActionQueue/ActionQueueInstaller.h"
 #include "Core/ActionQueue/ActionQueueSettingsInstaller.h"
 #include "Core/Admin/Panel/CheatPanelInstaller.h"
@@ -102,6 +103,7 @@
 #include "Engine/Sdk/AdMediation.h"
 #include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Sdk/LocalNotifications.h"
+#include "Engine/Sdk/SupportDesk.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -138,6 +140,7 @@
 #include "Game/Quillon/UI/Notices/LevelStartNotices.h"
 #include "Game/Quillon/View/Fly/QuillonFlyInstaller.h"
 #include "Game/Quorrel/QuorrelLauncher.h"
+#include "Game/RateUs/RateUsInstaller.h"
 #include "Game/Score/ScoreInstaller.h"
 #include "Game/Tutorial/TutorialInstaller.h"
 #include "Game/Tutorial/TutorialsConfig.h"
@@ -150,6 +153,7 @@ namespace {
 
 constexpr const char* LivesSettings = "Lives/LivesConfig";
 constexpr const char* UpdateSettings = "HardSoftUpdate/HardSoftUpdateSettings";
+constexpr const char* RateUsSettings = "RateUs/RateUsSettings";
 
 // The shipped action-queue settings; null (the installer's empty default, which drops every
 // queued action as undefined) when the asset is missing or unreadable, with the reason logged.
@@ -274,6 +278,18 @@ void InstallFlow(Container& project) {
     auto updateSettings = Core::HardSoftUpdate::HardSoftUpdateSettingsInstaller::FromAsset(UpdateSettings);
     project.Install(updateSettings);
     project.Install<Core::HardSoftUpdate::HardSoftUpdateInstaller>();
+    // The rate-us and tech-support windows (opened by the developer cheat alone), with the
+    // support desk over its SDK stand-in.
+    project.Bind<Engine::Sdk::SupportDesk>().IfNotBound().FromInstance(
+        std::make_shared<Engine::Sdk::SupportDesk>());
+    project.Bind<Core::Interface::SupportDesk::ISupportDeskManager>()
+        .FromFactory([](Container& c) {
+            return std::make_shared<SupportDeskBridge>(c.Resolve<Engine::Sdk::SupportDesk>());
+        })
+        .AsSingle();
+    auto rateUsSettings = ::Game::RateUs::RateUsSettingsInstaller::FromAsset(RateUsSettings);
+    project.Install(rateUsSettings);
+    project.Install<::Game::RateUs::RateUsInstaller>();
     // Window views that set HUD widgets do so while they are open; the HUD's back key asks
     // before quitting.
     project.Bind<Core::UI::IWindowWidgets>().To<Core::UI::WindowWidgets>().AsSingle();
