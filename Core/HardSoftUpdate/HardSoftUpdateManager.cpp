@@ -11,6 +11,7 @@
 #include "Core/HardSoftUpdate/HardSoftUpdateSettings.h"
 #include "Core/Interface/ActionQueue/IActionQueue.h"
 #include "Core/Interface/GameState/GameStateEvent.h"
+#include "Core/Interface/GameState/InitState.h"
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Interface/Profile/StorageProfile.h"
 #include "Core/Interface/RemoteConfig/IRemoteConfigRepository.h"
@@ -83,7 +84,11 @@ std::shared_ptr<HardSoftUpdateModel> HardSoftUpdateManager::CreateModel(bool har
         _services.settings ? _services.settings->WindowAsset() : HardSoftUpdateSettings::DefaultWindow);
 }
 
-void HardSoftUpdateManager::Produce(const Core::Interface::GameState::GameStateEvent&) {
+void HardSoftUpdateManager::Produce(const Core::Interface::GameState::GameStateEvent& event) {
+    // The start state comes before the profile: the decision waits for a real state.
+    if (event.CurrState() ==
+        Core::Interface::GameState::StateType::Of<Core::Interface::GameState::InitState>())
+        return;
     if (_notified || !Engine::Device::Network::IsReachable()) return;
     if (_services.settings && _services.checker &&
         !_services.checker->Check(_services.settings->Requirements()))

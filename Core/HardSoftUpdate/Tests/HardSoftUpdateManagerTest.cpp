@@ -11,6 +11,7 @@
 #include "Core/HardSoftUpdate/HardSoftUpdateSettings.h"
 #include "Core/Interface/ActionQueue/IActionQueue.h"
 #include "Core/Interface/GameState/GameStateEvent.h"
+#include "Core/Interface/GameState/InitState.h"
 #include "Core/Interface/Profile/StorageProfile.h"
 #include "Core/Items/AbstractItemProvider.h"
 #include "Core/Items/ConsumablePack.h"
@@ -187,6 +188,10 @@ TEST_F(HardSoftUpdateManagerTest, ThePromptIsDecidedOnceAtTheFirstChangeOnline) 
         NetworkScope offline(Engine::Device::Reachability::NotReachable);
         for (int i = 0; i < 3; ++i) Change();
     }
+    // The start state, before the profile exists, decides nothing either.
+    const auto init = Core::Interface::GameState::StateType::Of<Core::Interface::GameState::InitState>();
+    manager->Produce(Core::Interface::GameState::GameStateEvent(
+        Core::Interface::GameState::GameStateEvent::CHANGED, {}, init));
     EXPECT_TRUE(queue->actions.empty());
     EXPECT_EQ(Stored(), "<none>");
     Change();
