@@ -77,7 +77,6 @@
 #include "Core/UI/HUDTemplates.h"
 #include "Core/UI/LayoutTemplates.h"
 #include "Core/UI/NoticeTemplates.h"
-#include "Core/UI/QuitManager.h"
 #include "Core/UI/TextNoticeModel.h"
 #include "Core/UI/TimeoutScreenTemplates.h"
 #include "Core/UI/TooltipTemplates.h"
@@ -139,6 +138,7 @@
 #include "Game/Quillon/UI/Notices/GoalsPopupTemplates.h"
 #include "Game/Quillon/UI/Notices/LevelStartNotices.h"
 #include "Game/Quillon/View/Fly/QuillonFlyInstaller.h"
+#include "Game/Quit/QuitInstaller.h"
 #include "Game/Quorrel/QuorrelLauncher.h"
 #include "Game/RateUs/RateUsInstaller.h"
 #include "Game/Score/ScoreInstaller.h"
@@ -293,7 +293,7 @@ void InstallFlow(Container& project) {
     // Window views that set HUD widgets do so while they are open; the HUD's back key asks
     // before quitting.
     project.Bind<Core::UI::IWindowWidgets>().To<Core::UI::WindowWidgets>().AsSingle();
-    project.Bind<Core::Interface::UI::IQuitManager>().To<Core::UI::QuitManager>().AsSingle().NonLazy();
+    project.Install<::Game::Quit::QuitInstaller>();
     // Hint roots register with the manager as soon as their views are injected.
     project.Install<::Game::Hint::HintInstaller>();
     project.Install<Core::Cache::CacheInstaller>();

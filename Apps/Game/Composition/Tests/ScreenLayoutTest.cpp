@@ -20,7 +20,7 @@
 #include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/Interface/Localization/ILocalizationManager.h"
 #include "Core/Interface/Localization/Locale.h"
-#include "Core/Interface/UI/IQuitManager.h"
+#include "Core/Interface/Quit/IQuitManager.h"
 #include "Core/Items/UI/ItemWidget.h"
 #include "Core/Localization/Language.h"
 #include "Core/Purchasing/IPurchasingWindow.h"
@@ -79,6 +79,7 @@
 #include "Game/Quillon/UI/Settings/CoreSettingsWindow.h"
 #include "Game/Quillon/UI/WinLose/LoseScreen.h"
 #include "Game/Quillon/UI/WinLose/WinScreen.h"
+#include "Game/Quit/QuitWindow.h"
 #include "Game/Tutorial/UI/TutorialWindow.h"
 #include "Game/Tutorial/UI/TutorialWindowModel.h"
 #include "Game/Tutorial/UI/TutorialWindowStates.h"
@@ -431,8 +432,8 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
     project.Resolve<Core::UI::WindowManager>()->Show(std::make_shared<Core::GDPR::GDPRWindowModel>());
     if (AuditWindow<Core::GDPR::GDPRWindow>("privacy consent")) Close<Core::GDPR::GDPRWindow>();
     // The back key's question before the game quits; the player stays.
-    auto quit = project.Resolve<Core::Interface::UI::IQuitManager>()->Show("layout test");
-    if (AuditWindow<Core::UI::PromptWindow>("quit prompt")) OpenWindow<Core::UI::PromptWindow>()->Decline();
+    auto quit = project.Resolve<Core::Interface::Quit::IQuitManager>()->Show("layout test");
+    if (AuditWindow<::Game::Quit::QuitWindow>("quit window")) OpenWindow<::Game::Quit::QuitWindow>()->Stay();
     EXPECT_TRUE(loop.StepUntil([&] { return quit.IsCompleted(); })) << "the quit prompt did not close";
 
     std::string listed;
