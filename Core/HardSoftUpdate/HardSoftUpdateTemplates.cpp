@@ -51,7 +51,7 @@ std::shared_ptr<GameObject> BuildUpdateWindow() {
     auto slot = Place("Slot", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 760.f});
     auto panel = TemplateParts::Panel(slot);
     auto band = TemplateParts::TitleBand(panel, "Title", 160.f);
-    Localized(Place("Text", band, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-220.f, 0.f}), 72,
+    Localized(Place("Text", band, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-300.f, 0.f}), 72,
               Engine::Render::FontStyle::Bold, Color::White(), "update.title", "New version", true);
     auto close = TemplateParts::CloseCross(band);
     auto text =

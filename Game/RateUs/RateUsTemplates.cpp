@@ -63,7 +63,7 @@ Frame Panel(const char* name, float height, const char* titleKey, const char* ti
     auto slot = Place("Slot", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, height});
     auto panel = TemplateParts::Panel(slot);
     auto band = TemplateParts::TitleBand(panel, "Title", 160.f);
-    Localized(Place("Text", band, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-220.f, 0.f}), 72,
+    Localized(Place("Text", band, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-300.f, 0.f}), 72,
               Engine::Render::FontStyle::Bold, Color::White(), titleKey, title, true);
     auto close = TemplateParts::CloseCross(band);
     Localized(Place("Body", panel, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -190.f},

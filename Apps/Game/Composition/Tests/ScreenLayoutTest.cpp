@@ -17,6 +17,9 @@
 #include "Core/ActionQueue/ActionQueue.h"
 #include "Core/GDPR/GDPRWindow.h"
 #include "Core/GDPR/GDPRWindowModel.h"
+#include "Core/HardSoftUpdate/HardSoftUpdateManager.h"
+#include "Core/HardSoftUpdate/HardSoftUpdateModel.h"
+#include "Core/HardSoftUpdate/HardSoftUpdateWindow.h"
 #include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/Interface/Localization/ILocalizationManager.h"
 #include "Core/Interface/Localization/Locale.h"
@@ -80,6 +83,8 @@
 #include "Game/Quillon/UI/WinLose/LoseScreen.h"
 #include "Game/Quillon/UI/WinLose/WinScreen.h"
 #include "Game/Quit/QuitWindow.h"
+#include "Game/RateUs/RateUsSettings.h"
+#include "Game/RateUs/RateUsWindow.h"
 #include "Game/Tutorial/UI/TutorialWindow.h"
 #include "Game/Tutorial/UI/TutorialWindowModel.h"
 #include "Game/Tutorial/UI/TutorialWindowStates.h"
@@ -431,6 +436,22 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
     // The privacy consent's window.
     project.Resolve<Core::UI::WindowManager>()->Show(std::make_shared<Core::GDPR::GDPRWindowModel>());
     if (AuditWindow<Core::GDPR::GDPRWindow>("privacy consent")) Close<Core::GDPR::GDPRWindow>();
+    // The update prompt, soft and hard, as the developer cheat shows them.
+    auto update = project.Resolve<Core::HardSoftUpdate::HardSoftUpdateManager>();
+    for (bool hard : {false, true}) {
+        project.Resolve<Core::UI::WindowManager>()->Show(update->CreateModel(hard));
+        if (AuditWindow<Core::HardSoftUpdate::HardSoftUpdateWindow>(hard ? "hard update" : "soft update"))
+            Close<Core::HardSoftUpdate::HardSoftUpdateWindow>();
+    }
+    update.reset();
+    // The rate-us window and the tech-support window its close leads to.
+    project.Resolve<Core::UI::WindowManager>()->Show(std::make_shared<::Game::RateUs::RateUsWindowModel>(
+        "layout test", ::Game::RateUs::RateUsSettings::DefaultRateUsWindow));
+    if (AuditWindow<::Game::RateUs::RateUsWindow>("rate us")) {
+        OpenWindow<::Game::RateUs::RateUsWindow>()->OnCloseClick();
+        if (AuditWindow<::Game::RateUs::TechSupportWindow>("tech support"))
+            Close<::Game::RateUs::TechSupportWindow>();
+    }
     // The back key's question before the game quits; the player stays.
     auto quit = project.Resolve<Core::Interface::Quit::IQuitManager>()->Show("layout test");
     if (AuditWindow<::Game::Quit::QuitWindow>("quit window")) OpenWindow<::Game::Quit::QuitWindow>()->Stay();
