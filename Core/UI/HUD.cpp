@@ -20,7 +20,7 @@ using InjectionPtr = std::shared_ptr<Core::Interface::UI::IUIModuleInjection>;
 
 void HUD::Inject(Engine::Container::Injector& injector) {
     _dispatcher = injector.TryGet<Core::Events::EventDispatcher>();
-    _quitManager = injector.TryGet<Core::Interface::UI::IQuitManager>();
+    _quitManager = injector.TryGet<Core::Interface::Quit::IQuitManager>();
 }
 
 Task<> HUD::InjectWidget(InjectionPtr injection) {

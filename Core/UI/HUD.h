@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Core/Common/Scene/EventSystemContainer.h"
-#include "Core/Interface/UI/IQuitManager.h"
+#include "Core/Interface/Quit/IQuitManager.h"
 #include "Core/Interface/UI/IUIModuleInjection.h"
 #include "Core/UI/UIComponent.h"
 #include "Engine/Tasks/CancellationToken.h"
@@ -50,7 +50,7 @@ private:
     void SetInteractable(bool on) const;
 
     std::shared_ptr<Core::Events::EventDispatcher> _dispatcher;
-    std::shared_ptr<Core::Interface::UI::IQuitManager> _quitManager;
+    std::shared_ptr<Core::Interface::Quit::IQuitManager> _quitManager;
     // Components of the HUD's own tree: a strong handle would keep the tree alive for ever.
     std::weak_ptr<UIAnimator> _animator;
     std::weak_ptr<UIModuleInjector> _moduleInjector;

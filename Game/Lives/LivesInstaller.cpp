@@ -1,7 +1,6 @@
 #include "Game/Lives/LivesInstaller.h"
 
 #include "Core/Interface/Items/IItemProvider.h"
-#include "Core/Interface/Notifications/INotificationManager.h"
 #include "Core/Interface/Notifications/INotificationProducer.h"
 #include "Core/Items/ItemExtensions.h"
 #include "Core/Items/ItemTypes.h"
@@ -15,7 +14,6 @@
 #include "Game/Lives/LivesProvider.h"
 #include "Game/Lives/LivesRestoreManager.h"
 #include "Game/Lives/LivesTemplates.h"
-#include "Game/Lives/RecordingNotificationManager.h"
 
 namespace Game::Lives {
 
@@ -62,12 +60,6 @@ void LivesRestoreInstaller::InstallBindings(Engine::Container::Container& contai
     LivesTemplates::Register();
     container.Bind<LivesRestoreManager, Game::Interface::Lives::ILivesRestoreManager>()
         .To<LivesRestoreManager>()
-        .AsSingle();
-}
-
-void LivesNotificationInstaller::InstallBindings(Engine::Container::Container& container) {
-    container.Bind<Core::Interface::Notifications::INotificationManager, RecordingNotificationManager>()
-        .To<RecordingNotificationManager>()
         .AsSingle();
 }
 

@@ -40,11 +40,4 @@ public:
     void InstallBindings(Engine::Container::Container& container) override;
 };
 
-// Until the local notification service lands: the recording stand-in of its schedule (the
-// game's installer binds the scheduler that asks it to plan again when lives change).
-class LivesNotificationInstaller : public Engine::Container::Installer {
-public:
-    void InstallBindings(Engine::Container::Container& container) override;
-};
-
 }  // namespace Game::Lives

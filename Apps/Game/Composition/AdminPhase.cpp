@@ -5,8 +5,10 @@
 #include "Core/Cache/CacheInstaller.h"
 #include "Core/Common/Device/Constants.h"
 #include "Core/Haptic/HapticInstaller.h"
+#include "Core/HardSoftUpdate/HardSoftUpdateInstaller.h"
 #include "Core/Items/ItemsInstaller.h"
 #include "Core/Localization/LocalizationInstaller.h"
+#include "Core/Notifications/NotificationInstaller.h"
 #include "Core/Profile/ProfileInstaller.h"
 #include "Core/Quorrel/QuorrelInstaller.h"
 #include "Engine/Container/Container.h"
@@ -15,6 +17,7 @@
 #include "Game/JourneyMeta/JourneyInstaller.h"
 #include "Game/Progression/ProgressionInstaller.h"
 #include "Game/Quillon/QuillonInstaller.h"
+#include "Game/RateUs/RateUsInstaller.h"
 #include "Game/Tutorial/TutorialInstaller.h"
 
 namespace Apps::Game::Composition::Phases {
@@ -37,6 +40,9 @@ bool InstallAdmin(Engine::Container::Container& project, RegistrationScope& scop
     ::Game::Tutorial::TutorialInstaller::BindCheats(project);
     ::Game::Hint::HintInstaller::BindCheats(project);
     Core::Cache::CacheInstaller::BindCheats(project);
+    Core::Notifications::NotificationInstaller::BindCheats(project);
+    Core::HardSoftUpdate::HardSoftUpdateInstaller::BindCheats(project);
+    ::Game::RateUs::RateUsInstaller::BindCheats(project);
     ::Game::CoreKernel::FeatureUnlock::FeatureUnlockInstaller::BindCheats(project);
     return true;
 }

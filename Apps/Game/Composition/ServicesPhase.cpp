@@ -9,6 +9,7 @@
 #include <vector>
 #include "Apps/Game/Composition/CompositionPhases.h"
 #include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/SupportDeskBridge.h"
 #include "Core/ActionQueue/ActionQueueInstaller.h"
 #include "Core/ActionQueue/ActionQueueSettingsInstaller.h"
 #include "Core/Admin/Panel/CheatPanelInstaller.h"
@@ -41,6 +42,7 @@
 #include "Core/GameState/StateSceneContext.h"
 #include "Core/Haptic/HapticInstaller.h"
 #include "Core/Haptic/HapticVibrationPlayerInstaller.h"
+#include "Core/HardSoftUpdate/HardSoftUpdateInstaller.h"
 #include "Core/Interface/GameStarter/IGameStarter.h"
 #include "Core/Interface/GameState/IGameStateManager.h"
 #include "Core/Interface/GameState/InitState.h"
@@ -52,6 +54,7 @@
 #include "Core/Launcher/Launcher.h"
 #include "Core/Localization/LocalizationInstaller.h"
 #include "Core/Localization/LocalizationSettingsInstaller.h"
+#include "Core/Notifications/NotificationInstaller.h"
 #include "Core/Profile/ProfileInstaller.h"
 #include "Core/Quorrel/CommonSettingsInstaller.h"
 #include "Core/Quorrel/QuorrelInstaller.h"
@@ -72,7 +75,6 @@
 #include "Core/UI/HUDTemplates.h"
 #include "Core/UI/LayoutTemplates.h"
 #include "Core/UI/NoticeTemplates.h"
-#include "Core/UI/QuitManager.h"
 #include "Core/UI/TextNoticeModel.h"
 #include "Core/UI/TimeoutScreenTemplates.h"
 #include "Core/UI/TooltipTemplates.h"
@@ -84,6 +86,7 @@
 #include "Engine/Assets/ConfigText.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Container/Container.h"
+#include "Engine/Device/DataFolder.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Render/DrawList.h"
@@ -96,6 +99,8 @@
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/Sdk/AdMediation.h"
 #include "Engine/Sdk/AnalyticsSdk.h"
+#include "Engine/Sdk/LocalNotifications.h"
+#include "Engine/Sdk/SupportDesk.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -135,7 +140,9 @@
 #include "Game/Quillon/UI/Notices/GoalsPopupTemplates.h"
 #include "Game/Quillon/UI/Notices/LevelStartNotices.h"
 #include "Game/Quillon/View/Fly/QuillonFlyInstaller.h"
+#include "Game/Quit/QuitInstaller.h"
 #include "Game/Quorrel/QuorrelLauncher.h"
+#include "Game/RateUs/RateUsInstaller.h"
 #include "Game/Score/ScoreInstaller.h"
 #include "Game/Tournaments/TournamentInstaller.h"
 #include "Game/Tutorial/TutorialInstaller.h"
@@ -148,6 +155,8 @@ using Engine::Container::Container;
 namespace {
 
 constexpr const char* LivesSettings = "Lives/LivesConfig";
+constexpr const char* UpdateSettings = "HardSoftUpdate/HardSoftUpdateSettings";
+constexpr const char* RateUsSettings = "RateUs/RateUsSettings";
 
 // The shipped action-queue settings; null (the installer's empty default, which drops every
 // queued action as undefined) when the asset is missing or unreadable, with the reason logged.
@@ -163,8 +172,12 @@ std::shared_ptr<Core::ActionQueue::ActionPriorityConfig> LoadActionQueueSettings
 void InstallBase(Container& project, std::shared_ptr<Core::Quorrel::ServerConfig> serverConfig) {
     Core::Diagnostics::DiagnosticsInstaller diagnostics;
     project.Install(diagnostics);
+    // The store page the update prompt opens.
+    Core::Common::StoreConfig::Links store;
+    store.store = "https://store.example.com/apps/cleaner";
+    store.playMarket = "https://play.example.com/store/apps/details?id=com.example.cleaner";
     Core::Quorrel::CommonSettingsInstaller settings(std::move(serverConfig),
-                                                    std::make_shared<Core::Common::StoreConfig>());
+                                                    std::make_shared<Core::Common::StoreConfig>(store));
     project.Install(settings);
     project.Install<Core::Setup::SetupInstaller>();
     auto localizationSettings =
@@ -261,12 +274,32 @@ void InstallFlow(Container& project) {
     project.Install<Core::GDPR::ConsentWindowInstaller>();
     project.Install<::Game::Offers::OffersInstaller>();
     project.Install<::Game::Lives::LivesRestoreInstaller>();
-    // Until the local notification service lands, a recording stand-in of its schedule.
-    project.Install<::Game::Lives::LivesNotificationInstaller>();
+    // Local notifications: the features' producers planned into the device's schedule (the
+    // platform stand-in keeps it in the data folder).
+    project.Bind<Engine::Sdk::LocalNotifications>().IfNotBound().FromInstance(
+        std::make_shared<Engine::Sdk::LocalNotifications>(Engine::Device::DataFolder::Path()));
+    project.Install<Core::Notifications::NotificationInstaller>();
+    // Players on an old version are asked to update at the first state change, and rewarded
+    // once they have.
+    auto updateSettings = Core::HardSoftUpdate::HardSoftUpdateSettingsInstaller::FromAsset(UpdateSettings);
+    project.Install(updateSettings);
+    project.Install<Core::HardSoftUpdate::HardSoftUpdateInstaller>();
+    // The rate-us and tech-support windows (opened by the developer cheat alone), with the
+    // support desk over its SDK stand-in.
+    project.Bind<Engine::Sdk::SupportDesk>().IfNotBound().FromInstance(
+        std::make_shared<Engine::Sdk::SupportDesk>());
+    project.Bind<Core::Interface::SupportDesk::ISupportDeskManager>()
+        .FromFactory([](Container& c) {
+            return std::make_shared<SupportDeskBridge>(c.Resolve<Engine::Sdk::SupportDesk>());
+        })
+        .AsSingle();
+    auto rateUsSettings = ::Game::RateUs::RateUsSettingsInstaller::FromAsset(RateUsSettings);
+    project.Install(rateUsSettings);
+    project.Install<::Game::RateUs::RateUsInstaller>();
     // Window views that set HUD widgets do so while they are open; the HUD's back key asks
     // before quitting.
     project.Bind<Core::UI::IWindowWidgets>().To<Core::UI::WindowWidgets>().AsSingle();
-    project.Bind<Core::Interface::UI::IQuitManager>().To<Core::UI::QuitManager>().AsSingle().NonLazy();
+    project.Install<::Game::Quit::QuitInstaller>();
     // Hint roots register with the manager as soon as their views are injected.
     project.Install<::Game::Hint::HintInstaller>();
     project.Install<Core::Cache::CacheInstaller>();

@@ -11,7 +11,7 @@
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
 #include "Core/Interface/GameState/IHUDManager.h"
-#include "Core/Interface/UI/IQuitManager.h"
+#include "Core/Interface/Quit/IQuitManager.h"
 #include "Core/Interface/UI/IUIModuleInitializable.h"
 #include "Core/UI/HUD.h"
 #include "Core/UI/HUDEvent.h"
@@ -34,7 +34,7 @@ public:
     int initialized = 0;
 };
 
-class QuitManager final : public Core::Interface::UI::IQuitManager {
+class QuitManager final : public Core::Interface::Quit::IQuitManager {
 public:
     Task<> Show(std::string source) override {
         sources.push_back(std::move(source));
@@ -67,7 +67,7 @@ protected:
     HUDTest() {
         dispatcher = ui.dispatcher;
         events->AddComponent<Core::Common::EventSystemContainer>();
-        ui.container->Bind<Core::Interface::UI::IQuitManager>().FromInstance(quit);
+        ui.container->Bind<Core::Interface::Quit::IQuitManager>().FromInstance(quit);
         ui.container->Inject(listener);
         hud = std::dynamic_pointer_cast<Core::UI::HUDManager>(
             ui.container->Resolve<Core::Interface::GameState::IHUDManager>());

@@ -8,15 +8,12 @@
 #include "Core/Interface/GameState/GameStateEvent.h"
 #include "Core/Interface/GameState/IGameStateContainer.h"
 #include "Core/Interface/GameState/IHUDManager.h"
-#include "Core/Interface/UI/IQuitManager.h"
 #include "Core/Interface/UI/IUIManager.h"
 #include "Core/UI/AnchorManager.h"
 #include "Core/UI/HUDManager.h"
 #include "Core/UI/HUDTemplates.h"
 #include "Core/UI/IWidgetController.h"
 #include "Core/UI/NoticeController.h"
-#include "Core/UI/PromptWindow.h"
-#include "Core/UI/QuitManager.h"
 #include "Core/UI/Tests/WindowTesting.h"
 #include "Core/UI/TooltipController.h"
 #include "Core/UI/TopBarHUD.h"
@@ -24,7 +21,6 @@
 #include "Core/UI/Widget.h"
 #include "Core/UI/WidgetManager.h"
 #include "Core/UI/WindowWidgets.h"
-#include "Engine/Runtime/MainLoop.h"
 #include "Engine/Runtime/Time.h"
 
 namespace {
@@ -115,13 +111,12 @@ public:
     }
 };
 
-// The window road with the real top-bar HUD, the widget hook and the quit prompt bound as
-// the game binds them.
+// The window road with the real top-bar HUD and the widget hook bound as the game binds
+// them.
 class UIWiringTest : public ::testing::Test, public WindowFixture {
 protected:
     UIWiringTest() {
         container->Bind<Core::UI::IWindowWidgets>().To<Core::UI::WindowWidgets>().AsSingle();
-        container->Bind<Core::Interface::UI::IQuitManager>().To<Core::UI::QuitManager>().AsSingle().NonLazy();
         container->ResolveRoots();
         // The window manager was made before the hook was bound.
         container->Inject(windows);
@@ -137,12 +132,6 @@ protected:
     std::shared_ptr<Core::UI::Widget> Coins() const {
         return container->Resolve<Core::UI::WidgetManager>()->Find(Core::UI::TopBarHUD::Coins);
     }
-    std::shared_ptr<Core::UI::PromptWindowModel> Prompt() const {
-        for (auto& view : Views<Core::UI::PromptWindow>())
-            if (view->Owner().ActiveInHierarchy()) return view->Model();
-        return nullptr;
-    }
-
     std::shared_ptr<Core::UI::HUDManager> hud;
 };
 
@@ -180,75 +169,6 @@ TEST_F(UIWiringTest, AStateChangeThatDestroysAnOpenWindowReleasesItsWidgetSettin
     loop.StepFrames(2);
     EXPECT_EQ(Coins()->State(), WidgetState::BackgroundFull);
     EXPECT_EQ(container->Resolve<Core::UI::WidgetManager>()->ControllerCount(), 0u);
-}
-
-TEST_F(UIWiringTest, TheBackKeyOnTheBareHUDOpensTheQuitPromptWithTheHUDsClassName) {
-    PressBack();
-    std::shared_ptr<Core::UI::PromptWindowModel> prompt;
-    ASSERT_TRUE(loop.StepUntil(
-        [&] {
-            prompt = Prompt();
-            return prompt && prompt->ShowCompletion().IsCompleted();
-        },
-        600));
-    EXPECT_EQ(prompt->Source, "TopBarHUD");
-    EXPECT_EQ(prompt->Title().Key(), Core::UI::QuitManager::Title);
-    PressBack();
-    ASSERT_TRUE(Finish(prompt->HideCompletion()));
-    EXPECT_EQ(prompt->Result, Core::UI::AlertResult::Cancel) << "the back key declines, the game goes on";
-    EXPECT_EQ(Prompt(), nullptr);
-    EXPECT_FALSE(Engine::Runtime::MainLoop::Instance().QuitRequested());
-
-    PressBack();
-    ASSERT_TRUE(loop.StepUntil(
-        [&] {
-            prompt = Prompt();
-            return prompt && prompt->ShowCompletion().IsCompleted();
-        },
-        600));
-    Views<Core::UI::PromptWindow>().front()->Confirm();
-    ASSERT_TRUE(Finish(prompt->HideCompletion()));
-    loop.Step();
-    EXPECT_TRUE(Engine::Runtime::MainLoop::Instance().QuitRequested()) << "confirming quits";
-}
-
-TEST_F(UIWiringTest, WhilePausedBlockedOrChangingStateTheQuitPromptOnlyWarns) {
-    struct Case {
-        const char* name;
-        std::function<void()> enter;
-        std::function<void()> leave;
-    };
-    auto* system = events.get();
-    const std::vector<Case> cases = {
-        {"paused", [] { Engine::Runtime::Time::SetTimeScale(0.f); },
-         [] { Engine::Runtime::Time::SetTimeScale(1.f); }},
-        {"blocked", [system] { EventSystemContainer::IncreaseBlockerCount(system); },
-         [system] { EventSystemContainer::DecreaseBlockerCount(system); }},
-        {"changing",
-         [this] {
-             dispatcher->Dispatch(Core::Interface::GameState::GameStateEvent(
-                 Core::Interface::GameState::GameStateEvent::CHANGE, {}, {}));
-         },
-         [this] {
-             dispatcher->Dispatch(Core::Interface::GameState::GameStateEvent(
-                 Core::Interface::GameState::GameStateEvent::READY, {}, {}));
-         }},
-    };
-    auto quit = container->Resolve<Core::Interface::UI::IQuitManager>();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        log.Clear();
-        c.enter();
-        ASSERT_TRUE(Finish(quit->Show("TopBarHUD")));
-        loop.StepFrames(3);
-        EXPECT_EQ(Prompt(), nullptr);
-        EXPECT_TRUE(log.Contains("[QuitManager] paused - TopBarHUD"));
-        c.leave();
-    }
-    log.Clear();
-    auto shown = quit->Show("TopBarHUD");
-    ASSERT_TRUE(loop.StepUntil([&] { return Prompt() != nullptr; }, 600)) << "opens again once all is clear";
-    EXPECT_FALSE(log.Contains("[QuitManager] paused"));
 }
 
 }  // namespace

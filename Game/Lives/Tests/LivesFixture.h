@@ -14,6 +14,7 @@
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/EventHandler.h"
 #include "Core/Events/HandlerClass.h"
+#include "Core/Interface/Notifications/INotificationManager.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemConfig.h"
 #include "Core/Items/ItemManager.h"
@@ -35,7 +36,6 @@
 #include "Game/Lives/LivesNotificationProducer.h"
 #include "Game/Lives/LivesProvider.h"
 #include "Game/Lives/NotificationScheduler.h"
-#include "Game/Lives/RecordingNotificationManager.h"
 
 namespace LivesTesting {
 
@@ -49,9 +49,16 @@ using Game::Lives::LivesConfig;
 using Game::Lives::LivesManager;
 using Game::Lives::LivesProvider;
 using Game::Lives::NotificationScheduler;
-using Game::Lives::RecordingNotificationManager;
 
 const ItemReference Lives("lives-guid", "lives");
+
+// Records the delays of the planning passes asked for.
+class NotificationRequests final : public Core::Interface::Notifications::INotificationManager {
+public:
+    void Schedule(double delay) override { requests.push_back(delay); }
+    const std::vector<double>& Requests() const { return requests; }
+    std::vector<double> requests;
+};
 const ItemReference Coins("coins-guid", "coins");
 
 // Serves the coins beside the lives provider.
@@ -142,8 +149,7 @@ protected:
     std::shared_ptr<Engine::Sdk::AnalyticsSdk> sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
     std::shared_ptr<Core::Analytics::QAN> qan = std::make_shared<Core::Analytics::QAN>();
     std::shared_ptr<LivesManager> lives = std::make_shared<LivesManager>();
-    std::shared_ptr<RecordingNotificationManager> notifications =
-        std::make_shared<RecordingNotificationManager>();
+    std::shared_ptr<NotificationRequests> notifications = std::make_shared<NotificationRequests>();
     std::shared_ptr<NotificationScheduler> scheduler = std::make_shared<NotificationScheduler>();
     std::vector<Core::Rewards::RewardManager::ScreenPtr> screens;
     std::vector<Core::Events::EventHandler> handlers;

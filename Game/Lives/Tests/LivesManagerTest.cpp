@@ -133,7 +133,6 @@ TEST_F(LivesManagerTest, GlobalLivesReadsMinusOneWhileUnlimitedThenTheCountWithO
 TEST_F(LivesManagerTest, NotificationsPlanTheMaximumOnlyWhenLivesAreMissing) {
     LivesNotificationProducer producer;
     producer.Set(lives, config);
-    notifications->SetProducers({std::make_shared<LivesNotificationProducer>(producer)});
     Give(std::make_shared<ConsumablePack>(Lives, 5));
     EXPECT_TRUE(notifications->Requests().empty()) << "before the lives initialised";
     Load();

@@ -17,10 +17,13 @@
 #include "Core/ActionQueue/ActionQueue.h"
 #include "Core/GDPR/GDPRWindow.h"
 #include "Core/GDPR/GDPRWindowModel.h"
+#include "Core/HardSoftUpdate/HardSoftUpdateManager.h"
+#include "Core/HardSoftUpdate/HardSoftUpdateModel.h"
+#include "Core/HardSoftUpdate/HardSoftUpdateWindow.h"
 #include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/Interface/Localization/ILocalizationManager.h"
 #include "Core/Interface/Localization/Locale.h"
-#include "Core/Interface/UI/IQuitManager.h"
+#include "Core/Interface/Quit/IQuitManager.h"
 #include "Core/Items/UI/ItemWidget.h"
 #include "Core/Localization/Language.h"
 #include "Core/Purchasing/IPurchasingWindow.h"
@@ -79,6 +82,9 @@
 #include "Game/Quillon/UI/Settings/CoreSettingsWindow.h"
 #include "Game/Quillon/UI/WinLose/LoseScreen.h"
 #include "Game/Quillon/UI/WinLose/WinScreen.h"
+#include "Game/Quit/QuitWindow.h"
+#include "Game/RateUs/RateUsSettings.h"
+#include "Game/RateUs/RateUsWindow.h"
 #include "Game/Tutorial/UI/TutorialWindow.h"
 #include "Game/Tutorial/UI/TutorialWindowModel.h"
 #include "Game/Tutorial/UI/TutorialWindowStates.h"
@@ -430,9 +436,25 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
     // The privacy consent's window.
     project.Resolve<Core::UI::WindowManager>()->Show(std::make_shared<Core::GDPR::GDPRWindowModel>());
     if (AuditWindow<Core::GDPR::GDPRWindow>("privacy consent")) Close<Core::GDPR::GDPRWindow>();
+    // The update prompt, soft and hard, as the developer cheat shows them.
+    auto update = project.Resolve<Core::HardSoftUpdate::HardSoftUpdateManager>();
+    for (bool hard : {false, true}) {
+        project.Resolve<Core::UI::WindowManager>()->Show(update->CreateModel(hard));
+        if (AuditWindow<Core::HardSoftUpdate::HardSoftUpdateWindow>(hard ? "hard update" : "soft update"))
+            Close<Core::HardSoftUpdate::HardSoftUpdateWindow>();
+    }
+    update.reset();
+    // The rate-us window and the tech-support window its close leads to.
+    project.Resolve<Core::UI::WindowManager>()->Show(std::make_shared<::Game::RateUs::RateUsWindowModel>(
+        "layout test", ::Game::RateUs::RateUsSettings::DefaultRateUsWindow));
+    if (AuditWindow<::Game::RateUs::RateUsWindow>("rate us")) {
+        OpenWindow<::Game::RateUs::RateUsWindow>()->OnCloseClick();
+        if (AuditWindow<::Game::RateUs::TechSupportWindow>("tech support"))
+            Close<::Game::RateUs::TechSupportWindow>();
+    }
     // The back key's question before the game quits; the player stays.
-    auto quit = project.Resolve<Core::Interface::UI::IQuitManager>()->Show("layout test");
-    if (AuditWindow<Core::UI::PromptWindow>("quit prompt")) OpenWindow<Core::UI::PromptWindow>()->Decline();
+    auto quit = project.Resolve<Core::Interface::Quit::IQuitManager>()->Show("layout test");
+    if (AuditWindow<::Game::Quit::QuitWindow>("quit window")) OpenWindow<::Game::Quit::QuitWindow>()->Stay();
     EXPECT_TRUE(loop.StepUntil([&] { return quit.IsCompleted(); })) << "the quit prompt did not close";
 
     std::string listed;

@@ -43,7 +43,6 @@
 #include "Core/UI/IWindowWidgets.h"
 #include "Core/UI/NoticeActionPriorities.h"
 #include "Core/UI/NoticeDisplayAction.h"
-#include "Core/UI/QuitManager.h"
 #include "Core/UI/TextNoticeModel.h"
 #include "Core/UI/TooltipController.h"
 #include "Core/UI/TooltipModel.h"
@@ -70,6 +69,7 @@
 #include "Game/Player/UI/PlayerWindowModel.h"
 #include "Game/Progression/ProgressionAdmin.h"
 #include "Game/Progression/RequirementCoreLevel.h"
+#include "Game/Quit/QuitManager.h"
 
 using Core::Events::ApplicationEventSignal;
 
@@ -209,8 +209,8 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
                   game->Project()->Resolve<Core::Interface::GameState::IHUDManager>()),
               nullptr);
     EXPECT_NE(game->Project()->Resolve<Core::UI::WidgetManager>(), nullptr);
-    EXPECT_NE(std::dynamic_pointer_cast<Core::UI::QuitManager>(
-                  game->Project()->Resolve<Core::Interface::UI::IQuitManager>()),
+    EXPECT_NE(std::dynamic_pointer_cast<::Game::Quit::QuitManager>(
+                  game->Project()->Resolve<Core::Interface::Quit::IQuitManager>()),
               nullptr)
         << "the HUD's back key asks before quitting";
     EXPECT_TRUE(game->Project()->HasBinding<Core::UI::IWindowWidgets>());

@@ -1,0 +1,61 @@
+// The game's local notifications: the permission asked once, the lives' notification planned
+// into the device's schedule when lives go missing.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+#include "Apps/Game/Composition/Tests/ComposedGame.h"
+#include "Core/Common/Time/ManualClockSource.h"
+#include "Core/Common/Time/TimeMachine.h"
+#include "Core/Interface/Profile/IProfileManager.h"
+#include "Core/Notifications/NotificationManager.h"
+#include "Core/Notifications/NotificationProfile.h"
+#include "Engine/Sdk/AnalyticsSdk.h"
+#include "Engine/Sdk/LocalNotifications.h"
+#include "Game/Lives/LivesManager.h"
+
+namespace {
+
+TEST(LocalNotificationsTest, LostLivesArePlannedAsTheLivesNotificationWithinSeconds) {
+    // Noon, so that the lives' hour-long window lies inside the allowed hours.
+    auto clock = std::make_shared<Core::Common::ManualClockSource>(
+        Core::Common::UtcDateTime(std::chrono::seconds(1773144000)), std::chrono::seconds(0));
+    Core::Common::TimeMachine::SetClockSource(clock);
+    {
+        Apps::Game::Composition::Testing::ComposedGame play("local-notifications");
+        auto& loop = play.loop;
+        auto manager = play.Get<Core::Notifications::NotificationManager>();
+        ASSERT_TRUE(loop.StepUntil(
+            [&] { return play.game->Started() && manager->Active() && manager->TimerActive(); }));
+        auto platform = play.Get<Engine::Sdk::LocalNotifications>();
+        EXPECT_EQ(platform->PermissionDialogsShown(), 1);
+        EXPECT_EQ(play.Get<Engine::Sdk::AnalyticsSdk>()->EventsNamed("notification_popup_show").size(), 1u);
+        EXPECT_EQ(play.Get<Engine::Sdk::AnalyticsSdk>()->EventsNamed("notification_allow").size(), 1u);
+        loop.Step();
+        EXPECT_TRUE(platform->Scheduled().empty()) << "every life is there";
+
+        auto lives = play.Get<::Game::Lives::LivesManager>();
+        lives->ConsumeLives();
+        lives->ForfeitLives();
+        ASSERT_GE(lives->MissingLives(), 1);
+        clock->Advance(std::chrono::seconds(2));
+        loop.Step();
+        EXPECT_TRUE(platform->Scheduled().empty());
+        clock->Advance(std::chrono::seconds(2));
+        loop.Step();
+        ASSERT_EQ(platform->Scheduled().size(), 1u);
+        const auto& sent = platform->Scheduled()[0].notification;
+        EXPECT_EQ(sent.intentData, "lives_maximum");
+        EXPECT_EQ(sent.title, "Lives are full");
+        EXPECT_GT(sent.fireTime, Core::Common::TimeMachine::NowUnixSeconds(true));
+        auto record = play.Get<Core::Interface::Profile::IProfileManager>()
+                          ->Get<Core::Notifications::NotificationProfile>();
+        ASSERT_EQ(record->Notifications().size(), 1u);
+        EXPECT_TRUE(record->RegistrationComplete());
+    }
+    Core::Common::TimeMachine::SetClockSource(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "Game/Quit/QuitTemplates.h"
+
+#include <memory>
+
+#include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/ClickHandler.h"
+#include "Core/UI/TemplateParts.h"
+#include "Core/UI/TemplateShapes.h"
+#include "Core/UI/UIContainer.h"
+#include "Core/UI/UIVeil.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
+#include "Game/Quit/QuitWindow.h"
+
+namespace Game::Quit {
+
+namespace {
+
+namespace TemplateParts = Core::UI::TemplateParts;
+using Core::UI::TemplateShapes::Hex;
+using Core::UI::TemplateShapes::Place;
+using Engine::Scene::Color;
+using Engine::Scene::GameObject;
+
+void Localized(const std::shared_ptr<GameObject>& object, int size, Engine::Render::FontStyle style,
+               Color color, const char* key, const char* text, bool oneLine) {
+    auto label = TemplateParts::Text(object, size, style, color, Engine::UI::TextAnchor::MiddleCenter, false);
+    label->SetText(text);
+    if (oneLine) {
+        label->SetWrap(false);
+        label->SetAutoSize(true, size / 2, size);
+    }
+    auto locale = object->AddComponent<Core::Localization::LocalizationModule>();
+    locale->SetTarget(label);
+    locale->SetKey(key);
+}
+
+std::shared_ptr<Engine::UI::Button> KitButton(const std::shared_ptr<GameObject>& parent, const char* name,
+                                              float x, const char* face, const char* edge, const char* key,
+                                              const char* text) {
+    auto object = Place(name, parent, {0.5f, 0.f}, {0.5f, 0.f}, {x, 130.f}, {340.f, 128.f});
+    auto [faceObject, button] = TemplateParts::AddLippedButton(object, face, edge);
+    Localized(Place("Caption", faceObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-40.f, 0.f}), 56,
+              Engine::Render::FontStyle::Bold, Color::White(), key, text, true);
+    return button;
+}
+
+// A dimmed screen; the white panel with its title band and close cross, the question, and
+// "Yes" (red: it ends the game) beside "No" (green).
+std::shared_ptr<GameObject> BuildQuitWindow() {
+    auto root = Place("QuitWindow", nullptr, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto veil = TemplateParts::SolidVeil(root, Hex("#10113ACC"));
+    auto slot = Place("Slot", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 640.f});
+    auto panel = TemplateParts::Panel(slot);
+    auto band = TemplateParts::TitleBand(panel, "Title", 160.f);
+    Localized(Place("Text", band, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-300.f, 0.f}), 72,
+              Engine::Render::FontStyle::Bold, Color::White(), "quit.title", "Leaving already?", true);
+    auto close = TemplateParts::CloseCross(band);
+    Localized(Place("Body", panel, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -190.f}, {-120.f, -460.f}), 48,
+              Engine::Render::FontStyle::Regular, Hex("#2A2A40"), "quit.description",
+              "Do you want to quit the game?", false);
+    auto yes = KitButton(panel, "Yes", -190.f, "#FF4D6D", "#C43250", "button.yes", "Yes");
+    auto no = KitButton(panel, "No", 190.f, "#3DC25B", "#2E9A47", "button.no", "No");
+
+    root->AddComponent<Core::UI::UIContainer>()->SetParts(slot->GetRectTransform(), veil, nullptr, close);
+    auto window = root->AddComponent<QuitWindow>();
+    std::weak_ptr<QuitWindow> weak = window;
+    yes->OnClick().AddListener([weak] {
+        if (auto shown = weak.lock(); shown && Engine::Scene::IsAlive(shown)) shown->Exit();
+    });
+    no->OnClick().AddListener([weak] {
+        if (auto shown = weak.lock(); shown && Engine::Scene::IsAlive(shown)) shown->Stay();
+    });
+    return root;
+}
+
+}  // namespace
+
+void QuitTemplates::Register() {
+    Engine::Scene::TemplateRegistry::Instance().Register(QuitWindowModel::Address, &BuildQuitWindow);
+}
+
+}  // namespace Game::Quit
