@@ -15,8 +15,7 @@
 #include "Core/Admin/Panel/CheatPanelTemplates.h"
 #include "Core/Advert/AdvertConfig.h"
 #include "Core/Advert/AdvertInstaller.h"
-#include "Core/Analytics/AnalyticsBindings.h"
-#include "Core/Analytics/QAN.h"
+#include "Core/Analytics/AnalyticsInstaller.h"
 #include "Core/Audio/AudioInstaller.h"
 #include "Core/Audio/AudioPlaybackController.h"
 #include "Core/Automation/AutomationInstaller.h"
@@ -184,13 +183,14 @@ void InstallBase(Container& project, std::shared_ptr<Core::Quorrel::ServerConfig
 
 // The items, the lives and the player, with their analytics.
 void InstallItems(Container& project) {
-    // The items: the game's configuration, the services and their analytics (the least
-    // analytics service over the SDK stand-in).
+    // Analytics: play sessions, the service that posts every event to the collector of the
+    // server configuration (none under the shipped production rows), the events held back
+    // while the app was away, and attribution events. The analytics SDK stand-in sees every
+    // event as well.
     project.Bind<Engine::Sdk::AnalyticsSdk>().IfNotBound().FromInstance(
         std::make_shared<Engine::Sdk::AnalyticsSdk>());
-    project.Bind<Core::Analytics::QAN>().IfNotBound().AsSingle();
-    // Events held back while the app was away, sent at the next start; attribution events.
-    Core::Analytics::BindAnalytics(project);
+    project.Install<Core::Analytics::AnalyticsInstaller>();
+    // The items: the game's configuration and the services.
     auto itemSettings = Core::Items::ItemsSettingsInstaller::FromAsset(GameComposition::ItemSettings);
     project.Install(itemSettings);
     // Lives before the items: the item configuration lists the lives item too, and the first

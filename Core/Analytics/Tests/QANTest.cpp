@@ -179,3 +179,44 @@ TEST_F(QANServiceFrontTest, AResumeAfterAFailedPostSendsTheBacklog) {
 }
 
 }  // namespace
+
+#include "Core/Admin/Checkbox.h"
+#include "Core/Admin/Group.h"
+#include "Core/Analytics/QANCheatProvider.h"
+
+namespace {
+
+TEST_F(QANServiceFrontTest, TheCheatsSwitchTheServiceAndSpamWhileOn) {
+    auto qan = Make("");
+    auto sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    qan->SetSdk(sdk);
+    auto cheats = std::make_shared<Core::Analytics::QANCheatProvider>();
+    cheats->SetAnalytics(qan);
+    const auto lists = cheats->Cheats();
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists[0].Header(), "!General");
+    EXPECT_EQ(lists[0].Priority(), -10);
+    auto group = std::dynamic_pointer_cast<Core::Admin::Group>(lists[0].Cheats().at(0));
+    ASSERT_TRUE(group);
+    ASSERT_EQ(group->Cheats().size(), 3u);
+    auto box = [&](std::size_t i) {
+        return std::dynamic_pointer_cast<Core::Admin::Checkbox>(group->Cheats()[i]);
+    };
+    EXPECT_EQ(box(0)->Label(), "QAN");
+    EXPECT_TRUE(box(0)->Value());
+    box(0)->Execute(false);
+    EXPECT_FALSE(qan->Active());
+    box(0)->Execute(true);
+    box(1)->Execute(true);
+    EXPECT_TRUE(qan->VerboseLogs());
+    box(2)->Execute(true);
+    EXPECT_TRUE(cheats->Spamming());
+    loop.StepFrames(10);
+    box(2)->Execute(false);
+    const auto spammed = sdk->EventsNamed("dummy").size();
+    EXPECT_GE(spammed, 5u);
+    loop.StepFrames(10);
+    EXPECT_EQ(sdk->EventsNamed("dummy").size(), spammed) << "the toggle stops the loop";
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -380,6 +382,30 @@ TEST(StartupTest, UnderStagingTheGameLoadsTheManifestOfTheDevelopmentServer) {
     EXPECT_FALSE(Engine::Prefs::Preferences(Engine::Device::DataFolder::Path())
                      .HasKey(Core::Quorrel::ServerConfig::KEY))
         << "the run's environment is not stored";
+
+    // The start's analytics reach the collector: the device line, then the first session.
+    const auto batches = Engine::Testing::ScratchFolder() / "staging-server" / "analytics.jsonl";
+    auto received = [&] {
+        std::ifstream in(batches);
+        std::vector<std::string> lines;
+        for (std::string batch; std::getline(in, batch);) {
+            const auto document = nlohmann::json::parse(batch);
+            for (const auto& line : document.at("lines")) lines.push_back(line.get<std::string>());
+        }
+        return lines;
+    };
+    auto has = [&](const std::string& fragment) {
+        const auto lines = received();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+    };
+    ASSERT_TRUE(loop.StepUntil([&] { return has("#is#event=session_start#is#"); }))
+        << "no session reached the collector";
+    const auto lines = received();
+    EXPECT_TRUE(lines.front().starts_with("qan_g_seed=")) << lines.front();
+    EXPECT_NE(lines.front().find("#is#qan_a_id=1#is#eventType=updateUserInfo#is#platform="),
+              std::string::npos);
+    EXPECT_EQ(composed.log.Count("[QAN] Service NOT available"), 0);
 }
 
 TEST(StartupTest, UnderProductionTheGameSendsNothing) {
@@ -392,4 +418,10 @@ TEST(StartupTest, UnderProductionTheGameSendsNothing) {
     loop.StepUntil([] { return false; }, 120);
     EXPECT_FALSE(composed.Get<Core::Quorrel::QuorrelManager>()->IsActive());
     EXPECT_EQ(composed.log.Count("[DevServer]"), 0);
+    // The shipped production rows name no collector: analytics keeps its events and writes
+    // no queue.
+    EXPECT_EQ(composed.log.Count("[QAN] Service NOT available: server URL is not setuped!"), 1);
+    EXPECT_FALSE(composed.Get<Core::Analytics::QAN>()->Service());
+    EXPECT_FALSE(std::filesystem::exists(Engine::Device::DataFolder::Path() / "Queue.0.txt"));
+    EXPECT_FALSE(std::filesystem::exists(Engine::Device::DataFolder::Path() / "QAN.json"));
 }
