@@ -5,6 +5,7 @@
 #include "Core/Automation/AutomationInstaller.h"
 #include "Core/Cache/CacheInstaller.h"
 #include "Core/Common/Device/Constants.h"
+#include "Core/Diagnostics/DiagnosticsManagerInstaller.h"
 #include "Core/Haptic/HapticInstaller.h"
 #include "Core/Items/ItemsInstaller.h"
 #include "Core/Localization/LocalizationInstaller.h"
@@ -30,6 +31,7 @@ bool InstallAdmin(Engine::Container::Container& project, RegistrationScope& scop
     scope.Templates([&] { project.Install<Core::Admin::Panel::CheatPanelInstaller>(); });
     Core::Localization::LocalizationInstaller::BindCheats(project);
     Core::Analytics::AnalyticsInstaller::BindCheats(project);
+    Core::Diagnostics::DiagnosticsManagerInstaller::BindCheats(project);
     Core::Profile::ProfileInstaller::BindCheats(project);
     ::Game::Progression::ProgressionInstaller::BindCheats(project);
     Core::Haptic::HapticInstaller::BindCheats(project);

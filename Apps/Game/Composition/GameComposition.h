@@ -44,6 +44,7 @@ public:
     static constexpr const char* Balance = "Balance/BalanceConfig";
     // The catalog address of the ad configuration (the placements the game calls).
     static constexpr const char* AdvertSettings = "Advert/AdvertConfig";
+    static constexpr const char* CrashReportSettings = "Diagnostics/CrashReportSettings";
     // The catalog address of the server configuration (the services' addresses per server
     // environment), read before the containers exist.
     static constexpr const char* ServerSettings = "Common/ServerConfig";

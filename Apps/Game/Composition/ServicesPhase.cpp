@@ -25,8 +25,11 @@
 #include "Core/Common/Device/Constants.h"
 #include "Core/Common/Device/Device.h"
 #include "Core/Common/Scene/EventSystemContainer.h"
+#include "Core/CrashReport/CrashReportOptionsConfiguration.h"
 #include "Core/Diagnostics/Diagnostics.h"
 #include "Core/Diagnostics/DiagnosticsInstaller.h"
+#include "Core/Diagnostics/DiagnosticsManagerInstaller.h"
+#include "Core/Diagnostics/DiagnosticsSettingsInstaller.h"
 #include "Core/Events/ApplicationEventSignal.h"
 #include "Core/Events/EventLayer.h"
 #include "Core/Events/HandlerTable.h"
@@ -159,6 +162,17 @@ std::shared_ptr<Core::ActionQueue::ActionPriorityConfig> LoadActionQueueSettings
 void InstallBase(Container& project, std::shared_ptr<Core::Quorrel::ServerConfig> serverConfig) {
     Core::Diagnostics::DiagnosticsInstaller diagnostics;
     project.Install(diagnostics);
+    // The crash reports follow the shipped config of the build, replaced by remote
+    // configuration; without the asset no report leaves.
+    auto crashReports = Engine::Assets::ReadSettings(
+        GameComposition::CrashReportSettings, "[CrashReport]", true,
+        std::make_shared<Core::CrashReport::CrashReportOptionsConfiguration>(), [](const std::string& text) {
+            return Core::CrashReport::CrashReportOptionsConfiguration::FromJson(text);
+        });
+    crashReports->Configure(*Core::Diagnostics::Diagnostics::Instance()->Reporter());
+    Core::Diagnostics::DiagnosticsSettingsInstaller crashReportSettings(crashReports);
+    project.Install(crashReportSettings);
+    project.Install<Core::Diagnostics::DiagnosticsManagerInstaller>();
     Core::Quorrel::CommonSettingsInstaller settings(std::move(serverConfig),
                                                     std::make_shared<Core::Common::StoreConfig>());
     project.Install(settings);

@@ -22,6 +22,8 @@
 #include "Core/Cache/CacheManager.h"
 #include "Core/Common/Device/Constants.h"
 #include "Core/Common/Scene/EventSystemContainer.h"
+#include "Core/Diagnostics/Diagnostics.h"
+#include "Core/Diagnostics/ICrashReportOptionsConfiguration.h"
 #include "Core/Events/ApplicationEventSignal.h"
 #include "Core/Haptic/HapticAdmin.h"
 #include "Core/Interface/ActionQueue/IActionQueue.h"
@@ -64,6 +66,7 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/Sdk/CrashReporter.h"
 #include "Engine/Testing/ScratchFolder.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
@@ -418,6 +421,14 @@ TEST(StartupTest, UnderProductionTheGameSendsNothing) {
     loop.StepUntil([] { return false; }, 120);
     EXPECT_FALSE(composed.Get<Core::Quorrel::QuorrelManager>()->IsActive());
     EXPECT_EQ(composed.log.Count("[DevServer]"), 0);
+    // The crash reporter runs under the shipped config of the build, and a report that
+    // passes carries the time since start.
+    const auto reporter = Core::Diagnostics::Diagnostics::Instance()->Reporter();
+    const auto options = composed.Get<Core::Diagnostics::ICrashReportOptionsConfiguration>();
+    EXPECT_EQ(options->ConfigID(), "CrashReportConfig_" + reporter->Options().environment);
+    EXPECT_EQ(reporter->Options().maxBreadcrumbs, Core::Common::Constants::Admin() ? 100 : 50);
+    ASSERT_FALSE(reporter->CaptureMessage("from the test").empty());
+    EXPECT_TRUE(reporter->SentEvents().back().tags.contains("Game.Startup.Gametime"));
     // The shipped production rows name no collector: analytics keeps its events and writes
     // no queue.
     EXPECT_EQ(composed.log.Count("[QAN] Service NOT available: server URL is not setuped!"), 1);
