@@ -49,7 +49,8 @@ void QAN::Inject(Engine::Container::Injector& injector) {
 }
 
 void QAN::SetPreferences(std::shared_ptr<Engine::Prefs::Preferences> preferences) {
-    _preferences = preferences ? std::move(preferences) : Engine::Prefs::Preferences::Shared();
+    if (!preferences) preferences = Engine::Prefs::Preferences::Shared();
+    _preferences = std::move(preferences);
 }
 
 bool QAN::VerboseLogs() const {

@@ -16,6 +16,7 @@
 #include "Core/Advert/AdvertConfig.h"
 #include "Core/Advert/AdvertInstaller.h"
 #include "Core/Analytics/AnalyticsInstaller.h"
+#include "Core/AppAnalytics/AnalyticsSdkInstaller.h"
 #include "Core/Audio/AudioInstaller.h"
 #include "Core/Audio/AudioPlaybackController.h"
 #include "Core/Automation/AutomationInstaller.h"
@@ -230,6 +231,9 @@ void InstallLiveOps(Container& project) {
         [](const std::string& text) { return Core::Advert::AdvertConfig::FromJson(text); }));
     project.Install(adverts);
     project.Install<Core::GDPR::GDPRInstaller>();
+    // The analytics SDK under the player's id and consents, with the ad revenue of every
+    // paid impression; no settings asset, so every tracked event may go.
+    project.Install<Core::AppAnalytics::AnalyticsSdkInstaller>();
     Core::Quorrel::QuorrelInstaller liveOps;
     liveOps.AddLauncher<::Game::Quorrel::QuorrelLauncher>();
     project.Install(liveOps);

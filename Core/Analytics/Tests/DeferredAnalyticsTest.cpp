@@ -29,8 +29,12 @@ Strings Texts(const Engine::Sdk::AnalyticsEvent& event) {
 class DeferredAnalyticsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Device::DataFolder::SetPath(Engine::Testing::ScratchFolder() /
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A fresh folder for every run of the test, repeated or shuffled in one process.
+        const auto folder = Engine::Testing::ScratchFolder() /
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Engine::Device::DataFolder::SetPath(folder);
     }
     void TearDown() override { Engine::Device::DataFolder::ResetPath(); }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,8 +30,12 @@ std::string Value(const Engine::Sdk::AnalyticsEvent& event, const std::string& k
 class SessionManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Device::DataFolder::SetPath(Engine::Testing::ScratchFolder() /
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A fresh folder for every run of the test, repeated or shuffled in one process.
+        const auto folder = Engine::Testing::ScratchFolder() /
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Engine::Device::DataFolder::SetPath(folder);
     }
     void TearDown() override { Engine::Device::DataFolder::ResetPath(); }
 

@@ -26,6 +26,7 @@ protected:
     void SetUp() override {
         folder = Engine::Testing::ScratchFolder() /
                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         prefs = std::make_shared<Engine::Prefs::Preferences>(folder);
         CrashReportConfig::SetPreferences(prefs);

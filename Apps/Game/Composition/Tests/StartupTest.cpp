@@ -66,6 +66,8 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/Sdk/AdMediation.h"
+#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Sdk/CrashReporter.h"
 #include "Engine/Testing/ScratchFolder.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
@@ -429,6 +431,18 @@ TEST(StartupTest, UnderProductionTheGameSendsNothing) {
     EXPECT_EQ(reporter->Options().maxBreadcrumbs, Core::Common::Constants::Admin() ? 100 : 50);
     ASSERT_FALSE(reporter->CaptureMessage("from the test").empty());
     EXPECT_TRUE(reporter->SentEvents().back().tags.contains("Game.Startup.Gametime"));
+    // The analytics SDK runs under the player's id and hears of every paid impression.
+    auto setups = composed.Get<Core::Interface::Setup::ISetupManager>();
+    ASSERT_TRUE(
+        loop.StepUntil([&] { return setups->IsReady(Core::Interface::Setup::SetupID::AnalyticsSdk); }, 600));
+    auto sdk = composed.Get<Engine::Sdk::AnalyticsSdk>();
+    EXPECT_TRUE(sdk->CollectionEnabled());
+    EXPECT_FALSE(sdk->UserId().empty());
+    Engine::Sdk::AdInfo paid;
+    paid.adUnitId = "unit";
+    paid.revenue = 0.01;
+    composed.Get<Engine::Sdk::AdMediation>()->OnAdRevenuePaid.Invoke(paid);
+    EXPECT_EQ(sdk->EventsNamed("ad_impression").size(), 1u);
     // The shipped production rows name no collector: analytics keeps its events and writes
     // no queue.
     EXPECT_EQ(composed.log.Count("[QAN] Service NOT available: server URL is not setuped!"), 1);
