@@ -1,9 +1,11 @@
 #include "Apps/Game/Composition/CompositionPhases.h"
 #include "Apps/Game/Composition/RegistrationScope.h"
 #include "Core/Admin/Panel/CheatPanelInstaller.h"
+#include "Core/Analytics/AnalyticsInstaller.h"
 #include "Core/Automation/AutomationInstaller.h"
 #include "Core/Cache/CacheInstaller.h"
 #include "Core/Common/Device/Constants.h"
+#include "Core/Diagnostics/DiagnosticsManagerInstaller.h"
 #include "Core/Haptic/HapticInstaller.h"
 #include "Core/HardSoftUpdate/HardSoftUpdateInstaller.h"
 #include "Core/Items/ItemsInstaller.h"
@@ -31,6 +33,8 @@ bool InstallAdmin(Engine::Container::Container& project, RegistrationScope& scop
     // The cheat panel over every state (F12), showing every bound cheat provider.
     scope.Templates([&] { project.Install<Core::Admin::Panel::CheatPanelInstaller>(); });
     Core::Localization::LocalizationInstaller::BindCheats(project);
+    Core::Analytics::AnalyticsInstaller::BindCheats(project);
+    Core::Diagnostics::DiagnosticsManagerInstaller::BindCheats(project);
     Core::Profile::ProfileInstaller::BindCheats(project);
     ::Game::Progression::ProgressionInstaller::BindCheats(project);
     Core::Haptic::HapticInstaller::BindCheats(project);

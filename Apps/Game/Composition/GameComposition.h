@@ -46,6 +46,7 @@ public:
     static constexpr const char* AdvertSettings = "Advert/AdvertConfig";
     // The leaderboard bots' behaviour curves.
     static constexpr const char* LeaderboardBehaviours = "Leaderboards/BehaviourConfig";
+    static constexpr const char* CrashReportSettings = "Diagnostics/CrashReportSettings";
     // The catalog address of the server configuration (the services' addresses per server
     // environment), read before the containers exist.
     static constexpr const char* ServerSettings = "Common/ServerConfig";

@@ -16,8 +16,8 @@
 #include "Core/Admin/Panel/CheatPanelTemplates.h"
 #include "Core/Advert/AdvertConfig.h"
 #include "Core/Advert/AdvertInstaller.h"
-#include "Core/Analytics/AnalyticsBindings.h"
-#include "Core/Analytics/QAN.h"
+#include "Core/Analytics/AnalyticsInstaller.h"
+#include "Core/AppAnalytics/AnalyticsSdkInstaller.h"
 #include "Core/Audio/AudioInstaller.h"
 #include "Core/Audio/AudioPlaybackController.h"
 #include "Core/Automation/AutomationInstaller.h"
@@ -27,8 +27,11 @@
 #include "Core/Common/Device/Constants.h"
 #include "Core/Common/Device/Device.h"
 #include "Core/Common/Scene/EventSystemContainer.h"
+#include "Core/CrashReport/CrashReportOptionsConfiguration.h"
 #include "Core/Diagnostics/Diagnostics.h"
 #include "Core/Diagnostics/DiagnosticsInstaller.h"
+#include "Core/Diagnostics/DiagnosticsManagerInstaller.h"
+#include "Core/Diagnostics/DiagnosticsSettingsInstaller.h"
 #include "Core/Events/ApplicationEventSignal.h"
 #include "Core/Events/EventLayer.h"
 #include "Core/Events/HandlerTable.h"
@@ -172,6 +175,17 @@ std::shared_ptr<Core::ActionQueue::ActionPriorityConfig> LoadActionQueueSettings
 void InstallBase(Container& project, std::shared_ptr<Core::Quorrel::ServerConfig> serverConfig) {
     Core::Diagnostics::DiagnosticsInstaller diagnostics;
     project.Install(diagnostics);
+    // The crash reports follow the shipped config of the build, replaced by remote
+    // configuration; without the asset no report leaves.
+    auto crashReports = Engine::Assets::ReadSettings(
+        GameComposition::CrashReportSettings, "[CrashReport]", true,
+        std::make_shared<Core::CrashReport::CrashReportOptionsConfiguration>(), [](const std::string& text) {
+            return Core::CrashReport::CrashReportOptionsConfiguration::FromJson(text);
+        });
+    crashReports->Configure(*Core::Diagnostics::Diagnostics::Instance()->Reporter());
+    Core::Diagnostics::DiagnosticsSettingsInstaller crashReportSettings(crashReports);
+    project.Install(crashReportSettings);
+    project.Install<Core::Diagnostics::DiagnosticsManagerInstaller>();
     // The store page the update prompt opens.
     Core::Common::StoreConfig::Links store;
     store.store = "https://store.example.com/apps/cleaner";
@@ -198,13 +212,14 @@ void InstallBase(Container& project, std::shared_ptr<Core::Quorrel::ServerConfig
 
 // The items, the lives and the player, with their analytics.
 void InstallItems(Container& project) {
-    // The items: the game's configuration, the services and their analytics (the least
-    // analytics service over the SDK stand-in).
+    // Analytics: play sessions, the service that posts every event to the collector of the
+    // server configuration (none under the shipped production rows), the events held back
+    // while the app was away, and attribution events. The analytics SDK stand-in sees every
+    // event as well.
     project.Bind<Engine::Sdk::AnalyticsSdk>().IfNotBound().FromInstance(
         std::make_shared<Engine::Sdk::AnalyticsSdk>());
-    project.Bind<Core::Analytics::QAN>().IfNotBound().AsSingle();
-    // Events held back while the app was away, sent at the next start; attribution events.
-    Core::Analytics::BindAnalytics(project);
+    project.Install<Core::Analytics::AnalyticsInstaller>();
+    // The items: the game's configuration and the services.
     auto itemSettings = Core::Items::ItemsSettingsInstaller::FromAsset(GameComposition::ItemSettings);
     project.Install(itemSettings);
     // Lives before the items: the item configuration lists the lives item too, and the first
@@ -238,6 +253,9 @@ void InstallLiveOps(Container& project) {
         [](const std::string& text) { return Core::Advert::AdvertConfig::FromJson(text); }));
     project.Install(adverts);
     project.Install<Core::GDPR::GDPRInstaller>();
+    // The analytics SDK under the player's id and consents, with the ad revenue of every
+    // paid impression; no settings asset, so every tracked event may go.
+    project.Install<Core::AppAnalytics::AnalyticsSdkInstaller>();
     Core::Quorrel::QuorrelInstaller liveOps;
     liveOps.AddLauncher<::Game::Quorrel::QuorrelLauncher>();
     project.Install(liveOps);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +23,8 @@
 #include "Core/Cache/CacheManager.h"
 #include "Core/Common/Device/Constants.h"
 #include "Core/Common/Scene/EventSystemContainer.h"
+#include "Core/Diagnostics/Diagnostics.h"
+#include "Core/Diagnostics/ICrashReportOptionsConfiguration.h"
 #include "Core/Events/ApplicationEventSignal.h"
 #include "Core/Haptic/HapticAdmin.h"
 #include "Core/Interface/ActionQueue/IActionQueue.h"
@@ -62,6 +66,9 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/Sdk/AdMediation.h"
+#include "Engine/Sdk/AnalyticsSdk.h"
+#include "Engine/Sdk/CrashReporter.h"
 #include "Engine/Testing/ScratchFolder.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
@@ -353,6 +360,30 @@ TEST(StartupTest, UnderStagingTheGameLoadsTheManifestOfTheDevelopmentServer) {
     EXPECT_FALSE(Engine::Prefs::Preferences(Engine::Device::DataFolder::Path())
                      .HasKey(Core::Quorrel::ServerConfig::KEY))
         << "the run's environment is not stored";
+
+    // The start's analytics reach the collector: the device line, then the first session.
+    const auto batches = Engine::Testing::ScratchFolder() / "staging-server" / "analytics.jsonl";
+    auto received = [&] {
+        std::ifstream in(batches);
+        std::vector<std::string> lines;
+        for (std::string batch; std::getline(in, batch);) {
+            const auto document = nlohmann::json::parse(batch);
+            for (const auto& line : document.at("lines")) lines.push_back(line.get<std::string>());
+        }
+        return lines;
+    };
+    auto has = [&](const std::string& fragment) {
+        const auto lines = received();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+    };
+    ASSERT_TRUE(loop.StepUntil([&] { return has("#is#event=session_start#is#"); }))
+        << "no session reached the collector";
+    const auto lines = received();
+    EXPECT_TRUE(lines.front().starts_with("qan_g_seed=")) << lines.front();
+    EXPECT_NE(lines.front().find("#is#qan_a_id=1#is#eventType=updateUserInfo#is#platform="),
+              std::string::npos);
+    EXPECT_EQ(composed.log.Count("[QAN] Service NOT available"), 0);
 }
 
 TEST(StartupTest, UnderProductionTheGameSendsNothing) {
@@ -366,4 +397,30 @@ TEST(StartupTest, UnderProductionTheGameSendsNothing) {
     loop.StepUntil([] { return false; }, 120);
     EXPECT_FALSE(composed.Get<Core::Quorrel::QuorrelManager>()->IsActive());
     EXPECT_EQ(composed.log.Count("[DevServer]"), 0);
+    // The crash reporter runs under the shipped config of the build, and a report that
+    // passes carries the time since start.
+    const auto reporter = Core::Diagnostics::Diagnostics::Instance()->Reporter();
+    const auto options = composed.Get<Core::Diagnostics::ICrashReportOptionsConfiguration>();
+    EXPECT_EQ(options->ConfigID(), "CrashReportConfig_" + reporter->Options().environment);
+    EXPECT_EQ(reporter->Options().maxBreadcrumbs, Core::Common::Constants::Admin() ? 100 : 50);
+    ASSERT_FALSE(reporter->CaptureMessage("from the test").empty());
+    EXPECT_TRUE(reporter->SentEvents().back().tags.contains("Game.Startup.Gametime"));
+    // The analytics SDK runs under the player's id and hears of every paid impression.
+    auto setups = composed.Get<Core::Interface::Setup::ISetupManager>();
+    ASSERT_TRUE(
+        loop.StepUntil([&] { return setups->IsReady(Core::Interface::Setup::SetupID::AnalyticsSdk); }, 600));
+    auto sdk = composed.Get<Engine::Sdk::AnalyticsSdk>();
+    EXPECT_TRUE(sdk->CollectionEnabled());
+    EXPECT_FALSE(sdk->UserId().empty());
+    Engine::Sdk::AdInfo paid;
+    paid.adUnitId = "unit";
+    paid.revenue = 0.01;
+    composed.Get<Engine::Sdk::AdMediation>()->OnAdRevenuePaid.Invoke(paid);
+    EXPECT_EQ(sdk->EventsNamed("ad_impression").size(), 1u);
+    // The shipped production rows name no collector: analytics keeps its events and writes
+    // no queue.
+    EXPECT_EQ(composed.log.Count("[QAN] Service NOT available: server URL is not setuped!"), 1);
+    EXPECT_FALSE(composed.Get<Core::Analytics::QAN>()->Service());
+    EXPECT_FALSE(std::filesystem::exists(Engine::Device::DataFolder::Path() / "Queue.0.txt"));
+    EXPECT_FALSE(std::filesystem::exists(Engine::Device::DataFolder::Path() / "QAN.json"));
 }
