@@ -7,6 +7,7 @@
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Render/SortingLayers.h"
+#include "Engine/Scene/ChangeStamp.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
@@ -47,6 +48,8 @@ void RenderSystem::Reset() {
     _passes.clear();
     _subscription.Reset();
     _list.Clear();
+    _listed.clear();
+    _listedValid = false;
     _lastRendererCount = 0;
 }
 
@@ -82,32 +85,28 @@ void RenderSystem::DrawFrame() {
         cameras.empty() ? Engine::Scene::Color::Black() : cameras.front()->BackgroundColor();
     _backend->BeginFrame(ToRgba8(clear.WithAlpha(1.f)));
 
-    auto& scenes = Engine::Scene::SceneManager::Instance();
-    std::vector<std::shared_ptr<Engine::Scene::Scene>> live = scenes.LoadedScenes();
-    if (scenes.DontDestroyOnLoadScene()) live.push_back(scenes.DontDestroyOnLoadScene());
-    auto& renderers = _renderers;
-    renderers.clear();
-    for (auto& scene : live) {
-        if (!scene) continue;
-        for (auto& root : scene->RootObjects()) {
-            if (!Engine::Scene::IsAlive(root) || !root->ActiveInHierarchy()) continue;
-            auto found = root->GetComponentsInChildren<Renderer>(false);
-            renderers.insert(renderers.end(), found.begin(), found.end());
-        }
-    }
-    std::erase_if(renderers, [](const auto& r) { return !r->IsActiveAndEnabled() || !r->Visible(); });
-
+    RefreshRenderers();
+    // Until the hierarchy changes every renderer listed is alive; after a change (a renderer
+    // that changed it while emitting) each is looked up before it is touched, and one
+    // destroyed meanwhile is not drawn.
+    auto alive = [this](const Listed& listed, std::shared_ptr<Engine::Scene::GameObject>& held) {
+        if (Engine::Scene::ChangeStamp::Hierarchy() == _listedAt) return true;
+        held = listed.object.lock();
+        return held != nullptr && !listed.renderer->IsDestroyed();
+    };
     auto& items = _items;
     items.clear();
-    for (std::size_t i = 0; i < renderers.size(); ++i) {
-        auto& r = renderers[i];
+    for (std::size_t i = 0; i < _listed.size(); ++i) {
+        const Listed& listed = _listed[i];
+        Renderer* r = listed.renderer;
+        if (!r->IsActiveAndEnabled() || !r->Visible() || r->IsDestroyed()) continue;
         int layer = SortingLayers::IndexOf(r->SortingLayerName());
         int order = r->SortingOrder();
-        if (auto group = r->GetComponentInParent<SortingGroup>()) {
+        if (const SortingGroup* group = listed.group) {
             layer = SortingLayers::IndexOf(group->SortingLayerName());
             order = group->SortingOrder();
         }
-        items.push_back({layer, order, r->GetTransform()->Position().z, i, r.get()});
+        items.push_back({layer, order, r->Owner().TransformRef().Position().z, i, r});
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         // Farther (larger z) first at equal layer and order; then hierarchy order.
@@ -125,6 +124,8 @@ void RenderSystem::DrawFrame() {
                                   static_cast<int>(view.width * w), static_cast<int>(view.height * h)});
         _list.Clear();
         for (auto& item : items) {
+            std::shared_ptr<Engine::Scene::GameObject> held;
+            if (!alive(_listed[item.sequence], held)) continue;
             if (!camera->DrawsLayer(item.renderer->Owner().Layer())) continue;
             auto bounds = item.renderer->WorldBounds();
             auto lo = bounds.Min(), hi = bounds.Max();
@@ -142,9 +143,27 @@ void RenderSystem::DrawFrame() {
         draw(*_backend);
     }
     _backend->EndFrame();
-    // The buffers keep their capacity, not the renderers.
     _items.clear();
-    _renderers.clear();
+}
+
+void RenderSystem::RefreshRenderers() {
+    if (_listedValid && _listedAt == Engine::Scene::ChangeStamp::Hierarchy()) return;
+    _listed.clear();
+    auto& scenes = Engine::Scene::SceneManager::Instance();
+    std::vector<std::shared_ptr<Engine::Scene::Scene>> live = scenes.LoadedScenes();
+    if (scenes.DontDestroyOnLoadScene()) live.push_back(scenes.DontDestroyOnLoadScene());
+    for (auto& scene : live) {
+        if (!scene) continue;
+        for (auto& root : scene->RootObjects()) {
+            if (!Engine::Scene::IsAlive(root) || !root->ActiveInHierarchy()) continue;
+            for (auto& renderer : root->GetComponentsInChildren<Renderer>(false)) {
+                auto group = renderer->GetComponentInParent<SortingGroup>();
+                _listed.push_back({renderer->GetGameObject(), renderer.get(), group.get()});
+            }
+        }
+    }
+    _listedAt = Engine::Scene::ChangeStamp::Hierarchy();
+    _listedValid = true;
 }
 
 }  // namespace Engine::Render

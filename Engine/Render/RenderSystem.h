@@ -9,10 +9,15 @@
 #include "Engine/Render/RenderBackend.h"
 #include "Engine/Runtime/MainLoop.h"
 
+namespace Engine::Scene {
+class GameObject;
+}
+
 namespace Engine::Render {
 
 class Camera;
 class Renderer;
+class SortingGroup;
 
 // Draws a frame in the loop's Render phase: every camera (by depth) draws the renderers
 // of the loaded scenes on its layers, sorted by sorting layer, order, distance and
@@ -61,7 +66,18 @@ private:
         std::size_t sequence;
         Renderer* renderer;
     };
-    std::vector<std::shared_ptr<Renderer>> _renderers;
+    // The renderers of the active objects of the live scenes in hierarchy order, with the
+    // sorting group each sorts by; walked again only after the hierarchy changed. Whether
+    // each is enabled and visible is read per frame.
+    struct Listed {
+        std::weak_ptr<Engine::Scene::GameObject> object;
+        Renderer* renderer;
+        const SortingGroup* group;
+    };
+    void RefreshRenderers();
+    std::vector<Listed> _listed;
+    std::uint64_t _listedAt = 0;
+    bool _listedValid = false;
     std::vector<Item> _items;
     int _lastRendererCount = 0;
 };

@@ -14,10 +14,17 @@ public:
     // destruction, sorting. Caches over the whole scene compare against this.
     static std::uint64_t Structure() { return _structure; }
     static void StructureChanged() { _structure = Next(); }
+    // Which objects and components a scene walk would find, or their order: objects
+    // joining, leaving, moving, switching on or off, destroyed; components added or
+    // removed; scenes loaded or unloaded. The lists of renderers and of components to
+    // tick compare against this.
+    static std::uint64_t Hierarchy() { return _hierarchy; }
+    static void HierarchyChanged() { _hierarchy = Next(); }
 
 private:
     static inline std::uint64_t _last = 0;
     static inline std::uint64_t _structure = 0;
+    static inline std::uint64_t _hierarchy = 0;
 };
 
 }  // namespace Engine::Scene

@@ -71,8 +71,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty defaults note that they are not overridden, so ticks skip them after.
+    virtual void Update() { _noUpdate = true; }
+    virtual void LateUpdate() { _noLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The object's parent changed (also for every descendant of a re-parented object).
@@ -101,6 +102,8 @@ private:
     bool _enabledNotified = false;
     bool _started = false;
     bool _finalized = false;
+    bool _noUpdate = false;
+    bool _noLateUpdate = false;
     std::uint64_t _stamp = 0;
 };
 

@@ -96,6 +96,7 @@ void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
     MarkChanged();
+    ChangeStamp::HierarchyChanged();
     RefreshLifecycle();
 }
 
@@ -153,6 +154,7 @@ void GameObject::MarkChanged(bool layout) {
 
 void GameObject::DetachFromOwner() {
     MarkChanged();
+    ChangeStamp::HierarchyChanged();
     if (auto* siblings = SiblingList()) {
         auto it = std::find_if(siblings->begin(), siblings->end(), [&](auto& s) { return s.get() == this; });
         if (it != siblings->end()) siblings->erase(it);
@@ -166,6 +168,7 @@ void GameObject::AttachToParent(const std::shared_ptr<GameObject>& parent, int i
     list.insert(at, Self());
     _parent = parent;
     MarkChanged();
+    ChangeStamp::HierarchyChanged();
     SetSceneRecursive(parent->_scene.lock());
 }
 
@@ -176,6 +179,7 @@ void GameObject::AttachToSceneRoot(const std::shared_ptr<Scene>& scene, int inde
         list.insert(at, Self());
     }
     MarkChanged();
+    ChangeStamp::HierarchyChanged();
     SetSceneRecursive(scene);
 }
 
@@ -269,6 +273,7 @@ void GameObject::SetSiblingIndex(int index) {
     MarkChanged();
     // Nested canvases of one sorting order draw in sibling order.
     ChangeStamp::StructureChanged();
+    ChangeStamp::HierarchyChanged();
     if (auto parent = Parent()) parent->NotifyChildrenChanged();
 }
 
@@ -310,6 +315,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     _components.push_back(std::move(component));
     MarkChanged();
+    ChangeStamp::HierarchyChanged();
     RefreshComponent(added, IsInLoadedScene() && ActiveInHierarchy());
 }
 
@@ -326,6 +332,7 @@ std::shared_ptr<Component> GameObject::ReplaceTransform(std::unique_ptr<Componen
     _components.front() = std::move(made);
     next->SetLocalPosition(localPosition);
     MarkChanged();
+    ChangeStamp::HierarchyChanged();
     RefreshComponent(*next, IsInLoadedScene() && ActiveInHierarchy());
     return std::shared_ptr<Component>(self, next);
 }
@@ -371,6 +378,7 @@ void GameObject::RefreshLifecycle() {
 
 void GameObject::MarkDestroyedRecursive() {
     MarkChanged();
+    ChangeStamp::HierarchyChanged();
     _destroyed = true;
     for (auto& component : _components) component->_destroyed = true;
     for (auto& child : _children) child->MarkDestroyedRecursive();
@@ -436,6 +444,7 @@ void GameObject::FinalizeDestroy() {
 void GameObject::FinalizeComponentDestroy(Component& component) {
     if (component._finalized) return;
     MarkChanged();
+    ChangeStamp::HierarchyChanged();
     auto self = Self();
     component._destroyed = true;
     if (component._enabledNotified) {
@@ -469,6 +478,7 @@ bool GameObject::RequestComponentDestroy(Component& component, bool immediate) {
     }
     component._destroyed = true;
     MarkChanged();
+    ChangeStamp::HierarchyChanged();
     if (immediate) FinalizeComponentDestroy(component);
     return true;
 }

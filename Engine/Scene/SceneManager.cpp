@@ -8,6 +8,7 @@
 #include "Engine/Container/Container.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Runtime/Time.h"
+#include "Engine/Scene/ChangeStamp.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Tasks/CompletionSource.h"
@@ -41,6 +42,7 @@ void SceneManager::StartFresh() {
     _active = initial;
     _dontDestroyOnLoad = MakeScene(DontDestroyOnLoadSceneName);
     _dontDestroyOnLoad->_loaded = true;
+    ChangeStamp::HierarchyChanged();
 }
 
 void SceneManager::AttachToLoop() {
@@ -106,6 +108,8 @@ void SceneManager::Reset() {
     _builders.clear();
     _parentContainer.reset();
     _creationTargets.clear();
+    _tickList.clear();
+    _tickListValid = false;
     StartFresh();
     // A fresh manager is a running one: whoever resets it (a test fixture, the game's
     // shutdown) hosts it on the loop.
@@ -187,6 +191,7 @@ void SceneManager::Activate(const std::shared_ptr<Scene>& scene, LoadSceneMode m
         throw;
     }
     scene->_loaded = true;
+    ChangeStamp::HierarchyChanged();
     for (auto& root : scene->RootObjects()) root->RefreshLifecycle();
     SceneLoaded.Invoke(*scene, mode);
 }
@@ -196,6 +201,7 @@ void SceneManager::EnsureActiveScene() {
         auto initial = MakeScene(InitialSceneName);
         initial->_loaded = true;
         _scenes.push_back(initial);
+        ChangeStamp::HierarchyChanged();
     }
     if (!_active) _active = _scenes.front();
 }
@@ -204,6 +210,7 @@ void SceneManager::UnloadNow(const std::shared_ptr<Scene>& scene) {
     if (!scene || scene->_unloaded) return;
     auto it = std::find(_scenes.begin(), _scenes.end(), scene);
     if (it != _scenes.end()) _scenes.erase(it);
+    ChangeStamp::HierarchyChanged();
     if (_active == scene) _active = _scenes.empty() ? nullptr : _scenes.front();
     // Roots made while the old ones are destroyed are destroyed too.
     while (!scene->_roots.empty()) {
@@ -212,6 +219,7 @@ void SceneManager::UnloadNow(const std::shared_ptr<Scene>& scene) {
     }
     scene->_loaded = false;
     scene->_unloaded = true;
+    ChangeStamp::HierarchyChanged();
     if (scene->_container) {
         try {
             scene->_container->Teardown();
@@ -392,27 +400,6 @@ std::shared_ptr<GameObject> SceneManager::FindGameObject(std::string_view name) 
 
 // ---- Ticking -----------------------------------------------------------------------------
 
-void SceneManager::CollectTickList(std::vector<TickEntry>& out) const {
-    std::vector<GameObject*> stack;
-    for (auto& scene : LiveScenes()) {
-        for (auto& root : scene->_roots) {
-            stack.assign(1, root.get());
-            while (!stack.empty()) {
-                GameObject* object = stack.back();
-                stack.pop_back();
-                if (!object->_activeSelf || object->IsDestroyed()) continue;
-                auto self = object->Self();
-                // The first component is the transform, which has nothing to tick.
-                for (std::size_t i = 1; i < object->_components.size(); ++i) {
-                    out.push_back({self, object->_components[i].get()});
-                }
-                for (auto it = object->_children.rbegin(); it != object->_children.rend(); ++it)
-                    stack.push_back(it->get());
-            }
-        }
-    }
-}
-
 void SceneManager::TickRootContainers(bool late) {
     // A scene container under the application container is ticked with that tree; one made
     // without a parent has nobody else to tick it.
@@ -427,38 +414,117 @@ void SceneManager::TickRootContainers(bool late) {
     }
 }
 
+void SceneManager::RefreshTickList() {
+    if (_tickListValid && _tickListAt == ChangeStamp::Hierarchy()) return;
+    _tickList.clear();
+    std::vector<GameObject*> stack;
+    for (auto& scene : LiveScenes()) {
+        for (auto& root : scene->_roots) {
+            stack.assign(1, root.get());
+            while (!stack.empty()) {
+                GameObject* object = stack.back();
+                stack.pop_back();
+                if (!object->_activeSelf || object->IsDestroyed()) continue;
+                // The first component is the transform, which has nothing to tick.
+                for (std::size_t i = 1; i < object->_components.size(); ++i)
+                    _tickList.push_back({object->weak_from_this(), object->_components[i].get()});
+                for (auto it = object->_children.rbegin(); it != object->_children.rend(); ++it)
+                    stack.push_back(it->get());
+            }
+        }
+    }
+    _tickListAt = ChangeStamp::Hierarchy();
+    _tickListValid = true;
+}
+
+void SceneManager::Tick(TickPhase phase) {
+    // A tick inside a tick (a nested loop step) would change the list under the outer walk.
+    if (_ticking) return TickOnce(phase);
+    _ticking = true;
+    struct Done {
+        bool& ticking;
+        ~Done() { ticking = false; }
+    } done{_ticking};
+    for (std::size_t i = 0; i < _tickList.size(); ++i) {
+        const TickEntry& entry = _tickList[i];
+        // Until the hierarchy changes every object listed is alive (it can only be freed
+        // after leaving its parent or scene); after a change each is checked first.
+        std::shared_ptr<GameObject> held;
+        if (ChangeStamp::Hierarchy() != _tickListAt) {
+            held = entry.object.lock();
+            if (!held) continue;
+        }
+        Component& component = *entry.component;
+        if (!Due(component, phase)) continue;
+        // Held through its call: it may destroy its own object.
+        if (!held) held = entry.object.lock();
+        Run(component, phase);
+    }
+}
+
+void SceneManager::TickOnce(TickPhase phase) {
+    std::vector<GameObject*> stack;
+    std::vector<std::pair<std::shared_ptr<GameObject>, Component*>> entries;
+    for (auto& scene : LiveScenes()) {
+        for (auto& root : scene->_roots) {
+            stack.assign(1, root.get());
+            while (!stack.empty()) {
+                GameObject* object = stack.back();
+                stack.pop_back();
+                if (!object->_activeSelf || object->IsDestroyed()) continue;
+                auto self = object->Self();
+                for (std::size_t i = 1; i < object->_components.size(); ++i)
+                    entries.emplace_back(self, object->_components[i].get());
+                for (auto it = object->_children.rbegin(); it != object->_children.rend(); ++it)
+                    stack.push_back(it->get());
+            }
+        }
+    }
+    for (auto& entry : entries) {
+        if (Due(*entry.second, phase)) Run(*entry.second, phase);
+    }
+}
+
+bool SceneManager::Due(const Component& component, TickPhase phase) {
+    if (!component._enabledNotified || component.IsDestroyed()) return false;
+    switch (phase) {
+        case TickPhase::Start:
+            return !component._started;
+        case TickPhase::Update:
+            return component._started && !component._noUpdate;
+        case TickPhase::LateUpdate:
+            return component._started && !component._noLateUpdate;
+    }
+    return false;
+}
+
+void SceneManager::Run(Component& component, TickPhase phase) {
+    switch (phase) {
+        case TickPhase::Start:
+            component._started = true;
+            Component::Call(component, &Component::Start, "Start");
+            break;
+        case TickPhase::Update:
+            Component::Call(component, &Component::Update, "Update");
+            break;
+        case TickPhase::LateUpdate:
+            Component::Call(component, &Component::LateUpdate, "LateUpdate");
+            break;
+    }
+}
+
 void SceneManager::UpdateComponents() {
     TickRootContainers(false);
-    auto entries = std::move(_tickBuffer);
-    entries.clear();
-    CollectTickList(entries);
-    for (auto& entry : entries) {
-        Component& component = *entry.component;
-        if (component._started || !component._enabledNotified || component.IsDestroyed()) continue;
-        component._started = true;
-        Component::Call(component, &Component::Start, "Start");
-    }
-    for (auto& entry : entries) {
-        Component& component = *entry.component;
-        if (!component._started || !component._enabledNotified || component.IsDestroyed()) continue;
-        Component::Call(component, &Component::Update, "Update");
-    }
-    entries.clear();
-    _tickBuffer = std::move(entries);
+    // One list for both walks: what Start changes is seen by the next frame's walk.
+    if (!_ticking) RefreshTickList();
+    Tick(TickPhase::Start);
+    Tick(TickPhase::Update);
 }
 
 void SceneManager::LateUpdateComponents() {
     TickRootContainers(true);
-    auto entries = std::move(_tickBuffer);
-    entries.clear();
-    CollectTickList(entries);
-    for (auto& entry : entries) {
-        Component& component = *entry.component;
-        if (!component._started || !component._enabledNotified || component.IsDestroyed()) continue;
-        Component::Call(component, &Component::LateUpdate, "LateUpdate");
-    }
-    entries.clear();
-    _tickBuffer = std::move(entries);
+    if (!_ticking) RefreshTickList();
+    Tick(TickPhase::LateUpdate);
 }
 
 // ---- Destroy -----------------------------------------------------------------------------

@@ -169,11 +169,20 @@ private:
     void EnsureActiveScene();
     void Subscribe();
 
+    // One component a tick may call; read without the object's lock while the hierarchy
+    // is as it was when the list was made.
     struct TickEntry {
-        std::shared_ptr<GameObject> object;
+        std::weak_ptr<GameObject> object;
         Component* component;
     };
-    void CollectTickList(std::vector<TickEntry>& out) const;
+    enum class TickPhase { Start, Update, LateUpdate };
+    // Every component of the active objects of the live scenes in hierarchy order, walked
+    // again only after the hierarchy changed.
+    void RefreshTickList();
+    void Tick(TickPhase phase);
+    void TickOnce(TickPhase phase);
+    static bool Due(const Component& component, TickPhase phase);
+    static void Run(Component& component, TickPhase phase);
     void TickRootContainers(bool late);
 
     struct PendingDestroy {
@@ -189,7 +198,10 @@ private:
     std::vector<std::shared_ptr<Scene>> _creationTargets;
     std::vector<PendingDestroy> _pendingDestroys;
     std::vector<std::shared_ptr<SceneOperation>> _operations;
-    std::vector<TickEntry> _tickBuffer;
+    std::vector<TickEntry> _tickList;
+    std::uint64_t _tickListAt = 0;
+    bool _tickListValid = false;
+    bool _ticking = false;
     int _nextHandle = 0;
     bool _attached = false;
     bool _resetHookAdded = false;

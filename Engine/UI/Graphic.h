@@ -63,6 +63,8 @@ private:
         Engine::Scene::Matrix4x4 toWorld;
         float screenH = 0.f;
         std::vector<Engine::Render::Vertex> screen;
+        // Counts each new placing of `screen`, so a canvas knows which graphics to copy again.
+        std::uint64_t revision = 0;
     };
     Kept _kept;
 };

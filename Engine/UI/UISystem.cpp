@@ -241,7 +241,6 @@ void UISystem::EnsureWalked(CanvasState& state) {
     if (!reuse) previous.clear();
     state.walkedAt = Engine::Scene::ChangeStamp::Last();
     state.walked = true;
-    state.built = false;
     state.items.clear();
     state.spans.clear();
     ++_stats.canvasesWalked;
@@ -374,48 +373,139 @@ void UISystem::EnsureWalked(CanvasState& state) {
     state.visited = depth;
 }
 
+void UISystem::Refresh(const CanvasState& state, const Item& item, float screenH) {
+    Graphic& graphic = *item.graphic;
+    auto& kept = graphic._kept;
+    if (_repopulateAll || !kept.valid || kept.stamp != graphic.ChangeStampOf() || kept.rect != item.area ||
+        kept.alpha != item.alpha || kept.pixelScale != item.pixelScale) {
+        kept.list.Clear();
+        graphic.Populate(kept.list, item.alpha, item.pixelScale);
+        kept.valid = true;
+        kept.stamp = graphic.ChangeStampOf();
+        kept.rect = item.area;
+        kept.alpha = item.alpha;
+        kept.pixelScale = item.pixelScale;
+        kept.placed = false;
+        ++_stats.graphicsPopulated;
+    }
+    // A canvas seen through a camera is placed afresh: the camera may have moved.
+    if (!kept.placed || kept.toWorld != item.toWorld || kept.screenH != screenH || Volatile(state)) {
+        const Canvas& canvas = *state.canvas;
+        const auto& local = kept.list.Vertices();
+        kept.screen.resize(local.size());
+        for (std::size_t i = 0; i < local.size(); ++i) {
+            const auto& v = local[i];
+            Vec2 p = canvas.CanvasWorldToScreen(item.toWorld.MultiplyPoint3x4(v.position));
+            kept.screen[i] = {p.x, screenH - p.y, v.color, v.u, v.v};
+        }
+        kept.placed = true;
+        kept.toWorld = item.toWorld;
+        kept.screenH = screenH;
+        ++kept.revision;
+    }
+}
+
+bool UISystem::Patch(CanvasState& state, float screenH) {
+    if (!state.built || state.builtHeight != static_cast<int>(screenH) || _repopulateAll ||
+        state.placed.size() != state.items.size())
+        return false;
+    // The same graphics in the same order, drawn under the same clips: only geometry can
+    // differ, and where it keeps its batches, textures and indices it is copied in place.
+    for (std::size_t index = 0; index < state.items.size(); ++index) {
+        const Item& item = state.items[index];
+        const Placed& placed = state.placed[index];
+        if (placed.graphic != item.graphic || placed.drawn != item.drawn || placed.clip != item.clip ||
+            placed.keeps != item.graphic->KeepsGeometry())
+            return false;
+    }
+    // Changed batches and their textures now: a texture may change (a glyph of another
+    // letter) as long as each batch still joins or starts a draw call as before.
+    std::vector<std::size_t> changed;
+    std::vector<std::pair<std::size_t, const Engine::Render::Texture*>> retextured;
+    for (std::size_t index = 0; index < state.items.size(); ++index) {
+        const Item& item = state.items[index];
+        if (!item.drawn || !state.placed[index].keeps) continue;
+        Refresh(state, item, screenH);
+        const Placed& placed = state.placed[index];
+        const auto& kept = item.graphic->_kept;
+        if (kept.revision == placed.revision) continue;
+        const auto& batches = kept.list.Batches();
+        if (batches.size() != placed.batchCount) return false;
+        for (std::size_t k = 0; k < batches.size(); ++k) {
+            const auto& batch = batches[k];
+            const BatchPlace& at = state.batchPlaces[placed.firstBatch + k];
+            if (batch.vertexCount != at.vertexCount || batch.indexCount != at.indexCount) return false;
+            const int* indices = kept.list.Indices().data() + batch.firstIndex;
+            for (std::size_t i = 0; i < batch.indexCount; ++i)
+                if (state.indices[at.firstIndex + i] != indices[i] + at.base) return false;
+            if (batch.texture != at.texture) retextured.emplace_back(placed.firstBatch + k, batch.texture);
+        }
+        changed.push_back(index);
+    }
+    if (!retextured.empty()) {
+        std::vector<const Engine::Render::Texture*> textures(state.batchPlaces.size());
+        for (std::size_t i = 0; i < textures.size(); ++i) textures[i] = state.batchPlaces[i].texture;
+        for (auto& [at, texture] : retextured) textures[at] = texture;
+        auto joins = [&](std::size_t i) {
+            return state.batchPlaces[i].canJoin && textures[i] == textures[i - 1];
+        };
+        for (auto& [at, texture] : retextured) {
+            if (joins(at) != state.batchPlaces[at].joined) return false;
+            if (at + 1 < textures.size() && joins(at + 1) != state.batchPlaces[at + 1].joined) return false;
+        }
+        for (auto& [at, texture] : retextured) {
+            state.batchPlaces[at].texture = texture;
+            state.runs[state.batchPlaces[at].run].texture = texture;
+        }
+    }
+    for (std::size_t index : changed) {
+        const auto& kept = state.items[index].graphic->_kept;
+        Placed& placed = state.placed[index];
+        const auto& batches = kept.list.Batches();
+        for (std::size_t k = 0; k < batches.size(); ++k) {
+            const BatchPlace& at = state.batchPlaces[placed.firstBatch + k];
+            std::copy_n(kept.screen.begin() + static_cast<std::ptrdiff_t>(batches[k].firstVertex),
+                        batches[k].vertexCount,
+                        state.vertices.begin() + static_cast<std::ptrdiff_t>(at.firstVertex));
+        }
+        placed.revision = kept.revision;
+    }
+    return true;
+}
+
 void UISystem::Rebuild(CanvasState& state, float screenH) {
+    if (Patch(state, screenH)) {
+        state.builtAt = state.walkedAt;
+        ++_stats.canvasesPatched;
+        return;
+    }
     state.vertices.clear();
     state.indices.clear();
     state.runs.clear();
-    const Canvas& canvas = *state.canvas;
+    state.placed.clear();
+    state.batchPlaces.clear();
     for (std::size_t index = 0; index < state.items.size(); ++index) {
         auto& item = state.items[index];
-        if (!item.drawn) continue;
         Graphic& graphic = *item.graphic;
-        if (!graphic.KeepsGeometry()) {
+        Placed placed{item.graphic, item.clip, item.drawn, graphic.KeepsGeometry()};
+        placed.firstBatch = state.batchPlaces.size();
+        if (!item.drawn) {
+            state.placed.push_back(placed);
+            continue;
+        }
+        if (!placed.keeps) {
             Run run;
             run.clip = item.clip;
             run.freshItem = static_cast<int>(index);
             state.runs.push_back(run);
+            state.placed.push_back(placed);
             continue;
         }
+        Refresh(state, item, screenH);
         auto& kept = graphic._kept;
-        if (_repopulateAll || !kept.valid || kept.stamp != graphic.ChangeStampOf() ||
-            kept.rect != item.area || kept.alpha != item.alpha || kept.pixelScale != item.pixelScale) {
-            kept.list.Clear();
-            graphic.Populate(kept.list, item.alpha, item.pixelScale);
-            kept.valid = true;
-            kept.stamp = graphic.ChangeStampOf();
-            kept.rect = item.area;
-            kept.alpha = item.alpha;
-            kept.pixelScale = item.pixelScale;
-            kept.placed = false;
-            ++_stats.graphicsPopulated;
-        }
-        // A canvas seen through a camera is placed afresh: the camera may have moved.
-        if (!kept.placed || kept.toWorld != item.toWorld || kept.screenH != screenH || Volatile(state)) {
-            const auto& local = kept.list.Vertices();
-            kept.screen.resize(local.size());
-            for (std::size_t i = 0; i < local.size(); ++i) {
-                const auto& v = local[i];
-                Vec2 p = canvas.CanvasWorldToScreen(item.toWorld.MultiplyPoint3x4(v.position));
-                kept.screen[i] = {p.x, screenH - p.y, v.color, v.u, v.v};
-            }
-            kept.placed = true;
-            kept.toWorld = item.toWorld;
-            kept.screenH = screenH;
-        }
+        placed.revision = kept.revision;
+        placed.batchCount = kept.list.Batches().size();
+        state.placed.push_back(placed);
         if (kept.list.Batches().empty()) {
             // Drew nothing, but set the clip as it was set before each graphic.
             Run run;
@@ -425,9 +515,10 @@ void UISystem::Rebuild(CanvasState& state, float screenH) {
             continue;
         }
         for (const auto& batch : kept.list.Batches()) {
-            bool merge = !state.runs.empty() && state.runs.back().freshItem < 0 &&
-                         !state.runs.back().setsClipOnly && state.runs.back().texture == batch.texture &&
-                         state.runs.back().clip == item.clip;
+            // The last run is then the previous batch's.
+            bool canJoin = !state.runs.empty() && state.runs.back().freshItem < 0 &&
+                           !state.runs.back().setsClipOnly && state.runs.back().clip == item.clip;
+            bool merge = canJoin && state.runs.back().texture == batch.texture;
             if (!merge) {
                 Run run;
                 run.texture = batch.texture;
@@ -438,6 +529,9 @@ void UISystem::Rebuild(CanvasState& state, float screenH) {
             }
             Run& run = state.runs.back();
             int base = static_cast<int>(state.vertices.size() - run.firstVertex);
+            state.batchPlaces.push_back({batch.texture, state.vertices.size(), state.indices.size(),
+                                         batch.vertexCount, batch.indexCount, base, state.runs.size() - 1,
+                                         canJoin, merge});
             auto first = kept.screen.begin() + static_cast<std::ptrdiff_t>(batch.firstVertex);
             state.vertices.insert(state.vertices.end(), first,
                                   first + static_cast<std::ptrdiff_t>(batch.vertexCount));

@@ -54,6 +54,8 @@ public:
         int canvasesLaidOut = 0;
         int canvasesWalked = 0;
         int canvasesRebuilt = 0;
+        // Built by copying changed geometry into the kept vertices in place.
+        int canvasesPatched = 0;
         int graphicsPopulated = 0;
     };
     const FrameStats& LastStats() const { return _stats; }
@@ -83,6 +85,24 @@ private:
         std::size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
         int freshItem = -1;
         bool setsClipOnly = false;
+    };
+    // Where one batch of a graphic went in its canvas's merged vertices and indices.
+    struct BatchPlace {
+        const Engine::Render::Texture* texture = nullptr;
+        std::size_t firstVertex = 0, firstIndex = 0, vertexCount = 0, indexCount = 0;
+        int base = 0;  // added to the graphic's own indices
+        std::size_t run = 0;
+        // Whether it could share the previous batch's draw call (clip), and did (texture).
+        bool canJoin = false, joined = false;
+    };
+    // What the last build took from one item of the walk.
+    struct Placed {
+        const Graphic* graphic = nullptr;
+        std::optional<Engine::Scene::Rect> clip;
+        bool drawn = false;
+        bool keeps = false;
+        std::uint64_t revision = 0;
+        std::size_t firstBatch = 0, batchCount = 0;
     };
     struct CanvasState {
         std::weak_ptr<Canvas> handle;
@@ -114,6 +134,8 @@ private:
         std::vector<Engine::Render::Vertex> vertices;
         std::vector<int> indices;
         std::vector<Run> runs;
+        std::vector<Placed> placed;
+        std::vector<BatchPlace> batchPlaces;
     };
 
     void RefreshOrder();
@@ -121,6 +143,11 @@ private:
     bool Volatile(const CanvasState& state) const;
     std::uint64_t LatestChange(const CanvasState& state, bool layoutOnly) const;
     void EnsureWalked(CanvasState& state);
+    // Brings the graphic's kept geometry and its screen vertices up to date.
+    void Refresh(const CanvasState& state, const Item& item, float screenH);
+    // Copies changed geometry of unchanged shape into the kept vertices; false when the
+    // canvas must be built again.
+    bool Patch(CanvasState& state, float screenH);
     void Rebuild(CanvasState& state, float screenH);
     void Submit(CanvasState& state, Engine::Render::IRenderBackend& backend, float screenH,
                 std::optional<Engine::Scene::Rect>& currentClip, bool& clipSet);

@@ -215,6 +215,7 @@ TEST_F(KeptFrameTest, AChangeShowsInTheNextFrameAsWithNothingKept) {
     };
     const Case cases[] = {
         {"text", [](Screen& s, KeptFrameTest&) { s.label->SetText("Steady now"); }},
+        {"text of the same length", [](Screen& s, KeptFrameTest&) { s.label->SetText("Wait!"); }},
         {"font size", [](Screen& s, KeptFrameTest&) { s.label->SetFontSize(40); }},
         {"colour",
          [](Screen& s, KeptFrameTest&) {
@@ -309,6 +310,27 @@ TEST_F(KeptFrameTest, AnUnchangedScreenIsNeitherLaidOutNorBuiltAgain) {
     ui.ResetStats();
     Show(screen);
     EXPECT_EQ(ui.LastStats().graphicsPopulated, 1);
+    EXPECT_EQ(ui.LastStats().canvasesRebuilt, 1);
+
+    // As many glyphs as before: the label's vertices (and glyph textures) are copied over
+    // its old ones in place, unless two glyphs now share a draw call or no longer do. Either
+    // way the frame is the one built from nothing.
+    struct Case {
+        const char* text;
+        bool patched;
+    };
+    for (const Case& c : {Case{"Stay", true}, Case{"Stun", true}, Case{"Ok!!", false}, Case{"Okay", false},
+                          Case{"Stopped", false}}) {
+        screen.title->SetText(c.text);
+        ui.ResetStats();
+        Frame shown = Show(screen);
+        EXPECT_EQ(ui.LastStats().canvasesPatched, c.patched ? 1 : 0) << c.text;
+        EXPECT_EQ(ui.LastStats().canvasesRebuilt, c.patched ? 0 : 1) << c.text;
+        EXPECT_EQ(ui.LastStats().graphicsPopulated, 1) << c.text;
+        ui.ForgetKept();
+        EXPECT_TRUE(Show(screen) == shown) << c.text;
+        EXPECT_TRUE(Show(screen) == shown) << c.text;
+    }
 }
 
 TEST_F(KeptFrameTest, QuadsOfOneTextureInARowAreOneDrawCall) {
@@ -406,6 +428,61 @@ TEST_F(KeptFrameTest, AGraphicThatDestroysANeighbourAsItDrawsLeavesTheFrameWhole
     backend.BeginFrame({});
     UISystem::Instance().Draw(backend);
     EXPECT_EQ(backend.triangles.size(), 2u);
+}
+
+TEST_F(KeptFrameTest, TheCanvasOrderFollowsEachHierarchyChange) {
+    auto& ui = UISystem::Instance();
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (auto& canvas : ui.CanvasesInOrder()) out.push_back(canvas->Owner().Name());
+        return out;
+    };
+    auto make = [](const char* name, const std::shared_ptr<GameObject>& parent = {}) {
+        auto object = GameObject::CreateUI(name, parent);
+        object->AddComponent<Canvas>();
+        return object;
+    };
+    auto a = make("A");
+    auto b = make("B");
+    auto nested = make("Nested", a);
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "B"}));
+    nested->GetComponent<Canvas>()->SetOverrideSorting(true);
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "Nested", "B"}));
+    auto c = make("C");  // added
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "Nested", "B", "C"}));
+    b->SetParent(a);  // reparented under a canvas: drawn with it
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "Nested", "C"}));
+    b->SetParent(nullptr);  // root canvases of one order draw in the order they came on
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "Nested", "B", "C"}));
+    a->SetActive(false);  // deactivated with its nested canvas
+    EXPECT_EQ(names(), (std::vector<std::string>{"B", "C"}));
+    a->SetActive(true);
+    EXPECT_EQ(names(), (std::vector<std::string>{"B", "C", "A", "Nested"}));
+    Engine::Scene::Destroy(c);  // gone at once, before the end of the frame
+    EXPECT_EQ(names(), (std::vector<std::string>{"B", "A", "Nested"}));
+    Engine::Scene::SceneManager::Instance().ProcessPendingDestroys();
+    EXPECT_EQ(names(), (std::vector<std::string>{"B", "A", "Nested"}));
+
+    // A graphic of the first canvas destroys a later canvas that only the scene holds.
+    float width = 10.f;
+    auto graphic = GameObject::CreateUI("Bar", b)->AddComponent<ExternalGraphic>();
+    graphic->width = &width;
+    GameObject::CreateUI("Mark", nested)->AddComponent<Image>();
+    ui.UpdateLayout();
+    backend.BeginFrame({});
+    ui.Draw(backend);
+    ASSERT_EQ(backend.triangles.size(), 4u);
+    std::weak_ptr<GameObject> later = a;
+    a.reset();
+    nested.reset();
+    graphic->onPopulate = [&] { Engine::Scene::DestroyImmediate(later.lock()); };
+    ui.ForgetKept();
+    ui.UpdateLayout();
+    backend.BeginFrame({});
+    ui.Draw(backend);
+    EXPECT_TRUE(later.expired());
+    EXPECT_EQ(backend.triangles.size(), 2u);
+    EXPECT_EQ(names(), (std::vector<std::string>{"B"}));
 }
 
 }  // namespace

@@ -92,6 +92,7 @@ Engine::Tasks::Task<> QuillonGameplayManager::Initialize(
     _board = std::make_shared<MechanicBoard>(context.Grid());
     // The level's cells never change; kept in board order for the walks of every tick.
     _cells.clear();
+    _kinds.clear();
     for (const Vec2Int position : context.Grid()->GetAllPositions())
         _cells.push_back(context.Grid()->Item(position));
     if (_services.controllers) _services.controllers(*_controllers, _board);
@@ -146,6 +147,7 @@ void QuillonGameplayManager::Dispose() {
     _highlight.Disconnect();
     _runtimeCreated.Disconnect();
     _botKilled.Disconnect();
+    _kinds.clear();
 }
 
 void QuillonGameplayManager::InitBoard() {
@@ -303,6 +305,26 @@ float QuillonGameplayManager::GetControllerTimeScale(const IMechanicController& 
                : 1.f;
 }
 
+const QuillonGameplayManager::MechanicKinds& QuillonGameplayManager::KindsOf(
+    const CellMechanicPtr& mechanic) {
+    auto* key = mechanic.get();
+    auto found = _kinds.find(key);
+    // A mechanic that went away may leave its address to a new one.
+    if (found != _kinds.end() && !found->second.owner.expired()) return found->second;
+    MechanicKinds kinds;
+    kinds.owner = mechanic;
+    kinds.bot = dynamic_cast<BotMechanic*>(key);
+    kinds.mover = dynamic_cast<IMovingMechanic*>(key);
+    kinds.paint = dynamic_cast<PaintMechanic*>(key);
+    kinds.player = dynamic_cast<PlayerMechanic*>(key);
+    return _kinds.insert_or_assign(key, std::move(kinds)).first->second;
+}
+
+void QuillonGameplayManager::ForgetGoneKinds(std::size_t live) {
+    if (_kinds.size() <= 2 * live + 64) return;
+    std::erase_if(_kinds, [](const auto& entry) { return entry.second.owner.expired(); });
+}
+
 void QuillonGameplayManager::OnGameTick(float delta) {
     const auto grid = _services.context->Grid();
     auto& list = _tickMechanics;
@@ -310,55 +332,58 @@ void QuillonGameplayManager::OnGameTick(float delta) {
     list.clear();
     arrived.clear();
 
-    // 1. Snapshot in board order, bots first.
+    // 1. Snapshot in board order, bots first. Each mechanic's kinds are found once, when the
+    // tick first sees it.
     auto& others = _tickOthers;
     others.clear();
     for (const auto& cell : _cells) {
         for (const auto& mechanic : cell->Mechanics()) {
-            (dynamic_cast<const BotMechanic*>(mechanic.get()) ? list : others).push_back(mechanic);
+            const MechanicKinds& kinds = KindsOf(mechanic);
+            (kinds.bot ? list : others).push_back({mechanic, &kinds});
         }
     }
     list.insert(list.end(), others.begin(), others.end());
     others.clear();
+    ForgetGoneKinds(list.size());
 
     // 2. Movement.
-    for (const auto& mechanic : list) {
-        if (dynamic_cast<IMovingMechanic*>(mechanic.get()) == nullptr) continue;
-        auto mover = std::dynamic_pointer_cast<IMovingMechanic>(mechanic);
-        if (_movement->OnTick(mover, delta * GetTimeScale(*mechanic)) == MovingMechanicsManager::Arrived) {
-            arrived.push_back(std::move(mover));
+    for (const auto& entry : list) {
+        if (entry.kinds->mover == nullptr) continue;
+        auto mover = std::shared_ptr<IMovingMechanic>(entry.mechanic, entry.kinds->mover);
+        if (_movement->OnTick(mover, delta * GetTimeScale(*entry.mechanic)) ==
+            MovingMechanicsManager::Arrived) {
+            arrived.push_back({std::move(mover), entry.kinds->bot});
         }
     }
 
     // 3. Per-mechanic ticks; 4. controller-wide ticks.
-    for (const auto& mechanic : list) {
-        if (auto* controller = GetMechanicController(mechanic.get()))
-            controller->Tick(mechanic, delta * GetTimeScale(*mechanic));
+    for (const auto& entry : list) {
+        if (auto* controller = GetMechanicController(entry.mechanic.get()))
+            controller->Tick(entry.mechanic, delta * GetTimeScale(*entry.mechanic));
     }
     auto& controllers = _tickControllers;
     controllers.assign(_controllers->All().begin(), _controllers->All().end());
     for (const auto& controller : controllers) controller->Tick(delta * GetControllerTimeScale(*controller));
     controllers.clear();
 
-    const auto forget = [&](const CellMechanicPtr& mechanic) {
-        std::erase_if(arrived, [&](const auto& mover) {
-            return mover.get() == dynamic_cast<IMovingMechanic*>(mechanic.get());
-        });
+    const auto forget = [&](const TickEntry& entry) {
+        std::erase_if(arrived,
+                      [&](const Arrival& arrival) { return arrival.mover.get() == entry.kinds->mover; });
     };
 
     // 5. Active paint marks kill the suicide bots on their cells; a mark that killed leaves.
     auto& killers = _tickKillers;
     killers.clear();
-    for (const auto& mechanic : list) {
-        auto* paint = dynamic_cast<PaintMechanic*>(mechanic.get());
-        if (paint && paint->IsActive()) killers.emplace_back(mechanic, paint);
+    for (const auto& entry : list) {
+        auto* paint = entry.kinds->paint;
+        if (paint && paint->IsActive()) killers.emplace_back(entry.mechanic, paint);
     }
     for (const auto& killer : killers) {
         bool killed = false;
         for (std::size_t i = 0; i < list.size();) {
-            auto bot = std::dynamic_pointer_cast<BotMechanic>(list[i]);
+            BotMechanic* bot = list[i].kinds->bot;
             if (bot && MechanicBoard::IsSuicide(*bot) && bot->Position() == killer->Position()) {
-                _board->KillBot(bot);
+                _board->KillBot(std::shared_ptr<BotMechanic>(list[i].mechanic, bot));
                 forget(list[i]);
                 list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
                 killed = true;
@@ -370,21 +395,21 @@ void QuillonGameplayManager::OnGameTick(float delta) {
             const CellMechanicPtr held = killer;
             const Vec2Int cell = grid->GetCellPosition(held);
             if (cell != IQuillonGrid::NotFound) _board->RemoveMechanic(held, cell);
-            std::erase(list, held);
+            std::erase_if(list, [&](const TickEntry& entry) { return entry.mechanic == held; });
         }
     }
 
     // 6. Proximity collisions with the piece (none without a piece on the board).
     if (QuillonGameContext::AlternativeCollisions) {
-        auto playerIt = std::find_if(list.begin(), list.end(), [](const CellMechanicPtr& mechanic) {
-            return dynamic_cast<PlayerMechanic*>(mechanic.get()) != nullptr;
-        });
+        auto playerIt = std::find_if(list.begin(), list.end(),
+                                     [](const TickEntry& entry) { return entry.kinds->player != nullptr; });
         if (playerIt != list.end()) {
-            const auto player = std::dynamic_pointer_cast<PlayerMechanic>(*playerIt);
-            const auto playerPoint = PointOf(*player);
-            const Vec2Int playerCell = player->Position();
+            const CellMechanicPtr held = playerIt->mechanic;
+            const PlayerMechanic& player = *playerIt->kinds->player;
+            const auto playerPoint = PointOf(player);
+            const Vec2Int playerCell = player.Position();
             for (std::size_t i = 0; i < list.size();) {
-                auto* bot = dynamic_cast<BotMechanic*>(list[i].get());
+                BotMechanic* bot = list[i].kinds->bot;
                 if (bot && MechanicBoard::IsSuicide(*bot) &&
                     std::abs(bot->Position().x - playerCell.x) <= 2 &&
                     std::abs(bot->Position().y - playerCell.y) <= 2) {
@@ -392,7 +417,7 @@ void QuillonGameplayManager::OnGameTick(float delta) {
                     const float dx = botPoint.x - playerPoint.x;
                     const float dy = botPoint.y - playerPoint.y;
                     if (std::sqrt(dx * dx + dy * dy) < QuillonGameContext::CollisionRadius) {
-                        _board->KillBot(std::shared_ptr<BotMechanic>(list[i], bot));
+                        _board->KillBot(std::shared_ptr<BotMechanic>(list[i].mechanic, bot));
                         forget(list[i]);
                         list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
                         continue;
@@ -405,15 +430,15 @@ void QuillonGameplayManager::OnGameTick(float delta) {
 
     // 7. Highlights (bots come first in the list, so a piece arriving with a bot marks last).
     auto& moved = _tickMoved;
-    moved.assign(arrived.begin(), arrived.end());
+    moved.clear();
+    for (const auto& arrival : arrived) moved.push_back(arrival.mover);
     for (const auto& mover : moved) _board->ChangeHighlight(*mover, mover->Position());
 
     // 8. Move ends for whatever is still alive.
-    std::erase_if(arrived, [](const auto& mover) {
-        const auto* bot = dynamic_cast<const BotMechanic*>(mover.get());
-        return bot != nullptr && !bot->IsAlive();
-    });
-    moved.assign(arrived.begin(), arrived.end());
+    std::erase_if(arrived,
+                  [](const Arrival& arrival) { return arrival.bot != nullptr && !arrival.bot->IsAlive(); });
+    moved.clear();
+    for (const auto& arrival : arrived) moved.push_back(arrival.mover);
     for (const auto& mover : moved) _movement->OnMoveFinished(mover);
     // The snapshot's references go now: a mechanic taken off the board during the tick is
     // not kept alive until the next one.

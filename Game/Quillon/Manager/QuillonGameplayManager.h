@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Core/Events/HandlerTable.h"
@@ -33,8 +34,10 @@ class Event;
 
 namespace Game::Quillon {
 
+class BotMechanic;
 class CellMechanicEvent;
 class PaintMechanic;
+class PlayerMechanic;
 class ILevelBoardView;
 
 // One level from its start to its end: builds the board from the level data, sets up the
@@ -162,12 +165,33 @@ private:
     Engine::Runtime::Connection _highlight;
     Engine::Runtime::Connection _runtimeCreated;
     Engine::Runtime::Connection _botKilled;
+    // What the tick needs to know of a mechanic's type, found once per mechanic. The
+    // pointers hold no ownership: they are read only while `owner` is alive.
+    struct MechanicKinds {
+        std::weak_ptr<Game::Interface::Quillon::ICellMechanic> owner;
+        BotMechanic* bot = nullptr;
+        Game::Interface::Quillon::IMovingMechanic* mover = nullptr;
+        PaintMechanic* paint = nullptr;
+        PlayerMechanic* player = nullptr;
+    };
+    struct TickEntry {
+        CellMechanicPtr mechanic;
+        const MechanicKinds* kinds;
+    };
+    struct Arrival {
+        std::shared_ptr<Game::Interface::Quillon::IMovingMechanic> mover;
+        BotMechanic* bot;
+    };
+    const MechanicKinds& KindsOf(const CellMechanicPtr& mechanic);
+    // Drops the kinds of mechanics that went away once they outnumber the live ones.
+    void ForgetGoneKinds(std::size_t live);
+    std::unordered_map<const Game::Interface::Quillon::ICellMechanic*, MechanicKinds> _kinds;
     // The tick's working lists, kept to reuse their storage from frame to frame.
-    std::vector<CellMechanicPtr> _tickMechanics;
-    std::vector<std::shared_ptr<Game::Interface::Quillon::IMovingMechanic>> _arrived;
+    std::vector<TickEntry> _tickMechanics;
+    std::vector<Arrival> _arrived;
     std::vector<std::shared_ptr<Game::Interface::Quillon::IMovingMechanic>> _tickMoved;
     std::vector<std::shared_ptr<CellModel>> _cells;
-    std::vector<CellMechanicPtr> _tickOthers;
+    std::vector<TickEntry> _tickOthers;
     std::vector<std::shared_ptr<PaintMechanic>> _tickKillers;
     std::vector<std::shared_ptr<IMechanicController>> _tickControllers;
 };

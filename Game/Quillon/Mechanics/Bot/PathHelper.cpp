@@ -16,6 +16,7 @@ constexpr std::uint8_t Walkable = 1;
 constexpr std::uint8_t Teleport = 2;  // the cell continues from its partner
 constexpr std::uint8_t Queued = 4;    // reached: has a cost and entered the open queue, once
 constexpr std::uint8_t Closed = 8;
+constexpr std::uint8_t Goal = 16;  // a cell the walk may end on
 
 // Open queue of exact integer scores: one first-in first-out list per score, so equal
 // scores leave in the order they came, as the generic queue orders them. Scores may fall
@@ -114,6 +115,7 @@ public:
             return true;
         }
         Prepare(grid, teleportPairs);
+        MarkGoals();
 
         // Every queued cell has a cost of 1 up to the number of cells, and an estimate
         // measured from a board cell or from a teleport partner.
@@ -179,6 +181,15 @@ private:
         _teleportPairs = teleportPairs;
     }
 
+    void MarkGoals() {
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const Vec2Int p{_target.x + dx, _target.y + dy};
+                if (OnBoard(p) && IsGoal(p)) _flags[static_cast<std::size_t>(Index(p))] |= Goal;
+            }
+        }
+    }
+
     void EstimateRange(long long& lowest, long long& highest) const {
         const auto axis = [](long long target, long long last, long long& near, long long& far) {
             near = target < 0 ? -target : (target > last ? target - last : 0);
@@ -228,7 +239,7 @@ private:
         const auto visit =
             [&open, &current, &tentative, c ](int next, Vec2Int position) __attribute__((always_inline)) {
             const std::uint8_t flags = c.flags[next];
-            if ((flags & ~Teleport) == Walkable) {
+            if ((flags & (Walkable | Queued | Closed)) == Walkable) {
                 c.cameFrom[next] = current;
                 c.cost[next] = tentative;
                 c.position[next] = position;
@@ -271,9 +282,7 @@ private:
         while (!open.Empty()) {
             current = open.Pop();
             const Vec2Int position = c.position[current];
-            const int dx = std::abs(position.x - c.target.x);
-            const int dy = std::abs(position.y - c.target.y);
-            if (c.diagonal ? (dx < 2 && dy < 2) : ((dx == 1 && dy == 0) || (dx == 0 && dy == 1))) {
+            if (c.flags[current] & Goal) {
                 for (int i = current; i != startIndex; i = c.cameFrom[i]) path.push_back(c.position[i]);
                 path.push_back(start);
                 std::reverse(path.begin(), path.end());
