@@ -26,8 +26,9 @@
 // - Code: in the shipping sources (Core, Game, Apps and Tools, outside Tests folders), every
 //   string literal outside comments that is shaped like a key: words of letters, digits and
 //   "_" joined by dots, the first word beginning with a small letter ("button.ok"). File
-//   names ("catalog.json") and bundle ids ("com.example.cleaner") have that shape too and are
-//   not keys.
+//   names ("catalog.json"), bundle ids ("com.example.cleaner"), platform permission names
+//   ("android.permission.…") and the ids of the roots features inject views into (`Roots`)
+//   have that shape too and are not keys.
 // - A literal of that shape that ends in a dot ("core.difficulty.") starts a key the code
 //   builds at run time: it must stand in `Built` with the parts the code appends.
 // - Keys without a dot are literals that match one of `Undotted`.
@@ -72,6 +73,9 @@ const std::map<std::string, std::vector<std::string>> Built{
       "CarpetGoal",
       "CarpetGoal.one"}},
 };
+
+// Where features put their views into a screen: ids, never shown.
+const std::set<std::string> Roots{"bank.features"};
 
 const std::vector<std::regex> Undotted{std::regex("loading_hint_[0-9]+")};
 
@@ -165,7 +169,8 @@ std::vector<std::string> StringLiterals(const std::string& source) {
 bool IsKey(const std::string& literal) {
     if (ShapeOf(literal) != Shape::Key) return false;
     const std::string last = literal.substr(literal.rfind('.') + 1);
-    return !FileExtensions.contains(last) && !literal.starts_with("com.");
+    return !FileExtensions.contains(last) && !literal.starts_with("com.") &&
+           !literal.starts_with("android.") && !Roots.contains(literal);
 }
 
 struct Found {
