@@ -60,7 +60,8 @@ public:
         _answers[path] = std::move(answer);
     }
     // A custom handler for one path (after recording).
-    void Handler(const std::string& path, std::function<void(httplib::Response&)> handler) {
+    void Handler(const std::string& path,
+                 std::function<void(const httplib::Request&, httplib::Response&)> handler) {
         std::lock_guard lock(_mutex);
         _handlers[path] = std::move(handler);
     }
@@ -92,7 +93,7 @@ public:
 
 private:
     void Handle(const httplib::Request& req, httplib::Response& res) {
-        std::function<void(httplib::Response&)> handler;
+        std::function<void(const httplib::Request&, httplib::Response&)> handler;
         ::Answer answer;
         {
             std::lock_guard lock(_mutex);
@@ -107,7 +108,7 @@ private:
             if (auto found = _answers.find(req.path); found != _answers.end()) answer = found->second;
         }
         if (handler) {
-            handler(res);
+            handler(req, res);
             return;
         }
         res.status = answer.status;
@@ -118,7 +119,7 @@ private:
     std::condition_variable _changed;
     bool _released = false;
     std::map<std::string, ::Answer> _answers;
-    std::map<std::string, std::function<void(httplib::Response&)>> _handlers;
+    std::map<std::string, std::function<void(const httplib::Request&, httplib::Response&)>> _handlers;
     std::vector<SeenRequest> _seen;
     Engine::Net::Testing::LoopbackServer _server;
 };

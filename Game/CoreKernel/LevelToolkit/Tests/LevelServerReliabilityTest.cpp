@@ -70,7 +70,7 @@ TEST_F(LevelServerTest, UnreadableAndRefusedAnswersFailWithoutDocuments) {
     EXPECT_EQ(Await(levels.Load("g", "l")), nullptr);
     server.Answer("/levels/level", {200, ""});
     EXPECT_EQ(Await(levels.Load("g", "l")), nullptr);
-    server.Handler("/levels/level", [](httplib::Response& res) {
+    server.Handler("/levels/level", [](const httplib::Request&, httplib::Response& res) {
         res.set_content_provider(1000, "application/json", [](size_t, size_t, httplib::DataSink& sink) {
             sink.write(R"({"data":{"W")", 11);
             return false;  // closes the connection before the announced length
@@ -117,7 +117,7 @@ TEST_F(LevelServerTest, WithoutABaseAddressTheCallFails) {
 // A server that takes requests and never answers: every call ends as a failure once the
 // request time limit has passed, on the wall clock.
 TEST_F(LevelServerTest, NeverAnsweringServerFailsEveryCallInTime) {
-    server.Handler("/levels/level/save", [this](httplib::Response& res) {
+    server.Handler("/levels/level/save", [this](const httplib::Request&, httplib::Response& res) {
         server.WaitForRelease();
         res.status = 200;
     });
