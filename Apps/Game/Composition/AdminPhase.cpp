@@ -15,14 +15,42 @@
 #include "Core/Quorrel/QuorrelInstaller.h"
 #include "Engine/Container/Container.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
+#include "Game/CoreKernel/LevelToolkit/LevelToolkitSource.h"
 #include "Game/Hint/HintInstaller.h"
 #include "Game/JourneyMeta/JourneyInstaller.h"
 #include "Game/Progression/ProgressionInstaller.h"
+#include "Game/Quillon/Config/BalanceConfig.h"
 #include "Game/Quillon/QuillonInstaller.h"
 #include "Game/RateUs/RateUsInstaller.h"
 #include "Game/Tutorial/TutorialInstaller.h"
 
 namespace Apps::Game::Composition::Phases {
+
+namespace {
+
+// The level server's address as the balance configuration names it.
+class BalanceLevelsServer final : public ::Game::CoreKernel::LevelToolkit::Server::ILevelsServerProvider {
+public:
+    explicit BalanceLevelsServer(std::shared_ptr<const ::Game::Quillon::BalanceConfig> balance)
+        : _balance(std::move(balance)) {}
+    const std::string& LevelsServerUrl() const override { return _balance->LevelsServerUrl(); }
+
+private:
+    std::shared_ptr<const ::Game::Quillon::BalanceConfig> _balance;
+};
+
+}  // namespace
+
+void BindLevelSource(Engine::Container::Container& project) {
+    using ::Game::CoreKernel::LevelToolkit::LevelToolkitSource;
+    project.Bind<::Game::CoreKernel::LevelToolkit::Server::ILevelsServerProvider>()
+        .FromFactory([](Engine::Container::Container& container) {
+            return std::make_shared<BalanceLevelsServer>(container.Resolve<::Game::Quillon::BalanceConfig>());
+        })
+        .AsSingle();
+    // Made when the editor first asks for it.
+    project.Bind<::Game::LevelEditor::ILevelSource, LevelToolkitSource>().To<LevelToolkitSource>().AsSingle();
+}
 
 // The one place that asks for the build type: a cheat in a player's build would be a right
 // left unchecked.
@@ -48,6 +76,8 @@ bool InstallAdmin(Engine::Container::Container& project, RegistrationScope& scop
     Core::HardSoftUpdate::HardSoftUpdateInstaller::BindCheats(project);
     ::Game::RateUs::RateUsInstaller::BindCheats(project);
     ::Game::CoreKernel::FeatureUnlock::FeatureUnlockInstaller::BindCheats(project);
+    // The level editor's store on the level server.
+    BindLevelSource(project);
     return true;
 }
 

@@ -44,6 +44,9 @@ void InstallServices(Engine::Container::Container& root, Engine::Container::Cont
 // every installer's cheats. Later phases bind a level scene's cheats through BindLevelCheats.
 bool InstallAdmin(Engine::Container::Container& project, RegistrationScope& scope);
 void BindLevelCheats(Engine::Container::Container& level);
+// The level editor's level source and the level server's address from the balance
+// configuration (admin builds only, through InstallAdmin).
+void BindLevelSource(Engine::Container::Container& project);
 
 // The game's installer (its starter, state gateway and migrations); resolves the roots.
 void InstallGame(Engine::Container::Container& project);
