@@ -16,6 +16,13 @@
 // nothing: one binary search and six blends.
 namespace Tools::Splines {
 
+// The rotation scaled to unit length; the identity when it has (next to) no length.
+inline Engine::Scene::Quaternion NormalizeRotation(Engine::Scene::Quaternion q) {
+    float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    if (length < std::numeric_limits<float>::denorm_min()) return Engine::Scene::Quaternion::Identity();
+    return {q.x / length, q.y / length, q.z / length, q.w / length};
+}
+
 namespace detail {
 
 using Engine::Scene::Quaternion;
@@ -36,12 +43,6 @@ inline float Lerp(float a, float b, float r) {
 }
 inline Vec3 Lerp(Vec3 a, Vec3 b, float r) {
     return {Lerp(a.x, b.x, r), Lerp(a.y, b.y, r), Lerp(a.z, b.z, r)};
-}
-
-inline Quaternion Normalize(Quaternion q) {
-    float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-    if (length < SmallestFloat) return Quaternion::Identity();
-    return {q.x / length, q.y / length, q.z / length, q.w / length};
 }
 
 inline Quaternion Negated(Quaternion q) {
@@ -151,11 +152,11 @@ inline Vec3 VectorPyramid(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t, float t0,
 }
 
 inline Quaternion Blend(Quaternion a, Quaternion b, float r) {
-    return Normalize({Lerp(a.x, b.x, r), Lerp(a.y, b.y, r), Lerp(a.z, b.z, r), Lerp(a.w, b.w, r)});
+    return NormalizeRotation({Lerp(a.x, b.x, r), Lerp(a.y, b.y, r), Lerp(a.z, b.z, r), Lerp(a.w, b.w, r)});
 }
 
 inline Quaternion BlendS(Quaternion a, Quaternion b, float r) {
-    return Normalize(Quaternion::SlerpUnclamped(a, b, r));
+    return NormalizeRotation(Quaternion::SlerpUnclamped(a, b, r));
 }
 
 inline Quaternion RotationPyramid(Quaternion p0, Quaternion p1, Quaternion p2, Quaternion p3, float t,
@@ -422,7 +423,7 @@ struct CatmullRomSplineQPoint {
 
     CatmullRomSplineQPoint() = default;
     CatmullRomSplineQPoint(Engine::Scene::Quaternion rotation, float time)
-        : Rotation(detail::Normalize(rotation)), Time(time) {}
+        : Rotation(NormalizeRotation(rotation)), Time(time) {}
 };
 
 using CatmullRomSpline = BasicCatmullRomSpline<CatmullRomSplinePoint>;
