@@ -131,21 +131,21 @@ TEST(CatmullRomTest, BuildsTimesFromDistanceWithoutRepeats) {
 TEST(CatmullRomTest, RefusesMissingPointsAndNonPositiveDurations) {
     auto raw = std::make_shared<const std::vector<Vec3>>(std::vector<Vec3>{{0, 0, 0}, {1, 0, 0}});
     try {
-        CatmullRomSpline(std::shared_ptr<Points>(), false, false);
-        FAIL();
+        CatmullRomSpline spline(std::shared_ptr<Points>(), false, false);
+        FAIL() << spline.Keyframes();
     } catch (const Core::Common::ArgumentNullException& e) {
         EXPECT_EQ(e.ParamName(), "points");
     }
     try {
-        CatmullRomSplineQ(std::shared_ptr<const std::vector<Quaternion>>(), false, 1.f, 0.f, false);
-        FAIL();
+        CatmullRomSplineQ spline(std::shared_ptr<const std::vector<Quaternion>>(), false, 1.f, 0.f, false);
+        FAIL() << spline.Keyframes();
     } catch (const Core::Common::ArgumentNullException& e) {
         EXPECT_EQ(e.ParamName(), "points");
     }
     for (float duration : {0.f, -1.f, std::numeric_limits<float>::quiet_NaN()}) {
         try {
-            CatmullRomSpline(raw, false, duration, 0.f, false, false);
-            FAIL() << duration;
+            CatmullRomSpline spline(raw, false, duration, 0.f, false, false);
+            FAIL() << spline.Keyframes() << duration;
         } catch (const Core::Common::ArgumentException& e) {
             EXPECT_STREQ(e.what(), "duration must be greater than zero");
             EXPECT_EQ(e.ParamName(), "duration");
