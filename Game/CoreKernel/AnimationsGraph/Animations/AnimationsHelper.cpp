@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+#include "Engine/Render/Renderer.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/ObjectLayers.h"
+#include "Game/CoreKernel/AnimationsGraph/Extensions/SceneObjectExtensions.h"
+
 namespace Game::CoreKernel::AnimationsGraph::Animations {
 
 using Engine::Scene::Mathf;
@@ -17,6 +22,39 @@ Quaternion Heading(Vec2 direction) {
 }
 
 }  // namespace
+
+int AnimationsHelper::LAYER_GAMEPLAY() {
+    static const int layer = Engine::Scene::ObjectLayers::NameToLayer("Gameplay");
+    return layer;
+}
+
+int AnimationsHelper::LAYER_UI_CAMERA() {
+    static const int layer = Engine::Scene::ObjectLayers::NameToLayer("UI");
+    return layer;
+}
+
+int AnimationsHelper::LAYER_OVERLAY() {
+    static const int layer = Engine::Scene::ObjectLayers::NameToLayer("Overlay");
+    return layer;
+}
+
+void AnimationsHelper::SwitchLayer(Engine::Scene::GameObject& object, Layer layer) {
+    const int target = layer == Layer::Gameplay  ? LAYER_GAMEPLAY()
+                       : layer == Layer::Overlay ? LAYER_OVERLAY()
+                                                 : LAYER_UI_CAMERA();
+    if (object.Layer() == target) return;
+    int shift = 0;
+    if (layer == Layer::Gameplay) {
+        shift = -5;
+    } else if (object.Layer() == LAYER_GAMEPLAY()) {
+        shift = 5;
+    }
+    Extensions::SceneObjectExtensions::SetLayer(object, target, true);
+    if (shift == 0) return;
+    if (auto group = object.GetComponent<Engine::Render::SortingGroup>()) {
+        group->SetSortingOrder(group->SortingOrder() + shift);
+    }
+}
 
 float AnimationsHelper::InOutCubic(float t) {
     if (t < 0.f) return 0.f;

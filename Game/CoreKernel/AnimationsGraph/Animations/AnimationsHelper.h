@@ -1,11 +1,29 @@
 #pragma once
 
+#include <memory>
+
 #include "Engine/Scene/Math.h"
+
+namespace Engine::Scene {
+class GameObject;
+}
 
 // Curve and rotation utilities shared by the kit's animations.
 namespace Game::CoreKernel::AnimationsGraph::Animations {
 
 struct AnimationsHelper {
+    enum class Layer { Gameplay = 0, UI = 1, Overlay = 2 };
+
+    // The engine's object layers named "Gameplay", "UI" and "Overlay", looked up once.
+    static int LAYER_GAMEPLAY();
+    static int LAYER_UI_CAMERA();
+    static int LAYER_OVERLAY();
+
+    // Moves the object and its subtree to the layer. Leaving the gameplay layer for UI or the
+    // overlay raises the object's sorting group by 5, coming back lowers it by 5; nothing
+    // happens when the object is on that layer already.
+    static void SwitchLayer(Engine::Scene::GameObject& object, Layer layer);
+
     // 0 before 0; 4t³ below 0.5; then (2t - 2)³ / 2 + 1 with t at most 1.
     static float InOutCubic(float t);
     // v²(3 - 2v) with v the clamped position of value in [min, max]; a range of no width is a
