@@ -66,10 +66,7 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
 }
 
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
-    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
-}
-
-Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
+    t = Mathf::Clamp01(t);
     float d = Dot(a, b);
     if (d < 0.f) {
         b = {-b.x, -b.y, -b.z, -b.w};

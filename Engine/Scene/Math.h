@@ -371,8 +371,6 @@ struct Quaternion {
     // Angle in degrees between two rotations.
     static float Angle(Quaternion a, Quaternion b);
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
-    // As Slerp, but t outside [0, 1] extrapolates along the same great arc.
-    static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
     // Same rotation (q and -q are equal rotations).
     static bool Approximately(Quaternion a, Quaternion b, float eps = 1e-4f) {
         return std::fabs(Dot(a, b)) >= 1.f - eps;

@@ -133,6 +133,24 @@ Segment Locate(const std::vector<P>& points, float time, bool loop, float from, 
     return s;
 }
 
+// The spherical blend along the shorter arc; r outside [0, 1] extrapolates along it.
+inline Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float r) {
+    float d = Quaternion::Dot(a, b);
+    if (d < 0.f) {
+        b = Negated(b);
+        d = -d;
+    }
+    if (d > 0.9995f) {
+        return NormalizeRotation(
+            {Lerp(a.x, b.x, r), Lerp(a.y, b.y, r), Lerp(a.z, b.z, r), Lerp(a.w, b.w, r)});
+    }
+    float theta = std::acos(d);
+    float s = std::sin(theta);
+    float wa = std::sin((1.f - r) * theta) / s;
+    float wb = std::sin(r * theta) / s;
+    return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
+}
+
 // Barry and Goldman's pyramid.
 template <class T>
 T Pyramid(T p0, T p1, T p2, T p3, float t, float t0, float t1, float t2, float t3) {
@@ -156,7 +174,7 @@ inline Quaternion Blend(Quaternion a, Quaternion b, float r) {
 }
 
 inline Quaternion BlendS(Quaternion a, Quaternion b, float r) {
-    return NormalizeRotation(Quaternion::SlerpUnclamped(a, b, r));
+    return NormalizeRotation(SlerpUnclamped(a, b, r));
 }
 
 inline Quaternion RotationPyramid(Quaternion p0, Quaternion p1, Quaternion p2, Quaternion p3, float t,

@@ -59,16 +59,3 @@ TEST(MathTest, RectAndBounds) {
 
 }  // namespace
 }  // namespace Engine::Scene
-
-TEST(MathTest, SlerpUnclampedExtrapolatesAlongTheArc) {
-    using Engine::Scene::Quaternion;
-    Quaternion a = Quaternion::Identity();
-    Quaternion b = Quaternion::Euler(0, 0, 90);
-    EXPECT_TRUE(
-        Quaternion::Approximately(Quaternion::SlerpUnclamped(a, b, 2.f), Quaternion::Euler(0, 0, 180)));
-    EXPECT_TRUE(
-        Quaternion::Approximately(Quaternion::SlerpUnclamped(a, b, -0.5f), Quaternion::Euler(0, 0, -45)));
-    EXPECT_EQ(Quaternion::SlerpUnclamped(a, b, 0.25f), Quaternion::Slerp(a, b, 0.25f));
-    // The clamped form stops at its ends.
-    EXPECT_TRUE(Quaternion::Approximately(Quaternion::Slerp(a, b, 2.f), b));
-}

@@ -182,4 +182,16 @@ TEST(CatmullRomTest, RotationTimesFollowTheTurnOfTheUpDirection) {
     EXPECT_TRUE(Quaternion::Approximately(spline.Get(1.f), Quaternion::Euler(0, 0, 30)));
 }
 
+TEST(CatmullRomTest, SphericalBlendExtrapolatesAlongTheArc) {
+    using Tools::Splines::detail::SlerpUnclamped;
+    Quaternion a = Quaternion::Identity();
+    Quaternion b = Quaternion::Euler(0, 0, 90);
+    EXPECT_TRUE(Quaternion::Approximately(SlerpUnclamped(a, b, 2.f), Quaternion::Euler(0, 0, 180)));
+    EXPECT_TRUE(Quaternion::Approximately(SlerpUnclamped(a, b, -0.5f), Quaternion::Euler(0, 0, -45)));
+    EXPECT_TRUE(Quaternion::Approximately(SlerpUnclamped(a, b, 0.25f), Quaternion::Slerp(a, b, 0.25f)));
+    // The shorter arc: -b is the same rotation.
+    EXPECT_TRUE(Quaternion::Approximately(SlerpUnclamped(a, Quaternion{-b.x, -b.y, -b.z, -b.w}, 0.5f),
+                                          Quaternion::Euler(0, 0, 45)));
+}
+
 }  // namespace
