@@ -1,9 +1,9 @@
 #include "Game/Quillon/Joystick/BoardRaycastManager.h"
 
-#include <array>
 #include <utility>
 
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/ObjectLayers.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/UISystem.h"
 
@@ -16,12 +16,7 @@ BoardRaycastManager::BoardRaycastManager()
       }) {}
 
 int BoardRaycastManager::NameToLayer(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, int>, 5> BuiltIn{
-        {{"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5}}};
-    for (const auto& [layerName, layer] : BuiltIn) {
-        if (layerName == name) return layer;
-    }
-    return -1;
+    return Engine::Scene::ObjectLayers::NameToLayer(name);
 }
 
 std::uint32_t BoardRaycastManager::UILayerMask() {

@@ -26,7 +26,7 @@ public:
 
     bool IsRaycastBlocked(Engine::Scene::Vec2 screenPosition);
 
-    // The engine numbers its object layers without names; these are the built-in ones.
+    // The engine's object layer of the name.
     static int NameToLayer(std::string_view name);
 
 private:
