@@ -27,31 +27,6 @@ using Core::UI::TemplateShapes::Place;
 using Engine::Scene::Color;
 using Engine::Scene::GameObject;
 
-// A title or a caption keeps to one line, shrinking for a longer language; a sentence wraps.
-void Localized(const std::shared_ptr<GameObject>& object, int size, Engine::Render::FontStyle style,
-               Color color, const char* key, const char* text, bool oneLine = true) {
-    auto label = TemplateParts::Text(object, size, style, color, Engine::UI::TextAnchor::MiddleCenter, false);
-    label->SetText(text);
-    if (oneLine) {
-        label->SetWrap(false);
-        label->SetAutoSize(true, size / 2, size);
-    }
-    auto locale = object->AddComponent<Core::Localization::LocalizationModule>();
-    locale->SetTarget(label);
-    locale->SetKey(key);
-}
-
-// A button of the kit: a darker bottom edge under its face, a white caption.
-std::shared_ptr<Engine::UI::Button> KitButton(const std::shared_ptr<GameObject>& parent, const char* name,
-                                              Engine::Scene::Vec2 position, const char* face,
-                                              const char* edge, const char* key, const char* text) {
-    auto object = Place(name, parent, {0.5f, 0.f}, {0.5f, 0.f}, position, {600.f, 128.f});
-    auto [faceObject, button] = TemplateParts::AddLippedButton(object, face, edge);
-    Localized(Place("Caption", faceObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-48.f, 0.f}), 56,
-              Engine::Render::FontStyle::Bold, Color::White(), key, text);
-    return button;
-}
-
 // A dimmed screen, a white panel with the title band, one sentence, the accept button and
 // the privacy-policy button under it.
 std::shared_ptr<GameObject> BuildConsentWindow() {
@@ -61,15 +36,18 @@ std::shared_ptr<GameObject> BuildConsentWindow() {
     auto slot = Place("Slot", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 820.f});
     auto panel = TemplateParts::Panel(slot);
     auto band = TemplateParts::TitleBand(panel, "Title", 160.f);
-    Localized(Place("Text", band, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-96.f, 0.f}), 72,
-              Engine::Render::FontStyle::Bold, Color::White(), "consent.title", "Your privacy");
-    Localized(Place("Body", panel, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -190.f}, {-120.f, -520.f}), 44,
-              Engine::Render::FontStyle::Regular, Hex("#2A2A40"), "consent.text",
-              "We use your data to show you ads that suit you.", false);
+    TemplateParts::LocalizedText(Place("Text", band, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-96.f, 0.f}), 72,
+                                 Engine::Render::FontStyle::Bold, Color::White(), "consent.title",
+                                 "Your privacy");
+    TemplateParts::LocalizedText(
+        Place("Body", panel, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -190.f}, {-120.f, -520.f}), 44,
+        Engine::Render::FontStyle::Regular, Hex("#2A2A40"), "consent.text",
+        "We use your data to show you ads that suit you.", false);
 
-    auto accept = KitButton(panel, "Accept", {0.f, 250.f}, "#3DC25B", "#2E9A47", "consent.accept", "Accept");
-    auto privacy =
-        KitButton(panel, "Privacy", {0.f, 100.f}, "#3D8BFF", "#2E6BC4", "consent.privacy", "Privacy policy");
+    auto accept = TemplateParts::KitButton(panel, "Accept", {0.f, 250.f}, {600.f, 128.f}, "#3DC25B",
+                                           "#2E9A47", "consent.accept", "Accept");
+    auto privacy = TemplateParts::KitButton(panel, "Privacy", {0.f, 100.f}, {600.f, 128.f}, "#3D8BFF",
+                                            "#2E6BC4", "consent.privacy", "Privacy policy");
 
     root->AddComponent<Core::UI::UIContainer>()->SetParts(slot->GetRectTransform(), veilView, nullptr,
                                                           nullptr);

@@ -26,22 +26,6 @@ using Core::UI::TemplateShapes::Place;
 using Engine::Scene::Color;
 using Engine::Scene::GameObject;
 
-std::shared_ptr<Core::Localization::LocalizationModule> Localized(const std::shared_ptr<GameObject>& object,
-                                                                  int size, Engine::Render::FontStyle style,
-                                                                  Color color, const char* key,
-                                                                  const char* text, bool oneLine) {
-    auto label = TemplateParts::Text(object, size, style, color, Engine::UI::TextAnchor::MiddleCenter, false);
-    label->SetText(text);
-    if (oneLine) {
-        label->SetWrap(false);
-        label->SetAutoSize(true, size / 2, size);
-    }
-    auto locale = object->AddComponent<Core::Localization::LocalizationModule>();
-    locale->SetTarget(label);
-    locale->SetKey(key);
-    return locale;
-}
-
 // A dimmed screen; the white panel with its title band and close cross, the model's text
 // and the green store button.
 std::shared_ptr<GameObject> BuildUpdateWindow() {
@@ -51,18 +35,20 @@ std::shared_ptr<GameObject> BuildUpdateWindow() {
     auto slot = Place("Slot", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 760.f});
     auto panel = TemplateParts::Panel(slot);
     auto band = TemplateParts::TitleBand(panel, "Title", 160.f);
-    Localized(Place("Text", band, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-300.f, 0.f}), 72,
-              Engine::Render::FontStyle::Bold, Color::White(), "update.title", "New version", true);
+    TemplateParts::LocalizedText(Place("Text", band, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-300.f, 0.f}), 72,
+                                 Engine::Render::FontStyle::Bold, Color::White(), "update.title",
+                                 "New version", true);
     auto close = TemplateParts::CloseCross(band);
-    auto text =
-        Localized(Place("Body", panel, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -190.f}, {-120.f, -400.f}),
-                  48, Engine::Render::FontStyle::Regular, Hex("#2A2A40"), "update.soft.text",
-                  "A new version of the game is out.", false);
+    auto text = TemplateParts::LocalizedText(
+        Place("Body", panel, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -190.f}, {-120.f, -400.f}), 48,
+        Engine::Render::FontStyle::Regular, Hex("#2A2A40"), "update.soft.text",
+        "A new version of the game is out.", false);
 
     auto store = Place("Update", panel, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 140.f}, {600.f, 128.f});
     auto [face, button] = TemplateParts::AddLippedButton(store, "#3DC25B", "#2E9A47");
-    Localized(Place("Caption", face, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-48.f, 0.f}), 56,
-              Engine::Render::FontStyle::Bold, Color::White(), "update.button", "Update", true);
+    TemplateParts::LocalizedText(Place("Caption", face, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-48.f, 0.f}), 56,
+                                 Engine::Render::FontStyle::Bold, Color::White(), "update.button", "Update",
+                                 true);
 
     root->AddComponent<Core::UI::UIContainer>()->SetParts(slot->GetRectTransform(), veil, nullptr, close);
     auto window = root->AddComponent<HardSoftUpdateWindow>();

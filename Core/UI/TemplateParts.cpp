@@ -45,6 +45,32 @@ std::shared_ptr<Core::Localization::LocalizationModule> Label(
     return locale;
 }
 
+std::shared_ptr<Core::Localization::LocalizationModule> LocalizedText(
+    const std::shared_ptr<GameObject>& object, int fontSize, Engine::Render::FontStyle style, Color color,
+    const char* key, const char* text, bool oneLine) {
+    auto label = Text(object, fontSize, style, color, Engine::UI::TextAnchor::MiddleCenter, false);
+    label->SetText(text);
+    if (oneLine) {
+        label->SetWrap(false);
+        label->SetAutoSize(true, fontSize / 2, fontSize);
+    }
+    auto locale = object->AddComponent<Core::Localization::LocalizationModule>();
+    locale->SetTarget(label);
+    locale->SetKey(key);
+    return locale;
+}
+
+std::shared_ptr<Engine::UI::Button> KitButton(const std::shared_ptr<GameObject>& parent, const char* name,
+                                              Engine::Scene::Vec2 position, Engine::Scene::Vec2 size,
+                                              const char* face, const char* edge, const char* key,
+                                              const char* text, float captionInset) {
+    auto object = Place(name, parent, {0.5f, 0.f}, {0.5f, 0.f}, position, size);
+    auto [faceObject, button] = AddLippedButton(object, face, edge);
+    LocalizedText(Place("Caption", faceObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-captionInset, 0.f}), 56,
+                  Engine::Render::FontStyle::Bold, Color::White(), key, text);
+    return button;
+}
+
 std::shared_ptr<UIVeil> FadingVeil(const std::shared_ptr<GameObject>& root, Color color) {
     auto object = Place("Veil", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
     object->AddComponent<Layered>();

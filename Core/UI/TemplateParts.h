@@ -46,6 +46,19 @@ std::shared_ptr<Core::Localization::LocalizationModule> Label(
     Engine::Render::FontStyle style, Engine::Scene::Color color,
     Engine::UI::TextAnchor alignment = Engine::UI::TextAnchor::MiddleCenter);
 
+// The object's localised text, showing `text` until the table answers `key`: a title or a
+// caption keeps to one line, shrinking for a longer language; a sentence wraps.
+std::shared_ptr<Core::Localization::LocalizationModule> LocalizedText(
+    const std::shared_ptr<Engine::Scene::GameObject>& object, int fontSize, Engine::Render::FontStyle style,
+    Engine::Scene::Color color, const char* key, const char* text, bool oneLine = true);
+
+// A button of the kit at `position` from its parent's bottom centre: a darker edge under its
+// face and a white one-line caption inset by `captionInset` on each side together.
+std::shared_ptr<Engine::UI::Button> KitButton(const std::shared_ptr<Engine::Scene::GameObject>& parent,
+                                              const char* name, Engine::Scene::Vec2 position,
+                                              Engine::Scene::Vec2 size, const char* face, const char* edge,
+                                              const char* key, const char* text, float captionInset = 48.f);
+
 // A veil over the whole of `root` that fades in from clear and takes every tap.
 std::shared_ptr<UIVeil> FadingVeil(const std::shared_ptr<Engine::Scene::GameObject>& root,
                                    Engine::Scene::Color color);

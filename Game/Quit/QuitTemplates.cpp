@@ -25,29 +25,6 @@ using Core::UI::TemplateShapes::Place;
 using Engine::Scene::Color;
 using Engine::Scene::GameObject;
 
-void Localized(const std::shared_ptr<GameObject>& object, int size, Engine::Render::FontStyle style,
-               Color color, const char* key, const char* text, bool oneLine) {
-    auto label = TemplateParts::Text(object, size, style, color, Engine::UI::TextAnchor::MiddleCenter, false);
-    label->SetText(text);
-    if (oneLine) {
-        label->SetWrap(false);
-        label->SetAutoSize(true, size / 2, size);
-    }
-    auto locale = object->AddComponent<Core::Localization::LocalizationModule>();
-    locale->SetTarget(label);
-    locale->SetKey(key);
-}
-
-std::shared_ptr<Engine::UI::Button> KitButton(const std::shared_ptr<GameObject>& parent, const char* name,
-                                              float x, const char* face, const char* edge, const char* key,
-                                              const char* text) {
-    auto object = Place(name, parent, {0.5f, 0.f}, {0.5f, 0.f}, {x, 130.f}, {340.f, 128.f});
-    auto [faceObject, button] = TemplateParts::AddLippedButton(object, face, edge);
-    Localized(Place("Caption", faceObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-40.f, 0.f}), 56,
-              Engine::Render::FontStyle::Bold, Color::White(), key, text, true);
-    return button;
-}
-
 // A dimmed screen; the white panel with its title band and close cross, the question, and
 // "Yes" (red: it ends the game) beside "No" (green).
 std::shared_ptr<GameObject> BuildQuitWindow() {
@@ -56,14 +33,18 @@ std::shared_ptr<GameObject> BuildQuitWindow() {
     auto slot = Place("Slot", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 640.f});
     auto panel = TemplateParts::Panel(slot);
     auto band = TemplateParts::TitleBand(panel, "Title", 160.f);
-    Localized(Place("Text", band, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-300.f, 0.f}), 72,
-              Engine::Render::FontStyle::Bold, Color::White(), "quit.title", "Leaving already?", true);
+    TemplateParts::LocalizedText(Place("Text", band, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-300.f, 0.f}), 72,
+                                 Engine::Render::FontStyle::Bold, Color::White(), "quit.title",
+                                 "Leaving already?", true);
     auto close = TemplateParts::CloseCross(band);
-    Localized(Place("Body", panel, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -190.f}, {-120.f, -460.f}), 48,
-              Engine::Render::FontStyle::Regular, Hex("#2A2A40"), "quit.description",
-              "Do you want to quit the game?", false);
-    auto yes = KitButton(panel, "Yes", -190.f, "#FF4D6D", "#C43250", "button.yes", "Yes");
-    auto no = KitButton(panel, "No", 190.f, "#3DC25B", "#2E9A47", "button.no", "No");
+    TemplateParts::LocalizedText(
+        Place("Body", panel, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -190.f}, {-120.f, -460.f}), 48,
+        Engine::Render::FontStyle::Regular, Hex("#2A2A40"), "quit.description",
+        "Do you want to quit the game?", false);
+    auto yes = TemplateParts::KitButton(panel, "Yes", {-190.f, 130.f}, {340.f, 128.f}, "#FF4D6D", "#C43250",
+                                        "button.yes", "Yes", 40.f);
+    auto no = TemplateParts::KitButton(panel, "No", {190.f, 130.f}, {340.f, 128.f}, "#3DC25B", "#2E9A47",
+                                       "button.no", "No", 40.f);
 
     root->AddComponent<Core::UI::UIContainer>()->SetParts(slot->GetRectTransform(), veil, nullptr, close);
     auto window = root->AddComponent<QuitWindow>();
