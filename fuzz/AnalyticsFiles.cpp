@@ -20,7 +20,8 @@ namespace {
 using Core::Analytics::QANService;
 
 void Check(std::string_view input) {
-    static const auto requests = std::make_shared<Core::Quorrel::RequestService>(Engine::Net::HttpClient::Create());
+    static const auto requests =
+        std::make_shared<Core::Quorrel::RequestService>(Engine::Net::HttpClient::Create());
     Fuzz::ClearScratchFolder();
     Fuzz::WriteScratchFile(QANService::QAN_OBJECT, input);
     Fuzz::WriteScratchFile(QANService::QueueFile(1), input);

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Core/Common/Device/Constants.h"
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Quorrel/RequestService.h"
 #include "Core/Quorrel/ServerConfig.h"
@@ -141,7 +142,9 @@ TEST_F(LeaderboardServerTest, SendsItsBodiesToItsPaths) {
     EXPECT_EQ(insert["tournament"], "t1");
     EXPECT_EQ(insert["user"], (nlohmann::ordered_json{{"id", "me"}, {"nickname", "Nick"}}));
     EXPECT_EQ(insert["data"], nlohmann::ordered_json::object());
-    EXPECT_EQ(insert["useClientTimeAsServer"], "false");
+    // A player's build never asks the service to take the client's clock; an admin build does
+    // unless its time-warp preference says otherwise.
+    EXPECT_EQ(insert["useClientTimeAsServer"], Core::Common::Constants::Admin() ? "true" : "false");
     EXPECT_NEAR(insert["timestamp"].get<std::int64_t>(), TimeMachine::NowUnixSeconds(true), 5);
     EXPECT_EQ(nlohmann::ordered_json::parse(seen[1].body)["data"],
               (nlohmann::ordered_json{{"board", 12}, {"global", -1}}));
