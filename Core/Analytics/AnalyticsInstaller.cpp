@@ -1,7 +1,6 @@
 #include "Core/Analytics/AnalyticsInstaller.h"
 
 #include "Core/Admin/ICheatProvider.h"
-#include "Core/Analytics/AttributionManager.h"
 #include "Core/Analytics/DeferredAnalyticsManager.h"
 #include "Core/Analytics/QAN.h"
 #include "Core/Analytics/QANCheatProvider.h"
@@ -16,7 +15,6 @@ void AnalyticsInstaller::InstallBindings(Engine::Container::Container& container
     SetupFactory<SessionManager>::Bind<>(container);
     SetupFactory<QAN>::Bind<>(container);
     SetupFactory<DeferredAnalyticsManager>::Bind<IDeferredAnalyticsManager>(container);
-    container.Bind<IAttributionManager, AttributionManager>().To<AttributionManager>().AsSingle();
 }
 
 void AnalyticsInstaller::BindCheats(Engine::Container::Container& container) {

@@ -53,7 +53,7 @@ void AttributionSdk::InitSdk(AttributionConfig config) {
     bool fails = _sessionFails;
     auto attribution = _attribution ? _attribution : std::optional<Attribution>(Organic());
     auto deeplink = _deeplink;
-    _callbacks.Post([this, session, fails, attribution, deeplink] {
+    Raise([this, session, fails, attribution, deeplink] {
         if (fails) {
             if (_config.sessionFailure) _config.sessionFailure(session);
             return;
@@ -84,7 +84,7 @@ void AttributionSdk::TrackEvent(AttributionEvent event) {
     result.willRetry = _eventFails;
     bool fails = _eventFails;
     _events.push_back(std::move(event));
-    _callbacks.Post([this, result, fails] {
+    Raise([this, result, fails] {
         auto& callback = fails ? _config.eventFailure : _config.eventSuccess;
         if (callback) callback(result);
     });
@@ -101,13 +101,13 @@ void AttributionSdk::TrackAdRevenue(AttributionAdRevenue revenue) {
 void AttributionSdk::GetAttribution(std::function<void(const std::optional<Attribution>&)> done) {
     std::optional<Attribution> attribution;
     if (_started) attribution = _attribution ? _attribution : std::optional<Attribution>(Organic());
-    _callbacks.Post([attribution, done = std::move(done)] {
+    Raise([attribution, done = std::move(done)] {
         if (done) done(attribution);
     });
 }
 
 void AttributionSdk::Answer(std::function<void(const std::string&)> done, std::string value) {
-    _callbacks.Post([value = std::move(value), done = std::move(done)] {
+    Raise([value = std::move(value), done = std::move(done)] {
         if (done) done(value);
     });
 }
@@ -131,9 +131,39 @@ void AttributionSdk::GetIosAdvertisingId(std::function<void(const std::string&)>
 void AttributionSdk::SimulateAttributionChange(const Attribution& attribution) {
     _attribution = attribution;
     if (!_started) return;
-    _callbacks.Post([this, attribution] {
+    Raise([this, attribution] {
         if (_config.attributionChanged) _config.attributionChanged(attribution);
     });
+}
+
+}  // namespace Engine::Sdk
+
+namespace Engine::Sdk {
+
+void AttributionSdk::Raise(std::function<void()> callback) {
+    if (!_workerThreads) {
+        _callbacks.Post(std::move(callback));
+        return;
+    }
+    {
+        std::lock_guard lock(_workerMutex);
+        ++_workersRunning;
+    }
+    _workers.emplace_back([this, callback = std::move(callback)] {
+        try {
+            callback();
+        } catch (const std::exception& error) {
+            Engine::Log::Error(std::string("[AttributionSdk] Callback failed: ") + error.what());
+        }
+        std::lock_guard lock(_workerMutex);
+        --_workersRunning;
+        _workerDone.notify_all();
+    });
+}
+
+bool AttributionSdk::AwaitWorkers(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(_workerMutex);
+    return _workerDone.wait_for(lock, timeout, [this] { return _workersRunning == 0; });
 }
 
 }  // namespace Engine::Sdk

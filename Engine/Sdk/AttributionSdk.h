@@ -9,11 +9,16 @@
 // The stand-in: records the configuration, global parameters, events and ad revenue it is
 // given; after InitSdk it reports a session success, then the scripted attribution (an
 // organic one by default) and a scripted deferred deep link; queries answer with
-// scripted ids. Every callback arrives on the main thread on a later frame.
+// scripted ids. Every callback arrives on the main thread on a later frame, or, in the
+// worker-thread mode, on a thread of the stand-in's own, as the real SDK's do.
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -130,6 +135,12 @@ public:
     void ScriptEventFailure(bool fail) { _eventFails = fail; }
     // The attribution changes later (a reattribution); reported to attributionChanged.
     void SimulateAttributionChange(const Attribution& attribution);
+    // Callbacks and answers from now on run on worker threads, each batch in its order.
+    void SetWorkerThreadCallbacks(bool on) { _workerThreads = on; }
+    // Raises `callback` as the SDK raises its own (tests: several results at once).
+    void Raise(std::function<void()> callback);
+    // Waits until every worker callback raised so far has returned; false on timeout.
+    bool AwaitWorkers(std::chrono::milliseconds timeout);
 
 private:
     void Answer(std::function<void(const std::string&)> done, std::string value);
@@ -147,6 +158,12 @@ private:
     int _trackingStatus = 0;
     bool _sessionFails = false;
     bool _eventFails = false;
+    bool _workerThreads = false;
+    std::mutex _workerMutex;
+    std::condition_variable _workerDone;
+    int _workersRunning = 0;
+    // Last, so the threads are joined before anything they read is destroyed.
+    std::vector<std::jthread> _workers;
 };
 
 }  // namespace Engine::Sdk

@@ -44,6 +44,7 @@ public:
     static constexpr const char* Balance = "Balance/BalanceConfig";
     // The catalog address of the ad configuration (the placements the game calls).
     static constexpr const char* AdvertSettings = "Advert/AdvertConfig";
+    static constexpr const char* AttributionSettings = "Attribution/AttributionSettings";
     // The leaderboard bots' behaviour curves.
     static constexpr const char* LeaderboardBehaviours = "Leaderboards/BehaviourConfig";
     static constexpr const char* CrashReportSettings = "Diagnostics/CrashReportSettings";

@@ -18,6 +18,7 @@
 #include "Core/Advert/AdvertInstaller.h"
 #include "Core/Analytics/AnalyticsInstaller.h"
 #include "Core/AppAnalytics/AnalyticsSdkInstaller.h"
+#include "Core/Attribution/AttributionInstaller.h"
 #include "Core/Audio/AudioInstaller.h"
 #include "Core/Audio/AudioPlaybackController.h"
 #include "Core/Automation/AutomationInstaller.h"
@@ -102,6 +103,7 @@
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/Sdk/AdMediation.h"
 #include "Engine/Sdk/AnalyticsSdk.h"
+#include "Engine/Sdk/AttributionSdk.h"
 #include "Engine/Sdk/LocalNotifications.h"
 #include "Engine/Sdk/SupportDesk.h"
 #include "Engine/UI/Canvas.h"
@@ -214,7 +216,7 @@ void InstallBase(Container& project, std::shared_ptr<Core::Quorrel::ServerConfig
 void InstallItems(Container& project) {
     // Analytics: play sessions, the service that posts every event to the collector of the
     // server configuration (none under the shipped production rows), the events held back
-    // while the app was away, and attribution events. The analytics SDK stand-in sees every
+    // while the app was away. The analytics SDK stand-in sees every
     // event as well.
     project.Bind<Engine::Sdk::AnalyticsSdk>().IfNotBound().FromInstance(
         std::make_shared<Engine::Sdk::AnalyticsSdk>());
@@ -256,6 +258,16 @@ void InstallLiveOps(Container& project) {
     // The analytics SDK under the player's id and consents, with the ad revenue of every
     // paid impression; no settings asset, so every tracked event may go.
     project.Install<Core::AppAnalytics::AnalyticsSdkInstaller>();
+    // The attribution SDK stand-in with the shipped app and event tokens: the install's
+    // network and campaign reach the profile and QAN, level and tutorial milestones the SDK.
+    project.Bind<Engine::Sdk::AttributionSdk>().IfNotBound().FromInstance(
+        std::make_shared<Engine::Sdk::AttributionSdk>());
+    Core::Attribution::AttributionSettingsInstaller attributionSettings(Engine::Assets::ReadSettings(
+        GameComposition::AttributionSettings, "[Attribution]", true,
+        std::make_shared<Core::Attribution::AttributionSettings>(),
+        [](const std::string& text) { return Core::Attribution::AttributionSettings::FromJson(text); }));
+    project.Install(attributionSettings);
+    project.Install<Core::Attribution::AttributionInstaller>();
     Core::Quorrel::QuorrelInstaller liveOps;
     liveOps.AddLauncher<::Game::Quorrel::QuorrelLauncher>();
     project.Install(liveOps);

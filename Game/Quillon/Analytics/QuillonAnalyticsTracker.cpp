@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "Core/Analytics/IAttributionManager.h"
 #include "Core/Analytics/QAN.h"
+#include "Core/Attribution/IAttributionManager.h"
 #include "Core/Common/Base/PayloadGenerator.h"
 #include "Core/Events/ApplicationEventSignal.h"
 #include "Core/Interface/GameState/GameStateEvent.h"
@@ -68,7 +68,7 @@ void QuillonAnalyticsTracker::Inject(Engine::Container::Injector& injector) {
     _context = injector.Get<QuillonGameContext>();
     _deferred = injector.TryGet<Core::Analytics::IDeferredAnalyticsManager>();
     _goalsManager = injector.TryGet<GoalsManager>();
-    _attribution = injector.TryGet<Core::Analytics::IAttributionManager>();
+    _attribution = injector.TryGet<Core::Attribution::IAttributionManager>();
     _progression = injector.TryGet<Game::Interface::Progression::IProgressionManager>();
     _isAppInFocus = true;
     _gameId = CreateGameId();

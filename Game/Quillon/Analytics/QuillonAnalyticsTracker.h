@@ -16,8 +16,10 @@
 
 namespace Core::Analytics {
 class QAN;
-class IAttributionManager;
 }  // namespace Core::Analytics
+namespace Core::Attribution {
+class IAttributionManager;
+}
 namespace Core::Interface::Profile {
 class IProfileManager;
 }
@@ -96,7 +98,7 @@ private:
     std::shared_ptr<QuillonGameContext> _context;
     std::shared_ptr<Core::Analytics::IDeferredAnalyticsManager> _deferred;
     std::shared_ptr<GoalsManager> _goalsManager;
-    std::shared_ptr<Core::Analytics::IAttributionManager> _attribution;
+    std::shared_ptr<Core::Attribution::IAttributionManager> _attribution;
     std::shared_ptr<Game::Interface::Progression::IProgressionManager> _progression;
 
     bool _isAppInFocus = true;

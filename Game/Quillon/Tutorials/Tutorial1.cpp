@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Core/Analytics/IAttributionManager.h"
+#include "Core/Attribution/IAttributionManager.h"
 #include "Engine/Tasks/Awaitables.h"
 #include "Game/Quillon/Events/CoreGameplayEvent.h"
 #include "Game/Quillon/Events/MechanicMoveEvent.h"
@@ -25,7 +25,7 @@ void Tutorial1::DeclareHandlers(Core::Events::HandlerTable<Tutorial1>& t) {
 
 void Tutorial1::Inject(Engine::Container::Injector& injector) {
     CoreTutorialScript::Inject(injector);
-    _attribution = injector.TryGet<Core::Analytics::IAttributionManager>();
+    _attribution = injector.TryGet<Core::Attribution::IAttributionManager>();
     _player.Inject(injector);
 }
 

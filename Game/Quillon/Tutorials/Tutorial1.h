@@ -16,7 +16,7 @@
 #include "Game/Quillon/Tutorials/LevelPlayer.h"
 #include "Game/Tutorial/TutorialScriptConfig.h"
 
-namespace Core::Analytics {
+namespace Core::Attribution {
 class IAttributionManager;
 }
 namespace Game::Quillon {
@@ -85,7 +85,7 @@ private:
     Engine::Tasks::Task<> WaitForRackPlaced(Engine::Tasks::CancellationToken token);
     void RevealTricks();
 
-    std::shared_ptr<Core::Analytics::IAttributionManager> _attribution;
+    std::shared_ptr<Core::Attribution::IAttributionManager> _attribution;
     LevelPlayer _player;
     SourcePtr _rackPlacedCompletionSource;
     std::optional<Core::Common::Disposable> _tricksPanelHide;

@@ -20,6 +20,8 @@
 #include "Core/Admin/Panel/CheatPanelController.h"
 #include "Core/Admin/Panel/CheatPanelModel.h"
 #include "Core/Analytics/QAN.h"
+#include "Core/Attribution/AttributionProfile.h"
+#include "Core/Attribution/IAttributionManager.h"
 #include "Core/Cache/CacheManager.h"
 #include "Core/Common/Device/Constants.h"
 #include "Core/Common/Scene/EventSystemContainer.h"
@@ -31,6 +33,7 @@
 #include "Core/Interface/Advert/IAdvertManager.h"
 #include "Core/Interface/GameState/IGameStateContainer.h"
 #include "Core/Interface/Haptic/IHapticManager.h"
+#include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Interface/Setup/ISetupManager.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemConfig.h"
@@ -68,6 +71,7 @@
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/Sdk/AdMediation.h"
 #include "Engine/Sdk/AnalyticsSdk.h"
+#include "Engine/Sdk/AttributionSdk.h"
 #include "Engine/Sdk/CrashReporter.h"
 #include "Engine/Testing/ScratchFolder.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
@@ -251,6 +255,22 @@ TEST(StartupTest, TheGameStartsFromTheLauncherToItsFirstStateAndKeepsTheProfile)
     EXPECT_TRUE(game->Project()->Resolve<Core::Analytics::QAN>()->Parameters().TryGetValue("global_level",
                                                                                            globalLevel));
     EXPECT_EQ(globalLevel, std::optional<std::string>("1"));
+    // The attribution SDK started with the shipped app token; the install's attribution (an
+    // organic one from the stand-in) reaches the profile, and a level milestone the SDK.
+    EXPECT_TRUE(game->Project()->Resolve<Core::Interface::Setup::ISetupManager>()->IsReady(
+        Core::Interface::Setup::SetupID::Attribution));
+    auto attributionSdk = game->Project()->Resolve<Engine::Sdk::AttributionSdk>();
+    EXPECT_EQ(attributionSdk->Config().appToken, "q7x2m4kd9w1c");
+    auto attribution = game->Project()
+                           ->Resolve<Core::Interface::Profile::IProfileManager>()
+                           ->Get<Core::Attribution::AttributionProfile>();
+    EXPECT_TRUE(loop.StepUntil([&] { return attribution->Network() == "Organic"; }, 120));
+    EXPECT_EQ(attribution->Campaign(), "None");
+    game->Project()->Resolve<Core::Attribution::IAttributionManager>()->Track("level_1");
+    ASSERT_FALSE(attributionSdk->TrackedEvents().empty());
+    EXPECT_EQ(attributionSdk->TrackedEvents().back().token, "l01k3p");
+    attributionSdk.reset();
+    attribution.reset();
     const bool progressionCheats = std::any_of(providers.begin(), providers.end(), [](const auto& provider) {
         return std::dynamic_pointer_cast<Game::Progression::ProgressionAdmin>(provider) != nullptr;
     });

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Analytics/IAttributionManager.h"
 #include "Core/Analytics/IDeferredAnalyticsManager.h"
 #include "Core/Analytics/QAN.h"
+#include "Core/Attribution/IAttributionManager.h"
 #include "Core/Events/ApplicationEventSignal.h"
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/EventLayer.h"
@@ -83,7 +83,7 @@ public:
     std::vector<Handle> cancelled;
 };
 
-class Attribution final : public Core::Analytics::IAttributionManager {
+class Attribution final : public Core::Attribution::IAttributionManager {
 public:
     void Track(const std::string& name, const std::optional<Core::Common::Properties>&) override {
         names.push_back(name);
@@ -121,7 +121,7 @@ struct Plays {
             c.Bind<Core::Interface::Profile::IProfileManager>().FromInstance(plays.profile);
             c.Bind<Game::Interface::Progression::IProgressionManager>().FromInstance(plays.progression);
             c.Bind<Core::Analytics::IDeferredAnalyticsManager>().FromInstance(plays.deferred);
-            c.Bind<Core::Analytics::IAttributionManager>().FromInstance(plays.attribution);
+            c.Bind<Core::Attribution::IAttributionManager>().FromInstance(plays.attribution);
             c.Bind<GoalsConfig>().FromInstance(GoalLooks::DefaultConfig());
             c.Bind<GoalControllerFactory>().AsSingle();
             scene.context->Prepare(1);

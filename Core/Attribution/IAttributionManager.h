@@ -5,16 +5,16 @@
 
 #include "Core/Common/Base/Properties.h"
 
-namespace Core::Analytics {
+namespace Core::Attribution {
 
 // Milestone events for the attribution service. Main thread only.
 class IAttributionManager {
 public:
     virtual ~IAttributionManager() = default;
 
-    // Sent under the token its settings map the name to; a name they do not know is dropped.
+    // Forwarded only when the settings list the name, under its token or else the name.
     virtual void Track(const std::string& name,
                        const std::optional<Core::Common::Properties>& parameters = std::nullopt) = 0;
 };
 
-}  // namespace Core::Analytics
+}  // namespace Core::Attribution
