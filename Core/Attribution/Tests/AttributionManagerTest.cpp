@@ -187,6 +187,21 @@ TEST_F(AttributionManagerTest, IdsAreStoredMaskedInTheLogAndReportedAgainAfterAR
     EXPECT_EQ(log.Count("[Attribution] Advertising id: old"), 1);
 }
 
+TEST_F(AttributionManagerTest, ASessionSuccessAsksForTheAttributionOnlyWhileItIsUnknown) {
+    Start();
+    Settle();
+    for (const bool known : {true, false}) {
+        if (!known) {
+            profile->SetNetwork("");
+            profile->SetCampaign("");
+        }
+        mirror->ClearEvents();
+        sdk->Raise([config = &sdk->Config()] { config->sessionSuccess({}); });
+        Settle();
+        EXPECT_EQ(Mirrored(), known ? Strings{} : Strings{"attribution"}) << known;
+    }
+}
+
 TEST_F(AttributionManagerTest, ABlankIdFromTheSdkIsNotTaken) {
     sdk->ScriptAdvertisingId("   ");
     Start();
