@@ -25,7 +25,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Game/Quillon/UI/Settings/CoreSettingsWindow.h"
-#include "Game/Quillon/UI/Settings/SettingsWindowModel.h"
+#include "Game/Settings/SettingsWindowModel.h"
 
 namespace Game::Quillon {
 
@@ -34,6 +34,8 @@ namespace {
 using Core::UI::ButtonMode;
 using Core::UI::ButtonModeName;
 using Core::UI::StateViewContainer;
+using Game::Settings::SettingsWindow;
+using Game::Settings::SettingsWindowModel;
 namespace TemplateParts = Core::UI::TemplateParts;
 using Core::UI::TemplateShapes::Hex;
 using Core::UI::TemplateShapes::Place;

@@ -14,8 +14,8 @@
 namespace {
 
 using Engine::Scene::GameObject;
-using Game::Quillon::SettingsEvent;
-using Game::Quillon::SettingsWindowModel;
+using Game::Settings::SettingsEvent;
+using Game::Settings::SettingsWindowModel;
 
 class SettingsWindowTest : public ::testing::Test, public SettingsWindowTesting::SettingsWindowFixture {
 protected:

@@ -1,4 +1,4 @@
-#include "Game/Quillon/UI/Settings/SettingsWindow.h"
+#include "Game/Settings/SettingsWindow.h"
 
 #include "Core/Common/Device/Device.h"
 #include "Core/Events/EventDispatcher.h"
@@ -7,9 +7,9 @@
 #include "Engine/Container/Injector.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/UI/Text.h"
-#include "Game/Quillon/UI/Settings/SettingsEvent.h"
+#include "Game/Settings/SettingsEvent.h"
 
-namespace Game::Quillon {
+namespace Game::Settings {
 
 namespace {
 
@@ -87,4 +87,4 @@ void SettingsWindow::ToggleHaptic() {
     ShowSwitches();
 }
 
-}  // namespace Game::Quillon
+}  // namespace Game::Settings

@@ -2,7 +2,7 @@
 
 #include "Core/UI/WindowModel.h"
 
-namespace Game::Quillon {
+namespace Game::Settings {
 
 // Opens the settings window.
 class SettingsWindowModel final : public Core::UI::WindowModel {
@@ -11,4 +11,4 @@ public:
     SettingsWindowModel() : WindowModel(Address) {}
 };
 
-}  // namespace Game::Quillon
+}  // namespace Game::Settings
