@@ -53,7 +53,9 @@ Engine::Tasks::Task<> SettingsWindow::OnInitialize() {
 void SettingsWindow::ShowSwitches() const {
     ShowSwitch(_music, _audio != nullptr, _audio && _audio->Music());
     ShowSwitch(_sound, _audio != nullptr, _audio && _audio->Sound());
-    ShowSwitch(_hapticSwitch, _haptic != nullptr, _haptic && _haptic->Enabled());
+    // A device that cannot vibrate is not offered the switch.
+    const bool haptics = _haptic && _haptic->IsAvailable();
+    ShowSwitch(_hapticSwitch, haptics, haptics && _haptic->Enabled());
 }
 
 void SettingsWindow::Retry() {
@@ -83,7 +85,12 @@ void SettingsWindow::ToggleSound() {
 }
 
 void SettingsWindow::ToggleHaptic() {
-    if (_haptic) _haptic->SetEnabled(!_haptic->Enabled());
+    if (_haptic) {
+        const bool on = !_haptic->Enabled();
+        _haptic->SetEnabled(on);
+        // The player feels what they just turned on.
+        if (on) _haptic->Play(Core::Interface::Haptic::HapticType::Success);
+    }
     ShowSwitches();
 }
 
