@@ -11,6 +11,7 @@
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/Interface/Audio/IAudioManager.h"
 #include "Core/UI/StateViewContainer.h"
+#include "Core/UI/UITutorialLocker.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Runtime/TestLoop.h"
@@ -53,7 +54,19 @@ TEST(HomeSettingsTest, TheHomeSettingsButtonOpensTheSettingsWindowOverTheHUD) {
     auto buttons =
         Engine::Scene::SceneManager::Instance().FindObjectsOfType<::Game::Settings::SettingsButton>();
     ASSERT_EQ(buttons.size(), 1u);
-    buttons.front()->GetGameObject()->GetComponent<Engine::UI::Button>()->OnClick().Invoke();
+    auto button = buttons.front()->GetGameObject()->GetComponent<Engine::UI::Button>();
+    // A tutorial step holding the input keeps the window shut (the locker shows its notice).
+    auto locker = project.Resolve<Core::UI::UITutorialLocker>();
+    locker->AddLock("tutorial");
+    button->OnClick().Invoke();
+    for (int i = 0; i < 30; ++i) host->Step();
+    EXPECT_TRUE(
+        Engine::Scene::SceneManager::Instance().FindObjectsOfType<::Game::Settings::SettingsWindow>().empty())
+        << "locked by the tutorial";
+    locker->RemoveLock("tutorial");
+
+    button->OnClick().Invoke();
+    button.reset();
     buttons.clear();
     std::shared_ptr<::Game::Settings::SettingsWindow> window;
     Engine::Runtime::StepUntil(
