@@ -11,9 +11,9 @@
 #include "Game/Interface/Bank/IBankManager.h"
 #include "Game/Interface/Lives/ILivesRestoreManager.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
-#include "Game/Quillon/UI/Settings/SettingsWindowModel.h"
 #include "Game/Quillon/View/WorldLayout/WorldLayoutManager.h"
 #include "Game/Quillon/View/WorldLayout/WorldLayoutRect.h"
+#include "Game/Settings/SettingsWindowModel.h"
 
 namespace Game::LevelPlay {
 
@@ -71,7 +71,7 @@ void CoreHUD::RestoreLives() {
 
 void CoreHUD::ShowSettings() {
     if (Locked()) return;
-    if (auto windows = _windows) windows->Show(std::make_shared<Game::Quillon::SettingsWindowModel>());
+    if (auto windows = _windows) windows->Show(std::make_shared<Game::Settings::SettingsWindowModel>());
 }
 
 void CoreHUD::OnAdditionalWidget(const CoreAdditionalWidgetEvent& event) {

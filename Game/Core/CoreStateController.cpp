@@ -11,13 +11,13 @@
 #include "Game/Interface/Quillon/IGameplayWinLoseManager.h"
 #include "Game/Interface/Quillon/IStateResourceLoader.h"
 #include "Game/LoadableContent/LCManager.h"
-#include "Game/Quillon/UI/Settings/SettingsEvent.h"
+#include "Game/Settings/SettingsEvent.h"
 
 namespace Game::LevelPlay {
 
 void CoreStateController::DeclareHandlers(::Core::Events::HandlerTable<CoreStateController>& t) {
-    t.On(Game::Quillon::SettingsEvent::EXIT, &CoreStateController::OnSettingsExit);
-    t.On(Game::Quillon::SettingsEvent::RETRY, &CoreStateController::OnSettingsRetry);
+    t.On(Game::Settings::SettingsEvent::EXIT, &CoreStateController::OnSettingsExit);
+    t.On(Game::Settings::SettingsEvent::RETRY, &CoreStateController::OnSettingsRetry);
 }
 
 void CoreStateController::Inject(Engine::Container::Injector& injector) {

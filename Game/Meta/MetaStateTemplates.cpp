@@ -49,6 +49,8 @@
 #include "Game/Meta/MetaHUD.h"
 #include "Game/Meta/MetaInstaller.h"
 #include "Game/Quillon/UI/Home/MetaLevelState.h"
+#include "Game/Settings/SettingsButton.h"
+#include "Game/Settings/SettingsWindowTemplates.h"
 
 namespace Game::Meta {
 
@@ -93,6 +95,24 @@ std::shared_ptr<Engine::UI::Button> PlusButton(const std::shared_ptr<GameObject>
     auto plus = Place("Plus", parts.face->GetGameObject(), {0.5f, 0.5f}, {0.f, 2.f}, {84.f, 84.f});
     Core::UI::TemplateParts::Text(plus, 56, Engine::Render::FontStyle::Bold, Color::White())->SetText("+");
     return parts.button;
+}
+
+// The round settings button at the bar's right end, three white bars on blue.
+void AddSettingsButton(const std::shared_ptr<GameObject>& bar) {
+    auto object =
+        Place("SettingsButton", bar, {1.f, 0.5f}, {-PillHeight * 0.5f, 0.f}, {PillHeight, PillHeight});
+    auto parts = Core::UI::TemplateParts::AddEdgedButton(object, "#3D8BFF", "#2B63C0", PillHeight * 0.5f);
+    for (int i = -1; i <= 1; ++i) {
+        auto line = Place("Line", parts.face->GetGameObject(), {0.5f, 0.5f},
+                          {0.f, 18.f * static_cast<float>(i)}, {48.f, 9.f});
+        Core::UI::TemplateShapes::Shape(line, Color::White(), 4.5f);
+    }
+    auto opener = object->AddComponent<Game::Settings::SettingsButton>();
+    opener->SetWindow(Game::Settings::SettingsWindowTemplates::HomeAddress);
+    const std::weak_ptr<Game::Settings::SettingsButton> weak = opener;
+    parts.button->OnClick().AddListener([weak] {
+        if (auto button = weak.lock()) button->OnClick();
+    });
 }
 
 std::shared_ptr<Core::UI::AbstractSwitchButton> Tab(const std::shared_ptr<GameObject>& menu, const char* name,
@@ -153,6 +173,7 @@ std::shared_ptr<GameObject> BuildMetaHUD() {
         if (auto h = weak.lock()) h->RestoreLives();
     });
     lives->SetButtons(restore, nullptr);
+    AddSettingsButton(bar);
 
     // The features' widgets in a column on the left, under the counters.
     auto widgetsObject = Place("Widgets", root, {0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f},
@@ -216,11 +237,14 @@ void AddBackground(const std::shared_ptr<GameObject>& camera) {
 void MetaStateTemplates::Register() {
     Engine::Scene::TemplateRegistry::Instance().Register(HUD, &BuildMetaHUD);
     Game::JourneyMeta::JourneyTemplates::Register();
+    Game::Settings::SettingsWindowTemplates::Register();
 }
 
 void MetaStateTemplates::Unregister() {
     Engine::Scene::TemplateRegistry::Instance().Unregister(HUD);
     Game::JourneyMeta::JourneyTemplates::Unregister();
+    Engine::Scene::TemplateRegistry::Instance().Unregister(
+        Game::Settings::SettingsWindowTemplates::HomeAddress);
 }
 
 void MetaStateTemplates::InstallScene(Engine::Container::Container& container,

@@ -18,7 +18,7 @@
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Interface/Progression/Testing/ProgressionStub.h"
 #include "Game/Interface/Quillon/IGameplayWinLoseManager.h"
-#include "Game/Quillon/UI/Settings/SettingsEvent.h"
+#include "Game/Settings/SettingsEvent.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ struct Scene {
     }
     ~Scene() { root->Teardown(); }
     void Dispatch(const char* type) const {
-        root->Resolve<Core::Events::EventDispatcher>()->Dispatch(Game::Quillon::SettingsEvent(type));
+        root->Resolve<Core::Events::EventDispatcher>()->Dispatch(Game::Settings::SettingsEvent(type));
     }
 
     Engine::Runtime::TestLoop loop;
@@ -208,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CoreStateControllerTest, SettingsExitAndRetryRunTheFlowsWithoutWaiting) {
     Scene scene(std::make_shared<GameParams>("main", 0, "initial"));
-    scene.Dispatch(Game::Quillon::SettingsEvent::EXIT);
-    scene.Dispatch(Game::Quillon::SettingsEvent::RETRY);
+    scene.Dispatch(Game::Settings::SettingsEvent::EXIT);
+    scene.Dispatch(Game::Settings::SettingsEvent::RETRY);
     EXPECT_EQ(*scene.journal, (Journal{"exit settings", "retry settings"}));
 }
 
@@ -221,9 +221,9 @@ TEST(CoreStateControllerTest, AnExitThatTearsTheLevelDownLeavesTheDispatchSound)
     scene.winLose->onFlow = [&scene] {
         if (scene.container) std::exchange(scene.container, nullptr)->Teardown();
     };
-    scene.Dispatch(Game::Quillon::SettingsEvent::EXIT);
+    scene.Dispatch(Game::Settings::SettingsEvent::EXIT);
     EXPECT_TRUE(watch.expired());
-    scene.Dispatch(Game::Quillon::SettingsEvent::RETRY);
+    scene.Dispatch(Game::Settings::SettingsEvent::RETRY);
     EXPECT_EQ(*scene.journal, (Journal{"exit settings"}));
 }
 

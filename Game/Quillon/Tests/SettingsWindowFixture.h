@@ -20,9 +20,9 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Game/Quillon/UI/Settings/CoreSettingsWindow.h"
-#include "Game/Quillon/UI/Settings/SettingsEvent.h"
-#include "Game/Quillon/UI/Settings/SettingsWindowModel.h"
 #include "Game/Quillon/UI/Settings/SettingsWindowTemplates.h"
+#include "Game/Settings/SettingsEvent.h"
+#include "Game/Settings/SettingsWindowModel.h"
 
 namespace SettingsWindowTesting {
 
@@ -40,11 +40,11 @@ inline std::shared_ptr<WindowTesting::StubTexts> Texts() {
 class SettingsEvents final : public Core::Events::HandlesEvents<SettingsEvents> {
 public:
     static void DeclareHandlers(Core::Events::HandlerTable<SettingsEvents>& t) {
-        t.On(Game::Quillon::SettingsEvent::RETRY, &SettingsEvents::On)
-            .On(Game::Quillon::SettingsEvent::EXIT, &SettingsEvents::On);
+        t.On(Game::Settings::SettingsEvent::RETRY, &SettingsEvents::On)
+            .On(Game::Settings::SettingsEvent::EXIT, &SettingsEvents::On);
     }
     void Inject(Engine::Container::Injector&) {}
-    void On(Game::Quillon::SettingsEvent& event) { types.push_back(event.Type()); }
+    void On(Game::Settings::SettingsEvent& event) { types.push_back(event.Type()); }
     std::vector<std::string> types;
 };
 
@@ -75,7 +75,7 @@ struct SettingsWindowFixture {
     std::shared_ptr<Game::Quillon::CoreSettingsWindow> Open(
         const std::shared_ptr<Engine::Scene::GameObject>& parent) {
         auto root = Engine::Scene::TemplateRegistry::Instance().Instantiate(
-            Game::Quillon::SettingsWindowModel::Address, parent,
+            Game::Settings::SettingsWindowModel::Address, parent,
             [](const std::shared_ptr<Engine::Scene::GameObject>& tree) {
                 Core::Events::ContainerContext::Instance().InjectObjectTree(tree);
             });

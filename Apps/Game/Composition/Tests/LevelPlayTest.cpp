@@ -48,9 +48,9 @@
 #include "Game/Lives/NotificationScheduler.h"
 #include "Game/Quillon/Manager/QuillonGameplayManager.h"
 #include "Game/Quillon/Mechanics/Coin/CoinMechanicController.h"
-#include "Game/Quillon/UI/Settings/SettingsWindow.h"
 #include "Game/Quillon/View/Board/BoardViewPresenter.h"
 #include "Game/Quillon/View/Board/QuillonBoardView.h"
+#include "Game/Settings/SettingsWindow.h"
 
 namespace {
 
@@ -141,9 +141,9 @@ TEST(LevelPlayTest, ANewPlayerStartsInTheFirstLevelWithItsHUD) {
     hud->ShowSettings();
     hud.reset();
     ASSERT_TRUE(loop.StepUntil([&] { return windows->IsShowCompleted("CoreSettingsWindow"); }));
-    std::shared_ptr<::Game::Quillon::SettingsWindow> settings;
+    std::shared_ptr<::Game::Settings::SettingsWindow> settings;
     for (auto& window :
-         Engine::Scene::SceneManager::Instance().FindObjectsOfType<::Game::Quillon::SettingsWindow>())
+         Engine::Scene::SceneManager::Instance().FindObjectsOfType<::Game::Settings::SettingsWindow>())
         settings = window;
     ASSERT_NE(settings, nullptr);
     std::weak_ptr<Engine::Container::Container> first = game->StateContainer();

@@ -19,8 +19,8 @@
 #include "Game/Quillon/FeatureUnlock/FeatureUnlockWindow.h"
 #include "Game/Quillon/Mechanics/Competitor/CompetitorBot.h"
 #include "Game/Quillon/Model/IQuillonGrid.h"
-#include "Game/Quillon/UI/Settings/SettingsWindow.h"
 #include "Game/Quillon/UI/WinLose/WinScreen.h"
+#include "Game/Settings/SettingsWindow.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ TEST(LevelSoundTest, ALevelPlaysItsMoveSpendAndWinSoundsAndNothingWhilePaused) {
     }
     EXPECT_EQ(mixer->played.size(), paused) << "played while paused: " << mixer->Names(paused);
     EXPECT_FALSE(mixer->AnyActive(Move));
-    auto settings = OpenWindow<::Game::Quillon::SettingsWindow>();
+    auto settings = OpenWindow<::Game::Settings::SettingsWindow>();
     ASSERT_NE(settings, nullptr);
     settings->OnCloseClick();
     settings.reset();

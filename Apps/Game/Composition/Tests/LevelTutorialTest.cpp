@@ -44,7 +44,7 @@
 #include "Game/Quillon/Model/IJoystickInput.h"
 #include "Game/Quillon/Tutorials/Tutorial1.h"
 #include "Game/Quillon/Tutorials/TutorialLevel1.h"
-#include "Game/Quillon/UI/Settings/SettingsWindow.h"
+#include "Game/Settings/SettingsWindow.h"
 #include "Game/Tutorial/TutorialManager.h"
 #include "Game/Tutorial/TutorialProfile.h"
 #include "Game/Tutorial/TutorialRecord.h"
@@ -211,9 +211,9 @@ TEST_F(LevelTutorialTest, ARetryInTheMiddleOfTheFirstLevelRunsItsStepAgainFromIt
     hud->ShowSettings();
     hud.reset();
     ASSERT_TRUE(loop.StepUntil([&] { return windows->IsShowCompleted("CoreSettingsWindow"); }));
-    std::shared_ptr<Game::Quillon::SettingsWindow> settings;
+    std::shared_ptr<Game::Settings::SettingsWindow> settings;
     for (auto& window :
-         Engine::Scene::SceneManager::Instance().FindObjectsOfType<Game::Quillon::SettingsWindow>())
+         Engine::Scene::SceneManager::Instance().FindObjectsOfType<Game::Settings::SettingsWindow>())
         settings = window;
     ASSERT_NE(settings, nullptr);
     std::weak_ptr<Engine::Container::Container> first = game->StateContainer();

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Game/Quillon/UI/Settings/SettingsWindow.h"
+#include "Game/Settings/SettingsWindow.h"
 
 namespace Core::UI {
 class UITutorialLocker;
@@ -12,7 +12,7 @@ namespace Game::Quillon {
 
 // The settings window of a level: while a tutorial holds the input its retry and exit buttons
 // show "Disabled", else retry "Positive" and exit "Negative"; read at every initialisation.
-class CoreSettingsWindow final : public SettingsWindow {
+class CoreSettingsWindow final : public Game::Settings::SettingsWindow {
 public:
     void Inject(Engine::Container::Injector& injector) override;
 

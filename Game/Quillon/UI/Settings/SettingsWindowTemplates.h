@@ -2,7 +2,7 @@
 
 namespace Game::Quillon {
 
-// The level's settings window, built in code in the look of the game.
+// The level's settings window: the common layout with the retry and exit buttons.
 class SettingsWindowTemplates {
 public:
     SettingsWindowTemplates() = delete;

@@ -37,7 +37,7 @@ TEST_F(SettingsWindowScreenshotTest,
     };
 
     auto window = Open(canvas);
-    ASSERT_TRUE(finish(window->Initialize(std::make_shared<Game::Quillon::SettingsWindowModel>())));
+    ASSERT_TRUE(finish(window->Initialize(std::make_shared<Game::Settings::SettingsWindowModel>())));
     ASSERT_TRUE(finish(window->Show()));
     for (int i = 0; i < 5; ++i) host->Step();
     Frame shot = Engine::Testing::Capture(*host, "settings-window.png");
@@ -58,7 +58,7 @@ TEST_F(SettingsWindowScreenshotTest,
 
     ASSERT_TRUE(finish(window->Hide()));
     locker->SetLocked(true);
-    ASSERT_TRUE(finish(window->Initialize(std::make_shared<Game::Quillon::SettingsWindowModel>())));
+    ASSERT_TRUE(finish(window->Initialize(std::make_shared<Game::Settings::SettingsWindowModel>())));
     ASSERT_TRUE(finish(window->Show()));
     for (int i = 0; i < 5; ++i) host->Step();
     Frame locked = Engine::Testing::Capture(*host, "settings-window-locked.png");

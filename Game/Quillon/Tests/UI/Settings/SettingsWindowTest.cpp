@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Interface/Haptic/IHapticManager.h"
 #include "Core/UI/StateViewContainer.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/Object.h"
@@ -14,8 +15,8 @@
 namespace {
 
 using Engine::Scene::GameObject;
-using Game::Quillon::SettingsEvent;
-using Game::Quillon::SettingsWindowModel;
+using Game::Settings::SettingsEvent;
+using Game::Settings::SettingsWindowModel;
 
 class SettingsWindowTest : public ::testing::Test, public SettingsWindowTesting::SettingsWindowFixture {
 protected:
@@ -123,5 +124,47 @@ TEST_F(SettingsWindowTest, TheSwitchesShowTheSoundSettingsAndOnlyWithTheirServic
     // No haptic service: its switch is not offered.
     EXPECT_FALSE(State(root, "Haptic")->GetGameObject()->ActiveSelf());
 }
+
+// A vibration service that counts what it plays.
+class HapticRecorder final : public Core::Interface::Haptic::IHapticManager {
+public:
+    explicit HapticRecorder(bool available) : _available(available) {}
+    bool IsAvailable() const override { return _available; }
+    bool Enabled() const override { return _enabled; }
+    void SetEnabled(bool value) override { _enabled = value; }
+    void Play(Core::Interface::Haptic::HapticType type) override { played.push_back(type); }
+    void Play(float, float, float) override {}
+    void Stop() override {}
+
+    std::vector<Core::Interface::Haptic::HapticType> played;
+
+private:
+    bool _available;
+    bool _enabled = false;
+};
+
+class SettingsWindowHapticTest : public SettingsWindowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SettingsWindowHapticTest, TheVibrationSwitchIsOfferedOnlyWhereTheDeviceVibratesAndTurningItOnIsFelt) {
+    const bool available = GetParam();
+    auto haptic = std::make_shared<HapticRecorder>(available);
+    container->Bind<Core::Interface::Haptic::IHapticManager>().FromInstance(haptic);
+    auto window = Shown();
+    auto vibration = State(window->GetGameObject(), "Haptic");
+    EXPECT_EQ(vibration->GetGameObject()->ActiveSelf(), available);
+    if (!available) return;
+    EXPECT_EQ(vibration->State(), "Off");
+    window->ToggleHaptic();
+    EXPECT_TRUE(haptic->Enabled());
+    EXPECT_EQ(vibration->State(), "On");
+    EXPECT_EQ(haptic->played, std::vector{Core::Interface::Haptic::HapticType::Success});
+    window->ToggleHaptic();
+    EXPECT_FALSE(haptic->Enabled());
+    EXPECT_EQ(vibration->State(), "Off");
+    EXPECT_EQ(haptic->played.size(), 1u) << "turning it off plays nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Device, SettingsWindowHapticTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Vibrates" : "CannotVibrate"; });
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Core/UI/Window.h"
-#include "Game/Quillon/UI/Settings/SettingsWindowModel.h"
+#include "Game/Settings/SettingsWindowModel.h"
 
 namespace Core::Events {
 class EventDispatcher;
@@ -19,7 +19,7 @@ namespace Engine::UI {
 class Text;
 }
 
-namespace Game::Quillon {
+namespace Game::Settings {
 
 // The settings window: the player's id and the game's version, the music, sound and
 // vibration switches (each shown "On" or "Off" while its service is bound) and the retry and
@@ -66,4 +66,4 @@ private:
     std::weak_ptr<Core::UI::StateViewContainer> _hapticSwitch;
 };
 
-}  // namespace Game::Quillon
+}  // namespace Game::Settings

@@ -6,7 +6,7 @@
 #include "Core/Events/EventMembers.h"
 #include "Core/Events/EventOf.h"
 
-namespace Game::Quillon {
+namespace Game::Settings {
 
 // The settings window's retry and exit buttons, raised after the window started to hide.
 class SettingsEvent final : public Core::Events::EventOf<SettingsEvent> {
@@ -18,4 +18,4 @@ public:
     static void DescribeMembers(Core::Events::EventMembers<SettingsEvent>&) {}
 };
 
-}  // namespace Game::Quillon
+}  // namespace Game::Settings

@@ -1,4 +1,4 @@
-#include "Game/Quillon/UI/Settings/SettingsWindow.h"
+#include "Game/Settings/SettingsWindow.h"
 
 #include "Core/Common/Device/Device.h"
 #include "Core/Events/EventDispatcher.h"
@@ -7,9 +7,9 @@
 #include "Engine/Container/Injector.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/UI/Text.h"
-#include "Game/Quillon/UI/Settings/SettingsEvent.h"
+#include "Game/Settings/SettingsEvent.h"
 
-namespace Game::Quillon {
+namespace Game::Settings {
 
 namespace {
 
@@ -53,7 +53,9 @@ Engine::Tasks::Task<> SettingsWindow::OnInitialize() {
 void SettingsWindow::ShowSwitches() const {
     ShowSwitch(_music, _audio != nullptr, _audio && _audio->Music());
     ShowSwitch(_sound, _audio != nullptr, _audio && _audio->Sound());
-    ShowSwitch(_hapticSwitch, _haptic != nullptr, _haptic && _haptic->Enabled());
+    // A device that cannot vibrate is not offered the switch.
+    const bool haptics = _haptic && _haptic->IsAvailable();
+    ShowSwitch(_hapticSwitch, haptics, haptics && _haptic->Enabled());
 }
 
 void SettingsWindow::Retry() {
@@ -83,8 +85,13 @@ void SettingsWindow::ToggleSound() {
 }
 
 void SettingsWindow::ToggleHaptic() {
-    if (_haptic) _haptic->SetEnabled(!_haptic->Enabled());
+    if (_haptic) {
+        const bool on = !_haptic->Enabled();
+        _haptic->SetEnabled(on);
+        // The player feels what they just turned on.
+        if (on) _haptic->Play(Core::Interface::Haptic::HapticType::Success);
+    }
     ShowSwitches();
 }
 
-}  // namespace Game::Quillon
+}  // namespace Game::Settings

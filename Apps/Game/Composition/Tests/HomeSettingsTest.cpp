@@ -1,0 +1,112 @@
+// The home screen's settings button opens the settings window over the home HUD, drawn in the
+// SDL2 window.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/Tests/ComposedGame.h"
+#include "Apps/Game/Composition/Tests/ShippedHost.h"
+#include "Core/Interface/Audio/IAudioManager.h"
+#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/UITutorialLocker.h"
+#include "Engine/Container/Container.h"
+#include "Engine/Host/EngineHost.h"
+#include "Engine/Runtime/TestLoop.h"
+#include "Engine/Runtime/WorkerWait.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Testing/ScreenshotFrame.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
+#include "Game/Interface/GameFlow/IGameStateGateway.h"
+#include "Game/Quillon/UI/Settings/CoreSettingsWindow.h"
+#include "Game/Settings/SettingsButton.h"
+#include "Game/Settings/SettingsWindow.h"
+
+namespace {
+
+using Apps::Game::Composition::GameComposition;
+using Apps::Game::Composition::Testing::OpenWindow;
+using Engine::Render::Rgba8;
+using Engine::Testing::Near;
+
+TEST(HomeSettingsTest, TheHomeSettingsButtonOpensTheSettingsWindowOverTheHUD) {
+    Apps::Game::Composition::Testing::UseFreshDataFolder("home-settings");
+    Engine::Runtime::TestLoop loop;
+    Engine::Scene::SceneManager::Instance().Reset();
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto host = Apps::Game::Composition::Testing::ShippedHost(true);
+    ASSERT_FALSE(host->Headless());
+    auto game = GameComposition::Build(nullptr, host->Audio());
+    game->Start();
+    Engine::Runtime::StepUntil([&] { return game->Started(); }, [&] { host->Step(); });
+    ASSERT_TRUE(game->Started());
+    auto& project = *game->Project();
+    project.Resolve<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+    Engine::Runtime::StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); },
+                               [&] { host->Step(); });
+    ASSERT_EQ(game->StateName(), "MetaState");
+
+    auto buttons =
+        Engine::Scene::SceneManager::Instance().FindObjectsOfType<::Game::Settings::SettingsButton>();
+    ASSERT_EQ(buttons.size(), 1u);
+    auto button = buttons.front()->GetGameObject()->GetComponent<Engine::UI::Button>();
+    // A tutorial step holding the input keeps the window shut (the locker shows its notice).
+    auto locker = project.Resolve<Core::UI::UITutorialLocker>();
+    locker->AddLock("tutorial");
+    button->OnClick().Invoke();
+    for (int i = 0; i < 30; ++i) host->Step();
+    EXPECT_TRUE(
+        Engine::Scene::SceneManager::Instance().FindObjectsOfType<::Game::Settings::SettingsWindow>().empty())
+        << "locked by the tutorial";
+    locker->RemoveLock("tutorial");
+
+    button->OnClick().Invoke();
+    button.reset();
+    buttons.clear();
+    std::shared_ptr<::Game::Settings::SettingsWindow> window;
+    Engine::Runtime::StepUntil(
+        [&] { return (window = OpenWindow<::Game::Settings::SettingsWindow>()) != nullptr; },
+        [&] { host->Step(); });
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<::Game::Quillon::CoreSettingsWindow>(window), nullptr)
+        << "the home's own window, not the level's";
+    auto root = window->GetGameObject();
+    for (auto& button : root->GetComponentsInChildren<Engine::UI::Button>(true))
+        EXPECT_NE(button->GetGameObject()->Name(), "Retry") << "no level to retry at home";
+    for (int i = 0; i < 30; ++i) host->Step();
+
+    // The shipped texts, and the music switch showing the audio service's choice.
+    std::string title;
+    for (auto& text : root->GetComponentsInChildren<Engine::UI::Text>(true))
+        if (text->GetGameObject()->Name() == "Title") title = text->GetText();
+    EXPECT_EQ(title, "Settings");
+    const bool music = project.Resolve<Core::Interface::Audio::IAudioManager>()->Music();
+    std::shared_ptr<Core::UI::StateViewContainer> musicSwitch;
+    for (auto& container : root->GetComponentsInChildren<Core::UI::StateViewContainer>(true))
+        if (container->GetGameObject()->Name() == "Music") musicSwitch = container;
+    ASSERT_NE(musicSwitch, nullptr);
+    EXPECT_EQ(musicSwitch->State(), music ? "On" : "Off");
+
+    auto shot = Engine::Testing::Capture(*host, "home-settings-window.png");
+    ASSERT_TRUE(host->ScreenshotWritten());
+    ASSERT_TRUE(shot.Valid());
+    // The reference 1080 x 1920 at half size: the panel of 440 x 440 in the middle, its
+    // purple title band along the top, the music switch's pill on the right of its first row
+    // (green when on, grey when off, its knob's end white), the home HUD dimmed around it.
+    EXPECT_TRUE(Near(shot.At(70, 600), Rgba8::FromHex("#FFFFFF"), 20)) << "the panel";
+    EXPECT_TRUE(Near(shot.At(160, 300), Rgba8::FromHex("#5A4FCF"))) << "the band";
+    EXPECT_TRUE(Near(shot.At(392, 385), Rgba8::FromHex(music ? "#3DC25B" : "#B8BCCF"))) << "the music track";
+    EXPECT_TRUE(Near(shot.At(music ? 438 : 392, 385), Rgba8::FromHex("#FFFFFF"), 20)) << "the knob";
+    const auto outside = shot.At(20, 200);
+    EXPECT_LT(outside.r + outside.g + outside.b, 3 * 110) << "the dimmed home screen";
+
+    window.reset();
+    game.reset();
+}
+
+}  // namespace
