@@ -26,7 +26,8 @@
 // - Code: in the shipping sources (Core, Game, Apps and Tools, outside Tests folders), every
 //   string literal outside comments that is shaped like a key: words of letters, digits and
 //   "_" joined by dots, the first word beginning with a small letter ("button.ok"). File
-//   names ("catalog.json"), bundle ids ("com.example.cleaner"), platform permission names
+//   names ("catalog.json"), bundle ids ("com.example.cleaner"), host names under the reserved
+//   "example" domain ("attribution.example"), platform permission names
 //   ("android.permission.…") and the ids of the roots features inject views into (`Roots`)
 //   have that shape too and are not keys.
 // - A literal of that shape that ends in a dot ("core.difficulty.") starts a key the code
@@ -169,7 +170,7 @@ std::vector<std::string> StringLiterals(const std::string& source) {
 bool IsKey(const std::string& literal) {
     if (ShapeOf(literal) != Shape::Key) return false;
     const std::string last = literal.substr(literal.rfind('.') + 1);
-    return !FileExtensions.contains(last) && !literal.starts_with("com.") &&
+    return !FileExtensions.contains(last) && last != "example" && !literal.starts_with("com.") &&
            !literal.starts_with("android.") && !Roots.contains(literal);
 }
 
