@@ -31,7 +31,7 @@ struct InventoryEntry {
     std::string TransactionId;
     std::string Receipt;
     std::int64_t Time = 0;
-    std::string Reward;
+    std::string Reward{};
 
     bool Paid() const { return !TransactionId.empty(); }
 

@@ -13,9 +13,9 @@ namespace Game::Offers {
 class OfferProduct {
 public:
     std::string ProductId;
-    std::shared_ptr<Core::Rewards::Reward> Reward;
+    std::shared_ptr<Core::Rewards::Reward> Reward{};
     int Discount = 0;
-    std::string View;
+    std::string View{};
 
     // A copy whose reward has `target` in place of the entry `origin` (Reward::Replace); this
     // product and its reward stay as they are.
