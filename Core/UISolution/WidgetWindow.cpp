@@ -48,54 +48,13 @@ void WidgetWindowManipulator::UnregisterCallbacksFromTarget() {
 WidgetWindow::WidgetWindow(UIDocument& document) : WidgetWindow(document.GetPanel().Root()) {}
 
 WidgetWindow::WidgetWindow(std::shared_ptr<VisualElement> root)
-    : _root(std::move(root)), _self(std::make_shared<WidgetWindow*>(this)) {
-    _windowRoot = Make<VisualElement>();
-    _windowRoot->AddToClassList(WIDGET_WIN_CLASS);
-    _header = Make<VisualElement>(HEADER_ID);
-    _body = Make<VisualElement>(BODY_ID);
-    _footer = Make<VisualElement>(FOOTER_ID);
-    _windowRoot->Add(_header);
-    _windowRoot->Add(_body);
-    _windowRoot->Add(_footer);
-    _titleLabel = Make<Label>("Header");
-    _titleLabel->SetName("title");
-    _header->Add(_titleLabel);
-    std::weak_ptr<WidgetWindow*> self = _self;
-    auto close = Make<Button>("", [self] {
-        if (auto window = self.lock(); window && *window) (*window)->CloseClicked();
-    });
-    close->SetName("close-button");
-    for (const char* c : {"button-primary", "cross-icon", "toolbar-button"}) close->AddToClassList(c);
-    _header->Add(close);
+    : WindowFrame(std::move(root), WIDGET_WIN_CLASS) {
     _manipulator = std::make_shared<WidgetWindowManipulator>(*this);
-    _header->AddManipulator(_manipulator);
+    Header().AddManipulator(_manipulator);
 }
 
 WidgetWindow::~WidgetWindow() {
-    *_self = nullptr;
-    _header->RemoveManipulator(_manipulator);
-    _windowRoot->RemoveFromHierarchy();
-}
-
-void WidgetWindow::Show() {
-    if (_isVisible) return;
-    BeforeShow();
-    _isVisible = true;
-    _root->Add(_windowRoot);
-    AfterShow();
-}
-
-void WidgetWindow::Hide() {
-    if (!_isVisible) return;
-    BeforeHide();
-    _isVisible = false;
-    _windowRoot->RemoveFromHierarchy();
-    AfterHide();
-}
-
-void WidgetWindow::CloseClicked() {
-    Hide();
-    if (_onClose.Count() > 0) _onClose.Invoke();
+    Header().RemoveManipulator(_manipulator);
 }
 
 }  // namespace Core::UISolution
