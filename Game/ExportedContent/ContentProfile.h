@@ -7,6 +7,7 @@
 
 #include "Core/Interface/Profile/ProfileRecord.h"
 #include "Core/Json/JsonClassRegistry.h"
+#include "Core/Json/JsonConverterPolymorphicList.h"
 #include "Game/ExportedContent/ContentRecordProfile.h"
 
 namespace Game::ExportedContent {
@@ -61,6 +62,30 @@ public:
         for (const auto& profile : snapshot)
             if (profile) profile->Clean();
     }
+};
+
+// A content kind's profile as the kinds store it: its lists in order under "_profiles".
+template <class TBase>
+class ContentRecordLists : public ContentProfile<TBase> {
+public:
+    using typename ContentProfile<TBase>::RecordProfile;
+    using typename ContentProfile<TBase>::RecordProfiles;
+
+    RecordProfiles& Profiles() override { return _profiles; }
+    void Add(std::shared_ptr<Core::Json::JsonPolymorphicBase> profile) override {
+        if (auto typed = std::dynamic_pointer_cast<RecordProfile>(profile)) {
+            _profiles.push_back(std::move(typed));
+            this->SetDirty();
+        }
+    }
+
+    template <class V>
+    void Describe(V& v) {
+        v("_profiles", _profiles, Core::Json::JsonConverterPolymorphicList());
+    }
+
+private:
+    RecordProfiles _profiles;
 };
 
 }  // namespace Game::ExportedContent

@@ -1,31 +1,11 @@
 #pragma once
 
-#include <memory>
-
-#include "Core/Json/JsonConverterPolymorphicList.h"
 #include "Game/ExportedContent/ContentProfile.h"
 #include "Game/ExtendedContent/ECRecordProfile.h"
 
 namespace Game::ExtendedContent {
 
 // The record lists of the extended features, a profile record of the player profile.
-class ECProfile final : public Game::ExportedContent::ContentProfile<ECRecord> {
-public:
-    RecordProfiles& Profiles() override { return _profiles; }
-    void Add(std::shared_ptr<Core::Json::JsonPolymorphicBase> profile) override {
-        if (auto typed = std::dynamic_pointer_cast<IECRecordProfile>(profile)) {
-            _profiles.push_back(std::move(typed));
-            SetDirty();
-        }
-    }
-
-    template <class V>
-    void Describe(V& v) {
-        v("_profiles", _profiles, Core::Json::JsonConverterPolymorphicList());
-    }
-
-private:
-    RecordProfiles _profiles;
-};
+class ECProfile final : public Game::ExportedContent::ContentRecordLists<ECRecord> {};
 
 }  // namespace Game::ExtendedContent

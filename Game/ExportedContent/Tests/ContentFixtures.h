@@ -102,20 +102,7 @@ private:
     RecordList _records;
 };
 
-class TestContentProfile final : public ContentProfile<ContentRecord> {
-public:
-    RecordProfiles& Profiles() override { return _profiles; }
-    void Add(std::shared_ptr<Core::Json::JsonPolymorphicBase> profile) override {
-        if (auto typed = std::dynamic_pointer_cast<RecordProfile>(profile)) _profiles.push_back(typed);
-    }
-    template <class V>
-    void Describe(V& v) {
-        v("_profiles", _profiles, Core::Json::JsonConverterPolymorphicList());
-    }
-
-private:
-    RecordProfiles _profiles;
-};
+class TestContentProfile final : public ContentRecordLists<ContentRecord> {};
 
 class FailingModel final : public TestModel {
 public:
