@@ -8,8 +8,10 @@
 #include "Core/UI/Layered.h"
 #include "Core/UI/StateViewGraphicColor.h"
 #include "Core/UI/TemplateShapes.h"
+#include "Core/UI/UIContainer.h"
 #include "Core/UI/UIVeil.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 
@@ -146,6 +148,23 @@ std::shared_ptr<ClickHandler> CloseCross(const std::shared_ptr<GameObject>& band
     auto close = object->AddComponent<ClickHandler>();
     close->Bind(button);
     return close;
+}
+
+KitDialog Dialog(const char* name, float height, float bodyInset, const KitDialogText& text, bool closable) {
+    auto root = Place(name, nullptr, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto veil = SolidVeil(root, Hex("#10113ACC"));
+    auto slot = Place("Slot", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, height});
+    auto panel = Panel(slot);
+    auto band = TitleBand(panel, "Title", 160.f);
+    // The title keeps clear of the cross.
+    LocalizedText(Place("Text", band, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {closable ? -300.f : -96.f, 0.f}),
+                  72, Engine::Render::FontStyle::Bold, Color::White(), text.titleKey, text.title, true);
+    auto close = closable ? CloseCross(band) : nullptr;
+    auto body = LocalizedText(
+        Place("Body", panel, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -190.f}, {-120.f, -bodyInset}),
+        text.bodySize, Engine::Render::FontStyle::Regular, Hex("#2A2A40"), text.bodyKey, text.body, false);
+    root->AddComponent<UIContainer>()->SetParts(slot->GetRectTransform(), veil, nullptr, close);
+    return {root, panel, body};
 }
 
 std::shared_ptr<StateViewGraphicColor> Tint(const std::shared_ptr<GameObject>& object,

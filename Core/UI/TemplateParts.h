@@ -6,6 +6,8 @@
 
 #include "Engine/Render/Font.h"
 #include "Engine/Scene/Math.h"
+#include "Engine/Scene/Object.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 
 namespace Engine::Scene {
@@ -92,6 +94,32 @@ LippedButton AddLippedButton(const std::shared_ptr<Engine::Scene::GameObject>& o
 
 // The round red close button with its cross on the band's right end.
 std::shared_ptr<ClickHandler> CloseCross(const std::shared_ptr<Engine::Scene::GameObject>& band);
+
+// The kit's dialog: a dimmed screen, a white panel `height` tall under its title band (with
+// the close cross when `closable`) and one wrapping sentence under the band, `bodyInset` less
+// tall than the panel. Its container knows the slot, the veil and the cross.
+struct KitDialog {
+    std::shared_ptr<Engine::Scene::GameObject> root;
+    std::shared_ptr<Engine::Scene::GameObject> panel;
+    std::shared_ptr<Core::Localization::LocalizationModule> body;
+};
+struct KitDialogText {
+    const char* titleKey;
+    const char* title;
+    const char* bodyKey;
+    const char* body;
+    int bodySize = 48;
+};
+KitDialog Dialog(const char* name, float height, float bodyInset, const KitDialogText& text, bool closable);
+
+// A click on `button` calls `action` on the window while it is alive.
+template <class TWindow>
+void OnClickCall(const std::shared_ptr<Engine::UI::Button>& button, const std::weak_ptr<TWindow>& weak,
+                 void (TWindow::*action)()) {
+    button->OnClick().AddListener([weak, action] {
+        if (auto shown = weak.lock(); shown && Engine::Scene::IsAlive(shown)) ((*shown).*action)();
+    });
+}
 
 // Tints `image` by state, one colour a state; the first is also the default.
 std::shared_ptr<StateViewGraphicColor> Tint(const std::shared_ptr<Engine::Scene::GameObject>& object,
