@@ -29,6 +29,7 @@
 #include "Core/Quorrel/ServerConfig.h"
 #include "Core/RemoteConfig/RemoteConfigEvent.h"
 #include "Core/RemoteConfig/RemoteConfigRepository.h"
+#include "Core/Testing/MemoryProfile.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Device/Network.h"
@@ -42,25 +43,15 @@
 namespace LiveOps {
 
 // The profile as the live-ops client reads it.
-class FakeProfile : public Core::Interface::Profile::IProfileManager {
+class FakeProfile : public Core::Testing::MemoryProfile {
 public:
     std::string UserID() override { return "player-7"; }
-    std::string UserSeed() override { return "seed"; }
-    std::int64_t SaveID() const override { return 1; }
-    Core::Json::Version InstallVersion() const override { return {}; }
-    Core::Json::Version CurrentVersion() const override { return {}; }
-    std::int64_t Timestamp() const override { return 0; }
-    std::int64_t Timespend() const override { return 0; }
-    std::int64_t Timelapse() const override { return 0; }
-    void SetTimelapse(std::int64_t) override {}
-    bool IsInitial() const override { return false; }
     Core::Interface::Profile::ProfileParameters Parameters() override {
         return {{"level", Core::Common::PropertyValue(12)}, {"payer", Core::Common::PropertyValue(nullptr)}};
     }
-    void Save() override {}
-    std::string DebugJson() override { return "{}"; }
 
 protected:
+    // Nothing is kept: each read makes a fresh record.
     std::shared_ptr<Core::Interface::Profile::ProfileRecord> GetRecord(const std::type_info&,
                                                                        RecordFactory create) override {
         return create();

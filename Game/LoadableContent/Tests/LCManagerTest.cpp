@@ -22,6 +22,7 @@
 #include "Core/Quorrel/RequestService.h"
 #include "Core/Requirements/RequirementChecker.h"
 #include "Core/Requirements/RequirementProjectInstaller.h"
+#include "Core/Testing/MemoryProfile.h"
 #include "Core/UI/UIModuleInjection.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
@@ -57,34 +58,7 @@ public:
     int GetInt(std::string_view, int fallback) const override { return fallback; }
 };
 
-// Keeps one record of each class, as the profile service does.
-class Profiles final : public Core::Interface::Profile::IProfileManager {
-public:
-    std::string UserID() override { return "u"; }
-    std::string UserSeed() override { return "s"; }
-    std::int64_t SaveID() const override { return 0; }
-    Core::Json::Version InstallVersion() const override { return {}; }
-    Core::Json::Version CurrentVersion() const override { return {}; }
-    std::int64_t Timestamp() const override { return 0; }
-    std::int64_t Timespend() const override { return 0; }
-    std::int64_t Timelapse() const override { return 0; }
-    void SetTimelapse(std::int64_t) override {}
-    bool IsInitial() const override { return false; }
-    Core::Interface::Profile::ProfileParameters Parameters() override { return {}; }
-    void Save() override {}
-    std::string DebugJson() override { return "{}"; }
-
-protected:
-    std::shared_ptr<Core::Interface::Profile::ProfileRecord> GetRecord(const std::type_info& type,
-                                                                       RecordFactory make) override {
-        auto& record = _records[std::type_index(type)];
-        if (!record) record = make();
-        return record;
-    }
-
-private:
-    std::map<std::type_index, std::shared_ptr<Core::Interface::Profile::ProfileRecord>> _records;
-};
+using Profiles = Core::Testing::MemoryProfile;
 
 class ShownConfig final : public LCConfig {
 public:

@@ -14,6 +14,7 @@
 #include "Core/Quorrel/RequestService.h"
 #include "Core/Quorrel/ServerConfig.h"
 #include "Core/Setup/SetupInstaller.h"
+#include "Core/Testing/MemoryProfile.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Device/Network.h"
@@ -53,21 +54,10 @@ public:
     std::vector<Engine::Net::HttpCallback> pending;
 };
 
-class Profile : public Core::Interface::Profile::IProfileManager {
+// A profile that keeps nothing: each read makes a fresh record.
+class Profile : public Core::Testing::MemoryProfile {
 public:
-    std::string UserID() override { return "player"; }
     std::string UserSeed() override { return ""; }
-    std::int64_t SaveID() const override { return 0; }
-    Core::Json::Version InstallVersion() const override { return {}; }
-    Core::Json::Version CurrentVersion() const override { return {}; }
-    std::int64_t Timestamp() const override { return 0; }
-    std::int64_t Timespend() const override { return 0; }
-    std::int64_t Timelapse() const override { return 0; }
-    void SetTimelapse(std::int64_t) override {}
-    bool IsInitial() const override { return false; }
-    Core::Interface::Profile::ProfileParameters Parameters() override { return {}; }
-    void Save() override {}
-    std::string DebugJson() override { return "{}"; }
 
 protected:
     std::shared_ptr<Core::Interface::Profile::ProfileRecord> GetRecord(const std::type_info&,
