@@ -8,7 +8,8 @@
 namespace Game::Quillon {
 
 void QuillonAudioInstaller::InstallBindings(Engine::Container::Container& container) {
-    container.Bind<QuillonAudioManager>().AsSingle().NonLazy();
+    // The piece's steps sound through it.
+    container.Bind<QuillonAudioManager, IPlayerMoveSound>().To<QuillonAudioManager>().AsSingle().NonLazy();
     container.Bind<QuillonHapticManager>().AsSingle().NonLazy();
     container.Bind<QuillonFlyAnimator, IGoalFlight>().To<QuillonFlyAnimator>().AsSingle().NonLazy();
 }

@@ -32,6 +32,13 @@ std::shared_ptr<IMechanicTileData> MechanicViewFactory::GetTileData(const ICellM
     return nullptr;
 }
 
+bool MechanicViewFactory::Draws(std::type_index type) const {
+    if (GetTemplate(type)) return true;
+    for (const auto& tile : _tiles)
+        if (tile && tile->MechanicType() == type) return true;
+    return false;
+}
+
 std::shared_ptr<Engine::Render::Tile> MechanicViewFactory::GetShadowTile(ShadowType type) const {
     if (type == ShadowType::None) return nullptr;
     for (const ShadowPreset& preset : _shadowPresets)

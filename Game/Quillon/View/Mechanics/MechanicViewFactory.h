@@ -100,6 +100,8 @@ public:
     // The first tile data made for exactly the mechanic's class, or null.
     std::shared_ptr<IMechanicTileData> GetTileData(
         const Game::Interface::Quillon::ICellMechanic& mechanic) const override;
+    // Whether mechanics of exactly that class are drawn: by a template or as tiles.
+    bool Draws(std::type_index type) const;
     // Null for None; otherwise the tile of the first preset of that type, or null.
     std::shared_ptr<Engine::Render::Tile> GetShadowTile(ShadowType type) const override;
 
