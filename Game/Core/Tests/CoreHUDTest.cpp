@@ -28,6 +28,7 @@
 #include "Game/Interface/Bank/IBankManager.h"
 #include "Game/Interface/GameFlow/EditorGameParams.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
+#include "Game/Interface/GameFlow/Testing/RecordingGateway.h"
 #include "Game/Interface/Lives/ILivesRestoreManager.h"
 #include "Game/Interface/Progression/ProgressionEvent.h"
 #include "Game/Interface/Quillon/IGameplayWinLoseManager.h"
@@ -230,15 +231,7 @@ TEST(CoreHUDTest, TheCoinsAndLivesCountersStandOnEitherSideOfTheTimerAndRestartR
         << "the way back to the editor is an admin tool";
 }
 
-class Gateway final : public Game::Interface::GameFlow::IGameStateGateway {
-public:
-    void EnterCore(std::shared_ptr<Game::Interface::GameFlow::CoreStateParams>) override {}
-    void EnterEditor(std::shared_ptr<Game::Interface::GameFlow::LevelEditorStateParams> params) override {
-        editor = std::move(params);
-    }
-    void EnterMeta(std::shared_ptr<Game::Interface::GameFlow::MetaStateParams>) override {}
-    std::shared_ptr<Game::Interface::GameFlow::LevelEditorStateParams> editor;
-};
+using Game::Interface::GameFlow::Testing::RecordingGateway;
 
 class Context final : public Core::Interface::GameState::IGameStateContext {
 public:
@@ -270,7 +263,7 @@ class ReturnToEditorTest : public ::testing::TestWithParam<EditorCase> {};
 TEST_P(ReturnToEditorTest, OnlyALevelFromTheEditorInAnAdminBuildGoesBack) {
     Engine::Runtime::TestLoop loop;
     auto root = Engine::Container::Container::CreateRoot();
-    auto gateway = std::make_shared<Gateway>();
+    auto gateway = std::make_shared<RecordingGateway>();
     root->Bind<Game::Interface::GameFlow::IGameStateGateway>().FromInstance(gateway);
     root->Bind<Core::Interface::GameState::IGameStateContext>().FromInstance(
         std::make_shared<Context>(GetParam().params));
@@ -282,11 +275,11 @@ TEST_P(ReturnToEditorTest, OnlyALevelFromTheEditorInAnAdminBuildGoesBack) {
     button->SetCapturedEvent({[&] { ++captured; }});
     button->OnClick();
     EXPECT_EQ(captured, GetParam().returns ? 0 : 1);
-    ASSERT_EQ(gateway->editor != nullptr, GetParam().returns);
-    if (gateway->editor) {
-        EXPECT_EQ(gateway->editor->GroupID(), "spring");
-        EXPECT_EQ(gateway->editor->LevelID(), "level_07");
-        EXPECT_EQ(gateway->editor->LevelPreview(), R"({"Version":3})");
+    ASSERT_EQ(gateway->editor.size(), GetParam().returns ? 1u : 0u);
+    if (!gateway->editor.empty()) {
+        EXPECT_EQ(gateway->editor[0]->GroupID(), "spring");
+        EXPECT_EQ(gateway->editor[0]->LevelID(), "level_07");
+        EXPECT_EQ(gateway->editor[0]->LevelPreview(), R"({"Version":3})");
     }
     Engine::Scene::Destroy(object);
     root->Teardown();

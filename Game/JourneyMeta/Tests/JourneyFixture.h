@@ -24,6 +24,7 @@
 #include "Engine/Tasks/CancellationTokenSource.h"
 #include "Engine/Tween/Tweens.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
+#include "Game/Interface/GameFlow/Testing/RecordingGateway.h"
 #include "Game/Interface/Levels/ILevelInfo.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/JourneyMeta/JourneyInstaller.h"
@@ -88,16 +89,7 @@ public:
 // container, then executed with the queue's token.
 using RecordingQueue = Core::Interface::ActionQueue::Testing::RecordingQueue;
 
-class Gateway final : public Game::Interface::GameFlow::IGameStateGateway {
-public:
-    void EnterCore(std::shared_ptr<Game::Interface::GameFlow::CoreStateParams> params) override {
-        core.push_back(std::move(params));
-    }
-    void EnterEditor(std::shared_ptr<Game::Interface::GameFlow::LevelEditorStateParams>) override {}
-    void EnterMeta(std::shared_ptr<Game::Interface::GameFlow::MetaStateParams>) override { ++meta; }
-    std::vector<std::shared_ptr<Game::Interface::GameFlow::CoreStateParams>> core;
-    int meta = 0;
-};
+using Gateway = Game::Interface::GameFlow::Testing::RecordingGateway;
 
 // Counts the walk's arrival events.
 class Arrivals final : public Engine::Container::IInjectable, public Core::Events::HandlesEvents<Arrivals> {

@@ -168,7 +168,7 @@ TEST_P(JourneyCheatTest, StoresTheLevelBeforeTheShownNumberAndReentersHome) {
     EnterHome();
     EXPECT_EQ(journey->ForceChangeCurrentLevel(value), value);
     EXPECT_EQ(Stored(), stored);
-    EXPECT_EQ(gateway->meta, 1);
+    EXPECT_EQ(gateway->meta.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, JourneyCheatTest,

@@ -25,6 +25,7 @@
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Sdk/AnalyticsSdk.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
+#include "Game/Interface/GameFlow/Testing/RecordingGateway.h"
 #include "Game/Interface/Levels/ILevelInfoProvider.h"
 #include "Game/Interface/Progression/ProgressionEvent.h"
 #include "Game/Progression/ProgressionAdmin.h"
@@ -95,14 +96,7 @@ std::shared_ptr<TestConfig> Groups(int base, int loop) {
         std::make_shared<TestGroup>("high_end_core_loop", true, loop)});
 }
 
-class RecordingGateway final : public Game::Interface::GameFlow::IGameStateGateway {
-public:
-    void EnterCore(std::shared_ptr<CoreStateParams> params) override { core.push_back(std::move(params)); }
-    void EnterEditor(std::shared_ptr<LevelEditorStateParams>) override {}
-    void EnterMeta(std::shared_ptr<MetaStateParams>) override { ++meta; }
-    std::vector<std::shared_ptr<CoreStateParams>> core;
-    int meta = 0;
-};
+using Game::Interface::GameFlow::Testing::RecordingGateway;
 
 struct Published {
     int globalLevelId, winStreak, loseStreak;
@@ -300,7 +294,7 @@ TEST_F(ProgressionTest, TheLevelJumpPlacesEveryGroupAndEntersTheLevel) {
     EXPECT_EQ(params->LevelGroupId, "high_end_core_loop");
     EXPECT_EQ(params->LevelId, 2);
     EXPECT_EQ(params->Source, "admin");
-    EXPECT_EQ(_gateway->meta, 0);
+    EXPECT_EQ(_gateway->meta.size(), 0u);
 }
 
 TEST_F(ProgressionTest, APropagatedJumpWinsItsWayThereAndGoesHome) {
@@ -310,12 +304,12 @@ TEST_F(ProgressionTest, APropagatedJumpWinsItsWayThereAndGoesHome) {
     _manager->JumpToLevel(4);
     EXPECT_EQ(_manager->GlobalLevelID(), 3);
     EXPECT_EQ(_recorder->events, (std::vector<Published>{{1, 1, 0}, {2, 2, 0}, {3, 3, 0}}));
-    EXPECT_EQ(_gateway->meta, 1);
+    EXPECT_EQ(_gateway->meta.size(), 1u);
     EXPECT_TRUE(_gateway->core.empty());
     // Not above the current level: no win, still home.
     _manager->JumpToLevel(2);
     EXPECT_EQ(_manager->GlobalLevelID(), 3);
-    EXPECT_EQ(_gateway->meta, 2);
+    EXPECT_EQ(_gateway->meta.size(), 2u);
 }
 
 TEST_F(ProgressionTest, TheCheatListStepsThroughTheLevels) {

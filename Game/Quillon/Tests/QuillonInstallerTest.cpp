@@ -16,6 +16,7 @@
 #include "Engine/Container/Container.h"
 #include "Game/Interface/GameFlow/GameParams.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
+#include "Game/Interface/GameFlow/Testing/RecordingGateway.h"
 #include "Game/Interface/Progression/Testing/ProgressionStub.h"
 #include "Game/Interface/Quillon/CoreStateContext.h"
 #include "Game/Interface/Quillon/IGoalsManager.h"
@@ -62,7 +63,6 @@
 #include "Game/Quillon/QuillonInstaller.h"
 #include "Game/Quillon/Tests/LevelFixtures.h"
 #include "Game/Quillon/Tests/LevelSessionFixtures.h"
-#include "Game/Quillon/Tests/RecordingGateway.h"
 #include "Game/Quillon/UI/Notices/EncouragingMessagesConfig.h"
 #include "Game/Quillon/UI/Notices/EncouragingNoticeController.h"
 #include "Game/Quillon/UI/Notices/LevelTutorialNoticeController.h"
@@ -175,7 +175,7 @@ TEST(QuillonInstallerTest, CheatProvidersOnlyWhenBound) {
 
 // The level's restart cheats enter the player's current level again through the game's states.
 TEST(QuillonInstallerTest, TheRestartCheatsEnterTheCurrentLevelAgain) {
-    auto gateway = std::make_shared<Testing::RecordingGateway>();
+    auto gateway = std::make_shared<Game::Interface::GameFlow::Testing::RecordingGateway>();
     auto progression = std::make_shared<Game::Interface::Progression::Testing::ProgressionStub>();
     progression->Group = "base";
     progression->GroupLevel = 3;
@@ -196,8 +196,8 @@ TEST(QuillonInstallerTest, TheRestartCheatsEnterTheCurrentLevelAgain) {
     resetSeed->Execute(Core::Admin::CheatData{});
     EXPECT_FALSE(QuillonGameContext::SeedPreset.has_value());
     QuillonGameContext::SeedPreset.reset();
-    ASSERT_EQ(gateway->entered.size(), 2u);
-    for (const auto& entered : gateway->entered) {
+    ASSERT_EQ(gateway->Entered().size(), 2u);
+    for (const auto& entered : gateway->Entered()) {
         EXPECT_EQ(entered->LevelGroupId, "base");
         EXPECT_EQ(entered->LevelId, 3);
         EXPECT_EQ(entered->Source, "admin");

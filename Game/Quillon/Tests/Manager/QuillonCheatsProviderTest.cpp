@@ -9,11 +9,11 @@
 #include "Core/Admin/Group.h"
 #include "Core/Admin/Increment.h"
 #include "Core/Admin/Input.h"
+#include "Game/Interface/GameFlow/Testing/RecordingGateway.h"
 #include "Game/Interface/Progression/Testing/ProgressionStub.h"
 #include "Game/Quillon/Manager/QuillonCheatsProvider.h"
 #include "Game/Quillon/Manager/QuillonGameContext.h"
 #include "Game/Quillon/Mechanics/PaintBucket/PaintBucketMechanicController.h"
-#include "Game/Quillon/Tests/RecordingGateway.h"
 
 using namespace Game::Quillon;
 using namespace Core::Admin;
@@ -142,17 +142,17 @@ TEST_F(QuillonCheats, ItemsOutliveTheirProvider) {
 // The restart enters the level-play state again for the player's current level, as the admin
 // does; kept past the game's services, it does nothing.
 TEST(QuillonCheatActionsTest, RestartEntersTheCurrentLevelAsTheAdmin) {
-    auto gateway = std::make_shared<Testing::RecordingGateway>();
+    auto gateway = std::make_shared<Game::Interface::GameFlow::Testing::RecordingGateway>();
     auto progression = std::make_shared<Game::Interface::Progression::Testing::ProgressionStub>();
     progression->Group = "base";
     progression->GroupLevel = 6;
     const auto restart = QuillonCheatActions::Restart(gateway, progression);
     restart();
-    ASSERT_EQ(gateway->entered.size(), 1u);
-    EXPECT_EQ(gateway->entered[0]->LevelGroupId, "base");
-    EXPECT_EQ(gateway->entered[0]->LevelId, 6);
-    EXPECT_EQ(gateway->entered[0]->Source, "admin");
+    ASSERT_EQ(gateway->Entered().size(), 1u);
+    EXPECT_EQ(gateway->Entered()[0]->LevelGroupId, "base");
+    EXPECT_EQ(gateway->Entered()[0]->LevelId, 6);
+    EXPECT_EQ(gateway->Entered()[0]->Source, "admin");
     progression.reset();
     restart();
-    EXPECT_EQ(gateway->entered.size(), 1u);
+    EXPECT_EQ(gateway->Entered().size(), 1u);
 }

@@ -10,6 +10,7 @@
 #include "Core/Rewards/RewardManager.h"
 #include "Engine/Tasks/CompletionSource.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
+#include "Game/Interface/GameFlow/Testing/RecordingGateway.h"
 #include "Game/Interface/Lives/ILivesManager.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Interface/Progression/Testing/ProgressionStub.h"
@@ -254,13 +255,6 @@ INSTANTIATE_TEST_SUITE_P(Mechanics, FirstAdSlowerTest,
 
 // ---- the first loss ---------------------------------------------------------------------
 
-class Gateway final : public Game::Interface::GameFlow::IGameStateGateway {
-public:
-    void EnterCore(std::shared_ptr<Game::Interface::GameFlow::CoreStateParams>) override {}
-    void EnterEditor(std::shared_ptr<Game::Interface::GameFlow::LevelEditorStateParams>) override {}
-    void EnterMeta(std::shared_ptr<Game::Interface::GameFlow::MetaStateParams>) override {}
-};
-
 class Lives final : public Game::Interface::Lives::ILivesManager {
 public:
     int CurrentLives() const override { return 3; }
@@ -305,7 +299,8 @@ void PrintTo(const LossCase& param, std::ostream* out) {
 class FirstLevelFailTest : public InLevelTutorialTest, public ::testing::WithParamInterface<LossCase> {
 protected:
     void BindServices(Engine::Container::Container& c) override {
-        c.Bind<Game::Interface::GameFlow::IGameStateGateway>().FromInstance(std::make_shared<Gateway>());
+        c.Bind<Game::Interface::GameFlow::IGameStateGateway>().FromInstance(
+            std::make_shared<Game::Interface::GameFlow::Testing::RecordingGateway>());
         c.Bind<Game::Interface::Lives::ILivesManager>().FromInstance(std::make_shared<Lives>());
         c.Bind<IWinLoseScreens>().FromInstance(screens);
         c.Bind<Game::Interface::Progression::IProgressionManager>().FromInstance(progression);
