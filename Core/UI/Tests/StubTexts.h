@@ -15,7 +15,8 @@
 namespace WindowTesting {
 
 // A localization service for tests: texts from a table, `otherwise` for any other key (the key
-// itself when unset). "{0}" in a text takes the first parameter when it is a whole number.
+// itself when unset). "{0}" in a text takes the first parameter when it is a number (a
+// fraction's whole part).
 // Localizables are not held, so views under test die with their objects.
 class StubTexts final : public Core::Interface::Localization::ILocalizationManager {
 public:
@@ -41,9 +42,13 @@ public:
         auto found = table.find(key);
         if (found == table.end()) return otherwise ? otherwise(key) : key;
         std::string text = found->second;
-        if (auto at = text.find("{0}"); at != std::string::npos && !parameters.empty())
-            if (const auto* value = std::get_if<std::int64_t>(&parameters.front().Get()))
-                text.replace(at, 3, std::to_string(*value));
+        if (auto at = text.find("{0}"); at != std::string::npos && !parameters.empty()) {
+            const auto& value = parameters.front().Get();
+            if (const auto* whole = std::get_if<std::int64_t>(&value))
+                text.replace(at, 3, std::to_string(*whole));
+            else if (const auto* number = std::get_if<double>(&value))
+                text.replace(at, 3, std::to_string(static_cast<std::int64_t>(*number)));
+        }
         return text;
     }
     Engine::Tasks::Task<> Register(

@@ -8,6 +8,7 @@
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/EventLayer.h"
 #include "Core/Interface/Localization/ILocalizationManager.h"
+#include "Core/UI/Tests/StubTexts.h"
 #include "Core/UI/UICanvas.h"
 #include "Core/UI/UIInstaller.h"
 #include "Core/UI/UIPool.h"
@@ -39,35 +40,6 @@ std::shared_ptr<GoalData> Goal(int count) {
     return goal;
 }
 
-// The texts of the level's views, "{0}" taking the first parameter as the tables do.
-class Texts final : public Core::Interface::Localization::ILocalizationManager {
-public:
-    Core::Interface::Localization::Locale Locale() const override {
-        return Core::Interface::Localization::Locale::EN;
-    }
-    void AddLocalizable(std::shared_ptr<Core::Interface::Localization::ILocalizable>) override {}
-    void RemoveLocalizable(const std::shared_ptr<Core::Interface::Localization::ILocalizable>&) override {}
-    std::string Localize(
-        const std::string& key,
-        const std::vector<Core::Interface::Localization::LocalizationParameter>& parameters) override {
-        static const std::map<std::string, std::string> texts{{"core.level.start", "Go!"},
-                                                              {"core.timer.finish", "{0} seconds left!"}};
-        const auto found = texts.find(key);
-        if (found == texts.end()) return key;
-        std::string text = found->second;
-        if (auto at = text.find("{0}"); at != std::string::npos && !parameters.empty())
-            if (const auto* value = std::get_if<double>(&parameters.front().Get()))
-                text.replace(at, 3, std::to_string(static_cast<int>(*value)));
-        return text;
-    }
-    Engine::Tasks::Task<> Register(
-        std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>) override {
-        return Engine::Tasks::CompletedTask();
-    }
-    void Unregister(const std::string&) override {}
-    void Unregister(const std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>&) override {}
-};
-
 // A level scene with its goals, clock and UI (a canvas on layer 5 with its pool), the level HUD's
 // templates registered; Prepare makes the goals as the level start does.
 struct LevelHudFixture {
@@ -79,7 +51,9 @@ struct LevelHudFixture {
         auto& c = *scene.container;
         dispatcher = Core::Events::AttachEventLayer(c);
         c.Install<Core::UI::UIInstaller>();
-        c.Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(std::make_shared<Texts>());
+        c.Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(
+            std::make_shared<WindowTesting::StubTexts>(WindowTesting::StubTexts::Table{
+                {"core.level.start", "Go!"}, {"core.timer.finish", "{0} seconds left!"}}));
         c.Bind<QuillonGameContext>().FromInstance(scene.context);
         c.Bind<GoalsConfig>().FromInstance(GoalLooks::DefaultConfig());
         c.Bind<GoalControllerFactory>().AsSingle();

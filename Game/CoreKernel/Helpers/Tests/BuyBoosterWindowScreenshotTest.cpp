@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Interface/Localization/ILocalizationManager.h"
+#include "Core/UI/Tests/StubTexts.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Render/Vertex.h"
 #include "Engine/Testing/ScreenshotFrame.h"
@@ -18,31 +19,13 @@ using namespace HelpersTesting;
 using Engine::Render::Rgba8;
 using Engine::Testing::Near;
 
-class Texts final : public Core::Interface::Localization::ILocalizationManager {
-public:
-    Core::Interface::Localization::Locale Locale() const override {
-        return Core::Interface::Localization::Locale::EN;
-    }
-    void AddLocalizable(std::shared_ptr<Core::Interface::Localization::ILocalizable>) override {}
-    void RemoveLocalizable(const std::shared_ptr<Core::Interface::Localization::ILocalizable>&) override {}
-    std::string Localize(const std::string& key,
-                         const std::vector<Core::Interface::Localization::LocalizationParameter>&) override {
-        if (key == "helpers.hammer.title") return "Hammer";
-        return "Smash any one cell of the board";
-    }
-    Engine::Tasks::Task<> Register(
-        std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>) override {
-        return Engine::Tasks::CompletedTask();
-    }
-    void Unregister(const std::string&) override {}
-    void Unregister(const std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>&) override {}
-};
-
 class BuyBoosterWindowScreenshotTest : public HelpersFixture {
 protected:
     BuyBoosterWindowScreenshotTest() {
         level->Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(
-            std::make_shared<Texts>());
+            std::make_shared<WindowTesting::StubTexts>(
+                WindowTesting::StubTexts::Table{{"helpers.hammer.title", "Hammer"}},
+                WindowTesting::StubTexts::Always("Smash any one cell of the board")));
     }
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Core/Interface/Localization/ILocalizationManager.h"
+#include "Core/UI/Tests/StubTexts.h"
 #include "Core/UI/Tests/UITesting.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/SortingLayers.h"
@@ -47,26 +48,6 @@ std::shared_ptr<LevelData> FirstLevel() {
     return LevelFile::Read(text.str()).Data();
 }
 
-// The first level's hint in English.
-class Texts final : public Core::Interface::Localization::ILocalizationManager {
-public:
-    Core::Interface::Localization::Locale Locale() const override {
-        return Core::Interface::Localization::Locale::EN;
-    }
-    void AddLocalizable(std::shared_ptr<Core::Interface::Localization::ILocalizable>) override {}
-    void RemoveLocalizable(const std::shared_ptr<Core::Interface::Localization::ILocalizable>&) override {}
-    std::string Localize(const std::string& key,
-                         const std::vector<Core::Interface::Localization::LocalizationParameter>&) override {
-        return key == "tutorial.hint.level1" ? "Swipe to steer the cleaner" : key;
-    }
-    Engine::Tasks::Task<> Register(
-        std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>) override {
-        return Engine::Tasks::CompletedTask();
-    }
-    void Unregister(const std::string&) override {}
-    void Unregister(const std::shared_ptr<Core::Interface::Localization::ILocalizationProvider>&) override {}
-};
-
 // The first shipped level drawn by the board view through the gameplay camera, and the
 // level's interface over it: a UI camera whose world is the screen's pixels, as the screen
 // canvases' is.
@@ -76,7 +57,8 @@ protected:
         Engine::Render::SortingLayers::Define({"Default", "Gameplay", "UI"});
         BoardTemplates::Register();
         container->Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(
-            std::make_shared<Texts>());
+            std::make_shared<WindowTesting::StubTexts>(
+                WindowTesting::StubTexts::Table{{"tutorial.hint.level1", "Swipe to steer the cleaner"}}));
     }
     ~TutorialScreenshotTest() override {
         binding.reset();
