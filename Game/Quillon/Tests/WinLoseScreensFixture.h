@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Interface/ActionQueue/Testing/QueueFakes.h"
+#include "Core/Interface/Advert/Testing/AdvertFakes.h"
 #include "Core/Items/Testing/MemoryItemProvider.h"
 #include "Game/Interface/Progression/Testing/ProgressionStub.h"
 
@@ -79,49 +80,17 @@ inline std::shared_ptr<WindowTesting::StubTexts> Texts() {
 }
 
 // A rewarded placement whose readiness the test sets and whose watches it answers.
-class Placement final : public Core::Interface::Advert::IAdvertPlacement {
+
+using Placement = Core::Interface::Advert::Testing::ScriptedPlacement;
+
+// The screens' placements; each watch waits for the test's answer.
+class Adverts final : public Core::Interface::Advert::Testing::PlacementTable {
 public:
-    explicit Placement(std::string id) : _id(std::move(id)) {}
-    const std::string& ID() const override { return _id; }
-    Core::Interface::Advert::AdvertType AdvertType() const override {
-        return Core::Interface::Advert::AdvertType::Rewarded;
-    }
-    bool IsReady() const override { return ready; }
-    bool IsReady(Core::Interface::Advert::AdvertStatus& status) const override {
-        status = Core::Interface::Advert::AdvertStatus{};
-        return ready;
-    }
-    void Display(Core::Interface::Advert::AdvertStatus) override { ++displays; }
-    Engine::Tasks::Task<Core::Interface::Advert::AdvertResult> Watch() override {
-        ++watches;
-        answer = std::make_shared<Engine::Tasks::CompletionSource<Core::Interface::Advert::AdvertResult>>();
-        return answer->Task();
-    }
-    void Answer(Core::Interface::Advert::AdvertResult result) const { answer->TrySetResult(result); }
-
-    bool ready = true;
-    int displays = 0;
-    int watches = 0;
-    std::shared_ptr<Engine::Tasks::CompletionSource<Core::Interface::Advert::AdvertResult>> answer;
-
-private:
-    std::string _id;
-};
-
-class Adverts final : public Core::Interface::Advert::IAdvertManager {
-public:
-    bool TryGetPlacement(
-        const std::string& id,
-        std::shared_ptr<Core::Interface::Advert::IAdvertPlacement>& placement) const override {
-        const auto found = placements.find(id);
-        if (found == placements.end()) return false;
-        placement = found->second;
-        return true;
-    }
     std::shared_ptr<Placement> Add(const std::string& id) {
-        return placements[id] = std::make_shared<Placement>(id);
+        auto placement = PlacementTable::Add(id);
+        placement->holds = true;
+        return placement;
     }
-    std::map<std::string, std::shared_ptr<Placement>> placements;
 };
 
 inline std::shared_ptr<Core::Items::Testing::MemoryItemProvider> Wallet() {

@@ -14,6 +14,7 @@
 #include "Core/Interface/ActionQueue/Testing/QueueFakes.h"
 #include "Core/Interface/Advert/IAdvertManager.h"
 #include "Core/Interface/Advert/IAdvertPlacement.h"
+#include "Core/Interface/Advert/Testing/AdvertFakes.h"
 #include "Core/Interface/GameState/GameStateEvent.h"
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Items/AbstractItemProvider.h"
@@ -100,44 +101,9 @@ public:
     std::function<void()> onApply;
 };
 
-class Placement final : public Core::Interface::Advert::IAdvertPlacement {
-public:
-    explicit Placement(std::string id) : _id(std::move(id)) {}
-    const std::string& ID() const override { return _id; }
-    Core::Interface::Advert::AdvertType AdvertType() const override {
-        return Core::Interface::Advert::AdvertType::Rewarded;
-    }
-    bool IsReady() const override { return status == AdvertStatus::Ready; }
-    bool IsReady(AdvertStatus& out) const override {
-        out = status;
-        return IsReady();
-    }
-    void Display(AdvertStatus shown) override { displayed.push_back(shown); }
-    Engine::Tasks::Task<AdvertResult> Watch() override {
-        ++watches;
-        return Engine::Tasks::FromResult(result);
-    }
-    AdvertStatus status = AdvertStatus::Ready;
-    AdvertResult result = AdvertResult::Success;
-    std::vector<AdvertStatus> displayed;
-    int watches = 0;
+using Placement = Core::Interface::Advert::Testing::ScriptedPlacement;
 
-private:
-    std::string _id;
-};
-
-class Adverts final : public Core::Interface::Advert::IAdvertManager {
-public:
-    bool TryGetPlacement(
-        const std::string& id,
-        std::shared_ptr<Core::Interface::Advert::IAdvertPlacement>& placement) const override {
-        const auto found = placements.find(id);
-        if (found == placements.end()) return false;
-        placement = found->second;
-        return true;
-    }
-    std::map<std::string, std::shared_ptr<Core::Interface::Advert::IAdvertPlacement>> placements;
-};
+using Adverts = Core::Interface::Advert::Testing::PlacementTable;
 
 class Bank final : public Game::Interface::Bank::IBankManager {
 public:

@@ -16,6 +16,7 @@
 #include "Core/Events/HandlesEvents.h"
 #include "Core/Interface/Advert/IAdvertManager.h"
 #include "Core/Interface/Advert/IAdvertPlacement.h"
+#include "Core/Interface/Advert/Testing/AdvertFakes.h"
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Items/AbstractItemProvider.h"
 #include "Core/Items/ConsumablePack.h"
@@ -108,44 +109,9 @@ public:
 };
 
 // A placement whose status and watch result the test sets.
-class ScriptedPlacement final : public Core::Interface::Advert::IAdvertPlacement {
-public:
-    explicit ScriptedPlacement(std::string id) : _id(std::move(id)) {}
-    const std::string& ID() const override { return _id; }
-    Core::Interface::Advert::AdvertType AdvertType() const override {
-        return Core::Interface::Advert::AdvertType::Rewarded;
-    }
-    bool IsReady() const override { return status == AdvertStatus::Ready; }
-    bool IsReady(AdvertStatus& out) const override {
-        out = status;
-        return IsReady();
-    }
-    void Display(AdvertStatus) override { ++displays; }
-    Engine::Tasks::Task<AdvertResult> Watch() override {
-        ++watches;
-        return Engine::Tasks::FromResult(result);
-    }
-    AdvertStatus status = AdvertStatus::Ready;
-    AdvertResult result = AdvertResult::Success;
-    int displays = 0;
-    int watches = 0;
+using Core::Interface::Advert::Testing::ScriptedPlacement;
 
-private:
-    std::string _id;
-};
-
-class TestAdvertManager final : public Core::Interface::Advert::IAdvertManager {
-public:
-    bool TryGetPlacement(
-        const std::string& id,
-        std::shared_ptr<Core::Interface::Advert::IAdvertPlacement>& placement) const override {
-        const auto found = placements.find(id);
-        if (found == placements.end()) return false;
-        placement = found->second;
-        return true;
-    }
-    std::map<std::string, std::shared_ptr<Core::Interface::Advert::IAdvertPlacement>> placements;
-};
+using TestAdvertManager = Core::Interface::Advert::Testing::PlacementTable;
 
 struct Applied {
     std::string source;

@@ -7,6 +7,7 @@
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
+#include "Core/Interface/Advert/Testing/AdvertFakes.h"
 #include "Engine/Tasks/CompletionSource.h"
 #include "Game/Quillon/Mechanics/AdFieldSlower/AdFieldSlowerEvent.h"
 #include "Game/Quillon/Mechanics/AdFieldSlower/AdFieldSlowerMechanicController.h"
@@ -30,45 +31,13 @@ namespace {
 constexpr float Frame = 0.1f;
 const Vec2Int Away{-5, -5};
 
-class FakePlacement final : public IAdvertPlacement {
+using Core::Interface::Advert::Testing::ScriptedPlacement;
+
+// The field's rewarded placement, answering each watch when the test says.
+class FakeAdverts final : public Core::Interface::Advert::Testing::PlacementTable {
 public:
-    const std::string& ID() const override { return _id; }
-    Core::Interface::Advert::AdvertType AdvertType() const override {
-        return Core::Interface::Advert::AdvertType::Rewarded;
-    }
-    bool IsReady() const override { return ready; }
-    bool IsReady(AdvertStatus& status) const override {
-        status = AdvertStatus{};
-        return ready;
-    }
-    void Display(AdvertStatus) override { ++displays; }
-    Engine::Tasks::Task<AdvertResult> Watch() override {
-        ++watches;
-        pending = std::make_shared<Engine::Tasks::CompletionSource<AdvertResult>>();
-        return pending->Task();
-    }
-    void Finish(AdvertResult result) {
-        auto source = std::move(pending);
-        source->TrySetResult(result);
-    }
-
-    bool ready = true;
-    int displays = 0;
-    int watches = 0;
-    std::shared_ptr<Engine::Tasks::CompletionSource<AdvertResult>> pending;
-
-private:
-    std::string _id = "rewarded_field_ad";
-};
-
-class FakeAdverts final : public Core::Interface::Advert::IAdvertManager {
-public:
-    bool TryGetPlacement(const std::string& id, std::shared_ptr<IAdvertPlacement>& out) const override {
-        if (id != "rewarded_field_ad") return false;
-        out = placement;
-        return true;
-    }
-    std::shared_ptr<FakePlacement> placement = std::make_shared<FakePlacement>();
+    FakeAdverts() : placement(Add("rewarded_field_ad")) { placement->holds = true; }
+    std::shared_ptr<ScriptedPlacement> placement;
 };
 
 class SlowerEvents final : public Core::Events::HandlesEvents<SlowerEvents> {
@@ -119,7 +88,7 @@ struct SlowerBoard {
     bool OnBoard(const std::shared_ptr<AdFieldSlowerMechanic>& slower) const {
         return grid->GetCellPosition(slower) != IQuillonGrid::NotFound;
     }
-    FakePlacement& Ad() { return *adverts->placement; }
+    ScriptedPlacement& Ad() { return *adverts->placement; }
 
     std::shared_ptr<QuillonGrid> grid;
     std::shared_ptr<MechanicBoard> board;
@@ -170,7 +139,7 @@ class AdFieldSlowerFailure : public ::testing::TestWithParam<FailCase> {};
 TEST_P(AdFieldSlowerFailure, AnAdThatDoesNotPayLeavesTheSlowerWhereItWas) {
     SlowerBoard level;
     auto slower = level.Place({1, 0}, 5, 5, 3);
-    level.Ad().ready = GetParam().ready;
+    level.Ad().status = GetParam().ready ? AdvertStatus::Ready : AdvertStatus::Unready;
     level.Step({1, 0});
     if (level.Ad().pending) level.Ad().Finish(GetParam().result);
     level.Step({1, 0});

@@ -7,6 +7,7 @@
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
+#include "Core/Interface/Advert/Testing/AdvertFakes.h"
 #include "Core/UI/StateViewContainer.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Runtime/TestLoop.h"
@@ -39,36 +40,13 @@ using Engine::Scene::Vec2Int;
 
 namespace {
 
-class FakePlacement final : public IAdvertPlacement {
-public:
-    const std::string& ID() const override { return _id; }
-    Core::Interface::Advert::AdvertType AdvertType() const override {
-        return Core::Interface::Advert::AdvertType::Rewarded;
-    }
-    bool IsReady() const override { return true; }
-    bool IsReady(AdvertStatus&) const override { return true; }
-    void Display(AdvertStatus) override {}
-    Engine::Tasks::Task<AdvertResult> Watch() override {
-        ++watches;
-        pending = std::make_shared<Engine::Tasks::CompletionSource<AdvertResult>>();
-        return pending->Task();
-    }
-    void Finish(AdvertResult result) { std::move(pending)->TrySetResult(result); }
-    int watches = 0;
-    std::shared_ptr<Engine::Tasks::CompletionSource<AdvertResult>> pending;
+using Core::Interface::Advert::Testing::ScriptedPlacement;
 
-private:
-    std::string _id = "rewarded_field_ad";
-};
-
-class FakeAdverts final : public Core::Interface::Advert::IAdvertManager {
+// The field's rewarded placement, answering each watch when the test says.
+class FakeAdverts final : public Core::Interface::Advert::Testing::PlacementTable {
 public:
-    bool TryGetPlacement(const std::string& id, std::shared_ptr<IAdvertPlacement>& out) const override {
-        if (id != "rewarded_field_ad") return false;
-        out = placement;
-        return true;
-    }
-    std::shared_ptr<FakePlacement> placement = std::make_shared<FakePlacement>();
+    FakeAdverts() : placement(Add("rewarded_field_ad")) { placement->holds = true; }
+    std::shared_ptr<ScriptedPlacement> placement;
 };
 
 class LockEvents final : public Core::Events::HandlesEvents<LockEvents> {

@@ -156,20 +156,21 @@ TEST_F(LoseScreenTest, AnAdReviveAnswersOnlyAfterASuccessfulWatch) {
 
     Click("Ads");
     ASSERT_EQ(revivePlacement->watches, 1);
-    revivePlacement->Answer(AdvertResult::Dismiss);
+    revivePlacement->Finish(AdvertResult::Dismiss);
     loop.StepFrames(3);
     EXPECT_FALSE(flow.IsCompleted()) << "a dismissed ad keeps the window";
 
     Click("Ads");
-    revivePlacement->ready = false;  // a watch that succeeds reports the offer as spent
-    revivePlacement->Answer(AdvertResult::Success);
+    revivePlacement->status =
+        Core::Interface::Advert::AdvertStatus::Unready;  // a watch that succeeds reports the offer as spent
+    revivePlacement->Finish(AdvertResult::Success);
     EXPECT_EQ(Answer(), LoseWindowResult::ReviveForAd);
     EXPECT_EQ(Event("lose_screen_continue")->at("source"), "ads");
     EXPECT_EQ(Event("lose_screen_continue")->at("ads_available"), "True");
 }
 
 TEST_F(LoseScreenTest, AnAdThatIsNotReadyStillLogsTheTapAndChangesNothing) {
-    revivePlacement->ready = false;
+    revivePlacement->status = Core::Interface::Advert::AdvertStatus::Unready;
     auto window = ShowLose(Revive(true, false));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(State("Revive"), "NotReady");

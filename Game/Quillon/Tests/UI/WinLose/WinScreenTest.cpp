@@ -119,7 +119,8 @@ class WinScreenOfferTest : public WinScreenTest, public ::testing::WithParamInte
 
 TEST_P(WinScreenOfferTest, TheOfferIsReadyOnlyForAPositiveMultiplierAndAReadyAd) {
     matchConfig->SetMultipliers(2.f, {{{}, GetParam().multiplier}});
-    rewardPlacement->ready = GetParam().ready;
+    rewardPlacement->status = GetParam().ready ? Core::Interface::Advert::AdvertStatus::Ready
+                                               : Core::Interface::Advert::AdvertStatus::Unready;
     auto window = ShowWin(10, 0);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(AdState(), GetParam().state);
@@ -143,13 +144,13 @@ TEST_F(WinScreenTest, AWatchedAdMultipliesOnceAndSpendsTheOfferUntilTheScreenClo
     // A failed ad keeps the offer.
     Click("Ads");
     ASSERT_EQ(rewardPlacement->watches, 1);
-    rewardPlacement->Answer(AdvertResult::Failure);
+    rewardPlacement->Finish(AdvertResult::Failure);
     loop.StepFrames(2);
     EXPECT_EQ(AdState(), WinScreen::Ready);
     EXPECT_EQ(model->AdvtReward(), nullptr);
 
     Click("Ads");
-    rewardPlacement->Answer(AdvertResult::Success);
+    rewardPlacement->Finish(AdvertResult::Success);
     loop.StepFrames(2);
     EXPECT_EQ(AdState(), WinScreen::NotReady);
     EXPECT_EQ(ShownAmounts(), (std::vector<std::string>{"30"}));
@@ -180,7 +181,7 @@ TEST_P(WinScreenAdTapTest, ATapWatchesOnlyAnOfferedAdAndGrantsTheMultipliedRewar
     ASSERT_NE(window, nullptr);
     Click("Ads");
     ASSERT_EQ(rewardPlacement->watches, GetParam().watches);
-    if (rewardPlacement->watches > 0) rewardPlacement->Answer(AdvertResult::Success);
+    if (rewardPlacement->watches > 0) rewardPlacement->Finish(AdvertResult::Success);
     loop.StepFrames(2);
     ASSERT_TRUE(Close(window));
     ASSERT_TRUE(loop.StepUntil([&] { return Held(Gems) == GetParam().gems; }, 120)) << Held(Gems);
