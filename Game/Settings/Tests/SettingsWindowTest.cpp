@@ -22,6 +22,7 @@
 #include "Engine/Device/Clipboard.h"
 #include "Engine/Device/UrlOpener.h"
 #include "Engine/Scene/RectTransform.h"
+#include "Engine/Testing/ScreenshotFrame.h"
 #include "Engine/UI/Text.h"
 #include "Game/Settings/SettingsButton.h"
 #include "Game/Settings/SettingsEvent.h"
@@ -218,6 +219,28 @@ INSTANTIATE_TEST_SUITE_P(
                       PrivacyCase{"NotRequired", true, false, SettingsWindow::NotRestricted},
                       PrivacyCase{"NoService", false, true, SettingsWindow::NotRestricted}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// At 540 x 960 (half the reference size) the home window without a vibration switch has its
+// privacy row at y 499: the policy (x 80..265) and consent management (x 275..460) side by side.
+TEST_F(SettingsWindowTest, WhereConsentIsRequiredThePolicyAndConsentManagementSitSideBySide) {
+    auto host = Engine::Testing::CreateHiddenHost();
+    ASSERT_FALSE(host->Headless());
+    ScaleToReference();
+    Engine::Testing::FillScreen("Home", canvas->GetGameObject(), "#2B2D6E");
+    BindConsent();
+    consent->required = true;
+    auto model = std::make_shared<SettingsWindowModel>(SettingsWindowTemplates::HomeAddress);
+    windows->Show(model);
+    ASSERT_TRUE(FinishOn(*host, model->ShowCompletion()));
+    for (int i = 0; i < 5; ++i) host->Step();
+    auto shot = Engine::Testing::Capture(*host, "settings-consent.png");
+    ASSERT_TRUE(host->ScreenshotWritten());
+    ASSERT_TRUE(shot.Valid());
+    using Engine::Render::Rgba8;
+    EXPECT_TRUE(Engine::Testing::Near(shot.At(100, 499), Rgba8::FromHex("#3D8BFF"))) << "the policy";
+    EXPECT_TRUE(Engine::Testing::Near(shot.At(270, 499), Rgba8::FromHex("#FFFFFF"), 20)) << "the gap";
+    EXPECT_TRUE(Engine::Testing::Near(shot.At(440, 499), Rgba8::FromHex("#3D8BFF"))) << "consent management";
+}
 
 TEST_F(SettingsWindowTest, RetryAndExitAreRequestedOnceTheAnimatedHideHasEnded) {
     for (const char* name : {"Retry", "Exit"}) {
