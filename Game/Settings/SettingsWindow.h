@@ -9,61 +9,77 @@
 namespace Core::Events {
 class EventDispatcher;
 }
-namespace Core::Interface::Haptic {
-class IHapticManager;
+namespace Core::Interface::Advert {
+class IConsentManager;
+}
+namespace Core::Interface::Profile {
+class IProfileManager;
+}
+namespace Core::Localization {
+class LocalizationModule;
 }
 namespace Core::UI {
+class NoticeController;
 class StateViewContainer;
-}
+}  // namespace Core::UI
 namespace Engine::UI {
 class Text;
 }
 
 namespace Game::Settings {
 
-// The settings window: the player's id and the game's version, the music, sound and
-// vibration switches (each shown "On" or "Off" while its service is bound) and the retry and
-// exit buttons, which start the hide and then raise "SettingsEvent.RETRY" or
-// "SettingsEvent.EXIT". Every initialisation reads the switches again.
+class SettingsHandles;
+
+// The settings window: the player's id (a tap copies it), the game's version, the switches
+// (SettingsHandles), the privacy section, the contact link and the retry and exit buttons,
+// which hide the window and, once it has hidden, raise "SettingsEvent.RETRY" or
+// "SettingsEvent.EXIT". Every initialisation reads everything afresh.
 class SettingsWindow : public Core::UI::Window<SettingsWindowModel> {
 public:
-    static constexpr const char* On = "On";
-    static constexpr const char* Off = "Off";
+    // The privacy section's states: consent management is offered only where it is required.
+    static constexpr const char* Gdpr = "GDPR";
+    static constexpr const char* NotRestricted = "NotRestricted";
+    static constexpr const char* IdCopied = "settings.id.copied";
 
+    // Each part may be missing; held weakly, as they live in the window's tree.
     struct Views {
         std::shared_ptr<Engine::UI::Text> userId;
-        std::shared_ptr<Engine::UI::Text> version;
-        std::shared_ptr<Core::UI::StateViewContainer> music;
-        std::shared_ptr<Core::UI::StateViewContainer> sound;
-        std::shared_ptr<Core::UI::StateViewContainer> haptic;
+        std::shared_ptr<Core::Localization::LocalizationModule> version;
+        std::shared_ptr<Core::UI::StateViewContainer> privacy;
+        std::shared_ptr<SettingsHandles> handles;
     };
 
     void Inject(Engine::Container::Injector& injector) override;
 
-    // Held weakly: they live in the window's tree.
     void SetViews(const Views& views);
+    void SetContactUrl(std::string url) { _contactUrl = std::move(url); }
+    const std::string& ContactUrl() const { return _contactUrl; }
 
-    void Retry();
-    void Exit();
-    void ToggleMusic();
-    void ToggleSound();
-    void ToggleHaptic();
+    void OnPrivacyPolicy();
+    void OnPrivacyManage();
+    void OnUserID();
+    void OnContactUsClick();
+    void OnExitClick();
+    void OnRetryClick();
 
 protected:
     Engine::Tasks::Task<> OnInitialize() override;
 
 private:
-    void Leave(const char* type);
-    void ShowSwitches() const;
+    Engine::Tasks::Task<> Leave(const char* type);
+    std::string UserID() const;
 
     std::shared_ptr<Core::Events::EventDispatcher> _dispatcher;
-    std::shared_ptr<Core::Interface::Audio::IAudioManager> _audio;
-    std::shared_ptr<Core::Interface::Haptic::IHapticManager> _haptic;
+    std::shared_ptr<Core::Interface::Profile::IProfileManager> _profiles;
+    std::shared_ptr<Core::UI::NoticeController> _notices;
+    std::shared_ptr<Core::Interface::Advert::IConsentManager> _consent;
+    std::string _contactUrl;
     std::weak_ptr<Engine::UI::Text> _userId;
-    std::weak_ptr<Engine::UI::Text> _version;
-    std::weak_ptr<Core::UI::StateViewContainer> _music;
-    std::weak_ptr<Core::UI::StateViewContainer> _sound;
-    std::weak_ptr<Core::UI::StateViewContainer> _hapticSwitch;
+    std::weak_ptr<Core::Localization::LocalizationModule> _version;
+    std::weak_ptr<Core::UI::StateViewContainer> _privacy;
+    std::weak_ptr<SettingsHandles> _handles;
+    // One request a hide: a second tap while it hides is not a second request.
+    bool _leaving = false;
 };
 
 }  // namespace Game::Settings

@@ -19,6 +19,8 @@ class SettingsWindow;
 class SettingsWindowTemplates {
 public:
     static constexpr const char* HomeAddress = "Settings/SettingsWindow";
+    // Where the contact link leads: a mail to the studio's support.
+    static constexpr const char* ContactUrl = "mailto:support@example.com";
 
     struct Parts {
         std::shared_ptr<Engine::Scene::GameObject> root;

@@ -34,7 +34,11 @@ inline std::shared_ptr<WindowTesting::StubTexts> Texts() {
                                         {"settings.sound", "Sound"},
                                         {"settings.haptic", "Vibration"},
                                         {"settings.retry", "Retry"},
-                                        {"settings.exit", "Exit"}});
+                                        {"settings.exit", "Exit"},
+                                        {"settings.privacy", "Privacy"},
+                                        {"settings.contact", "Contact us"},
+                                        {"settings.id", "Your ID (tap to copy)"},
+                                        {"settings.version", "Version"}});
 }
 
 class SettingsEvents final : public Core::Events::HandlesEvents<SettingsEvents> {

@@ -5,14 +5,21 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
+#include "Core/Common/Device/BuildConstants.h"
+#include "Core/Interface/Advert/IConsentManager.h"
 #include "Core/Interface/Audio/IAudioManager.h"
+#include "Core/Interface/Haptic/IHapticManager.h"
+#include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/UI/StateViewContainer.h"
+#include "Core/UI/TextNotice.h"
 #include "Core/UI/UITutorialLocker.h"
 #include "Engine/Container/Container.h"
+#include "Engine/Device/Clipboard.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Runtime/WorkerWait.h"
@@ -32,6 +39,19 @@ using Apps::Game::Composition::GameComposition;
 using Apps::Game::Composition::Testing::OpenWindow;
 using Engine::Render::Rgba8;
 using Engine::Testing::Near;
+
+std::string TextOf(const std::shared_ptr<Engine::Scene::GameObject>& root, const std::string& name) {
+    for (auto& text : root->GetComponentsInChildren<Engine::UI::Text>(true))
+        if (text->GetGameObject()->Name() == name) return text->GetText();
+    return {};
+}
+
+std::shared_ptr<Core::UI::StateViewContainer> StateOf(const std::shared_ptr<Engine::Scene::GameObject>& root,
+                                                      const std::string& name) {
+    for (auto& container : root->GetComponentsInChildren<Core::UI::StateViewContainer>(true))
+        if (container->GetGameObject()->Name() == name) return container;
+    return nullptr;
+}
 
 TEST(HomeSettingsTest, TheHomeSettingsButtonOpensTheSettingsWindowOverTheHUD) {
     Apps::Game::Composition::Testing::UseFreshDataFolder("home-settings");
@@ -92,18 +112,60 @@ TEST(HomeSettingsTest, TheHomeSettingsButtonOpensTheSettingsWindowOverTheHUD) {
     ASSERT_NE(musicSwitch, nullptr);
     EXPECT_EQ(musicSwitch->State(), music ? "On" : "Off");
 
+    // The player's id, the build's version, and the privacy section by the consent service.
+    const auto userId = project.Resolve<Core::Interface::Profile::IProfileManager>()->UserID();
+    EXPECT_FALSE(userId.empty());
+    EXPECT_EQ(TextOf(root, "Value"), userId);
+    EXPECT_EQ(TextOf(root, "Version"), "Version " + Core::Common::BuildConstants::ApplicationVersion() + "." +
+                                           std::to_string(Core::Common::BuildConstants::BundleVersionCode()));
+    const bool consent = project.Resolve<Core::Interface::Advert::IConsentManager>()->IsConsentRequired();
+    ASSERT_NE(StateOf(root, "Privacy"), nullptr);
+    EXPECT_EQ(StateOf(root, "Privacy")->State(), consent ? ::Game::Settings::SettingsWindow::Gdpr
+                                                         : ::Game::Settings::SettingsWindow::NotRestricted);
+    const bool haptics = StateOf(root, "Haptic")->GetGameObject()->ActiveSelf();
+    EXPECT_EQ(haptics, project.Resolve<Core::Interface::Haptic::IHapticManager>()->IsAvailable());
+
     auto shot = Engine::Testing::Capture(*host, "home-settings-window.png");
     ASSERT_TRUE(host->ScreenshotWritten());
     ASSERT_TRUE(shot.Valid());
-    // The reference 1080 x 1920 at half size: the panel of 440 x 440 in the middle, its
-    // purple title band along the top, the music switch's pill on the right of its first row
-    // (green when on, grey when off, its knob's end white), the home HUD dimmed around it.
-    EXPECT_TRUE(Near(shot.At(70, 600), Rgba8::FromHex("#FFFFFF"), 20)) << "the panel";
-    EXPECT_TRUE(Near(shot.At(160, 300), Rgba8::FromHex("#5A4FCF"))) << "the band";
-    EXPECT_TRUE(Near(shot.At(392, 385), Rgba8::FromHex(music ? "#3DC25B" : "#B8BCCF"))) << "the music track";
-    EXPECT_TRUE(Near(shot.At(music ? 438 : 392, 385), Rgba8::FromHex("#FFFFFF"), 20)) << "the knob";
-    const auto outside = shot.At(20, 200);
+    // The reference 1080 x 1920 at half size: the panel of 440 wide in the middle, as tall as
+    // its rows (35 taller with the vibration switch), its purple title band along the top, the
+    // music switch's pill on the right of its first row (green when on, grey when off, its
+    // knob's end white), the blue privacy and contact buttons under the switches, the home HUD
+    // dimmed around it.
+    const int top = haptics ? 185 : 220;
+    const int below = top + (haptics ? 70 : 0);
+    EXPECT_TRUE(Near(shot.At(70, below + 380), Rgba8::FromHex("#FFFFFF"), 20)) << "the panel";
+    EXPECT_TRUE(Near(shot.At(160, top + 40), Rgba8::FromHex("#5A4FCF"))) << "the band";
+    EXPECT_TRUE(Near(shot.At(392, top + 125), Rgba8::FromHex(music ? "#3DC25B" : "#B8BCCF")))
+        << "the music track";
+    EXPECT_TRUE(Near(shot.At(music ? 438 : 392, top + 125), Rgba8::FromHex("#FFFFFF"), 20)) << "the knob";
+    EXPECT_TRUE(Near(shot.At(150, below + 279), Rgba8::FromHex("#3D8BFF"))) << "the privacy policy";
+    EXPECT_TRUE(Near(shot.At(150, below + 345), Rgba8::FromHex("#3D8BFF"))) << "the contact link";
+    const auto outside = shot.At(20, 150);
     EXPECT_LT(outside.r + outside.g + outside.b, 3 * 110) << "the dimmed home screen";
+
+    // A tap on the id copies it and says so.
+    Engine::Device::Clipboard::SetText("");
+    bool tapped = false;
+    for (auto& button : root->GetComponentsInChildren<Engine::UI::Button>(true))
+        if (button->GetGameObject()->Name() == "UserId") {
+            button->OnClick().Invoke();
+            tapped = true;
+        }
+    EXPECT_TRUE(tapped);
+    EXPECT_EQ(Engine::Device::Clipboard::Text(), userId);
+    std::string notice;
+    Engine::Runtime::StepUntil(
+        [&] {
+            for (auto& shown :
+                 Engine::Scene::SceneManager::Instance().FindObjectsOfType<Core::UI::TextNotice>())
+                for (auto& text : shown->GetGameObject()->GetComponentsInChildren<Engine::UI::Text>(true))
+                    if (text->GetText() == "ID copied") notice = text->GetText();
+            return !notice.empty();
+        },
+        [&] { host->Step(); });
+    EXPECT_EQ(notice, "ID copied");
 
     window.reset();
     game.reset();

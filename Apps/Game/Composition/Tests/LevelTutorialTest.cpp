@@ -217,7 +217,7 @@ TEST_F(LevelTutorialTest, ARetryInTheMiddleOfTheFirstLevelRunsItsStepAgainFromIt
         settings = window;
     ASSERT_NE(settings, nullptr);
     std::weak_ptr<Engine::Container::Container> first = game->StateContainer();
-    settings->Retry();
+    settings->OnRetryClick();
     settings.reset();
     // It costs the life in play, so it asks first, as the restart button does.
     ASSERT_NO_FATAL_FAILURE(Apps::Game::Composition::Testing::ConfirmRestart(loop));

@@ -85,6 +85,8 @@
 #include "Game/Quit/QuitWindow.h"
 #include "Game/RateUs/RateUsSettings.h"
 #include "Game/RateUs/RateUsWindow.h"
+#include "Game/Settings/SettingsButton.h"
+#include "Game/Settings/SettingsWindow.h"
 #include "Game/Tutorial/UI/TutorialWindow.h"
 #include "Game/Tutorial/UI/TutorialWindowModel.h"
 #include "Game/Tutorial/UI/TutorialWindowStates.h"
@@ -403,6 +405,14 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
         widget->OnClick();
         if (AuditWindow<::Game::Player::UI::PlayerWindow>("profile"))
             Close<::Game::Player::UI::PlayerWindow>();
+    }
+    // The home's own settings window, from its button on the HUD.
+    if (auto button = FirstOfType<::Game::Settings::SettingsButton>()) {
+        button->OnClick();
+        if (AuditWindow<::Game::Settings::SettingsWindow>("home settings"))
+            Close<::Game::Settings::SettingsWindow>();
+    } else {
+        faults.push_back("home settings: the home HUD has no settings button");
     }
     home->RestoreLives();
     if (AuditWindow<::Game::Lives::LivesRestoreWindow>("lives refill"))

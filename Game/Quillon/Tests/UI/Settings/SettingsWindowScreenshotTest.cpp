@@ -43,18 +43,19 @@ TEST_F(SettingsWindowScreenshotTest,
     Frame shot = Engine::Testing::Capture(*host, "settings-window.png");
     ASSERT_TRUE(host->ScreenshotWritten());
     ASSERT_TRUE(shot.Valid());
-    // At 540x960 the reference layout is halved: the panel spans x 50..490, y 210..750.
+    // At 540x960 the reference layout is halved: the panel spans x 50..490, y 175..785.
     EXPECT_TRUE(Near(shot.At(20, 100), Rgba8{25, 41, 97, 255})) << "the veil dims the level";
-    EXPECT_TRUE(Near(shot.At(70, 250), Rgba8::FromHex("#5A4FCF"))) << "the title band";
-    EXPECT_TRUE(Near(shot.At(455, 231), Rgba8::FromHex("#FF4D6D"))) << "the close button";
+    EXPECT_TRUE(Near(shot.At(70, 200), Rgba8::FromHex("#5A4FCF"))) << "the title band";
+    EXPECT_TRUE(Near(shot.At(455, 196), Rgba8::FromHex("#FF4D6D"))) << "the close button";
     EXPECT_TRUE(Near(shot.At(60, 480), Rgba8::FromHex("#FFFFFF"), 20)) << "the panel";
-    EXPECT_TRUE(Near(shot.At(392, 335), Rgba8::FromHex("#3DC25B"))) << "music on";
-    EXPECT_TRUE(Near(shot.At(438, 335), Rgba8::FromHex("#FFFFFF"), 20)) << "its knob on the right";
-    EXPECT_TRUE(Near(shot.At(392, 405), Rgba8::FromHex("#3DC25B"))) << "sound on";
-    EXPECT_TRUE(Near(shot.At(392, 475), Rgba8::FromHex("#FFFFFF"), 20))
-        << "no vibration switch on the desktop";
-    EXPECT_TRUE(Near(shot.At(90, 690), Rgba8::FromHex("#3DC25B"))) << "retry";
-    EXPECT_TRUE(Near(shot.At(450, 690), Rgba8::FromHex("#FF4D6D"))) << "exit";
+    EXPECT_TRUE(Near(shot.At(392, 300), Rgba8::FromHex("#3DC25B"))) << "music on";
+    EXPECT_TRUE(Near(shot.At(438, 300), Rgba8::FromHex("#FFFFFF"), 20)) << "its knob on the right";
+    EXPECT_TRUE(Near(shot.At(392, 370), Rgba8::FromHex("#3DC25B"))) << "sound on";
+    EXPECT_TRUE(Near(shot.At(150, 453), Rgba8::FromHex("#3D8BFF")))
+        << "no vibration switch on the desktop: the privacy policy follows the sound switch";
+    EXPECT_TRUE(Near(shot.At(150, 520), Rgba8::FromHex("#3D8BFF"))) << "the contact link";
+    EXPECT_TRUE(Near(shot.At(110, 730), Rgba8::FromHex("#3DC25B"))) << "retry";
+    EXPECT_TRUE(Near(shot.At(430, 730), Rgba8::FromHex("#FF4D6D"))) << "exit";
 
     ASSERT_TRUE(finish(window->Hide()));
     locker->SetLocked(true);
@@ -66,9 +67,9 @@ TEST_F(SettingsWindowScreenshotTest,
     ASSERT_TRUE(locked.Valid());
     // The grey face, tinted and half see-through as a button that takes no taps, over its edge.
     const Rgba8 greyed{145, 149, 167, 255};
-    EXPECT_TRUE(Near(locked.At(90, 690), greyed)) << "retry greyed out";
-    EXPECT_TRUE(Near(locked.At(450, 690), greyed)) << "exit greyed out";
-    EXPECT_TRUE(Near(locked.At(392, 335), Rgba8::FromHex("#3DC25B"))) << "the switches stay";
+    EXPECT_TRUE(Near(locked.At(110, 730), greyed)) << "retry greyed out";
+    EXPECT_TRUE(Near(locked.At(430, 730), greyed)) << "exit greyed out";
+    EXPECT_TRUE(Near(locked.At(392, 300), Rgba8::FromHex("#3DC25B"))) << "the switches stay";
     ASSERT_TRUE(finish(window->Hide()));
 }
 

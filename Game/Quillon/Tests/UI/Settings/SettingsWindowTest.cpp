@@ -11,6 +11,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Game/Quillon/Tests/SettingsWindowFixture.h"
+#include "Game/Settings/SettingsHandles.h"
 
 namespace {
 
@@ -154,11 +155,12 @@ TEST_P(SettingsWindowHapticTest, TheVibrationSwitchIsOfferedOnlyWhereTheDeviceVi
     EXPECT_EQ(vibration->GetGameObject()->ActiveSelf(), available);
     if (!available) return;
     EXPECT_EQ(vibration->State(), "Off");
-    window->ToggleHaptic();
+    auto handles = window->GetGameObject()->GetComponentInChildren<Game::Settings::SettingsHandles>(true);
+    handles->OnHapticToggle();
     EXPECT_TRUE(haptic->Enabled());
     EXPECT_EQ(vibration->State(), "On");
     EXPECT_EQ(haptic->played, std::vector{Core::Interface::Haptic::HapticType::Success});
-    window->ToggleHaptic();
+    handles->OnHapticToggle();
     EXPECT_FALSE(haptic->Enabled());
     EXPECT_EQ(vibration->State(), "Off");
     EXPECT_EQ(haptic->played.size(), 1u) << "turning it off plays nothing";
