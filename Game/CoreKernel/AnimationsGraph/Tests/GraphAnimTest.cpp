@@ -447,7 +447,23 @@ TEST_F(GraphAnimTest, ViewContextAndLayerHelpersRefuseWhatIsMissing) {
     } catch (const std::logic_error& e) {
         EXPECT_STREQ(e.what(), "EndlessAnim.ViewManager is null");
     }
-    anim->ViewManager = std::make_shared<Game::CoreKernel::AnimationsGraph::IGraphViewContext>();
+    struct NoViews final : Game::CoreKernel::AnimationsGraph::IGraphViewContext {
+        Engine::Tasks::RoutineRunner& LevelBehaviour() override { throw std::logic_error("unused"); }
+        Game::CoreKernel::AnimationsGraph::AnimationGraphController& Animations() override {
+            throw std::logic_error("unused");
+        }
+        std::shared_ptr<Game::CoreKernel::AnimationsGraph::GraphObjectView> TryGetView(
+            const std::shared_ptr<Game::CoreKernel::AnimationsGraph::IGraphModel>&) override {
+            return nullptr;
+        }
+        Engine::Tasks::Task<std::shared_ptr<Game::CoreKernel::AnimationsGraph::GraphObjectView>>
+        CreateObjectView(const std::shared_ptr<Game::CoreKernel::AnimationsGraph::IGraphModel>&) override {
+            return Engine::Tasks::FromResult(
+                std::shared_ptr<Game::CoreKernel::AnimationsGraph::GraphObjectView>());
+        }
+        void RemoveView(const std::shared_ptr<Game::CoreKernel::AnimationsGraph::IGraphModel>&) override {}
+    };
+    anim->ViewManager = std::make_shared<NoViews>();
     EXPECT_NO_THROW(anim->StartAsyncRoutine(nullptr));
     anim->Name = "fly";
     EXPECT_EQ(anim->ToString(), "fly");
