@@ -34,8 +34,8 @@ public:
         return std::shared_ptr<AnimationsGraph>(new AnimationsGraph());
     }
 
-    void Initialize(std::shared_ptr<IGraphViewContext> viewManager) { _viewManager = std::move(viewManager); }
-    const std::shared_ptr<IGraphViewContext>& ViewManager() const { return _viewManager; }
+    void Initialize(const std::shared_ptr<IGraphViewContext>& viewManager) { _viewManager = viewManager; }
+    std::shared_ptr<IGraphViewContext> ViewManager() const { return _viewManager.lock(); }
     void SetNodeExecution(NodeExecution execution) { _execution = std::move(execution); }
 
     bool IsGlobalLocked() const;
@@ -63,7 +63,8 @@ private:
     std::vector<std::shared_ptr<Graph>> _queue;
     std::vector<GraphObject> _immediateReferences;
     int _userActionsBlockers = 0;
-    std::shared_ptr<IGraphViewContext> _viewManager;
+    // Held weakly, as everywhere in the kit: the host owns the runner that holds running nodes.
+    std::weak_ptr<IGraphViewContext> _viewManager;
     NodeExecution _execution;
 };
 

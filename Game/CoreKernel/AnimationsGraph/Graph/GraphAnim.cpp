@@ -118,7 +118,7 @@ void GraphAnim::Stop() {
 }
 
 void GraphAnim::StartAsyncRoutine(const Routines::StepRoutinePtr& /*routine*/) const {
-    if (!ViewManager) throw std::logic_error(TypeName() + ".ViewManager is null");
+    if (ViewManager.expired()) throw std::logic_error(TypeName() + ".ViewManager is null");
 }
 
 void GraphAnim::SwitchLayer(const std::shared_ptr<Engine::Scene::Component>& component,

@@ -80,7 +80,8 @@ public:
     virtual ~GraphAnim() = default;
 
     // Set by the view injector before the node starts the animation.
-    std::shared_ptr<IGraphViewContext> ViewManager;
+    // Held weakly: the view context owns the runner that runs the animation.
+    std::weak_ptr<IGraphViewContext> ViewManager;
     // The node name the animation was added under.
     std::string Name;
 

@@ -41,8 +41,7 @@ void LogFailure(const char* context) {
 GraphAnimationNode::GraphAnimationNode(std::shared_ptr<const GraphAnimationSettings> settings,
                                        std::weak_ptr<AnimationsGraph> graph,
                                        std::weak_ptr<Generation> generation,
-                                       std::shared_ptr<IGraphViewContext> viewManager,
-                                       bool blockAnyUserActions)
+                                       std::weak_ptr<IGraphViewContext> viewManager, bool blockAnyUserActions)
     : _animationsGraph(std::move(graph)),
       _viewManager(std::move(viewManager)),
       _generation(std::move(generation)),

@@ -31,13 +31,13 @@ public:
     // Throws Core::Common::ArgumentNullException naming "settings" without them.
     GraphAnimationNode(std::shared_ptr<const GraphAnimationSettings> settings,
                        std::weak_ptr<AnimationsGraph> graph, std::weak_ptr<Generation> generation,
-                       std::shared_ptr<IGraphViewContext> viewManager, bool blockAnyUserActions);
+                       std::weak_ptr<IGraphViewContext> viewManager, bool blockAnyUserActions);
 
     const GraphAnimationSettings& Settings() const { return *_settings; }
     bool BlockAnyUserActions() const { return _blockAnyUserActions; }
     AnimationStatus Status() const { return _status; }
     void SetStatus(AnimationStatus status) { _status = status; }
-    const std::shared_ptr<IGraphViewContext>& ViewManager() const { return _viewManager; }
+    std::shared_ptr<IGraphViewContext> ViewManager() const { return _viewManager.lock(); }
     const std::vector<std::pair<GraphObject, Delay>>& Delays() const { return _delays; }
 
     // The animation's name; std::logic_error "GraphAnimationNode has no name" without one.
@@ -73,7 +73,7 @@ private:
     void ReleaseChildren(bool start);
 
     std::weak_ptr<AnimationsGraph> _animationsGraph;
-    std::shared_ptr<IGraphViewContext> _viewManager;
+    std::weak_ptr<IGraphViewContext> _viewManager;
     std::vector<std::pair<GraphObject, Delay>> _delays;
     std::vector<GraphObject> _syncObjects;
     std::weak_ptr<Generation> _generation;

@@ -179,8 +179,9 @@ TEST_F(AnimationsGraphTest, RefusesWhatIsMissing) {
         GraphAnimationSettings::References{{o, {}}}, std::vector<GraphObject>{}, std::vector<GraphObject>{},
         std::make_shared<NamedAnim>("Fly"));
     EXPECT_EQ(settings->ToString(), "Fly (refs: 1)");
-    auto stray = std::make_shared<GraphAnimationNode>(
-        settings, graph, std::weak_ptr<GraphAnimationNode::Generation>(), nullptr, false);
+    auto stray =
+        std::make_shared<GraphAnimationNode>(settings, graph, std::weak_ptr<GraphAnimationNode::Generation>(),
+                                             std::weak_ptr<IGraphViewContext>(), false);
     EXPECT_EQ(stray->ToString(), "[Node] Fly (refs: 1)");
     try {
         graph->ReleaseNode(stray);

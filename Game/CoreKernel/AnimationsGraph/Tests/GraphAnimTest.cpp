@@ -463,7 +463,8 @@ TEST_F(GraphAnimTest, ViewContextAndLayerHelpersRefuseWhatIsMissing) {
         }
         void RemoveView(const std::shared_ptr<Game::CoreKernel::AnimationsGraph::IGraphModel>&) override {}
     };
-    anim->ViewManager = std::make_shared<NoViews>();
+    auto views = std::make_shared<NoViews>();
+    anim->ViewManager = views;
     EXPECT_NO_THROW(anim->StartAsyncRoutine(nullptr));
     anim->Name = "fly";
     EXPECT_EQ(anim->ToString(), "fly");

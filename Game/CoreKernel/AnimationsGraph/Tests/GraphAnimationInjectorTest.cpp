@@ -257,7 +257,7 @@ TEST_F(GraphAnimationInjectorTest, ExistingViewsAreInjectedAndMissingOnesFollowT
     found->Model = piece;
     EXPECT_EQ(SetupNow(found), Result::Success);
     EXPECT_EQ(found->View, view);
-    EXPECT_EQ(found->ViewManager, context);
+    EXPECT_EQ(found->ViewManager.lock(), context);
 
     auto crate = Engine::Scene::GameObject::Create("crate")->AddComponent<CrateView>();
     context->views[piece.get()] = crate;
