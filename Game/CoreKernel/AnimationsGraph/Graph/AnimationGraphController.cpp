@@ -96,6 +96,23 @@ void AnimationGraphController::Initialize(const std::shared_ptr<IGraphViewContex
     _animationsGraph->Initialize(viewManager);
 }
 
+std::shared_ptr<GraphAnimationBuilder> AnimationGraphController::GetBuilder() const {
+    return GraphAnimationBuilder::Create(_animationsGraph);
+}
+
+void AnimationGraphController::AddAnimation(const std::string& nodeName,
+                                            const std::shared_ptr<GraphAnim>& animation,
+                                            const GraphAnimCallbacks& callbacks) {
+    auto builder = GetBuilder();
+    try {
+        builder->Add(nodeName, animation, callbacks);
+    } catch (...) {
+        builder->Dispose();
+        throw;
+    }
+    builder->Dispose();
+}
+
 void AnimationGraphController::ExecuteNode(const GraphNodePtr& node) {
     // The result comes once, at once or when created views arrive; a setup that throws (a
     // missing model or view no flag allows) takes the Failed path, so the node still completes.

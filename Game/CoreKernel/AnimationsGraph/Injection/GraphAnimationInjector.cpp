@@ -11,6 +11,7 @@
 #include "Core/Common/Base/ArgumentNullException.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Scene/GameObject.h"
+#include "Game/CoreKernel/AnimationsGraph/Builder/GraphAnimationBuilder.h"
 
 namespace Game::CoreKernel::AnimationsGraph {
 
@@ -170,7 +171,11 @@ std::string GraphTypeName(std::type_index type) {
 }
 
 AnimationModule& GraphAnimationInjector::KitModule() {
-    static AnimationModule module;
+    static AnimationModule module = [] {
+        AnimationModule kit;
+        GraphAnimationBuilder::RegisterKitAnimations(kit);
+        return kit;
+    }();
     return module;
 }
 
