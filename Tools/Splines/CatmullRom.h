@@ -426,6 +426,93 @@ private:
     float _duration = 0.f;
 };
 
+// A curve through float keyframes that keeps one list for its whole life, so that a caller can
+// rebuild it every gesture without allocating: fill `Points()` (or pass keyframes) and activate.
+class CatmullRomSplineFloat {
+public:
+    struct Point {
+        float Position = 0.f;
+        float Time = 0.f;
+
+        Point() = default;
+        Point(float position, float time) : Position(position), Time(time) {}
+    };
+
+    static constexpr int CAPACITY = 50;
+
+    CatmullRomSplineFloat() { _points.reserve(CAPACITY); }
+
+    bool IsActive() const { return _isActive; }
+    void SetIsActive(bool active) { _isActive = active; }
+
+    int Keyframes() const { return static_cast<int>(_points.size()); }
+    float Duration() const { return _duration; }
+    // The live keyframe list, to be filled before `ActivateRomSpline(loop)`.
+    std::vector<Point>& Points() { return _points; }
+    const std::vector<Point>& Points() const { return _points; }
+
+    void ActivateRomSpline(const std::vector<Point>& points, bool loop) {
+        _isActive = true;
+        _points.clear();
+        _points.insert(_points.end(), points.begin(), points.end());
+        Activate(loop);
+    }
+    void ActivateRomSpline(bool loop) {
+        _isActive = true;
+        Activate(loop);
+    }
+    void DeactivateRomSpline() {
+        _isActive = false;
+        _points.clear();
+    }
+
+    float Get(float time) const {
+        if (_points.empty()) return 0.f;
+        detail::Segment s = detail::Locate(_points, time, _loop, _from, _to, _duration);
+        return detail::Pyramid(_points[s.i0].Position, _points[s.i1].Position, _points[s.i2].Position,
+                               _points[s.i3].Position, s.t, s.t0, s.t1, s.t2, s.t3);
+    }
+
+    int GetIndex(float time) const { return detail::GetIndex(&_points, time); }
+
+    float GetTime(int keyframe) const { return InRange(keyframe) ? _points[keyframe].Time : 0.f; }
+    void SetPosition(int keyframe, float position) {
+        if (InRange(keyframe)) _points[keyframe].Position = position;
+    }
+    void SetTime(int keyframe, float time) {
+        if (InRange(keyframe)) _points[keyframe].Time = time;
+    }
+    void SetKeyframe(int keyframe, float position, float time) {
+        SetPosition(keyframe, position);
+        SetTime(keyframe, time);
+    }
+
+    static float Interpolate(const Point& a, const Point& b, float time, float from, float to) {
+        return Interpolate(a.Position, b.Position, time, from, to);
+    }
+    static float Interpolate(float a, float b, float time, float from, float to) {
+        return detail::Lerp(a, b, detail::Ratio(time, from, to));
+    }
+
+private:
+    bool InRange(int keyframe) const { return keyframe >= 0 && keyframe < Keyframes(); }
+    void Activate(bool loop) {
+        _loop = loop;
+        // Without keyframes the range of the last activation stays.
+        if (_points.empty()) return;
+        _from = _points.front().Time;
+        _to = _points.back().Time;
+        _duration = _to - _from;
+    }
+
+    std::vector<Point> _points;
+    bool _loop = false;
+    float _from = 0.f;
+    float _to = 0.f;
+    float _duration = 0.f;
+    bool _isActive = false;
+};
+
 // The library's keyframes.
 struct CatmullRomSplinePoint {
     Engine::Scene::Vec3 Position;

@@ -12,6 +12,7 @@ namespace {
 using Engine::Scene::Quaternion;
 using Engine::Scene::Vec3;
 using Tools::Splines::CatmullRomSpline;
+using Tools::Splines::CatmullRomSplineFloat;
 using Tools::Splines::CatmullRomSplineQ;
 
 using Points = std::vector<CatmullRomSpline::Point>;
@@ -192,6 +193,62 @@ TEST(CatmullRomTest, SphericalBlendExtrapolatesAlongTheArc) {
     // The shorter arc: -b is the same rotation.
     EXPECT_TRUE(Quaternion::Approximately(SlerpUnclamped(a, Quaternion{-b.x, -b.y, -b.z, -b.w}, 0.5f),
                                           Quaternion::Euler(0, 0, 45)));
+}
+
+TEST(CatmullRomTest, FloatCurveFollowsTheVectorCurvesArithmetic) {
+    // Same keyframes on x: the float curve must give the vector curve's x bit for bit.
+    Points p{{{0, 0, 0}, 0.f}, {{1, 0, 0}, 1.f}, {{3, 0, 0}, 3.f}, {{2, 0, 0}, 3.f}, {{0, 0, 0}, 4.f}};
+    std::vector<CatmullRomSplineFloat::Point> f;
+    for (const auto& point : p) f.emplace_back(point.Position.x, point.Time);
+    for (bool loop : {false, true}) {
+        CatmullRomSpline vector(Keys(p), loop, false);
+        CatmullRomSplineFloat spline;
+        spline.ActivateRomSpline(f, loop);
+        for (float t : {-1.5f, 0.f, 0.4f, 1.f, 2.2f, 3.f, 3.5f, 4.f, 6.3f}) {
+            EXPECT_EQ(spline.Get(t), vector.Get(t).x) << loop << " " << t;
+            EXPECT_EQ(spline.GetIndex(t), vector.GetIndex(t)) << t;
+        }
+    }
+    EXPECT_EQ(CatmullRomSplineFloat::Interpolate(2.f, 4.f, 1.5f, 1.f, 2.f), 3.f);
+    EXPECT_EQ(CatmullRomSplineFloat::Interpolate({2.f, 0.f}, {4.f, 0.f}, 1.f, 1.f, 1.f), 4.f);
+}
+
+TEST(CatmullRomTest, FloatCurveReusesItsOwnListAcrossActivations) {
+    CatmullRomSplineFloat spline;
+    EXPECT_FALSE(spline.IsActive());
+    EXPECT_EQ(spline.Get(1.f), 0.f);
+    const auto* storage = spline.Points().data();
+    std::vector<CatmullRomSplineFloat::Point> many;
+    for (int k = 0; k < CatmullRomSplineFloat::CAPACITY; ++k)
+        many.emplace_back(static_cast<float>(k), k * 0.1f);
+    spline.ActivateRomSpline(many, false);
+    EXPECT_TRUE(spline.IsActive());
+    EXPECT_EQ(spline.Points().data(), storage);
+    EXPECT_FLOAT_EQ(spline.Duration(), 4.9f);
+
+    // Filled by the caller through the live list.
+    spline.Points().clear();
+    spline.Points().emplace_back(5.f, 1.f);
+    spline.Points().emplace_back(7.f, 3.f);
+    spline.ActivateRomSpline(false);
+    EXPECT_EQ(spline.Points().data(), storage);
+    EXPECT_FLOAT_EQ(spline.Duration(), 2.f);
+    EXPECT_EQ(spline.Get(0.f), 5.f);
+    EXPECT_EQ(spline.Get(9.f), 7.f);
+    spline.SetKeyframe(1, 8.f, 4.f);
+    spline.SetKeyframe(2, 1.f, 1.f);
+    EXPECT_EQ(spline.GetTime(1), 4.f);
+    EXPECT_EQ(spline.GetTime(2), 0.f);
+
+    // Activating nothing keeps the last range; deactivating empties the list.
+    spline.ActivateRomSpline({}, true);
+    EXPECT_EQ(spline.Keyframes(), 0);
+    EXPECT_FLOAT_EQ(spline.Duration(), 2.f);
+    spline.ActivateRomSpline(many, false);
+    spline.DeactivateRomSpline();
+    EXPECT_FALSE(spline.IsActive());
+    EXPECT_EQ(spline.Keyframes(), 0);
+    EXPECT_EQ(spline.Points().data(), storage);
 }
 
 }  // namespace
