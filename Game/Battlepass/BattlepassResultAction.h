@@ -25,6 +25,9 @@ public:
         : _reward(std::move(reward)) {}
 
     void Inject(Engine::Container::Injector& injector) override;
+    void SetRewardManager(std::shared_ptr<Core::Rewards::RewardManager> rewards) {
+        _rewardManager = std::move(rewards);
+    }
     const std::shared_ptr<Core::Rewards::RewardModel>& Reward() const { return _reward; }
 
 protected:

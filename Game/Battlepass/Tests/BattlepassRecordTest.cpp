@@ -51,7 +51,7 @@ void Register() {
 
 std::string Balance(const std::string& levels, const std::string& segments = "") {
     return R"({"Reference":"c0000000000000000000000000000003","Balance":{
-      "ScoreConfigs":[{"__type":"GameplayScoreConfig","ID":"s","ScoreReference":"5c000000000000000000000000000001"}],
+      "ScoreConfigs":[{"__type":"GameplayScoreConfig","_id":"s","_scoreReference":"5c000000000000000000000000000001"}],
       "Segmentation":[)" +
            (segments.empty()
                 ? R"({"__type":"BattlepassSegment","GUID":"g1","Config":{"__type":"BattlepassRewardConfig","Levels":)" +
