@@ -36,6 +36,7 @@ std::vector<Core::Admin::CheatList> BattlepassAdmin::Cheats() {
     const auto controllers = _manager->Controllers();
     if (controllers.empty()) return {};
     std::vector<std::string> names;
+    names.reserve(controllers.size());
     for (const auto& controller : controllers) names.push_back(NameOf(*controller));
     if (_selected.empty()) _selected = names.front();
     // The first pass whose name begins the chosen value.

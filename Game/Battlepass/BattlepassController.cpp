@@ -19,7 +19,7 @@ BattlepassController::BattlepassController(std::shared_ptr<BattlepassProfile> pr
                                            std::shared_ptr<BattlepassParams> params)
     : _profile(std::move(profile)),
       _config(std::move(config)),
-      _params(params ? std::move(params) : BattlepassParams::DEFAULT()) {}
+      _params(params ? params : BattlepassParams::DEFAULT()) {}
 
 void BattlepassController::Inject(Engine::Container::Injector& injector) {
     Set(injector.TryGet<Core::Events::EventDispatcher>(), injector.TryGet<BattlepassFactory>());

@@ -58,8 +58,8 @@ std::shared_ptr<BattlepassController> BattlepassFactory::Create(std::shared_ptr<
                              "!");
         return nullptr;
     }
-    auto controller = _controllers.at(config->Settings()->ControllerType())(
-        std::move(profile), std::move(config), params ? std::move(params) : BattlepassParams::DEFAULT());
+    const auto& make = _controllers.at(config->Settings()->ControllerType());
+    auto controller = make(std::move(profile), config, params ? params : BattlepassParams::DEFAULT());
     Inject(controller);
     return controller;
 }
@@ -74,8 +74,8 @@ std::shared_ptr<BattlepassModel> BattlepassFactory::Create(std::shared_ptr<Battl
                              " is refused: unknown model class " + config->ModelType() + "!");
         return nullptr;
     }
-    auto model = found->second(std::move(config), std::move(record),
-                               params ? std::move(params) : BattlepassParams::DEFAULT());
+    auto model =
+        found->second(std::move(config), std::move(record), params ? params : BattlepassParams::DEFAULT());
     Inject(model);
     return model;
 }

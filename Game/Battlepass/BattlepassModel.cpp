@@ -90,7 +90,7 @@ BattlepassModel::BattlepassModel(std::shared_ptr<BattlepassConfig> config,
                                  std::shared_ptr<BattlepassParams> params)
     : _config(std::move(config)),
       _record(std::move(record)),
-      _params(params ? std::move(params) : BattlepassParams::DEFAULT()),
+      _params(params ? params : BattlepassParams::DEFAULT()),
       _cancellation(std::make_shared<Engine::Tasks::CancellationTokenSource>()) {
     _timer = BattlepassTimers::Make(_config, _record, _params);
     // Every wait on a phase ends with the pass's cancellation. The sources live as long as the
