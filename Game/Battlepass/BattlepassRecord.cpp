@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 #include "Core/Common/Time/TimeMachine.h"
+#include "Engine/Log/Log.h"
 
 namespace Game::Battlepass {
 
@@ -12,6 +14,38 @@ namespace {
 constexpr std::int64_t Day = 86400;
 
 }  // namespace
+
+void JsonConverterBattlepassRecords::ReadJson(const Core::Json::JsonReader& reader, List& list) const {
+    List fresh;
+    if (!reader.IsNull()) {
+        if (!reader.IsArray()) Core::Json::detail::FailNotAnArray(reader);
+        const std::size_t size = reader.Size();
+        for (std::size_t i = 0; i < size; ++i) {
+            const Core::Json::JsonReader element = reader.Element(i);
+            try {
+                // An unknown status name would read as Unknown and restart a finished run.
+                Core::Json::JsonReader status;
+                if (element.IsObject() && element.FindMember("Status", status)) {
+                    bool known = false;
+                    if (status.IsString()) {
+                        const auto name = status.ReadString();
+                        known = name == "Unknown" || name == "Active" || name == "Result" || name == "Fulfill";
+                    } else {
+                        std::int64_t number = -1;
+                        known = status.TryReadInt64(0, 3, number);
+                    }
+                    if (!known) throw std::invalid_argument("unknown status " + status.ValueText());
+                }
+                std::shared_ptr<BattlepassRecord> record;
+                Core::Json::detail::ReadValue(element, record);
+                if (record) fresh.push_back(std::move(record));
+            } catch (const std::exception& error) {
+                Engine::Log::Warning("[Battlepass] Dropped a stored run that does not read: " + std::string(error.what()));
+            }
+        }
+    }
+    list = std::move(fresh);
+}
 
 BattlepassRecord::BattlepassRecord()
     : _itemProfile(std::make_shared<Core::Items::ItemProfile>()),

@@ -11,6 +11,7 @@
 #include "Core/Interface/Profile/ProfileRecord.h"
 #include "Core/Items/ItemProfile.h"
 #include "Core/Json/JsonConverterStringEnum.h"
+#include "Core/Json/JsonDescribe.h"
 #include "Core/Json/JsonEnumTable.h"
 #include "Core/Json/JsonPolymorphConverter.h"
 #include "Game/Score/ScoreProfile.h"
@@ -136,6 +137,17 @@ private:
     std::shared_ptr<Game::Score::ScoreProfile> _scoreProfile;
 };
 
+// The JSON form of the run list: a stored run that does not read (an unknown status name, a
+// value of another type) is dropped with a warning, and the other runs are kept.
+class JsonConverterBattlepassRecords {
+public:
+    using List = std::vector<std::shared_ptr<BattlepassRecord>>;
+    void WriteJson(Core::Json::JsonWriter& writer, const List& list) const {
+        Core::Json::detail::WriteValue(writer, list);
+    }
+    void ReadJson(const Core::Json::JsonReader& reader, List& list) const;
+};
+
 // The kept runs of season passes, in creation order.
 //     {"Battlepass":[{"Reference":"<guid>","Number":1,"Retention":4,...}]}
 class BattlepassProfile : public Core::Interface::Profile::ProfileRecord {
@@ -144,7 +156,7 @@ public:
 
     template <class V>
     void Describe(V& v) {
-        v("Battlepass", _battlepass);
+        v("Battlepass", _battlepass, JsonConverterBattlepassRecords());
     }
 
     const std::vector<std::shared_ptr<BattlepassRecord>>& Battlepass() const { return _battlepass; }

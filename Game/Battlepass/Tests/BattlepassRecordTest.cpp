@@ -98,6 +98,22 @@ TEST(BattlepassProfileTest, WritesItsRunsWithTheStatusByName) {
     EXPECT_EQ(back.Level(), 0) << "a negative stored level reads as 0";
 }
 
+TEST(BattlepassProfileTest, AStoredRunThatDoesNotReadIsDroppedAndTheOthersKept) {
+    Register();
+    Engine::Log::LogCapture log;
+    const auto read = Core::Json::Json::Deserialize<BattlepassProfile>(R"({"Battlepass":[
+        {"Reference":"a0000000000000000000000000000001","Number":1,"Status":"Bogus"},
+        {"Reference":"a0000000000000000000000000000001","Number":2,"Status":"Active","Claimed":["9_9_9"]},
+        {"Reference":"a0000000000000000000000000000001","Number":"three"},
+        {"Reference":"a0000000000000000000000000000001","Number":5,"Status":9},
+        {"Reference":"a0000000000000000000000000000001","Number":-4,"Level":-1}]})");
+    ASSERT_EQ(read.Battlepass().size(), 2u);
+    EXPECT_EQ(read.Battlepass()[0]->Number(), 2);
+    EXPECT_TRUE(read.Battlepass()[0]->IsClaimed("9_9_9")) << "a claimed id that matches no cell is kept, harmless";
+    EXPECT_EQ(read.Battlepass()[1]->Number(), 0) << "a negative number reads as 0";
+    EXPECT_EQ(log.Count("[Battlepass] Dropped a stored run that does not read"), 3);
+}
+
 TEST(BattlepassProfileTest, RunNumbersFollowTheNewestRunOfTheirPass) {
     struct Case {
         const char* name;
