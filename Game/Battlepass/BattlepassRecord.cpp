@@ -29,7 +29,8 @@ void JsonConverterBattlepassRecords::ReadJson(const Core::Json::JsonReader& read
                     bool known = false;
                     if (status.IsString()) {
                         const auto name = status.ReadString();
-                        known = name == "Unknown" || name == "Active" || name == "Result" || name == "Fulfill";
+                        known =
+                            name == "Unknown" || name == "Active" || name == "Result" || name == "Fulfill";
                     } else {
                         std::int64_t number = -1;
                         known = status.TryReadInt64(0, 3, number);
@@ -40,7 +41,8 @@ void JsonConverterBattlepassRecords::ReadJson(const Core::Json::JsonReader& read
                 Core::Json::detail::ReadValue(element, record);
                 if (record) fresh.push_back(std::move(record));
             } catch (const std::exception& error) {
-                Engine::Log::Warning("[Battlepass] Dropped a stored run that does not read: " + std::string(error.what()));
+                Engine::Log::Warning("[Battlepass] Dropped a stored run that does not read: " +
+                                     std::string(error.what()));
             }
         }
     }

@@ -7,8 +7,10 @@
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Interface/GameState/GameStateEvent.h"
 #include "Core/Interface/GameState/InitState.h"
+#include "Core/Interface/UI/IUIModuleInjection.h"
 #include "Core/Triggers/Trigger.h"
 #include "Core/Triggers/TriggerManager.h"
+#include "Core/UI/InjectionData.h"
 #include "Game/Battlepass/BattlepassController.h"
 #include "Game/Battlepass/BattlepassFactory.h"
 #include "Game/Battlepass/BattlepassManager.h"
@@ -343,4 +345,25 @@ TEST_F(BattlepassManagerTest, ARunWhoseModelCannotStartLeavesNoRecord) {
     EXPECT_EQ(manager->Controllers()[0]->Produce(), nullptr);
     EXPECT_EQ(Runs()->Count(Season), 0);
     EXPECT_TRUE(log.Contains("segment NOT determined!"));
+}
+
+TEST_F(BattlepassManagerTest, ActivePassesOfferTheirViewInjectionsByRoot) {
+    Core::UI::InjectionData::RegisterType();
+    auto manual = Manual();
+    manual->AutoPrepare = false;
+    auto config = With(manual);
+    config->SetVisual(std::make_shared<BattlepassVisual>(Core::Json::Json::Deserialize<BattlepassVisual>(
+        R"({"Injections":{"Injections":[{"__type":"InjectionData","Context":"HUD","Priority":3,"View":"b7e1"}]}})")));
+    Ready();
+    ASSERT_TRUE(manager->Register("s", Runs(), config).Result());
+    auto model = manager->Controllers()[0]->Produce();
+    ASSERT_NE(model, nullptr);
+    EXPECT_TRUE(manager->GetInjections("HUD").empty()) << "not active yet";
+    model->Activate();
+    const auto injections = manager->GetInjections("HUD");
+    ASSERT_EQ(injections.size(), 1u);
+    EXPECT_EQ(injections[0]->RootID(), "HUD");
+    EXPECT_EQ(injections[0]->InstanceID(), "Season_1");
+    EXPECT_EQ(injections[0]->Order(), 3);
+    EXPECT_TRUE(manager->GetInjections("Shop").empty());
 }

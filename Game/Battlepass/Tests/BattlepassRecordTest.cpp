@@ -109,7 +109,8 @@ TEST(BattlepassProfileTest, AStoredRunThatDoesNotReadIsDroppedAndTheOthersKept) 
         {"Reference":"a0000000000000000000000000000001","Number":-4,"Level":-1}]})");
     ASSERT_EQ(read.Battlepass().size(), 2u);
     EXPECT_EQ(read.Battlepass()[0]->Number(), 2);
-    EXPECT_TRUE(read.Battlepass()[0]->IsClaimed("9_9_9")) << "a claimed id that matches no cell is kept, harmless";
+    EXPECT_TRUE(read.Battlepass()[0]->IsClaimed("9_9_9"))
+        << "a claimed id that matches no cell is kept, harmless";
     EXPECT_EQ(read.Battlepass()[1]->Number(), 0) << "a negative number reads as 0";
     EXPECT_EQ(log.Count("[Battlepass] Dropped a stored run that does not read"), 3);
 }
