@@ -42,6 +42,7 @@ std::shared_ptr<BattlepassConfig> Config() {
     config->SetReference(Pass);
     auto grid = std::make_shared<BattlepassRewardConfig>();
     std::vector<std::int32_t> thresholds;
+    thresholds.reserve(Levels);
     for (int level = 0; level < Levels; ++level) thresholds.push_back(level * 10);
     grid->SetLevels(thresholds);
     for (int line = 0; line < Lines; ++line) {
