@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "Core/Interface/Advert/BattlepassPlacementConfig.h"
 #include "Core/Interface/Advert/ExtraShelfPlacementConfig.h"
 #include "Core/Json/Json.h"
 #include "Core/Json/JsonPolymorphAttribute.h"
@@ -14,6 +15,9 @@ void AdvertConfig::RegisterJsonTypes() {
     std::call_once(once, [] {
         Core::Json::JsonPolymorphBuilder::Register<Core::Interface::Advert::ExtraShelfPlacementConfig>(
             "Core.Interface.Advert.ExtraShelfPlacementConfig, Core.Interface.Advert",
+            Core::Json::JsonPolymorphAttribute());
+        Core::Json::JsonPolymorphBuilder::Register<Core::Interface::Advert::BattlepassPlacementConfig>(
+            "Core.Interface.Advert.BattlepassPlacementConfig, Core.Interface.Advert",
             Core::Json::JsonPolymorphAttribute());
     });
 }

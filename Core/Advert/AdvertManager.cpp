@@ -5,6 +5,7 @@
 
 #include "Core/Advert/AdvertJournalKeeper.h"
 #include "Core/Advert/AdvertPlacement.h"
+#include "Core/Advert/BattlepassPlacement.h"
 #include "Core/Advert/ExtraShelfPlacement.h"
 #include "Core/Analytics/QAN.h"
 #include "Core/Events/EventDispatcher.h"
@@ -43,6 +44,18 @@ AdvertManager::AdvertManager() : _context(std::make_shared<AdvertContext>()) {
             static_cast<AdvertPlacementConfig&>(shelf) = config;
         }
         auto placement = std::make_shared<ExtraShelfPlacement>(shelf, context);
+        _fullScreen.push_back(placement);
+        return placement;
+    };
+    // The season pass's kind: a rewarded placement whatever the entry's ad type.
+    _kinds[Core::Interface::Advert::BattlepassPlacementConfig::Kind] =
+        [this](const AdvertPlacementConfig& config,
+               const std::shared_ptr<const AdvertContext>& context) -> std::shared_ptr<IAdvertPlacement> {
+        Core::Interface::Advert::BattlepassPlacementConfig pass;
+        static_cast<AdvertPlacementConfig&>(pass) = config;
+        pass.PlacementType = Core::Interface::Advert::BattlepassPlacementConfig::Kind;
+        pass.AdvertType = Core::Interface::Advert::AdvertType::Rewarded;
+        auto placement = std::make_shared<BattlepassPlacement>(pass, context);
         _fullScreen.push_back(placement);
         return placement;
     };

@@ -14,6 +14,7 @@
 #include "Core/Profile/ProfileInstaller.h"
 #include "Core/Quorrel/QuorrelInstaller.h"
 #include "Engine/Container/Container.h"
+#include "Game/Battlepass/BattlepassInstaller.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
 #include "Game/CoreKernel/LevelToolkit/LevelToolkitSource.h"
 #include "Game/Hint/HintInstaller.h"
@@ -69,6 +70,7 @@ bool InstallAdmin(Engine::Container::Container& project, RegistrationScope& scop
     Core::Items::ItemsInstaller::BindCheats(project);
     Core::Quorrel::QuorrelInstaller::BindCheats(project);
     ::Game::JourneyMeta::JourneyInstaller::BindCheats(project);
+    ::Game::Battlepass::BattlepassInstaller::BindCheats(project);
     ::Game::Tutorial::TutorialInstaller::BindCheats(project);
     ::Game::Hint::HintInstaller::BindCheats(project);
     Core::Cache::CacheInstaller::BindCheats(project);

@@ -4,6 +4,7 @@
 #include "Apps/Game/Composition/CompositionPhases.h"
 #include "Apps/Game/Composition/RegistrationScope.h"
 #include "Engine/Render/SortingLayers.h"
+#include "Game/Battlepass/BattlepassInstaller.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
 #include "Game/ExtendedContent/ECInstaller.h"
 #include "Game/JourneyMeta/JourneyInstaller.h"
@@ -30,6 +31,7 @@ Registered RegisterTypes(RegistrationScope& scope) {
     ::Game::Quillon::FeatureUnlock::FeatureUnlockPresentationInstaller::RegisterTypes();
     ::Game::LoadableContent::LCInstaller::RegisterTypes();
     ::Game::ExtendedContent::ECInstaller::RegisterTypes();
+    ::Game::Battlepass::BattlepassInstaller::RegisterTypes();
     Registered registered;
     // The level tutorials' records and classes; the config once for every level.
     registered.levelTutorials = ::Game::Quillon::Tutorials::LevelTutorialsInstaller::ReadConfig();

@@ -114,6 +114,7 @@
 #include "Game/App/GameInstaller.h"
 #include "Game/App/LevelEditorState.h"
 #include "Game/Bank/BankInstaller.h"
+#include "Game/Battlepass/BattlepassInstaller.h"
 #include "Game/Core/CoreHUDTemplates.h"
 #include "Game/Core/CoreSceneTemplates.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
@@ -303,6 +304,10 @@ void InstallFlow(Container& project) {
     project.Install(bank);
     project.Install<Core::GDPR::ConsentWindowInstaller>();
     project.Install<::Game::Offers::OffersInstaller>();
+    // Season passes: the catalog stays empty, a pass comes from a campaign.
+    ::Game::Battlepass::BattlepassSettingsInstaller battlepassSettings;
+    project.Install(battlepassSettings);
+    project.Install<::Game::Battlepass::BattlepassInstaller>();
     project.Install<::Game::Lives::LivesRestoreInstaller>();
     // Local notifications: the features' producers planned into the device's schedule (the
     // platform stand-in keeps it in the data folder).

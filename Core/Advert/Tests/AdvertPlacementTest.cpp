@@ -4,6 +4,7 @@
 
 #include "AdvertTesting.h"
 #include "Core/Advert/AdvertPlacement.h"
+#include "Core/Advert/BattlepassPlacement.h"
 #include "Core/Advert/ExtraShelfPlacement.h"
 #include "Core/Analytics/QAN.h"
 #include "Core/Interface/Advert/AdvertResult.h"
@@ -91,6 +92,24 @@ TEST_F(AdvertPlacementTest, AnExtraShelfEntryYieldsItsOwnRewardedPlacementWithIt
     // It plays as a plain rewarded placement.
     EXPECT_TRUE(shelves[0]->IsReady());
     EXPECT_EQ(RunWatch("rewarded_extra_shelf"), std::optional<AdvertResult>(AdvertResult::Success));
+}
+
+TEST_F(AdvertPlacementTest, ASeasonPassEntryYieldsItsOwnRewardedPlacement) {
+    auto config = Core::Advert::AdvertConfig::FromJson(R"({"Placements": [
+        {"__type": "BattlepassPlacementConfig", "ID": "rewarded_battlepass", "PlacementType": "Rewarded",
+         "AdvertType": 1, "AdUnit": "unit_rewarded"},
+        {"ID": "rewarded_battlepass_untagged", "PlacementType": "BattlepassPlacement", "AdvertType": 1,
+         "AdUnit": "unit_rewarded"}]})");
+    ASSERT_EQ(config.Placements.size(), 2u);
+    EXPECT_NE(Core::Json::Json::Serialize(config).find(R"({"__type":"BattlepassPlacementConfig")"),
+              std::string::npos);
+    Start(config);
+    for (const char* id : {"rewarded_battlepass", "rewarded_battlepass_untagged"}) {
+        auto pass = std::dynamic_pointer_cast<Core::Advert::BattlepassPlacement>(Get(id));
+        ASSERT_NE(pass, nullptr) << id;
+        EXPECT_EQ(pass->AdvertType(), AdvertType::Rewarded) << id;
+    }
+    EXPECT_EQ(RunWatch("rewarded_battlepass"), std::optional<AdvertResult>(AdvertResult::Success));
 }
 
 TEST_F(AdvertPlacementTest, ReadinessNamesWhyNoAdCanShow) {
