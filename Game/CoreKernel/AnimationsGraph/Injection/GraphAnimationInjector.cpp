@@ -146,8 +146,7 @@ Result Inject(const std::string& type, const GraphAnimationInjector::ViewSetting
         if (HasFlag(flags, LayoutInjectViewFlags::AllowNull)) return Result::Success;
         throw NullReferenceException(
             fmt::format("Can't find view for {0}.{1} [{2}] (model: {3})\nAdd {4}.{5} flag if you want to "
-                        "auto-create view for this "
-                        "case.",
+                        "auto-create view for this case.",
                         type, settings.ModelField->Name, settings.ViewField->Name, model->ID(),
                         "LayoutInjectViewFlags", "CreateIfNotExist"));
     }
