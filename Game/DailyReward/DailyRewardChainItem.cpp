@@ -1,5 +1,7 @@
 #include "Game/DailyReward/DailyRewardChainItem.h"
 
+#include <fmt/format.h>
+
 #include "Core/Events/HandlerTable.h"
 #include "Core/Interface/Advert/IAdvertManager.h"
 #include "Core/Interface/Audio/IAudioManager.h"
@@ -13,6 +15,8 @@
 #include "Core/UI/TextNoticeModel.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Container/Injector.h"
+#include "Engine/Log/Log.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tasks/Awaitables.h"
@@ -124,19 +128,25 @@ Engine::Tasks::Task<> DailyRewardChainItem::OnInitialize(Engine::Tasks::Cancella
         item = co_await Core::Items::ItemExtensions::Load(pack->Reference(), token);
     } catch (const Engine::Tasks::OperationCanceledException&) {
         throw;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // An item without its asset keeps the template's picture.
+        Engine::Log::Warning(fmt::format("[DailyReward] No picture of a chain link: {}", error.what()));
         co_return;
     }
     if (!item || !Engine::Scene::IsAlive(self)) co_return;
     auto icon = self->_parts.icon.lock();
     auto count = self->_parts.count.lock();
+    std::shared_ptr<Engine::Render::Sprite> sprite;
     if (auto consumable = std::dynamic_pointer_cast<Core::Items::ConsumablePack>(pack)) {
-        if (icon) icon->SetSprite(item->Sprite());
+        sprite = item->Sprite();
         if (count) count->SetText(std::to_string(consumable->Amount()));
     } else if (auto unlimited = std::dynamic_pointer_cast<Core::Items::UnlimitedPack>(pack)) {
-        if (icon) icon->SetSprite(item->GetSpriteData("unlimited_ui").Sprite());
+        sprite = item->GetSpriteData("unlimited_ui").Sprite();
         if (count) count->SetText(ShortDuration(unlimited->Period()));
+    }
+    if (icon && sprite) {
+        icon->SetSprite(sprite);
+        icon->SetColor(Engine::Scene::Color::White());
     }
 }
 

@@ -61,6 +61,8 @@ std::shared_ptr<Engine::UI::Text> Caption(const std::shared_ptr<GameObject>& par
     auto label = Core::UI::TemplateParts::Label(parent, name, {0.5f, 0.5f}, position, size, fontSize,
                                                 Engine::Render::FontStyle::Bold, color);
     if (key) label->SetKey(key);
+    // A caption shrinks to stay on one line.
+    if (auto text = label->Target()) text->SetWrap(false);
     return label->Target();
 }
 
@@ -68,10 +70,10 @@ std::shared_ptr<Engine::UI::Text> Caption(const std::shared_ptr<GameObject>& par
 std::shared_ptr<Core::UI::Timer> Countdown(const std::shared_ptr<GameObject>& parent, Vec2 position,
                                            Vec2 size, int fontSize, Color color) {
     auto object = Place("Timer", parent, {0.5f, 0.5f}, position, size);
-    auto text = Core::UI::TemplateParts::Text(object, fontSize, Engine::Render::FontStyle::Bold, color);
-    auto timer = object->AddComponent<Core::UI::Timer>();
-    timer->SetTarget(text);
-    return timer;
+    Core::UI::TemplateParts::Text(object, fontSize, Engine::Render::FontStyle::Bold, color);
+    // It finds the text beside it when it wakes: a target set here would hold its own object
+    // alive while it starts hidden and never wakes.
+    return object->AddComponent<Core::UI::Timer>();
 }
 
 // Shows `target` only in the given states of the container on `host`.
@@ -147,24 +149,28 @@ std::shared_ptr<GameObject> BuildChainItem() {
     auto iconObject = Place("Icon", card, {0.f, 0.5f}, {120.f, 0.f}, {128.f, 128.f});
     views.icon = iconObject->AddComponent<Engine::UI::Image>();
     views.icon->SetRaycastTarget(false);
-    auto countObject = Place("Count", card, {0.f, 0.5f}, {290.f, 0.f}, {200.f, 90.f});
+    // Clear until the item's picture has loaded.
+    views.icon->SetColor(Color::Clear());
+    auto countObject = Place("Count", card, {0.f, 0.5f}, {268.f, 0.f}, {130.f, 90.f});
     views.count =
         Core::UI::TemplateParts::Text(countObject, 56, Engine::Render::FontStyle::Bold, Hex("#2A2A40"));
 
     // The collect button with the ad badge, the locked button and the check of a taken link
     // share the card's right end.
-    auto collectObject = Place("Collect", card, {1.f, 0.5f}, {-130.f, 0.f}, {220.f, 120.f});
+    auto collectObject = Place("Collect", card, {1.f, 0.5f}, {-140.f, 0.f}, {260.f, 120.f});
     auto collect = Core::UI::TemplateParts::AddEdgedButton(collectObject, "#3DC25B", "#2E9A47");
-    Caption(collect.face->GetGameObject(), "Caption", "dailyreward.watch", {30.f, 2.f}, {140.f, 90.f}, 44,
+    Caption(collect.face->GetGameObject(), "Caption", "dailyreward.watch", {28.f, 2.f}, {120.f, 90.f}, 40,
             Color::White());
-    auto badge = Place("AdBadge", collect.face->GetGameObject(), {0.f, 0.5f}, {48.f, 0.f}, {64.f, 64.f});
+    auto badge = Place("AdBadge", collect.face->GetGameObject(), {0.f, 0.5f}, {44.f, 0.f}, {64.f, 64.f});
+    // A badge set into the button's left end.
+    badge->AddComponent<Core::UI::Layered>();
     Shape(badge, Hex("#FFFFFF"), 14.f);
-    Caption(badge, "Glyph", nullptr, {0.f, 0.f}, {64.f, 64.f}, 30, Hex("#2E9A47"))->SetText("AD");
+    Caption(badge, "Glyph", nullptr, {0.f, 0.f}, {52.f, 52.f}, 26, Hex("#2E9A47"))->SetText("AD");
     views.placementView = collectObject->AddComponent<Game::Advert::AdvertPlacementView>();
     views.adAnimator = badge->AddComponent<Engine::Animation::Animator>(Controller({}, {"Appear"}));
     views.collectButton = collect.button;
 
-    auto lockedObject = Place("Locked", card, {1.f, 0.5f}, {-130.f, 0.f}, {220.f, 120.f});
+    auto lockedObject = Place("Locked", card, {1.f, 0.5f}, {-140.f, 0.f}, {260.f, 120.f});
     auto locked = Core::UI::TemplateParts::AddEdgedButton(lockedObject, "#B8BCCF", "#6B6F8A");
     auto lockObject = Place("Lock", locked.face->GetGameObject(), {0.5f, 0.5f}, {0.f, -6.f}, {60.f, 48.f});
     Shape(lockObject, Hex("#6B6F8A"), 10.f);
@@ -175,7 +181,7 @@ std::shared_ptr<GameObject> BuildChainItem() {
         lockedObject->AddComponent<Engine::Animation::Animator>(Controller({"Pressed", "Released"}, {}));
     views.lockedButton = locked.button;
 
-    auto check = Place("Check", card, {1.f, 0.5f}, {-130.f, 0.f}, {96.f, 96.f});
+    auto check = Place("Check", card, {1.f, 0.5f}, {-140.f, 0.f}, {96.f, 96.f});
     Shape(check, Hex("#3DC25B"), 48.f);
     Caption(check, "Glyph", nullptr, {0.f, 0.f}, {96.f, 96.f}, 56, Color::White())->SetText("V");
 
@@ -220,10 +226,11 @@ std::shared_ptr<GameObject> BuildWindow() {
     auto giftIcon = Place("Icon", gift, {0.5f, 0.5f}, {-220.f, -30.f}, {180.f, 180.f});
     views.freeGiftIcon = giftIcon->AddComponent<Engine::UI::Image>();
     views.freeGiftIcon->SetRaycastTarget(false);
+    views.freeGiftIcon->SetColor(Color::Clear());
     views.freeGiftCount = Caption(gift, "Count", nullptr, {-40.f, -30.f}, {180.f, 90.f}, 56, Hex("#2A2A40"));
     auto collectObject = Place("Collect", gift, {0.5f, 0.5f}, {200.f, -30.f}, {300.f, 128.f});
     auto collect = Core::UI::TemplateParts::AddEdgedButton(collectObject, "#3DC25B", "#2E9A47");
-    Caption(collect.face->GetGameObject(), "Caption", "dailyreward.collect", {0.f, 2.f}, {260.f, 100.f}, 52,
+    Caption(collect.face->GetGameObject(), "Caption", "dailyreward.collect", {0.f, 2.f}, {240.f, 100.f}, 48,
             Color::White());
     views.freeGiftButton = collect.button;
     views.freeGiftTimer = Countdown(gift, {200.f, -30.f}, {300.f, 100.f}, 52, Hex("#6B6F8A"));
@@ -233,13 +240,13 @@ std::shared_ptr<GameObject> BuildWindow() {
                 ShownIn(gift, views.freeGiftTimer->GetGameObject(), {DailyRewardWindow::HAS_TIMER})});
 
     // The chain: its header with the countdown once a link is taken, then the links.
-    auto chain = Place("Chain", panel, {0.5f, 0.f}, {0.f, 520.f}, {800.f, 960.f});
-    Caption(chain, "Header", "dailyreward.chain", {0.f, 440.f}, {700.f, 70.f}, 44, Hex("#2A2A40"));
-    views.chainRewardsTimer = Countdown(chain, {0.f, 380.f}, {500.f, 60.f}, 40, Hex("#6B6F8A"));
+    auto chain = Place("Chain", panel, {0.5f, 0.f}, {0.f, 480.f}, {800.f, 880.f});
+    Caption(chain, "Header", "dailyreward.chain", {0.f, 400.f}, {700.f, 70.f}, 44, Hex("#2A2A40"));
+    views.chainRewardsTimer = Countdown(chain, {0.f, 340.f}, {500.f, 60.f}, 40, Hex("#6B6F8A"));
     views.chainRewardsState =
         States(chain, {DailyRewardWindow::NO_TIMER, DailyRewardWindow::HAS_TIMER},
                {ShownIn(chain, views.chainRewardsTimer->GetGameObject(), {DailyRewardWindow::HAS_TIMER})});
-    auto rectObject = Place("Scroll", chain, {0.5f, 0.f}, {0.f, 360.f}, {ItemWidth + 20.f, 720.f});
+    auto rectObject = Place("Scroll", chain, {0.5f, 0.f}, {0.f, 370.f}, {ItemWidth + 20.f, 700.f});
     auto viewport = Place("Viewport", rectObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
     auto list = Place("Content", viewport, {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
     auto column = list->AddComponent<Engine::UI::VerticalLayoutGroup>();
@@ -276,6 +283,8 @@ std::shared_ptr<GameObject> BuildWidget() {
     Shape(box, Hex("#FF5C5C"), 12.f);
     Shape(Place("Ribbon", box, {0.5f, 0.5f}, {0.f, 0.f}, {20.f, 80.f}), Hex("#FFD23F"), 4.f);
     auto lid = Place("Lid", root, {0.5f, 0.5f}, {0.f, 38.f}, {112.f, 28.f});
+    // The lid sits over the box's top.
+    lid->AddComponent<Core::UI::Layered>();
     Shape(lid, Hex("#E04848"), 8.f);
     Shape(Place("Ribbon", lid, {0.5f, 0.5f}, {0.f, 0.f}, {20.f, 28.f}), Hex("#FFD23F"), 4.f);
     DailyRewardWidget::Views views;

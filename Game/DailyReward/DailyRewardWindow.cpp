@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "Core/Events/HandlerTable.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemExtensions.h"
@@ -12,9 +14,12 @@
 #include "Core/UI/StateViewContainer.h"
 #include "Core/UI/Timer.h"
 #include "Engine/Container/Injector.h"
+#include "Engine/Log/Log.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Tasks/OperationCanceledException.h"
 #include "Engine/Tween/Ease.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -64,8 +69,19 @@ Engine::Tasks::Task<> DailyRewardWindow::ShowInitiation(Engine::Tasks::Cancellat
     const auto& packs = manager->GetFreeReward().Packs;
     Core::Interface::Items::PackPtr first = packs.empty() ? nullptr : packs.front();
     if (first) {
-        auto sprite = co_await Core::Items::ItemExtensions::LoadItemIcon(first, token);
-        if (auto icon = self->_parts.freeGiftIcon.lock(); icon && sprite) icon->SetSprite(sprite);
+        std::shared_ptr<Engine::Render::Sprite> sprite;
+        try {
+            sprite = co_await Core::Items::ItemExtensions::LoadItemIcon(first, token);
+        } catch (const Engine::Tasks::OperationCanceledException&) {
+            throw;
+        } catch (const std::exception& error) {
+            // An item without its picture keeps the template's.
+            Engine::Log::Warning(fmt::format("[DailyReward] No picture of the free gift: {}", error.what()));
+        }
+        if (auto icon = self->_parts.freeGiftIcon.lock(); icon && sprite) {
+            icon->SetSprite(sprite);
+            icon->SetColor(Engine::Scene::Color::White());
+        }
         if (auto consumable = std::dynamic_pointer_cast<Core::Items::ConsumablePack>(first))
             if (auto count = self->_parts.freeGiftCount.lock())
                 count->SetText(std::to_string(consumable->Amount()));

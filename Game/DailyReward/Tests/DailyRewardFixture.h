@@ -43,8 +43,8 @@ using Core::Interface::Advert::AdvertResult;
 using Core::Interface::Advert::AdvertStatus;
 using Core::Interface::Items::ItemReference;
 
-const ItemReference Coins("c0150000000000000000000000000001", "coins");
-const ItemReference Gems("9e350000000000000000000000000002", "gems");
+const ItemReference Coins("c01e5000000040000000000000000001", "coins");
+const ItemReference Gems("9e350000000040000000000000000002", "gems");
 constexpr const char* PlacementId = "daily_reward";
 constexpr std::int64_t FreeCooldown = 3600;
 constexpr std::int64_t ChainCooldown = 7200;
