@@ -38,6 +38,9 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Layout.h"
 #include "Engine/UI/Text.h"
+#include "Game/DailyReward/DailyRewardConfig.h"
+#include "Game/DailyReward/DailyRewardInstaller.h"
+#include "Game/DailyReward/DailyRewardTemplates.h"
 #include "Game/HUD/HUDCounters.h"
 #include "Game/Interface/GameFlow/CameraId.h"
 #include "Game/JourneyMeta/ComingSwitchButton.h"
@@ -238,6 +241,7 @@ void MetaStateTemplates::Register() {
     Engine::Scene::TemplateRegistry::Instance().Register(HUD, &BuildMetaHUD);
     Game::JourneyMeta::JourneyTemplates::Register();
     Game::Settings::SettingsWindowTemplates::Register();
+    Game::DailyReward::DailyRewardTemplates::Register();
 }
 
 void MetaStateTemplates::Unregister() {
@@ -245,6 +249,7 @@ void MetaStateTemplates::Unregister() {
     Game::JourneyMeta::JourneyTemplates::Unregister();
     Engine::Scene::TemplateRegistry::Instance().Unregister(
         Game::Settings::SettingsWindowTemplates::HomeAddress);
+    Game::DailyReward::DailyRewardTemplates::Unregister();
 }
 
 void MetaStateTemplates::InstallScene(Engine::Container::Container& container,
@@ -262,6 +267,9 @@ void MetaStateTemplates::InstallScene(Engine::Container::Container& container,
     }
     Game::JourneyMeta::JourneyInstaller journey(std::move(config));
     container.Install(journey);
+    // Read at every visit, so that a visit starts from the asset and the override in force.
+    Game::DailyReward::DailyRewardInstaller dailyReward(Game::DailyReward::DailyRewardSettings::FromAsset());
+    container.Install(dailyReward);
 }
 
 std::shared_ptr<GameObject> MetaStateTemplates::BuildContext(

@@ -40,8 +40,9 @@ public:
     static void Register();
     static void Unregister();
 
-    // The home scene's container: MetaInstaller, then the journey map with its config, and the
-    // gameplay camera ("CameraGameplay") on the map's background colour when none is bound.
+    // The home scene's container: MetaInstaller, then the journey map with its config, the
+    // gameplay camera ("CameraGameplay") on the map's background colour when none is bound, and
+    // the daily reward with the shipped settings.
     static void InstallScene(Engine::Container::Container& container,
                              std::shared_ptr<Game::JourneyMeta::View::ViewConfig> config);
 

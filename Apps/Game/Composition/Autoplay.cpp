@@ -1,6 +1,7 @@
 #include "Apps/Game/Composition/Autoplay.h"
 
 #include "Game/Bank/BankWindow.h"
+#include "Game/DailyReward/DailyRewardWindow.h"
 #include "Game/JourneyMeta/PlayButton.h"
 #include "Game/Lives/LivesRestoreWindow.h"
 #include "Game/Quillon/FeatureUnlock/FeatureUnlockWindow.h"
@@ -65,6 +66,9 @@ void Autoplay::TapWindows() {
     // A feature unlocked at the level's start is taken with the window's button, once it has
     // shown and only once: the window hides over a few frames.
     for (auto& window : scenes.FindObjectsOfType<::Game::Quillon::FeatureUnlock::FeatureUnlockWindow>())
+        if (FirstTime(ShownModel(*window))) window->OnCloseClick();
+    // The day's daily reward window that opens by itself at home is closed again.
+    for (auto& window : scenes.FindObjectsOfType<::Game::DailyReward::DailyRewardWindow>())
         if (FirstTime(ShownModel(*window))) window->OnCloseClick();
     // Out of lives: the refill is paid in the restore window.
     for (auto& window : scenes.FindObjectsOfType<::Game::Lives::LivesRestoreWindow>()) {

@@ -23,7 +23,7 @@ class GameComposition;
 // the level's own input), takes the rewards shown on the reward screen, and counts each
 // level once the game has left it, with its last outcome. Out of lives it pays for the
 // refill in the restore window, as a player would; a shop opened because the payment
-// failed is closed again. It taps each window once. Main thread only.
+// failed and the daily reward window are closed again. It taps each window once. Main thread only.
 class Autoplay {
 public:
     explicit Autoplay(std::shared_ptr<GameComposition> game) : _game(std::move(game)) {}

@@ -6,6 +6,7 @@
 #include "Engine/Render/SortingLayers.h"
 #include "Game/Battlepass/BattlepassInstaller.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
+#include "Game/DailyReward/DailyRewardInstaller.h"
 #include "Game/ExtendedContent/ECInstaller.h"
 #include "Game/JourneyMeta/JourneyInstaller.h"
 #include "Game/LoadableContent/LCInstaller.h"
@@ -23,6 +24,7 @@ Registered RegisterTypes(RegistrationScope& scope) {
     // The stored records must be known before the profile loads, the configured classes
     // before their settings are read: every installer's types, before any binding.
     ::Game::JourneyMeta::JourneyInstaller::RegisterTypes();
+    ::Game::DailyReward::DailyRewardInstaller::RegisterTypes();
     ::Game::Score::ScoreInstaller::RegisterTypes();
     ::Game::Tutorial::TutorialInstaller::RegisterTypes();
     ::Game::Progression::ProgressionInstaller::RegisterTypes();

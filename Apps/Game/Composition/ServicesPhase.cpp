@@ -120,6 +120,7 @@
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
 #include "Game/CoreKernel/Tricks/TrickButton.h"
 #include "Game/CoreKernel/Tricks/TricksTemplates.h"
+#include "Game/DailyReward/DailyRewardInstaller.h"
 #include "Game/ExportedContent/ContentInstaller.h"
 #include "Game/ExtendedContent/ECInstaller.h"
 #include "Game/Hint/HintInstaller.h"
@@ -314,6 +315,8 @@ void InstallFlow(Container& project) {
     project.Bind<Engine::Sdk::LocalNotifications>().IfNotBound().FromInstance(
         std::make_shared<Engine::Sdk::LocalNotifications>(Engine::Device::DataFolder::Path()));
     project.Install<Core::Notifications::NotificationInstaller>();
+    // The home scene's daily reward reaches the application through its mediator.
+    project.Install<::Game::DailyReward::DailyRewardProjectInstaller>();
     // Players on an old version are asked to update at the first state change, and rewarded
     // once they have.
     auto updateSettings = Core::HardSoftUpdate::HardSoftUpdateSettingsInstaller::FromAsset(UpdateSettings);

@@ -113,8 +113,22 @@ TEST_F(MetaStateControllerTest, AFailedStepFailsTheTaskAndTheLaterStepsNeverRun)
     EXPECT_EQ(started, std::vector<std::string>{"map"});
 }
 
-TEST(MetaStateControllerAlone, UnboundDailyFeaturesCompleteAtOnce) {
+// A step that is done as soon as it starts.
+class Done final : public IMetaManager {
+public:
+    Task<> Initialize() override { return Engine::Tasks::CompletedTask(); }
+};
+
+TEST(MetaStateControllerAlone, TheDailyRewardIsRequiredAndUnboundDailyQuestsCompleteAtOnce) {
     auto container = Engine::Container::Container::CreateRoot();
+    container->Bind<MetaStateController>().AsSingle();
+    EXPECT_THROW(container->Resolve<MetaStateController>(), std::exception);
+    container->Teardown();
+
+    container = Engine::Container::Container::CreateRoot();
+    container->Bind<IMetaManager>()
+        .WithId(MetaStateController::DailyReward)
+        .FromInstance(std::make_shared<Done>());
     container->Bind<MetaStateController>().AsSingle();
     auto initialize = container->Resolve<MetaStateController>()->Initialize();
     EXPECT_TRUE(initialize.IsCompletedSuccessfully());
@@ -135,6 +149,9 @@ TEST(MetaInstallerTest, BindsTheContextWithTheEnteredParametersThenTheController
     holder->params = std::make_shared<Game::Interface::GameFlow::MetaStateParams>();
     root->Bind<Core::Interface::GameState::IGameStateHolder>().FromInstance(holder);
     auto scene = root->CreateChild("Home");
+    scene->Bind<IMetaManager>()
+        .WithId(MetaStateController::DailyReward)
+        .FromInstance(std::make_shared<Done>());
     scene->Install<Game::Meta::MetaInstaller>();
     scene->ResolveRoots();
     auto context = scene->Resolve<Game::Meta::MetaStateContext>();

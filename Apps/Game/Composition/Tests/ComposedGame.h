@@ -19,6 +19,7 @@
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/Text.h"
+#include "Game/DailyReward/DailyRewardWindow.h"
 
 namespace Apps::Game::Composition::Testing {
 
@@ -39,6 +40,18 @@ std::shared_ptr<TWindow> OpenWindow() {
             return window;
     }
     return nullptr;
+}
+
+// Closes the daily reward window that the day's first home visit opens by itself, once it
+// has shown, as the player would; true when it showed.
+inline bool CloseDailyRewardWindow(Engine::Runtime::TestLoop& loop) {
+    std::shared_ptr<::Game::DailyReward::DailyRewardWindow> window;
+    if (!loop.StepUntil(
+            [&] { return (window = OpenWindow<::Game::DailyReward::DailyRewardWindow>()) != nullptr; }))
+        return false;
+    window->OnCloseClick();
+    window.reset();
+    return loop.StepUntil([] { return OpenWindow<::Game::DailyReward::DailyRewardWindow>() == nullptr; });
 }
 
 // Answers "Play again" on the alert that a retry costing the life in play shows first.

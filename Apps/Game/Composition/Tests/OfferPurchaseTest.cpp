@@ -52,6 +52,8 @@ TEST(OfferPurchaseTest, AnOfferShownByItsTriggerGrantsItsOwnRewardOnItsOwnScreen
     ASSERT_NE(offer, nullptr);
 
     play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+    // The day's daily reward window comes first and is closed.
+    ASSERT_TRUE(Apps::Game::Composition::Testing::CloseDailyRewardWindow(play.loop));
     ASSERT_TRUE(play.loop.StepUntil([&] { return OpenWindow<::Game::Offers::OfferWindow>() != nullptr; }))
         << "the state change did not show the offer";
     auto view = OpenWindow<::Game::Offers::OfferWindow>()->ProductView("coins_small");

@@ -36,7 +36,8 @@ TEST(QuitWindowTest, EscapeOnTheHomeScreenAsksAndYesQuits) {
     play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
     ASSERT_TRUE(
         loop.StepUntil([&] { return play.game->StateName() == "MetaState" && !play.game->InTransition(); }));
-    // What the way home queued has run.
+    // What the way home queued has run, the day's daily reward window closed.
+    ASSERT_TRUE(Apps::Game::Composition::Testing::CloseDailyRewardWindow(loop));
     loop.StepFrames(120);
 
     PressBack(loop);

@@ -58,6 +58,8 @@ TEST(RequestedWindowsTest, EveryTapOnThePlayerWidgetAtHomeOpensThePlayerWindow) 
     play.game->Project()->Resolve<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
     ASSERT_TRUE(play.loop.StepUntil(
         [&] { return play.game->StateName() == "MetaState" && !play.game->InTransition(); }));
+    // The day's daily reward window opens by itself on the first visit: the player closes it.
+    ASSERT_TRUE(Apps::Game::Composition::Testing::CloseDailyRewardWindow(play.loop));
     // Home has settled: the queue has run what the game queued on the way in.
     auto queue = play.game->Project()->Resolve<Core::ActionQueue::ActionQueue>();
     ASSERT_TRUE(play.loop.StepUntil([&] { return !queue->IsHeld() && !queue->IsDraining(); }));

@@ -58,6 +58,7 @@
 #include "Game/Core/CoreHUD.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockSettings.h"
+#include "Game/DailyReward/DailyRewardWindow.h"
 #include "Game/HUD/HUDCounters.h"
 #include "Game/Interface/GameFlow/CameraId.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
@@ -384,6 +385,7 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
         project.Resolve<Core::Interface::GameState::IHUDManager>());
     // The journey's walk plays meanwhile: no cell's number passes under the counters.
     std::set<std::string> under;
+    bool dailyReward = false;
     for (int frame = 0; frame < 1200 && (queue->IsHeld() || queue->IsDraining()); ++frame) {
         if (auto shown = std::dynamic_pointer_cast<::Game::Meta::MetaHUD>(huds->Current())) {
             Engine::UI::UISystem::Instance().UpdateLayout();
@@ -393,9 +395,16 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
             Audit("rewards", {OpenWindow<Core::Rewards::RewardScreen>()->GetGameObject()});
             Close<Core::Rewards::RewardScreen>();
         }
+        // The day's daily reward window opens by itself on the first visit.
+        if (OpenWindow<::Game::DailyReward::DailyRewardWindow>()) {
+            dailyReward = true;
+            Audit("daily reward", {OpenWindow<::Game::DailyReward::DailyRewardWindow>()->GetGameObject()});
+            Close<::Game::DailyReward::DailyRewardWindow>();
+        }
         loop.StepFrames(1);
     }
     EXPECT_FALSE(queue->IsHeld() || queue->IsDraining()) << "home did not settle";
+    if (!dailyReward) faults.push_back("daily reward: did not open");
     auto home = std::dynamic_pointer_cast<::Game::Meta::MetaHUD>(huds->Current());
     ASSERT_NE(home, nullptr);
     Audit("home HUD", {home->GetGameObject()});
