@@ -110,7 +110,7 @@ std::shared_ptr<Transform> GameObject::GetTransform() const {
 }
 
 std::shared_ptr<RectTransform> GameObject::GetRectTransform() const {
-    auto* rect = dynamic_cast<RectTransform*>(_components.front().get());
+    auto* rect = Lookup<RectTransform>();
     return rect ? std::shared_ptr<RectTransform>(Self(), rect) : nullptr;
 }
 
@@ -314,6 +314,7 @@ std::shared_ptr<GameObject> GameObject::FindChild(std::string_view path) const {
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     _components.push_back(std::move(component));
+    ForgetKinds();
     MarkChanged();
     ChangeStamp::HierarchyChanged();
     RefreshComponent(added, IsInLoadedScene() && ActiveInHierarchy());
@@ -330,6 +331,7 @@ std::shared_ptr<Component> GameObject::ReplaceTransform(std::unique_ptr<Componen
     previous->_finalized = true;
     _removed.push_back(std::move(_components.front()));
     _components.front() = std::move(made);
+    ForgetKinds();
     next->SetLocalPosition(localPosition);
     MarkChanged();
     ChangeStamp::HierarchyChanged();
@@ -381,6 +383,7 @@ void GameObject::MarkDestroyedRecursive() {
     ChangeStamp::HierarchyChanged();
     _destroyed = true;
     for (auto& component : _components) component->_destroyed = true;
+    ForgetKinds();
     for (auto& child : _children) child->MarkDestroyedRecursive();
 }
 
@@ -433,6 +436,7 @@ void GameObject::FinalizeDestroy() {
             component->_destroyed = true;
             component->_finalized = true;
         }
+        object->ForgetKinds();
         for (auto& child : object->_children) stack.push_back(child.get());
     }
     auto oldParent = Parent();
@@ -447,6 +451,7 @@ void GameObject::FinalizeComponentDestroy(Component& component) {
     ChangeStamp::HierarchyChanged();
     auto self = Self();
     component._destroyed = true;
+    ForgetKinds();
     if (component._enabledNotified) {
         component._enabledNotified = false;
         Component::Call(component, &Component::OnDisable, "OnDisable");
@@ -458,6 +463,7 @@ void GameObject::FinalizeComponentDestroy(Component& component) {
     if (it != _components.end()) {
         _removed.push_back(std::move(*it));
         _components.erase(it);
+        ForgetKinds();
     }
 }
 
@@ -477,6 +483,7 @@ bool GameObject::RequestComponentDestroy(Component& component, bool immediate) {
         return false;
     }
     component._destroyed = true;
+    ForgetKinds();
     MarkChanged();
     ChangeStamp::HierarchyChanged();
     if (immediate) FinalizeComponentDestroy(component);
