@@ -153,6 +153,7 @@ void GameObject::MarkChanged(bool layout) {
 }
 
 void GameObject::DetachFromOwner() {
+    TransformRef().WorldChanged();
     MarkChanged();
     ChangeStamp::HierarchyChanged();
     if (auto* siblings = SiblingList()) {
@@ -167,6 +168,7 @@ void GameObject::AttachToParent(const std::shared_ptr<GameObject>& parent, int i
     auto at = index < 0 || index > static_cast<int>(list.size()) ? list.end() : list.begin() + index;
     list.insert(at, Self());
     _parent = parent;
+    TransformRef().WorldChanged();
     MarkChanged();
     ChangeStamp::HierarchyChanged();
     SetSceneRecursive(parent->_scene.lock());
@@ -178,6 +180,7 @@ void GameObject::AttachToSceneRoot(const std::shared_ptr<Scene>& scene, int inde
         auto at = index < 0 || index > static_cast<int>(list.size()) ? list.end() : list.begin() + index;
         list.insert(at, Self());
     }
+    TransformRef().WorldChanged();
     MarkChanged();
     ChangeStamp::HierarchyChanged();
     SetSceneRecursive(scene);
@@ -332,6 +335,8 @@ std::shared_ptr<Component> GameObject::ReplaceTransform(std::unique_ptr<Componen
     _removed.push_back(std::move(_components.front()));
     _components.front() = std::move(made);
     ForgetKinds();
+    // The children's kept matrices were made under the old transform.
+    for (auto& child : _children) child->TransformRef().WorldChanged();
     next->SetLocalPosition(localPosition);
     MarkChanged();
     ChangeStamp::HierarchyChanged();
