@@ -110,7 +110,7 @@ std::shared_ptr<Transform> GameObject::GetTransform() const {
 }
 
 std::shared_ptr<RectTransform> GameObject::GetRectTransform() const {
-    auto* rect = dynamic_cast<RectTransform*>(_components.front().get());
+    auto* rect = Lookup<RectTransform>();
     return rect ? std::shared_ptr<RectTransform>(Self(), rect) : nullptr;
 }
 
@@ -153,6 +153,7 @@ void GameObject::MarkChanged(bool layout) {
 }
 
 void GameObject::DetachFromOwner() {
+    TransformRef().WorldChanged();
     MarkChanged();
     ChangeStamp::HierarchyChanged();
     if (auto* siblings = SiblingList()) {
@@ -167,6 +168,7 @@ void GameObject::AttachToParent(const std::shared_ptr<GameObject>& parent, int i
     auto at = index < 0 || index > static_cast<int>(list.size()) ? list.end() : list.begin() + index;
     list.insert(at, Self());
     _parent = parent;
+    TransformRef().WorldChanged();
     MarkChanged();
     ChangeStamp::HierarchyChanged();
     SetSceneRecursive(parent->_scene.lock());
@@ -178,6 +180,7 @@ void GameObject::AttachToSceneRoot(const std::shared_ptr<Scene>& scene, int inde
         auto at = index < 0 || index > static_cast<int>(list.size()) ? list.end() : list.begin() + index;
         list.insert(at, Self());
     }
+    TransformRef().WorldChanged();
     MarkChanged();
     ChangeStamp::HierarchyChanged();
     SetSceneRecursive(scene);
@@ -314,6 +317,7 @@ std::shared_ptr<GameObject> GameObject::FindChild(std::string_view path) const {
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     _components.push_back(std::move(component));
+    ForgetKinds();
     MarkChanged();
     ChangeStamp::HierarchyChanged();
     RefreshComponent(added, IsInLoadedScene() && ActiveInHierarchy());
@@ -330,6 +334,9 @@ std::shared_ptr<Component> GameObject::ReplaceTransform(std::unique_ptr<Componen
     previous->_finalized = true;
     _removed.push_back(std::move(_components.front()));
     _components.front() = std::move(made);
+    ForgetKinds();
+    // The children's kept matrices were made under the old transform.
+    for (auto& child : _children) child->TransformRef().WorldChanged();
     next->SetLocalPosition(localPosition);
     MarkChanged();
     ChangeStamp::HierarchyChanged();
@@ -381,6 +388,7 @@ void GameObject::MarkDestroyedRecursive() {
     ChangeStamp::HierarchyChanged();
     _destroyed = true;
     for (auto& component : _components) component->_destroyed = true;
+    ForgetKinds();
     for (auto& child : _children) child->MarkDestroyedRecursive();
 }
 
@@ -433,6 +441,7 @@ void GameObject::FinalizeDestroy() {
             component->_destroyed = true;
             component->_finalized = true;
         }
+        object->ForgetKinds();
         for (auto& child : object->_children) stack.push_back(child.get());
     }
     auto oldParent = Parent();
@@ -447,6 +456,7 @@ void GameObject::FinalizeComponentDestroy(Component& component) {
     ChangeStamp::HierarchyChanged();
     auto self = Self();
     component._destroyed = true;
+    ForgetKinds();
     if (component._enabledNotified) {
         component._enabledNotified = false;
         Component::Call(component, &Component::OnDisable, "OnDisable");
@@ -458,6 +468,7 @@ void GameObject::FinalizeComponentDestroy(Component& component) {
     if (it != _components.end()) {
         _removed.push_back(std::move(*it));
         _components.erase(it);
+        ForgetKinds();
     }
 }
 
@@ -477,6 +488,7 @@ bool GameObject::RequestComponentDestroy(Component& component, bool immediate) {
         return false;
     }
     component._destroyed = true;
+    ForgetKinds();
     MarkChanged();
     ChangeStamp::HierarchyChanged();
     if (immediate) FinalizeComponentDestroy(component);

@@ -14,6 +14,14 @@
 
 namespace Engine::Scene {
 
+namespace detail {
+// One address per type: the key of the per-object lookup by kind.
+template <class T>
+struct KindKey {
+    static inline const char key = 0;
+};
+}  // namespace detail
+
 class Scene;
 class SceneManager;
 class Transform;
@@ -190,6 +198,12 @@ private:
     template <class T, class F>
     bool VisitDown(bool includeInactive, bool fromDestroyed, bool active, F& visit) const;
 
+    // The first visible component that is a T, found by a cast walk once and then kept
+    // until the component list or a destroyed flag changes (ForgetKinds).
+    template <class T>
+    T* Lookup() const;
+    void ForgetKinds() { _byKind.clear(); }
+
     std::string _name;
     std::string _tag = DefaultTag;
     int _layer = 0;
@@ -201,6 +215,11 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     // Destroyed components, kept so that their holders' memory stays valid.
     std::vector<std::unique_ptr<Component>> _removed;
+    struct KindEntry {
+        const void* kind = nullptr;
+        void* found = nullptr;  // a T*, or null when the object has none
+    };
+    mutable std::vector<KindEntry> _byKind;
     std::uint64_t _ownStamp = 0;
     std::uint64_t _treeStamp = 0;
     std::uint64_t _treeLayoutStamp = 0;
@@ -248,21 +267,32 @@ std::shared_ptr<T> GameObject::AddComponent(Args&&... args) {
 }
 
 template <class T>
-std::shared_ptr<T> GameObject::GetComponent() const {
+T* GameObject::Lookup() const {
+    const void* kind = &detail::KindKey<T>::key;
+    for (const auto& entry : _byKind) {
+        if (entry.kind == kind) return static_cast<T*>(entry.found);
+    }
+    T* found = nullptr;
     for (auto& component : _components) {
         if (!ComponentVisible(*component)) continue;
-        if (auto* typed = dynamic_cast<T*>(component.get())) return std::shared_ptr<T>(Self(), typed);
+        if (auto* typed = dynamic_cast<T*>(component.get())) {
+            found = typed;
+            break;
+        }
     }
-    return nullptr;
+    _byKind.push_back({kind, static_cast<void*>(found)});
+    return found;
+}
+
+template <class T>
+std::shared_ptr<T> GameObject::GetComponent() const {
+    T* typed = Lookup<T>();
+    return typed ? std::shared_ptr<T>(Self(), typed) : nullptr;
 }
 
 template <class T>
 T* GameObject::FindComponent() const {
-    for (auto& component : _components) {
-        if (!ComponentVisible(*component)) continue;
-        if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
-    }
-    return nullptr;
+    return Lookup<T>();
 }
 
 template <class T>
@@ -280,6 +310,7 @@ std::shared_ptr<T> GameObject::GetOrAddComponent() {
 template <class T>
 std::vector<std::shared_ptr<T>> GameObject::GetComponents() const {
     std::vector<std::shared_ptr<T>> result;
+    if (!Lookup<T>()) return result;
     for (auto& component : _components) {
         if (!ComponentVisible(*component)) continue;
         if (auto* typed = dynamic_cast<T*>(component.get()))
@@ -292,10 +323,12 @@ template <class T, class F>
 bool GameObject::VisitDown(bool includeInactive, bool fromDestroyed, bool active, F& visit) const {
     if (IsDestroyed() && !fromDestroyed) return true;
     if (!includeInactive && !active) return true;
-    for (auto& component : _components) {
-        if (!ComponentVisible(*component)) continue;
-        if (auto* typed = dynamic_cast<T*>(component.get())) {
-            if (!visit(*this, typed)) return false;
+    if (Lookup<T>()) {
+        for (auto& component : _components) {
+            if (!ComponentVisible(*component)) continue;
+            if (auto* typed = dynamic_cast<T*>(component.get())) {
+                if (!visit(*this, typed)) return false;
+            }
         }
     }
     for (auto& child : _children) {

@@ -460,6 +460,14 @@ void SceneManager::Tick(TickPhase phase) {
         if (!held) held = entry.object.lock();
         Run(component, phase);
     }
+    // A component that has started with both updates the empty default is never due again:
+    // the list keeps only the others until the hierarchy changes.
+    if (phase == TickPhase::LateUpdate && ChangeStamp::Hierarchy() == _tickListAt) {
+        std::erase_if(_tickList, [](const TickEntry& entry) {
+            const Component& component = *entry.component;
+            return component._started && component._noUpdate && component._noLateUpdate;
+        });
+    }
 }
 
 void SceneManager::TickOnce(TickPhase phase) {

@@ -12,7 +12,14 @@ Transform* Transform::ParentTransform() const {
 }
 
 void Transform::PlacementChanged() {
+    WorldChanged();
     Owner().MarkChanged(true);
+}
+
+void Transform::WorldChanged() {
+    if (!_worldKnown) return;
+    _worldKnown = false;
+    for (auto& child : Owner()._children) child->TransformRef().WorldChanged();
 }
 
 void Transform::SetLocalPosition(Vec3 position) {
@@ -83,9 +90,12 @@ void Transform::Rotate(Vec3 eulerDegrees, Space space) {
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
+    if (_worldKnown) return _world;
     Matrix4x4 local = LocalMatrix();
     auto* parent = ParentTransform();
-    return parent ? parent->LocalToWorldMatrix() * local : local;
+    _world = parent ? parent->LocalToWorldMatrix() * local : local;
+    _worldKnown = true;
+    return _world;
 }
 
 void Transform::ApplyWorldPlacement(const Matrix4x4& world, Quaternion worldRotation) {

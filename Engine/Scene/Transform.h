@@ -12,9 +12,10 @@ namespace Engine::Scene {
 enum class Space { Self, World };
 
 // Placement of a scene object: local position, rotation and scale relative to its parent.
-// World values are computed through the parent chain on every call (no cached state to
-// go stale); a change of the local values is recorded on the object (MarkChanged) for
-// the caches of the UI. The hierarchy itself lives on GameObject; the shortcuts here forward to it.
+// The world matrix is kept once computed and computed again only after this transform,
+// an ancestor or the parent changed (each such change marks the subtree); a change of
+// the local values is also recorded on the object (MarkChanged) for the caches of the UI. The hierarchy
+// itself lives on GameObject; the shortcuts here forward to it.
 class Transform : public Component {
 public:
     Transform();
@@ -79,6 +80,8 @@ protected:
     Transform* ParentTransform() const;
     // Tells the caches that read this placement.
     void PlacementChanged();
+    // Forgets the kept world matrix of this transform and its descendants.
+    void WorldChanged();
 
 private:
     friend class GameObject;
@@ -88,6 +91,9 @@ private:
     Vec3 _localPosition;
     Quaternion _localRotation;
     Vec3 _localScale = Vec3::One();
+    // Known only while every ancestor's is: a stale transform has stale descendants.
+    mutable Matrix4x4 _world;
+    mutable bool _worldKnown = false;
 };
 
 }  // namespace Engine::Scene

@@ -16,13 +16,13 @@ using Engine::Scene::Vec2;
 
 namespace {
 
-std::shared_ptr<LayoutElement> ElementOf(const GameObject& object) {
-    auto element = object.GetComponent<LayoutElement>();
+LayoutElement* ElementOf(const GameObject& object) {
+    auto* element = object.FindComponent<LayoutElement>();
     return element && element->Enabled() ? element : nullptr;
 }
 
 float CurrentSize(const GameObject& object, int axis) {
-    auto rect = object.GetRectTransform();
+    auto* rect = object.FindComponent<RectTransform>();
     if (!rect) return 0.f;
     return axis == 0 ? rect->Width() : rect->Height();
 }
@@ -59,7 +59,7 @@ float AlignmentFraction(ChildAlignment alignment, int axis) {
 float LayoutUtility::GetPreferredSize(const GameObject& object, int axis) {
     float value = -1.f;
     int priority = -1;
-    if (auto element = ElementOf(object)) {
+    if (auto* element = ElementOf(object)) {
         float v = axis == 0 ? element->PreferredWidth() : element->PreferredHeight();
         if (v >= 0.f) {
             value = v;
@@ -67,13 +67,13 @@ float LayoutUtility::GetPreferredSize(const GameObject& object, int axis) {
         }
     }
     if (priority < 1) {
-        if (auto group = object.GetComponent<LayoutGroup>(); group && group->Enabled())
+        if (auto* group = object.FindComponent<LayoutGroup>(); group && group->Enabled())
             return group->Preferred(axis);
-        if (auto text = object.GetComponent<Text>(); text && text->Enabled()) {
+        if (auto* text = object.FindComponent<Text>(); text && text->Enabled()) {
             float v = axis == 0 ? text->PreferredSize().x : text->PreferredHeightFor(CurrentSize(object, 0));
             if (value < 0.f || priority < 0) return v;
         }
-        if (auto graphic = object.GetComponent<Graphic>(); graphic && graphic->Enabled() && value < 0.f) {
+        if (auto* graphic = object.FindComponent<Graphic>(); graphic && graphic->Enabled() && value < 0.f) {
             Vec2 size = graphic->PreferredSize();
             float v = axis == 0 ? size.x : size.y;
             if (v >= 0.f) return v;
@@ -83,17 +83,17 @@ float LayoutUtility::GetPreferredSize(const GameObject& object, int axis) {
 }
 
 float LayoutUtility::GetMinSize(const GameObject& object, int axis) {
-    if (auto element = ElementOf(object)) {
+    if (auto* element = ElementOf(object)) {
         float v = axis == 0 ? element->MinWidth() : element->MinHeight();
         if (v >= 0.f) return v;
     }
-    if (auto group = object.GetComponent<LayoutGroup>(); group && group->Enabled())
+    if (auto* group = object.FindComponent<LayoutGroup>(); group && group->Enabled())
         return group->Minimum(axis);
     return 0.f;
 }
 
 float LayoutUtility::GetFlexibleSize(const GameObject& object, int axis) {
-    if (auto element = ElementOf(object)) {
+    if (auto* element = ElementOf(object)) {
         float v = axis == 0 ? element->FlexibleWidth() : element->FlexibleHeight();
         if (v >= 0.f) return v;
     }
@@ -103,8 +103,9 @@ float LayoutUtility::GetFlexibleSize(const GameObject& object, int axis) {
 std::vector<std::shared_ptr<GameObject>> LayoutGroup::LayoutChildren() const {
     std::vector<std::shared_ptr<GameObject>> children;
     for (auto& child : Owner().Children()) {
-        if (!Engine::Scene::IsAlive(child) || !child->ActiveSelf() || !child->GetRectTransform()) continue;
-        auto element = ElementOf(*child);
+        if (!Engine::Scene::IsAlive(child) || !child->ActiveSelf() || !child->FindComponent<RectTransform>())
+            continue;
+        auto* element = ElementOf(*child);
         if (element && element->IgnoreLayout()) continue;
         children.push_back(child);
     }
@@ -171,7 +172,7 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
                     childSize = std::max(minimum, std::min(childSize, std::max(inner, minimum)));
                 }
                 float offset = padStart + (inner - childSize) * alignment;
-                SetChildAlongAxis(*child->GetRectTransform(), axis, offset, childSize);
+                SetChildAlongAxis(*child->FindComponent<RectTransform>(), axis, offset, childSize);
             }
             continue;
         }
@@ -211,8 +212,8 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
                 float share = extra / static_cast<float>(children.size());
                 float pos = start;
                 for (std::size_t i = 0; i < children.size(); ++i) {
-                    SetChildAlongAxis(*children[i]->GetRectTransform(), axis, pos + share * alignment,
-                                      sizes[i]);
+                    SetChildAlongAxis(*children[i]->FindComponent<RectTransform>(), axis,
+                                      pos + share * alignment, sizes[i]);
                     pos += sizes[i] + share + _spacing;
                 }
                 continue;
@@ -221,7 +222,7 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
         }
         float pos = start;
         for (std::size_t i = 0; i < children.size(); ++i) {
-            SetChildAlongAxis(*children[i]->GetRectTransform(), axis, pos, sizes[i]);
+            SetChildAlongAxis(*children[i]->FindComponent<RectTransform>(), axis, pos, sizes[i]);
             pos += sizes[i] + _spacing;
         }
     }

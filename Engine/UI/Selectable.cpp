@@ -23,6 +23,7 @@ void Selectable::SetInteractable(bool interactable) {
 bool Selectable::IsInteractable() const {
     if (!_interactable) return false;
     // Asked every frame: the groups are looked up again only after a change on the way up.
+    if (_groupsKnown && _groupsAt == Engine::Scene::ChangeStamp::Last()) return _groupsInteractable;
     std::uint64_t latest = 0;
     for (const Engine::Scene::GameObject* object = &Owner(); object;) {
         latest = std::max(latest, object->OwnStamp());
@@ -31,9 +32,10 @@ bool Selectable::IsInteractable() const {
     }
     if (!_groupsKnown || latest > _groupsAt) {
         _groupsInteractable = ResolveGroups(Owner()).interactable;
-        _groupsAt = Engine::Scene::ChangeStamp::Last();
         _groupsKnown = true;
     }
+    // Nothing on the way up changed since: what is known holds as of now.
+    _groupsAt = Engine::Scene::ChangeStamp::Last();
     return _groupsInteractable;
 }
 

@@ -236,13 +236,19 @@ void UISystem::EnsureWalked(CanvasState& state) {
     bool reuse =
         state.walked && !Volatile(state) && Engine::Scene::ChangeStamp::Structure() <= state.walkedAt;
     std::uint64_t previousAt = state.walkedAt;
-    std::vector<Item> previousItems = std::move(state.items);
-    std::vector<CanvasState::Span> previous = std::move(state.spans);
+    // The last walk's lists become the scratch ones, and the scratch lists (with their
+    // room) take the new walk.
+    std::vector<Item>& previousItems = _previousItems;
+    std::vector<CanvasState::Span>& previous = _previousSpans;
+    previousItems.swap(state.items);
+    previous.swap(state.spans);
     if (!reuse) previous.clear();
     state.walkedAt = Engine::Scene::ChangeStamp::Last();
     state.walked = true;
     state.items.clear();
     state.spans.clear();
+    state.items.reserve(previousItems.size());
+    state.spans.reserve(previous.size());
     ++_stats.canvasesWalked;
     Canvas& canvas = *state.canvas;
 
@@ -283,16 +289,20 @@ void UISystem::EnsureWalked(CanvasState& state) {
             // Nothing in this subtree changed, and it is given what it was given: it gives
             // what it gave.
             int shift = depth - old->firstDepth;
-            std::size_t itemShift = state.items.size();
-            for (std::size_t i = 0; i < old->itemCount; ++i) {
-                state.items.push_back(previousItems[old->firstItem + i]);
-                state.items.back().depth += shift;
-            }
-            for (std::size_t i = 0; i < old->spanCount; ++i) {
-                auto span = previous[static_cast<std::size_t>(before) + i];
-                span.firstDepth += shift;
-                span.firstItem = span.firstItem - old->firstItem + itemShift;
-                state.spans.push_back(span);
+            std::size_t firstItem = state.items.size(), firstSpan = state.spans.size();
+            auto itemsFrom = previousItems.begin() + static_cast<std::ptrdiff_t>(old->firstItem);
+            state.items.insert(state.items.end(), itemsFrom,
+                               itemsFrom + static_cast<std::ptrdiff_t>(old->itemCount));
+            if (shift != 0)
+                for (std::size_t i = firstItem; i < state.items.size(); ++i) state.items[i].depth += shift;
+            auto spansFrom = previous.begin() + before;
+            state.spans.insert(state.spans.end(), spansFrom,
+                               spansFrom + static_cast<std::ptrdiff_t>(old->spanCount));
+            if (shift != 0 || firstItem != old->firstItem) {
+                for (std::size_t i = firstSpan; i < state.spans.size(); ++i) {
+                    state.spans[i].firstDepth += shift;
+                    state.spans[i].firstItem = state.spans[i].firstItem - old->firstItem + firstItem;
+                }
             }
             depth += old->visited;
             return;
@@ -342,7 +352,8 @@ void UISystem::EnsureWalked(CanvasState& state) {
                 }
                 state.items.push_back({graphic.get(), placement.world,
                                        hit ? placement.world.Inverse() : Engine::Scene::Matrix4x4::Identity(),
-                                       area, walkState.clip, walkState.alpha, pixelScale, depth, drawn, hit});
+                                       area, walkState.clip, walkState.alpha, pixelScale, depth, drawn, hit,
+                                       state.walkedAt});
             }
             if (mask && mask->Enabled())
                 walkState.clip = Intersect(walkState.clip, ScreenRectOf(canvas, *rect));
@@ -405,13 +416,56 @@ void UISystem::Refresh(const CanvasState& state, const Item& item, float screenH
     }
 }
 
-bool UISystem::Patch(CanvasState& state, float screenH) {
+void UISystem::Resize(CanvasState& state, std::size_t batch, std::size_t item, std::ptrdiff_t vertexDelta,
+                      std::ptrdiff_t indexDelta) {
+    BatchPlace& at = state.batchPlaces[batch];
+    auto vertexEnd = state.vertices.begin() + static_cast<std::ptrdiff_t>(at.firstVertex + at.vertexCount);
+    if (vertexDelta > 0)
+        state.vertices.insert(vertexEnd, static_cast<std::size_t>(vertexDelta), Engine::Render::Vertex{});
+    else if (vertexDelta < 0)
+        state.vertices.erase(vertexEnd + vertexDelta, vertexEnd);
+    auto indexEnd = state.indices.begin() + static_cast<std::ptrdiff_t>(at.firstIndex + at.indexCount);
+    if (indexDelta > 0)
+        state.indices.insert(indexEnd, static_cast<std::size_t>(indexDelta), 0);
+    else if (indexDelta < 0)
+        state.indices.erase(indexEnd + indexDelta, indexEnd);
+    auto shift = [](std::size_t& value, std::ptrdiff_t delta) {
+        value = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(value) + delta);
+    };
+    shift(at.vertexCount, vertexDelta);
+    shift(at.indexCount, indexDelta);
+    Run& run = state.runs[at.run];
+    shift(run.vertexCount, vertexDelta);
+    shift(run.indexCount, indexDelta);
+    for (std::size_t r = at.run + 1; r < state.runs.size(); ++r) {
+        Run& later = state.runs[r];
+        if (later.freshItem >= 0 || later.setsClipOnly) continue;
+        shift(later.firstVertex, vertexDelta);
+        shift(later.firstIndex, indexDelta);
+    }
+    for (std::size_t b = batch + 1; b < state.batchPlaces.size(); ++b) {
+        BatchPlace& later = state.batchPlaces[b];
+        shift(later.firstVertex, vertexDelta);
+        shift(later.firstIndex, indexDelta);
+        if (later.run != at.run) continue;
+        // Later batches of the same call count their vertices from the call's first one.
+        later.base += static_cast<int>(vertexDelta);
+        for (std::size_t i = 0; i < later.indexCount; ++i)
+            state.indices[later.firstIndex + i] += static_cast<int>(vertexDelta);
+    }
+    for (std::size_t p = item + 1; p < state.placed.size(); ++p) {
+        shift(state.placed[p].firstVertex, vertexDelta);
+        shift(state.placed[p].firstIndex, indexDelta);
+    }
+}
+
+bool UISystem::Patch(CanvasState& state, float screenH, std::size_t from) {
     if (!state.built || state.builtHeight != static_cast<int>(screenH) || _repopulateAll ||
         state.placed.size() != state.items.size())
         return false;
     // The same graphics in the same order, drawn under the same clips: only geometry can
-    // differ, and where it keeps its batches, textures and indices it is copied in place.
-    for (std::size_t index = 0; index < state.items.size(); ++index) {
+    // differ, and where it keeps its batches and draw calls it is written in place.
+    for (std::size_t index = from; index < state.items.size(); ++index) {
         const Item& item = state.items[index];
         const Placed& placed = state.placed[index];
         if (placed.graphic != item.graphic || placed.drawn != item.drawn || placed.clip != item.clip ||
@@ -422,9 +476,10 @@ bool UISystem::Patch(CanvasState& state, float screenH) {
     // letter) as long as each batch still joins or starts a draw call as before.
     std::vector<std::size_t> changed;
     std::vector<std::pair<std::size_t, const Engine::Render::Texture*>> retextured;
-    for (std::size_t index = 0; index < state.items.size(); ++index) {
+    std::size_t resized = 0;
+    for (std::size_t index = from; index < state.items.size(); ++index) {
         const Item& item = state.items[index];
-        if (!item.drawn || !state.placed[index].keeps) continue;
+        if (!item.drawn || !state.placed[index].keeps || item.madeAt <= state.builtAt) continue;
         Refresh(state, item, screenH);
         const Placed& placed = state.placed[index];
         const auto& kept = item.graphic->_kept;
@@ -434,14 +489,15 @@ bool UISystem::Patch(CanvasState& state, float screenH) {
         for (std::size_t k = 0; k < batches.size(); ++k) {
             const auto& batch = batches[k];
             const BatchPlace& at = state.batchPlaces[placed.firstBatch + k];
-            if (batch.vertexCount != at.vertexCount || batch.indexCount != at.indexCount) return false;
-            const int* indices = kept.list.Indices().data() + batch.firstIndex;
-            for (std::size_t i = 0; i < batch.indexCount; ++i)
-                if (state.indices[at.firstIndex + i] != indices[i] + at.base) return false;
+            if (batch.vertexCount != at.vertexCount || batch.indexCount != at.indexCount) ++resized;
             if (batch.texture != at.texture) retextured.emplace_back(placed.firstBatch + k, batch.texture);
         }
         changed.push_back(index);
     }
+    // A batch of another length moves everything after it; past a few, building anew is
+    // as quick.
+    constexpr std::size_t MostResized = 8;
+    if (resized > MostResized) return false;
     if (!retextured.empty()) {
         std::vector<const Engine::Render::Texture*> textures(state.batchPlaces.size());
         for (std::size_t i = 0; i < textures.size(); ++i) textures[i] = state.batchPlaces[i].texture;
@@ -463,32 +519,80 @@ bool UISystem::Patch(CanvasState& state, float screenH) {
         Placed& placed = state.placed[index];
         const auto& batches = kept.list.Batches();
         for (std::size_t k = 0; k < batches.size(); ++k) {
-            const BatchPlace& at = state.batchPlaces[placed.firstBatch + k];
-            std::copy_n(kept.screen.begin() + static_cast<std::ptrdiff_t>(batches[k].firstVertex),
-                        batches[k].vertexCount,
+            const auto& batch = batches[k];
+            std::size_t place = placed.firstBatch + k;
+            auto vertexDelta = static_cast<std::ptrdiff_t>(batch.vertexCount) -
+                               static_cast<std::ptrdiff_t>(state.batchPlaces[place].vertexCount);
+            auto indexDelta = static_cast<std::ptrdiff_t>(batch.indexCount) -
+                              static_cast<std::ptrdiff_t>(state.batchPlaces[place].indexCount);
+            if (vertexDelta != 0 || indexDelta != 0) Resize(state, place, index, vertexDelta, indexDelta);
+            const BatchPlace& at = state.batchPlaces[place];
+            std::copy_n(kept.screen.begin() + static_cast<std::ptrdiff_t>(batch.firstVertex),
+                        batch.vertexCount,
                         state.vertices.begin() + static_cast<std::ptrdiff_t>(at.firstVertex));
+            const int* indices = kept.list.Indices().data() + batch.firstIndex;
+            for (std::size_t i = 0; i < batch.indexCount; ++i)
+                state.indices[at.firstIndex + i] = indices[i] + at.base;
         }
         placed.revision = kept.revision;
     }
     return true;
 }
 
+std::size_t UISystem::UnchangedPrefix(const CanvasState& state, float screenH) {
+    if (!state.built || state.builtHeight != static_cast<int>(screenH) || _repopulateAll) return 0;
+    std::size_t count = std::min(state.items.size(), state.placed.size());
+    for (std::size_t index = 0; index < count; ++index) {
+        const Item& item = state.items[index];
+        const Placed& placed = state.placed[index];
+        if (placed.graphic != item.graphic || placed.drawn != item.drawn || placed.clip != item.clip ||
+            placed.keeps != item.graphic->KeepsGeometry())
+            return index;
+        if (!item.drawn || !placed.keeps || item.madeAt <= state.builtAt) continue;
+        Refresh(state, item, screenH);
+        if (item.graphic->_kept.revision != placed.revision) return index;
+    }
+    return count;
+}
+
 void UISystem::Rebuild(CanvasState& state, float screenH) {
-    if (Patch(state, screenH)) {
+    std::size_t from = UnchangedPrefix(state, screenH);
+    if (Patch(state, screenH, from)) {
         state.builtAt = state.walkedAt;
         ++_stats.canvasesPatched;
         return;
     }
-    state.vertices.clear();
-    state.indices.clear();
-    state.runs.clear();
-    state.placed.clear();
-    state.batchPlaces.clear();
-    for (std::size_t index = 0; index < state.items.size(); ++index) {
+    if (from == 0) {
+        state.vertices.clear();
+        state.indices.clear();
+        state.runs.clear();
+        state.placed.clear();
+        state.batchPlaces.clear();
+    } else if (from < state.placed.size()) {
+        // Cut the lists back to where the first changed item began; a run it joined ends
+        // where it began.
+        const Placed cut = state.placed[from];
+        state.runs.resize(cut.firstRun);
+        if (!state.runs.empty()) {
+            Run& last = state.runs.back();
+            if (last.freshItem < 0 && !last.setsClipOnly && last.firstVertex <= cut.firstVertex) {
+                last.vertexCount = cut.firstVertex - last.firstVertex;
+                last.indexCount = cut.firstIndex - last.firstIndex;
+            }
+        }
+        state.vertices.resize(cut.firstVertex);
+        state.indices.resize(cut.firstIndex);
+        state.batchPlaces.resize(cut.firstBatch);
+        state.placed.resize(from);
+    }
+    for (std::size_t index = from; index < state.items.size(); ++index) {
         auto& item = state.items[index];
         Graphic& graphic = *item.graphic;
         Placed placed{item.graphic, item.clip, item.drawn, graphic.KeepsGeometry()};
         placed.firstBatch = state.batchPlaces.size();
+        placed.firstRun = state.runs.size();
+        placed.firstVertex = state.vertices.size();
+        placed.firstIndex = state.indices.size();
         if (!item.drawn) {
             state.placed.push_back(placed);
             continue;

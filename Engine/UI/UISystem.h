@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -77,6 +78,9 @@ private:
         int depth = 0;
         bool drawn = false;
         bool hit = false;
+        // The walk that found it as it is; an item found before the last build was built
+        // from exactly this, so its graphic needs no look.
+        std::uint64_t madeAt = 0;
     };
     // Consecutive triangles of one texture and clip, or one graphic drawn afresh.
     struct Run {
@@ -103,6 +107,8 @@ private:
         bool keeps = false;
         std::uint64_t revision = 0;
         std::size_t firstBatch = 0, batchCount = 0;
+        // The lengths of the canvas's lists before this item, where a rebuild from it starts.
+        std::size_t firstRun = 0, firstVertex = 0, firstIndex = 0;
     };
     struct CanvasState {
         std::weak_ptr<Canvas> handle;
@@ -146,8 +152,14 @@ private:
     // Brings the graphic's kept geometry and its screen vertices up to date.
     void Refresh(const CanvasState& state, const Item& item, float screenH);
     // Copies changed geometry of unchanged shape into the kept vertices; false when the
-    // canvas must be built again.
-    bool Patch(CanvasState& state, float screenH);
+    // canvas must be built again. The items before `from` are known unchanged.
+    bool Patch(CanvasState& state, float screenH, std::size_t from);
+    // Gives one placed batch another length, moving what follows it.
+    static void Resize(CanvasState& state, std::size_t batch, std::size_t item, std::ptrdiff_t vertexDelta,
+                       std::ptrdiff_t indexDelta);
+    // How many items from the start were built from the same graphics, clips and geometry
+    // as now: what the last build made of them stands.
+    std::size_t UnchangedPrefix(const CanvasState& state, float screenH);
     void Rebuild(CanvasState& state, float screenH);
     void Submit(CanvasState& state, Engine::Render::IRenderBackend& backend, float screenH,
                 std::optional<Engine::Scene::Rect>& currentClip, bool& clipSet);
@@ -159,6 +171,8 @@ private:
     std::vector<Engine::Render::Vertex> _screen;
 
     std::vector<CanvasState> _order;
+    std::vector<Item> _previousItems;
+    std::vector<CanvasState::Span> _previousSpans;
     std::uint64_t _orderAt = 0;
     bool _orderValid = false;
     std::vector<std::string> _orderLayers;

@@ -79,6 +79,44 @@ TEST_F(TickListTest, EachHierarchyChangeShowsInTheNextFrame) {
     EXPECT_EQ(Frame(), (Journal{"B"}));
 }
 
+// Only the late update, or only Start.
+class LateTicker : public Component {
+public:
+    Journal* journal = nullptr;
+
+protected:
+    void LateUpdate() override { journal->push_back(Name() + ".late"); }
+};
+
+class StartOnly : public Component {
+public:
+    Journal* journal = nullptr;
+
+protected:
+    void Start() override { journal->push_back(Name() + ".start"); }
+};
+
+// Frames without a hierarchy change leave out what has nothing to tick any more; the rest
+// keeps its updates, and a component switched on later still starts once.
+TEST_F(TickListTest, ComponentsWithNothingToTickDropOutWhileTheOthersKeepTicking) {
+    auto a = Make("A");
+    a->AddComponent<LateTicker>()->journal = &journal;
+    auto starter = a->AddComponent<StartOnly>();
+    starter->journal = &journal;
+    a->AddComponent<Quiet>();
+    auto waiting = a->AddComponent<StartOnly>();
+    waiting->journal = &journal;
+    waiting->SetEnabled(false);
+    EXPECT_EQ(Frame(), (Journal{"A.start", "A", "A.late"}));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Frame(), (Journal{"A", "A.late"}));
+    waiting->SetEnabled(true);
+    EXPECT_EQ(Frame(), (Journal{"A.start", "A", "A.late"}));
+    EXPECT_EQ(Frame(), (Journal{"A", "A.late"}));
+    starter->SetEnabled(false);
+    starter->SetEnabled(true);
+    EXPECT_EQ(Frame(), (Journal{"A", "A.late"}));
+}
+
 // An update that destroys, at once, a later object that only the scene holds and makes a
 // new one: the walk skips the freed one and the new one ticks from the next frame.
 class Spawner : public Component {

@@ -333,6 +333,62 @@ TEST_F(KeptFrameTest, AnUnchangedScreenIsNeitherLaidOutNorBuiltAgain) {
     }
 }
 
+// A graphic drawing another number of vertices in the same draw calls is written in
+// place, the rest of the canvas moved along (two radial fills of one sprite share a call,
+// so the second's indices move too); a change that ends a shared call rebuilds from there.
+// Each frame equals the frame built from nothing.
+TEST_F(KeptFrameTest, AGraphicOfAnotherLengthIsWrittenInPlaceAsBuiltFromNothing) {
+    auto canvas = GameObject::CreateUI("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto image = [&](float x, float fill) {
+        auto object = GameObject::CreateUI("Dial", canvas);
+        object->GetRectTransform()->SetAnchoredPosition({x, 0.f});
+        auto made = object->AddComponent<Image>();
+        made->SetSprite(sprite);
+        made->SetType(ImageType::Filled);
+        made->SetFillMethod(FillMethod::Radial360);
+        made->SetFillAmount(fill);
+        return made;
+    };
+    auto first = image(-120.f, 0.5f);
+    auto second = image(0.f, 0.5f);
+    image(120.f, 1.f)->SetSprite(otherSprite);
+    auto& ui = UISystem::Instance();
+    auto show = [&] {
+        ui.UpdateLayout();
+        backend.BeginFrame({});
+        ui.Draw(backend);
+        return std::make_pair(backend.triangles, backend.calls);
+    };
+    show();
+    show();
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool patched;
+    };
+    const Case cases[] = {
+        {"shorter", [&] { first->SetFillAmount(0.25f); }, true},
+        {"longer", [&] { first->SetFillAmount(0.9f); }, true},
+        {"both", [&] { first->SetFillAmount(0.1f), second->SetFillAmount(0.7f); }, true},
+        {"second leaves the shared call", [&] { second->SetSprite(otherSprite); }, false},
+        {"and joins it again", [&] { second->SetSprite(sprite); }, false},
+        {"first after that", [&] { first->SetFillAmount(0.6f); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto before = show();
+        c.change();
+        ui.ResetStats();
+        auto shown = show();
+        EXPECT_NE(shown, before);
+        EXPECT_EQ(ui.LastStats().canvasesPatched, c.patched ? 1 : 0);
+        ui.ForgetKept();
+        EXPECT_EQ(show(), shown);
+        EXPECT_EQ(show(), shown);
+    }
+}
+
 TEST_F(KeptFrameTest, QuadsOfOneTextureInARowAreOneDrawCall) {
     auto canvas = GameObject::CreateUI("Canvas");
     canvas->AddComponent<Canvas>();

@@ -116,6 +116,16 @@ public:
         }
         Prepare(grid, teleportPairs);
         MarkGoals();
+        if (_teleportCells == 0 && PathHelper::TryGetTeleportPair(start, teleportPairs) == start) {
+            const Outcome outcome = RunLevels(start, path);
+            if (outcome != Outcome::Undecided) return outcome == Outcome::Found;
+            // Start again with the general queue on the same board.
+            path.clear();
+            const std::size_t cells =
+                static_cast<std::size_t>(_width + 2) * static_cast<std::size_t>(_stride);
+            for (std::size_t i = 0; i < cells; ++i)
+                _flags[i] &= static_cast<std::uint8_t>(~(Queued | Closed));
+        }
 
         // Every queued cell has a cost of 1 up to the number of cells, and an estimate
         // measured from a board cell or from a teleport partner.
@@ -159,6 +169,7 @@ private:
             _cost.resize(cells);
             _cameFrom.resize(cells);
             _links.resize(cells);
+            _nextLevel.resize(cells);
             _position.resize(cells);
             _partner.resize(cells);
             _heap.reserve(cells);
@@ -296,6 +307,93 @@ private:
         return false;
     }
 
+    enum class Outcome { Found, None, Undecided };
+
+    // The search without teleports. The estimate then changes by one per step, so a cell
+    // is queued with its parent's score or two more: the open queue is two first-in
+    // first-out lists, the score being expanded and the next, and pops in the order the
+    // bucket queue would. A cell whose cost fell after it was queued could queue below
+    // both; then the search is undecided and is run again with the general queue.
+    Outcome RunLevels(Vec2Int start, std::vector<Vec2Int>& path) {
+        std::uint8_t* const flags = _flags.data();
+        int* const cost = _cost.data();
+        int* const cameFrom = _cameFrom.data();
+        Vec2Int* const position = _position.data();
+        int* level = _links.data();
+        int* nextLevel = _nextLevel.data();
+        const int width = _width, height = _height, stride = _stride;
+        const Vec2Int target = _target;
+        int score = PathHelper::Heuristic(start, target);
+        int head = 0, tail = 0, nextTail = 0;
+        int current = -1;
+        int tentative = 1;
+        bool below = false;
+        const auto visit = [&](int next, Vec2Int at) __attribute__((always_inline)) {
+            const std::uint8_t f = flags[next];
+            if ((f & (Walkable | Queued | Closed)) == Walkable) {
+                const int queued = tentative + PathHelper::Heuristic(at, target);
+                if (queued == score) {
+                    level[tail++] = next;
+                } else if (queued == score + 2) {
+                    nextLevel[nextTail++] = next;
+                } else {
+                    below = true;
+                    return;
+                }
+                cameFrom[next] = current;
+                cost[next] = tentative;
+                position[next] = at;
+                flags[next] = f | Queued;
+            } else if ((f & (Walkable | Queued | Closed)) == (Walkable | Queued) && tentative < cost[next]) {
+                cameFrom[next] = current;
+                cost[next] = tentative;
+            }
+        };
+        const auto onBoard = [&](Vec2Int p) { return p.x >= 0 && p.y >= 0 && p.x < width && p.y < height; };
+        const int startIndex = onBoard(start) ? (start.x + 1) * stride + start.y + 1 : -1;
+        current = startIndex;
+        if (startIndex >= 0) {
+            flags[startIndex] |= Queued | Closed;
+            cost[startIndex] = 0;
+            visit(startIndex + 1, {start.x, start.y + 1});
+            visit(startIndex - 1, {start.x, start.y - 1});
+            visit(startIndex - stride, {start.x - 1, start.y});
+            visit(startIndex + stride, {start.x + 1, start.y});
+        } else {
+            for (const Vec2Int next : {Vec2Int{start.x, start.y + 1}, Vec2Int{start.x, start.y - 1},
+                                       Vec2Int{start.x - 1, start.y}, Vec2Int{start.x + 1, start.y}}) {
+                if (onBoard(next)) visit((next.x + 1) * stride + next.y + 1, next);
+            }
+        }
+        if (below) return Outcome::Undecided;
+        for (;;) {
+            if (head == tail) {
+                if (nextTail == 0) return Outcome::None;
+                std::swap(level, nextLevel);
+                head = 0;
+                tail = nextTail;
+                nextTail = 0;
+                score += 2;
+            }
+            current = level[head++];
+            const std::uint8_t f = flags[current];
+            if (f & Goal) {
+                for (int i = current; i != startIndex; i = cameFrom[i]) path.push_back(position[i]);
+                path.push_back(start);
+                std::reverse(path.begin(), path.end());
+                return Outcome::Found;
+            }
+            flags[current] = f | Closed;
+            tentative = cost[current] + 1;
+            const Vec2Int p = position[current];
+            visit(current + 1, {p.x, p.y + 1});
+            visit(current - 1, {p.x, p.y - 1});
+            visit(current - stride, {p.x - 1, p.y});
+            visit(current + stride, {p.x + 1, p.y});
+            if (below) return Outcome::Undecided;
+        }
+    }
+
     int _width = 0;
     int _height = 0;
     int _stride = 2;
@@ -307,6 +405,7 @@ private:
     std::vector<int> _cost;
     std::vector<int> _cameFrom;
     std::vector<int> _links;  // the next cell of the same score in the open queue
+    std::vector<int> _nextLevel;
     std::vector<Vec2Int> _position;
     std::vector<Vec2Int> _partner;
     std::vector<int> _heads;

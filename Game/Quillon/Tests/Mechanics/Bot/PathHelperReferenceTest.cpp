@@ -152,6 +152,33 @@ TEST(PathHelperReferenceTest, RandomBoardsGiveTheReferencePaths) {
     }
 }
 
+// A cell queued from one side and then reached more cheaply from the other queues its
+// neighbours below everything waiting; the answer is still the reference's.
+TEST(PathHelperReferenceTest, ACellReachedMoreCheaplyAfterItWasQueuedGivesTheReferencePath) {
+    struct Case {
+        const char* name;
+        int width, height;
+        std::vector<Vec2Int> holes;
+        Vec2Int start, target;
+        bool found;
+    };
+    const Case cases[] = {
+        {"the way round", 5, 3, {{3, 2}, {1, 1}, {3, 1}}, {0, 1}, {4, 2}, true},
+        {"walled off", 3, 6, {{1, 5}, {0, 4}, {1, 3}, {1, 1}}, {1, 0}, {0, 5}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto grid = MakeGrid(c.width, c.height, c.holes);
+        const Path expected = ReferenceCalculatePath(c.start, c.target, false, *grid, nullptr);
+        EXPECT_EQ(expected.has_value(), c.found);
+        EXPECT_EQ(PathHelper::CalculatePath(c.start, c.target, false, *grid, nullptr), expected);
+        // Again on the same working memory, so what the first search left does not count.
+        std::vector<Vec2Int> reused;
+        EXPECT_EQ(PathHelper::CalculatePath(c.start, c.target, false, *grid, nullptr, reused), c.found);
+        EXPECT_EQ(reused, expected.value_or(std::vector<Vec2Int>{}));
+    }
+}
+
 namespace {
 
 // A grid that runs a search of its own while the search reads it.
