@@ -155,6 +155,7 @@ Task<void> GroupsLevelsManager::LoadAndPopulate(std::string groupName, std::stri
             self->Report(title, e.what());
             co_return;
         }
+        self->_isNewLevel = true;
         self->Send(GroupsLevelsEvent::LEVEL_LOADED);
         co_return;
     }
@@ -208,6 +209,7 @@ Task<void> GroupsLevelsManager::LoadAndPopulate(std::string groupName, std::stri
         self->Report(title, e.what());
         co_return;
     }
+    self->_isNewLevel = false;
     self->Send(GroupsLevelsEvent::LEVEL_LOADED);
 }
 
@@ -305,6 +307,7 @@ Task<void> GroupsLevelsManager::SaveLevel(std::string groupName, std::string lev
         self->Report("Save Level " + current->ID(), ErrorText(answer));
         co_return;
     }
+    self->_isNewLevel = false;
     co_await self->FetchCatalog();
     self->Send(GroupsLevelsEvent::LEVEL_SAVED);
     self->HideProgress();
@@ -346,9 +349,15 @@ void GroupsLevelsManager::NewLevel() {
         Engine::Log::Warning("[LevelEditor] New Level is refused: another catalogue operation is running");
         return;
     }
+    if (!_levelEditorLocal) {
+        Engine::Log::Error("[LevelEditor] New Level is not implemented without an ILevelEditorLocal");
+        Report("New Level", "New Level is not implemented without an ILevelEditorLocal.");
+        return;
+    }
+    _levelEditorLocal->Populate(std::make_shared<LevelToolkit>());
     _currentLevel = nullptr;
     _levelSource->SetLast(nullptr);
-    if (_levelEditorLocal) _levelEditorLocal->Populate(nullptr);
+    _isNewLevel = true;
     Send(GroupsLevelsEvent::LEVEL_LOADED);
 }
 

@@ -50,6 +50,8 @@ public:
     bool HasGroupId(const std::string& groupId) const;
     bool IsBusy() const { return _busy; }
     bool HasLevelEditor() const { return _levelEditorLocal != nullptr; }
+    // The board holds a level that was never saved and has no ids.
+    bool IsNewLevel() const { return _isNewLevel; }
 
     Engine::Tasks::Task<void> LoadCatalog();
     Engine::Tasks::Task<void> ReloadLevels();
@@ -104,6 +106,7 @@ private:
     std::shared_ptr<Game::LevelEditor::ILevel> _currentLevel;
     std::vector<std::shared_ptr<Game::LevelEditor::IGroupMeta>> _data;
     bool _busy = false;
+    bool _isNewLevel = false;
 };
 
 }  // namespace Game::CoreKernel::EditorState

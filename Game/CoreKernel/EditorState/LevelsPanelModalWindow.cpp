@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "Core/Events/HandlerTable.h"
 #include "Core/UISolution/ButtonStyle.h"
 #include "Core/UISolution/VisualElementExtension.h"
 #include "Core/UISolution/VisualStyleExtension.h"
+#include "Game/CoreKernel/EditorState/GroupsLevelsEvent.h"
 #include "Game/CoreKernel/EditorState/GroupsLevelsManager.h"
 #include "Game/CoreKernel/EditorState/MessageDialogs.h"
 #include "Game/CoreKernel/EditorState/RenameModalWindow.h"
@@ -55,6 +57,10 @@ LevelsPanelModalWindow::LevelsPanelModalWindow(std::shared_ptr<VisualElement> ro
     _selectAll = FooterButton(Footer(), "Select All", true, [this] { _groupViewPanel->SelectAll(); });
     _clearSelect =
         FooterButton(Footer(), "Clear Select", true, [this] { _groupViewPanel->ClearSelection(); });
+}
+
+void LevelsPanelModalWindow::DeclareHandlers(Core::Events::HandlerTable<LevelsPanelModalWindow>& table) {
+    table.On(GroupsLevelsEvent::REFRESH, &LevelsPanelModalWindow::Refresh, 0);
 }
 
 void LevelsPanelModalWindow::SetDialogs(std::shared_ptr<YesNoModalWindow> yesNo,

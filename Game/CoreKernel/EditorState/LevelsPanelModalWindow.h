@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Core/Events/HandlesEvents.h"
 #include "Core/UISolution/ModalWindow.h"
 #include "Game/CoreKernel/EditorState/GroupViewPanel.h"
 
@@ -15,14 +16,16 @@ class SelectGroupModalWindow;
 
 // The catalogue's groups and levels: create, rename and delete groups; move, copy, rename
 // and delete the chosen levels. Each change asks first, then starts without waiting.
-class LevelsPanelModalWindow final : public Core::UISolution::ModalWindow {
+class LevelsPanelModalWindow final : public Core::UISolution::ModalWindow,
+                                     public Core::Events::HandlesEvents<LevelsPanelModalWindow> {
 public:
+    static void DeclareHandlers(Core::Events::HandlerTable<LevelsPanelModalWindow>& table);
     LevelsPanelModalWindow(std::shared_ptr<Engine::UI::Elements::VisualElement> root,
                            std::shared_ptr<GroupsLevelsManager> groupProvider);
     void SetDialogs(std::shared_ptr<YesNoModalWindow> yesNo, std::shared_ptr<RenameModalWindow> rename,
                     std::shared_ptr<SelectGroupModalWindow> selectGroup);
     void Show(const std::string& groupId);
-    // After a catalogue change.
+    // "GroupsLevelsEvent.REFRESH".
     void Refresh() { _groupViewPanel->Refresh(); }
 
     GroupViewPanel& Groups() const { return *_groupViewPanel; }

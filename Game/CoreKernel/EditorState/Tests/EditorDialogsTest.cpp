@@ -129,7 +129,7 @@ TEST(EditorDialogsTest, TheSaveDialogOffersTheDefaultNames) {
         EXPECT_EQ(d.save->NewGroupName().Value(), "H");
         EXPECT_EQ(d.save->LevelName().Value(), "A");
         d.save->LevelName().SetValue("lvl_9");
-        Engine::Device::DataFolder::SetPath(Engine::Testing::ScratchFolder() / "data");
+        Engine::Device::DataFolder::SetPath(Engine::Testing::ScratchFolder() / "dialog-data");
         d.Click(d.save->LocalSaveButton());
         Engine::Device::DataFolder::ResetPath();
         EXPECT_EQ(d.InfoTitle(), "Local Save lvl_9");

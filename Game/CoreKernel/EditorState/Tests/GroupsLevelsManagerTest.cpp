@@ -338,7 +338,7 @@ TEST(GroupsLevelsManagerTest, WithoutABoardNothingIsWritten) {
 }
 
 TEST(GroupsLevelsManagerTest, LocalSavesWritePlainNamesUnderTheLevelsFolderOnly) {
-    Engine::Device::DataFolder::SetPath(Engine::Testing::ScratchFolder() / "data");
+    Engine::Device::DataFolder::SetPath(Engine::Testing::ScratchFolder() / "local-data");
     {
         Shell s;
         s.Run(s.manager->SaveLevelLocal("ignored", "lvl_1"));
@@ -371,5 +371,7 @@ TEST(GroupsLevelsManagerTest, NewLevelForgetsTheCurrentLevel) {
     s.manager->NewLevel();
     EXPECT_EQ(s.CurrentName(), "none");
     EXPECT_EQ(s.LastName(), "none");
-    EXPECT_EQ(s.editor->populated.back(), "empty");
+    EXPECT_EQ(s.editor->populated.back(), "/");
+    EXPECT_TRUE(s.manager->IsNewLevel());
+    EXPECT_EQ(s.events->types.back(), "GroupsLevelsEvent.LEVEL_LOADED");
 }
