@@ -10,7 +10,7 @@ namespace Ext = Core::UISolution::VisualElementExtension;
 namespace Look = Core::UISolution::VisualStyleExtension;
 using namespace Engine::UI::Elements;
 
-GroupRows GroupRows::Build(VisualElement& body, std::function<void(const std::string&)> chosen) {
+GroupRows GroupRows::Build(VisualElement& body, const std::function<void(const std::string&)>& chosen) {
     GroupRows rows;
     rows.selectedGroupPanel = Ext::AddEmpty(body);
     Ext::AddToClassList(*rows.selectedGroupPanel, {"horizontal-layout", "align_flex-end"});

@@ -18,7 +18,7 @@ struct GroupRows {
 
     // Both report the chosen group name.
     static GroupRows Build(Engine::UI::Elements::VisualElement& body,
-                           std::function<void(const std::string&)> chosen);
+                           const std::function<void(const std::string&)>& chosen);
     void ShowNewGroup(bool state) const;
 };
 

@@ -512,15 +512,15 @@ Task<void> GroupsLevelsManager::RunBatch(Batch kind, GroupData data, std::string
         switch (kind) {
             case Batch::Copy:
                 answer = co_await self->_levelSource->CopyLevel(source, target, id);
-                failure = "[LevelEditor] Failed to copy level " + id + " to group " + target;
+                failure = fmt::format("[LevelEditor] Failed to copy level {} to group {}", id, target);
                 break;
             case Batch::Move:
                 answer = co_await self->_levelSource->MoveLevel(source, target, id);
-                failure = "[LevelEditor] Failed to move level " + id + " to group " + target;
+                failure = fmt::format("[LevelEditor] Failed to move level {} to group {}", id, target);
                 break;
             case Batch::Delete:
                 answer = co_await self->_levelSource->DeleteLevel(data.GroupMeta, level);
-                failure = "[LevelEditor] Failed to delete level " + id + " from group " + source;
+                failure = fmt::format("[LevelEditor] Failed to delete level {} from group {}", id, source);
                 break;
             case Batch::Rename:
                 self->UpdateProgress("[LevelEditor] Rename " + id + " to " + newIds[i]);

@@ -39,6 +39,7 @@ void RenameModalWindow::BeforeShow() {
 std::vector<std::string> RenameModalWindow::Names() const {
     if (_amountItems <= 1) return {_newValue};
     std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(_amountItems));
     for (int i = 0; i < _amountItems; ++i)
         names.push_back(fmt::format("{0}_{1:04}", _newValue, _countValue + i));
     return names;

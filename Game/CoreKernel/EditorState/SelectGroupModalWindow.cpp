@@ -47,9 +47,8 @@ void SelectGroupModalWindow::CloseClicked() {
 
 void SelectGroupModalWindow::Answer(const std::string& name) {
     auto callback = _groupSelected;
-    const std::string chosen = name;
     Hide();
-    if (callback) callback(chosen);
+    if (callback) callback(name);
 }
 
 }  // namespace Game::CoreKernel::EditorState

@@ -8,14 +8,20 @@
 
 #include "Apps/DevServer/Server/DevServer.h"
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
+#include "Core/Admin/Panel/CheatPanel.h"
+#include "Core/Admin/Panel/CheatPanelController.h"
 #include "Core/Common/Device/Constants.h"
+#include "Core/Interface/Admin/IAdminController.h"
 #include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/UI/HUDManager.h"
+#include "Engine/Scene/RectTransform.h"
 #include "Engine/Testing/ScratchFolder.h"
+#include "Engine/UI/Button.h"
 #include "Game/CoreKernel/EditorState/GroupsLevelsManager.h"
 #include "Game/CoreKernel/EditorState/LevelEditorNavbarLevels.h"
 #include "Game/CoreKernel/EditorState/LevelEditorShell.h"
 #include "Game/CoreKernel/EditorState/MessageDialogs.h"
+#include "Game/CoreKernel/EditorState/State/LevelEditorAdminControl.h"
 #include "Game/CoreKernel/EditorState/State/LevelEditorState.h"
 #include "Game/CoreKernel/LevelToolkit/LevelToolkit.h"
 #include "Game/CoreKernel/LevelToolkit/ServerRecords.h"
@@ -44,6 +50,7 @@ TEST(LevelEditorTest, TheEditorOpensTheServersLevelsAndAPlayedBoardAndLeavesForH
         ComposedGame composed("level-editor-player");
         ASSERT_TRUE(composed.loop.StepUntil([&] { return composed.game->Started(); }));
         EXPECT_EQ(composed.game->Project()->TryResolve<ILevelSource>(), nullptr);
+        EXPECT_TRUE(composed.game->Project()->ResolveAll<Core::Interface::Admin::IAdminController>().empty());
         composed.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterEditor(nullptr);
         ASSERT_TRUE(composed.loop.StepUntil(
             [&] { return composed.game->StateName() == "MetaState" && !composed.game->InTransition(); }));
@@ -76,6 +83,35 @@ TEST(LevelEditorTest, TheEditorOpensTheServersLevelsAndAPlayedBoardAndLeavesForH
         ASSERT_TRUE(await(source->Save(level))->Success());
     }
 
+    // F12's panel shows the editor's module above the lists; its button enters the editor,
+    // which opens the first group's first level when nothing is remembered.
+    auto cheats = composed.Get<Core::Admin::Panel::CheatPanelController>();
+    cheats->Open();
+    std::shared_ptr<::Game::CoreKernel::EditorState::LevelEditorAdminControl> control;
+    ASSERT_TRUE(loop.StepUntil([&] {
+        control = Apps::Game::Composition::Testing::FirstOfType<
+            ::Game::CoreKernel::EditorState::LevelEditorAdminControl>();
+        return control && control->GetGameObject()->ActiveInHierarchy();
+    })) << "the panel shows the editor's module";
+    EXPECT_EQ(control->InstanceID(), "LevelEditorAdminControl");
+    auto panelView = Apps::Game::Composition::Testing::FirstOfType<Core::Admin::Panel::CheatPanel>();
+    ASSERT_NE(panelView, nullptr);
+    EXPECT_EQ(control->GetGameObject()->Parent(), panelView->Modules()->GetGameObject());
+    panelView.reset();
+    auto button = control->GetGameObject()->GetComponentInChildren<Engine::UI::Button>();
+    ASSERT_NE(button, nullptr);
+    button->OnClick().Invoke();
+    cheats->Close();
+    control.reset();
+    button.reset();
+    std::shared_ptr<LevelEditorHUD> first;
+    ASSERT_TRUE(loop.StepUntil([&] {
+        first = EditorHUD(composed);
+        return !composed.game->InTransition() && first && first->Shell() &&
+               first->Shell()->Navbar().LevelName() == group + " | L1";
+    })) << "the module's button enters the editor";
+    first.reset();
+
     auto gateway = composed.Get<::Game::Interface::GameFlow::IGameStateGateway>();
     auto enter = [&](std::shared_ptr<::Game::Interface::GameFlow::LevelEditorStateParams> params,
                      const std::string& label) {
@@ -84,8 +120,8 @@ TEST(LevelEditorTest, TheEditorOpensTheServersLevelsAndAPlayedBoardAndLeavesForH
         std::shared_ptr<LevelEditorHUD> hud;
         EXPECT_TRUE(loop.StepUntil([&] {
             hud = EditorHUD(composed);
-            return !composed.game->InTransition() && hud && hud->Shell() && hud->Shell()->Navbar().LevelName() == label &&
-                   !hud->Shell()->MessageDialog().IsVisible();
+            return !composed.game->InTransition() && hud && hud->Shell() &&
+                   hud->Shell()->Navbar().LevelName() == label && !hud->Shell()->MessageDialog().IsVisible();
         })) << "the editor shows "
             << label;
         return hud;

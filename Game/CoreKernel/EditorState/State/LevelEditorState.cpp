@@ -16,6 +16,7 @@
 #include "Engine/UI/Elements/UIDocument.h"
 #include "Game/CoreKernel/EditorState/ContextMenu/LevelEditorContextMenuController.h"
 #include "Game/CoreKernel/EditorState/LevelEditorShell.h"
+#include "Game/CoreKernel/EditorState/State/LevelEditorAdminControl.h"
 #include "Game/CoreKernel/EditorState/UndoManager.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 
@@ -128,19 +129,21 @@ void InstallEditorScene(Engine::Container::Container& c) {
 
 void LevelEditorState::RegisterTemplates(AddViews addViews) {
     auto& registry = Engine::Scene::TemplateRegistry::Instance();
-    registry.Register(ContextTemplate, [addViews] {
+    registry.Register(ContextTemplate, [addViews = std::move(addViews)] {
         auto root = Engine::Scene::GameObject::Create("LevelEditorStateContext");
         root->AddComponent<::Core::GameState::StateSceneContext>()->AddInstaller(&InstallEditorScene);
         if (addViews) addViews(root);
         return root;
     });
     registry.Register(LevelEditorHUD::Address, &BuildHUD);
+    LevelEditorAdminControl::RegisterTemplate();
 }
 
 void LevelEditorState::UnregisterTemplates() {
     auto& registry = Engine::Scene::TemplateRegistry::Instance();
     registry.Unregister(ContextTemplate);
     registry.Unregister(LevelEditorHUD::Address);
+    registry.Unregister(LevelEditorAdminControl::Address);
 }
 
 }  // namespace Game::CoreKernel::EditorState
