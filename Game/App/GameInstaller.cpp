@@ -1,16 +1,17 @@
 #include "Game/App/GameInstaller.h"
 
+#include "Core/Common/Device/Constants.h"
 #include "Core/GameState/GameStateConfig.h"
 #include "Core/Profile/IProfileDataMigration.h"
 #include "Core/Profile/IProfileJsonMigration.h"
 #include "Engine/Container/Container.h"
 #include "Game/App/GameStarter.h"
 #include "Game/App/GameStateGateway.h"
-#include "Game/App/LevelEditorState.h"
 #include "Game/App/ProfileDataMigration.h"
 #include "Game/App/ProfileJsonMigration.h"
 #include "Game/Core/CoreHUDTemplates.h"
 #include "Game/Core/CoreSceneTemplates.h"
+#include "Game/CoreKernel/EditorState/State/LevelEditorState.h"
 #include "Game/Lives/NotificationScheduler.h"
 #include "Game/Meta/MetaStateTemplates.h"
 
@@ -42,11 +43,16 @@ std::vector<std::shared_ptr<::Core::GameState::GameStateConfig>> GameInstaller::
     core->SceneContext = Game::LevelPlay::CoreSceneTemplates::Context;
     core->HUD = Game::LevelPlay::CoreHUDTemplates::Address;
     core->AudioConfigs = {StateAudio};
+    auto meta = Game::Meta::MetaStateTemplates::StateConfig(MetaScene, MetaContext, {StateAudio});
+    // The level editor is a tool of admin builds alone.
+    if (!::Core::Common::Constants::Admin()) return {core, meta};
+    using Game::CoreKernel::EditorState::LevelEditorHUD;
+    using Game::CoreKernel::EditorState::LevelEditorState;
     auto editor = std::make_shared<::Core::GameState::GameStateConfig>();
     editor->StateName = "LevelEditorState";
     editor->Scene = LevelEditorScene;
     editor->SceneContext = LevelEditorState::ContextTemplate;
-    auto meta = Game::Meta::MetaStateTemplates::StateConfig(MetaScene, MetaContext, {StateAudio});
+    editor->HUD = LevelEditorHUD::Address;
     return {core, editor, meta};
 }
 

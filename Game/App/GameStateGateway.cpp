@@ -1,9 +1,10 @@
 #include "Game/App/GameStateGateway.h"
 
+#include "Core/Common/Device/Constants.h"
 #include "Core/Transitions/DefaultTransition.h"
 #include "Engine/Container/Injector.h"
 #include "Game/App/HomeEntry.h"
-#include "Game/App/LevelEditorState.h"
+#include "Game/CoreKernel/EditorState/State/LevelEditorState.h"
 
 namespace Game::App {
 
@@ -16,9 +17,17 @@ void GameStateGateway::EnterCore(std::shared_ptr<Game::Interface::GameFlow::Core
         .Forget();
 }
 
+// A player's build has no editor: the way there leads home.
 void GameStateGateway::EnterEditor(
     std::shared_ptr<Game::Interface::GameFlow::LevelEditorStateParams> params) {
-    _manager->Enter<LevelEditorState, ::Core::Transitions::DefaultTransition>(std::move(params)).Forget();
+    if (!::Core::Common::Constants::Admin()) {
+        EnterMeta();
+        return;
+    }
+    _manager
+        ->Enter<Game::CoreKernel::EditorState::LevelEditorState, ::Core::Transitions::DefaultTransition>(
+            std::move(params))
+        .Forget();
 }
 
 // Callers pass no parameters.

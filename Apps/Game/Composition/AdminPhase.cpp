@@ -15,6 +15,7 @@
 #include "Core/Quorrel/QuorrelInstaller.h"
 #include "Engine/Container/Container.h"
 #include "Game/Battlepass/BattlepassInstaller.h"
+#include "Game/CoreKernel/EditorState/State/LevelEditorProjectInstaller.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
 #include "Game/CoreKernel/LevelToolkit/LevelToolkitSource.h"
 #include "Game/Hint/HintInstaller.h"
@@ -78,8 +79,9 @@ bool InstallAdmin(Engine::Container::Container& project, RegistrationScope& scop
     Core::HardSoftUpdate::HardSoftUpdateInstaller::BindCheats(project);
     ::Game::RateUs::RateUsInstaller::BindCheats(project);
     ::Game::CoreKernel::FeatureUnlock::FeatureUnlockInstaller::BindCheats(project);
-    // The level editor's store on the level server.
+    // The level editor's store on the level server, and its entry in the admin panel.
     BindLevelSource(project);
+    project.Install<::Game::CoreKernel::EditorState::LevelEditorProjectInstaller>();
     return true;
 }
 

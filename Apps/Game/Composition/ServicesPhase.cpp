@@ -112,7 +112,6 @@
 #include "Game/Advert/AdvertOverlay.h"
 #include "Game/Advisor/AdvisorInstaller.h"
 #include "Game/App/GameInstaller.h"
-#include "Game/App/LevelEditorState.h"
 #include "Game/Bank/BankInstaller.h"
 #include "Game/Battlepass/BattlepassInstaller.h"
 #include "Game/Core/CoreHUDTemplates.h"

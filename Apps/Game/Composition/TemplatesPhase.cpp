@@ -27,9 +27,9 @@
 #include "Game/Advert/AdvertOverlay.h"
 #include "Game/Advisor/AdvisorInstaller.h"
 #include "Game/App/GameInstaller.h"
-#include "Game/App/LevelEditorState.h"
 #include "Game/Core/CoreHUDTemplates.h"
 #include "Game/Core/CoreSceneTemplates.h"
+#include "Game/CoreKernel/EditorState/State/LevelEditorState.h"
 #include "Game/CoreKernel/Tricks/TrickButton.h"
 #include "Game/CoreKernel/Tricks/TricksTemplates.h"
 #include "Game/Interface/Quillon/IStateResourceLoader.h"
@@ -172,7 +172,10 @@ void RegisterTemplates(RegistrationScope& scope, const Registered& registered, b
     scope.Templates([&] { RegisterLevel(registered, admin); },
                     &::Game::LevelPlay::CoreHUDTemplates::ClearParts);
     scope.Templates(&RegisterHome);
-    scope.Templates(&::Game::App::LevelEditorState::RegisterTemplate);
+    // The level editor and its HUD are admin tools; a player's way there leads home.
+    if (admin)
+        scope.Templates(
+            [] { ::Game::CoreKernel::EditorState::LevelEditorState::RegisterTemplates(&AddUIPool); });
     scope.Templates(&RegisterSharedViews);
 }
 

@@ -10,6 +10,7 @@
 #include "Core/Admin/Increment.h"
 #include "Core/Admin/Panel/CheatRowBuilder.h"
 #include "Core/Admin/Text.h"
+#include "Core/UI/UIModuleInjector.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Runtime/MainLoop.h"
 #include "Engine/Scene/GameObject.h"
@@ -24,8 +25,17 @@ constexpr float Padding = 32.f;
 }  // namespace
 
 Engine::Tasks::Task<> CheatPanel::OnInitialize() {
+    InjectModules();
     Build();
     return Engine::Tasks::CompletedTask();
+}
+
+void CheatPanel::InjectModules() {
+    auto injector = _injector.lock();
+    auto model = Model();
+    if (!Engine::Scene::IsAlive(injector) || !model) return;
+    injector->RejectAll();
+    for (const auto& injection : model->AdminModules()) injector->Inject(injection).Forget();
 }
 
 void CheatPanel::Update() {
@@ -72,7 +82,11 @@ void CheatPanel::Build() {
     if (!Engine::Scene::IsAlive(content) || !model) return;
     _revision = model->Revision();
     auto contentObject = content->GetGameObject();
-    for (auto& child : contentObject->Children()) Engine::Scene::Destroy(child);
+    // The modules' root stays: its modules are injected once per opening.
+    auto modules = _modules.lock();
+    auto modulesObject = Engine::Scene::IsAlive(modules) ? modules->GetGameObject() : nullptr;
+    for (auto& child : contentObject->Children())
+        if (child != modulesObject) Engine::Scene::Destroy(child);
 
     std::weak_ptr<CheatPanel> weak = SharedFromThis<CheatPanel>();
     CheatRowBuilder rows(contentObject,
@@ -82,6 +96,13 @@ void CheatPanel::Build() {
                          });
     const float width = content->Width() - 2.f * Padding;
     float y = Padding;
+    if (modulesObject) {
+        const auto count = static_cast<float>(model->AdminModules().size());
+        const float height = count > 0.f ? count * ModuleHeight + (count - 1.f) * CheatRowBuilder::Gap : 0.f;
+        modules->SetAnchoredPosition({Padding, -y});
+        modules->SetSizeDelta({width, height});
+        if (height > 0.f) y += height + CheatRowBuilder::Gap;
+    }
     if (!model->Info().empty()) y += rows.Info(model->Info(), Padding, y, width) + CheatRowBuilder::Gap;
     for (const auto& list : model->Lists()) {
         y += rows.Header(list, Padding, y, width) + CheatRowBuilder::Gap;

@@ -18,6 +18,9 @@ class RectTransform;
 namespace Engine::UI {
 class ScrollRect;
 }
+namespace Core::UI {
+class UIModuleInjector;
+}
 
 namespace Core::Admin::Panel {
 
@@ -34,7 +37,17 @@ public:
         _scroll = scroll;
         _content = content;
     }
+    // The injector and the "root" above the lists that the admin modules go into.
+    void SetModuleParts(const std::shared_ptr<Core::UI::UIModuleInjector>& injector,
+                        const std::shared_ptr<Engine::Scene::RectTransform>& modules) {
+        _injector = injector;
+        _modules = modules;
+    }
     std::shared_ptr<Engine::UI::ScrollRect> Scroll() const { return _scroll.lock(); }
+    std::shared_ptr<Engine::Scene::RectTransform> Modules() const { return _modules.lock(); }
+
+    static constexpr const char* ModulesRoot = "root";
+    static constexpr float ModuleHeight = 120.f;
     std::shared_ptr<Engine::Scene::RectTransform> Content() const { return _content.lock(); }
 
     // Runs a control with the tester's input: Hide closes the panel, Quit also asks the loop
@@ -52,11 +65,15 @@ protected:
 
 private:
     void Build();
+    // Every opening shows the opening's modules afresh.
+    void InjectModules();
     void Hook(const std::shared_ptr<CheatItem>& item);
     void Unhook();
 
     std::weak_ptr<Engine::UI::ScrollRect> _scroll;
     std::weak_ptr<Engine::Scene::RectTransform> _content;
+    std::weak_ptr<Core::UI::UIModuleInjector> _injector;
+    std::weak_ptr<Engine::Scene::RectTransform> _modules;
     bool _stale = false;
     std::uint64_t _revision = 0;
     std::vector<std::weak_ptr<CheatItem>> _hooked;

@@ -8,6 +8,7 @@
 #include "Core/Admin/Panel/CheatPanelModel.h"
 #include "Core/Bootstrapper/DebugConsoleHolder.h"
 #include "Core/Events/ContainerContext.h"
+#include "Core/Interface/Admin/IAdminController.h"
 #include "Core/UI/WindowManager.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Container/Injector.h"
@@ -46,7 +47,7 @@ void CheatPanelController::Open() {
     if (IsOpen()) return;
     auto windows = _windows;
     if (!windows) return;
-    _model = std::make_shared<CheatPanelModel>(Gather(), ConsoleLines(), _info);
+    _model = std::make_shared<CheatPanelModel>(Gather(), ConsoleLines(), _info, GatherModules());
     windows->ShowInstant(_model);
 }
 
@@ -87,6 +88,22 @@ std::vector<CheatList> CheatPanelController::Gather() const {
         }
     }
     return lists;
+}
+
+CheatPanelModel::Modules CheatPanelController::GatherModules() const {
+    CheatPanelModel::Modules modules;
+    auto container = _container.lock();
+    if (!container) return modules;
+    for (const auto& controller : container->ResolveAll<Core::Interface::Admin::IAdminController>()) {
+        try {
+            if (auto injection = controller->GetInjection()) modules.push_back(std::move(injection));
+        } catch (const std::exception& error) {
+            Engine::Log::Exception("[CheatPanel] GetInjection", error);
+        }
+    }
+    std::stable_sort(modules.begin(), modules.end(),
+                     [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
+    return modules;
 }
 
 void CheatPanelController::OnShowInfo(const std::string& info) {

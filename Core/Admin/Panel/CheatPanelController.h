@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Core/Admin/CheatList.h"
+#include "Core/Admin/Panel/CheatPanelModel.h"
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
 #include "Engine/Container/IDisposable.h"
@@ -21,15 +22,14 @@ class WindowManager;
 
 namespace Core::Admin::Panel {
 
-class CheatPanelModel;
-
 // Opens the cheat panel over whatever state runs: F12 toggles it, "CheatEvent.SHOW" and
 // "CheatEvent.HIDE" open and close it, "CheatEvent.SHOW_INFO" and "CheatEvent.HIDE_INFO" set
 // and clear the line it shows on top. Each opening asks every cheat provider anew, those
 // bound in the panel's container and its parents and those of the current scene container
 // (the running state's, the level's lists among them), highest Priority first (equal ones
 // in binding order), each provider's lists in their own order; a provider that fails is
-// logged and left out. Bound in admin builds only.
+// logged and left out. Above the lists stand the modules of the bound admin controllers.
+// Bound in admin builds only.
 class CheatPanelController final : public Engine::Container::IInjectable,
                                    public Engine::Container::ITickable,
                                    public Engine::Container::IDisposable,
@@ -51,6 +51,8 @@ public:
 
     // Every provider's lists in the order the panel shows them.
     std::vector<CheatList> Gather() const;
+    // The module of every admin controller the panel's container sees, by ascending order.
+    CheatPanelModel::Modules GatherModules() const;
 
 private:
     void OnShow() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Core/Admin/CheatList.h"
+#include "Core/Interface/UI/IUIModuleInjection.h"
 #include "Core/Interface/UI/UILayer.h"
 #include "Core/UI/WindowModel.h"
 #include "Engine/Sdk/DebugConsole.h"
@@ -20,18 +22,23 @@ class CheatPanelModel final : public Core::UI::WindowModel {
 public:
     static constexpr const char* Address = "Admin/CheatPanel";
 
+    using Modules = std::vector<std::shared_ptr<Core::Interface::UI::IUIModuleInjection>>;
+
     CheatPanelModel(std::vector<CheatList> lists, std::vector<Engine::Sdk::ConsoleLine> console,
-                    std::string info = {})
+                    std::string info = {}, Modules modules = {})
         : WindowModel(Address),
           _lists(std::move(lists)),
           _console(std::move(console)),
-          _info(std::move(info)) {
+          _info(std::move(info)),
+          _modules(std::move(modules)) {
         SetLayer(Core::Interface::UI::UILayer::Overlay);
     }
 
     const std::vector<CheatList>& Lists() const { return _lists; }
     const std::vector<Engine::Sdk::ConsoleLine>& Console() const { return _console; }
     const std::string& Info() const { return _info; }
+    // The admin controllers' modules, shown above the lists by their order.
+    const Modules& AdminModules() const { return _modules; }
     // The view redraws when the revision moves on.
     void SetInfo(std::string info) {
         _info = std::move(info);
@@ -43,6 +50,7 @@ private:
     std::vector<CheatList> _lists;
     std::vector<Engine::Sdk::ConsoleLine> _console;
     std::string _info;
+    Modules _modules;
     std::uint64_t _revision = 0;
 };
 

@@ -4,9 +4,12 @@
 
 #include "Core/Admin/Panel/CheatPanel.h"
 #include "Core/Admin/Panel/CheatPanelModel.h"
+#include "Core/Admin/Panel/CheatRowBuilder.h"
 #include "Core/Admin/Panel/PanelDrawing.h"
 #include "Core/UI/ClickHandler.h"
 #include "Core/UI/UIContainer.h"
+#include "Core/UI/UIModuleInjector.h"
+#include "Core/UI/UIModuleRoot.h"
 #include "Core/UI/UIVeil.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
@@ -14,6 +17,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Layout.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
 
@@ -78,10 +82,26 @@ std::shared_ptr<GameObject> BuildPanel() {
     scroll->SetVertical(true);
     scroll->SetMovementType(Engine::UI::MovementType::Clamped);
 
+    // The admin modules' root, hung from the top left of the rows; the panel places it.
+    auto modules = GameObject::CreateUI("Modules", rows);
+    auto modulesRect = modules->GetRectTransform();
+    modulesRect->SetAnchorMin({0.f, 1.f});
+    modulesRect->SetAnchorMax({0.f, 1.f});
+    modulesRect->SetPivot({0.f, 1.f});
+    auto moduleRoot = modules->AddComponent<Core::UI::UIModuleRoot>();
+    moduleRoot->SetID(CheatPanel::ModulesRoot);
+    auto layout = modules->AddComponent<Engine::UI::VerticalLayoutGroup>();
+    layout->SetSpacing(CheatRowBuilder::Gap);
+    layout->SetChildControlWidth(true);
+    layout->SetChildControlHeight(false);
+    auto injector = root->AddComponent<Core::UI::UIModuleInjector>();
+    injector->SetRoots({moduleRoot});
+
     root->AddComponent<Core::UI::UIContainer>()->SetParts(content->GetRectTransform(), veil, nullptr, close);
     // Last, so that it wakes with its parts in place.
     auto window = root->AddComponent<CheatPanel>();
     window->SetParts(scroll, rowsRect);
+    window->SetModuleParts(injector, modulesRect);
     return root;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Common/Device/Constants.h"
 #include "Core/Interface/GameState/IGameStateManager.h"
 #include "Core/Interface/GameState/InitState.h"
 #include "Core/Transitions/DefaultTransition.h"
@@ -13,8 +14,8 @@
 #include "Engine/Runtime/TestLoop.h"
 #include "Game/App/GameStarter.h"
 #include "Game/App/GameStateGateway.h"
-#include "Game/App/LevelEditorState.h"
 #include "Game/Core/CoreState.h"
+#include "Game/CoreKernel/EditorState/State/LevelEditorState.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Interface/Progression/Testing/ProgressionStub.h"
 #include "Game/Meta/MetaState.h"
@@ -122,7 +123,13 @@ TEST(GameStateGatewayTest, EachSlotIsOneChangeBehindTheDefaultTransitionWithoutA
     ASSERT_EQ(game.manager->changes.size(), 3u);
     EXPECT_EQ(game.manager->changes[0].state, StateType::Of<Game::LevelPlay::CoreState>());
     EXPECT_EQ(game.manager->changes[0].params, level);
-    EXPECT_EQ(game.manager->changes[1].state, StateType::Of<Game::App::LevelEditorState>());
+    // A player's build has no editor: it goes home instead.
+    if (Core::Common::Constants::Admin()) {
+        EXPECT_EQ(game.manager->changes[1].state,
+                  StateType::Of<Game::CoreKernel::EditorState::LevelEditorState>());
+    } else {
+        EXPECT_EQ(game.manager->changes[1].state, StateType::Of<Game::Meta::MetaState>());
+    }
     EXPECT_EQ(game.manager->changes[2].state, StateType::Of<Game::Meta::MetaState>());
     for (const auto& change : game.manager->changes) {
         EXPECT_EQ(change.transition, StateType::Of<Core::Transitions::DefaultTransition>());

@@ -13,6 +13,7 @@
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
+#include "Core/Common/Device/Constants.h"
 #include "Core/GameState/GameStateConfig.h"
 #include "Core/Interface/GameStarter/IGameStarter.h"
 #include "Core/Interface/GameState/IHUDManager.h"
@@ -40,6 +41,7 @@
 #include "Game/App/GameStateGateway.h"
 #include "Game/Core/CoreHUD.h"
 #include "Game/Core/CoreStateController.h"
+#include "Game/CoreKernel/EditorState/State/LevelEditorState.h"
 #include "Game/Interface/GameFlow/CameraId.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
@@ -103,7 +105,10 @@ TEST(LevelPlayTest, ANewPlayerStartsInTheFirstLevelWithItsHUD) {
     std::vector<std::string> states;
     for (const auto& config : project.ResolveAll<Core::GameState::GameStateConfig>())
         states.push_back(config->StateName);
-    EXPECT_EQ(states, (std::vector<std::string>{"CoreState", "LevelEditorState", "MetaState"}));
+    // The level editor is a state of admin builds alone.
+    EXPECT_EQ(states, Core::Common::Constants::Admin()
+                          ? (std::vector<std::string>{"CoreState", "LevelEditorState", "MetaState"})
+                          : (std::vector<std::string>{"CoreState", "MetaState"}));
 
     // The first shipped level, entered from the start with its own parameters.
     EXPECT_EQ(game->StateName(), "CoreState");
@@ -166,10 +171,20 @@ TEST(LevelPlayTest, ANewPlayerStartsInTheFirstLevelWithItsHUD) {
     lives.reset();
     windows.reset();
 
-    // The level editor is a stand-in state that goes home again: the home map with its HUD.
+    // The way to the level editor leads home in a player's build; an admin build's editor
+    // goes home by its back button: the home map with its HUD.
     project.Resolve<::Game::Interface::GameFlow::IGameStateGateway>()->EnterEditor(
         std::make_shared<::Game::Interface::GameFlow::LevelEditorStateParams>("spring", "level_07", "{}"));
-    ASSERT_TRUE(loop.StepUntil([&] { return game->StateName() == "LevelEditorState"; }));
+    if (Core::Common::Constants::Admin()) {
+        ASSERT_TRUE(
+            loop.StepUntil([&] { return game->StateName() == "LevelEditorState" && !game->InTransition(); }));
+        auto huds = std::dynamic_pointer_cast<Core::UI::HUDManager>(
+            game->Project()->Resolve<Core::Interface::GameState::IHUDManager>());
+        auto editor =
+            std::dynamic_pointer_cast<::Game::CoreKernel::EditorState::LevelEditorHUD>(huds->Current());
+        ASSERT_NE(editor, nullptr);
+        editor->OnBackButton();
+    }
     ASSERT_TRUE(loop.StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); }));
     EXPECT_FALSE(Engine::Scene::SceneManager::Instance()
                      .FindObjectsOfType<::Game::JourneyMeta::View::PlayButton>()

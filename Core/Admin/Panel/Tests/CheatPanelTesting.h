@@ -77,8 +77,10 @@ public:
         std::vector<std::shared_ptr<Engine::Scene::GameObject>> rows;
         auto view = View();
         if (!view) return rows;
+        // The admin modules' root stands apart from the rows.
+        auto modules = view->Modules() ? view->Modules()->GetGameObject() : nullptr;
         for (auto& child : view->Content()->GetGameObject()->Children())
-            if (Engine::Scene::IsAlive(child)) rows.push_back(child);
+            if (Engine::Scene::IsAlive(child) && child != modules) rows.push_back(child);
         return rows;
     }
     std::vector<std::string> Headers() const {
