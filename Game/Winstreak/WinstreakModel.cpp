@@ -45,6 +45,16 @@ namespace {
 constexpr const char* CheckpointHeader = "rewardScreen.header";
 constexpr const char* CheckpointFooter = "rewardScreen.action";
 
+// The window manager finds a window's view by the model's class.
+WinstreakModel::Lifecycle ShowThrough(Core::UI::WindowManager& windows,
+                                      const std::shared_ptr<Core::UI::WindowModel>& model) {
+    if (auto welcome = std::dynamic_pointer_cast<WinstreakWelcomeWindowModel>(model))
+        return windows.Show(welcome);
+    if (auto main = std::dynamic_pointer_cast<WinstreakMainScreenModel>(model)) return windows.Show(main);
+    if (auto info = std::dynamic_pointer_cast<WinstreakInfoWindowModel>(model)) return windows.Show(info);
+    return windows.Show(model);
+}
+
 }  // namespace
 
 WinstreakModel::WinstreakModel(std::shared_ptr<Core::Quorrel::Campaign> campaign,
@@ -286,8 +296,12 @@ Task<> WinstreakModel::ShowWindow(std::shared_ptr<Core::UI::WindowModel> model) 
         if (self->_presenter)
             lifecycle = self->_presenter(model);
         else if (self->_services.windows)
-            lifecycle = self->_services.windows->Show(model);
-        if (lifecycle) co_await lifecycle->HideCompletion();
+            lifecycle = ShowThrough(*self->_services.windows, model);
+        if (lifecycle)
+            co_await lifecycle->HideCompletion();
+        else
+            Engine::Log::Warning(fmt::format("[Winstreak] {0} shows no window {1}", self->ID(),
+                                             model ? model->ViewAddress() : std::string()));
     } catch (const Engine::Tasks::OperationCanceledException&) {
     } catch (const std::exception& error) {
         Engine::Log::Error(fmt::format("[Winstreak] {0} window failure: {1}", self->ID(), error.what()));
