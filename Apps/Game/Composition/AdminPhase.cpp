@@ -25,6 +25,7 @@
 #include "Game/Quillon/QuillonInstaller.h"
 #include "Game/RateUs/RateUsInstaller.h"
 #include "Game/Tutorial/TutorialInstaller.h"
+#include "Game/Winstreak/WinstreakInstaller.h"
 
 namespace Apps::Game::Composition::Phases {
 
@@ -79,6 +80,7 @@ bool InstallAdmin(Engine::Container::Container& project, RegistrationScope& scop
     Core::HardSoftUpdate::HardSoftUpdateInstaller::BindCheats(project);
     ::Game::RateUs::RateUsInstaller::BindCheats(project);
     ::Game::CoreKernel::FeatureUnlock::FeatureUnlockInstaller::BindCheats(project);
+    ::Game::Winstreak::WinstreakInstaller::BindCheats(project);
     // The level editor's store on the level server, and its entry in the admin panel.
     BindLevelSource(project);
     project.Install<::Game::CoreKernel::EditorState::LevelEditorProjectInstaller>();

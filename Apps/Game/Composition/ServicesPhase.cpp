@@ -153,6 +153,7 @@
 #include "Game/Tournaments/TournamentInstaller.h"
 #include "Game/Tutorial/TutorialInstaller.h"
 #include "Game/Tutorial/TutorialsConfig.h"
+#include "Game/Winstreak/WinstreakInstaller.h"
 
 namespace Apps::Game::Composition::Phases {
 
@@ -278,6 +279,8 @@ void InstallLiveOps(Container& project) {
     auto loadableSettings = ::Game::LoadableContent::LCSettingsInstaller::FromAssets();
     project.Install(loadableSettings);
     project.Install<::Game::LoadableContent::LCInstaller>();
+    // The win streak campaigns, their home widget and reminders.
+    project.Install<::Game::Winstreak::WinstreakInstaller>();
     auto extendedSettings = ::Game::ExtendedContent::ECSettingsInstaller::FromAssets();
     project.Install(extendedSettings);
     project.Install<::Game::ExtendedContent::ECInstaller>();

@@ -45,6 +45,7 @@
 #include "Game/Quillon/UI/Notices/GoalsPopupTemplates.h"
 #include "Game/Quillon/UI/Notices/LevelStartNotices.h"
 #include "Game/Tutorial/TutorialsConfig.h"
+#include "Game/Winstreak/UI/WinstreakTemplates.h"
 
 namespace Apps::Game::Composition::Phases {
 
@@ -164,6 +165,7 @@ void RegisterSharedViews() {
     Core::UI::LayoutTemplates::Register();
     ::Game::Player::UI::PlayerTemplates::Register();
     Core::Items::UI::ItemsUITemplates::Register();
+    ::Game::Winstreak::WinstreakTemplates::Register();
 }
 
 }  // namespace

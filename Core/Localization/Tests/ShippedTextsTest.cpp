@@ -31,7 +31,8 @@
 //   ("android.permission.…") and the ids of the roots features inject views into (`Roots`)
 //   have that shape too and are not keys.
 // - A literal of that shape that ends in a dot ("core.difficulty.") starts a key the code
-//   builds at run time: it must stand in `Built` with the parts the code appends.
+//   builds at run time: it must stand in `Built` with the parts the code appends. A key-shaped
+//   literal listed in `Built` is a base key: only the keys built from it are looked up.
 // - Keys without a dot are literals that match one of `Undotted`.
 // - Content: in the JSON documents, every string value of the dotted key shape, and the values
 //   of the members that name keys (`KeyMembers`, by file).
@@ -73,10 +74,18 @@ const std::map<std::string, std::vector<std::string>> Built{
       "BoxGoal.one",
       "CarpetGoal",
       "CarpetGoal.one"}},
+    // The win streak's notifications: a base key with its title and text.
+    {"winstreak.notif1", {".header", ".desc"}},
+    {"winstreak.notif2", {".header", ".desc"}},
+    {"winstreak.notif3", {".header", ".desc"}},
 };
 
 // Where features put their views into a screen: ids, never shown.
 const std::set<std::string> Roots{"bank.features"};
+
+// The developer panel's names of the test notifications: ids, never shown.
+const std::set<std::string> DeveloperIds{"notification.winstreak.start", "notification.winstreak.finish01",
+                                         "notification.winstreak.finish02"};
 
 const std::vector<std::regex> Undotted{std::regex("loading_hint_[0-9]+")};
 
@@ -171,7 +180,7 @@ bool IsKey(const std::string& literal) {
     if (ShapeOf(literal) != Shape::Key) return false;
     const std::string last = literal.substr(literal.rfind('.') + 1);
     return !FileExtensions.contains(last) && last != "example" && !literal.starts_with("com.") &&
-           !literal.starts_with("android.") && !Roots.contains(literal);
+           !literal.starts_with("android.") && !Roots.contains(literal) && !DeveloperIds.contains(literal);
 }
 
 struct Found {
@@ -192,7 +201,10 @@ void ScanCode(const fs::path& root, Found& found) {
             if (std::find(relative.begin(), relative.end(), fs::path("Tests")) != relative.end()) continue;
             for (const auto& literal : StringLiterals(Read(path))) {
                 const Shape shape = ShapeOf(literal);
-                if (IsKey(literal)) {
+                if (auto base = Built.find(literal); base != Built.end() && shape != Shape::Prefix) {
+                    // A base key: the code appends the listed parts to it.
+                    for (const auto& part : base->second) found.Add(literal + part, relative);
+                } else if (IsKey(literal)) {
                     found.Add(literal, relative);
                 } else if (shape == Shape::Prefix) {
                     if (auto built = Built.find(literal); built != Built.end())

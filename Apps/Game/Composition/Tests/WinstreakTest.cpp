@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Apps/Game/Composition/Tests/ComposedGame.h"
+#include "Apps/Game/Composition/Tests/DevServerRun.h"
+#include "Apps/Game/Composition/Tests/LevelInGame.h"
+#include "Core/Rewards/RewardScreen.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Game/Interface/GameFlow/IGameStateGateway.h"
+#include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/Quillon/Manager/QuillonGameplayManager.h"
+#include "Game/Winstreak/UI/WinstreakWelcomeWindow.h"
+#include "Game/Winstreak/UI/WinstreakWidget.h"
+#include "Game/Winstreak/WinstreakManager.h"
+#include "Game/Winstreak/WinstreakModel.h"
+
+namespace {
+
+using Apps::Game::Composition::Testing::ComposedGame;
+using Apps::Game::Composition::Testing::Level;
+using Apps::Game::Composition::Testing::ServerRun;
+using Apps::Game::Composition::Testing::ShippedServersOn;
+
+class WinstreakTest : public ::testing::Test {
+protected:
+    // Plays the current level to its end and enters the next one, taking whatever windows
+    // the end leaves in the way.
+    ::testing::AssertionResult Play(ComposedGame& composed, bool win) {
+        auto& game = *composed.game;
+        auto progression = composed.Get<::Game::Interface::Progression::IProgressionManager>();
+        auto level = Level(game);
+        if (!level) return ::testing::AssertionFailure() << "no level runs";
+        const int before = progression->GlobalLevelID();
+        if (win)
+            level->ForceWin();
+        else
+            level->ForceLose();
+        if (!composed.loop.StepUntil([&] { return !win || progression->GlobalLevelID() > before; }))
+            return ::testing::AssertionFailure() << "the level did not end";
+        std::weak_ptr<::Game::Quillon::QuillonGameplayManager> ended = level;
+        level.reset();
+        Apps::Game::Composition::Testing::EnterLevel(game, progression->GroupLevelID());
+        const bool entered = composed.loop.StepUntil([&] {
+            for (auto& screen :
+                 Engine::Scene::SceneManager::Instance().FindObjectsOfType<Core::Rewards::RewardScreen>())
+                if (screen->Shown()) screen->Take();
+            auto now = Level(game);
+            return !game.InTransition() && now && now != ended.lock() && now->IsStarted();
+        });
+        return entered ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "no next level";
+    }
+};
+
+// The log lines of the win streak's flow, for a failure's message.
+std::string Trail(const Engine::Log::LogCapture& log) {
+    std::string trail;
+    for (const auto& line : log.Texts())
+        if (line.find("Winstreak") != std::string::npos || line.find("ActionQueue") != std::string::npos)
+            trail += "\n" + line;
+    return trail;
+}
+
+template <class T>
+std::shared_ptr<T> Find() {
+    for (auto& found : Engine::Scene::SceneManager::Instance().FindObjectsOfType<T>())
+        if (Engine::Scene::IsAlive(found) && found->GetGameObject()->ActiveInHierarchy()) return found;
+    return nullptr;
+}
+
+// The development server's campaign runs in the composed game: its model loads from the
+// bundle; once the player has reached its level, the home screen shows its widget and
+// introduces it from the action queue; started there, it counts the levels the player
+// really wins and loses.
+TEST_F(WinstreakTest, TheDevelopmentCampaignCountsRealLevelResults) {
+    ServerRun run("winstreak");
+    const int port = run.server->Port();
+    ComposedGame composed("winstreak", nullptr, [&] { return ShippedServersOn(port, true); });
+    auto& loop = composed.loop;
+    auto manager = composed.Get<::Game::Winstreak::WinstreakManager>();
+    ASSERT_TRUE(loop.StepUntil([&] {
+        auto model = manager->WinstreakModel();
+        return model && model->IsActivated() && composed.game->Started() && Level(*composed.game) &&
+               Level(*composed.game)->IsStarted();
+    })) << "the campaign did not run";
+    auto model = manager->WinstreakModel();
+    EXPECT_EQ(model->ID(), "winstreak_1");
+    EXPECT_EQ(model->CheckpointCount(), 3);
+    EXPECT_FALSE(model->IsUnlocked()) << "it opens at the third level";
+    auto widget = manager->GetWidget();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->RootID(), "widgets");
+
+    ASSERT_TRUE(Play(composed, true));
+    EXPECT_EQ(model->CalculateCurrentPosition(), 0) << "results count only once started";
+    ASSERT_TRUE(Play(composed, true));
+    EXPECT_TRUE(model->IsUnlocked());
+    EXPECT_FALSE(model->Record()->Introduced());
+    composed.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+    std::shared_ptr<::Game::Winstreak::WinstreakWelcomeWindow> welcome;
+    ASSERT_TRUE(loop.StepUntil([&] {
+        welcome = Find<::Game::Winstreak::WinstreakWelcomeWindow>();
+        return welcome && welcome->Model() && welcome->Model()->ShowCompletion().IsCompletedSuccessfully();
+    })) << "the welcome window did not open"
+        << Trail(composed.log);
+    EXPECT_TRUE(welcome->Model()->FromQueue);
+    EXPECT_TRUE(model->Record()->Introduced());
+    auto widgetView = Find<::Game::Winstreak::WinstreakWidget>();
+    ASSERT_NE(widgetView, nullptr) << "the home HUD shows the widget";
+    welcome->OnStartClick();
+    ASSERT_TRUE(loop.StepUntil([&] { return model->Started(); })) << "the queued start did not start it";
+    welcome.reset();
+    auto progression = composed.Get<::Game::Interface::Progression::IProgressionManager>();
+    Apps::Game::Composition::Testing::EnterLevel(*composed.game, progression->GroupLevelID());
+    ASSERT_TRUE(loop.StepUntil([&] {
+        auto now = Level(*composed.game);
+        return !composed.game->InTransition() && now && now->IsStarted();
+    }));
+    ASSERT_TRUE(Play(composed, true));
+    ASSERT_TRUE(Play(composed, true));
+    EXPECT_EQ(model->Record()->CurrentCheckpoint(), 1);
+    EXPECT_EQ(model->Record()->CurrentStreak(), 0);
+    ASSERT_TRUE(Play(composed, true));
+    EXPECT_EQ(model->Record()->CurrentStreak(), 1);
+    ASSERT_TRUE(Play(composed, false));
+    EXPECT_EQ(model->Record()->CurrentCheckpoint(), 1) << "a loss keeps the checkpoint passed";
+    EXPECT_EQ(model->Record()->CurrentStreak(), 0);
+    EXPECT_TRUE(model->Record()->LostLastMatch());
+}
+
+}  // namespace
