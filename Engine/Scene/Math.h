@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 // Small value types shared by scene objects, rendering, UI and tweens. Plain aggregates
 // (Vec3{1, 2} leaves z at 0) with the operators those modules need; nothing allocates.
@@ -22,6 +23,13 @@ struct Mathf {
     // Relative tolerance, so large coordinates compare as sensibly as small ones.
     static bool Approximately(float a, float b, float eps = Epsilon) {
         return std::fabs(a - b) <= eps * std::max({1.f, std::fabs(a), std::fabs(b)});
+    }
+    // Relative to the larger magnitude, with a floor of a few of the smallest floats so that
+    // values next to zero still compare equal to zero.
+    static bool NearlyEqual(float a, float b) {
+        const float bound = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
+                                     8.f * std::numeric_limits<float>::denorm_min());
+        return std::fabs(a - b) < bound;
     }
     // v wrapped into [0, length).
     static float Repeat(float v, float length) {
