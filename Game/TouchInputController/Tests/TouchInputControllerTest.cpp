@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
+
+#include "Core/Json/Json.h"
 
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Runtime/Time.h"
+#include "Engine/Testing/TestPaths.h"
 #include "Game/TouchInputController/TouchInputController.h"
 
 using namespace Game::TouchInputController;
@@ -263,3 +269,15 @@ TEST_F(TouchInputTest, AListenerMayDestroyTheControllerThatOnlyItsOwnerHeld) {
 }
 
 }  // namespace
+
+// The shipped settings name every threshold, at the values the gestures are tuned for.
+TEST(TouchInputSettings, TheShippedSettingsHoldEveryThresholdAtItsDefault) {
+    std::ifstream file(std::string(GAME_SOURCE_DIR) + "/Content/TouchInput/TouchInputSettings.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto shipped = nlohmann::ordered_json::parse(text.str());
+    EXPECT_EQ(shipped, nlohmann::ordered_json::parse(Core::Json::Json::Serialize(TouchInputSettings{})));
+    const auto read = Core::Json::Json::Deserialize<TouchInputSettings>(text.str());
+    EXPECT_EQ(read.ClickDurationThreshold, 0.7f);
+    EXPECT_TRUE(read.LongTapStartsDrag);
+}
