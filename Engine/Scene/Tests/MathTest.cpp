@@ -14,6 +14,34 @@ void ExpectNear(Vec3 actual, Vec3 expected, float eps = 1e-4f) {
     EXPECT_NEAR(actual.z, expected.z, eps);
 }
 
+TEST(MathTest, NearlyEqualIsRelativeWithAFloorOfEightSmallestFloats) {
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    struct Case {
+        float a, b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {1000.f, std::nextafter(1000.f, 2000.f), true},
+        // 16 and 18 steps of 2^-14 above 1000: just inside and just past a millionth.
+        {1000.f, 1000.f + 16.f / 16384.f, true},
+        {1000.f, 1000.f + 18.f / 16384.f, false},
+        {-1000.f, -1000.f - 18.f / 16384.f, false},
+        // Eight and nine steps of 2^-23 above 1.
+        {1.f, 1.f + 8.f / 8388608.f, true},
+        {1.f, 1.f + 9.f / 8388608.f, false},
+        {0.f, 7.f * tiny, true},
+        {0.f, 8.f * tiny, false},
+        {-4.f * tiny, 3.f * tiny, true},
+        {0.f, -0.f, true},
+        {1e-30f, 2e-30f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << " vs " << c.b);
+        EXPECT_EQ(Mathf::NearlyEqual(c.a, c.b), c.equal);
+        EXPECT_EQ(Mathf::NearlyEqual(c.b, c.a), c.equal);
+    }
+}
+
 TEST(MathTest, EulerAnglesRoundTripInZeroTo360) {
     struct Case {
         Vec3 in;
