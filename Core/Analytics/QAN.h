@@ -55,6 +55,13 @@ public:
     // Without a collector the held entries would grow for the whole run.
     static constexpr std::size_t MAX_CACHE = 10000;
 
+    // One held line: a user-property line (USER_INFO, no event) or an event (LOG_EVENT).
+    struct Entry {
+        std::string type;
+        std::optional<std::string> event;
+        Core::Common::Properties properties;
+    };
+
     QAN();
     ~QAN() override;
 
@@ -103,17 +110,14 @@ public:
 
     const std::shared_ptr<QANService>& Service() const { return _service; }
     std::size_t Cached() const { return _cache.size(); }
+    // What is held until a transport takes it (all of it without a collector), in order.
+    const std::vector<Entry>& Held() const { return _cache; }
 
     void OnResume();
     void OnPause();
     void OnFlush();
 
 private:
-    struct Entry {
-        std::string type;
-        std::optional<std::string> event;
-        Core::Common::Properties properties;
-    };
     void Hold(Entry entry);
     void SendEvent(const std::string& name, const Core::Common::Properties& properties);
     void Mirror(const std::string& name, const Core::Common::Properties& properties) const;
