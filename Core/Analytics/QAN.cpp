@@ -14,7 +14,6 @@
 #include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Prefs/Preferences.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 
 namespace Core::Analytics {
 
@@ -42,7 +41,6 @@ void QAN::DeclareHandlers(Core::Events::HandlerTable<QAN>& t) {
 }
 
 void QAN::Inject(Engine::Container::Injector& injector) {
-    _sdk = injector.TryGet<Engine::Sdk::AnalyticsSdk>();
     _serverConfig = injector.TryGet<Core::Quorrel::ServerConfig>();
     _requests = injector.TryGet<Core::Quorrel::RequestService>();
     _profiles = injector.TryGet<Core::Interface::Profile::IProfileManager>();
@@ -151,20 +149,9 @@ void QAN::SetParameters(const Core::Common::Properties& parameters) {
     for (const auto& [key, value] : parameters) SetParameter(key, value);
 }
 
-void QAN::Mirror(const std::string& name, const Core::Common::Properties& properties) const {
-    if (!_sdk) return;
-    std::vector<Engine::Sdk::AnalyticsParameter> parameters;
-    for (const auto& [key, value] : properties)
-        if (value) parameters.push_back({key, *value});
-    for (const auto& [key, value] : _parameters)
-        if (value && !properties.ContainsKey(key)) parameters.push_back({key, *value});
-    _sdk->LogEvent(name, std::move(parameters));
-}
-
 void QAN::LogEvent(const std::string& name, const Core::Common::Properties& properties) {
     if (!_active) return;
     if (Core::Common::Constants::Admin() && VerboseLogs()) Engine::Log::Info("[QAN] Track - " + name);
-    Mirror(name, properties);
     if (!_service) {
         Hold({LOG_EVENT, name, properties});
         return;

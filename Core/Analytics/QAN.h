@@ -42,8 +42,7 @@ public:
 // and global parameters added to every later event. Before its set-up it keeps what is
 // logged and replays it afterwards; with a collector address it hands every line to the
 // transport (QANService), without one it keeps at most MAX_CACHE entries and never sends.
-// The analytics SDK stand-in, when bound, also sees every event as it is logged (the
-// callers' checks read it there). Main thread only.
+// Main thread only.
 class QAN : public Core::Events::HandlesEvents<QAN>,
             public Engine::Container::IInjectable,
             public Core::Interface::Setup::ISetupable {
@@ -55,6 +54,13 @@ public:
     // Without a collector the held entries would grow for the whole run.
     static constexpr std::size_t MAX_CACHE = 10000;
 
+    // One held line: a user-property line (USER_INFO, no event) or an event (LOG_EVENT).
+    struct Entry {
+        std::string type;
+        std::optional<std::string> event;
+        Core::Common::Properties properties;
+    };
+
     QAN();
     ~QAN() override;
 
@@ -62,7 +68,10 @@ public:
     static void DeclareHandlers(Core::Events::HandlerTable<QAN>& t);
 
     void Inject(Engine::Container::Injector& injector) override;
-    void SetSdk(std::shared_ptr<Engine::Sdk::AnalyticsSdk> sdk) { _sdk = std::move(sdk); }
+    // Events no longer go to the analytics SDK (its bridge forwards what it allows); tests
+    // read what is held through Core/Analytics/Testing/LoggedEvents.h.
+    [[deprecated("QAN hands nothing to the analytics SDK: read Core::Analytics::Testing::LoggedEvents")]] void
+    SetSdk(const std::shared_ptr<Engine::Sdk::AnalyticsSdk>&) {}
     void SetServerConfig(std::shared_ptr<Core::Quorrel::ServerConfig> config) {
         _serverConfig = std::move(config);
     }
@@ -103,23 +112,18 @@ public:
 
     const std::shared_ptr<QANService>& Service() const { return _service; }
     std::size_t Cached() const { return _cache.size(); }
+    // What is held until a transport takes it (all of it without a collector), in order.
+    const std::vector<Entry>& Held() const { return _cache; }
 
     void OnResume();
     void OnPause();
     void OnFlush();
 
 private:
-    struct Entry {
-        std::string type;
-        std::optional<std::string> event;
-        Core::Common::Properties properties;
-    };
     void Hold(Entry entry);
     void SendEvent(const std::string& name, const Core::Common::Properties& properties);
-    void Mirror(const std::string& name, const Core::Common::Properties& properties) const;
     Engine::Tasks::Task<bool> RunSetup();
 
-    std::shared_ptr<Engine::Sdk::AnalyticsSdk> _sdk;
     std::shared_ptr<Core::Quorrel::ServerConfig> _serverConfig;
     std::shared_ptr<Core::Quorrel::RequestService> _requests;
     std::shared_ptr<Core::Interface::Profile::IProfileManager> _profiles;

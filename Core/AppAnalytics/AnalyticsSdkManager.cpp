@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "Core/Analytics/QAN.h"
 #include "Core/Interface/Advert/IConsentProvider.h"
 #include "Core/Interface/Profile/IProfileManager.h"
@@ -53,6 +55,7 @@ Engine::Tasks::Task<bool> AnalyticsSdkManager::Setup() {
         Engine::Log::Error(fmt::format("[AnalyticsSdk] Set-up failed: {}", exception.what()));
     }
     _available = true;
+    for (const auto& [event, properties] : std::exchange(_held, {})) Forward(event, properties);
     _services.sdk->CheckDependencies([weak, done](Engine::Sdk::DependencyStatus status) {
         if (status != Engine::Sdk::DependencyStatus::Available) {
             Engine::Log::Error(fmt::format("[AnalyticsSdk] Could not resolve all dependencies: {}",
@@ -98,7 +101,14 @@ void AnalyticsSdkManager::OnAdRevenuePaid(const Engine::Sdk::AdInfo& info) {
 }
 
 void AnalyticsSdkManager::Track(const std::string& event, const std::optional<SdkProperties>& properties) {
-    if (!_available) return;
+    if (_available) {
+        Forward(event, properties);
+    } else if (_held.size() < MAX_HELD) {
+        _held.emplace_back(event, properties);
+    }
+}
+
+void AnalyticsSdkManager::Forward(const std::string& event, const std::optional<SdkProperties>& properties) {
     if (_services.settings && !_services.settings->EventSupported(event)) return;
     if (!properties) {
         _services.sdk->LogEvent(event);

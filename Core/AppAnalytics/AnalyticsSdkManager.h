@@ -32,13 +32,15 @@ namespace Core::AppAnalytics {
 // Connects the mobile analytics SDK: starts its collection under the player's id, passes
 // the privacy consents on, reports every paid ad impression as "ad_impression", keeps the
 // SDK's instance id as the user property "analytics_sdk_id" and forwards the events its
-// settings allow. Main thread only.
+// settings allow. Events tracked before the set-up (the install, sent when the profile
+// loads) are held, at most MAX_HELD, and forwarded once the SDK has started. Main thread only.
 class AnalyticsSdkManager : public IAnalyticsSdkManager,
                             public Engine::Container::IInjectable,
                             public Core::Interface::Setup::ISetupable,
                             public std::enable_shared_from_this<AnalyticsSdkManager> {
 public:
     static constexpr const char* AD_PLATFORM = "ad_mediation";
+    static constexpr std::size_t MAX_HELD = 100;
 
     static Core::Interface::Setup::SetupAttribute SetupDeclaration();
     void Inject(Engine::Container::Injector& injector) override;
@@ -62,8 +64,11 @@ public:
     void OnAdRevenuePaid(const Engine::Sdk::AdInfo& info);
 
 private:
+    void Forward(const std::string& event, const std::optional<SdkProperties>& properties);
+
     Services _services;
     bool _available = false;
+    std::vector<std::pair<std::string, std::optional<SdkProperties>>> _held;
     std::vector<Engine::Runtime::Connection> _connections;
 };
 

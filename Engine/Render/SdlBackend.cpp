@@ -7,11 +7,16 @@
 #include <unordered_set>
 
 #include "Engine/Log/Log.h"
+#include "Engine/Render/RendererInfo.h"
 
 namespace Engine::Render {
 
 SdlBackend::SdlBackend(SDL_Renderer* renderer) : _renderer(renderer) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    // Both sides must fit, so the smaller limit is the one every texture can use.
+    if (SDL_GetRendererInfo(_renderer, &info) == 0)
+        RendererInfo::SetMaxTextureSize(std::min(info.max_texture_width, info.max_texture_height));
 }
 
 SdlBackend::~SdlBackend() {

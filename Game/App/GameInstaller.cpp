@@ -9,6 +9,9 @@
 #include "Game/App/GameStateGateway.h"
 #include "Game/App/ProfileDataMigration.h"
 #include "Game/App/ProfileJsonMigration.h"
+#include "Game/App/Trackers/EnvironmentTracker.h"
+#include "Game/App/Trackers/LoadingTracker.h"
+#include "Game/App/Trackers/MarketingTracker.h"
 #include "Game/Core/CoreHUDTemplates.h"
 #include "Game/Core/CoreSceneTemplates.h"
 #include "Game/CoreKernel/EditorState/State/LevelEditorState.h"
@@ -22,7 +25,9 @@ void GameInstaller::InstallBindings(Engine::Container::Container& container) {
     container.Bind<Game::Interface::GameFlow::IGameStateGateway, GameStateGateway>()
         .To<GameStateGateway>()
         .AsSingle();
-    // The environment, loading and marketing trackers come with the telemetry subsystem.
+    container.Bind<Trackers::EnvironmentTracker>().AsSingle().NonLazy();
+    container.Bind<Trackers::LoadingTracker>().AsSingle().NonLazy();
+    container.Bind<Trackers::MarketingTracker>().AsSingle().NonLazy();
     container.Bind<::Core::Profile::IProfileDataMigration, ProfileDataMigration>()
         .To<ProfileDataMigration>()
         .AsSingle();

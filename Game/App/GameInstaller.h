@@ -12,8 +12,8 @@ class GameStateConfig;
 namespace Game::App {
 
 // The game's module-wide services in the application container, in this order: the starter
-// and the state gateway behind their interfaces; the telemetry trackers (none yet: their
-// subsystem has not landed); the two profile migrations; the lives notification scheduler,
+// and the state gateway behind their interfaces; the environment, loading and marketing
+// trackers, made at once; the two profile migrations; the lives notification scheduler,
 // made at once; the offer teaser factories (none yet); and the game-state configurations,
 // one per state, in list order.
 class GameInstaller final : public Engine::Container::Installer {

@@ -7,10 +7,10 @@
 #include "Core/Advert/BattlepassPlacement.h"
 #include "Core/Advert/ExtraShelfPlacement.h"
 #include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Interface/Advert/AdvertResult.h"
 #include "Core/Interface/Advert/AdvertStatus.h"
 #include "Core/Json/Json.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Tasks/Task.h"
 
 namespace AdvertTests {
@@ -206,9 +206,9 @@ TEST_F(AdvertPlacementTest, OnlyTheWatchsOwnRewardCallbackMakesASuccess) {
 }
 
 TEST_F(AdvertPlacementTest, DisplayWritesADisplayEntryAndTracksIt) {
-    auto sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    Core::Analytics::Testing::LoggedEvents logged;
     auto analytics = std::make_shared<Core::Analytics::QAN>();
-    analytics->SetSdk(sdk);
+    logged.Watch(analytics);
     Core::Advert::AdvertContext context;
     context.Mediation = mediation;
     context.Journal = journal;
@@ -228,11 +228,11 @@ TEST_F(AdvertPlacementTest, DisplayWritesADisplayEntryAndTracksIt) {
     EXPECT_EQ(entry.Status, AdvertStatus::Offline);
     EXPECT_EQ(restarted.GetWatchCount(AdvertType::Rewarded), 0) << "a display is no watch";
 
-    const auto events = sdk->EventsNamed("advert_placement_display");
+    const auto events = logged.EventsNamed("advert_placement_display");
     ASSERT_EQ(events.size(), 1u);
     std::vector<std::string> parameters;
     for (const auto& parameter : events[0].parameters)
-        parameters.push_back(parameter.name + "=" + std::get<std::string>(parameter.value));
+        parameters.push_back(parameter.name + "=" + parameter.value);
     EXPECT_EQ(parameters, (std::vector<std::string>{"placement=rewarded_level_reward", "segment=payers",
                                                     "ad_unit=unit_rewarded", "status=Offline"}));
 }

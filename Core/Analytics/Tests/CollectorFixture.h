@@ -38,7 +38,19 @@ public:
                       if (_hold)
                           _released.wait_for(lock, std::chrono::seconds(60), [this] { return !_hold; });
                       res.status = _status;
-                      res.set_content("ok", "text/plain");
+                      if (_cut) {
+                          // Promises the whole body, sends a few bytes and drops the connection.
+                          res.set_content_provider(
+                              _bodySize, "text/plain",
+                              [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                  if (offset > 0) return false;
+                                  sink.write("partial", 7);
+                                  return true;
+                              });
+                      } else {
+                          res.set_content(_bodySize > 0 ? std::string(_bodySize, 'x') : std::string("ok"),
+                                          "text/plain");
+                      }
                   });
               },
               std::make_unique<httplib::Server>(), Engine::Net::Testing::LoopbackOptions{"http", true}) {}
@@ -48,6 +60,12 @@ public:
     void Answer(int status) {
         std::lock_guard lock(_mutex);
         _status = status;
+    }
+    // Answers with a body of that size, or with its first bytes only when cut.
+    void AnswerBody(std::size_t bytes, bool cut) {
+        std::lock_guard lock(_mutex);
+        _bodySize = bytes;
+        _cut = cut;
     }
     // Holds every answer until Release.
     void Hold() {
@@ -94,6 +112,8 @@ private:
     std::condition_variable _released;
     std::vector<std::string> _bodies;
     int _status = 200;
+    std::size_t _bodySize = 0;
+    bool _cut = false;
     bool _hold = false;
     Engine::Net::Testing::LoopbackServer _server;
 };

@@ -7,10 +7,10 @@
 
 #include "Core/Analytics/DeferredAnalyticsManager.h"
 #include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Persistence/Persistence.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Log/LogCapture.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Testing/ScratchFolder.h"
 
 namespace {
@@ -19,10 +19,9 @@ using Core::Analytics::DeferredAnalyticsManager;
 using Core::Persistence::Persistence;
 using Strings = std::vector<std::string>;
 
-Strings Texts(const Engine::Sdk::AnalyticsEvent& event) {
+Strings Texts(const Core::Analytics::Testing::LoggedEvent& event) {
     Strings texts;
-    for (const auto& parameter : event.parameters)
-        texts.push_back(parameter.name + "=" + std::get<std::string>(parameter.value));
+    for (const auto& parameter : event.parameters) texts.push_back(parameter.name + "=" + parameter.value);
     return texts;
 }
 
@@ -41,7 +40,7 @@ protected:
     // One start of the app: a new manager, not yet set up, over the same data folder.
     std::shared_ptr<DeferredAnalyticsManager> Make() {
         auto qan = std::make_shared<Core::Analytics::QAN>();
-        qan->SetSdk(sdk);
+        logged.Watch(qan);
         auto manager = std::make_shared<DeferredAnalyticsManager>();
         manager->SetAnalytics(qan);
         return manager;
@@ -57,7 +56,7 @@ protected:
     }
     static bool FileExists() { return Persistence::Exists(DeferredAnalyticsManager::CACHE_FILE); }
 
-    std::shared_ptr<Engine::Sdk::AnalyticsSdk> sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    Core::Analytics::Testing::LoggedEvents logged;
 };
 
 TEST_F(DeferredAnalyticsTest, AnEventStoredWhenTheAppLeftIsSentOnceAtTheNextStart) {
@@ -77,12 +76,12 @@ TEST_F(DeferredAnalyticsTest, AnEventStoredWhenTheAppLeftIsSentOnceAtTheNextStar
     auto second = Make();
     second->OnFocus();  // before the set-up: the file is not thrown away unread
     SetUpNow(*second);
-    ASSERT_EQ(sdk->Events().size(), 1u);
-    EXPECT_EQ(sdk->Events()[0].name, "level_exit");
-    EXPECT_EQ(Texts(sdk->Events()[0]), (Strings{"layout=Level_3", "source=application"}));
+    ASSERT_EQ(logged.Events().size(), 1u);
+    EXPECT_EQ(logged.Events()[0].name, "level_exit");
+    EXPECT_EQ(Texts(logged.Events()[0]), (Strings{"layout=Level_3", "source=application"}));
     EXPECT_FALSE(FileExists());
     Start();
-    EXPECT_EQ(sdk->Events().size(), 1u) << "a sent event is forgotten";
+    EXPECT_EQ(logged.Events().size(), 1u) << "a sent event is forgotten";
 }
 
 TEST_F(DeferredAnalyticsTest, AReturnDeletesTheFileAndACancelledEventIsNeverSent) {
@@ -96,7 +95,7 @@ TEST_F(DeferredAnalyticsTest, AReturnDeletesTheFileAndACancelledEventIsNeverSent
     EXPECT_FALSE(FileExists()) << "nothing left to write";
     first.reset();
     Start();
-    EXPECT_TRUE(sdk->Events().empty());
+    EXPECT_TRUE(logged.Events().empty());
 }
 
 TEST_F(DeferredAnalyticsTest, EmptyOrUnreadableFilesAreNotSentAndStay) {
@@ -106,7 +105,7 @@ TEST_F(DeferredAnalyticsTest, EmptyOrUnreadableFilesAreNotSentAndStay) {
         ASSERT_TRUE(Persistence::Save(DeferredAnalyticsManager::CACHE_FILE, text));
         Engine::Log::LogCapture log;
         auto manager = Start();
-        EXPECT_TRUE(sdk->Events().empty());
+        EXPECT_TRUE(logged.Events().empty());
         EXPECT_TRUE(FileExists());
         EXPECT_EQ(log.Contains("[DeferredAnalytics] DeferredAnalytics.json unreadable: "), text != "[]");
     }
@@ -117,11 +116,11 @@ TEST_F(DeferredAnalyticsTest, TheEarlierBuildsFileIsSentOnceAndDeleted) {
         DeferredAnalyticsManager::EARLIER_FILE,
         R"([{"Id":3,"Name":"level_exit","Properties":[["layout","Level_2"],["gone",null]]}])"));
     Start();
-    ASSERT_EQ(sdk->Events().size(), 1u);
-    EXPECT_EQ(Texts(sdk->Events()[0]), (Strings{"layout=Level_2"}));
+    ASSERT_EQ(logged.Events().size(), 1u);
+    EXPECT_EQ(Texts(logged.Events()[0]), (Strings{"layout=Level_2"}));
     EXPECT_FALSE(Persistence::Exists(DeferredAnalyticsManager::EARLIER_FILE));
     Start();
-    EXPECT_EQ(sdk->Events().size(), 1u);
+    EXPECT_EQ(logged.Events().size(), 1u);
 }
 
 }  // namespace

@@ -133,6 +133,37 @@ TEST_F(QANServiceTest, ACollectorThatNeverAnswersFailsThePostWithinItsLimit) {
     collector.Release();
 }
 
+// Whatever the collector answers, no line is lost: a whole success takes them all, any
+// other answer keeps every one for the next session.
+TEST_F(QANServiceTest, EachCollectorAnswerEitherTakesEveryLineOrKeepsThemAll) {
+    struct Case {
+        const char* name;
+        int status;
+        std::size_t body;
+        bool cut;
+        bool taken;
+    };
+    for (const Case& c :
+         {Case{"503", 503, 0, false, false}, Case{"10 MB answer", 200, 10u << 20, false, true},
+          Case{"cut body", 200, 1u << 20, true, false}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(Engine::Device::DataFolder::Path());
+        Collector collector;
+        collector.Answer(c.status);
+        collector.AnswerBody(c.body, c.cut);
+        auto service = Start(collector.Url());
+        for (int i = 0; i < 3; ++i) service->Send(Bag({{"event", "e" + std::to_string(i)}}));
+        ASSERT_TRUE(StepUntil([&] { return !collector.Bodies().empty(); }));
+        const auto settled = c.taken ? QANService::Status::Waiting : QANService::Status::Suspend;
+        ASSERT_TRUE(StepUntil(
+            [&] { return service->CurrentStatus() == settled && (!c.taken || service->Unsent() == 0); }));
+        EXPECT_EQ(Collector::Lines(collector.Bodies().front()).size(), 3u);
+        EXPECT_EQ(service->Unsent(), c.taken ? 0u : 3u);
+        service->Persist(true);
+        EXPECT_EQ(FileLines("Queue.0.txt").size(), c.taken ? 0u : 3u);
+    }
+}
+
 TEST_F(QANServiceTest, RefusedConnectionsKeepEveryLine) {
     Engine::Net::Testing::RefusingPort nobody;
     auto service = Start(nobody.Url("/analytics"));

@@ -5,40 +5,43 @@
 #include <vector>
 
 #include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
+#include "Engine/Container/Container.h"
 #include "Engine/Sdk/AnalyticsSdk.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 
-Strings Texts(const Engine::Sdk::AnalyticsEvent& event) {
+Strings Texts(const Core::Analytics::Testing::LoggedEvent& event) {
     Strings texts;
-    for (const auto& parameter : event.parameters)
-        texts.push_back(parameter.name + "=" + std::get<std::string>(parameter.value));
+    for (const auto& parameter : event.parameters) texts.push_back(parameter.name + "=" + parameter.value);
     return texts;
 }
 
-TEST(QANTest, EventsCarryTheirPropertiesInOrderThenTheGlobalParameters) {
+// The analytics SDK hears only what its own bridge forwards: a logged event stays with the
+// service, its own properties in order (the global parameters join it when it is sent).
+TEST(QANTest, EventsStayWithTheServiceAndNeverReachTheAnalyticsSdk) {
     auto sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
-    Core::Analytics::QAN qan;
-    qan.SetSdk(sdk);
-    qan.SetParameter("global_hard", 12);
-    qan.SetParameter("game_id", std::string("g-1"));
+    auto container = Engine::Container::Container::CreateRoot();
+    container->Bind<Engine::Sdk::AnalyticsSdk>().FromInstance(sdk);
+    container->Bind<Core::Analytics::QAN>().AsSingle();
+    auto qan = container->Resolve<Core::Analytics::QAN>();
+    Core::Analytics::Testing::LoggedEvents logged(qan);
+    qan->SetParameter("global_hard", 12);
 
     Core::Common::Properties properties;
     properties.Add("item", std::string("coins"));
     properties.Add("amount", 200);
-    properties.Add("game_id", std::string("own"));
-    qan.LogEvent("consumable_item_hoard", properties);
+    qan->LogEvent("consumable_item_hoard", properties);
+    qan->LogEvent("tutorial");
 
-    qan.SetParameter("game_id", std::nullopt);
-    qan.LogEvent("tutorial");
-
-    ASSERT_EQ(sdk->Events().size(), 2u);
-    EXPECT_EQ(sdk->Events()[0].name, "consumable_item_hoard");
-    EXPECT_EQ(Texts(sdk->Events()[0]),
-              (Strings{"item=coins", "amount=200", "game_id=own", "global_hard=12"}));
-    EXPECT_EQ(Texts(sdk->Events()[1]), (Strings{"global_hard=12"}));
+    EXPECT_TRUE(sdk->Events().empty());
+    ASSERT_EQ(logged.Events().size(), 2u);
+    EXPECT_EQ(logged.Events()[0].name, "consumable_item_hoard");
+    EXPECT_EQ(Texts(logged.Events()[0]), (Strings{"item=coins", "amount=200"}));
+    EXPECT_TRUE(logged.Events()[1].parameters.empty());
+    container->Teardown();
 }
 
 }  // namespace
@@ -188,8 +191,7 @@ namespace {
 
 TEST_F(QANServiceFrontTest, TheCheatsSwitchTheServiceAndSpamWhileOn) {
     auto qan = Make("");
-    auto sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
-    qan->SetSdk(sdk);
+    Core::Analytics::Testing::LoggedEvents logged(qan);
     auto cheats = std::make_shared<Core::Analytics::QANCheatProvider>();
     cheats->SetAnalytics(qan);
     const auto lists = cheats->Cheats();
@@ -213,10 +215,10 @@ TEST_F(QANServiceFrontTest, TheCheatsSwitchTheServiceAndSpamWhileOn) {
     EXPECT_TRUE(cheats->Spamming());
     loop.StepFrames(10);
     box(2)->Execute(false);
-    const auto spammed = sdk->EventsNamed("dummy").size();
+    const auto spammed = logged.EventsNamed("dummy").size();
     EXPECT_GE(spammed, 5u);
     loop.StepFrames(10);
-    EXPECT_EQ(sdk->EventsNamed("dummy").size(), spammed) << "the toggle stops the loop";
+    EXPECT_EQ(logged.EventsNamed("dummy").size(), spammed) << "the toggle stops the loop";
 }
 
 }  // namespace

@@ -10,10 +10,10 @@
 
 #include "Core/Analytics/QAN.h"
 #include "Core/Analytics/SessionManager.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Persistence/Persistence.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Runtime/TestLoop.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Testing/ScratchFolder.h"
 
 namespace {
@@ -21,9 +21,9 @@ namespace {
 using Core::Analytics::SessionManager;
 using Strings = std::vector<std::string>;
 
-std::string Value(const Engine::Sdk::AnalyticsEvent& event, const std::string& key) {
+std::string Value(const Core::Analytics::Testing::LoggedEvent& event, const std::string& key) {
     for (const auto& parameter : event.parameters)
-        if (parameter.name == key) return std::get<std::string>(parameter.value);
+        if (parameter.name == key) return parameter.value;
     return "";
 }
 
@@ -42,7 +42,7 @@ protected:
     // One start of the app over the same data folder, on the test's clock.
     std::shared_ptr<SessionManager> Start() {
         qan = std::make_shared<Core::Analytics::QAN>();
-        qan->SetSdk(sdk);
+        logged.Watch(qan);
         auto manager = std::make_shared<SessionManager>();
         manager->SetAnalytics(qan);
         manager->SetClock([this] { return now; });
@@ -52,13 +52,13 @@ protected:
     }
     Strings Names() const {
         Strings names;
-        for (const auto& event : sdk->Events())
+        for (const auto& event : logged.Events())
             names.push_back(event.name + ":" + Value(event, "session_id"));
         return names;
     }
 
     std::int64_t now = 1'700'000'000;
-    std::shared_ptr<Engine::Sdk::AnalyticsSdk> sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    Core::Analytics::Testing::LoggedEvents logged;
     std::shared_ptr<Core::Analytics::QAN> qan;
 };
 
@@ -74,10 +74,10 @@ TEST_F(SessionManagerTest, AKillInTheForegroundIsReportedUnclosedAtTheNextStart)
     first->KeepAlive();
     first.reset();  // killed: no pause, no quit
     now += 1000;
-    sdk->ClearEvents();
+    logged.ClearEvents();
     auto second = Start();
     EXPECT_EQ(Names(), (Strings{"session_close:1", "session_start:2"}));
-    const auto& close = sdk->Events()[0];
+    const auto close = logged.Events()[0];
     EXPECT_EQ(Value(close, "status"), "unclosed");
     EXPECT_EQ(Value(close, "session_till"), std::to_string(now));
     EXPECT_EQ(Value(close, "duration"), "90");
@@ -95,7 +95,7 @@ TEST_F(SessionManagerTest, AReturnWithinFiveMinutesContinuesTheSession) {
         now += 50;
         manager->OnClose();
         now += c.away;
-        sdk->ClearEvents();
+        logged.ClearEvents();
         manager->OnResume();
         EXPECT_EQ(Names(), c.after);
         EXPECT_EQ(manager->Sessions().front().Duration, 50);
@@ -136,7 +136,7 @@ TEST_F(SessionManagerTest, TheKeepAliveReportsEveryMinuteOfGameTimeAndEndsWithIt
     Engine::Runtime::TestLoop loop;
     auto manager = Start();
     std::weak_ptr<SessionManager> watch = manager;
-    sdk->ClearEvents();
+    logged.ClearEvents();
     loop.StepFrames(60 * 61);
     EXPECT_EQ(Names(), Strings{"session_alive:1"});
     manager.reset();
@@ -148,7 +148,7 @@ TEST_F(SessionManagerTest, TheKeepAliveReportsEveryMinuteOfGameTimeAndEndsWithIt
 TEST_F(SessionManagerTest, AnUnreadableHistoryStartsEmpty) {
     for (const std::string& text : Strings{"[{", "{}", std::string(100000, '['), "[{\"ID\":1e400}]"}) {
         ASSERT_TRUE(Core::Persistence::Persistence::Save("Sessions.json", text));
-        sdk->ClearEvents();
+        logged.ClearEvents();
         auto manager = Start();
         EXPECT_EQ(Names(), Strings{"session_start:1"});
     }

@@ -154,3 +154,35 @@ TEST_F(AnalyticsSdkManagerTest, AFailedDependencyCheckFailsTheSetUpButEventsStil
 }
 
 }  // namespace
+
+namespace {
+
+// The install is tracked when the profile loads, before the bridge's set-up has run.
+TEST_F(AnalyticsSdkManagerTest, EventsTrackedBeforeTheSetUpGoOnceTheSdkHasStartedWithinTheirLimit) {
+    auto manager = std::make_shared<AnalyticsSdkManager>();
+    manager->SetServices({sdk, qan, nullptr,
+                          std::make_shared<AnalyticsSdkSettings>(AnalyticsSdkSettings::Mode::Exclude,
+                                                                 Strings{}, Strings{"lc_"}),
+                          nullptr, mediation});
+    manager->Track("install");
+    manager->Track("lc_loaded");
+    manager->Track("ads_stats", SdkProperties{{"type", std::string("rewarded")}, {"count", std::int32_t{3}}});
+    for (std::size_t i = 3; i < AnalyticsSdkManager::MAX_HELD + 5; ++i)
+        manager->Track("level_" + std::to_string(i));
+    EXPECT_TRUE(sdk->Events().empty());
+    auto setup = manager->Setup();
+    ASSERT_TRUE(loop.StepUntil([&] { return setup.IsCompleted(); }, 10));
+
+    const auto names = Names();
+    ASSERT_EQ(names.size(), AnalyticsSdkManager::MAX_HELD - 1)
+        << "the excluded one is filtered at forwarding";
+    EXPECT_EQ(names[0], "install");
+    EXPECT_EQ(names[1], "ads_stats");
+    EXPECT_EQ(names.back(), "level_" + std::to_string(AnalyticsSdkManager::MAX_HELD - 1));
+    ASSERT_EQ(sdk->Events()[1].parameters.size(), 1u);
+    EXPECT_EQ(sdk->Events()[1].parameters[0].name, "type");
+    manager->Track("later");
+    EXPECT_EQ(Names().back(), "later");
+}
+
+}  // namespace

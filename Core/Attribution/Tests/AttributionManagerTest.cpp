@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Attribution/AttributionManager.h"
 #include "Core/Attribution/AttributionProfile.h"
 #include "Core/Common/Device/Device.h"
 #include "Core/Testing/MemoryProfile.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Sdk/AttributionSdk.h"
 
 namespace {
@@ -38,7 +38,6 @@ protected:
     void SetUp() override {
         sdk->ScriptDeviceId("dev-0123456789");
         sdk->ScriptAdvertisingId("adv-0123456789");
-        qan->SetSdk(mirror);
         manager->SetServices({sdk, settings, profiles, qan});
     }
     void Start() {
@@ -60,16 +59,16 @@ protected:
         }
         ASSERT_EQ(idle, 3) << "commands never ran out";
     }
-    Strings Mirrored() const {
+    Strings Logged() const {
         Strings names;
-        for (const auto& event : mirror->Events()) names.push_back(event.name);
+        for (const auto& event : logged.Events()) names.push_back(event.name);
         return names;
     }
 
     Engine::Runtime::TestLoop loop;
     std::shared_ptr<Engine::Sdk::AttributionSdk> sdk = std::make_shared<Engine::Sdk::AttributionSdk>();
-    std::shared_ptr<Engine::Sdk::AnalyticsSdk> mirror = std::make_shared<Engine::Sdk::AnalyticsSdk>();
     std::shared_ptr<Core::Analytics::QAN> qan = std::make_shared<Core::Analytics::QAN>();
+    Core::Analytics::Testing::LoggedEvents logged{qan};
     std::shared_ptr<AttributionSettings> settings = Settings();
     std::shared_ptr<Core::Testing::MemoryProfile> profiles = std::make_shared<Core::Testing::MemoryProfile>();
     std::shared_ptr<AttributionManager> manager = std::make_shared<AttributionManager>();
@@ -141,7 +140,7 @@ TEST_F(AttributionManagerTest, CallbacksAfterTheManagerIsGoneOnlyQueue) {
 TEST_F(AttributionManagerTest, AnEmptyAttributionIsOrganicAndLogsNoEvent) {
     Start();
     Settle();
-    mirror->ClearEvents();
+    logged.ClearEvents();
     manager->LateTick();
     sdk->Raise([config = &sdk->Config()] { config->attributionChanged(std::nullopt); });
     loop.StepFrames(1);
@@ -149,7 +148,7 @@ TEST_F(AttributionManagerTest, AnEmptyAttributionIsOrganicAndLogsNoEvent) {
     EXPECT_EQ(profile->Network(), "Organic");
     EXPECT_EQ(profile->Campaign(), "None");
     EXPECT_EQ(profile->Parameters().size(), 2u);
-    EXPECT_TRUE(Mirrored().empty());
+    EXPECT_TRUE(Logged().empty());
 
     Attribution paid;
     paid.network = "net";
@@ -159,9 +158,10 @@ TEST_F(AttributionManagerTest, AnEmptyAttributionIsOrganicAndLogsNoEvent) {
     Settle();
     EXPECT_EQ(profile->Network(), "net");
     EXPECT_EQ(profile->Campaign(), "None") << "a blank campaign";
-    ASSERT_EQ(Mirrored(), Strings{"attribution"});
+    ASSERT_EQ(Logged(), Strings{"attribution"});
     Strings names;
-    for (const auto& parameter : mirror->Events()[0].parameters) names.push_back(parameter.name);
+    const auto first = logged.Events()[0];
+    for (const auto& parameter : first.parameters) names.push_back(parameter.name);
     EXPECT_EQ(names, (Strings{"network", "campaign", "cost_amount"}));
 }
 
@@ -195,10 +195,10 @@ TEST_F(AttributionManagerTest, ASessionSuccessAsksForTheAttributionOnlyWhileItIs
             profile->SetNetwork("");
             profile->SetCampaign("");
         }
-        mirror->ClearEvents();
+        logged.ClearEvents();
         sdk->Raise([config = &sdk->Config()] { config->sessionSuccess({}); });
         Settle();
-        EXPECT_EQ(Mirrored(), known ? Strings{} : Strings{"attribution"}) << known;
+        EXPECT_EQ(Logged(), known ? Strings{} : Strings{"attribution"}) << known;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/HardSoftUpdate/HardSoftUpdateManager.h"
 #include "Core/HardSoftUpdate/HardSoftUpdateModel.h"
 #include "Core/HardSoftUpdate/HardSoftUpdateSettings.h"
@@ -28,7 +29,6 @@
 #include "Core/UI/WindowDisplayAction.h"
 #include "Engine/Device/Network.h"
 #include "Engine/Runtime/TestLoop.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ protected:
         rewards->SetPresenter(
             [this](const Core::Rewards::RewardManager::ScreenPtr& screen) { screens.push_back(screen); });
         rewards->Initialize();
-        qan->SetSdk(sdk);
+        logged.Watch(qan);
         auto& config = settings->Defaults();
         config.SetVersions("1.5", "1.2");
         auto reward = std::make_shared<Core::Rewards::Reward>(
@@ -127,7 +127,7 @@ protected:
     std::shared_ptr<Core::Items::ItemManager> items = std::make_shared<Core::Items::ItemManager>();
     std::shared_ptr<CoinsProvider> coins = std::make_shared<CoinsProvider>();
     std::shared_ptr<Core::Rewards::RewardManager> rewards = std::make_shared<Core::Rewards::RewardManager>();
-    std::shared_ptr<Engine::Sdk::AnalyticsSdk> sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    Core::Analytics::Testing::LoggedEvents logged;
     std::shared_ptr<Core::Analytics::QAN> qan = std::make_shared<Core::Analytics::QAN>();
     std::shared_ptr<Queue> queue = std::make_shared<Queue>();
     std::shared_ptr<Core::Requirements::RequirementChecker> checker =
@@ -205,9 +205,9 @@ TEST_F(HardSoftUpdateManagerTest, ThePromptIsDecidedOnceAtTheFirstChangeOnline) 
     EXPECT_EQ(queue->actions.size(), 1u);
 
     manager->Track("update_show");
-    ASSERT_EQ(sdk->EventsNamed("update_show").size(), 1u);
-    EXPECT_EQ(sdk->EventsNamed("update_show")[0].parameters.at(0).name, "type");
-    EXPECT_EQ(std::get<std::string>(sdk->EventsNamed("update_show")[0].parameters.at(0).value), "hard");
+    ASSERT_EQ(logged.EventsNamed("update_show").size(), 1u);
+    EXPECT_EQ(logged.EventsNamed("update_show")[0].parameters.at(0).name, "type");
+    EXPECT_EQ(logged.EventsNamed("update_show")[0].parameters.at(0).value, "hard");
 }
 
 TEST_F(HardSoftUpdateManagerTest, ComingBackNewerGrantsTheRewardOnceAndStillDueOnlyPromptsAgain) {

@@ -8,6 +8,7 @@
 #include "Core/Admin/CheatList.h"
 #include "Core/Admin/ICheatProvider.h"
 #include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Events/EventLayer.h"
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
@@ -37,7 +38,6 @@
 #include "Engine/Host/AssetLoaders.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Tasks/CancellationTokenSource.h"
 #include "Engine/Testing/TestPaths.h"
 
@@ -57,10 +57,10 @@ const ItemReference kLives("11fe5000000040000000000000000003");
 const ItemReference kAvatar("a7a7a000000040000000000000000009", "avatar");
 
 // The event's name and parameters; a generated payload reads "payload=*".
-Strings Texts(const Engine::Sdk::AnalyticsEvent& event) {
+Strings Texts(const Core::Analytics::Testing::LoggedEvent& event) {
     Strings texts{event.name};
     for (const auto& parameter : event.parameters) {
-        const auto& value = std::get<std::string>(parameter.value);
+        const auto& value = parameter.value;
         const bool generated = parameter.name == "payload" && value.find(':') != std::string::npos;
         texts.push_back(parameter.name + "=" + (generated ? "*" : value));
     }
@@ -98,7 +98,6 @@ protected:
         root = Engine::Container::Container::CreateRoot();
         Core::Events::AttachEventLayer(*root);
         root->Bind<Core::Interface::Profile::IProfileManager>().FromInstance(profile);
-        root->Bind<Engine::Sdk::AnalyticsSdk>().FromInstance(sdk);
         root->Bind<Core::Analytics::QAN>().AsSingle();
         for (const auto& config : configs) {
             ItemsSettingsInstaller settings(config);
@@ -109,6 +108,7 @@ protected:
         root->Install(items);
         if (admin) ItemsInstaller::BindCheats(*root);
         root->ResolveRoots();
+        logged.Watch(root->Resolve<Core::Analytics::QAN>());
         manager = root->Resolve<ItemManager>();
     }
 
@@ -130,7 +130,7 @@ protected:
 
     Engine::Runtime::TestLoop loop;
     std::shared_ptr<Core::Testing::MemoryProfile> profile = std::make_shared<Core::Testing::MemoryProfile>();
-    std::shared_ptr<Engine::Sdk::AnalyticsSdk> sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    Core::Analytics::Testing::LoggedEvents logged;
     std::shared_ptr<Engine::Container::Container> root;
     std::shared_ptr<ItemManager> manager;
 };
@@ -199,11 +199,11 @@ TEST_F(ItemSetupTest, TwoConfigsGrantingCoinsGiveOnePackAndOneHoardEvent) {
     ASSERT_EQ(grant.GetPacks().size(), 1u);
     EXPECT_EQ(std::dynamic_pointer_cast<ConsumablePack>(grant.GetPacks()[0])->Amount(), 200);
     EXPECT_EQ(Held(kCoins), 200);
-    ASSERT_EQ(sdk->Events().size(), 1u);
-    EXPECT_EQ(Texts(sdk->Events()[0]),
+    ASSERT_EQ(logged.Events().size(), 1u);
+    EXPECT_EQ(Texts(logged.Events()[0]),
               (Strings{"consumable_item_hoard", "payload=*", "type=Free", "item=" + kCoins.AssetGUID(),
                        "item_name=coins", "amount=200", "source=initial"}));
-    EXPECT_EQ(std::get<std::string>(sdk->Events()[0].parameters[0].value), grant.Payload());
+    EXPECT_EQ(logged.Events()[0].parameters[0].value, grant.Payload());
 }
 
 TEST_F(ItemSetupTest, AnInitialPackOfAnUnownedItemIsLeftOutAndTheRestGranted) {
@@ -233,7 +233,7 @@ TEST_F(ItemSetupTest, EachTrackedPackIsReportedByItsKind) {
         TransactionType::Hard, std::vector<PackPtr>{std::make_shared<ConsumablePack>(kGems, 7)}, "bank")));
     ASSERT_TRUE(manager->Apply(std::make_shared<Transaction>(
         TransactionType::Game, std::vector<PackPtr>{std::make_shared<TransientPack>(kCoins, 2)}, "level")));
-    sdk->ClearEvents();
+    logged.ClearEvents();
 
     ASSERT_TRUE(manager->Apply(std::make_shared<Transaction>(
         TransactionType::Soft, std::vector<PackPtr>{std::make_shared<ConsumablePack>(kCoins, -30)}, "shop")));
@@ -243,6 +243,7 @@ TEST_F(ItemSetupTest, EachTrackedPackIsReportedByItsKind) {
             std::make_shared<ConsumablePack>(kCoins, 0),
             std::make_shared<PermanentPack>(kAvatar, PermanentStatus::Acquired | PermanentStatus::Obtained)},
         "player")));
+    EXPECT_EQ(root->Resolve<Core::Analytics::QAN>()->Parameters().Get("global_hard"), "7");
     // A Void spend of the hard currency moves the global parameter and reports no item.
     ASSERT_TRUE(manager->Apply(std::make_shared<Transaction>(
         TransactionType::Void, std::vector<PackPtr>{std::make_shared<ConsumablePack>(kGems, -2)}, "void")));
@@ -253,19 +254,17 @@ TEST_F(ItemSetupTest, EachTrackedPackIsReportedByItsKind) {
     ASSERT_TRUE(manager->Apply(std::make_shared<Transaction>(
         TransactionType::Game, std::vector<PackPtr>{std::make_shared<TransientPack>(kCoins, -1)}, "level")));
 
-    ASSERT_EQ(sdk->Events().size(), 4u);
-    EXPECT_EQ(Texts(sdk->Events()[0]),
-              (Strings{"consumable_item_spend", "payload=*", "type=Soft", "item=" + kCoins.AssetGUID(),
-                       "amount=30", "source=shop", "global_hard=7"}));
-    EXPECT_EQ(Texts(sdk->Events()[1]),
+    ASSERT_EQ(logged.Events().size(), 4u);
+    EXPECT_EQ(Texts(logged.Events()[0]), (Strings{"consumable_item_spend", "payload=*", "type=Soft",
+                                                  "item=" + kCoins.AssetGUID(), "amount=30", "source=shop"}));
+    EXPECT_EQ(Texts(logged.Events()[1]),
               (Strings{"permanent", "payload=*", "type=Game", "item=" + kAvatar.AssetGUID(),
-                       "item_name=avatar", "status=Acquired, Obtained", "source=player", "global_hard=7"}));
-    EXPECT_EQ(Texts(sdk->Events()[2]),
+                       "item_name=avatar", "status=Acquired, Obtained", "source=player"}));
+    EXPECT_EQ(Texts(logged.Events()[2]),
               (Strings{"unlimited", "payload=*", "type=Game", "item=" + kCoins.AssetGUID(), "period=3600",
-                       "source=offer", "global_hard=5"}));
-    EXPECT_EQ(Texts(sdk->Events()[3]),
-              (Strings{"transient_item_spend", "payload=*", "type=Game", "item=" + kCoins.AssetGUID(),
-                       "amount=1", "source=level", "global_hard=5"}));
+                       "source=offer"}));
+    EXPECT_EQ(Texts(logged.Events()[3]), (Strings{"transient_item_spend", "payload=*", "type=Game",
+                                                  "item=" + kCoins.AssetGUID(), "amount=1", "source=level"}));
     EXPECT_EQ(root->Resolve<Core::Analytics::QAN>()->Parameters().Get("global_hard"), "5");
 }
 

@@ -8,6 +8,7 @@
 
 #include "Core/Admin/CheatList.h"
 #include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Events/ApplicationEventSignal.h"
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/EventHandler.h"
@@ -23,7 +24,6 @@
 #include "Core/Testing/MemoryProfile.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Sdk/LocalNotifications.h"
 #include "Engine/Testing/ScratchFolder.h"
 
@@ -93,7 +93,7 @@ struct Rig {
                             (::testing::UnitTest::GetInstance()->current_test_info()->name() + name);
         std::filesystem::remove_all(folder);
         platform = std::make_shared<Engine::Sdk::LocalNotifications>(folder);
-        qan->SetSdk(sdk);
+        logged.Watch(qan);
         tracker->SetAnalytics(qan);
         scheduler->Set(platform, "cleaner", tracker, nullptr);
         manager->Set(profile, nullptr, tracker, {producer});
@@ -136,14 +136,14 @@ struct Rig {
     }
     std::vector<std::string> EventNames() const {
         std::vector<std::string> names;
-        for (const auto& event : sdk->Events()) names.push_back(event.name);
+        for (const auto& event : logged.Events()) names.push_back(event.name);
         return names;
     }
 
     std::shared_ptr<ZoneClock> rigClock;
     std::shared_ptr<Engine::Sdk::LocalNotifications> platform;
     std::shared_ptr<SavingProfile> profile = std::make_shared<SavingProfile>();
-    std::shared_ptr<Engine::Sdk::AnalyticsSdk> sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    Core::Analytics::Testing::LoggedEvents logged;
     std::shared_ptr<Core::Analytics::QAN> qan = std::make_shared<Core::Analytics::QAN>();
     std::shared_ptr<Core::Notifications::NotificationTracker> tracker =
         std::make_shared<Core::Notifications::NotificationTracker>();
@@ -192,10 +192,10 @@ TEST_F(NotificationManagerTest, ThePermissionDialogRunsOnlyForNotRequestedOrDeni
         EXPECT_TRUE(fixture.profile->Get<NotificationProfile>()->RegistrationComplete());
         EXPECT_TRUE(fixture.manager->Active());
         // Whatever the answer, a later run does not ask again.
-        fixture.sdk->ClearEvents();
+        fixture.logged.ClearEvents();
         auto again = fixture.manager->Register();
         EXPECT_TRUE(again.IsCompleted());
-        EXPECT_TRUE(fixture.sdk->Events().empty());
+        EXPECT_TRUE(fixture.logged.Events().empty());
     }
     // The channels: a sounding one and a silent one, named after the product.
     ASSERT_TRUE(Start(NotificationPermission::Allowed));
@@ -341,10 +341,10 @@ TEST_F(NotificationManagerTest, AnOpeningNotificationIsReportedOncePerIdAndProce
     platform->OnNotificationReceived.Invoke("gift");
     platform->OnNotificationReceived.Invoke("");
     platform->OnNotificationReceived.Invoke("gift");
-    const auto opened = sdk->EventsNamed("notification_app_open");
+    const auto opened = logged.EventsNamed("notification_app_open");
     ASSERT_EQ(opened.size(), 3u);
     std::vector<std::string> names;
-    for (const auto& event : opened) names.push_back(std::get<std::string>(event.parameters.at(0).value));
+    for (const auto& event : opened) names.push_back(event.parameters.at(0).value);
     EXPECT_EQ(names, (std::vector<std::string>{"lives", "gift", "notification_received"}));
 
     // The platform outlives the manager: a late notification reaches nobody.
@@ -355,7 +355,7 @@ TEST_F(NotificationManagerTest, AnOpeningNotificationIsReportedOncePerIdAndProce
     scheduler.reset();
     EXPECT_TRUE(watch.expired());
     platform->OnNotificationReceived.Invoke("late");
-    EXPECT_EQ(sdk->EventsNamed("notification_app_open").size(), 3u);
+    EXPECT_EQ(logged.EventsNamed("notification_app_open").size(), 3u);
 }
 
 }  // namespace

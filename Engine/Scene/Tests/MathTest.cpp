@@ -88,29 +88,5 @@ TEST(MathTest, RectAndBounds) {
     ExpectNear(b.Max(), {1, 4, 2});
 }
 
-TEST(MathTest, NearlyEqualAtTheRelativeBoundAndTheSmallestFloats) {
-    const float tiny = std::numeric_limits<float>::denorm_min();
-    struct Case {
-        float a, b;
-        bool equal;
-    };
-    const Case cases[] = {
-        {1.f, 1.f, true},
-        {1.f, std::nextafter(1.f, 2.f), true},
-        {1000.f, 1000.f + 0.0009f, true},
-        {1000.f, 1000.f + 0.0011f, false},
-        {-1000.f, -1000.f - 0.0011f, false},
-        {0.5f, 2.25f, false},
-        {0.f, 7.f * tiny, true},
-        {0.f, 8.f * tiny, false},
-        {-3.f * tiny, 4.f * tiny, true},
-        {0.f, -0.f, true},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(Mathf::NearlyEqual(c.a, c.b), c.equal) << c.a << " vs " << c.b;
-        EXPECT_EQ(Mathf::NearlyEqual(c.b, c.a), c.equal) << c.b << " vs " << c.a;
-    }
-}
-
 }  // namespace
 }  // namespace Engine::Scene

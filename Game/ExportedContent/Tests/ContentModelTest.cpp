@@ -4,11 +4,11 @@
 #include <string>
 
 #include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Interface/Content/ContentMutex.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Game/ExportedContent/Tests/ContentFixtures.h"
 
 namespace Game::ExportedContent {
@@ -24,7 +24,7 @@ using Testing::TestTracker;
 class ContentModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        qan->SetSdk(sdk);
+        logged.Watch(qan);
         tracker->SetQAN(qan);
     }
     void TearDown() override { Core::Common::TimeMachine::SetTimelapse(0); }
@@ -36,10 +36,10 @@ protected:
         model->tracker = tracker;
         return model;
     }
-    int Tracked(const std::string& name) const { return static_cast<int>(sdk->EventsNamed(name).size()); }
+    int Tracked(const std::string& name) const { return static_cast<int>(logged.EventsNamed(name).size()); }
 
     Engine::Runtime::TestLoop loop;
-    std::shared_ptr<Engine::Sdk::AnalyticsSdk> sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    Core::Analytics::Testing::LoggedEvents logged;
     std::shared_ptr<Core::Analytics::QAN> qan = std::make_shared<Core::Analytics::QAN>();
     std::shared_ptr<TestTracker> tracker = std::make_shared<TestTracker>();
 };

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Core/Analytics/QAN.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Game/ExportedContent/ContentSettings.h"
 #include "Game/ExportedContent/Tests/ContentFixtures.h"
 
@@ -27,25 +27,16 @@ TEST(ContentSettingsTest, AnswersFromTheAssetThenTheRuntimeEntries) {
     EXPECT_FALSE(settings.GetMinClientVersion("Unknown").empty());
 }
 
-std::map<std::string, std::string> Parameters(const Engine::Sdk::AnalyticsEvent& event) {
+std::map<std::string, std::string> Parameters(const Core::Analytics::Testing::LoggedEvent& event) {
     std::map<std::string, std::string> out;
-    for (const auto& parameter : event.parameters)
-        out[parameter.name] = std::visit(
-            [](const auto& value) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
-                    return value;
-                } else {
-                    return std::to_string(value);
-                }
-            },
-            parameter.value);
+    for (const auto& parameter : event.parameters) out[parameter.name] = parameter.value;
     return out;
 }
 
 TEST(ContentTrackerTest, SendsTheStepWithTheCampaignAndModelProperties) {
-    auto sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    Core::Analytics::Testing::LoggedEvents logged;
     auto qan = std::make_shared<Core::Analytics::QAN>();
-    qan->SetSdk(sdk);
+    logged.Watch(qan);
     Testing::TestTracker tracker;
     tracker.SetQAN(qan);
 
@@ -58,9 +49,9 @@ TEST(ContentTrackerTest, SendsTheStepWithTheCampaignAndModelProperties) {
                                                       std::make_shared<ContentRecord>("c1"));
     tracker.Track("activate", *model);
 
-    ASSERT_EQ(sdk->Events().size(), 2u);
-    EXPECT_EQ(sdk->Events()[0].name, "t_received_in_manifest");
-    auto first = Parameters(sdk->Events()[0]);
+    ASSERT_EQ(logged.Events().size(), 2u);
+    EXPECT_EQ(logged.Events()[0].name, "t_received_in_manifest");
+    auto first = Parameters(logged.Events()[0]);
     EXPECT_EQ(first["campaign"], "c2");
     EXPECT_EQ(first["campaign_status"], "suspended");
     EXPECT_EQ(first.count("bundle"), 0u);
@@ -68,7 +59,7 @@ TEST(ContentTrackerTest, SendsTheStepWithTheCampaignAndModelProperties) {
     EXPECT_EQ(first["bundle_generation"], "2");
     EXPECT_EQ(first["bundle_version"], "4");
 
-    auto second = Parameters(sdk->Events()[1]);
+    auto second = Parameters(logged.Events()[1]);
     EXPECT_EQ(second["campaign"], "c1");
     EXPECT_EQ(second["campaign_status"], "active");
     EXPECT_EQ(second["type"], "Battlepass");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/EventHandler.h"
@@ -29,7 +30,6 @@
 #include "Core/Rewards/RewardProfile.h"
 #include "Core/Testing/MemoryProfile.h"
 #include "Engine/Runtime/TestLoop.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Game/Lives/LivesConfig.h"
 #include "Game/Lives/LivesInstaller.h"
 #include "Game/Lives/LivesManager.h"
@@ -94,7 +94,7 @@ protected:
         rewards->SetPresenter(
             [this](const Core::Rewards::RewardManager::ScreenPtr& screen) { screens.push_back(screen); });
         rewards->Initialize();
-        qan->SetSdk(sdk);
+        logged.Watch(qan);
         auto itemConfig = std::make_shared<Core::Items::ItemConfig>();
         itemConfig->Soft = Coins;
         lives->Set(items, recharge, rewards, config, itemConfig, qan);
@@ -146,7 +146,7 @@ protected:
     std::shared_ptr<LivesProvider> provider = std::make_shared<LivesProvider>();
     std::shared_ptr<Core::Items::Testing::MemoryItemProvider> coins = CoinsProvider();
     std::shared_ptr<Core::Rewards::RewardManager> rewards = std::make_shared<Core::Rewards::RewardManager>();
-    std::shared_ptr<Engine::Sdk::AnalyticsSdk> sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    Core::Analytics::Testing::LoggedEvents logged;
     std::shared_ptr<Core::Analytics::QAN> qan = std::make_shared<Core::Analytics::QAN>();
     std::shared_ptr<LivesManager> lives = std::make_shared<LivesManager>();
     std::shared_ptr<NotificationRequests> notifications = std::make_shared<NotificationRequests>();

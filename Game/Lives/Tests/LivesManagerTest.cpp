@@ -70,27 +70,27 @@ TEST_F(LivesManagerTest, RestoreChargesThePricePerMissingLifeAndLogsAfterPaying)
     Load();
     EXPECT_EQ(lives->RestorePrice().Amount(), 300);
     EXPECT_FALSE(lives->RestoreLives("widget", false));
-    EXPECT_TRUE(sdk->EventsNamed("lives_restore_success").empty());
+    EXPECT_TRUE(logged.EventsNamed("lives_restore_success").empty());
     EXPECT_EQ(items->Get<ConsumablePack>(Coins)->Amount(), 250);
 
     Give(std::make_shared<ConsumablePack>(Coins, 100));
     coins->failApply = true;  // the check passes, the payment does not go through
     EXPECT_FALSE(lives->RestoreLives("widget", false));
-    EXPECT_TRUE(sdk->EventsNamed("lives_restore_success").empty());
+    EXPECT_TRUE(logged.EventsNamed("lives_restore_success").empty());
     coins->failApply = false;
 
     EXPECT_TRUE(lives->RestoreLives("widget", false));
     EXPECT_EQ(items->Get<ConsumablePack>(Coins)->Amount(), 50);
-    const auto logged = sdk->EventsNamed("lives_restore_success");
-    ASSERT_EQ(logged.size(), 1u);
+    const auto restored = logged.EventsNamed("lives_restore_success");
+    ASSERT_EQ(restored.size(), 1u);
     std::vector<std::string> names;
-    for (const auto& parameter : logged[0].parameters) names.push_back(parameter.name);
+    for (const auto& parameter : restored[0].parameters) names.push_back(parameter.name);
     EXPECT_EQ(names[0], "current_count");
-    EXPECT_EQ(std::get<std::string>(logged[0].parameters[0].value), "2");
+    EXPECT_EQ(restored[0].parameters[0].value, "2");
     // The lives arrive with the reward, after the event.
-    EXPECT_EQ(std::get<std::string>(logged[0].parameters[1].value), "3");
-    EXPECT_EQ(std::get<std::string>(logged[0].parameters[2].value), "300");
-    EXPECT_EQ(std::get<std::string>(logged[0].parameters[3].value), "widget");
+    EXPECT_EQ(restored[0].parameters[1].value, "3");
+    EXPECT_EQ(restored[0].parameters[2].value, "300");
+    EXPECT_EQ(restored[0].parameters[3].value, "widget");
 
     // The missing lives arrive as a stored reward, granted when its screen starts to close.
     ASSERT_EQ(screens.size(), 1u);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Common/Time/ManualClockSource.h"
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Events/EventHandler.h"
@@ -34,7 +35,6 @@
 #include "Core/UI/WindowManager.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Runtime/WorkerWait.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Testing/ScreenshotFrame.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
@@ -87,7 +87,7 @@ protected:
         recharge->Set(profile, {}, dispatcher, items);
         rewards->Set(profile, items, std::make_shared<NoQueue>(), windows);
         rewards->Initialize();
-        qan->SetSdk(sdk);
+        logged.Watch(qan);
         lives->Set(items, recharge, rewards, config, nullptr, qan);
         provider->OnProfileLoaded();
         lives->Initialize();
@@ -143,7 +143,7 @@ protected:
     std::shared_ptr<Game::Lives::LivesProvider> provider = std::make_shared<Game::Lives::LivesProvider>();
     std::shared_ptr<GemsProvider> gems = std::make_shared<GemsProvider>();
     std::shared_ptr<Core::Rewards::RewardManager> rewards = std::make_shared<Core::Rewards::RewardManager>();
-    std::shared_ptr<Engine::Sdk::AnalyticsSdk> sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    Core::Analytics::Testing::LoggedEvents logged;
     std::shared_ptr<Core::Analytics::QAN> qan = std::make_shared<Core::Analytics::QAN>();
     std::shared_ptr<Game::Lives::LivesManager> lives = std::make_shared<Game::Lives::LivesManager>();
     std::shared_ptr<Game::Lives::LivesRestoreManager> restore =
@@ -167,7 +167,7 @@ TEST_F(LivesRestoreWindowTest, TheWindowShowsTheOfferRefreshesOnALifeAndDrawsWhe
     EXPECT_EQ(window->Views().currentCount->GetText(), "1");
     EXPECT_EQ(window->Views().restoreCount->GetText(), "+4");
     EXPECT_EQ(window->Views().restorePrice->GetText(), "80");
-    EXPECT_EQ(sdk->EventsNamed("lives_restore_display").size(), 1u);
+    EXPECT_EQ(logged.EventsNamed("lives_restore_display").size(), 1u);
 
     auto shot = Engine::Testing::Capture(*host, "lives-restore-window.png");
     ASSERT_TRUE(host->ScreenshotWritten());
@@ -182,7 +182,7 @@ TEST_F(LivesRestoreWindowTest, TheWindowShowsTheOfferRefreshesOnALifeAndDrawsWhe
     Give(std::make_shared<ConsumablePack>(Lives, 1));
     EXPECT_EQ(window->Views().currentCount->GetText(), "2");
     EXPECT_EQ(window->Views().restorePrice->GetText(), "60");
-    EXPECT_EQ(sdk->EventsNamed("lives_restore_display").size(), 2u);
+    EXPECT_EQ(logged.EventsNamed("lives_restore_display").size(), 2u);
 
     window->RestoreLives();
     Engine::Runtime::StepUntil([&] { return flow.IsCompleted(); },

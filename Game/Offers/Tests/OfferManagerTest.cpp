@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/EventHandler.h"
@@ -29,7 +30,6 @@
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Sdk/Store.h"
 #include "Engine/Testing/ScratchFolder.h"
 #include "Game/Offers/IOfferWidgetFactory.h"
@@ -112,7 +112,7 @@ protected:
         owner->EventHandlerClass().ForEachTopDown([&](const Core::Events::HandleMethodInfo& method) {
             dispatcher->AddListener(Core::Events::EventHandler(owner, "Project", method));
         });
-        analytics->SetSdk(sdk);
+        logged.Watch(analytics);
         OfferModel::Services services;
         services.Dispatcher = dispatcher;
         services.Analytics = analytics;
@@ -137,7 +137,7 @@ protected:
     std::shared_ptr<Core::Events::EventDispatcher> dispatcher =
         std::make_shared<Core::Events::EventDispatcher>();
     std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
-    std::shared_ptr<Engine::Sdk::AnalyticsSdk> sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    Core::Analytics::Testing::LoggedEvents logged;
     std::shared_ptr<Core::Analytics::QAN> analytics = std::make_shared<Core::Analytics::QAN>();
     std::shared_ptr<WidgetFactory> first = std::make_shared<WidgetFactory>("sale");
     std::shared_ptr<WidgetFactory> second = std::make_shared<WidgetFactory>("sale");
@@ -211,7 +211,7 @@ TEST_F(OfferManagerTest, FulfilLogsAndTracksOnceAndAlwaysCompletesTheModel) {
     EXPECT_EQ(model->Status(), OfferStatus::Failure);
     EXPECT_TRUE(model->IsFulfill());
     EXPECT_GT(model->Record()->FulfillTimestamp(), 0);
-    EXPECT_EQ(sdk->EventsNamed("offer_fulfill").size(), 1u);
+    EXPECT_EQ(logged.EventsNamed("offer_fulfill").size(), 1u);
     EXPECT_EQ(recorder->lines,
               (std::vector<std::string>{"OfferEvent.PRODUCE:sale", "OfferEvent.FULFILL:sale"}));
 }
@@ -248,7 +248,7 @@ TEST_F(OfferManagerTest, BuyingEveryProductFulfilsTheRunAndAHandledProductIsTheO
     model->OnPurchaseSuccess({"offer_pack_b", "p2", "offer"});
     EXPECT_EQ(model->Status(), OfferStatus::Success);
     EXPECT_EQ(model->Record()->Purchases(), (std::vector<std::string>{"offer_pack_a", "offer_pack_b"}));
-    EXPECT_EQ(sdk->EventsNamed("offer_purchase_success").size(), 2u);
+    EXPECT_EQ(logged.EventsNamed("offer_purchase_success").size(), 2u);
     // The stored run keeps what was bought.
     const auto text = Core::Json::Json::Serialize(*profile->Get<OfferProfile>());
     EXPECT_NE(text.find("offer_pack_b"), std::string::npos);
@@ -282,7 +282,7 @@ TEST_F(OfferManagerTest, APurchaseIsTrackedWithOfferProductPayloadAndSourceInOrd
     keep->OnPurchaseSuccess({"offer_pack_a", "offer:keep", "shop"});
     EXPECT_FALSE(keep->IsFulfill()) << "the subclass does not fulfil";
     EXPECT_EQ(keep->Record()->Purchases(), (std::vector<std::string>{"offer_pack_a"}));
-    const auto events = sdk->EventsNamed("offer_purchase_success");
+    const auto events = logged.EventsNamed("offer_purchase_success");
     ASSERT_EQ(events.size(), 2u);
     const std::vector<std::vector<std::string>> expected = {{"sale", "offer_pack_a", "offer:sale", "home"},
                                                             {"keep", "offer_pack_a", "offer:keep", "shop"}};
@@ -291,7 +291,7 @@ TEST_F(OfferManagerTest, APurchaseIsTrackedWithOfferProductPayloadAndSourceInOrd
         std::vector<std::string> values;
         for (const auto& parameter : events[i].parameters) {
             names.push_back(parameter.name);
-            if (const auto* text = std::get_if<std::string>(&parameter.value)) values.push_back(*text);
+            values.push_back(parameter.value);
         }
         EXPECT_EQ(names, (std::vector<std::string>{"offer", "product", "payload", "source"}));
         EXPECT_EQ(values, expected[i]);
@@ -424,7 +424,7 @@ TEST_F(OfferPurchaseTest, APurchaseFinishedAtStartIsTheOffersOnceItRegisters) {
     auto offer = manager->TryGet("sale");
     EXPECT_EQ(offer->Record()->Purchases(), (std::vector<std::string>{"offer_pack_b"}))
         << "the offer's purchase reached it, the shop's did not";
-    EXPECT_EQ(sdk->EventsNamed("offer_purchase_success").size(), 1u);
+    EXPECT_EQ(logged.EventsNamed("offer_purchase_success").size(), 1u);
     ASSERT_TRUE(Run(manager->Register("other", Config(), nullptr)));
     EXPECT_TRUE(manager->TryGet("other")->Record()->Purchases().empty()) << "delivered once";
 }

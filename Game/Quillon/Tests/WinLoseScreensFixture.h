@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Interface/ActionQueue/IActionQueue.h"
 #include "Core/Interface/Advert/IAdvertManager.h"
 #include "Core/Interface/Advert/IAdvertPlacement.h"
@@ -30,7 +31,6 @@
 #include "Core/Testing/MemoryProfile.h"
 #include "Core/UI/Tests/StubTexts.h"
 #include "Core/UI/Tests/WindowTesting.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Tasks/CompletionSource.h"
 #include "Game/Advisor/AdvisorController.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
@@ -139,7 +139,7 @@ public:
         rewards->Set(profile, items, std::make_shared<NoQueue>(), windows);
         rewards->Initialize();
         checker->Install<Switch>(switchChecker);
-        qan->SetSdk(sdk);
+        logged.Watch(qan);
 
         auto& c = *container;
         c.Bind<Core::Interface::Localization::ILocalizationManager>().FromInstance(Texts());
@@ -185,7 +185,7 @@ public:
     }
     std::vector<std::string> AnalyticsNames() const {
         std::vector<std::string> names;
-        for (const auto& event : sdk->Events()) names.push_back(event.name);
+        for (const auto& event : logged.Events()) names.push_back(event.name);
         return names;
     }
     // The first view of that kind with that object name.
@@ -226,7 +226,7 @@ public:
         std::make_shared<Game::Quillon::MatchRewardConfig>();
     std::shared_ptr<Adverts> adverts = std::make_shared<Adverts>();
     std::shared_ptr<Progression> progression = std::make_shared<Progression>();
-    std::shared_ptr<Engine::Sdk::AnalyticsSdk> sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    Core::Analytics::Testing::LoggedEvents logged;
     std::shared_ptr<Core::Analytics::QAN> qan = std::make_shared<Core::Analytics::QAN>();
     std::shared_ptr<Game::Quillon::IWinLoseScreens> screens;
     std::shared_ptr<Placement> rewardPlacement;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Interface/GameState/GameStateEvent.h"
 #include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/UI/HUDManager.h"
@@ -14,7 +15,6 @@
 #include "Core/UI/TopBarHUD.h"
 #include "Engine/Runtime/MainLoop.h"
 #include "Engine/Runtime/Time.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Game/Quit/QuitInstaller.h"
 #include "Game/Quit/QuitManager.h"
 #include "Game/Quit/QuitWindow.h"
@@ -29,7 +29,7 @@ using Game::Quit::QuitWindow;
 class QuitManagerTest : public ::testing::Test, public WindowFixture {
 protected:
     QuitManagerTest() {
-        qan->SetSdk(sdk);
+        logged.Watch(qan);
         container->Bind<Core::Analytics::QAN>().FromInstance(qan);
         container->Install<Game::Quit::QuitInstaller>();
         container->ResolveRoots();
@@ -51,12 +51,12 @@ protected:
     }
     std::vector<std::string> Events() const {
         std::vector<std::string> names;
-        for (const auto& event : sdk->Events())
-            names.push_back(event.name + ":" + std::get<std::string>(event.parameters.at(0).value));
+        for (const auto& event : logged.Events())
+            names.push_back(event.name + ":" + event.parameters.at(0).value);
         return names;
     }
 
-    std::shared_ptr<Engine::Sdk::AnalyticsSdk> sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    Core::Analytics::Testing::LoggedEvents logged;
     std::shared_ptr<Core::Analytics::QAN> qan = std::make_shared<Core::Analytics::QAN>();
     std::shared_ptr<Core::UI::HUDManager> hud;
     std::shared_ptr<Game::Quit::QuitManager> manager;
@@ -87,7 +87,7 @@ TEST_F(QuitManagerTest, TheBackKeyOnTheBareHUDOpensOneWindowThatStopsTheGameUnti
     EXPECT_EQ(Events(), (std::vector<std::string>{"popup_open:TopBarHUD", "popup_hide:TopBarHUD"}));
 
     // "Yes" quits through the main loop, after its event.
-    sdk->ClearEvents();
+    logged.ClearEvents();
     PressBack();
     ASSERT_TRUE(loop.StepUntil(
         [&] { return (window = Shown()) != nullptr && window->Model()->Source() == "TopBarHUD"; }, 600));

@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Common/Time/ManualClockSource.h"
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Interface/Requirements/Operator.h"
 #include "Core/Testing/MemoryProfile.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Game/RateUs/RateUsProfile.h"
 #include "Game/RateUs/RateUsRequirements.h"
 #include "Game/RateUs/RateUsTracker.h"
@@ -47,17 +47,17 @@ TEST_F(RateUsProfileTest, ShowsKeepAtMostOneHundredAndOneNewestFirstDroppingTheO
     EXPECT_EQ(profile->Shows().back(), Start + 101);
 
     // The tracker counts the shows so far.
-    auto sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    Core::Analytics::Testing::LoggedEvents logged;
     auto qan = std::make_shared<Core::Analytics::QAN>();
-    qan->SetSdk(sdk);
+    logged.Watch(qan);
     Game::RateUs::RateUsTracker tracker;
     tracker.Set(qan, profiles);
     tracker.Track("rate_us_show", "admin");
-    ASSERT_EQ(sdk->Events().size(), 1u);
-    EXPECT_EQ(sdk->Events()[0].parameters.at(0).name, "source");
-    EXPECT_EQ(std::get<std::string>(sdk->Events()[0].parameters.at(0).value), "admin");
-    EXPECT_EQ(sdk->Events()[0].parameters.at(1).name, "number_show");
-    EXPECT_EQ(std::get<std::string>(sdk->Events()[0].parameters.at(1).value), "101");
+    ASSERT_EQ(logged.Events().size(), 1u);
+    EXPECT_EQ(logged.Events()[0].parameters.at(0).name, "source");
+    EXPECT_EQ(logged.Events()[0].parameters.at(0).value, "admin");
+    EXPECT_EQ(logged.Events()[0].parameters.at(1).name, "number_show");
+    EXPECT_EQ(logged.Events()[0].parameters.at(1).value, "101");
 }
 
 TEST_F(RateUsProfileTest, TheRequirementsCountShowsOfThePeriodAndTheTimeSinceTheLast) {

@@ -51,7 +51,7 @@ public:
         project->Bind<Core::Profile::IProfileInitializer>().FromInstance(std::make_shared<NoInitializer>());
         project->Bind<Core::Profile::ProfileLoader>().AsSingle().NonLazy();
         project->Bind<Core::Events::EventDispatcher>().FromInstance(dispatcher);
-        InstallTutorialContext(*project, board, std::make_shared<Engine::Sdk::AnalyticsSdk>());
+        InstallTutorialContext(*project, board, std::make_shared<Core::Analytics::QAN>());
         project->ResolveRoots();
         profile = project->Resolve<Core::Profile::ProfileManager>();
         auto* container = root.get();

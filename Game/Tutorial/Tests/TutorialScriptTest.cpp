@@ -23,11 +23,10 @@ std::shared_ptr<TutorialsConfig> Config(
     return std::make_shared<TutorialsConfig>(std::move(list));
 }
 
-Strings StepIds(const Engine::Sdk::AnalyticsSdk& sdk) {
+Strings StepIds(const Core::Analytics::Testing::LoggedEvents& logged) {
     Strings ids;
-    for (const auto& event : sdk.EventsNamed("tutorial")) {
-        for (const auto& parameter : event.parameters)
-            ids.push_back(parameter.name + "=" + std::get<std::string>(parameter.value));
+    for (const auto& event : logged.EventsNamed("tutorial")) {
+        for (const auto& parameter : event.parameters) ids.push_back(parameter.name + "=" + parameter.value);
     }
     return ids;
 }
@@ -45,7 +44,7 @@ TEST_F(TutorialStepTest, EachStepKeyIsStoredBeforeItsBodyAndAPassiveOneNever) {
     EXPECT_EQ(board->started, (Strings{"Intro:Step1", "Intro:Wait", "Intro:Step2"}));
     EXPECT_EQ(board->storedAtStart, (Strings{"Step1", "Step1", "Step2"}))
         << "a passive step leaves the step before it stored";
-    EXPECT_EQ(StepIds(*analytics), (Strings{"step=id_Step1", "step=id_Wait", "step=id_Step2"}));
+    EXPECT_EQ(StepIds(logged), (Strings{"step=id_Step1", "step=id_Wait", "step=id_Step2"}));
     EXPECT_TRUE(log.Contains("[Tutorial] Intro step run: Step1"));
     EXPECT_TRUE(log.Contains("[Tutorial] Intro step completed: Step1"));
     EXPECT_TRUE(log.Contains("[Tutorial] Intro step run: Wait"));

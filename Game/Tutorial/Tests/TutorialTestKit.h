@@ -16,6 +16,7 @@
 #include "Core/ActionQueue/ActionQueueInstaller.h"
 #include "Core/ActionQueue/ActionQueueSettingsInstaller.h"
 #include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/EventLayer.h"
 #include "Core/Events/HandlesEvents.h"
@@ -31,7 +32,6 @@
 #include "Engine/Container/Container.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Tasks/CompletionSource.h"
 #include "Engine/Tasks/WithCancellation.h"
 #include "Game/Interface/GameFlow/ITutorialPresenceManager.h"
@@ -225,7 +225,7 @@ inline std::shared_ptr<Game::Tutorial::TutorialScriptDescriptor> Tutorial(
 // analytics service and the step board. The profile and the dispatcher are bound by the caller.
 inline void InstallTutorialContext(Engine::Container::Container& project,
                                    const std::shared_ptr<StepBoard>& board,
-                                   const std::shared_ptr<Engine::Sdk::AnalyticsSdk>& analytics) {
+                                   const std::shared_ptr<Core::Analytics::QAN>& analytics) {
     Core::ActionQueue::ActionPriority row;
     row.Scope = "GLOBAL";
     row.Group = "Tutorials";
@@ -238,8 +238,7 @@ inline void InstallTutorialContext(Engine::Container::Container& project,
     project.Bind<Core::Triggers::Trigger, LevelStartTrigger>().To<LevelStartTrigger>().AsSingle();
     project.Install<Core::Triggers::TriggersInstaller>();
     project.Install<Core::Requirements::RequirementProjectInstaller>();
-    project.Bind<Engine::Sdk::AnalyticsSdk>().FromInstance(analytics);
-    project.Bind<Core::Analytics::QAN>().AsSingle();
+    project.Bind<Core::Analytics::QAN>().FromInstance(analytics);
     project.Bind<StepBoard>().FromInstance(board);
 }
 
@@ -330,7 +329,8 @@ protected:
     std::shared_ptr<Core::Events::EventDispatcher> dispatcher = Core::Events::AttachEventLayer(*root);
     std::shared_ptr<Engine::Container::Container> project = root->CreateChild("Project");
     std::shared_ptr<Core::Testing::MemoryProfile> profile = std::make_shared<Core::Testing::MemoryProfile>();
-    std::shared_ptr<Engine::Sdk::AnalyticsSdk> analytics = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    std::shared_ptr<Core::Analytics::QAN> analytics = std::make_shared<Core::Analytics::QAN>();
+    Core::Analytics::Testing::LoggedEvents logged{analytics};
     std::shared_ptr<StepBoard> board = std::make_shared<StepBoard>();
     std::shared_ptr<TutorialEvents> events;
     std::shared_ptr<Core::Interface::GameState::IGameStateManager> states;

@@ -8,13 +8,14 @@
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Apps/LevelSession/LevelAutopilot.h"
+#include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Interface/Items/ItemReference.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/SceneManager.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Quillon/Manager/QuillonGameplayManager.h"
@@ -26,10 +27,9 @@ using Apps::Game::Composition::Testing::Level;
 
 const Core::Interface::Items::ItemReference Slowdown("5104d000000040000000000000000004");
 
-std::string Text(const Engine::Sdk::AnalyticsEvent& event, const std::string& name) {
+std::string Text(const Core::Analytics::Testing::LoggedEvent& event, const std::string& name) {
     for (const auto& parameter : event.parameters)
-        if (parameter.name == name)
-            if (const auto* text = std::get_if<std::string>(&parameter.value)) return *text;
+        if (parameter.name == name) return parameter.value;
     return {};
 }
 
@@ -56,20 +56,19 @@ TEST(BoosterAnalyticsTest, APickedUpBoosterSendsItsActivation) {
         return !game->InTransition() && current && current != left.lock() && current->IsStarted();
     }));
 
-    auto sdk = project.Resolve<Engine::Sdk::AnalyticsSdk>();
+    Core::Analytics::Testing::LoggedEvents logged(project.Resolve<Core::Analytics::QAN>());
     ::Game::Quillon::LevelAutopilot pilot;
     ASSERT_TRUE(loop.StepUntil(
         [&] {
             if (auto scene = game->StateContainer()) pilot.Steer(*scene);
-            return !sdk->EventsNamed("bonus_activate").empty();
+            return !logged.EventsNamed("bonus_activate").empty();
         },
         Apps::Game::Composition::Testing::PlayTimeout))
         << "the piece never picked the booster up";
-    const auto event = sdk->EventsNamed("bonus_activate").front();
+    const auto event = logged.EventsNamed("bonus_activate").front();
     EXPECT_EQ(Text(event, "bonus_name"), "BonusSpeedUp");
     EXPECT_EQ(Text(event, "layout"), "Levels/Level_9");
 
-    sdk.reset();
     progression.reset();
     loop.Loop().Events().Quit.Invoke();
     game->Shutdown();

@@ -14,6 +14,8 @@
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Apps/LevelSession/LevelAutopilot.h"
+#include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Localization/LocalizationModule.h"
@@ -29,7 +31,6 @@
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Runtime/WorkerWait.h"
 #include "Engine/Scene/SceneManager.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Testing/ScratchFolder.h"
 #include "Engine/Testing/ScreenshotFrame.h"
 #include "Engine/UI/Text.h"
@@ -72,7 +73,8 @@ protected:
         game = GameComposition::Build(nullptr, host->Audio());
         game->Start();
         ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); })) << "the start sequence did not end";
-        analytics = game->Project()->Resolve<Engine::Sdk::AnalyticsSdk>();
+        analytics = std::make_unique<Core::Analytics::Testing::LoggedEvents>(
+            game->Project()->Resolve<Core::Analytics::QAN>());
     }
     void TearDown() override {
         analytics.reset();
@@ -139,9 +141,7 @@ protected:
         std::vector<std::string> steps;
         for (const auto& event : analytics->EventsNamed("tutorial"))
             for (const auto& parameter : event.parameters)
-                if (const auto* text = std::get_if<std::string>(&parameter.value);
-                    text && parameter.name == "step")
-                    steps.push_back(*text);
+                if (parameter.name == "step") steps.push_back(parameter.value);
         return steps;
     }
     std::shared_ptr<Game::Tutorial::TutorialProfile> Profile() const {
@@ -154,7 +154,7 @@ protected:
     Engine::Log::LogCapture log;
     std::unique_ptr<Engine::Host::EngineHost> host;
     std::shared_ptr<GameComposition> game;
-    std::shared_ptr<Engine::Sdk::AnalyticsSdk> analytics;
+    std::unique_ptr<Core::Analytics::Testing::LoggedEvents> analytics;
 };
 
 TEST_F(LevelTutorialTest, TheFirstLevelPlayedWithTheHintedSwipesCompletesItsTutorial) {

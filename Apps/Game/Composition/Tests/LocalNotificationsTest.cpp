@@ -7,12 +7,13 @@
 #include <memory>
 
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
+#include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Common/Time/ManualClockSource.h"
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Notifications/NotificationManager.h"
 #include "Core/Notifications/NotificationProfile.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Sdk/LocalNotifications.h"
 #include "Game/Lives/LivesManager.h"
 
@@ -31,8 +32,14 @@ TEST(LocalNotificationsTest, LostLivesArePlannedAsTheLivesNotificationWithinSeco
             [&] { return play.game->Started() && manager->Active() && manager->TimerActive(); }));
         auto platform = play.Get<Engine::Sdk::LocalNotifications>();
         EXPECT_EQ(platform->PermissionDialogsShown(), 1);
-        EXPECT_EQ(play.Get<Engine::Sdk::AnalyticsSdk>()->EventsNamed("notification_popup_show").size(), 1u);
-        EXPECT_EQ(play.Get<Engine::Sdk::AnalyticsSdk>()->EventsNamed("notification_allow").size(), 1u);
+        EXPECT_EQ(Core::Analytics::Testing::LoggedEvents(play.Get<Core::Analytics::QAN>())
+                      .EventsNamed("notification_popup_show")
+                      .size(),
+                  1u);
+        EXPECT_EQ(Core::Analytics::Testing::LoggedEvents(play.Get<Core::Analytics::QAN>())
+                      .EventsNamed("notification_allow")
+                      .size(),
+                  1u);
         loop.Step();
         EXPECT_TRUE(platform->Scheduled().empty()) << "every life is there";
 

@@ -7,10 +7,11 @@
 #include <string>
 
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
+#include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Runtime/MainLoop.h"
 #include "Engine/Runtime/Time.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Quit/QuitWindow.h"
@@ -44,13 +45,13 @@ TEST(QuitWindowTest, EscapeOnTheHomeScreenAsksAndYesQuits) {
     std::shared_ptr<::Game::Quit::QuitWindow> window;
     ASSERT_TRUE(loop.StepUntil([&] { return (window = OpenWindow<::Game::Quit::QuitWindow>()) != nullptr; }));
     ASSERT_TRUE(loop.StepUntil([] { return Engine::Runtime::Time::TimeScale() == 0.f; }));
-    auto sdk = play.Get<Engine::Sdk::AnalyticsSdk>();
-    ASSERT_EQ(sdk->EventsNamed("popup_open").size(), 1u);
-    EXPECT_EQ(std::get<std::string>(sdk->EventsNamed("popup_open")[0].parameters.at(0).value), "MetaHUD");
+    Core::Analytics::Testing::LoggedEvents logged(play.Get<Core::Analytics::QAN>());
+    ASSERT_EQ(logged.EventsNamed("popup_open").size(), 1u);
+    EXPECT_EQ(logged.EventsNamed("popup_open")[0].parameters.at(0).value, "MetaHUD");
 
     window->Exit();
     window.reset();
-    EXPECT_EQ(sdk->EventsNamed("popup_close_game").size(), 1u);
+    EXPECT_EQ(logged.EventsNamed("popup_close_game").size(), 1u);
     EXPECT_TRUE(Engine::Runtime::MainLoop::Instance().QuitRequested());
 }
 

@@ -12,11 +12,12 @@
 #include "Core/Admin/Button.h"
 #include "Core/Admin/CheatList.h"
 #include "Core/Admin/Group.h"
+#include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/UI/AlertWindow.h"
 #include "Core/UI/WindowManager.h"
 #include "Engine/Device/Network.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Sdk/SupportDesk.h"
 #include "Engine/UI/Text.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
@@ -30,9 +31,9 @@ namespace {
 
 using Apps::Game::Composition::Testing::OpenWindow;
 
-std::string Property(const Engine::Sdk::AnalyticsEvent& event, const std::string& name) {
+std::string Property(const Core::Analytics::Testing::LoggedEvent& event, const std::string& name) {
     for (const auto& parameter : event.parameters)
-        if (parameter.name == name) return std::get<std::string>(parameter.value);
+        if (parameter.name == name) return parameter.value;
     return "<none>";
 }
 
@@ -65,10 +66,11 @@ TEST(RateUsTest, OfflineRatingRecordsNothingAndDecliningOffersSupport) {
     auto profile =
         play.Get<Core::Interface::Profile::IProfileManager>()->Get<::Game::RateUs::RateUsProfile>();
     EXPECT_EQ(profile->Shows().size(), 1u);
-    auto sdk = play.Get<Engine::Sdk::AnalyticsSdk>();
-    ASSERT_EQ(sdk->EventsNamed("rate_us_show").size(), 1u);
-    EXPECT_EQ(Property(sdk->EventsNamed("rate_us_show")[0], "number_show"), "1") << "the show counts itself";
-    EXPECT_EQ(Property(sdk->EventsNamed("rate_us_show")[0], "source"), "admin");
+    Core::Analytics::Testing::LoggedEvents logged(play.Get<Core::Analytics::QAN>());
+    ASSERT_EQ(logged.EventsNamed("rate_us_show").size(), 1u);
+    EXPECT_EQ(Property(logged.EventsNamed("rate_us_show")[0], "number_show"), "1")
+        << "the show counts itself";
+    EXPECT_EQ(Property(logged.EventsNamed("rate_us_show")[0], "source"), "admin");
 
     // Offline: the no-internet alert over it, nothing recorded.
     Engine::Device::Network::SetOverride(Engine::Device::Reachability::NotReachable);
@@ -80,16 +82,16 @@ TEST(RateUsTest, OfflineRatingRecordsNothingAndDecliningOffersSupport) {
     ASSERT_NE(alert->Views().title.lock(), nullptr);
     EXPECT_EQ(alert->Views().title.lock()->Target()->GetText(), "No connection");
     EXPECT_FALSE(profile->IsRated());
-    EXPECT_TRUE(sdk->EventsNamed("rate_us_rate").empty());
+    EXPECT_TRUE(logged.EventsNamed("rate_us_rate").empty());
     alert->Hide().Forget();
     alert.reset();
     EXPECT_EQ(OpenWindow<::Game::RateUs::RateUsWindow>(), window) << "the rate-us window stays";
 
     // "Later": skipped, hidden, then the offer to contact support, which opens a ticket.
-    sdk->ClearEvents();
+    logged.ClearEvents();
     window->Later();
     std::vector<std::string> names;
-    for (const auto& event : sdk->Events()) names.push_back(event.name);
+    for (const auto& event : logged.Events()) names.push_back(event.name);
     ASSERT_GE(names.size(), 2u);
     EXPECT_EQ(names[0], "rate_us_skip");
     EXPECT_EQ(names[1], "rate_us_hide");
@@ -98,13 +100,13 @@ TEST(RateUsTest, OfflineRatingRecordsNothingAndDecliningOffersSupport) {
     ASSERT_TRUE(loop.StepUntil(
         [&] { return (support = OpenWindow<::Game::RateUs::TechSupportWindow>()) != nullptr; }));
     EXPECT_EQ(OpenWindow<::Game::RateUs::RateUsWindow>(), nullptr);
-    ASSERT_EQ(sdk->EventsNamed("rate_us_support_show").size(), 1u);
+    ASSERT_EQ(logged.EventsNamed("rate_us_support_show").size(), 1u);
     support->ConnectToSupport();
     auto desk = play.Get<Engine::Sdk::SupportDesk>();
     ASSERT_EQ(desk->Calls().size(), 1u);
     EXPECT_EQ(desk->Calls()[0], "CreateTicket");
-    ASSERT_EQ(sdk->EventsNamed("rate_us_support_chat").size(), 1u);
-    EXPECT_EQ(Property(sdk->EventsNamed("rate_us_support_chat")[0], "source"), "admin");
+    ASSERT_EQ(logged.EventsNamed("rate_us_support_chat").size(), 1u);
+    EXPECT_EQ(Property(logged.EventsNamed("rate_us_support_chat")[0], "source"), "admin");
     support.reset();
     EXPECT_TRUE(loop.StepUntil([&] { return OpenWindow<::Game::RateUs::TechSupportWindow>() == nullptr; }));
 }

@@ -7,6 +7,8 @@
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
+#include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Interface/Items/ItemReference.h"
 #include "Core/UI/WindowManager.h"
 #include "Engine/Container/Container.h"
@@ -20,7 +22,6 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Sdk/AdMediation.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/UI/Canvas.h"
 #include "Game/Advisor/QuillonTapAdvisor.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
@@ -107,12 +108,11 @@ struct LevelGame {
         return nullptr;
     }
     bool TrackedStep(const std::string& step) const {
-        auto analytics = game->Project()->Resolve<Engine::Sdk::AnalyticsSdk>();
-        for (const auto& event : analytics->EventsNamed("tutorial"))
+        const Core::Analytics::Testing::LoggedEvents analytics(
+            game->Project()->Resolve<Core::Analytics::QAN>());
+        for (const auto& event : analytics.EventsNamed("tutorial"))
             for (const auto& parameter : event.parameters)
-                if (const auto* text = std::get_if<std::string>(&parameter.value);
-                    text && parameter.name == "step" && *text == step)
-                    return true;
+                if (parameter.name == "step" && parameter.value == step) return true;
         return false;
     }
     std::shared_ptr<Core::UI::WindowManager> Windows() const {

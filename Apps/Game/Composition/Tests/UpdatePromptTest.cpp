@@ -11,6 +11,8 @@
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
+#include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/HardSoftUpdate/HardSoftUpdateManager.h"
 #include "Core/HardSoftUpdate/HardSoftUpdateModel.h"
 #include "Core/HardSoftUpdate/HardSoftUpdateSettings.h"
@@ -26,7 +28,6 @@
 #include "Engine/Runtime/WorkerWait.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Testing/ScreenshotFrame.h"
 #include "Engine/UI/Text.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
@@ -39,9 +40,9 @@ using Apps::Game::Composition::Testing::OpenWindow;
 using Engine::Render::Rgba8;
 using Engine::Testing::Near;
 
-std::string TypeOf(const Engine::Sdk::AnalyticsEvent& event) {
+std::string TypeOf(const Core::Analytics::Testing::LoggedEvent& event) {
     for (const auto& parameter : event.parameters)
-        if (parameter.name == "type") return std::get<std::string>(parameter.value);
+        if (parameter.name == "type") return parameter.value;
     return "<none>";
 }
 
@@ -119,11 +120,11 @@ TEST(UpdatePromptTest, TheHardWindowOverTheHomeHUDLeadsOnlyToTheStore) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].rfind("https://", 0), 0u) << opened[0];
 
-    auto sdk = project.Resolve<Engine::Sdk::AnalyticsSdk>();
-    ASSERT_EQ(sdk->EventsNamed("update_show").size(), 1u);
-    EXPECT_EQ(TypeOf(sdk->EventsNamed("update_show")[0]), "none") << "no update is due";
-    ASSERT_EQ(sdk->EventsNamed("update_goto").size(), 1u);
-    EXPECT_TRUE(sdk->EventsNamed("update_hide").empty());
+    Core::Analytics::Testing::LoggedEvents logged(project.Resolve<Core::Analytics::QAN>());
+    ASSERT_EQ(logged.EventsNamed("update_show").size(), 1u);
+    EXPECT_EQ(TypeOf(logged.EventsNamed("update_show")[0]), "none") << "no update is due";
+    ASSERT_EQ(logged.EventsNamed("update_goto").size(), 1u);
+    EXPECT_TRUE(logged.EventsNamed("update_hide").empty());
 
     window.reset();
     windows.reset();

@@ -85,7 +85,7 @@ TEST_P(PlayerWindowSaveTest, SavesOnlyANameMadeOfAllowedCharactersAndFreeOfTheBl
     EXPECT_EQ(events->updates, param.stored ? 1 : 0);
     EXPECT_EQ(player->Nickname(), param.stored ? std::string(param.nickname) : "Player900150");
     EXPECT_EQ(window->SaveState(), "Disabled");
-    EXPECT_EQ(sdk->EventsNamed("player_window_save").size(), param.stored ? 1u : 0u);
+    EXPECT_EQ(logged.EventsNamed("player_window_save").size(), param.stored ? 1u : 0u);
     EXPECT_FALSE(model->HideInitiation().IsCompleted()) << "the window stays open";
 }
 

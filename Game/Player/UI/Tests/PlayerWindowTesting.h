@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Items/ItemManager.h"
 #include "Core/Items/ItemsInstaller.h"
 #include "Core/Items/PermanentPack.h"
@@ -21,7 +22,6 @@
 #include "Core/UI/Tests/WindowTesting.h"
 #include "Core/UI/TextNoticeModel.h"
 #include "Core/UI/UITutorialLocker.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Game/Player/NicknameCensor.h"
 #include "Game/Player/NicknameValidator.h"
 #include "Game/Player/PlayerEvent.h"
@@ -88,7 +88,6 @@ protected:
         auto censor = std::make_shared<NicknameCensor>();
         censor->SetCensorship("bad");
         container->Bind<Core::Interface::Profile::IProfileManager>().FromInstance(profile);
-        container->Bind<Engine::Sdk::AnalyticsSdk>().FromInstance(sdk);
         container->Bind<Core::Analytics::QAN>().AsSingle();
         container->Install<Core::Setup::SetupInstaller>();
         PlayerSettingsInstaller settings({.validator = std::make_shared<NicknameValidator>(),
@@ -103,6 +102,7 @@ protected:
         items_ = container->Resolve<Core::Items::ItemManager>();
         container->Install<PlayerInstaller>();
         container->ResolveRoots();
+        logged.Watch(container->Resolve<Core::Analytics::QAN>());
         items_->Register(container->Resolve<AvatarProvider>());
         items_->Register(container->Resolve<FrameProvider>());
         for (const auto& initializer : container->ResolveAll<Core::Profile::IProfileInitializer>())
@@ -158,17 +158,17 @@ protected:
     // The event's own properties as "name=value".
     std::vector<std::string> Tracked(const std::string& name) const {
         std::vector<std::string> result;
-        auto events = sdk->EventsNamed(name);
+        auto events = logged.EventsNamed(name);
         if (events.empty()) return result;
         for (const auto& parameter : events.back().parameters)
             if (parameter.name == "nickname" || parameter.name == "avatar" || parameter.name == "frame" ||
                 parameter.name == "alert")
-                result.push_back(parameter.name + "=" + std::get<std::string>(parameter.value));
+                result.push_back(parameter.name + "=" + parameter.value);
         return result;
     }
 
     std::shared_ptr<Profile> profile = std::make_shared<Profile>();
-    std::shared_ptr<Engine::Sdk::AnalyticsSdk> sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    Core::Analytics::Testing::LoggedEvents logged;
     std::shared_ptr<PlayerManager> player;
     std::shared_ptr<Core::Items::ItemManager> items_;
     std::shared_ptr<Core::UI::NoticeController> notices;

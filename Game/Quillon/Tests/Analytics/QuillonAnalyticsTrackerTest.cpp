@@ -8,6 +8,7 @@
 
 #include "Core/Analytics/IDeferredAnalyticsManager.h"
 #include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Attribution/IAttributionManager.h"
 #include "Core/Events/ApplicationEventSignal.h"
 #include "Core/Events/EventDispatcher.h"
@@ -17,7 +18,6 @@
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Testing/MemoryProfile.h"
 #include "Engine/Runtime/TestLoop.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Game/Interface/Levels/ILevelInfo.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Quillon/Analytics/QuillonAnalyticsTracker.h"
@@ -91,26 +91,26 @@ public:
     Strings names;
 };
 
-Strings Keys(const Engine::Sdk::AnalyticsEvent& event) {
+Strings Keys(const Core::Analytics::Testing::LoggedEvent& event) {
     Strings keys;
     for (const auto& parameter : event.parameters) keys.push_back(parameter.name);
     return keys;
 }
-std::string Value(const Engine::Sdk::AnalyticsEvent& event, const std::string& key) {
+std::string Value(const Core::Analytics::Testing::LoggedEvent& event, const std::string& key) {
     for (const auto& parameter : event.parameters)
-        if (parameter.name == key) return std::get<std::string>(parameter.value);
+        if (parameter.name == key) return parameter.value;
     return "(missing)";
 }
-Strings Names(const Engine::Sdk::AnalyticsSdk& sdk) {
+Strings Names(const Core::Analytics::Testing::LoggedEvents& logged) {
     Strings names;
-    for (const auto& event : sdk.Events()) names.push_back(event.name);
+    for (const auto& event : logged.Events()) names.push_back(event.name);
     return names;
 }
 
 // A level scene of "Level_12" with an unfinished fill goal and a goal of 20 bots, a shared
 // profile and analytics service that outlive one play, and one tracker per play.
 struct Plays {
-    Plays() { qan->SetSdk(sdk); }
+    Plays() { logged.Watch(qan); }
 
     struct Play {
         explicit Play(Plays& plays) : scene(MakeLevel(), "Level_12", "base", 4) {
@@ -151,7 +151,7 @@ struct Plays {
     };
 
     Engine::Runtime::TestLoop loop;
-    std::shared_ptr<Engine::Sdk::AnalyticsSdk> sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    Core::Analytics::Testing::LoggedEvents logged;
     std::shared_ptr<Core::Analytics::QAN> qan = std::make_shared<Core::Analytics::QAN>();
     std::shared_ptr<Core::Testing::MemoryProfile> profile = std::make_shared<Core::Testing::MemoryProfile>();
     std::shared_ptr<Progression> progression = std::make_shared<Progression>();
@@ -170,18 +170,17 @@ TEST(QuillonAnalyticsTrackerTest, AWinReportsItsPropertiesInOrderAndTheAttributi
     play.tracker->TrackLevelWin();
     play.tracker->TrackLevelLoss();  // a second end of the same play is ignored
 
-    ASSERT_EQ(Names(*plays.sdk), (Strings{"level_start", "level_win"}));
-    const auto& start = plays.sdk->Events()[0];
-    EXPECT_EQ(Keys(start),
-              (Strings{"layout", "attempt", "difficulty", "loop", "group_id", "source", "game_id"}));
+    ASSERT_EQ(Names(plays.logged), (Strings{"level_start", "level_win"}));
+    const auto start = plays.logged.Events()[0];
+    EXPECT_EQ(Keys(start), (Strings{"layout", "attempt", "difficulty", "loop", "group_id", "source"}));
     EXPECT_EQ(Value(start, "layout"), "Level_12");
     EXPECT_EQ(Value(start, "difficulty"), "Hard");
     EXPECT_EQ(Value(start, "loop"), "2");
     EXPECT_EQ(Value(start, "group_id"), "base");
     EXPECT_EQ(Value(start, "source"), "test");
-    EXPECT_EQ(Value(start, "game_id"), gameId);
-    EXPECT_EQ(Keys(plays.sdk->Events()[1]), (Strings{"layout", "attempt", "difficulty", "loop", "group_id",
-                                                     "timer", "revive", "target_index", "game_id"}));
+    EXPECT_EQ(plays.qan->Parameters().Get("game_id"), gameId) << "the play's id goes with each of its events";
+    EXPECT_EQ(Keys(plays.logged.Events()[1]), (Strings{"layout", "attempt", "difficulty", "loop", "group_id",
+                                                       "timer", "revive", "target_index"}));
     EXPECT_EQ(plays.attribution->names, Strings{"level_12"});
 
     play.dispatcher->Dispatch(Core::Events::SignalEvent(Core::Interface::GameState::GameStateEvent::CHANGE));
@@ -216,11 +215,11 @@ TEST(QuillonAnalyticsTrackerTest, ALossListsEveryGoalWithWhatIsMissing) {
     play.Send(CoreGameplayEvent::CONTINUE_GAME);
     play.tracker->TrackLevelLoss();
 
-    ASSERT_EQ(Names(*plays.sdk), (Strings{"level_start", "level_loss", "goals_unfulfilled"}));
-    EXPECT_EQ(Value(plays.sdk->Events()[1], "revive"), "1");
-    const auto& goals = plays.sdk->Events()[2];
+    ASSERT_EQ(Names(plays.logged), (Strings{"level_start", "level_loss", "goals_unfulfilled"}));
+    EXPECT_EQ(Value(plays.logged.Events()[1], "revive"), "1");
+    const auto goals = plays.logged.Events()[2];
     EXPECT_EQ(Keys(goals),
-              (Strings{"layout", "goal_0_name", "goal_0_amount", "goal_1_name", "goal_1_amount", "game_id"}));
+              (Strings{"layout", "goal_0_name", "goal_0_amount", "goal_1_name", "goal_1_amount"}));
     EXPECT_EQ(Value(goals, "goal_0_name"), "FillGoal");
     EXPECT_EQ(Value(goals, "goal_0_amount"), "1");
     EXPECT_EQ(Value(goals, "goal_1_name"), "EnemiesKilledGoal");
@@ -247,11 +246,10 @@ TEST_P(QuillonAnalyticsLeaveTest, ReportsAnExitWithItsSource) {
         play.Signal(GetParam().event);
     else
         play.Send(GetParam().event);
-    ASSERT_EQ(Names(*plays.sdk), (Strings{"level_start", "level_exit", "goals_unfulfilled"}));
-    EXPECT_EQ(Keys(plays.sdk->Events()[1]),
-              (Strings{"layout", "attempt", "difficulty", "loop", "group_id", "timer", "revive",
-                       "target_index", "source", "game_id"}));
-    EXPECT_EQ(Value(plays.sdk->Events()[1], "source"), GetParam().source);
+    ASSERT_EQ(Names(plays.logged), (Strings{"level_start", "level_exit", "goals_unfulfilled"}));
+    EXPECT_EQ(Keys(plays.logged.Events()[1]), (Strings{"layout", "attempt", "difficulty", "loop", "group_id",
+                                                       "timer", "revive", "target_index", "source"}));
+    EXPECT_EQ(Value(plays.logged.Events()[1], "source"), GetParam().source);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -270,7 +268,7 @@ TEST(QuillonAnalyticsTrackerTest, TheBackgroundDefersTheExitAndComingBackCancels
 
     play.Send(CoreGameplayEvent::START_GAME_COUNTDOWN);
     play.Signal(Core::Events::ApplicationEventSignal::UNFOCUS);
-    EXPECT_EQ(Names(*plays.sdk), Strings{"level_start"});
+    EXPECT_EQ(Names(plays.logged), Strings{"level_start"});
     ASSERT_EQ(plays.deferred->kept.size(), 2u);
     EXPECT_EQ(plays.deferred->kept[0].first, "level_exit");
     std::optional<std::string> source;
@@ -283,7 +281,7 @@ TEST(QuillonAnalyticsTrackerTest, TheBackgroundDefersTheExitAndComingBackCancels
               (std::vector<Core::Analytics::IDeferredAnalyticsManager::Handle>{1, 2}));
     EXPECT_EQ(play.tracker->Status(), GameStatus::Playing);
     play.tracker->TrackLevelLoss();
-    EXPECT_EQ(Names(*plays.sdk), (Strings{"level_start", "level_loss", "goals_unfulfilled"}));
+    EXPECT_EQ(Names(plays.logged), (Strings{"level_start", "level_loss", "goals_unfulfilled"}));
 }
 
 }  // namespace

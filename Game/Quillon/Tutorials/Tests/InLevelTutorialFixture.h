@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Interface/ActionQueue/IActionQueue.h"
 #include "Core/Interface/ActionQueue/IQueueAction.h"
 #include "Core/Testing/MemoryProfile.h"
@@ -19,7 +20,6 @@
 #include "Engine/Render/SortingLayers.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Tasks/Awaitables.h"
 #include "Game/Advisor/AdvisorController.h"
 #include "Game/Advisor/DragAdvisorModel.h"
@@ -132,7 +132,7 @@ protected:
             Game::Advisor::QuillonTapAdvisorModel::Address);
         UITesting::RegisterView<PointerView<Game::Advisor::DragAdvisorModel>>(
             Game::Advisor::DragAdvisorModel::Address);
-        qan->SetSdk(sdk);
+        logged.Watch(qan);
     }
     ~InLevelTutorialTest() override {
         HintView<TutorialHintModel>::holdHide = false;
@@ -205,9 +205,9 @@ protected:
     // The step ids sent, in order.
     std::vector<std::string> Steps() const {
         std::vector<std::string> steps;
-        for (const auto& event : sdk->EventsNamed("tutorial")) {
+        for (const auto& event : logged.EventsNamed("tutorial")) {
             for (const auto& parameter : event.parameters) {
-                if (parameter.name == "step") steps.push_back(std::get<std::string>(parameter.value));
+                if (parameter.name == "step") steps.push_back(parameter.value);
             }
         }
         return steps;
@@ -226,7 +226,7 @@ protected:
     }
 
     std::shared_ptr<Core::Testing::MemoryProfile> profile = std::make_shared<Core::Testing::MemoryProfile>();
-    std::shared_ptr<Engine::Sdk::AnalyticsSdk> sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    Core::Analytics::Testing::LoggedEvents logged;
     std::shared_ptr<Core::Analytics::QAN> qan = std::make_shared<Core::Analytics::QAN>();
     std::shared_ptr<TestActionQueue> queue = std::make_shared<TestActionQueue>();
     std::shared_ptr<QuillonGameContext> context;

@@ -36,12 +36,6 @@ ReviveParams Revive(bool available, bool free, int price = 10, bool tutorial = f
     return revive;
 }
 
-std::string Text(const Engine::Sdk::AnalyticsValue& value) {
-    if (const auto* text = std::get_if<std::string>(&value)) return *text;
-    if (const auto* number = std::get_if<std::int64_t>(&value)) return std::to_string(*number);
-    return std::to_string(std::get<double>(value));
-}
-
 class LoseScreenTest : public ::testing::Test, public WinLoseScreensTesting::ScreensFixture {
 protected:
     std::shared_ptr<LoseScreen> ShowLose(const ReviveParams& revive,
@@ -62,10 +56,10 @@ protected:
     // The properties of the last analytics event of that name, or none.
     std::optional<std::map<std::string, std::string>> Event(const std::string& name) const {
         std::optional<std::map<std::string, std::string>> found;
-        for (const auto& event : sdk->Events()) {
+        for (const auto& event : logged.Events()) {
             if (event.name != name) continue;
             found.emplace();
-            for (const auto& parameter : event.parameters) (*found)[parameter.name] = Text(parameter.value);
+            for (const auto& parameter : event.parameters) (*found)[parameter.name] = parameter.value;
         }
         return found;
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Events/ApplicationEventSignal.h"
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/EventLayer.h"
@@ -36,7 +37,6 @@
 #include "Engine/Device/Network.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Tasks/CompletionSource.h"
 #include "Game/Interface/Bank/IBankManager.h"
 #include "Game/Interface/GameFlow/CoreStateParams.h"
@@ -365,7 +365,7 @@ struct Play {
         : scene(Testing::RectangleLevel(0, 0, 1, 1)) {
         scene.context->GetLevelData()->BackgroundType = 2;
         progression->level = level - 1;
-        qan->SetSdk(sdk);
+        logged.Watch(qan);
         auto& c = *scene.container;
         dispatcher = Core::Events::AttachEventLayer(c);
         c.Bind<Strings>().WithId("journal").FromInstance(journal);
@@ -404,7 +404,7 @@ struct Play {
 
     Strings Analytics() const {
         Strings names;
-        for (const auto& event : sdk->Events()) names.push_back(event.name);
+        for (const auto& event : logged.Events()) names.push_back(event.name);
         return names;
     }
 
@@ -428,7 +428,7 @@ struct Play {
     std::shared_ptr<GameContinueConfig> continues =
         std::make_shared<GameContinueConfig>(GameContinueConfig::Prices{Coins(10), Coins(20), Coins(40)},
                                              GameContinueConfig::Prices{Coins(100)}, 3);
-    std::shared_ptr<Engine::Sdk::AnalyticsSdk> sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    Core::Analytics::Testing::LoggedEvents logged;
     std::shared_ptr<Core::Analytics::QAN> qan = std::make_shared<Core::Analytics::QAN>();
     std::shared_ptr<Core::Rewards::RewardManager> rewardManager =
         std::make_shared<Core::Rewards::RewardManager>();
@@ -975,10 +975,10 @@ TEST_P(RetryTest, ARetryFromTheLevelAnnouncesItsRestartAndAnExit) {
         expected.push_back(step);
     EXPECT_EQ(*play.journal, expected);
     ASSERT_EQ(play.Analytics(), (Strings{"level_start", "level_exit", "goals_unfulfilled"}));
-    const auto& exit = play.sdk->Events()[1];
+    const auto exit = play.logged.Events()[1];
     std::string source;
     for (const auto& parameter : exit.parameters)
-        if (parameter.name == "source") source = std::get<std::string>(parameter.value);
+        if (parameter.name == "source") source = parameter.value;
     EXPECT_EQ(source, GetParam().exitSource);
 }
 
