@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -48,6 +49,8 @@ public:
                                 Mode supportedMode)
         : RequiredInterface(&requiredInterface), SupportedMode(supportedMode), Type(type) {}
     virtual ~BaseProcessBuilderAttribute() = default;
+    // The record's class, as registration messages name it.
+    virtual std::string_view RecordName() const { return "BaseProcessBuilderAttribute"; }
 
     // The first target type, or Count without one.
     ObjectData::LevelObjectType TargetType() const {
@@ -70,6 +73,7 @@ public:
 
 class ProcessBuilderAttribute final : public BaseProcessBuilderAttribute {
 public:
+    std::string_view RecordName() const override { return "ProcessBuilderAttribute"; }
     ProcessBuilderAttribute(ObjectData::FeatureProcessType type, Mode supportedMode)
         : BaseProcessBuilderAttribute(typeid(IFeatureProcessBuilder), type, supportedMode) {}
 };
@@ -77,6 +81,7 @@ public:
 // A post-process fires either only right after a user action or in the late passes, not both.
 class PostProcessBuilderAttribute final : public BaseProcessBuilderAttribute {
 public:
+    std::string_view RecordName() const override { return "PostProcessBuilderAttribute"; }
     PostProcessBuilderAttribute(ObjectData::FeatureProcessType type, Mode supportedMode)
         : BaseProcessBuilderAttribute(typeid(IFeaturePostProcessBuilder), type, supportedMode) {}
 
@@ -98,6 +103,7 @@ private:
 
 class AutoProcessBuilderAttribute final : public BaseProcessBuilderAttribute {
 public:
+    std::string_view RecordName() const override { return "AutoProcessBuilderAttribute"; }
     AutoProcessBuilderAttribute(ObjectData::FeatureProcessType type, Mode supportedMode)
         : BaseProcessBuilderAttribute(typeid(IFeatureAutoProcessBuilder), type, supportedMode) {}
 };

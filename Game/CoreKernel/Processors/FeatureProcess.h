@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "Game/CoreKernel/AnimationsGraph/Injection/GraphViews.h"
 #include "Game/CoreKernel/Processors/ObjectData/FeatureProcessType.h"
@@ -44,6 +45,10 @@ public:
         (void)builder, (void)data;
         _reverse = true;
     }
+
+    // The name that the process type's naming function gives the model, or the default.
+    std::string GetAnimationName(const std::shared_ptr<ILevelObject>& model,
+                                 const std::string& defaultValue) const;
 
     ObjectData::FeatureProcessType ProcessType = ObjectData::FeatureProcessType::Admin;
     IGraphViewContext* ViewContext = nullptr;
