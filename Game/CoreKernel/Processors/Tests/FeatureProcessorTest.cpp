@@ -31,7 +31,7 @@ protected:
         processor->Initialize(nullptr);
     }
     std::shared_ptr<MainBuilder> Main(FeatureProcessType type, Script script,
-                                      std::vector<LevelObjectType> types = {LevelObjectType::Cell}) {
+                                      const std::vector<LevelObjectType>& types = {LevelObjectType::Cell}) {
         auto builder = std::make_shared<MainBuilder>(
             std::move(script), std::make_shared<ProcessBuilderAttribute>(type, Mode::Gameplay), journal,
             asked);
@@ -40,8 +40,8 @@ protected:
     }
     enum class Kind { Plain, Late, UserAction };
     std::shared_ptr<PostBuilder> Post(FeatureProcessType type, Script script, Kind kind = Kind::Plain,
-                                      std::vector<LevelObjectType> types = {LevelObjectType::Cell,
-                                                                            LevelObjectType::Count}) {
+                                      const std::vector<LevelObjectType>& types = {LevelObjectType::Cell,
+                                                                                   LevelObjectType::Count}) {
         auto settings = std::make_shared<PostProcessBuilderAttribute>(type, Mode::Gameplay);
         settings->SetLateProcessing(kind == Kind::Late);
         settings->SetRequireUserAction(kind == Kind::UserAction);

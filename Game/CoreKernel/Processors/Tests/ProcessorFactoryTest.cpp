@@ -297,17 +297,17 @@ TEST_F(ProcessorFactoryTest, EachRegistrationFaultIsLoggedAndSkipsOnlyThatClass)
               (std::vector<std::string>{
                   "[ProcessorFactory]: type NoDefault has no default constructor!",
                   "[ProcessorFactory]: type NotAProcessBuilder must implement IFeatureProcessBuilder",
-                  "[ProcessorFactory]: type NoMode has attribute BaseProcessBuilderAttribute with invalid "
-                  "SupportedMode!",
-                  "[ProcessorFactory]: type OutOfRange has attribute BaseProcessBuilderAttribute with "
-                  "invalid Type!",
+                  "[ProcessorFactory]: type NoMode has attribute BaseProcessBuilderAttribute with invalid " +
+                      std::string("SupportedMode!"),
+                  "[ProcessorFactory]: type OutOfRange has attribute BaseProcessBuilderAttribute with " +
+                      std::string("invalid Type!"),
                   "[ProcessorFactory]: can't create instance of type Throwing!",
                   "no board",
-                  "[ProcessorFactory]: type WrongCheck has no static method with signature \"bool "
-                  "Allowed(IGraphDataContext)\"!",
+                  "[ProcessorFactory]: type WrongCheck has no static method with signature \"bool " +
+                      std::string("Allowed(IGraphDataContext)\"!"),
                   "[ProcessorFactory]: type OtherRecord has unsupported attribute OtherRecord",
-                  "[ProcessorFactory]: type NoNaming has no static method with signature \"string "
-                  "Missing(ILevelObject, bool)\"!",
+                  "[ProcessorFactory]: type NoNaming has no static method with signature \"string " +
+                      std::string("Missing(ILevelObject, bool)\"!"),
               }));
     EXPECT_EQ(ProcessorFactory::ProcessBuilders().size(), 2u) << "NoNaming and Inherited";
     EXPECT_EQ(ProcessorFactory::GetAnimationName(FeatureProcessType::Stash, nullptr, false, "d"), "pop");
