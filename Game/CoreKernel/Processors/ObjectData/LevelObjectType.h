@@ -29,3 +29,14 @@ enum class LevelObjectType : int {
 };
 
 }  // namespace Game::CoreKernel::Processors::ObjectData
+
+namespace Game::CoreKernel::Processors::ObjectData {
+
+inline constexpr int LevelObjectTypeCount = static_cast<int>(LevelObjectType::Count);
+
+// The 21 builder lists: every object type and the bucket of no particular type.
+constexpr bool IsBuilderBucket(LevelObjectType type) {
+    return static_cast<int>(type) >= 0 && static_cast<int>(type) <= LevelObjectTypeCount;
+}
+
+}  // namespace Game::CoreKernel::Processors::ObjectData
