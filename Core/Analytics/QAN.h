@@ -14,9 +14,6 @@
 #include "Core/Interface/Setup/SetupAttribute.h"
 #include "Engine/Container/IInjectable.h"
 
-namespace Engine::Sdk {
-class AnalyticsSdk;
-}
 namespace Engine::Prefs {
 class Preferences;
 }
@@ -68,10 +65,6 @@ public:
     static void DeclareHandlers(Core::Events::HandlerTable<QAN>& t);
 
     void Inject(Engine::Container::Injector& injector) override;
-    // Events no longer go to the analytics SDK (its bridge forwards what it allows); tests
-    // read what is held through Core/Analytics/Testing/LoggedEvents.h.
-    [[deprecated("QAN hands nothing to the analytics SDK: read Core::Analytics::Testing::LoggedEvents")]] void
-    SetSdk(const std::shared_ptr<Engine::Sdk::AnalyticsSdk>&) {}
     void SetServerConfig(std::shared_ptr<Core::Quorrel::ServerConfig> config) {
         _serverConfig = std::move(config);
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/EventHandler.h"
@@ -30,7 +31,6 @@
 #include "Core/Testing/MemoryProfile.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Game/Battlepass/BattlepassConfig.h"
 #include "Game/Battlepass/BattlepassEvent.h"
 #include "Game/Battlepass/BattlepassInstaller.h"
@@ -93,7 +93,7 @@ inline std::shared_ptr<BattlepassConfig> Config(std::int64_t duration = 0) {
     auto grid = std::make_shared<BattlepassRewardConfig>();
     grid->SetLevels({0, 100, 250, 450});
     const auto line = [](std::shared_ptr<Core::Interface::Requirements::IRequirement> gate,
-                         std::vector<std::vector<int>> levels, bool ads) {
+                         const std::vector<std::vector<int>>& levels, bool ads) {
         auto made = std::make_shared<BattlepassLineRewardConfig>();
         made->SetRequirement(std::move(gate));
         for (const auto& amounts : levels) {
@@ -145,7 +145,7 @@ protected:
         rewards->SetPresenter(
             [this](const Core::Rewards::RewardManager::ScreenPtr& screen) { screens.push_back(screen); });
         rewards->Initialize();
-        qan->SetSdk(sdk);
+        logged.Watch(qan);
         tracker->SetAnalytics(qan);
         Listen(recorder);
     }
@@ -193,7 +193,7 @@ protected:
         model->Activate();
         return model;
     }
-    void Give(Core::Interface::Items::PackPtr pack, TransactionType type = TransactionType::Game) {
+    void Give(const Core::Interface::Items::PackPtr& pack, TransactionType type = TransactionType::Game) {
         ASSERT_TRUE(items->Apply(std::make_shared<Core::Items::Transaction>(type, pack, "test")));
     }
     void SetScore(int score) {
@@ -205,10 +205,8 @@ protected:
              TransactionType::Paid);
     }
     int Held() const { return items->Get<Core::Items::ConsumablePack>(Coins)->Amount(); }
-    std::string Param(const Engine::Sdk::AnalyticsEvent& event, const std::string& name) const {
-        for (const auto& parameter : event.parameters)
-            if (parameter.name == name) return std::get<std::string>(parameter.value);
-        return "<none>";
+    std::string Param(const Core::Analytics::Testing::LoggedEvent& event, const std::string& name) const {
+        return event.Value(name).value_or("<none>");
     }
 
     Engine::Runtime::TestLoop loop;
@@ -227,7 +225,7 @@ protected:
     std::shared_ptr<Core::Interface::ActionQueue::Testing::RecordingQueue> queue =
         std::make_shared<Core::Interface::ActionQueue::Testing::RecordingQueue>();
     std::shared_ptr<Core::Rewards::RewardManager> rewards = std::make_shared<Core::Rewards::RewardManager>();
-    std::shared_ptr<Engine::Sdk::AnalyticsSdk> sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    Core::Analytics::Testing::LoggedEvents logged;
     std::shared_ptr<Core::Analytics::QAN> qan = std::make_shared<Core::Analytics::QAN>();
     std::shared_ptr<BattlepassTracker> tracker = std::make_shared<BattlepassTracker>();
     std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();

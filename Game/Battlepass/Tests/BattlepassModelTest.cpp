@@ -24,9 +24,9 @@ namespace {
 
 using BattlepassModelTest = BattlepassFixture;
 
-std::vector<std::string> Names(const Engine::Sdk::AnalyticsSdk& sdk) {
+std::vector<std::string> Names(const Core::Analytics::Testing::LoggedEvents& logged) {
     std::vector<std::string> names;
-    for (const auto& event : sdk.Events())
+    for (const auto& event : logged.Events())
         if (event.name.rfind("battlepass_", 0) == 0) names.push_back(event.name);
     return names;
 }
@@ -123,7 +123,7 @@ TEST_F(BattlepassModelTest, AClaimPaysOnceAndOnlyWhileThePassIsActive) {
     EXPECT_FALSE(model->Claim(*model->Rewards()[2])) << "a cell not reached pays nothing";
     EXPECT_EQ(Held(), before + 2);
 
-    const auto claims = sdk->EventsNamed("battlepass_reward");
+    const auto claims = logged.EventsNamed("battlepass_reward");
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(Param(claims[0], "unclaimed"), "3") << "the claimed cell still counts";
     EXPECT_EQ(Param(claims[0], "reward_type"), "free");
@@ -132,7 +132,7 @@ TEST_F(BattlepassModelTest, AClaimPaysOnceAndOnlyWhileThePassIsActive) {
 
     const auto ad = model->Rewards()[9];
     EXPECT_TRUE(ad->Claim());
-    EXPECT_EQ(Param(sdk->EventsNamed("battlepass_reward").back(), "reward_type"), "advt");
+    EXPECT_EQ(Param(logged.EventsNamed("battlepass_reward").back(), "reward_type"), "advt");
     model->Complete();
     EXPECT_FALSE(model->Rewards()[0]->Claim()) << "a tap after the end of the season";
 
@@ -171,7 +171,7 @@ TEST_F(BattlepassModelTest, TheEndOfSeasonGrantsWhatWasLeftInOneStoredReward) {
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->Reward()->Rewards().size(), 6u) << "one payload per cell";
     EXPECT_EQ(action->Reward()->Header().value_or(""), "bp.header");
-    EXPECT_EQ(sdk->EventsNamed("battlepass_reward").size(), 7u);
+    EXPECT_EQ(logged.EventsNamed("battlepass_reward").size(), 7u);
 
     action->SetRewardManager(rewards);
     auto running = action->Execute(Engine::Tasks::CancellationToken());
@@ -224,8 +224,8 @@ TEST_F(BattlepassModelTest, WithNothingLeftOrRestoredInResultNothingIsGrantedAnd
 TEST_F(BattlepassModelTest, TrackedFiguresFollowTheScore) {
     auto model = Running();
     SetScore(120);
-    EXPECT_EQ(Names(*sdk), (std::vector<std::string>{"battlepass_score", "battlepass_stage"}));
-    const auto stage = sdk->EventsNamed("battlepass_stage")[0];
+    EXPECT_EQ(Names(logged), (std::vector<std::string>{"battlepass_score", "battlepass_stage"}));
+    const auto stage = logged.EventsNamed("battlepass_stage")[0];
     std::vector<std::string> order;
     for (const auto& parameter : stage.parameters) order.push_back(parameter.name);
     EXPECT_EQ(order, (std::vector<std::string>{"campaign", "unclaimed", "countdown", "stage", "score"}));
@@ -233,9 +233,9 @@ TEST_F(BattlepassModelTest, TrackedFiguresFollowTheScore) {
     EXPECT_EQ(Param(stage, "stage"), "3");
     EXPECT_EQ(Param(stage, "score"), "20");
     SetScore(450);
-    EXPECT_EQ(Param(sdk->EventsNamed("battlepass_stage").back(), "stage"), "6") << "thresholds + 2";
+    EXPECT_EQ(Param(logged.EventsNamed("battlepass_stage").back(), "stage"), "6") << "thresholds + 2";
     SetScore(460);
-    EXPECT_EQ(sdk->EventsNamed("battlepass_stage").size(), 2u) << "the level did not change";
+    EXPECT_EQ(logged.EventsNamed("battlepass_stage").size(), 2u) << "the level did not change";
 }
 
 TEST_F(BattlepassModelTest, CheatsMoveTheScoreTheLevelAndTheClock) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Common/Time/ManualClockSource.h"
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Interface/ActionQueue/Testing/QueueFakes.h"
@@ -29,7 +30,6 @@
 #include "Engine/Container/Container.h"
 #include "Engine/Device/Network.h"
 #include "Engine/Runtime/TestLoop.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Tasks/CompletionSource.h"
 #include "Game/DailyReward/DailyRewardConfig.h"
 #include "Game/DailyReward/DailyRewardEvent.h"
@@ -140,7 +140,7 @@ protected:
         items->Register(provider);
         rewards->Set(profile, items, std::make_shared<Core::Interface::ActionQueue::Testing::NoQueue>());
         rewards->Initialize();
-        qan->SetSdk(sdk);
+        logged.Watch(qan);
         container->Bind<Core::Interface::Advert::IAdvertManager>().FromInstance(adverts);
         Engine::Device::Network::SetOverride(Engine::Device::Reachability::ViaLocalAreaNetwork);
     }
@@ -173,7 +173,7 @@ protected:
     }
     std::vector<std::string> Names(const std::string& event) const {
         std::vector<std::string> names;
-        auto events = sdk->EventsNamed(event);
+        auto events = logged.EventsNamed(event);
         if (!events.empty())
             for (const auto& parameter : events.back().parameters) names.push_back(parameter.name);
         return names;
@@ -192,7 +192,7 @@ protected:
                                                                    std::vector<ItemReference>{Coins, Gems});
     std::shared_ptr<Core::Items::ItemManager> items = std::make_shared<Core::Items::ItemManager>();
     std::shared_ptr<Core::Rewards::RewardManager> rewards = std::make_shared<Core::Rewards::RewardManager>();
-    std::shared_ptr<Engine::Sdk::AnalyticsSdk> sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    Core::Analytics::Testing::LoggedEvents logged;
     std::shared_ptr<Core::Analytics::QAN> qan = std::make_shared<Core::Analytics::QAN>();
     std::shared_ptr<Adverts> adverts = std::make_shared<Adverts>();
     std::shared_ptr<Remote> remote = std::make_shared<Remote>();

@@ -145,7 +145,7 @@ TEST_F(DailyRewardManagerTest, OnlyAnEarnedAdPaysALink) {
         EXPECT_EQ(placement->watches, c.watches);
         EXPECT_EQ(Held(Gems) - before, c.paid ? 10 : 0);
         EXPECT_EQ(manager->GetChainRewardActiveIndex(), c.paid ? 1 : 0);
-        EXPECT_EQ(sdk->EventsNamed("daily_reward_advt").size(), c.paid ? 1u : 0u);
+        EXPECT_EQ(logged.EventsNamed("daily_reward_advt").size(), c.paid ? 1u : 0u);
     }
 }
 
@@ -216,9 +216,9 @@ TEST_F(DailyRewardManagerTest, CollectionsReportThePositionsPayloadStatusAndSour
                                                "payload",    "status",     "source"};
     EXPECT_EQ(Names("daily_reward_free"), expected);
     EXPECT_EQ(Names("daily_reward_advt"), expected);
-    const auto free = sdk->EventsNamed("daily_reward_free").back().parameters;
-    EXPECT_EQ(std::get<std::string>(free[5].value), "auto");
-    EXPECT_EQ(std::get<std::string>(free[4].value), "ready");
+    const auto free = logged.EventsNamed("daily_reward_free").back().parameters;
+    EXPECT_EQ(free[5].value, "auto");
+    EXPECT_EQ(free[4].value, "ready");
     manager->Track("daily_reward_show", "user");
     EXPECT_EQ(Names("daily_reward_show"),
               (std::vector<std::string>{"free_chain", "advt_chain", "advt_index", "status", "source"}));

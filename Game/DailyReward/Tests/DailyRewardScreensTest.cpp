@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Common/Time/ManualClockSource.h"
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Interface/ActionQueue/Testing/QueueFakes.h"
@@ -25,7 +26,6 @@
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Runtime/WorkerWait.h"
 #include "Engine/Scene/TemplateRegistry.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Testing/ScreenshotFrame.h"
 #include "Engine/UI/Text.h"
 #include "Game/DailyReward/DailyRewardChainItem.h"
@@ -56,7 +56,7 @@ protected:
         rewards->Set(profile, items, std::make_shared<Core::Interface::ActionQueue::Testing::NoQueue>(),
                      windows);
         rewards->Initialize();
-        qan->SetSdk(sdk);
+        logged.Watch(qan);
         container->Bind<Core::Interface::Advert::IAdvertManager>().FromInstance(adverts);
         container->Bind<Core::Interface::Audio::IAudioManager>().FromInstance(sounds);
         container->Bind<Core::Interface::Profile::IProfileManager>().FromInstance(profile);
@@ -113,7 +113,7 @@ protected:
                                                                    std::vector<ItemReference>{Coins, Gems});
     std::shared_ptr<Core::Items::ItemManager> items = std::make_shared<Core::Items::ItemManager>();
     std::shared_ptr<Core::Rewards::RewardManager> rewards = std::make_shared<Core::Rewards::RewardManager>();
-    std::shared_ptr<Engine::Sdk::AnalyticsSdk> sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    Core::Analytics::Testing::LoggedEvents logged;
     std::shared_ptr<Core::Analytics::QAN> qan = std::make_shared<Core::Analytics::QAN>();
     std::shared_ptr<Adverts> adverts = std::make_shared<Adverts>();
     std::shared_ptr<WindowTesting::Sounds> sounds = std::make_shared<WindowTesting::Sounds>();
@@ -140,7 +140,7 @@ TEST_F(DailyRewardScreensTest, AFreshWindowOffersTheGiftAndTheFirstLinkAndLocksT
     }
     EXPECT_EQ(links[0]->LineState(), "default");
     EXPECT_EQ(adverts->placement->displays, 1) << "the first link's ad offer, once";
-    EXPECT_EQ(sdk->EventsNamed("daily_reward_show").size(), 1u);
+    EXPECT_EQ(logged.EventsNamed("daily_reward_show").size(), 1u);
     // The automatic showing counts for the day once the window has shown.
     EXPECT_FALSE(manager->CanAutoShowMainWindow());
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Common/Time/ManualClockSource.h"
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Events/EventDispatcher.h"
@@ -30,7 +31,6 @@
 #include "Engine/Container/Container.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Game/Interface/Progression/Testing/ProgressionStub.h"
 #include "Game/Winstreak/WinstreakInstaller.h"
 #include "Game/Winstreak/WinstreakManager.h"
@@ -148,7 +148,7 @@ protected:
             [this](const Core::Rewards::RewardManager::ScreenPtr& screen) { screens.push_back(screen); });
         rewards->Initialize();
         checker->Install<TestPass>(passChecker);
-        qan->SetSdk(sdk);
+        logged.Watch(qan);
     }
     void TearDown() override {
         // The real queue runs or terminates what it holds; this one only keeps it.
@@ -188,18 +188,11 @@ protected:
         return items->Get<Core::Items::ConsumablePack>(item)->Amount();
     }
     std::size_t Stored() const { return rewards->Profile()->Records().size(); }
-    std::vector<Engine::Sdk::AnalyticsEvent> Events(const std::string& name) const {
-        return sdk->EventsNamed(name);
+    std::vector<Core::Analytics::Testing::LoggedEvent> Events(const std::string& name) const {
+        return logged.EventsNamed(name);
     }
-    static std::string Param(const Engine::Sdk::AnalyticsEvent& event, const std::string& name) {
-        for (const auto& parameter : event.parameters)
-            if (parameter.name == name) {
-                if (const auto* text = std::get_if<std::string>(&parameter.value)) return *text;
-                if (const auto* number = std::get_if<std::int64_t>(&parameter.value))
-                    return std::to_string(*number);
-                return std::to_string(std::get<double>(parameter.value));
-            }
-        return "<none>";
+    static std::string Param(const Core::Analytics::Testing::LoggedEvent& event, const std::string& name) {
+        return event.Value(name).value_or("<none>");
     }
     // Hides every window shown so far, as the player closing them would.
     void CloseWindows() {
@@ -227,7 +220,7 @@ protected:
     std::shared_ptr<TestPassChecker> passChecker = std::make_shared<TestPassChecker>();
     std::shared_ptr<WinstreakManager> manager = std::make_shared<WinstreakManager>();
     std::shared_ptr<DeferredProgression> progression = std::make_shared<DeferredProgression>();
-    std::shared_ptr<Engine::Sdk::AnalyticsSdk> sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    Core::Analytics::Testing::LoggedEvents logged;
     std::shared_ptr<Core::Analytics::QAN> qan = std::make_shared<Core::Analytics::QAN>();
     std::vector<Core::Rewards::RewardManager::ScreenPtr> screens;
     std::vector<std::shared_ptr<Core::UI::WindowModel>> windows;

@@ -74,7 +74,7 @@ TEST_F(WinstreakModelTest, ALossKeepsOrDropsThePassedCheckpoints) {
     for (const auto& c : {Case{true, 0, 0, 2}, Case{false, 2, 0, 2 + 3 + 3}, Case{true, 2, 2, 2}}) {
         auto model = Started(Config(Segment("a", {3, 3, 3, 3}), c.save));
         model->Record()->SetCurrentCheckpoint(c.checkpoint);
-        sdk->ClearEvents();
+        logged.ClearEvents();
         Wins(*model, 2);
         model->OnLose();
         EXPECT_EQ(model->Record()->CurrentStreak(), 0);
@@ -88,9 +88,9 @@ TEST_F(WinstreakModelTest, ALossKeepsOrDropsThePassedCheckpoints) {
 TEST_F(WinstreakModelTest, ACheckpointCompletingWinReportsTheScoreThenTheReach) {
     auto model = Started(Config(Segment("a", {3, 3})));
     Wins(*model, 2);
-    sdk->ClearEvents();
+    logged.ClearEvents();
     model->OnWin();
-    const auto& events = sdk->Events();
+    const auto events = logged.Events();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].name, "winstreak_milestone_score");
     EXPECT_EQ(Param(events[0], "milestone"), "0");
@@ -104,10 +104,10 @@ TEST_F(WinstreakModelTest, ACheckpointCompletingWinReportsTheScoreThenTheReach) 
 
     // A complete ladder takes no more results.
     Wins(*model, 3);
-    sdk->ClearEvents();
+    logged.ClearEvents();
     model->OnWin();
     model->OnLose();
-    EXPECT_TRUE(sdk->Events().empty());
+    EXPECT_TRUE(logged.Events().empty());
     EXPECT_EQ(model->Record()->CurrentCheckpoint(), 2);
 }
 
@@ -132,9 +132,9 @@ TEST_F(WinstreakModelTest, AClaimPaysOnceAndTheLastClaimFinishesTheLadder) {
     EXPECT_EQ(model->ClaimReward(0), nullptr) << "not reached yet";
     Wins(*model, 2);
     ASSERT_NE(model->ClaimReward(0), nullptr);
-    sdk->ClearEvents();
+    logged.ClearEvents();
     EXPECT_EQ(model->ClaimReward(0), nullptr);
-    EXPECT_TRUE(sdk->Events().empty());
+    EXPECT_TRUE(logged.Events().empty());
     EXPECT_EQ(Stored(), 1u);
     ASSERT_NE(model->ClaimReward(1), nullptr);
     EXPECT_TRUE(model->IsFinished());
@@ -151,7 +151,7 @@ TEST_F(WinstreakModelTest, ADeferredLossOfAStartedPlayerCountsOnceAtInitialisati
     first->Start("test", false);
     Wins(*first, 3);
     progression->deferred = true;
-    sdk->ClearEvents();
+    logged.ClearEvents();
     auto again = Make(Config(Segment("a", {5})), record);
     EXPECT_EQ(Events("winstreak_milestone_reset").size(), 1u);
     EXPECT_EQ(again->Record()->CurrentStreak(), 0);
@@ -199,7 +199,7 @@ TEST_F(WinstreakEndTest, TheReachedButUnclaimedCheckpointsArePaidThroughTheQueue
     Wins(*model, 3);
     model->Record()->SetLastCheckpoint(1);
     model->Record()->SetCollectedCheckpoints(1);
-    sdk->ClearEvents();
+    logged.ClearEvents();
     auto action = End(*model);
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->RewardModel()->Rewards().size(), 2u);
