@@ -93,7 +93,7 @@ inline std::shared_ptr<BattlepassConfig> Config(std::int64_t duration = 0) {
     auto grid = std::make_shared<BattlepassRewardConfig>();
     grid->SetLevels({0, 100, 250, 450});
     const auto line = [](std::shared_ptr<Core::Interface::Requirements::IRequirement> gate,
-                         std::vector<std::vector<int>> levels, bool ads) {
+                         const std::vector<std::vector<int>>& levels, bool ads) {
         auto made = std::make_shared<BattlepassLineRewardConfig>();
         made->SetRequirement(std::move(gate));
         for (const auto& amounts : levels) {
@@ -193,7 +193,7 @@ protected:
         model->Activate();
         return model;
     }
-    void Give(Core::Interface::Items::PackPtr pack, TransactionType type = TransactionType::Game) {
+    void Give(const Core::Interface::Items::PackPtr& pack, TransactionType type = TransactionType::Game) {
         ASSERT_TRUE(items->Apply(std::make_shared<Core::Items::Transaction>(type, pack, "test")));
     }
     void SetScore(int score) {
