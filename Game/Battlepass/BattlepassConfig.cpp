@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 
 #include "Core/Json/Json.h"
 #include "Core/Requirements/SegmentCalculator.h"
@@ -37,6 +38,8 @@ std::string BattlepassBalance::Problem() const {
     if (_scoreConfigs.empty() || !_scoreConfigs.front()) return "the balance has no score config";
     for (const auto& segment : _segmentation) {
         if (!segment) continue;
+        // A run keeps its segment by GUID, so a blank one would lose its grid on every read.
+        if (segment->GUID().empty()) return "a segment has no GUID";
         const auto& config = segment->Config();
         if (!config) return fmt::format("segment {} has no reward config", segment->GUID());
         const auto& levels = config->Levels();
@@ -64,7 +67,15 @@ void BattlepassBalance::Link() {
 }
 
 std::shared_ptr<BattlepassConfig> BattlepassConfig::FromJson(std::string_view text) {
-    auto config = std::make_shared<BattlepassConfig>(Core::Json::Json::Deserialize<BattlepassConfig>(text));
+    std::shared_ptr<BattlepassConfig> config;
+    try {
+        config = std::make_shared<BattlepassConfig>(Core::Json::Json::Deserialize<BattlepassConfig>(text));
+    } catch (const std::exception& error) {
+        // Downloaded text: too deep, numbers out of range or plainly broken.
+        Engine::Log::Error(
+            fmt::format("[Battlepass] A pass config that does not read is refused: {}", error.what()));
+        return nullptr;
+    }
     if (auto problem = config->Balance().Problem(); !problem.empty()) {
         Engine::Log::Error(fmt::format("[Battlepass] {} ({}) is refused: {}!",
                                        config->Reference().AssetName(),

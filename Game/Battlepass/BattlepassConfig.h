@@ -196,7 +196,8 @@ public:
     // The first segment with the GUID; null for an empty GUID or none.
     std::shared_ptr<BattlepassSegment> GetSegment(const std::string& guid) const;
     // Why the balance cannot run (a level list that is empty, does not start at 0 or does not
-    // ascend, a line with more levels than thresholds, no score config), or empty.
+    // ascend, a line with more levels than thresholds, a segment without a GUID, no score
+    // config), or empty.
     std::string Problem() const;
     // Each segment's neighbours in the list, skipping null entries.
     void Link();
@@ -274,8 +275,8 @@ public:
     const std::shared_ptr<BattlepassVisual>& Visual() const { return _visual; }
     void SetVisual(std::shared_ptr<BattlepassVisual> visual) { _visual = std::move(visual); }
 
-    // The config the text describes; null, with the reason logged, for one whose balance
-    // cannot run. Throws for text that does not read.
+    // The config the text describes; null, with the reason logged once, for text that does
+    // not read or a balance that cannot run.
     static std::shared_ptr<BattlepassConfig> FromJson(std::string_view text);
 
 private:

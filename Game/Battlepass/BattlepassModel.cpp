@@ -491,11 +491,15 @@ BattlepassModel::CellPtr BattlepassModel::GetReward(const BattlepassRewardItemCo
 }
 
 BattlepassRewardItemStatus BattlepassModel::GetStatus(const BattlepassRewardItemModel& cell) const {
+    return StatusAt(cell, GetScore());
+}
+
+BattlepassRewardItemStatus BattlepassModel::StatusAt(const BattlepassRewardItemModel& cell, int score) const {
     if (const auto& line = cell.Line(); line && line->Requirement()) {
         if (!_services.Checker || !_services.Checker->Check(line->Requirement()))
             return BattlepassRewardItemStatus::Locked;
     }
-    if (GetScore() < cell.Target()) return BattlepassRewardItemStatus::NotReached;
+    if (score < cell.Target()) return BattlepassRewardItemStatus::NotReached;
     return _record->IsClaimed(cell.ID()) ? BattlepassRewardItemStatus::Claimed
                                          : BattlepassRewardItemStatus::Available;
 }
@@ -537,14 +541,17 @@ std::shared_ptr<Core::Rewards::RewardModel> BattlepassModel::GrantUnclaimedRewar
 }
 
 int BattlepassModel::CalculateUnclaimedRewardsCount() const {
+    // The score is read from the items once, not per cell.
+    const int score = GetScore();
     return static_cast<int>(std::count_if(_cells.begin(), _cells.end(), [&](const CellPtr& cell) {
-        return GetStatus(*cell) == BattlepassRewardItemStatus::Available;
+        return StatusAt(*cell, score) == BattlepassRewardItemStatus::Available;
     }));
 }
 
 int BattlepassModel::CalculateUnclaimedRewardsCount(int targetLevel) const {
     auto segment = Segment();
     if (!segment || !segment->Config() || targetLevel < 0) return 0;
+    const int score = GetScore();
     int count = 0;
     for (const auto& line : segment->Config()->Lines()) {
         if (!line) continue;
@@ -554,7 +561,7 @@ int BattlepassModel::CalculateUnclaimedRewardsCount(int targetLevel) const {
             if (!line->Levels()[j]) continue;
             for (const auto& item : line->Levels()[j]->Rewards()) {
                 auto cell = GetReward(item.get());
-                if (cell && GetStatus(*cell) == BattlepassRewardItemStatus::Available) ++count;
+                if (cell && StatusAt(*cell, score) == BattlepassRewardItemStatus::Available) ++count;
             }
         }
     }

@@ -205,6 +205,7 @@ protected:
 private:
     friend class BattlepassController;
 
+    BattlepassRewardItemStatus StatusAt(const BattlepassRewardItemModel& cell, int score) const;
     void BuildGrid();
     void MakeStrategies();
     void StartOffer();

@@ -12,6 +12,13 @@ namespace Game::Battlepass {
 namespace {
 
 constexpr std::int64_t Day = 86400;
+// The last second of the year 9999: stored dates beyond it (or before 1970) are not real and
+// would overflow the timers' sums.
+constexpr std::int64_t LastTimestamp = 253402300799;
+
+std::int64_t Date(std::int64_t seconds) {
+    return std::clamp<std::int64_t>(seconds, 0, LastTimestamp);
+}
 
 }  // namespace
 
@@ -64,6 +71,10 @@ BattlepassRecord::BattlepassRecord(BattlepassReference reference, std::int32_t n
 void BattlepassRecord::Normalize() {
     _level = std::max(_level, 0);
     _number = std::max(_number, 0);
+    _activateTimestamp = Date(_activateTimestamp);
+    _completeTimestamp = Date(_completeTimestamp);
+    _concludeTimestamp = Date(_concludeTimestamp);
+    _displayTimestamp = Date(_displayTimestamp);
     if (!_itemProfile) _itemProfile = std::make_shared<Core::Items::ItemProfile>();
     if (!_scoreProfile) _scoreProfile = std::make_shared<Game::Score::ScoreProfile>();
 }
@@ -117,24 +128,28 @@ void BattlepassProfile::Clean() {
 }
 
 void BattlepassProfile::Clean(std::int64_t now) {
-    std::map<std::string, std::vector<std::shared_ptr<BattlepassRecord>>> groups;
+    std::map<std::string, std::int32_t> last;
     for (const auto& record : _battlepass) {
-        if (record) groups[record->Reference().Guid().value_or("")].push_back(record);
+        if (!record) continue;
+        auto& number = last[record->Reference().Guid().value_or("")];
+        number = std::max(number, record->Number());
     }
-    for (const auto& [guid, records] : groups) {
-        std::int32_t last = 0;
-        for (const auto& record : records) last = std::max(last, record->Number());
-        for (const auto& record : records) {
-            const std::int64_t latest = record->LatestTimestamp();
-            const auto flags = record->Retention();
-            const bool kept = (Has(flags, BattlepassRetention::KeepD7) && now < latest + 7 * Day) ||
-                              (Has(flags, BattlepassRetention::KeepD14) && now < latest + 14 * Day) ||
-                              (Has(flags, BattlepassRetention::KeepD30) && now < latest + 30 * Day) ||
-                              (Has(flags, BattlepassRetention::KeepD180) && now < latest + 180 * Day) ||
-                              (Has(flags, BattlepassRetention::KeepLast) && record->Number() == last);
-            if (!kept) Erase(record);
-        }
-    }
+    // Compared as "later than now - span" so that no stored date is summed.
+    const auto within = [now](std::int64_t latest, std::int64_t days) { return latest > now - days * Day; };
+    const auto size = _battlepass.size();
+    std::erase_if(_battlepass, [&](const std::shared_ptr<BattlepassRecord>& record) {
+        if (!record) return false;
+        const std::int64_t latest = record->LatestTimestamp();
+        const auto flags = record->Retention();
+        const bool kept = (Has(flags, BattlepassRetention::KeepD7) && within(latest, 7)) ||
+                          (Has(flags, BattlepassRetention::KeepD14) && within(latest, 14)) ||
+                          (Has(flags, BattlepassRetention::KeepD30) && within(latest, 30)) ||
+                          (Has(flags, BattlepassRetention::KeepD180) && within(latest, 180)) ||
+                          (Has(flags, BattlepassRetention::KeepLast) &&
+                           record->Number() == last[record->Reference().Guid().value_or("")]);
+        return !kept;
+    });
+    if (_battlepass.size() != size) SetDirty();
 }
 
 const std::shared_ptr<BattlepassParams>& BattlepassParams::DEFAULT() {

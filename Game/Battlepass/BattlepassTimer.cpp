@@ -39,7 +39,9 @@ std::string BattlepassTimer::ID() const {
 std::int64_t DurationTimer::Duration() const {
     const auto* timing =
         _config ? dynamic_cast<const DurationBattlepassTiming*>(_config->Timing().get()) : nullptr;
-    return timing ? timing->Duration() : 0;
+    // A downloaded duration past a century is taken as a century, so the sums cannot overflow.
+    constexpr std::int64_t Century = 100LL * 365 * 86400;
+    return timing ? std::min(timing->Duration(), Century) : 0;
 }
 
 std::int64_t DurationTimer::Countdown() const {

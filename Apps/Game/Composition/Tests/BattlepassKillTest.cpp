@@ -1,0 +1,228 @@
+// The game killed in a season-pass claim and at each step of the end of a season (the stored
+// reward, its reward screen, its grant): the next start over the same data pays every reward
+// exactly once and leaves no run in its result. Real kills of a forked game.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/Tests/ShippedHost.h"
+#include "Core/Common/Time/TimeMachine.h"
+#include "Core/Interface/Profile/IProfileManager.h"
+#include "Core/Items/ConsumablePack.h"
+#include "Core/Items/ItemConfig.h"
+#include "Core/Items/ItemManager.h"
+#include "Core/Items/Transaction.h"
+#include "Core/Profile/ProfileManager.h"
+#include "Core/Rewards/RewardManager.h"
+#include "Core/Rewards/RewardProfile.h"
+#include "Core/Rewards/RewardScreen.h"
+#include "Core/Testing/ChildProcess.h"
+#include "Engine/Device/DataFolder.h"
+#include "Engine/Host/EngineHost.h"
+#include "Engine/Runtime/TestLoop.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Testing/ScratchFolder.h"
+#include "Game/Battlepass/BattlepassConfig.h"
+#include "Game/Battlepass/BattlepassManager.h"
+#include "Game/Battlepass/BattlepassModel.h"
+#include "Game/Interface/GameFlow/IGameStateGateway.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Apps::Game::Composition::GameComposition;
+using namespace ::Game::Battlepass;
+
+constexpr const char* Guid = "ba770000000040000000000000000011";
+
+// Levels 0, 10, 20: 11 coins at the first, 22 coins and 3 gems at the second, 500 coins at the
+// third, which the score of 15 does not reach.
+constexpr const char* PassJson = R"({"Reference":"ba770000000040000000000000000011","Retention":20,
+ "Timing":{"__type":"DurationBattlepassTiming","Duration":3600},
+ "Settings":{"__type":"TriggerBattlepassSettings","AutoDisplay":false},
+ "Balance":{"ScoreConfigs":[{"__type":"GameplayScoreConfig","_id":"bp_kill","_scoreReference":"ba775c00000040000000000000000012"}],
+  "Segmentation":[{"__type":"BattlepassSegment","GUID":"seg-all","ID":"all","Config":{"__type":"BattlepassRewardConfig",
+   "Levels":[0,10,20],
+   "Lines":[{"Levels":[
+     {"Rewards":[{"Reward":{"Entries":[{"Item":{"Pack":{"__type":"ConsumablePack","Reference":"c01e5000000040000000000000000001","Amount":11}}}]}}]},
+     {"Rewards":[{"Reward":{"Entries":[{"Item":{"Pack":{"__type":"ConsumablePack","Reference":"c01e5000000040000000000000000001","Amount":22}}}]}},
+                 {"Reward":{"Entries":[{"Item":{"Pack":{"__type":"ConsumablePack","Reference":"9e350000000040000000000000000002","Amount":3}}}]}}]},
+     {"Rewards":[{"Reward":{"Entries":[{"Item":{"Pack":{"__type":"ConsumablePack","Reference":"c01e5000000040000000000000000001","Amount":500}}}]}}]}]}]}}]},
+ "Visual":{"__type":"BattlepassVisual","RewardScreenHeader":"offer.title","RewardScreenDescription":"bank.title"}})";
+
+enum class Point : int { Claim, Result, Screen, Grant };
+
+// What the child saw before the point: the balances the pass's rewards add to.
+struct Report {
+    int coins = -1;
+    int gems = -1;
+};
+
+struct Play {
+    Engine::Runtime::TestLoop loop;
+    std::unique_ptr<Engine::Host::EngineHost> host;
+    std::shared_ptr<GameComposition> game;
+
+    template <class T>
+    std::shared_ptr<T> Get() const {
+        return game->Project()->Resolve<T>();
+    }
+    // The game over the data folder, the pass in its catalog, started.
+    bool Start() {
+        Engine::Scene::SceneManager::Instance().Reset();
+        host = Apps::Game::Composition::Testing::ShippedHost();
+        game = GameComposition::Build(nullptr, host->Audio());
+        game->Start();
+        auto config = BattlepassConfig::FromJson(PassJson);
+        if (!config) return false;
+        config->SetReference(BattlepassReference(Guid, "KillSeason"));
+        Get<BattlepassCatalog>()->Battlepass().push_back(config);
+        return loop.StepUntil([&] { return game->Started(); });
+    }
+    std::shared_ptr<BattlepassModel> Pass() {
+        auto manager = Get<BattlepassManager>();
+        std::shared_ptr<BattlepassModel> model;
+        loop.StepUntil([&] { return (model = manager->TryGet(Guid)) != nullptr; });
+        return model;
+    }
+    bool Home() {
+        Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+        return loop.StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); });
+    }
+    int Amount(bool gems) const {
+        const auto config = Get<::Core::Items::ItemConfig>();
+        return Get<::Core::Items::ItemManager>()
+            ->Get<::Core::Items::ConsumablePack>(gems ? config->Hard : config->Soft)
+            ->Amount();
+    }
+    std::shared_ptr<::Core::Rewards::RewardScreen> Screen() const {
+        for (auto& each :
+             Engine::Scene::SceneManager::Instance().FindObjectsOfType<::Core::Rewards::RewardScreen>())
+            if (each->Shown()) return each;
+        return nullptr;
+    }
+    ~Play() {
+        if (!game) return;
+        loop.Loop().Events().Quit.Invoke();
+        game->Shutdown();
+    }
+};
+
+// Runs the pass to the point, reports once what it did there is on disk, and waits to be killed.
+[[noreturn]] void RunUntilKilled(Point point, int fd) {
+    Play play;
+    if (!play.Start()) ::_exit(3);
+    auto model = play.Pass();
+    if (!model || !play.loop.StepUntil([&] { return model->Status() == BattlepassStatus::Active; }))
+        ::_exit(4);
+    const ::Core::Interface::Items::ItemReference score("ba775c00000040000000000000000012");
+    if (!play.Get<::Core::Items::ItemManager>()->Apply(std::make_shared<::Core::Items::Transaction>(
+            ::Core::Interface::Items::TransactionType::Game,
+            std::make_shared<::Core::Items::ConsumablePack>(score, 15), "test")))
+        ::_exit(5);
+    if (!play.Home()) ::_exit(6);
+    const Report report{play.Amount(false), play.Amount(true)};
+    if (point == Point::Claim) {
+        if (model->Rewards().empty() || !model->Claim(*model->Rewards().front())) ::_exit(7);
+    } else {
+        model->OnFinish5Sec();
+        if (!play.loop.StepUntil([&] { return model->Status() == BattlepassStatus::Result; })) ::_exit(8);
+        std::shared_ptr<::Core::Rewards::RewardScreen> screen;
+        if (point != Point::Result &&
+            !play.loop.StepUntil([&] { return (screen = play.Screen()) != nullptr; }))
+            ::_exit(9);
+        if (point == Point::Grant) {
+            screen->Take();
+            if (!play.loop.StepUntil([&] { return play.Amount(false) == report.coins + 33; })) ::_exit(10);
+        }
+    }
+    // Saved at the next late tick, on the save thread: wait for that save.
+    play.loop.Step();
+    play.Get<::Core::Profile::ProfileManager>()->JoinSaveThread();
+    if (::write(fd, &report, sizeof report) != sizeof report) ::_exit(11);
+    for (;;) ::pause();
+}
+
+struct Case {
+    const char* name;
+    Point point;
+};
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BattlepassKillTest : public ::testing::TestWithParam<Case> {};
+
+// One child per point, so that each start-kill-restart stays within its own time-out.
+TEST_P(BattlepassKillTest, AGameKilledThereOnItsNextStartPaysEachRewardOnceAndLeavesNoRunInItsResult) {
+    const Case& c = GetParam();
+    {
+        const fs::path data = Engine::Testing::ScratchFolder() / (std::string("killed-pass-") + c.name);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        Engine::Device::DataFolder::SetPath(data);
+        Report before;
+        {
+            Core::Testing::ChildProcess child([&](int fd) { RunUntilKilled(c.point, fd); });
+            ASSERT_TRUE(child.Started()) << c.name;
+            ASSERT_TRUE(child.Ready(120'000)) << c.name << ": the child did not reach its point";
+            const auto read = child.Read(before);
+            child.Kill();
+            const int status = child.Wait();
+            ASSERT_EQ(read, static_cast<ssize_t>(sizeof before))
+                << c.name << ": the child ended with " << status;
+            ASSERT_TRUE(WIFSIGNALED(status)) << c.name;
+        }
+        {
+            Play play;
+            ASSERT_TRUE(play.Start()) << c.name;
+            ASSERT_TRUE(play.Home()) << c.name;
+            auto runs = play.Get<::Core::Interface::Profile::IProfileManager>()->Get<BattlepassProfile>();
+            const auto first = [&] {
+                for (const auto& run : runs->Battlepass())
+                    if (run->Number() == 1) return run;
+                return std::shared_ptr<BattlepassRecord>();
+            };
+            ASSERT_NE(first(), nullptr) << c.name;
+            if (c.point == Point::Claim) {
+                auto model = play.Pass();
+                ASSERT_NE(model, nullptr) << c.name;
+                ASSERT_TRUE(play.loop.StepUntil([&] { return model->Status() == BattlepassStatus::Active; }));
+                EXPECT_EQ(play.Amount(false), before.coins + 11) << c.name << ": the claim paid once";
+                EXPECT_EQ(model->GetStatus(*model->Rewards().front()), BattlepassRewardItemStatus::Claimed);
+                EXPECT_FALSE(model->Claim(*model->Rewards().front())) << c.name;
+                model->OnFinish5Sec();
+            }
+            auto rewards = play.Get<::Core::Rewards::RewardManager>();
+            // Whatever the end of the season left is shown again and taken.
+            ASSERT_TRUE(play.loop.StepUntil([&] {
+                if (auto screen = play.Screen()) screen->Take();
+                return first()->Status() == BattlepassStatus::Fulfill &&
+                       rewards->Profile()->Records().empty();
+            })) << c.name
+                << ": the run or its stored reward did not end";
+            play.loop.StepFrames(120);
+            EXPECT_EQ(play.Amount(false), before.coins + 11 + 22) << c.name << ": each coin reward once";
+            EXPECT_EQ(play.Amount(true), before.gems + 3) << c.name;
+            for (const auto& run : runs->Battlepass())
+                EXPECT_NE(run->Status(), BattlepassStatus::Result) << c.name << ": run " << run->Number();
+        }
+        Core::Common::TimeMachine::SetTimelapse(0);
+        Engine::Device::DataFolder::ResetPath();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, BattlepassKillTest,
+                         ::testing::Values(Case{"Claim", Point::Claim}, Case{"Result", Point::Result},
+                                           Case{"Screen", Point::Screen}, Case{"Grant", Point::Grant}),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
