@@ -178,6 +178,18 @@ void DevServer::Route() {
         };
         if (std::string_view(method) == "GET") {
             _server->Get(pattern, run);
+        } else if (std::string_view(method) == "POST_FORM") {
+            // The HTTP library refuses a form body over 8 KB unless the route reads the body
+            // itself; the server's own body limit still applies while it reads.
+            _server->Post(pattern, [run](const httplib::Request& request, httplib::Response& response,
+                                         const httplib::ContentReader& content) {
+                httplib::Request read = request;
+                content([&read](const char* data, std::size_t length) {
+                    read.body.append(data, length);
+                    return true;
+                });
+                run(read, response);
+            });
         } else {
             _server->Post(pattern, run);
         }
@@ -201,7 +213,7 @@ void DevServer::Route() {
        [root = _options.content / "cdn"](const Call& call) { return ServeContent(root, call.Capture()); });
 
     // One JSON line per batch: when it came, who sent it and its event lines.
-    on("POST", "/analytics", [this](const Call& call) {
+    on("POST_FORM", "/analytics", [this](const Call& call) {
         httplib::Params form;
         httplib::detail::parse_query_text(call.Request().body, form);
         auto field = [&](const char* name) {

@@ -59,6 +59,18 @@ const std::vector<ExchangeCase>& Cases() {
              EXPECT_EQ(line["version"], "1.0");
              EXPECT_EQ(line["lines"], Json({"a=1#is#b=2", "c", "d"}));
          }},
+        // A restart's backlog: a form far past the HTTP library's own 8 KB form limit.
+        {"AnalyticsBatchOfFortyKilobytesIsCollected",
+         {{"POST", "/analytics",
+           "appName=game&user_id=u1&platform=Linux&version=1.0&batchParams=" + std::string(40000, 'x') +
+               "%23os%23y",
+           "application/x-www-form-urlencoded"}},
+         [](int status, const std::string&, const std::filesystem::path& data) {
+             EXPECT_EQ(status, 200);
+             const auto lines = Lines(data / "analytics.jsonl");
+             ASSERT_EQ(lines.size(), 1u);
+             EXPECT_EQ(Json::parse(lines[0])["lines"], Json({std::string(40000, 'x'), "y"}));
+         }},
         {"UpdateSetsTheSendersScoreOnTheBoardItNames",
          {{"POST", "/leaderboard/insert", Player("t1", "me")},
           {"POST", "/leaderboard/update/lb-t1", Player("t1", "me", R"({"board":400,"extra":120})")}},

@@ -37,7 +37,7 @@ const std::vector<Refusal>& Refusals() {
          "",
          {{"Host", "127.0.0.1.example.org"}},
          403},
-        {"ABodyOverTheLimit", "POST", "/analytics", std::string(9u * 1024u * 1024u, 'a'), {}, 413},
+        {"ABodyOverTheLimit", "POST", "/leaderboard/insert", std::string(9u * 1024u * 1024u, 'a'), {}, 413},
         {"JsonNestedPastTheLimit", "POST", "/liveops/manifest?environment=production", Nested(300), {}, 400},
         {"NotJson", "POST", "/leaderboard/insert", "{", {}, 400},
         {"AContentPathThatClimbsOut", "GET", "/cdn/../catalog.json", "", {}, 404},

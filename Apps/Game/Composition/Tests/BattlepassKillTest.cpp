@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Interface/Profile/IProfileManager.h"
@@ -91,9 +92,13 @@ struct Play {
         loop.StepUntil([&] { return (model = manager->TryGet(Guid)) != nullptr; });
         return model;
     }
-    bool Home() {
+    // The first visit of the day opens the daily reward window, which would hold the queue
+    // ahead of the pass's result: it is closed.
+    bool Home(bool firstOfTheDay) {
         Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
-        return loop.StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); });
+        if (!loop.StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); }))
+            return false;
+        return !firstOfTheDay || Apps::Game::Composition::Testing::CloseDailyRewardWindow(loop);
     }
     int Amount(bool gems) const {
         const auto config = Get<::Core::Items::ItemConfig>();
@@ -126,7 +131,7 @@ struct Play {
             ::Core::Interface::Items::TransactionType::Game,
             std::make_shared<::Core::Items::ConsumablePack>(score, 15), "test")))
         ::_exit(5);
-    if (!play.Home()) ::_exit(6);
+    if (!play.Home(true)) ::_exit(6);
     const Report report{play.Amount(false), play.Amount(true)};
     if (point == Point::Claim) {
         if (model->Rewards().empty() || !model->Claim(*model->Rewards().front())) ::_exit(7);
@@ -182,7 +187,7 @@ TEST_P(BattlepassKillTest, AGameKilledThereOnItsNextStartPaysEachRewardOnceAndLe
         {
             Play play;
             ASSERT_TRUE(play.Start()) << c.name;
-            ASSERT_TRUE(play.Home()) << c.name;
+            ASSERT_TRUE(play.Home(false)) << c.name;
             auto runs = play.Get<::Core::Interface::Profile::IProfileManager>()->Get<BattlepassProfile>();
             const auto first = [&] {
                 for (const auto& run : runs->Battlepass())

@@ -89,6 +89,8 @@ TEST(BattlepassSeasonTest, ACatalogPassRunsItsSeasonAndItsEndOfSeasonRewardIsSto
     play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
     ASSERT_TRUE(play.loop.StepUntil(
         [&] { return play.game->StateName() == "MetaState" && !play.game->InTransition(); }));
+    // The day's first home visit opens the daily reward window, ahead of the result in the queue.
+    ASSERT_TRUE(Apps::Game::Composition::Testing::CloseDailyRewardWindow(play.loop));
     model->OnFinish5Sec();
     EXPECT_EQ(model->Status(), BattlepassStatus::Active);
     auto rewards = play.Get<::Core::Rewards::RewardManager>();

@@ -28,6 +28,7 @@
 #include "Game/DailyReward/DailyRewardWindow.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/Winstreak/UI/WinstreakWelcomeWindow.h"
 
 namespace {
 
@@ -139,7 +140,11 @@ TEST(DailyRewardTest, TheStagingManifestOverridesTheConfiguration) {
     for (int level = 0; level < 10; ++level) progression->LevelWin(true);
     progression.reset();
     play.EnterHome();
-    ASSERT_TRUE(play.loop.StepUntil([&] { return OpenWindow<DailyRewardWindow>() != nullptr; }));
+    // The development server also runs a win streak, whose welcome window comes first.
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        if (auto welcome = OpenWindow<::Game::Winstreak::WinstreakWelcomeWindow>()) welcome->OnCloseClick();
+        return OpenWindow<DailyRewardWindow>() != nullptr;
+    }));
     auto manager = play.Get<::Game::DailyReward::DailyRewardMediator>()->DailyRewardManager();
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->Config().FreeRewardCooldown, 7200);
