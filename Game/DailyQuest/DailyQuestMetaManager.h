@@ -85,6 +85,7 @@ public:
         std::shared_ptr<Core::Interface::RemoteConfig::IRemoteConfigRepository> repository;
     };
     void Set(Services services);
+    const Services& GetServices() const { return _services; }
     // Replacement picks; tests fix them.
     void Seed(std::uint32_t seed) { _random.seed(seed); }
 

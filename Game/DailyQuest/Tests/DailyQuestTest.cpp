@@ -25,6 +25,7 @@
 #include "Core/Testing/MemoryProfile.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Sdk/AnalyticsSdk.h"
+#include "Game/DailyQuest/DailyQuestCheatProvider.h"
 #include "Game/DailyQuest/DailyQuestConfig.h"
 #include "Game/DailyQuest/DailyQuestEvent.h"
 #include "Game/DailyQuest/DailyQuestMetaManager.h"
@@ -406,6 +407,33 @@ TEST_F(DailyQuestTest, ARemoteOverrideThatCannotRollIsRefused) {
                      std::exception)
             << text;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DailyQuestTest, CheatsMoveTheFeatureDayRefusingDaysThatNameNoPoolAndCompleteQuests) {
+    auto cheats = std::make_shared<DailyQuestCheatProvider>();
+    cheats->Set(manager, tasks, items);
+    manager->Activate();
+    const auto today = manager->GetCurrentDay();
+    for (const char* refused : {"0", "-2", "abc", ""}) {
+        EXPECT_FALSE(cheats->ChooseDay(refused)) << refused;
+        EXPECT_EQ(Record()->ActivationDay(), today);
+    }
+    ASSERT_TRUE(cheats->ChooseDay("3"));
+    EXPECT_EQ(Record()->ActivationDay(), today - 2);
+    EXPECT_EQ(Set(), (std::vector<std::string>{"uptime"})) << "feature day 3 takes pool 2";
+
+    EXPECT_FALSE(cheats->Complete(2));
+    ASSERT_TRUE(cheats->Complete(1));
+    EXPECT_TRUE(Model("uptime").IsCompleted());
+    EXPECT_EQ(Model("uptime").GetProgress(), 10) << "a quest completed by hand shows its target";
+    // With every quest complete the list still builds, pointing at the first.
+    auto lists = cheats->Cheats();
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists[0].Header(), "DailyQuest");
 }
 
 }  // namespace
