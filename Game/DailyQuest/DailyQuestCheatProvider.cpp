@@ -108,15 +108,15 @@ std::vector<Core::Admin::CheatList> DailyQuestCheatProvider::Cheats() {
         return CheatAction::Hide;
     }));
     const auto featureDay = static_cast<long long>(profile->CurrentDay()) - profile->ActivationDay() + 1;
-    cheats.push_back(std::make_shared<Core::Admin::GroupH>(
-        Items{std::make_shared<Core::Admin::Text>("Choose day"),
-              std::make_shared<Core::Admin::Input>(std::to_string(featureDay), [self](std::string text) {
-                  auto cheatsOf = self.lock();
-                  if (!cheatsOf) return std::pair{CheatAction::None, text};
-                  const bool moved = cheatsOf->ChooseDay(text);
-                  return std::pair{moved ? CheatAction::Hide : CheatAction::None,
-                                   std::to_string(cheatsOf->_currentDay)};
-              })}));
+    cheats.push_back(std::make_shared<Core::Admin::GroupH>(Items{
+        std::make_shared<Core::Admin::Text>("Choose day"),
+        std::make_shared<Core::Admin::Input>(std::to_string(featureDay), [self](const std::string& text) {
+            auto cheatsOf = self.lock();
+            if (!cheatsOf) return std::pair{CheatAction::None, text};
+            const bool moved = cheatsOf->ChooseDay(text);
+            return std::pair{moved ? CheatAction::Hide : CheatAction::None,
+                             std::to_string(cheatsOf->_currentDay)};
+        })}));
     const auto point = manager->Config().PointItem;
     cheats.push_back(std::make_shared<Core::Admin::Text>(ShortName(point.AssetName())));
     auto items = _items;

@@ -128,7 +128,7 @@ protected:
             Core::Interface::Items::TransactionType::Game,
             std::make_shared<Core::Items::ConsumablePack>(item, amount), "test"));
     }
-    void Transaction(Core::Interface::Items::PackPtr pack) {
+    void Transaction(const Core::Interface::Items::PackPtr& pack) {
         controller->OnTransaction(
             Core::Items::TransactionEvent(Core::Items::TransactionEvent::COMPLETE,
                                           std::make_shared<Core::Items::Transaction>(
