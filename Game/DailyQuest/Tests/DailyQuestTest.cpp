@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Core/Analytics/QAN.h"
+#include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Common/Time/ManualClockSource.h"
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Events/EventDispatcher.h"
@@ -24,7 +25,6 @@
 #include "Core/Rewards/RewardManager.h"
 #include "Core/Testing/MemoryProfile.h"
 #include "Engine/Runtime/TestLoop.h"
-#include "Engine/Sdk/AnalyticsSdk.h"
 #include "Game/DailyQuest/DailyQuestCheatProvider.h"
 #include "Game/DailyQuest/DailyQuestConfig.h"
 #include "Game/DailyQuest/DailyQuestEvent.h"
@@ -100,7 +100,7 @@ protected:
         rewards->Set(profile, items, std::make_shared<Core::Interface::ActionQueue::Testing::NoQueue>());
         rewards->SetPresenter([this](const auto& screen) { screens.push_back(screen); });
         rewards->Initialize();
-        qan->SetSdk(sdk);
+        logged.Watch(qan);
         tasks->Set({settings, profile, nullptr, tracker});
         controller->Set({tasks, nullptr, profile});
         manager->Set(
@@ -174,7 +174,7 @@ protected:
                                                                    std::vector<ItemReference>{Coins, Points});
     std::shared_ptr<Core::Items::ItemManager> items = std::make_shared<Core::Items::ItemManager>();
     std::shared_ptr<Core::Rewards::RewardManager> rewards = std::make_shared<Core::Rewards::RewardManager>();
-    std::shared_ptr<Engine::Sdk::AnalyticsSdk> sdk = std::make_shared<Engine::Sdk::AnalyticsSdk>();
+    Core::Analytics::Testing::LoggedEvents logged;
     std::shared_ptr<Core::Analytics::QAN> qan = std::make_shared<Core::Analytics::QAN>();
     std::shared_ptr<Core::Interface::ActionQueue::Testing::RecordingQueue> queue =
         std::make_shared<Core::Interface::ActionQueue::Testing::RecordingQueue>();
@@ -206,7 +206,7 @@ TEST_F(DailyQuestTest, TheRollTakesThePoolOfTheFeatureDayAndReplacesOrDropsFaili
     }
     const auto& quests = Record()->Quests();
     EXPECT_EQ(quests[0].FinishTimestamp, (static_cast<std::int64_t>(manager->GetCurrentDay()) + 1) * 86400);
-    EXPECT_EQ(sdk->EventsNamed("daily_quest_initiate").size(), 2u + 2u + 3u + 1u);
+    EXPECT_EQ(logged.EventsNamed("daily_quest_initiate").size(), 2u + 2u + 3u + 1u);
 
     // With "extra" gone from the catalogue no candidate is left: the day has one quest fewer.
     auto shortCatalogue = SettingsJson();
@@ -240,7 +240,7 @@ TEST_F(DailyQuestTest, TheDayChangeCollectsLeftoversGrantsReachedThresholdsOnOne
     EXPECT_EQ(Held(Points), 0);
     EXPECT_EQ(Record()->DailyRewardGrantedIndex(), 0);
     EXPECT_EQ(Set(), (std::vector<std::string>{"spend", "extra", "ads"})) << "the next day's pool";
-    const auto reports = sdk->EventsNamed("daily_quest_reward");
+    const auto reports = logged.EventsNamed("daily_quest_reward");
     ASSERT_EQ(reports.size(), 1u);
 
     // 130 points: the day change grants two at once, the window path one per call.
@@ -306,7 +306,7 @@ TEST_F(DailyQuestTest, TasksCountTheirOwnResultsOnlyWhileActiveAndOnTheirDay) {
     }
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 0, 1, 2, 3}));
     EXPECT_TRUE(streak.IsCompleted());
-    EXPECT_EQ(sdk->EventsNamed("daily_quest_complete").size(), 1u);
+    EXPECT_EQ(logged.EventsNamed("daily_quest_complete").size(), 1u);
     Level(false);
     EXPECT_EQ(streak.GetProgress(), 3) << "a complete quest takes nothing more";
 
