@@ -78,14 +78,18 @@ const std::map<std::string, std::vector<std::string>> Built{
     {"winstreak.notif1", {".header", ".desc"}},
     {"winstreak.notif2", {".header", ".desc"}},
     {"winstreak.notif3", {".header", ".desc"}},
+    // The daily quests' notifications, likewise.
+    {"dailyquest.notif.01", {".header", ".desc"}},
+    {"dailyquest.notif.02", {".header", ".desc"}},
 };
 
 // Where features put their views into a screen: ids, never shown.
 const std::set<std::string> Roots{"bank.features"};
 
 // The developer panel's names of the test notifications: ids, never shown.
-const std::set<std::string> DeveloperIds{"notification.winstreak.start", "notification.winstreak.finish01",
-                                         "notification.winstreak.finish02"};
+const std::set<std::string> DeveloperIds{
+    "notification.winstreak.start", "notification.winstreak.finish01", "notification.winstreak.finish02",
+    "notification.dailyquest.has_reward", "notification.dailyquest.quests_updated"};
 
 const std::vector<std::regex> Undotted{std::regex("loading_hint_[0-9]+")};
 

@@ -147,9 +147,13 @@ struct Play {
             if (!play.loop.StepUntil([&] { return play.Amount(false) == report.coins + 33; })) ::_exit(10);
         }
     }
-    // Saved at the next late tick, on the save thread: wait for that save.
+    // Saved at the next late tick, on the save thread: wait for that save. A save already
+    // running then (the daily reward's) may predate the point, so one more follows it.
+    auto profiles = play.Get<::Core::Profile::ProfileManager>();
     play.loop.Step();
-    play.Get<::Core::Profile::ProfileManager>()->JoinSaveThread();
+    profiles->JoinSaveThread();
+    profiles->Save(true);
+    profiles->JoinSaveThread();
     if (::write(fd, &report, sizeof report) != sizeof report) ::_exit(11);
     for (;;) ::pause();
 }
