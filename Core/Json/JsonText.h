@@ -90,6 +90,10 @@ bool JsonText::TryFromTicks(std::int64_t ticks, D& out) {
         using Scale = std::ratio_divide<Ticks::period, typename D::period>;
         Rep count{};
         if (!Rescale<Rep, Scale::num, Scale::den>(ticks, count)) return false;
+        // A coarser duration rounds towards the past: the smallest tick counts could land
+        // on a value the writer cannot give back in ticks, so it is refused as well.
+        std::int64_t back = 0;
+        if (!TryToTicks(D(count), back)) return false;
         out = D(count);
         return true;
     }

@@ -93,7 +93,7 @@ void RegisterAnimations() {
     GraphAnimationInjector::InitializeAnimationCache(module);
 }
 
-std::shared_ptr<SplineMove> Move(const std::shared_ptr<TileModel>& tile, std::vector<Vec2Int> cells,
+std::shared_ptr<SplineMove> Move(const std::shared_ptr<TileModel>& tile, const std::vector<Vec2Int>& cells,
                                  float duration) {
     auto move = std::make_shared<SplineMove>();
     move->Tile = tile;

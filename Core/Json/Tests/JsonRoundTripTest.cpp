@@ -125,6 +125,11 @@ TEST(TimeSpanLimitTest, SmallestAndLargestSpansRoundTrip) {
         ExpectRoundTrip<With<Ticks, JsonConverterTimeSpan<>>>(span);
     }
     EXPECT_EQ(Json::Serialize(Box<Ticks>{Ticks::min()}), R"({"V":"-10675199.02:48:05.4775808"})");
+    // In milliseconds the smallest span rounds past what ticks can hold: refused on reading,
+    // so nothing read fails to be written back.
+    EXPECT_THROW(Json::Deserialize<Box<std::chrono::milliseconds>>(R"({"V":"-10675199.02:48:05.4775808"})"),
+                 JsonException);
+    ExpectRoundTrip<Box<std::chrono::milliseconds>>(std::chrono::milliseconds(-922'337'203'685'477));
 }
 
 // --- what the writer produces, the reader accepts ---
