@@ -202,6 +202,9 @@ UserIdParts MakeUserId(const std::shared_ptr<GameObject>& panel, float y) {
     auto valueObject = Place("Value", row, {0.5f, 0.f}, {0.f, 34.f}, {700.f, 52.f});
     auto value = Text(valueObject, 34, Engine::Render::FontStyle::Bold, Hex("#2A2A40"),
                       Engine::UI::TextAnchor::MiddleCenter);
+    // Ids differ in width with their characters: one line, shrinking to fit the pill.
+    value->SetWrap(false);
+    value->SetAutoSize(true, 20, 34);
     return {value, button};
 }
 
