@@ -199,12 +199,13 @@ UserIdParts MakeUserId(const std::shared_ptr<GameObject>& panel, float y) {
     button->SetTargetGraphic(pill);
     Label(row, "Caption", "settings.id", {0.5f, 1.f}, {0.f, -32.f}, {700.f, 48.f}, 34,
           Engine::Render::FontStyle::Regular, Hex("#6B6F8A"));
-    auto valueObject = Place("Value", row, {0.5f, 0.f}, {0.f, 34.f}, {700.f, 52.f});
+    // Narrower than the pill by more than the air a caption needs at either end.
+    auto valueObject = Place("Value", row, {0.5f, 0.f}, {0.f, 34.f}, {660.f, 52.f});
     auto value = Text(valueObject, 34, Engine::Render::FontStyle::Bold, Hex("#2A2A40"),
                       Engine::UI::TextAnchor::MiddleCenter);
     // Ids differ in width with their characters: one line, shrinking to fit the pill.
     value->SetWrap(false);
-    value->SetAutoSize(true, 20, 34);
+    value->SetAutoSize(true, 14, 34);
     return {value, button};
 }
 

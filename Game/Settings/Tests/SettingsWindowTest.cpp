@@ -13,6 +13,7 @@
 #include "Core/Interface/Advert/IConsentManager.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/Testing/MemoryProfile.h"
+#include "Core/UI/LayoutAudit.h"
 #include "Core/UI/NoticeController.h"
 #include "Core/UI/NoticeTemplates.h"
 #include "Core/UI/StateViewContainer.h"
@@ -21,6 +22,7 @@
 #include "Core/UI/UITutorialLocker.h"
 #include "Engine/Device/Clipboard.h"
 #include "Engine/Device/UrlOpener.h"
+#include "Engine/Render/Screen.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Testing/ScreenshotFrame.h"
 #include "Engine/UI/Text.h"
@@ -41,7 +43,8 @@ using Game::Settings::SettingsWindowTemplates;
 
 class Profile final : public Core::Testing::MemoryProfile {
 public:
-    std::string UserID() override { return "player-42"; }
+    std::string UserID() override { return id; }
+    std::string id = "player-42";
 };
 
 class Consent final : public Core::Interface::Advert::IConsentManager {
@@ -95,8 +98,7 @@ void RegisterAnimated() {
 class SettingsWindowTest : public ::testing::Test, public WindowFixture {
 protected:
     SettingsWindowTest() {
-        container->Bind<Core::Interface::Profile::IProfileManager>().FromInstance(
-            std::make_shared<Profile>());
+        container->Bind<Core::Interface::Profile::IProfileManager>().FromInstance(profile);
         Core::Common::BuildConstants::SetResourceLoader(
             [](std::string_view) -> std::optional<Core::Common::BuildConstantsAsset> {
                 Core::Common::BuildConstantsAsset asset;
@@ -148,6 +150,7 @@ protected:
         return notice ? notice->Text().Key() : std::string();
     }
 
+    std::shared_ptr<Profile> profile = std::make_shared<Profile>();
     std::shared_ptr<Consent> consent = std::make_shared<Consent>();
     std::shared_ptr<Requests> requests = std::make_shared<Requests>();
     std::shared_ptr<Core::UI::NoticeController> notices;
@@ -222,6 +225,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 // At 540 x 960 (half the reference size) the home window without a vibration switch has its
 // privacy row at y 499: the policy (x 80..265) and consent management (x 275..460) side by side.
+// Ids are random: the widest characters still keep to the pill, clear of its edges.
+TEST_F(SettingsWindowTest, AnyIdKeepsClearOfThePillsEdges) {
+    // Half the reference size, as the test window is: glyphs round differently there.
+    Engine::Render::Screen::SetSize(540, 960);
+    struct ResetScreen {
+        ~ResetScreen() { Engine::Render::Screen::Reset(); }
+    } resetScreen;
+    ScaleToReference();
+    for (const char* id : {"88888888-8888-4888-8888-888888888888", "25937b47-2de1-4507-b22a-9381c2debe6b",
+                           "WWWWWWWW-WWWW-WWWW-WWWW-WWWWWWWWWWWW", "1"}) {
+        profile->id = id;
+        auto window = Open();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(Part<Engine::UI::Text>(window, "Value")->GetText(), id);
+        auto pill = Part<Engine::UI::Text>(window, "Value")->GetGameObject()->Parent();
+        for (auto& fault : Core::UI::LayoutAudit::Check({pill})) ADD_FAILURE() << id << ": " << fault;
+        window->Model()->Destroy();
+        loop.StepFrames(3);
+    }
+}
+
 TEST_F(SettingsWindowTest, WhereConsentIsRequiredThePolicyAndConsentManagementSitSideBySide) {
     auto host = Engine::Testing::CreateHiddenHost();
     ASSERT_FALSE(host->Headless());
