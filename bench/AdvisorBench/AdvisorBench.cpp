@@ -16,25 +16,9 @@
 #include "Game/Advisor/AdvisorTemplates.h"
 #include "Game/Advisor/QuillonTapAdvisor.h"
 #include "Game/Advisor/QuillonTapAdvisorModel.h"
+#include "bench/Shared/CountedAllocations.h"
 
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Counts every allocation of the program, so a frame's share can be reported.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+using Bench::allocations;
 
 namespace {
 

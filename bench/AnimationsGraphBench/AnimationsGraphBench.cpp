@@ -16,6 +16,7 @@
 #include "Game/CoreKernel/AnimationsGraph/Builder/GraphAnimationBuilder.h"
 #include "Game/CoreKernel/AnimationsGraph/Graph/AnimationGraphController.h"
 #include "Game/CoreKernel/AnimationsGraph/Graph/ImmediateGraphAnim.h"
+#include "Game/CoreKernel/AnimationsGraph/Testing/RunnerGraphHost.h"
 #include "Tools/Splines/CatmullRom.h"
 
 namespace {
@@ -44,24 +45,7 @@ struct Pop final : ImmediateGraphAnim {
     static void Describe(GraphAnimFields<Pop>& f) { f.Ref("Target", &Pop::Target); }
 };
 
-class BenchHost final : public IGraphViewContext {
-public:
-    explicit BenchHost(AnimationGraphController& controller) : _controller(controller) {}
-    Engine::Tasks::RoutineRunner& LevelBehaviour() override { return runner; }
-    AnimationGraphController& Animations() override { return _controller; }
-    std::shared_ptr<GraphObjectView> TryGetView(const std::shared_ptr<IGraphModel>&) override {
-        return nullptr;
-    }
-    Engine::Tasks::Task<std::shared_ptr<GraphObjectView>> CreateObjectView(
-        const std::shared_ptr<IGraphModel>&) override {
-        return Engine::Tasks::FromResult(std::shared_ptr<GraphObjectView>());
-    }
-    void RemoveView(const std::shared_ptr<IGraphModel>&) override {}
-    Engine::Tasks::RoutineRunner runner;
-
-private:
-    AnimationGraphController& _controller;
-};
+using BenchHost = Testing::RunnerGraphHost;
 
 void Commit(AnimationGraphController& controller, const std::vector<std::shared_ptr<int>>& objects,
             int nodes) {

@@ -14,26 +14,13 @@
 #include "Game/Quillon/Model/BaseCellMechanic.h"
 #include "Game/Quillon/Model/QuillonGrid.h"
 #include "Game/Quillon/Tests/ReferencePathSearch.h"
+#include "bench/Shared/CountedAllocations.h"
 
 using namespace Game::Quillon;
 using Engine::Scene::Vec2Int;
 
 // Every allocation of the program is counted, so a benchmark can report its own per search.
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+using Bench::allocations;
 
 namespace {
 

@@ -10,22 +10,9 @@
 
 #include "Game/CoreKernel/Processors/FeatureBuilder.h"
 #include "Game/CoreKernel/Processors/FeatureProcessor.h"
+#include "bench/Shared/CountedAllocations.h"
 
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+using Bench::allocations;
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "Engine/Tasks/RoutineRunner.h"
 #include "Game/CoreKernel/AnimationsGraph/Builder/GraphAnimationBuilder.h"
 #include "Game/CoreKernel/AnimationsGraph/Graph/AnimationGraphController.h"
+#include "Game/CoreKernel/AnimationsGraph/Testing/RunnerGraphHost.h"
 
 namespace {
 
@@ -45,26 +46,14 @@ private:
     int _frames;
 };
 
-class Host final : public IGraphViewContext {
+class Host final : public Testing::RunnerGraphHost {
 public:
-    explicit Host(AnimationGraphController& controller) : _controller(controller) {}
-    Engine::Tasks::RoutineRunner& LevelBehaviour() override { return runner; }
-    AnimationGraphController& Animations() override { return _controller; }
-    std::shared_ptr<GraphObjectView> TryGetView(const std::shared_ptr<IGraphModel>&) override {
-        return nullptr;
-    }
-    Engine::Tasks::Task<std::shared_ptr<GraphObjectView>> CreateObjectView(
-        const std::shared_ptr<IGraphModel>&) override {
-        std::shared_ptr<GraphObjectView> view =
-            Engine::Scene::GameObject::Create("cell")->AddComponent<CellView>();
-        return Engine::Tasks::FromResult(view);
-    }
-    void RemoveView(const std::shared_ptr<IGraphModel>&) override {}
+    using RunnerGraphHost::RunnerGraphHost;
 
-    Engine::Tasks::RoutineRunner runner;
-
-private:
-    AnimationGraphController& _controller;
+protected:
+    std::shared_ptr<GraphObjectView> MakeView() override {
+        return Engine::Scene::GameObject::Create("cell")->AddComponent<CellView>();
+    }
 };
 
 class GraphAnimationBuilderTest : public ::testing::Test {

@@ -12,6 +12,7 @@
 #include "Game/CoreKernel/AnimationsGraph/Graph/ImmediateGraphAnim.h"
 #include "Game/CoreKernel/AnimationsGraph/Injection/GraphAnimationInjector.h"
 #include "Game/CoreKernel/AnimationsGraph/Routines/StepCoroutine.h"
+#include "Game/CoreKernel/AnimationsGraph/Testing/RunnerGraphHost.h"
 
 namespace {
 
@@ -72,25 +73,7 @@ struct TileFlash final : Journaled<ImmediateGraphAnim> {
 using SkippedFlash = TileFlash<4>;
 using RequiredFlash = TileFlash<0>;
 
-class Host final : public IGraphViewContext {
-public:
-    explicit Host(AnimationGraphController& controller) : _controller(controller) {}
-    Engine::Tasks::RoutineRunner& LevelBehaviour() override { return runner; }
-    AnimationGraphController& Animations() override { return _controller; }
-    std::shared_ptr<GraphObjectView> TryGetView(const std::shared_ptr<IGraphModel>&) override {
-        return nullptr;
-    }
-    Engine::Tasks::Task<std::shared_ptr<GraphObjectView>> CreateObjectView(
-        const std::shared_ptr<IGraphModel>&) override {
-        return Engine::Tasks::FromResult(std::shared_ptr<GraphObjectView>());
-    }
-    void RemoveView(const std::shared_ptr<IGraphModel>&) override {}
-
-    Engine::Tasks::RoutineRunner runner;
-
-private:
-    AnimationGraphController& _controller;
-};
+using Host = Testing::RunnerGraphHost;
 
 class NodeExecutionTest : public ::testing::Test {
 protected:

@@ -14,6 +14,7 @@
 #include "Game/CoreKernel/AnimationsGraph/Builder/GraphAnimationBuilder.h"
 #include "Game/CoreKernel/AnimationsGraph/Graph/AnimationGraphController.h"
 #include "Game/CoreKernel/AnimationsGraph/Injection/GraphAnimationInjector.h"
+#include "Game/CoreKernel/AnimationsGraph/Testing/RunnerGraphHost.h"
 #include "Game/CoreKernel/Processors/FeatureProcessor.h"
 
 // A small board for the processor: objects, data processes that journal what they see, view
@@ -50,25 +51,7 @@ struct Blink final : GraphAnim {
     }
 };
 
-class Host final : public IGraphViewContext {
-public:
-    explicit Host(AnimationGraphController& controller) : _controller(controller) {}
-    Engine::Tasks::RoutineRunner& LevelBehaviour() override { return runner; }
-    AnimationGraphController& Animations() override { return _controller; }
-    std::shared_ptr<GraphObjectView> TryGetView(const std::shared_ptr<IGraphModel>&) override {
-        return nullptr;
-    }
-    Engine::Tasks::Task<std::shared_ptr<GraphObjectView>> CreateObjectView(
-        const std::shared_ptr<IGraphModel>&) override {
-        return Engine::Tasks::FromResult(std::shared_ptr<GraphObjectView>());
-    }
-    void RemoveView(const std::shared_ptr<IGraphModel>&) override {}
-
-    Engine::Tasks::RoutineRunner runner;
-
-private:
-    AnimationGraphController& _controller;
-};
+using Host = Testing::RunnerGraphHost;
 
 // Journals "<name> <step> <mask>" when processed and "<name> undo <target> <step>" when reversed.
 struct Change final : DataProcess {
