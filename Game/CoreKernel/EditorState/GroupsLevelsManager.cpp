@@ -133,6 +133,37 @@ Task<void> GroupsLevelsManager::ReloadLevels() {
     co_await self->FetchCatalog();
 }
 
+std::shared_ptr<IGroupMeta> GroupsLevelsManager::ChooseGroup(const std::string& groupName) {
+    std::string group = groupName;
+    if (!group.empty()) {
+        Remember(GroupPreference, group);
+    } else {
+        group = _preferences->GetString(GroupPreference);
+        if (group.empty() && !_data.empty()) group = _data.front()->ID();
+    }
+    auto meta = FindGroup(group);
+    if (!meta) Engine::Log::Error("[LevelEditor] There is no group with name " + group + "!");
+    return meta;
+}
+
+std::shared_ptr<ILevelMeta> GroupsLevelsManager::ChooseLevel(const IGroupMeta& group,
+                                                             const std::string& levelName, bool remembered) {
+    std::string level = levelName;
+    if (!level.empty()) {
+        if (remembered) Remember(LevelPreference, level);
+    } else {
+        if (remembered) level = _preferences->GetString(LevelPreference);
+        if (level.empty()) {
+            const auto levels = group.Levels();
+            if (!levels.empty()) level = levels.front()->ID();
+        }
+    }
+    auto meta = FindLevel(group, level);
+    if (!meta)
+        Engine::Log::Error("[LevelEditor] There is no level " + level + " in group " + group.ID() + "!");
+    return meta;
+}
+
 Task<void> GroupsLevelsManager::LoadAndPopulate(std::string groupName, std::string levelName,
                                                 std::string levelContent) {
     auto self = shared_from_this();
@@ -160,33 +191,12 @@ Task<void> GroupsLevelsManager::LoadAndPopulate(std::string groupName, std::stri
         co_return;
     }
 
-    std::string group = groupName;
-    if (!group.empty()) {
-        self->Remember(GroupPreference, group);
-    } else {
-        group = self->_preferences->GetString(GroupPreference);
-        if (group.empty() && !self->_data.empty()) group = self->_data.front()->ID();
-    }
-    auto groupMeta = self->FindGroup(group);
-    if (!groupMeta) {
-        Engine::Log::Error("[LevelEditor] There is no group with name " + group + "!");
-        co_return;
-    }
-    std::string level = levelName;
-    if (!level.empty()) {
-        self->Remember(LevelPreference, level);
-    } else {
-        level = self->_preferences->GetString(LevelPreference);
-        if (level.empty()) {
-            const auto levels = groupMeta->Levels();
-            if (!levels.empty()) level = levels.front()->ID();
-        }
-    }
-    auto levelMeta = FindLevel(*groupMeta, level);
-    if (!levelMeta) {
-        Engine::Log::Error("[LevelEditor] There is no level " + level + " in group " + group + "!");
-        co_return;
-    }
+    auto groupMeta = self->ChooseGroup(groupName);
+    if (!groupMeta) co_return;
+    const std::string group = groupMeta->ID();
+    auto levelMeta = self->ChooseLevel(*groupMeta, levelName, true);
+    if (!levelMeta) co_return;
+    const std::string level = levelMeta->ID();
 
     std::shared_ptr<ILevel> loaded;
     if (!levelContent.empty()) {
@@ -219,28 +229,12 @@ Task<void> GroupsLevelsManager::LoadAndAppend(std::string groupName, std::string
     if (!self->Begin(title)) co_return;
     Running running(self);
     self->ShowProgress(title);
-    std::string group = groupName;
-    if (!group.empty()) {
-        self->Remember(GroupPreference, group);
-    } else {
-        group = self->_preferences->GetString(GroupPreference);
-        if (group.empty() && !self->_data.empty()) group = self->_data.front()->ID();
-    }
-    auto groupMeta = self->FindGroup(group);
-    if (!groupMeta) {
-        Engine::Log::Error("[LevelEditor] There is no group with name " + group + "!");
-        co_return;
-    }
-    std::string level = levelName;
-    if (level.empty()) {
-        const auto levels = groupMeta->Levels();
-        if (!levels.empty()) level = levels.front()->ID();
-    }
-    auto levelMeta = FindLevel(*groupMeta, level);
-    if (!levelMeta) {
-        Engine::Log::Error("[LevelEditor] There is no level " + level + " in group " + group + "!");
-        co_return;
-    }
+    auto groupMeta = self->ChooseGroup(groupName);
+    if (!groupMeta) co_return;
+    const std::string group = groupMeta->ID();
+    auto levelMeta = self->ChooseLevel(*groupMeta, levelName, false);
+    if (!levelMeta) co_return;
+    const std::string level = levelMeta->ID();
     // The board keeps being the level it was: a save must not write it over the appended one.
     const auto last = self->_levelSource->Last();
     auto appended = co_await self->_levelSource->Load(groupMeta, levelMeta);

@@ -83,6 +83,12 @@ private:
     Engine::Tasks::Task<void> RunBatch(Batch kind, GroupData data, std::string target,
                                        std::vector<std::string> newIds);
     std::shared_ptr<Game::LevelEditor::IGroupMeta> FindGroup(const std::string& id) const;
+    // The group named, else the one used last, else the first; logged when there is none.
+    std::shared_ptr<Game::LevelEditor::IGroupMeta> ChooseGroup(const std::string& groupName);
+    // The level named, else (when `remembered`) the one used last, else the group's first;
+    // logged when there is none.
+    std::shared_ptr<Game::LevelEditor::ILevelMeta> ChooseLevel(const Game::LevelEditor::IGroupMeta& group,
+                                                               const std::string& levelName, bool remembered);
     // False, with a report, when a name belongs to the saga editor.
     bool RefuseReserved(const std::string& title, const std::vector<std::string>& groups,
                         const std::vector<std::string>& levels);
