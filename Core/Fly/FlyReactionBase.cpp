@@ -6,7 +6,7 @@
 
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/TransientPack.h"
-#include "Core/UI/AnchorManager.h"
+#include "Core/UI/Layout/AnchorManager.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Scene/GameObject.h"

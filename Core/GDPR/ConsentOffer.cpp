@@ -3,7 +3,7 @@
 #include "Core/GDPR/GDPRWindowModel.h"
 #include "Core/Interface/Advert/IConsentManager.h"
 #include "Core/Interface/GameState/InitState.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/GDPR/GDPRWindowModel.h"
-#include "Core/UI/Window.h"
+#include "Core/UI/Windows/Window.h"
 
 namespace Core::GDPR {
 

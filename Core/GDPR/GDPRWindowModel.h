@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "Core/UI/WindowModel.h"
+#include "Core/UI/Windows/WindowModel.h"
 #include "Engine/Tasks/CompletionSource.h"
 
 namespace Core::GDPR {

@@ -4,7 +4,7 @@
 #include "Core/Admin/CheatList.h"
 #include "Core/HardSoftUpdate/HardSoftUpdateManager.h"
 #include "Core/HardSoftUpdate/HardSoftUpdateModel.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Container/Injector.h"
 
 namespace Core::HardSoftUpdate {

@@ -19,8 +19,8 @@
 #include "Core/RemoteConfig/RemoteConfigEvent.h"
 #include "Core/Requirements/RequirementChecker.h"
 #include "Core/Rewards/RewardManager.h"
-#include "Core/UI/WindowDisplayAction.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Windows/WindowDisplayAction.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Device/Network.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Core/Rewards/Reward.h"
-#include "Core/UI/WindowModel.h"
+#include "Core/UI/Windows/WindowModel.h"
 
 namespace Core::HardSoftUpdate {
 

@@ -3,7 +3,7 @@
 #include "Core/Common/Device/StoreConfig.h"
 #include "Core/HardSoftUpdate/HardSoftUpdateManager.h"
 #include "Core/Localization/LocalizationModule.h"
-#include "Core/UI/ClickHandler.h"
+#include "Core/UI/Base/ClickHandler.h"
 #include "Engine/Device/UrlOpener.h"
 
 namespace Core::HardSoftUpdate {

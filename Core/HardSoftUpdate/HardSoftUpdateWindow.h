@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Core/HardSoftUpdate/HardSoftUpdateModel.h"
-#include "Core/UI/Window.h"
+#include "Core/UI/Windows/Window.h"
 
 namespace Core::Common {
 class StoreConfig;

@@ -5,7 +5,7 @@
 
 #include "Core/Interface/Items/Format.h"
 #include "Core/Rewards/RewardEntry.h"
-#include "Core/UI/ListViewComponent.h"
+#include "Core/UI/Lists/ListViewComponent.h"
 
 namespace Core::Items {
 class ItemAsset;

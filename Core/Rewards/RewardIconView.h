@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Core/Rewards/IRewardIconView.h"
-#include "Core/UI/UIModule.h"
+#include "Core/UI/Injection/UIModule.h"
 
 namespace Engine::Animation {
 class Animator;

@@ -14,7 +14,7 @@
 #include "Core/Rewards/RewardProfile.h"
 #include "Core/Rewards/RewardsActionPriorities.h"
 #include "Core/Rewards/RewardsQueueAction.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Tasks/Awaitables.h"

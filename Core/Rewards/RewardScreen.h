@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Core/Rewards/RewardScreenModel.h"
-#include "Core/UI/Window.h"
+#include "Core/UI/Windows/Window.h"
 
 namespace Core::Localization {
 class LocalizationModule;

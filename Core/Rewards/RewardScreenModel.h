@@ -9,7 +9,7 @@
 #include "Core/Interface/Rewards/IRewardConfig.h"
 #include "Core/Interface/UI/IUIModuleInjection.h"
 #include "Core/Rewards/Reward.h"
-#include "Core/UI/WindowModel.h"
+#include "Core/UI/Windows/WindowModel.h"
 
 namespace Core::Rewards {
 

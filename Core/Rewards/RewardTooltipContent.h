@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Core/Rewards/RewardTooltipContentInjection.h"
-#include "Core/UI/UIModule.h"
+#include "Core/UI/Injection/UIModule.h"
 
 namespace Core::Items::UI {
 class PackListView;

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "Core/Rewards/Reward.h"
-#include "Core/UI/UIModuleInjection.h"
+#include "Core/UI/Injection/UIModuleInjection.h"
 
 namespace Core::Rewards {
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "Core/Interface/UI/ISingleInstance.h"
-#include "Core/UI/UIComponent.h"
-#include "Core/UI/UIHole.h"
+#include "Core/UI/Base/UIComponent.h"
+#include "Core/UI/Windows/UIHole.h"
 
 namespace Engine::Render {
 class Camera;

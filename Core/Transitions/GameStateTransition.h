@@ -8,7 +8,7 @@
 #include "Core/Interface/GameState/IGameStateTransition.h"
 #include "Core/Interface/UI/IUIManager.h"
 #include "Core/Transitions/InputBlock.h"
-#include "Core/UI/UIComponent.h"
+#include "Core/UI/Base/UIComponent.h"
 #include "Engine/Container/IInjectable.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Scene/GameObject.h"

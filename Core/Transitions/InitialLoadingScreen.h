@@ -6,7 +6,7 @@
 
 #include "Core/Events/HandlesEvents.h"
 #include "Core/Interface/UI/ISingleInstance.h"
-#include "Core/UI/UIComponent.h"
+#include "Core/UI/Base/UIComponent.h"
 
 namespace Core::Interface::Localization {
 class ILocalizationManager;

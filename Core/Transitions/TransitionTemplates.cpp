@@ -6,7 +6,7 @@
 #include "Core/Transitions/DefaultLoadingScreen.h"
 #include "Core/Transitions/GradientImage.h"
 #include "Core/Transitions/InitialLoadingScreen.h"
-#include "Core/UI/UIHole.h"
+#include "Core/UI/Windows/UIHole.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Vertex.h"

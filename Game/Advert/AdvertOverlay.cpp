@@ -3,8 +3,8 @@
 #include <string>
 
 #include "Core/Interface/Localization/ILocalizationManager.h"
-#include "Core/UI/TemplateParts.h"
-#include "Core/UI/TemplateShapes.h"
+#include "Core/UI/Base/TemplateShapes.h"
+#include "Core/UI/Windows/TemplateParts.h"
 #include "Engine/Render/Vertex.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"

@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "Core/UI/UIComponent.h"
+#include "Core/UI/Base/UIComponent.h"
 #include "Game/Advisor/AdvisorModel.h"
 
 namespace Game::Advisor {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/UI/UIController.h"
+#include "Core/UI/Base/UIController.h"
 #include "Game/Advisor/AdvisorModel.h"
 
 namespace Game::Advisor {

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "Core/UI/UIModel.h"
+#include "Core/UI/Base/UIModel.h"
 
 namespace Game::Advisor {
 

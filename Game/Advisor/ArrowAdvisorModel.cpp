@@ -1,6 +1,6 @@
 #include "Game/Advisor/ArrowAdvisorModel.h"
 
-#include "Core/UI/AnchorManager.h"
+#include "Core/UI/Layout/AnchorManager.h"
 
 namespace Game::Advisor {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "Core/UI/WindowEvent.h"
-#include "Core/UI/WindowModel.h"
+#include "Core/UI/Windows/WindowEvent.h"
+#include "Core/UI/Windows/WindowModel.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Advisor/TutorialCoverFade.h"
 

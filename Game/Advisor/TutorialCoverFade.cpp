@@ -1,6 +1,6 @@
 #include "Game/Advisor/TutorialCoverFade.h"
 
-#include "Core/UI/UIModelView.h"
+#include "Core/UI/Base/UIModelView.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Canvas.h"

@@ -1,7 +1,7 @@
 #include "Game/Bank/BankButton.h"
 
 #include "Core/Events/EventDispatcher.h"
-#include "Core/UI/TemplateShapes.h"
+#include "Core/UI/Base/TemplateShapes.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/TemplateRegistry.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Core/UI/UIBase.h"
+#include "Core/UI/Base/UIBase.h"
 #include "Game/Interface/Bank/BankOption.h"
 
 namespace Core::Events {

@@ -10,7 +10,7 @@
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemConfig.h"
 #include "Core/Purchasing/PurchaseManager.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"
 

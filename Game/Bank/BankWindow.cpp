@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "Core/UI/TemplateShapes.h"
-#include "Core/UI/UIModuleInjector.h"
+#include "Core/UI/Base/TemplateShapes.h"
+#include "Core/UI/Injection/UIModuleInjector.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/UI/Button.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Core/Interface/UI/IUIModuleInjection.h"
-#include "Core/UI/WindowModel.h"
+#include "Core/UI/Windows/WindowModel.h"
 #include "Game/Interface/Bank/BankOption.h"
 #include "Game/Interface/Bank/BankReason.h"
 

@@ -1,7 +1,7 @@
 #include "Game/Bank/PurchasingWindow.h"
 
-#include "Core/UI/TimeoutScreenModel.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Windows/TimeoutScreenModel.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Container/Injector.h"
 
 namespace Game::Bank {

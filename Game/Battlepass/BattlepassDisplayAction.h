@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Core/Interface/ActionQueue/QueueAction.h"
-#include "Core/UI/WindowModel.h"
+#include "Core/UI/Windows/WindowModel.h"
 
 namespace Game::Battlepass {
 

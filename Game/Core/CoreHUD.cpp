@@ -2,8 +2,8 @@
 
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Localization/LocalizationModule.h"
-#include "Core/UI/UITutorialLocker.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Windows/UITutorialLocker.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Core/CoreAdditionalWidgetEvent.h"

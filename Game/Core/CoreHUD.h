@@ -8,7 +8,7 @@
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
 #include "Core/Events/IEventListener.h"
-#include "Core/UI/HUD.h"
+#include "Core/UI/Hud/HUD.h"
 #include "Game/Interface/Bank/BankOption.h"
 #include "Game/Interface/Bank/BankReason.h"
 

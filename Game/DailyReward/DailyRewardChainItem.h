@@ -7,7 +7,7 @@
 #include "Core/Events/IEventListener.h"
 #include "Core/Interface/Audio/AudioReference.h"
 #include "Core/Interface/Items/IPack.h"
-#include "Core/UI/ListViewComponent.h"
+#include "Core/UI/Lists/ListViewComponent.h"
 #include "Engine/Container/IInjectable.h"
 
 namespace Core::Interface::Advert {

@@ -1,9 +1,9 @@
 #include "Game/DailyReward/DailyRewardWidget.h"
 
 #include "Core/Events/HandlerTable.h"
-#include "Core/UI/StateViewContainer.h"
-#include "Core/UI/Timer.h"
-#include "Core/UI/UITutorialLocker.h"
+#include "Core/UI/Base/Timer.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
+#include "Core/UI/Windows/UITutorialLocker.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Text.h"

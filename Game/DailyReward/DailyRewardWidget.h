@@ -5,7 +5,7 @@
 
 #include "Core/Events/HandlesEvents.h"
 #include "Core/Events/IEventListener.h"
-#include "Core/UI/WidgetModule.h"
+#include "Core/UI/Hud/WidgetModule.h"
 #include "Engine/Container/IInjectable.h"
 
 namespace Core::UI {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Core/Events/HandlesEvents.h"
-#include "Core/UI/Window.h"
-#include "Core/UI/WindowModel.h"
+#include "Core/UI/Windows/Window.h"
+#include "Core/UI/Windows/WindowModel.h"
 
 namespace Core::UI {
 class ListView;

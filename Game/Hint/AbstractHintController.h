@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "Core/UI/UIController.h"
-#include "Core/UI/UIModelView.h"
+#include "Core/UI/Base/UIController.h"
+#include "Core/UI/Base/UIModelView.h"
 
 namespace Game::Hint {
 

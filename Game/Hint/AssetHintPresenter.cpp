@@ -4,7 +4,7 @@
 
 #include "Core/Common/Assets/AssetInstantiator.h"
 #include "Core/Events/ContainerContext.h"
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Game/Hint/AssetHintModel.h"

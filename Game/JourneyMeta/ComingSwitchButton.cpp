@@ -1,9 +1,9 @@
 #include "Game/JourneyMeta/ComingSwitchButton.h"
 
-#include "Core/UI/TooltipController.h"
-#include "Core/UI/TooltipModel.h"
-#include "Core/UI/TooltipParameters.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Tooltips/TooltipController.h"
+#include "Core/UI/Tooltips/TooltipModel.h"
+#include "Core/UI/Tooltips/TooltipParameters.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Scene/Transform.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Core/UI/AbstractSwitchButton.h"
+#include "Core/UI/Base/AbstractSwitchButton.h"
 
 namespace Core::UI {
 class TooltipController;

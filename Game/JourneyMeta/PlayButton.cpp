@@ -7,8 +7,8 @@
 
 #include "Core/Events/HandlerTable.h"
 #include "Core/Localization/LocalizationModule.h"
-#include "Core/UI/StateViewContainer.h"
-#include "Core/UI/UITutorialLocker.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
+#include "Core/UI/Windows/UITutorialLocker.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Scene/GameObject.h"

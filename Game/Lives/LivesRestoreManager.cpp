@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "Core/Common/Time/Time.h"
-#include "Core/UI/NoticeController.h"
-#include "Core/UI/TextNoticeModel.h"
-#include "Core/UI/UILifecycleWaits.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Base/UILifecycleWaits.h"
+#include "Core/UI/Notices/NoticeController.h"
+#include "Core/UI/Notices/TextNoticeModel.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Tasks/OperationCanceledException.h"

@@ -4,7 +4,7 @@
 
 #include "Core/Events/HandlesEvents.h"
 #include "Core/Events/IEventListener.h"
-#include "Core/UI/Window.h"
+#include "Core/UI/Windows/Window.h"
 #include "Game/Lives/LivesRestoreWindowModel.h"
 
 namespace Core::Items {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "Core/Interface/UI/IUILifecycle.h"
-#include "Core/UI/WindowModel.h"
+#include "Core/UI/Windows/WindowModel.h"
 #include "Game/Interface/Lives/LivesRestoreResult.h"
 
 namespace Game::Lives {

@@ -2,8 +2,8 @@
 
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/HandlerTable.h"
-#include "Core/UI/UIModel.h"
-#include "Core/UI/UITutorialLocker.h"
+#include "Core/UI/Base/UIModel.h"
+#include "Core/UI/Windows/UITutorialLocker.h"
 #include "Engine/Container/Injector.h"
 #include "Game/Interface/Bank/BankEvent.h"
 #include "Game/Interface/GameFlow/IWidgetProvider.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Core/Events/HandlesEvents.h"
-#include "Core/UI/HUD.h"
+#include "Core/UI/Hud/HUD.h"
 
 namespace Core::UI {
 class UITutorialLocker;

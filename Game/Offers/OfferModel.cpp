@@ -9,7 +9,7 @@
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Json/Json.h"
 #include "Core/Purchasing/PurchaseManager.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Log/Log.h"
 #include "Game/Offers/IOfferWidgetFactory.h"
 #include "Game/Offers/OfferConfig.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Core/Purchasing/PurchaseManager.h"
-#include "Core/UI/TemplateParts.h"
-#include "Core/UI/TemplateShapes.h"
+#include "Core/UI/Base/TemplateShapes.h"
+#include "Core/UI/Windows/TemplateParts.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"

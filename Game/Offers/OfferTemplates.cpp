@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "Core/Localization/LocalizationModule.h"
-#include "Core/UI/ClickHandler.h"
-#include "Core/UI/TemplateParts.h"
-#include "Core/UI/TemplateShapes.h"
-#include "Core/UI/UIContainer.h"
-#include "Core/UI/UIVeil.h"
+#include "Core/UI/Base/ClickHandler.h"
+#include "Core/UI/Base/TemplateShapes.h"
+#include "Core/UI/Base/UIContainer.h"
+#include "Core/UI/Windows/TemplateParts.h"
+#include "Core/UI/Windows/UIVeil.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/TemplateRegistry.h"

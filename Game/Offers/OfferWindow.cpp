@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "Core/Purchasing/PurchaseResult.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"

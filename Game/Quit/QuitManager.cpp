@@ -4,7 +4,7 @@
 #include "Core/Events/HandlerTable.h"
 #include "Core/Interface/GameState/GameStateEvent.h"
 #include "Core/Interface/UI/IUILifecycle.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Runtime/Time.h"

@@ -3,7 +3,7 @@
 #include "Core/Admin/Button.h"
 #include "Core/Admin/CheatList.h"
 #include "Core/Admin/Group.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Container/Injector.h"
 #include "Game/RateUs/RateUsSettings.h"
 #include "Game/RateUs/RateUsWindowModel.h"

@@ -4,7 +4,7 @@
 
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Interface/UI/IUILifecycle.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Container/Injector.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/RateUs/RateUsProfile.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Core/UI/TemplateParts.h"
+#include "Core/UI/Windows/TemplateParts.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/UI/Button.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Core/UI/Window.h"
+#include "Core/UI/Windows/Window.h"
 #include "Game/RateUs/RateUsWindowModel.h"
 
 namespace Core::Common {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Core/UI/WindowModel.h"
+#include "Core/UI/Windows/WindowModel.h"
 
 namespace Game::RateUs {
 

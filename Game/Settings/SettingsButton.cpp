@@ -1,7 +1,7 @@
 #include "Game/Settings/SettingsButton.h"
 
-#include "Core/UI/UITutorialLocker.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Windows/UITutorialLocker.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Container/Injector.h"
 #include "Game/Settings/SettingsWindowModel.h"
 

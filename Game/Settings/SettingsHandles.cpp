@@ -2,7 +2,7 @@
 
 #include "Core/Interface/Audio/IAudioManager.h"
 #include "Core/Interface/Haptic/IHapticManager.h"
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Object.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Core/UI/Window.h"
+#include "Core/UI/Windows/Window.h"
 #include "Game/Settings/SettingsWindowModel.h"
 
 namespace Core::Events {

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "Core/UI/WindowModel.h"
+#include "Core/UI/Windows/WindowModel.h"
 
 namespace Game::Settings {
 

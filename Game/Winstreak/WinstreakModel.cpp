@@ -20,7 +20,7 @@
 #include "Core/Rewards/RewardManager.h"
 #include "Core/Rewards/RewardModel.h"
 #include "Core/Rewards/RewardScreenModel.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Tasks/OperationCanceledException.h"

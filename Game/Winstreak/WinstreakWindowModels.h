@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "Core/UI/UIModuleInjection.h"
-#include "Core/UI/WindowModel.h"
+#include "Core/UI/Injection/UIModuleInjection.h"
+#include "Core/UI/Windows/WindowModel.h"
 
 namespace Game::Winstreak {
 

@@ -24,7 +24,7 @@
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
 #include "Core/Items/Transaction.h"
-#include "Core/UI/ListView.h"
+#include "Core/UI/Lists/ListView.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"

@@ -10,7 +10,7 @@
 #include "Core/Admin/Increment.h"
 #include "Core/Admin/Panel/CheatRowBuilder.h"
 #include "Core/Admin/Text.h"
-#include "Core/UI/UIModuleInjector.h"
+#include "Core/UI/Injection/UIModuleInjector.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Runtime/MainLoop.h"
 #include "Engine/Scene/GameObject.h"

@@ -9,7 +9,7 @@
 #include "Core/Admin/CheatItem.h"
 #include "Core/Admin/Group.h"
 #include "Core/Admin/Panel/CheatPanelModel.h"
-#include "Core/UI/Window.h"
+#include "Core/UI/Windows/Window.h"
 #include "Engine/Runtime/Signal.h"
 
 namespace Engine::Scene {

@@ -9,7 +9,7 @@
 #include "Core/Bootstrapper/DebugConsoleHolder.h"
 #include "Core/Events/ContainerContext.h"
 #include "Core/Interface/Admin/IAdminController.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Input/Input.h"

@@ -9,7 +9,7 @@
 #include "Core/Admin/CheatList.h"
 #include "Core/Interface/UI/IUIModuleInjection.h"
 #include "Core/Interface/UI/UILayer.h"
-#include "Core/UI/WindowModel.h"
+#include "Core/UI/Windows/WindowModel.h"
 #include "Engine/Sdk/DebugConsole.h"
 
 namespace Core::Admin::Panel {

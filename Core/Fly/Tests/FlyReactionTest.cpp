@@ -13,7 +13,7 @@
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/Transaction.h"
 #include "Core/Items/TransactionEvent.h"
-#include "Core/UI/AnchorManager.h"
+#include "Core/UI/Layout/AnchorManager.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Container/Container.h"

@@ -9,7 +9,7 @@
 #include "Core/Interface/Advert/IConsentManager.h"
 #include "Core/Interface/GameState/GameStateEvent.h"
 #include "Core/Interface/GameState/InitState.h"
-#include "Core/UI/Tests/WindowTesting.h"
+#include "Core/UI/Testing/WindowTesting.h"
 
 namespace {
 

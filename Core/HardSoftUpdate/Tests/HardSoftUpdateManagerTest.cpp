@@ -26,7 +26,7 @@
 #include "Core/Rewards/RewardProfile.h"
 #include "Core/Rewards/RewardScreenModel.h"
 #include "Core/Testing/MemoryProfile.h"
-#include "Core/UI/WindowDisplayAction.h"
+#include "Core/UI/Windows/WindowDisplayAction.h"
 #include "Engine/Device/Network.h"
 #include "Engine/Runtime/TestLoop.h"
 

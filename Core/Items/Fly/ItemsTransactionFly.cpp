@@ -10,7 +10,7 @@
 #include "Core/Items/WorldPositionTransactionContext.h"
 #include "Core/Lerp/AnimationTargetPoint.h"
 #include "Core/Lerp/AnimationTargetTransform.h"
-#include "Core/UI/AnchorManager.h"
+#include "Core/UI/Layout/AnchorManager.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/RectTransform.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "Core/Interface/Items/ItemReference.h"
-#include "Core/UI/IWidgetSettings.h"
+#include "Core/UI/Hud/IWidgetSettings.h"
 
 namespace Core::Items::UI {
 

@@ -3,9 +3,9 @@
 #include "Core/Common/Base/KeyNotFoundException.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
-#include "Core/UI/NoticeController.h"
-#include "Core/UI/TextNoticeModel.h"
-#include "Core/UI/UITutorialLocker.h"
+#include "Core/UI/Notices/NoticeController.h"
+#include "Core/UI/Notices/TextNoticeModel.h"
+#include "Core/UI/Windows/UITutorialLocker.h"
 #include "Engine/Container/Injector.h"
 
 namespace Core::Items::UI {

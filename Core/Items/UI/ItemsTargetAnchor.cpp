@@ -1,6 +1,6 @@
 #include "Core/Items/UI/ItemsTargetAnchor.h"
 
-#include "Core/UI/AnchorManager.h"
+#include "Core/UI/Layout/AnchorManager.h"
 #include "Engine/Scene/Transform.h"
 
 namespace Core::Items::UI {

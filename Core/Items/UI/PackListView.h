@@ -4,7 +4,7 @@
 
 #include "Core/Interface/Items/IPack.h"
 #include "Core/Items/UI/PackViewOverride.h"
-#include "Core/UI/ListView.h"
+#include "Core/UI/Lists/ListView.h"
 
 namespace Core::Items::UI {
 

@@ -12,7 +12,7 @@
 #include "Core/Items/TransientPack.h"
 #include "Core/Items/UI/PackSprite.h"
 #include "Core/Items/UnlimitedPack.h"
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"

@@ -5,7 +5,7 @@
 
 #include "Core/Interface/Items/Format.h"
 #include "Core/Interface/Items/IPack.h"
-#include "Core/UI/ListViewComponent.h"
+#include "Core/UI/Lists/ListViewComponent.h"
 
 namespace Core::Items {
 class ItemAsset;

@@ -4,7 +4,7 @@
 #include "Core/Items/ItemAsset.h"
 #include "Core/Items/ItemLoader.h"
 #include "Core/Items/UI/PackSprite.h"
-#include "Core/UI/Anchor.h"
+#include "Core/UI/Layout/Anchor.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/UI/Image.h"

@@ -3,7 +3,7 @@
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/TransientPack.h"
 #include "Core/Items/UI/ItemWidget.h"
-#include "Core/UI/BurstAnimator.h"
+#include "Core/UI/Animation/BurstAnimator.h"
 #include "Engine/Scene/Object.h"
 
 namespace Core::Items::UI {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Core/Transitions/TransitionTemplates.h"
+#include "Core/UI/Base/UIPool.h"
 #include "Core/UI/UIInstaller.h"
-#include "Core/UI/UIPool.h"
 #include "Engine/Runtime/WorkerWait.h"
 #include "Engine/Scene/GameObject.h"
 

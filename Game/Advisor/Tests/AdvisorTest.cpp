@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "Core/UI/AnchorManager.h"
-#include "Core/UI/Tests/UITesting.h"
+#include "Core/UI/Layout/AnchorManager.h"
+#include "Core/UI/Testing/UITesting.h"
 #include "Engine/Animation/SkeletonAnimation.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/UI/Canvas.h"

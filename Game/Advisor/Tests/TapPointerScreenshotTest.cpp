@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/UI/Tests/UITesting.h"
+#include "Core/UI/Testing/UITesting.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/SortingLayers.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/UI/Tests/UITesting.h"
+#include "Core/UI/Testing/UITesting.h"
 #include "Engine/Animation/SkeletonAnimation.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/SortingLayers.h"

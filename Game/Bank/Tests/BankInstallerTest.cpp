@@ -16,7 +16,7 @@
 #include "Core/Rewards/RewardProfile.h"
 #include "Core/Rewards/RewardScreen.h"
 #include "Core/Setup/SetupInstaller.h"
-#include "Core/UI/Tests/WindowTesting.h"
+#include "Core/UI/Testing/WindowTesting.h"
 #include "Game/Bank/BankInstaller.h"
 #include "Game/Bank/BankManager.h"
 #include "Game/Bank/BankWindow.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "BankTesting.h"
-#include "Core/UI/Tests/WindowTesting.h"
+#include "Core/UI/Testing/WindowTesting.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Render/Vertex.h"
 #include "Engine/Sdk/AdMediation.h"

@@ -10,7 +10,7 @@
 #include "Core/Interface/UI/IUIModuleInjection.h"
 #include "Core/Triggers/Trigger.h"
 #include "Core/Triggers/TriggerManager.h"
-#include "Core/UI/InjectionData.h"
+#include "Core/UI/Injection/InjectionData.h"
 #include "Game/Battlepass/BattlepassController.h"
 #include "Game/Battlepass/BattlepassFactory.h"
 #include "Game/Battlepass/BattlepassManager.h"

@@ -12,7 +12,7 @@
 #include "Core/Interface/GameState/IGameStateContext.h"
 #include "Core/Items/UI/ItemWidget.h"
 #include "Core/Items/UI/RechargeableWidget.h"
-#include "Core/UI/UITutorialLocker.h"
+#include "Core/UI/Windows/UITutorialLocker.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/GameObject.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Core/Interface/Audio/AudioReference.h"
-#include "Core/UI/Window.h"
+#include "Core/UI/Windows/Window.h"
 #include "Game/CoreKernel/Helpers/BuyBoosterWindowModel.h"
 
 namespace Core::Events {

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "Core/UI/WindowModel.h"
+#include "Core/UI/Windows/WindowModel.h"
 #include "Game/CoreKernel/Helpers/BuyBoosterResult.h"
 #include "Game/CoreKernel/Helpers/HelperConfig.h"
 

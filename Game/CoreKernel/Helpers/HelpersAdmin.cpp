@@ -6,7 +6,7 @@
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
 #include "Core/Items/Transaction.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/CoreKernel/Helpers/Consumes/IItemConsumer.h"
 #include "Game/CoreKernel/Helpers/HelperEvent.h"

@@ -7,7 +7,7 @@
 #include "Core/Common/Assets/AssetReferenceExtensions.h"
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Localization/LocalizationModule.h"
-#include "Core/UI/AnchorManager.h"
+#include "Core/UI/Layout/AnchorManager.h"
 #include "Engine/UI/Text.h"
 #include "Game/CoreKernel/Helpers/HelperEvent.h"
 #include "Game/CoreKernel/Helpers/HelpersManager.h"

@@ -1,7 +1,7 @@
 #include "Game/CoreKernel/Helpers/UnlockHelperQueueAction.h"
 
 #include "Core/Events/EventDispatcher.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Container/Injector.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/CoreKernel/Helpers/HelperEvent.h"

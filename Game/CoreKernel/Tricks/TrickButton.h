@@ -6,7 +6,7 @@
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
 #include "Core/Events/IEventListener.h"
-#include "Core/UI/ListViewComponent.h"
+#include "Core/UI/Lists/ListViewComponent.h"
 #include "Engine/Container/IInjectable.h"
 #include "Engine/Runtime/Signal.h"
 #include "Game/CoreKernel/Tricks/TrickConfigData.h"

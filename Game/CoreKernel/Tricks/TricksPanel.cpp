@@ -1,6 +1,6 @@
 #include "Game/CoreKernel/Tricks/TricksPanel.h"
 
-#include "Core/UI/ListView.h"
+#include "Core/UI/Lists/ListView.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Container/Injector.h"
 #include "Game/CoreKernel/Tricks/TrickButton.h"

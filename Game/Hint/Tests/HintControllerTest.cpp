@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Core/UI/Tests/UITesting.h"
+#include "Core/UI/Testing/UITesting.h"
 #include "Game/Hint/AbstractHintController.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "Core/Interface/Audio/IAudioManager.h"
 #include "Core/Interface/Audio/Testing/SoundRecorder.h"
 #include "Core/Localization/LocalizationModule.h"
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"

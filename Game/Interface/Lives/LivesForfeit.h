@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "Core/UI/UIModuleInjection.h"
+#include "Core/UI/Injection/UIModuleInjection.h"
 
 namespace Game::Interface::Lives {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Core/Localization/LocalizationModule.h"
-#include "Core/UI/UITutorialLocker.h"
+#include "Core/UI/Windows/UITutorialLocker.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"

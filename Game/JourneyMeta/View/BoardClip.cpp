@@ -1,6 +1,6 @@
 #include "Game/JourneyMeta/View/BoardClip.h"
 
-#include "Core/UI/AnchorManager.h"
+#include "Core/UI/Layout/AnchorManager.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Scene/GameObject.h"

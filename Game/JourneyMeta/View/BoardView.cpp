@@ -7,7 +7,7 @@
 
 #include "Core/Events/HandlerTable.h"
 #include "Core/Interface/Advert/AdvertEvent.h"
-#include "Core/UI/AnchorManager.h"
+#include "Core/UI/Layout/AnchorManager.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Tasks/Awaitables.h"
 #include "Game/JourneyMeta/View/CellNumberText.h"

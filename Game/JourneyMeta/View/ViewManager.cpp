@@ -6,8 +6,8 @@
 
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/HandlerTable.h"
-#include "Core/UI/AnchorManager.h"
-#include "Core/UI/HUDEvent.h"
+#include "Core/UI/Hud/HUDEvent.h"
+#include "Core/UI/Layout/AnchorManager.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Render/Camera.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/UI/TextNoticeModel.h"
+#include "Core/UI/Notices/TextNoticeModel.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Log/LogCapture.h"
 #include "Game/Interface/Bank/IBankManager.h"

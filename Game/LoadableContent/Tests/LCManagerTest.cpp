@@ -23,7 +23,7 @@
 #include "Core/Requirements/RequirementChecker.h"
 #include "Core/Requirements/RequirementProjectInstaller.h"
 #include "Core/Testing/MemoryProfile.h"
-#include "Core/UI/UIModuleInjection.h"
+#include "Core/UI/Injection/UIModuleInjection.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Log/LogCapture.h"

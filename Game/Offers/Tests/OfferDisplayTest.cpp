@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Core/Testing/MemoryProfile.h"
-#include "Core/UI/Tests/WindowTesting.h"
+#include "Core/UI/Testing/WindowTesting.h"
 #include "Game/Offers/OfferConfig.h"
 #include "Game/Offers/OfferManager.h"
 #include "Game/Offers/OfferWindowModel.h"

@@ -26,7 +26,7 @@
 #include "Core/Purchasing/PurchaseManager.h"
 #include "Core/Purchasing/PurchasingInstaller.h"
 #include "Core/Testing/MemoryProfile.h"
-#include "Core/UI/UIModel.h"
+#include "Core/UI/Base/UIModel.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"

@@ -15,7 +15,7 @@
 #include "Core/Rewards/Reward.h"
 #include "Core/Rewards/RewardItem.h"
 #include "Core/Testing/MemoryProfile.h"
-#include "Core/UI/Tests/WindowTesting.h"
+#include "Core/UI/Testing/WindowTesting.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Log/LogCapture.h"

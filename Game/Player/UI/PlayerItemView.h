@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Core/UI/ListViewComponent.h"
+#include "Core/UI/Lists/ListViewComponent.h"
 #include "Engine/Container/IInjectable.h"
 #include "Game/Player/UI/PlayerItemModel.h"
 

@@ -5,7 +5,7 @@
 
 #include "Core/Events/HandlesEvents.h"
 #include "Core/Events/IEventListener.h"
-#include "Core/UI/Widget.h"
+#include "Core/UI/Hud/Widget.h"
 #include "Engine/Tasks/CancellationTokenSource.h"
 #include "Engine/Tasks/Task.h"
 

@@ -4,7 +4,7 @@
 
 #include "Core/Common/AssetReferences/AssetKey.h"
 #include "Core/Common/Assets/TemplateReference.h"
-#include "Core/UI/UIModuleInjection.h"
+#include "Core/UI/Injection/UIModuleInjection.h"
 #include "Game/Player/UI/PlayerTemplates.h"
 #include "Game/Player/UI/PlayerWidget.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Core/Interface/Items/ItemReference.h"
-#include "Core/UI/Window.h"
+#include "Core/UI/Windows/Window.h"
 #include "Game/Player/UI/PlayerWindowModel.h"
 
 namespace Core::Analytics {

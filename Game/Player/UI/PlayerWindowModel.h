@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/UI/WindowModel.h"
+#include "Core/UI/Windows/WindowModel.h"
 
 namespace Game::Player::UI {
 

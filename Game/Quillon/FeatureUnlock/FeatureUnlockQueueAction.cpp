@@ -3,7 +3,7 @@
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
 #include "Core/Items/Transaction.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Container/Injector.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Quillon/FeatureUnlock/FeatureUnlockWindowModel.h"

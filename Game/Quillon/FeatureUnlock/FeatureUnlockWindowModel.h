@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "Core/UI/WindowModel.h"
+#include "Core/UI/Windows/WindowModel.h"
 #include "Game/Quillon/FeatureUnlock/IPresentableUnlockConfig.h"
 
 namespace Game::Quillon::FeatureUnlock {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/UI/NoticeModel.h"
+#include "Core/UI/Notices/NoticeModel.h"
 #include "Game/Hint/AbstractHintController.h"
 
 namespace Game::Quillon {

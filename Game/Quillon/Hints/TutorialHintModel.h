@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "Core/Interface/Localization/LocalizationText.h"
-#include "Core/UI/NoticeModel.h"
+#include "Core/UI/Notices/NoticeModel.h"
 #include "Game/Quillon/Hints/TutorialHintType.h"
 
 namespace Game::Quillon {

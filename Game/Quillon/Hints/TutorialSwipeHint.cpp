@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Input/Input.h"
 #include "Engine/UI/Canvas.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Core/UI/Notice.h"
+#include "Core/UI/Notices/Notice.h"
 #include "Engine/Runtime/Signal.h"
 #include "Game/Quillon/Hints/TutorialSwipeHintModel.h"
 

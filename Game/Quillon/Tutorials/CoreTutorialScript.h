@@ -10,7 +10,7 @@
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
 #include "Core/Interface/Profile/IProfileManager.h"
-#include "Core/UI/NoticeModel.h"
+#include "Core/UI/Notices/NoticeModel.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Scene/Math.h"
 #include "Engine/Scene/Transform.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "Core/UI/AnchorManager.h"
+#include "Core/UI/Layout/AnchorManager.h"
 #include "Engine/Tasks/Awaitables.h"
 #include "Game/Quillon/Events/CoreGameplayEvent.h"
 #include "Game/Quillon/Events/MechanicMoveEvent.h"

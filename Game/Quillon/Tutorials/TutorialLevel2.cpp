@@ -1,6 +1,6 @@
 #include "Game/Quillon/Tutorials/TutorialLevel2.h"
 
-#include "Core/UI/AnchorManager.h"
+#include "Core/UI/Layout/AnchorManager.h"
 #include "Game/Quillon/Tutorials/LevelTutorialSteps.h"
 
 namespace Game::Quillon::Tutorials {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Core/UI/AnchorManager.h"
+#include "Core/UI/Layout/AnchorManager.h"
 #include "Game/Quillon/Events/CoreGameplayEvent.h"
 #include "Game/Quillon/Goals/GoalProgressEvent.h"
 #include "Game/Quillon/Mechanics/Competitor/CompetitorBotGoal.h"

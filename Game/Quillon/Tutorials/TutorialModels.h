@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Core/Common/Base/Disposable.h"
-#include "Core/UI/UIModel.h"
+#include "Core/UI/Base/UIModel.h"
 #include "Engine/Scene/Math.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Core/UI/SlidingNotice.h"
+#include "Core/UI/Notices/SlidingNotice.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/Tutorial/UI/TutorialNoticeModel.h"

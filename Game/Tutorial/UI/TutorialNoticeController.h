@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/UI/SingleNoticeController.h"
+#include "Core/UI/Notices/SingleNoticeController.h"
 #include "Game/Tutorial/UI/TutorialNoticeModel.h"
 
 namespace Game::Tutorial::UI {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "Core/Interface/Localization/LocalizationText.h"
-#include "Core/UI/NoticeModel.h"
+#include "Core/UI/Notices/NoticeModel.h"
 #include "Engine/Tasks/CompletionSource.h"
 #include "Engine/Tasks/Task.h"
 

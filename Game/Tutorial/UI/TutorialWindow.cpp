@@ -2,8 +2,8 @@
 
 #include "Core/Interface/Audio/IAudioManager.h"
 #include "Core/Interface/Localization/ILocalizationManager.h"
-#include "Core/UI/LayoutElementConstraint.h"
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/Layout/LayoutElementConstraint.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Tutorial/UI/TutorialTextTooltip.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "Core/Interface/Audio/AudioReference.h"
-#include "Core/UI/Window.h"
+#include "Core/UI/Windows/Window.h"
 #include "Game/Tutorial/UI/TutorialWindowModel.h"
 #include "Game/Tutorial/UI/TutorialWindowStates.h"
 

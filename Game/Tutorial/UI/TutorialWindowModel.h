@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "Core/UI/WindowModel.h"
+#include "Core/UI/Windows/WindowModel.h"
 #include "Game/Tutorial/UI/TutorialWindowStates.h"
 
 namespace Game::Tutorial::UI {

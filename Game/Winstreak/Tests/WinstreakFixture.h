@@ -27,7 +27,7 @@
 #include "Core/Rewards/RewardManager.h"
 #include "Core/Rewards/RewardProfile.h"
 #include "Core/Testing/MemoryProfile.h"
-#include "Core/UI/UIModel.h"
+#include "Core/UI/Base/UIModel.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"

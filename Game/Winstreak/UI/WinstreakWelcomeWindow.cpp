@@ -1,7 +1,7 @@
 #include "Game/Winstreak/UI/WinstreakWelcomeWindow.h"
 
 #include "Core/Common/Time/Time.h"
-#include "Core/UI/Timer.h"
+#include "Core/UI/Base/Timer.h"
 #include "Game/Winstreak/WinstreakModel.h"
 
 namespace Game::Winstreak {

@@ -6,7 +6,7 @@
 #include "Core/Events/HandlesEvents.h"
 #include "Core/Events/IEventListener.h"
 #include "Core/Interface/Localization/LocalizationText.h"
-#include "Core/UI/WidgetModule.h"
+#include "Core/UI/Hud/WidgetModule.h"
 #include "Engine/Container/IInjectable.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/Winstreak/WinstreakWindowModels.h"

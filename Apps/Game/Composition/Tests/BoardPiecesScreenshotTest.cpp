@@ -13,7 +13,7 @@
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"

@@ -11,7 +11,7 @@
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/Quorrel/ServerConfig.h"
-#include "Core/UI/AlertWindow.h"
+#include "Core/UI/Windows/AlertWindow.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"

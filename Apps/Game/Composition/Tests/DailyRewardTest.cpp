@@ -19,7 +19,7 @@
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemConfig.h"
 #include "Core/Items/ItemManager.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Game/DailyReward/DailyRewardChainItem.h"
 #include "Game/DailyReward/DailyRewardEvent.h"
 #include "Game/DailyReward/DailyRewardManager.h"

@@ -9,9 +9,9 @@
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Core/Interface/Advert/IAdvertManager.h"
 #include "Core/Interface/Advert/IAdvertPlacement.h"
-#include "Core/UI/AlertWindow.h"
-#include "Core/UI/AlertWindowModel.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Windows/AlertWindow.h"
+#include "Core/UI/Windows/AlertWindowModel.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Container/Container.h"
 #include "Game/CoreKernel/Timer/GamePlayStopWatch.h"
 

@@ -7,7 +7,7 @@
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/LevelSession/LevelAutopilot.h"
 #include "Core/Rewards/RewardScreen.h"
-#include "Core/UI/AnchorManager.h"
+#include "Core/UI/Layout/AnchorManager.h"
 #include "Engine/Scene/Transform.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Quillon/FeatureUnlock/FeatureUnlockWindow.h"

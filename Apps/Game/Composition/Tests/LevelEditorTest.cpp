@@ -13,7 +13,7 @@
 #include "Core/Common/Device/Constants.h"
 #include "Core/Interface/Admin/IAdminController.h"
 #include "Core/Interface/GameState/IHUDManager.h"
-#include "Core/UI/HUDManager.h"
+#include "Core/UI/Hud/HUDManager.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Testing/ScratchFolder.h"
 #include "Engine/UI/Button.h"

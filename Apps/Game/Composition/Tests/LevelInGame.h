@@ -6,7 +6,7 @@
 
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Core/Interface/GameState/IHUDManager.h"
-#include "Core/UI/HUDManager.h"
+#include "Core/UI/Hud/HUDManager.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Testing/ScratchFolder.h"

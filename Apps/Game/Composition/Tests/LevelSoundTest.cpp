@@ -11,7 +11,7 @@
 #include "Core/Items/ItemConfig.h"
 #include "Core/Items/ItemManager.h"
 #include "Core/Items/Transaction.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Audio/HeadlessAudioBackend.h"
 #include "Game/Core/CoreHUD.h"
 #include "Game/Interface/Progression/IProgressionManager.h"

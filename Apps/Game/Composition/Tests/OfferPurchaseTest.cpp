@@ -10,7 +10,7 @@
 #include "Core/Items/ItemManager.h"
 #include "Core/Rewards/RewardScreen.h"
 #include "Core/Rewards/RewardScreenModel.h"
-#include "Core/UI/UIModuleInjector.h"
+#include "Core/UI/Injection/UIModuleInjector.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/Button.h"

@@ -9,7 +9,7 @@
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/Interface/GameState/IHUDManager.h"
-#include "Core/UI/HUDManager.h"
+#include "Core/UI/Hud/HUDManager.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"

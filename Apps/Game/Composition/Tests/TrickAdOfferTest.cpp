@@ -10,7 +10,7 @@
 #include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
-#include "Core/UI/HUDManager.h"
+#include "Core/UI/Hud/HUDManager.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"

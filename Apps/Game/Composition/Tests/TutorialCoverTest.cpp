@@ -10,7 +10,7 @@
 #include "Core/Analytics/QAN.h"
 #include "Core/Analytics/Testing/LoggedEvents.h"
 #include "Core/Interface/Items/ItemReference.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"

@@ -7,8 +7,8 @@
 
 #include "Core/Admin/Panel/Tests/CheatPanelTesting.h"
 #include "Core/Interface/Admin/IAdminController.h"
-#include "Core/UI/UIModule.h"
-#include "Core/UI/UIModuleInjection.h"
+#include "Core/UI/Injection/UIModule.h"
+#include "Core/UI/Injection/UIModuleInjection.h"
 #include "Engine/Scene/TemplateRegistry.h"
 
 using namespace CheatPanelTesting;

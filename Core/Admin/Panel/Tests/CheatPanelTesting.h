@@ -13,7 +13,7 @@
 #include "Core/Admin/Panel/CheatPanelInstaller.h"
 #include "Core/Admin/Panel/CheatPanelModel.h"
 #include "Core/Admin/Panel/CheatRow.h"
-#include "Core/UI/Tests/WindowTesting.h"
+#include "Core/UI/Testing/WindowTesting.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/UI/Button.h"

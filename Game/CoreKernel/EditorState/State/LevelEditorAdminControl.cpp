@@ -3,7 +3,7 @@
 #include "Core/Admin/Panel/PanelDrawing.h"
 #include "Core/Interface/GameState/IGameStateManager.h"
 #include "Core/Transitions/DefaultTransition.h"
-#include "Core/UI/UIModuleInjection.h"
+#include "Core/UI/Injection/UIModuleInjection.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"

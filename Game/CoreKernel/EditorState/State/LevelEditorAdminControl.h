@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Core/Interface/Admin/IAdminController.h"
-#include "Core/UI/UIModule.h"
+#include "Core/UI/Injection/UIModule.h"
 #include "Engine/Container/IInjectable.h"
 
 namespace Engine::Container {

@@ -4,7 +4,7 @@
 
 #include "Core/GameState/StateSceneContext.h"
 #include "Core/Interface/GameState/IGameStateHolder.h"
-#include "Core/UI/UIAnimator.h"
+#include "Core/UI/Animation/UIAnimator.h"
 #include "Engine/Assets/AssetSystem.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Container/Injector.h"

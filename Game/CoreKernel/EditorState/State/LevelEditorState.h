@@ -7,7 +7,7 @@
 #include "Core/GameState/GameState.h"
 #include "Core/Interface/GameState/GameStateContext.h"
 #include "Core/Interface/GameState/IGameStateController.h"
-#include "Core/UI/HUD.h"
+#include "Core/UI/Hud/HUD.h"
 #include "Engine/Container/IInjectable.h"
 #include "Game/Interface/GameFlow/LevelEditorStateParams.h"
 #include "Game/Interface/LevelEditor/ILevelEditorLocal.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Interface/Localization/ILocalizationManager.h"
-#include "Core/UI/Tests/StubTexts.h"
+#include "Core/UI/Testing/StubTexts.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Render/Vertex.h"
 #include "Engine/Testing/ScreenshotFrame.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Localization/LocalizationModule.h"
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/UI/Button.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Core/Localization/LocalizationModule.h"
-#include "Core/UI/Anchor.h"
+#include "Core/UI/Layout/Anchor.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Advert/AdvertPlacementView.h"
 #include "Game/CoreKernel/Tricks/Tests/TricksFixture.h"

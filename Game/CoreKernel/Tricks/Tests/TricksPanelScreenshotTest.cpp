@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Core/Localization/LocalizationModule.h"
-#include "Core/UI/ListView.h"
-#include "Core/UI/TemplateShapes.h"
+#include "Core/UI/Base/TemplateShapes.h"
+#include "Core/UI/Lists/ListView.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Render/Vertex.h"
 #include "Engine/Scene/GameObject.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Core/UI/UITutorialLocker.h"
+#include "Core/UI/Windows/UITutorialLocker.h"
 #include "Engine/UI/InputField.h"
 #include "Game/Player/UI/Tests/PlayerWindowTesting.h"
 

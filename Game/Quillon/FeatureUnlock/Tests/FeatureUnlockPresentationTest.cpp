@@ -15,7 +15,7 @@
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/Requirements/RequirementProjectInstaller.h"
 #include "Core/Testing/MemoryProfile.h"
-#include "Core/UI/Tests/WindowTesting.h"
+#include "Core/UI/Testing/WindowTesting.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockSettings.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "Core/Interface/Localization/ILocalizationManager.h"
-#include "Core/UI/Tests/StubTexts.h"
-#include "Core/UI/Tests/WindowTesting.h"
+#include "Core/UI/Testing/StubTexts.h"
+#include "Core/UI/Testing/WindowTesting.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/Texture.h"

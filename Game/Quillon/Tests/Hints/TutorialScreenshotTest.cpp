@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Core/Interface/Localization/ILocalizationManager.h"
-#include "Core/UI/Tests/StubTexts.h"
-#include "Core/UI/Tests/UITesting.h"
+#include "Core/UI/Testing/StubTexts.h"
+#include "Core/UI/Testing/UITesting.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/SortingLayers.h"
 #include "Engine/Runtime/WorkerWait.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/UI/AnchorManager.h"
+#include "Core/UI/Layout/AnchorManager.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Quillon/Board/MechanicBoard.h"
 #include "Game/Quillon/Events/MechanicMoveEvent.h"

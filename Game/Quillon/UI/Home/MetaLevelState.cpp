@@ -1,6 +1,6 @@
 #include "Game/Quillon/UI/Home/MetaLevelState.h"
 
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Container/Injector.h"
 #include "Game/Interface/Quillon/MetaStateContext.h"
 #include "Game/Quillon/Data/QuillonMetaContextData.h"

@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "Core/UI/Anchor.h"
-#include "Core/UI/ProgressBar.h"
+#include "Core/UI/Layout/Anchor.h"
+#include "Core/UI/Lists/ProgressBar.h"
 #include "Game/Quillon/Goals/GoalAnchor.h"
 
 namespace Game::Quillon {

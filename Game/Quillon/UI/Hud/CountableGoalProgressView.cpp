@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/UI/Text.h"
 
 namespace Game::Quillon {

@@ -1,6 +1,6 @@
 #include "Game/Quillon/UI/Hud/DifficultyView.h"
 
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Container/Injector.h"
 #include "Game/Interface/Levels/ILevelInfo.h"
 #include "Game/Interface/Progression/IProgressionManager.h"

@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "Core/UI/ProgressBar.h"
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/Lists/ProgressBar.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/UI/Text.h"
 
 namespace Game::Quillon {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "Core/Localization/LocalizationModule.h"
-#include "Core/UI/ProgressBar.h"
+#include "Core/UI/Lists/ProgressBar.h"
 #include "Engine/UI/Text.h"
 #include "Game/Quillon/Goals/FillGoalController.h"
 #include "Game/Quillon/Goals/GoalDescription.h"

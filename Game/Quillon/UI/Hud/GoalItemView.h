@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Core/UI/ListViewComponent.h"
+#include "Core/UI/Lists/ListViewComponent.h"
 #include "Game/Quillon/Goals/GoalController.h"
 
 namespace Engine::UI {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "Core/UI/ListViewComponent.h"
+#include "Core/UI/Lists/ListViewComponent.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Runtime/Signal.h"
 #include "Engine/Tasks/CancellationTokenSource.h"

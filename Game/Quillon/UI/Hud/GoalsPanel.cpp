@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "Core/Events/TypeNames.h"
-#include "Core/UI/ListView.h"
+#include "Core/UI/Lists/ListView.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/UI/StateView.h"
+#include "Core/UI/StateViews/StateView.h"
 #include "Engine/Render/Font.h"
 #include "Engine/Scene/Math.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "Core/Common/Time/Time.h"
-#include "Core/UI/NoticeController.h"
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/Notices/NoticeController.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Scene/GameObject.h"

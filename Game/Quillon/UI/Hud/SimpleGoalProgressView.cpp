@@ -1,6 +1,6 @@
 #include "Game/Quillon/UI/Hud/SimpleGoalProgressView.h"
 
-#include "Core/UI/Anchor.h"
+#include "Core/UI/Layout/Anchor.h"
 #include "Game/Quillon/Data/QuillonJsonTypes.h"
 #include "Game/Quillon/Goals/GoalAnchor.h"
 

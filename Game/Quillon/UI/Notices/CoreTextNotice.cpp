@@ -2,7 +2,7 @@
 
 #include "Core/Common/Scene/AnimatorAsyncProxy.h"
 #include "Core/Localization/LocalizationModule.h"
-#include "Core/UI/AnchorManager.h"
+#include "Core/UI/Layout/AnchorManager.h"
 #include "Engine/Scene/Transform.h"
 
 namespace Game::Quillon {

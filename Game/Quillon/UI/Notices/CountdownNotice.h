@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Core/UI/Notice.h"
+#include "Core/UI/Notices/Notice.h"
 #include "Game/Quillon/UI/Notices/CountdownNoticeModel.h"
 
 namespace Core::Common {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Core/Interface/Localization/LocalizationText.h"
-#include "Core/UI/NoticeModel.h"
+#include "Core/UI/Notices/NoticeModel.h"
 
 namespace Game::Quillon {
 

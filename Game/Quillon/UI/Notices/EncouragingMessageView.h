@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Core/UI/Notice.h"
+#include "Core/UI/Notices/Notice.h"
 #include "Game/Quillon/UI/Notices/EncouragingMessageModel.h"
 
 namespace Core::Localization {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/UI/WindowModel.h"
+#include "Core/UI/Windows/WindowModel.h"
 #include "Game/Interface/Levels/Difficulty.h"
 
 namespace Game::Quillon {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Game/Quillon/UI/Notices/GoalsPopupWindow.h"
 
 namespace Game::Quillon {

@@ -5,9 +5,9 @@
 
 #include "Core/Common/Time/Time.h"
 #include "Core/Localization/LocalizationModule.h"
-#include "Core/UI/ListView.h"
-#include "Core/UI/StateViewContainer.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Lists/ListView.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Object.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Core/Common/Assets/TemplateReference.h"
-#include "Core/UI/Window.h"
+#include "Core/UI/Windows/Window.h"
 #include "Game/Quillon/UI/Notices/GoalsPopupModel.h"
 #include "Game/Quillon/UI/Notices/LevelIntros.h"
 

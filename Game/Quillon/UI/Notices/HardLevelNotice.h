@@ -4,7 +4,7 @@
 
 #include "Core/Interface/Audio/AudioAsset.h"
 #include "Core/Interface/Audio/AudioReference.h"
-#include "Core/UI/Notice.h"
+#include "Core/UI/Notices/Notice.h"
 #include "Game/Quillon/UI/Notices/HardLevelNoticeModel.h"
 
 namespace Core::Common {

@@ -5,9 +5,9 @@
 
 #include "Core/Common/Scene/AnimatorAsyncProxy.h"
 #include "Core/Localization/LocalizationModule.h"
-#include "Core/UI/Layered.h"
-#include "Core/UI/TemplateParts.h"
-#include "Core/UI/TemplateShapes.h"
+#include "Core/UI/Base/Layered.h"
+#include "Core/UI/Base/TemplateShapes.h"
+#include "Core/UI/Windows/TemplateParts.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/TemplateRegistry.h"

@@ -1,9 +1,9 @@
 #include "Game/Quillon/UI/Notices/LevelStartNotices.h"
 
 #include "Core/Interface/ActionQueue/IActionQueue.h"
-#include "Core/UI/NoticeActionPriorities.h"
-#include "Core/UI/NoticeController.h"
-#include "Core/UI/NoticeDisplayAction.h"
+#include "Core/UI/Notices/NoticeActionPriorities.h"
+#include "Core/UI/Notices/NoticeController.h"
+#include "Core/UI/Notices/NoticeDisplayAction.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Tasks/OperationCanceledException.h"
 #include "Game/Quillon/UI/Notices/CoreTextNoticeModel.h"

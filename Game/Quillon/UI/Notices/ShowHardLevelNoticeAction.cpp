@@ -1,6 +1,6 @@
 #include "Game/Quillon/UI/Notices/ShowHardLevelNoticeAction.h"
 
-#include "Core/UI/NoticeController.h"
+#include "Core/UI/Notices/NoticeController.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Tasks/OperationCanceledException.h"
 #include "Engine/Tasks/WithCancellation.h"

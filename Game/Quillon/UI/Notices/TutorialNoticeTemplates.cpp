@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "Core/Localization/LocalizationModule.h"
-#include "Core/UI/StateViewActivity.h"
-#include "Core/UI/StateViewContainer.h"
-#include "Core/UI/StateViewTransform.h"
-#include "Core/UI/TemplateShapes.h"
+#include "Core/UI/Base/TemplateShapes.h"
+#include "Core/UI/StateViews/StateViewActivity.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewTransform.h"
 #include "Engine/Render/Font.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"

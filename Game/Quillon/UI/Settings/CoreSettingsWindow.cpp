@@ -1,8 +1,8 @@
 #include "Game/Quillon/UI/Settings/CoreSettingsWindow.h"
 
-#include "Core/UI/ButtonMode.h"
-#include "Core/UI/StateViewContainer.h"
-#include "Core/UI/UITutorialLocker.h"
+#include "Core/UI/Base/ButtonMode.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
+#include "Core/UI/Windows/UITutorialLocker.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Scene/Object.h"
 

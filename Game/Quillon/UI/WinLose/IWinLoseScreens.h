@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "Core/UI/AlertResult.h"
+#include "Core/UI/Windows/AlertResult.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/Quillon/UI/WinLose/LoseWindowResult.h"
 

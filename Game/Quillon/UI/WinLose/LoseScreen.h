@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Core/UI/Window.h"
+#include "Core/UI/Windows/Window.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Quillon/UI/WinLose/LoseScreenModel.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Core/Interface/UI/IUIModuleInjection.h"
-#include "Core/UI/WindowModel.h"
+#include "Core/UI/Windows/WindowModel.h"
 #include "Engine/Tasks/CompletionSource.h"
 #include "Game/Quillon/Model/LoseReason.h"
 #include "Game/Quillon/Model/ReviveParams.h"

@@ -4,9 +4,9 @@
 
 #include <utility>
 
-#include "Core/UI/AlertWindowModel.h"
-#include "Core/UI/UILifecycleWaits.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Base/UILifecycleWaits.h"
+#include "Core/UI/Windows/AlertWindowModel.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Tasks/OperationCanceledException.h"

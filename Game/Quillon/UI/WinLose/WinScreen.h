@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Core/Interface/Audio/AudioReference.h"
-#include "Core/UI/Window.h"
+#include "Core/UI/Windows/Window.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Quillon/UI/WinLose/WinScreenModel.h"
 

@@ -5,7 +5,7 @@
 
 #include "Core/Rewards/Reward.h"
 #include "Core/Rewards/RewardModel.h"
-#include "Core/UI/WindowModel.h"
+#include "Core/UI/Windows/WindowModel.h"
 #include "Engine/Container/IInjectable.h"
 #include "Engine/Tasks/CompletionSource.h"
 

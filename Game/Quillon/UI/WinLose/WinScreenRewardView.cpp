@@ -6,7 +6,7 @@
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemConfig.h"
 #include "Core/Items/TransientPack.h"
-#include "Core/UI/TemplateShapes.h"
+#include "Core/UI/Base/TemplateShapes.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Scene/Object.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Core/Rewards/RewardEntry.h"
-#include "Core/UI/ListViewComponent.h"
+#include "Core/UI/Lists/ListViewComponent.h"
 #include "Engine/Container/IInjectable.h"
 
 namespace Core::Common {

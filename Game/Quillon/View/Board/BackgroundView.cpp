@@ -1,6 +1,6 @@
 #include "Game/Quillon/View/Board/BackgroundView.h"
 
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 
 namespace Game::Quillon {
 

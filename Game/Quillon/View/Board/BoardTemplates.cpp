@@ -7,8 +7,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "Core/UI/StateViewContainer.h"
-#include "Core/UI/StateViewSpriteColor.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewSpriteColor.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Render/DrawList.h"

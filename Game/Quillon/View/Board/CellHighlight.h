@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Scene/Component.h"
 #include "Game/Interface/Quillon/HighlightType.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Quillon/View/Board/BackgroundView.h"

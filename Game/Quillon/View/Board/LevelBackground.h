@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Core/UI/StateView.h"
+#include "Core/UI/StateViews/StateView.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Math.h"
 #include "Game/Quillon/Model/BackgroundType.h"

@@ -6,7 +6,7 @@
 
 #include "Core/Common/Assets/AssetPool.h"
 #include "Core/Lerp/IAnimationTarget.h"
-#include "Core/UI/UIModule.h"
+#include "Core/UI/Injection/UIModule.h"
 #include "Engine/Container/IInjectable.h"
 #include "Engine/Scene/Math.h"
 #include "Engine/Tasks/CancellationTokenSource.h"

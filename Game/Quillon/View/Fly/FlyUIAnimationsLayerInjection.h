@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "Core/UI/UIModuleInjection.h"
+#include "Core/UI/Injection/UIModuleInjection.h"
 
 namespace Game::Quillon {
 

@@ -5,7 +5,7 @@
 
 #include "Core/Fly/FlyAnimations.h"
 #include "Core/Fly/LerpFlyProcessor.h"
-#include "Core/UI/TemplateShapes.h"
+#include "Core/UI/Base/TemplateShapes.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Math.h"
 #include "Engine/Scene/TemplateRegistry.h"

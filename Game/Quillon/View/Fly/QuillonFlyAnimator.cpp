@@ -5,8 +5,8 @@
 
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Lerp/AnimationTargetTransform.h"
-#include "Core/UI/AnchorManager.h"
-#include "Core/UI/OverlayEvent.h"
+#include "Core/UI/Layout/AnchorManager.h"
+#include "Core/UI/Windows/OverlayEvent.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Tasks/Awaitables.h"

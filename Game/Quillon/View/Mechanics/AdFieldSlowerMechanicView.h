@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Runtime/Signal.h"
 #include "Game/Quillon/Mechanics/AdFieldSlower/AdFieldSlowerMechanic.h"
 #include "Game/Quillon/View/Mechanics/MechanicView.h"

@@ -1,6 +1,6 @@
 #include "Game/Quillon/View/Mechanics/AdPlaceLockView.h"
 
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Runtime/Signal.h"
 #include "Game/Quillon/Mechanics/Carpet/CarpetMechanic.h"
 #include "Game/Quillon/View/Mechanics/DestroyableMechanicView.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Scene/Component.h"
 #include "Game/Quillon/Mechanics/PreSpawner/PreSpawnerMechanic.h"
 

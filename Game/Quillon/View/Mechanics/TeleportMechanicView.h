@@ -6,7 +6,7 @@
 
 #include "Core/Interface/Audio/AudioAsset.h"
 #include "Core/Interface/Audio/AudioReference.h"
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Runtime/Signal.h"
 #include "Game/Quillon/Mechanics/Teleport/TeleportMechanic.h"

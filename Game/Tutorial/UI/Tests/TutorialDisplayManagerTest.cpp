@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/UI/Tests/UITesting.h"
+#include "Core/UI/Testing/UITesting.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Tutorial/UI/ITutorialDisplayElement.h"
 #include "Game/Tutorial/UI/TutorialDisplayElement.h"

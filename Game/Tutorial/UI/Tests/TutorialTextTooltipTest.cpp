@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/UI/Tests/UITesting.h"
+#include "Core/UI/Testing/UITesting.h"
 #include "Engine/Runtime/Time.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Canvas.h"

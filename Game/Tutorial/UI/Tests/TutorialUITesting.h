@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Core/Interface/Localization/ILocalizationManager.h"
-#include "Core/UI/Tests/StubTexts.h"
-#include "Core/UI/Tests/WindowTesting.h"
+#include "Core/UI/Testing/StubTexts.h"
+#include "Core/UI/Testing/WindowTesting.h"
 #include "Game/Tutorial/UI/TutorialUIInstaller.h"
 
 namespace TutorialUITesting {

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "Core/Interface/Audio/IAudioManager.h"
-#include "Core/UI/LayoutElementConstraint.h"
-#include "Core/UI/StateViewContainer.h"
-#include "Core/UI/UIVeil.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Layout/LayoutElementConstraint.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
+#include "Core/UI/Windows/UIVeil.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Text.h"
 #include "Game/Tutorial/UI/Tests/TutorialUITesting.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Core/UI/StateViewContainer.h"
-#include "Core/UI/Timer.h"
+#include "Core/UI/Base/Timer.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Image.h"

@@ -8,7 +8,7 @@
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
 #include "Core/Interface/Advert/Testing/AdvertFakes.h"
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/GameObject.h"

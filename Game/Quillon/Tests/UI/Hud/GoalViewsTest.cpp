@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Core/UI/AnchorManager.h"
-#include "Core/UI/ListView.h"
-#include "Core/UI/ProgressBar.h"
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/Layout/AnchorManager.h"
+#include "Core/UI/Lists/ListView.h"
+#include "Core/UI/Lists/ProgressBar.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/Tasks/CancellationTokenSource.h"

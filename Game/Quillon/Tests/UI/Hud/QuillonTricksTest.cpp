@@ -13,7 +13,7 @@
 #include "Core/Items/ItemProfile.h"
 #include "Core/Items/ItemTypes.h"
 #include "Core/Items/Transaction.h"
-#include "Core/UI/ListView.h"
+#include "Core/UI/Lists/ListView.h"
 #include "Engine/Assets/AssetSystem.h"
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Runtime/WorkerWait.h"

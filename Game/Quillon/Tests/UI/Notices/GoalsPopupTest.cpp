@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Core/Localization/LocalizationModule.h"
-#include "Core/UI/ListViewComponent.h"
-#include "Core/UI/StateViewContainer.h"
-#include "Core/UI/WindowManager.h"
+#include "Core/UI/Lists/ListViewComponent.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/UI/Text.h"

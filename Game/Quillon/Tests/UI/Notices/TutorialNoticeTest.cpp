@@ -7,8 +7,8 @@
 #include <string>
 
 #include "Core/Localization/LocalizationModule.h"
-#include "Core/UI/StateViewContainer.h"
-#include "Core/UI/Tests/UITesting.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
+#include "Core/UI/Testing/UITesting.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/Transform.h"

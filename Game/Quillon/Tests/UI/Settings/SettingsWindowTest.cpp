@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Core/Interface/Haptic/IHapticManager.h"
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/UI/Button.h"

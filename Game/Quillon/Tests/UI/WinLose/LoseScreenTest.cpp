@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Core/Items/ConsumablePack.h"
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Game/Advisor/QuillonTapAdvisorModel.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Core/Localization/LocalizationModule.h"
-#include "Core/UI/ProgressBar.h"
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/Lists/ProgressBar.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Log/LogCapture.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Runtime/Time.h"

@@ -12,7 +12,7 @@
 #include "Core/Events/EventLayer.h"
 #include "Core/Fly/IFlySystem.h"
 #include "Core/Lerp/AnimationTargetPoint.h"
-#include "Core/UI/OverlayEvent.h"
+#include "Core/UI/Windows/OverlayEvent.h"
 #include "Engine/Assets/AssetSystem.h"
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Container/Container.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/UI/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Animation/SkeletonAnimation.h"
 #include "Engine/Animation/SkeletonData.h"
 #include "Engine/Runtime/TestLoop.h"

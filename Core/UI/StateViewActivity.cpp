@@ -1,9 +1,0 @@
-#include "Core/UI/StateViewActivity.h"
-
-namespace Core::UI {
-
-void StateViewActivity::Apply(Engine::Scene::GameObject& target, const StateViewActivityData& data) {
-    target.SetActive(data.Active);
-}
-
-}  // namespace Core::UI

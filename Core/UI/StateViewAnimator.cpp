@@ -1,9 +1,0 @@
-#include "Core/UI/StateViewAnimator.h"
-
-namespace Core::UI {
-
-void StateViewAnimator::Apply(Engine::Animation::Animator& target, const StateViewAnimatorData& data) {
-    target.SetController(data.Controller);
-}
-
-}  // namespace Core::UI

@@ -1,9 +1,0 @@
-#include "Core/UI/StateViewGraphicColor.h"
-
-namespace Core::UI {
-
-void StateViewGraphicColor::Apply(Engine::UI::Graphic& target, const StateViewGraphicColorData& data) {
-    target.SetColor(data.Color);
-}
-
-}  // namespace Core::UI

@@ -1,9 +1,0 @@
-#include "Core/UI/StateViewSprite.h"
-
-namespace Core::UI {
-
-void StateViewSprite::Apply(Engine::Render::SpriteRenderer& target, const StateViewSpriteData& data) {
-    target.SetSprite(data.Sprite);
-}
-
-}  // namespace Core::UI

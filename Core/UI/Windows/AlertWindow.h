@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Core/UI/Windows/AbstractAlertWindow.h"
+#include "Core/UI/Windows/AlertWindowModel.h"
+
+namespace Core::UI {
+
+class AlertWindow final : public AbstractAlertWindow<AlertWindowModel> {};
+
+}  // namespace Core::UI
