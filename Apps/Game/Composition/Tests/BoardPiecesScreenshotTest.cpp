@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <typeindex>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/UI/StateViews/StateViewContainer.h"
@@ -55,6 +57,7 @@
 namespace {
 
 using Apps::Game::Composition::GameComposition;
+using Apps::Game::Composition::Testing::ComposedGame;
 using Apps::Game::Composition::Testing::Level;
 using Engine::Render::Rgba8;
 using Engine::Scene::Vec2Int;
@@ -102,22 +105,14 @@ public:
         camera.reset();
         scene.reset();
         gameplay.reset();
-        if (game) {
-            loop.Loop().Events().Quit.Invoke();
-            game->Shutdown();
-        }
-        Engine::Device::DataFolder::ResetPath();
+        composed.reset();
     }
 
     void Enter(int number) {
-        Apps::Game::Composition::Testing::UseFreshDataFolder("board-pieces-" + std::to_string(number));
-        Engine::Scene::SceneManager::Instance().Reset();
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        host = Apps::Game::Composition::Testing::ShippedHost(true);
+        composed.emplace("board-pieces-" + std::to_string(number), ComposedGame::InHiddenWindow{});
+        auto& host = composed->host;
+        auto& game = composed->game;
         ASSERT_FALSE(host->Headless());
-        game = GameComposition::Build(nullptr, host->Audio());
-        game->Start();
         // The first level's scene is entered; the level under test replaces it before its popups
         // end (entered straight, the progression stays on the first level: no unlock window waits
         // for a tap on the way).
@@ -147,7 +142,7 @@ public:
     // Frames drawn until `done` holds (at most the wall-clock bound).
     template <class Done>
     bool StepUntil(Done&& done) {
-        return Engine::Runtime::StepUntil(done, [&] { host->Step(); });
+        return Engine::Runtime::StepUntil(done, [&] { composed->host->Step(); });
     }
 
     Engine::Testing::Frame Shoot(const std::string& name) {
@@ -155,8 +150,8 @@ public:
         // over the board: the pieces are read without it.
         for (auto& hand : Engine::Scene::SceneManager::Instance().FindObjectsOfType<TutorialSwipeHint>())
             hand->GetGameObject()->SetActive(false);
-        auto shot = Engine::Testing::Capture(*host, name + ".png");
-        EXPECT_TRUE(host->ScreenshotWritten());
+        auto shot = Engine::Testing::Capture(*composed->host, name + ".png");
+        EXPECT_TRUE(composed->host->ScreenshotWritten());
         EXPECT_TRUE(shot.Valid());
         return shot;
     }
@@ -179,9 +174,7 @@ public:
         return found;
     }
 
-    Engine::Runtime::TestLoop loop;
-    std::unique_ptr<Engine::Host::EngineHost> host;
-    std::shared_ptr<GameComposition> game;
+    std::optional<ComposedGame> composed;
     std::shared_ptr<QuillonGameplayManager> gameplay;
     std::shared_ptr<Engine::Container::Container> scene;
     std::shared_ptr<Engine::Render::Camera> camera;

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Apps/LevelSession/LevelAutopilot.h"
@@ -36,12 +37,9 @@ std::string Text(const Core::Analytics::Testing::LoggedEvent& event, const std::
 // The ninth shipped level's speed-up booster, picked up by the piece in the game's own level
 // state: its activation reaches the analytics service with the level and the booster's name.
 TEST(BoosterAnalyticsTest, APickedUpBoosterSendsItsActivation) {
-    Apps::Game::Composition::Testing::UseFreshDataFolder("booster-analytics");
-    Engine::Runtime::TestLoop loop;
-    Engine::Scene::SceneManager::Instance().Reset();
-    auto host = Apps::Game::Composition::Testing::ShippedHost();
-    auto game = GameComposition::Build(nullptr, host->Audio());
-    game->Start();
+    Apps::Game::Composition::Testing::ComposedGame composed("booster-analytics");
+    auto& loop = composed.loop;
+    auto& game = composed.game;
     ASSERT_TRUE(loop.StepUntil([&] { return game->Started() && Level(*game) && Level(*game)->IsStarted(); }));
 
     auto& project = *game->Project();
@@ -70,9 +68,6 @@ TEST(BoosterAnalyticsTest, APickedUpBoosterSendsItsActivation) {
     EXPECT_EQ(Text(event, "layout"), "Levels/Level_9");
 
     progression.reset();
-    loop.Loop().Events().Quit.Invoke();
-    game->Shutdown();
-    Engine::Device::DataFolder::ResetPath();
 }
 
 }  // namespace

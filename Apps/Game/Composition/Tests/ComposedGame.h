@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,16 +73,15 @@ inline void ConfirmRestart(Engine::Runtime::TestLoop& loop) {
 struct ComposedGame {
     using Servers = std::function<std::shared_ptr<Core::Quorrel::ServerConfig>()>;
 
+    // Drawn in a hidden window on SDL's dummy drivers, for the tests that read the picture;
+    // the host is then stepped (`StepHost*`) rather than the test loop.
+    struct InHiddenWindow {};
+
     explicit ComposedGame(const std::string& data,
                           std::shared_ptr<Engine::Audio::IAudioBackend> mixer = nullptr,
-                          const Servers& servers = nullptr) {
-        UseFreshDataFolder(data);
-        Engine::Scene::SceneManager::Instance().Reset();
-        host = ShippedHost();
-        audio = mixer ? Engine::Audio::AudioSystem::Create(std::move(mixer)) : host->Audio();
-        game = GameComposition::Build(servers ? servers() : nullptr, audio);
-        game->Start();
-    }
+                          const Servers& servers = nullptr)
+        : ComposedGame(data, std::move(mixer), servers, false) {}
+    ComposedGame(const std::string& data, InHiddenWindow) : ComposedGame(data, nullptr, nullptr, true) {}
     ~ComposedGame() {
         loop.Loop().Events().Quit.Invoke();
         game->Shutdown();
@@ -95,11 +95,42 @@ struct ComposedGame {
         return game->Project()->Resolve<T>();
     }
 
+    // Steps the windowed host until the game has started; false when it did not.
+    bool StepHostUntilStarted() {
+        Engine::Runtime::StepUntil([&] { return game->Started(); }, [&] { host->Step(); });
+        return game->Started();
+    }
+    // Steps the windowed host until the first level plays: its gameplay manager, or null.
+    std::shared_ptr<::Game::Quillon::QuillonGameplayManager> StepHostUntilLevel() {
+        std::shared_ptr<::Game::Quillon::QuillonGameplayManager> gameplay;
+        Engine::Runtime::StepUntil([&] { return gameplay && gameplay->IsStarted(); },
+                                   [&] {
+                                       host->Step();
+                                       if (game->Started()) gameplay = Level(*game);
+                                   });
+        return gameplay && gameplay->IsStarted() ? gameplay : nullptr;
+    }
+
     Engine::Runtime::TestLoop loop;
     Engine::Log::LogCapture log;
     std::unique_ptr<Engine::Host::EngineHost> host;
     std::shared_ptr<Engine::Audio::AudioSystem> audio;
     std::shared_ptr<GameComposition> game;
+
+private:
+    ComposedGame(const std::string& data, std::shared_ptr<Engine::Audio::IAudioBackend> mixer,
+                 const Servers& servers, bool hiddenWindow) {
+        UseFreshDataFolder(data);
+        Engine::Scene::SceneManager::Instance().Reset();
+        if (hiddenWindow) {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+        }
+        host = ShippedHost(hiddenWindow);
+        audio = mixer ? Engine::Audio::AudioSystem::Create(std::move(mixer)) : host->Audio();
+        game = GameComposition::Build(servers ? servers() : nullptr, audio);
+        game->Start();
+    }
 };
 
 }  // namespace Apps::Game::Composition::Testing

@@ -54,17 +54,12 @@ std::shared_ptr<Core::UI::StateViewContainer> StateOf(const std::shared_ptr<Engi
 }
 
 TEST(HomeSettingsTest, TheHomeSettingsButtonOpensTheSettingsWindowOverTheHUD) {
-    Apps::Game::Composition::Testing::UseFreshDataFolder("home-settings");
-    Engine::Runtime::TestLoop loop;
-    Engine::Scene::SceneManager::Instance().Reset();
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    auto host = Apps::Game::Composition::Testing::ShippedHost(true);
+    Apps::Game::Composition::Testing::ComposedGame composed(
+        "home-settings", Apps::Game::Composition::Testing::ComposedGame::InHiddenWindow{});
+    auto& host = composed.host;
+    auto& game = composed.game;
     ASSERT_FALSE(host->Headless());
-    auto game = GameComposition::Build(nullptr, host->Audio());
-    game->Start();
-    Engine::Runtime::StepUntil([&] { return game->Started(); }, [&] { host->Step(); });
-    ASSERT_TRUE(game->Started());
+    ASSERT_TRUE(composed.StepHostUntilStarted());
     auto& project = *game->Project();
     project.Resolve<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
     Engine::Runtime::StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); },
@@ -168,7 +163,6 @@ TEST(HomeSettingsTest, TheHomeSettingsButtonOpensTheSettingsWindowOverTheHUD) {
     EXPECT_EQ(notice, "ID copied");
 
     window.reset();
-    game.reset();
 }
 
 }  // namespace

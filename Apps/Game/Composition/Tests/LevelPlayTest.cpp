@@ -59,24 +59,8 @@ namespace {
 namespace fs = std::filesystem;
 using Apps::Game::Composition::GameComposition;
 
-fs::path FreshData(const char* name) {
-    fs::path data = Engine::Testing::ScratchFolder() / name;
-    fs::remove_all(data);
-    fs::create_directories(data);
-    Engine::Device::DataFolder::SetPath(data);
-    return data;
-}
-
-std::shared_ptr<::Game::LevelPlay::CoreHUD> LevelHUD(const GameComposition& game) {
-    auto huds = std::dynamic_pointer_cast<Core::UI::HUDManager>(
-        game.Project()->Resolve<Core::Interface::GameState::IHUDManager>());
-    return huds ? std::dynamic_pointer_cast<::Game::LevelPlay::CoreHUD>(huds->Current()) : nullptr;
-}
-
-std::shared_ptr<::Game::Quillon::QuillonGameplayManager> Level(const GameComposition& game) {
-    auto scene = game.StateContainer();
-    return scene ? scene->TryResolve<::Game::Quillon::QuillonGameplayManager>() : nullptr;
-}
+using Apps::Game::Composition::Testing::Level;
+using Apps::Game::Composition::Testing::LevelHUD;
 
 std::string LevelText(const ::Game::LevelPlay::CoreHUD& hud) {
     auto text = hud.Owner().FindChild("TopBar/Level/LevelText");
@@ -84,13 +68,10 @@ std::string LevelText(const ::Game::LevelPlay::CoreHUD& hud) {
 }
 
 TEST(LevelPlayTest, ANewPlayerStartsInTheFirstLevelWithItsHUD) {
-    FreshData("level");
-    Engine::Runtime::TestLoop loop;
-    Engine::Scene::SceneManager::Instance().Reset();
-    auto host = Apps::Game::Composition::Testing::ShippedHost();
-    Engine::Log::LogCapture log;
-    auto game = GameComposition::Build(nullptr, host->Audio());
-    game->Start();
+    Apps::Game::Composition::Testing::ComposedGame composed("level");
+    auto& loop = composed.loop;
+    auto& game = composed.game;
+    auto& log = composed.log;
     ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); })) << "the start sequence did not end";
 
     // The game's installer: its starter and gateway, the scheduler and the states' configs.
@@ -189,18 +170,12 @@ TEST(LevelPlayTest, ANewPlayerStartsInTheFirstLevelWithItsHUD) {
     EXPECT_FALSE(Engine::Scene::SceneManager::Instance()
                      .FindObjectsOfType<::Game::JourneyMeta::View::PlayButton>()
                      .empty());
-    loop.Loop().Events().Quit.Invoke();
-    game->Shutdown();
-    Engine::Device::DataFolder::ResetPath();
 }
 
 TEST(LevelPlayTest, TheAutopilotPlaysLevelsThroughTheGamesStates) {
-    FreshData("autoplay");
-    Engine::Runtime::TestLoop loop;
-    Engine::Scene::SceneManager::Instance().Reset();
-    auto host = Apps::Game::Composition::Testing::ShippedHost();
-    auto game = GameComposition::Build(nullptr, host->Audio());
-    game->Start();
+    Apps::Game::Composition::Testing::ComposedGame composed("autoplay");
+    auto& loop = composed.loop;
+    auto& game = composed.game;
     ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); }));
     Apps::Game::Composition::Autoplay play(game);
     ASSERT_TRUE(loop.StepUntil(
@@ -219,20 +194,14 @@ TEST(LevelPlayTest, TheAutopilotPlaysLevelsThroughTheGamesStates) {
     ASSERT_TRUE(loop.StepUntil([&] { return !game->InTransition() && LevelHUD(*game) != nullptr; }));
     EXPECT_EQ(LevelText(*LevelHUD(*game)), "Level " + std::to_string(summary["won"].get<int>() + 1));
     EXPECT_GE(summary["lives"].get<int>(), 0);
-    loop.Loop().Events().Quit.Invoke();
-    game->Shutdown();
-    Engine::Device::DataFolder::ResetPath();
 }
 
 // Home with no life left: the play button opens the restore window, the autoplay pays for the
 // refill as a player would, and the next press enters the level.
 TEST(LevelPlayTest, OutOfLivesAtHomeTheAutoplayPaysForTheRefillAndPlaysOn) {
-    FreshData("autoplay-refill");
-    Engine::Runtime::TestLoop loop;
-    Engine::Scene::SceneManager::Instance().Reset();
-    auto host = Apps::Game::Composition::Testing::ShippedHost();
-    auto game = GameComposition::Build(nullptr, host->Audio());
-    game->Start();
+    Apps::Game::Composition::Testing::ComposedGame composed("autoplay-refill");
+    auto& loop = composed.loop;
+    auto& game = composed.game;
     ASSERT_TRUE(loop.StepUntil([&] { return game->Started(); }));
     auto& project = *game->Project();
     auto progression = project.Resolve<::Game::Interface::Progression::IProgressionManager>();
@@ -263,9 +232,6 @@ TEST(LevelPlayTest, OutOfLivesAtHomeTheAutoplayPaysForTheRefillAndPlaysOn) {
     EXPECT_TRUE(lives->HasTransientLives()) << "one of them in play";
     lives.reset();
     progression.reset();
-    loop.Loop().Events().Quit.Invoke();
-    game->Shutdown();
-    Engine::Device::DataFolder::ResetPath();
 }
 
 }  // namespace
@@ -278,23 +244,13 @@ using Engine::Testing::Near;
 // The level screen as the window draws it: the HUD over the board, each where the layout
 // puts it (the HUD at the reference 1080 x 1920 is drawn at half size).
 TEST(LevelScreenshotTest, TheLevelScreenShowsTheHUDOverTheBoard) {
-    FreshData("screenshot");
-    Engine::Runtime::TestLoop loop;
-    Engine::Scene::SceneManager::Instance().Reset();
-    // A hidden window on SDL's dummy drivers, with the shipped content.
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    auto host = Apps::Game::Composition::Testing::ShippedHost(true);
+    Apps::Game::Composition::Testing::ComposedGame composed(
+        "screenshot", Apps::Game::Composition::Testing::ComposedGame::InHiddenWindow{});
+    auto& host = composed.host;
+    auto& game = composed.game;
     ASSERT_FALSE(host->Headless());
-    auto game = GameComposition::Build(nullptr, host->Audio());
-    game->Start();
-    std::shared_ptr<::Game::Quillon::QuillonGameplayManager> gameplay;
-    Engine::Runtime::StepUntil([&] { return gameplay && gameplay->IsStarted(); },
-                               [&] {
-                                   host->Step();
-                                   if (game->Started()) gameplay = Level(*game);
-                               });
-    ASSERT_TRUE(gameplay && gameplay->IsStarted());
+    auto gameplay = composed.StepHostUntilLevel();
+    ASSERT_NE(gameplay, nullptr);
     auto scene = game->StateContainer();
     auto camera = scene->Resolve<Engine::Render::Camera>(::Game::Interface::GameFlow::CameraId::GAMEPLAY);
     auto board = scene->Resolve<::Game::Quillon::BoardViewPresenter>()->BoardView();
@@ -337,9 +293,6 @@ TEST(LevelScreenshotTest, TheLevelScreenShowsTheHUDOverTheBoard) {
     board.reset();
     camera.reset();
     scene.reset();
-    loop.Loop().Events().Quit.Invoke();
-    game->Shutdown();
-    Engine::Device::DataFolder::ResetPath();
 }
 
 }  // namespace

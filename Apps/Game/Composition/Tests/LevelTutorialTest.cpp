@@ -366,18 +366,11 @@ int RimPixels(const Engine::Testing::Frame& shot, int x, int y, int half) {
 }
 
 TEST(LevelTutorialScreenshotTest, TheFirstLevelShowsTheSwipeHintThenThePointerOnTheGoal) {
-    const fs::path data = Engine::Testing::ScratchFolder() / "tutorial-screenshot";
-    fs::remove_all(data);
-    fs::create_directories(data);
-    Engine::Device::DataFolder::SetPath(data);
-    Engine::Runtime::TestLoop loop;
-    Engine::Scene::SceneManager::Instance().Reset();
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    auto host = Apps::Game::Composition::Testing::ShippedHost(true);
+    Apps::Game::Composition::Testing::ComposedGame composed(
+        "tutorial-screenshot", Apps::Game::Composition::Testing::ComposedGame::InHiddenWindow{});
+    auto& host = composed.host;
+    auto& game = composed.game;
     ASSERT_FALSE(host->Headless());
-    auto game = GameComposition::Build(nullptr, host->Audio());
-    game->Start();
     auto hint = [&]() -> std::shared_ptr<Game::Quillon::TutorialSwipeHintModel> {
         auto scene = game->Started() ? game->StateContainer() : nullptr;
         auto hints = scene ? scene->TryResolve<Game::Quillon::CoreTutorialHintController>() : nullptr;
@@ -435,9 +428,6 @@ TEST(LevelTutorialScreenshotTest, TheFirstLevelShowsTheSwipeHintThenThePointerOn
     input.reset();
     answered.reset();
     scene.reset();
-    loop.Loop().Events().Quit.Invoke();
-    game->Shutdown();
-    Engine::Device::DataFolder::ResetPath();
 }
 
 }  // namespace

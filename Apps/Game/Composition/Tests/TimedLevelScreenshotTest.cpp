@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/Interface/GameState/IHUDManager.h"
@@ -39,22 +40,13 @@ using Engine::Testing::Near;
 // The second shipped level, a timed one (40 s), as the window draws it: the HUD's timer pill
 // under the top bar with the time left, beside the goals panel, over its yellow background.
 TEST(TimedLevelScreenshotTest, ATimedLevelShowsTheHUDsTimer) {
-    Apps::Game::Composition::Testing::UseFreshDataFolder("timed-level-screenshot");
-    Engine::Runtime::TestLoop loop;
-    Engine::Scene::SceneManager::Instance().Reset();
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    auto host = Apps::Game::Composition::Testing::ShippedHost(true);
+    Apps::Game::Composition::Testing::ComposedGame composed(
+        "timed-level-screenshot", Apps::Game::Composition::Testing::ComposedGame::InHiddenWindow{});
+    auto& host = composed.host;
+    auto& game = composed.game;
     ASSERT_FALSE(host->Headless());
-    auto game = GameComposition::Build(nullptr, host->Audio());
-    game->Start();
-    std::shared_ptr<::Game::Quillon::QuillonGameplayManager> first;
-    Engine::Runtime::StepUntil([&] { return first && first->IsStarted(); },
-                               [&] {
-                                   host->Step();
-                                   if (game->Started()) first = Level(*game);
-                               });
-    ASSERT_TRUE(first && first->IsStarted());
+    auto first = composed.StepHostUntilLevel();
+    ASSERT_NE(first, nullptr);
 
     // The first level counted as won, the group's second level is entered.
     auto progression = game->Project()->Resolve<::Game::Interface::Progression::IProgressionManager>();
@@ -99,9 +91,6 @@ TEST(TimedLevelScreenshotTest, ATimedLevelShowsTheHUDsTimer) {
     time.reset();
     timer.reset();
     gameplay.reset();
-    loop.Loop().Events().Quit.Invoke();
-    game->Shutdown();
-    Engine::Device::DataFolder::ResetPath();
 }
 
 }  // namespace

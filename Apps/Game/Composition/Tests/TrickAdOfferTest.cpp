@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/Interface/GameState/IHUDManager.h"
@@ -41,12 +42,9 @@ const Core::Interface::Items::ItemReference Slowdown("5104d000000040000000000000
 // shows) who holds no slow-down: once the game's ad stand-in has an ad ready, the level's
 // boosters panel offers the booster for an ad.
 TEST(TrickAdOfferTest, AnUnheldBoosterIsOfferedForAReadyAdInTheLevel) {
-    Apps::Game::Composition::Testing::UseFreshDataFolder("trick-ad-offer");
-    Engine::Runtime::TestLoop loop;
-    Engine::Scene::SceneManager::Instance().Reset();
-    auto host = Apps::Game::Composition::Testing::ShippedHost();
-    auto game = GameComposition::Build(nullptr, host->Audio());
-    game->Start();
+    Apps::Game::Composition::Testing::ComposedGame composed("trick-ad-offer");
+    auto& loop = composed.loop;
+    auto& game = composed.game;
     ASSERT_TRUE(loop.StepUntil([&] { return game->Started() && Level(*game) && Level(*game)->IsStarted(); }));
 
     auto& project = *game->Project();
@@ -73,9 +71,6 @@ TEST(TrickAdOfferTest, AnUnheldBoosterIsOfferedForAReadyAdInTheLevel) {
 
     button.reset();
     hud.reset();
-    loop.Loop().Events().Quit.Invoke();
-    game->Shutdown();
-    Engine::Device::DataFolder::ResetPath();
 }
 
 }  // namespace

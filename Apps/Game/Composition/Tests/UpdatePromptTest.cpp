@@ -47,17 +47,12 @@ std::string TypeOf(const Core::Analytics::Testing::LoggedEvent& event) {
 }
 
 TEST(UpdatePromptTest, TheHardWindowOverTheHomeHUDLeadsOnlyToTheStore) {
-    Apps::Game::Composition::Testing::UseFreshDataFolder("update-prompt");
-    Engine::Runtime::TestLoop loop;
-    Engine::Scene::SceneManager::Instance().Reset();
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    auto host = Apps::Game::Composition::Testing::ShippedHost(true);
+    Apps::Game::Composition::Testing::ComposedGame composed(
+        "update-prompt", Apps::Game::Composition::Testing::ComposedGame::InHiddenWindow{});
+    auto& host = composed.host;
+    auto& game = composed.game;
     ASSERT_FALSE(host->Headless());
-    auto game = GameComposition::Build(nullptr, host->Audio());
-    game->Start();
-    Engine::Runtime::StepUntil([&] { return game->Started(); }, [&] { host->Step(); });
-    ASSERT_TRUE(game->Started());
+    ASSERT_TRUE(composed.StepHostUntilStarted());
     auto& project = *game->Project();
     auto manager = project.Resolve<Core::HardSoftUpdate::HardSoftUpdateManager>();
     // The shipped thresholds are empty: decided at the first state change, nothing due.
@@ -129,9 +124,6 @@ TEST(UpdatePromptTest, TheHardWindowOverTheHomeHUDLeadsOnlyToTheStore) {
     window.reset();
     windows.reset();
     manager.reset();
-    loop.Loop().Events().Quit.Invoke();
-    game->Shutdown();
-    Engine::Device::DataFolder::ResetPath();
 }
 
 }  // namespace
