@@ -140,7 +140,10 @@ void LeaderboardUserViewBase::LoadImage(std::weak_ptr<Engine::UI::Image> image,
         auto self = Alive(weak);
         // The row may have been reused for another user meanwhile: the picture is not theirs.
         if (!self || self->_binding != binding) co_return;
-        if (auto target = Alive(image)) target->SetSprite(std::move(sprite));
+        if (auto target = Alive(image)) {
+            target->SetSprite(std::move(sprite));
+            target->SetColor(Engine::Scene::Color::White());
+        }
     }(SharedFromThis<LeaderboardUserViewBase>(), _binding, std::move(image), std::move(reference),
       std::move(token))
                                        .Forget();

@@ -62,12 +62,17 @@ LeaderboardUserViewBase::Parts RowParts(const std::shared_ptr<GameObject>& conte
     Shape(disc, Hex(player ? "#E0A800" : "#5A4FCF"), 50.f);
     parts.place = Label(disc, "Place", {0.5f, 0.5f}, {0.f, 0.f}, {90.f, 70.f}, 44, Color::White(),
                         Engine::UI::TextAnchor::MiddleCenter);
-    auto frameObject = Place("Frame", content, {0.f, 0.5f}, {195.f, 0.f}, {116.f, 116.f});
-    Shape(frameObject, Hex("#E9ECF5"), 58.f);
+    auto back = Place("AvatarBack", content, {0.f, 0.5f}, {195.f, 0.f}, {116.f, 116.f});
+    Shape(back, Hex("#E9ECF5"), 58.f);
+    // Clear until a picture arrives, so a missing one shows the round back, not a square.
+    auto frameObject = Place("Frame", back, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
     parts.frame = frameObject->AddComponent<Engine::UI::Image>();
+    parts.frame->SetColor(Color::Clear());
     parts.frame->SetRaycastTarget(false);
-    auto avatarObject = Place("Avatar", frameObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-20.f, -20.f});
+    auto avatarObject = Place("Avatar", back, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-20.f, -20.f});
+    avatarObject->SetSiblingIndex(0);
     parts.avatar = avatarObject->AddComponent<Engine::UI::Image>();
+    parts.avatar->SetColor(Color::Clear());
     parts.avatar->SetRaycastTarget(false);
     parts.nickname = Label(content, "Nickname", {0.f, 0.5f}, {430.f, 0.f}, {340.f, 70.f}, 44, ink,
                            Engine::UI::TextAnchor::MiddleLeft);
