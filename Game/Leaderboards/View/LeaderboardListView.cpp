@@ -1,7 +1,7 @@
 #include "Game/Leaderboards/View/LeaderboardListView.h"
 
-#include <algorithm>
 #include <any>
+#include <unordered_map>
 #include <vector>
 
 namespace Game::Leaderboards {
@@ -17,11 +17,14 @@ Engine::Tasks::Task<> LeaderboardListView::Spawn(const LeaderboardItems& models,
                                                  Engine::Tasks::CancellationToken token) {
     std::vector<std::any> packed(models.begin(), models.end());
     auto self = SharedFromThis<LeaderboardListView>();
-    // The chooser outlives this call inside the fill; it holds the list and its own copy.
-    Factory factory = [self, models](const std::any& model) {
+    // Each model's index in the list, the first equal one's for a repeated model: the chooser
+    // runs twice per model, so a search for each would make a long board quadratic.
+    auto indexes = std::make_shared<std::unordered_map<const LeaderboardItem*, std::size_t>>();
+    indexes->reserve(models.size());
+    for (std::size_t i = 0; i < models.size(); ++i) indexes->emplace(models[i].get(), i);
+    Factory factory = [self, indexes](const std::any& model) {
         const auto& item = std::any_cast<const std::shared_ptr<LeaderboardItem>&>(model);
-        const auto found = std::find(models.begin(), models.end(), item);
-        return self->GetAssetReference(static_cast<std::size_t>(found - models.begin()), item);
+        return self->GetAssetReference(indexes->at(item.get()), item);
     };
     return Reconcile(std::move(packed), std::move(factory), "LeaderboardItem, LeaderboardUserView",
                      std::move(token));
