@@ -33,6 +33,11 @@ std::shared_ptr<T> Alive(const std::weak_ptr<T>& weak) {
     return strong && Engine::Scene::IsAlive(strong) ? strong : nullptr;
 }
 
+Task<std::shared_ptr<Engine::Render::Sprite>> LoadIcon(Core::Interface::Items::ItemReference reference,
+                                                       CancellationToken token) {
+    return Core::Items::ItemExtensions::LoadItemIcon(std::move(reference), std::move(token));
+}
+
 }  // namespace
 
 void LeaderboardUserViewBase::SetParts(const Parts& parts) {
@@ -123,12 +128,13 @@ void LeaderboardUserViewBase::LoadImage(std::weak_ptr<Engine::UI::Image> image,
                                         Core::Interface::Items::ItemReference reference,
                                         CancellationToken token) {
     if (!Alive(image) || !Core::Common::AssetReferenceExtensions::IsReferenceValid(reference)) return;
-    [](std::weak_ptr<LeaderboardUserViewBase> weak, std::uint64_t binding,
+    IconLoader load = _iconLoader ? _iconLoader : IconLoader(&LoadIcon);
+    [](IconLoader load, std::weak_ptr<LeaderboardUserViewBase> weak, std::uint64_t binding,
        std::weak_ptr<Engine::UI::Image> image, Core::Interface::Items::ItemReference reference,
        CancellationToken token) -> Task<> {
         std::shared_ptr<Engine::Render::Sprite> sprite;
         try {
-            sprite = co_await Core::Items::ItemExtensions::LoadItemIcon(reference, token);
+            sprite = co_await load(reference, token);
         } catch (const Engine::Tasks::OperationCanceledException&) {
             throw;
         } catch (const std::exception& error) {
@@ -144,8 +150,8 @@ void LeaderboardUserViewBase::LoadImage(std::weak_ptr<Engine::UI::Image> image,
             target->SetSprite(std::move(sprite));
             target->SetColor(Engine::Scene::Color::White());
         }
-    }(SharedFromThis<LeaderboardUserViewBase>(), _binding, std::move(image), std::move(reference),
-      std::move(token))
+    }(std::move(load), SharedFromThis<LeaderboardUserViewBase>(), _binding, std::move(image),
+      std::move(reference), std::move(token))
                                        .Forget();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "Core/Interface/Items/ItemReference.h"
@@ -11,6 +12,9 @@
 
 namespace Engine::Animation {
 class Animator;
+}
+namespace Engine::Render {
+class Sprite;
 }
 namespace Engine::Scene {
 class GameObject;
@@ -53,8 +57,13 @@ public:
         std::shared_ptr<Engine::Scene::GameObject> badge;
         std::shared_ptr<Engine::Animation::Animator> animator;
     };
+    using IconLoader = std::function<Engine::Tasks::Task<std::shared_ptr<Engine::Render::Sprite>>(
+        Core::Interface::Items::ItemReference, Engine::Tasks::CancellationToken)>;
+
     // Held weakly: they live in the row's own tree.
     void SetParts(const Parts& parts);
+    // How pictures are loaded; the item's icon unless set.
+    void SetIconLoader(IconLoader loader) { _iconLoader = std::move(loader); }
 
     std::shared_ptr<LeaderboardUser> UserModel() const override;
     void Refresh(std::int32_t place, std::int32_t score, std::shared_ptr<const ILeaderboardReward> reward,
@@ -93,6 +102,7 @@ protected:
 private:
     // Counts the bindings, so that a late picture can tell it belongs to an earlier user.
     std::uint64_t _binding = 0;
+    IconLoader _iconLoader;
 };
 
 // A row of the list, and the player's floating row.

@@ -1,10 +1,15 @@
+#include <any>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "Engine/Render/Sprite.h"
+#include "Engine/Tasks/CompletionSource.h"
+#include "Engine/UI/Image.h"
 #include "Game/Leaderboards/View/Tests/LeaderboardViewTesting.h"
 
 namespace Game::Leaderboards {
@@ -186,6 +191,28 @@ TEST_F(LeaderboardViewTest, DestroyingTheViewMidAnimationEndsItAndFreesTheInput)
     loop.StepSeconds(1.5);
     EXPECT_TRUE(animate.IsCompleted());
     EXPECT_EQ(Blockers(), 0);
+}
+
+TEST_F(LeaderboardViewTest, APictureThatArrivesAfterTheRowWasReusedIsDropped) {
+    std::map<std::string, Engine::Tasks::CompletionSource<std::shared_ptr<Engine::Render::Sprite>>> loads;
+    floating->SetIconLoader(
+        [&](Core::Interface::Items::ItemReference item, Engine::Tasks::CancellationToken) {
+            return loads[item.Guid().value_or("")].Task();
+        });
+    auto image =
+        root->FindChild("Viewport/PlayerRow/Content/AvatarBack/Avatar")->GetComponent<Engine::UI::Image>();
+    auto picture = [] { return Engine::Render::Sprite::Create(nullptr); };
+    auto user = [](const char* avatar) {
+        return std::make_shared<LeaderboardUser>("Someone", avatar, "", 1, 10);
+    };
+    ASSERT_TRUE(Finish(floating->Initialize(std::any(std::shared_ptr<LeaderboardItem>(user("old"))), {})));
+    ASSERT_TRUE(Finish(floating->Initialize(std::any(std::shared_ptr<LeaderboardItem>(user("new"))), {})));
+    const auto mine = picture();
+    loads["new"].TrySetResult(mine);
+    loop.Step();
+    loads["old"].TrySetResult(picture());
+    loop.Step();
+    EXPECT_EQ(image->GetSprite(), mine);
 }
 
 }  // namespace
