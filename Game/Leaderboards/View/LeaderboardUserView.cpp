@@ -2,14 +2,20 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "Core/Common/Assets/AssetReferenceExtensions.h"
 #include "Core/Items/ItemExtensions.h"
+#include "Core/Rewards/RewardTooltipContentInjection.h"
+#include "Core/UI/TooltipController.h"
+#include "Core/UI/TooltipModel.h"
 #include "Core/UI/UIAnimator.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
@@ -39,6 +45,23 @@ Task<std::shared_ptr<Engine::Render::Sprite>> LoadIcon(Core::Interface::Items::I
 }
 
 }  // namespace
+
+void LeaderboardUserViewBase::Inject(Engine::Container::Injector& injector) {
+    _tooltips = injector.TryGet<Core::UI::TooltipController>();
+}
+
+void LeaderboardUserViewBase::OnClick() {
+    const auto user = UserModel();
+    auto badge = Alive(_badge);
+    if (!_tooltips || !user || !user->Reward || !badge) return;
+    // The game's one tooltip bubble, which takes any content under its root.
+    auto tooltip = std::make_shared<Core::UI::TooltipModel>(
+        Core::UI::TooltipModel::BuildParameters(badge->GetTransform(), Core::UI::TooltipPosition::Above),
+        Core::UI::TooltipModel::TextTooltipAddress);
+    tooltip->AddContent(std::make_shared<Core::Rewards::RewardTooltipContentInjection>(
+        user->Reward, std::nullopt, std::numeric_limits<int>::max()));
+    _tooltips->Show(std::move(tooltip));
+}
 
 void LeaderboardUserViewBase::SetParts(const Parts& parts) {
     _nickname = parts.nickname;

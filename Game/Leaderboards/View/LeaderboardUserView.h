@@ -6,10 +6,14 @@
 
 #include "Core/Interface/Items/ItemReference.h"
 #include "Core/UI/ListViewComponent.h"
+#include "Engine/Container/IInjectable.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/Leaderboards/View/LeaderboardItem.h"
 
+namespace Core::UI {
+class TooltipController;
+}
 namespace Engine::Animation {
 class Animator;
 }
@@ -44,9 +48,11 @@ public:
 
 // A row of one participant: nickname, place, score, avatar, frame and a badge when the
 // place earns a reward. Every part is optional. Rows are pooled, so a picture that loads
-// after the row took another user is dropped.
+// after the row took another user is dropped. A tap on a row whose place earns a reward
+// shows that reward in a tooltip above the badge.
 class LeaderboardUserViewBase : public Core::UI::ListViewComponent<std::shared_ptr<LeaderboardItem>>,
-                                public ILeaderboardUserView {
+                                public ILeaderboardUserView,
+                                public Engine::Container::IInjectable {
 public:
     struct Parts {
         std::shared_ptr<Engine::UI::Text> nickname;
@@ -62,6 +68,12 @@ public:
 
     // Held weakly: they live in the row's own tree.
     void SetParts(const Parts& parts);
+    void Inject(Engine::Container::Injector& injector) override;
+    void SetTooltips(std::shared_ptr<Core::UI::TooltipController> tooltips) {
+        _tooltips = std::move(tooltips);
+    }
+    // Bound to the row's button.
+    void OnClick();
     // How pictures are loaded; the item's icon unless set.
     void SetIconLoader(IconLoader loader) { _iconLoader = std::move(loader); }
 
@@ -103,6 +115,7 @@ private:
     // Counts the bindings, so that a late picture can tell it belongs to an earlier user.
     std::uint64_t _binding = 0;
     IconLoader _iconLoader;
+    std::shared_ptr<Core::UI::TooltipController> _tooltips;
 };
 
 // A row of the list, and the player's floating row.

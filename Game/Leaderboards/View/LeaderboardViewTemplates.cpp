@@ -7,6 +7,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Layout.h"
@@ -46,16 +47,29 @@ std::shared_ptr<Engine::UI::Text> Label(const std::shared_ptr<GameObject>& paren
 
 // The row's look inside `content`: place, avatar in its frame, nickname, score and the
 // reward badge; the player's row in the player's yellow.
-LeaderboardUserViewBase::Parts RowParts(const std::shared_ptr<GameObject>& content, bool player) {
+// A tap anywhere on the row asks it for its reward's tooltip.
+void Tappable(const std::shared_ptr<Engine::UI::Image>& face,
+              const std::shared_ptr<LeaderboardUserViewBase>& view) {
+    auto button = face->GetGameObject()->AddComponent<Engine::UI::Button>();
+    button->SetTargetGraphic(face);
+    button->SetTransition(Engine::UI::SelectableTransition::None);
+    std::weak_ptr<LeaderboardUserViewBase> weak = view;
+    button->OnClick().AddListener([weak] {
+        if (auto row = weak.lock(); row && Engine::Scene::IsAlive(row)) row->OnClick();
+    });
+}
+
+LeaderboardUserViewBase::Parts RowParts(const std::shared_ptr<GameObject>& content, bool player,
+                                        std::shared_ptr<Engine::UI::Image>& tapped) {
     LeaderboardUserViewBase::Parts parts;
     if (player) {
         auto rim = Place("Rim", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-        Shape(rim, Hex("#E0A800"), 36.f);
+        tapped = Shape(rim, Hex("#E0A800"), 36.f, true);
         auto face = Place("Face", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 3.f}, {-12.f, -18.f});
         Shape(face, Hex("#FFD23F"), 32.f);
     } else {
         auto face = Place("Face", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-        Shape(face, Hex("#FFFFFFF5"), 36.f);
+        tapped = Shape(face, Hex("#FFFFFFF5"), 36.f, true);
     }
     const Color ink = Hex("#2A2A40");
     auto disc = Place("PlaceDisc", content, {0.f, 0.5f}, {70.f, 0.f}, {100.f, 100.f});
@@ -92,7 +106,10 @@ std::shared_ptr<GameObject> BuildRow() {
     auto layout = root->AddComponent<Engine::UI::LayoutElement>();
     layout->SetPreferredHeight(LeaderboardViewTemplates::RowHeight);
     auto content = Place("Content", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, -12.f});
-    root->AddComponent<LeaderboardUserView>()->SetParts(RowParts(content, false));
+    std::shared_ptr<Engine::UI::Image> face;
+    auto view = root->AddComponent<LeaderboardUserView>();
+    view->SetParts(RowParts(content, false, face));
+    Tappable(face, view);
     return root;
 }
 
@@ -102,8 +119,10 @@ std::shared_ptr<GameObject> BuildPlayerRow() {
     auto layout = root->AddComponent<Engine::UI::LayoutElement>();
     layout->SetPreferredHeight(LeaderboardViewTemplates::RowHeight);
     auto content = Place("Content", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, -12.f});
+    std::shared_ptr<Engine::UI::Image> face;
     auto view = root->AddComponent<LeaderboardMockView>();
-    view->SetParts(RowParts(content, true));
+    view->SetParts(RowParts(content, true, face));
+    Tappable(face, view);
     view->SetMockParts(layout, content, LeaderboardViewTemplates::RowHeight);
     return root;
 }
@@ -140,8 +159,10 @@ std::shared_ptr<GameObject> LeaderboardViewTemplates::Build(const std::shared_pt
     // scrolls out.
     auto floating = Place("PlayerRow", viewport, {0.5f, 0.5f}, {0.f, 0.f}, {RowWidth, RowHeight});
     auto floatingContent = Place("Content", floating, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, -12.f});
+    std::shared_ptr<Engine::UI::Image> face;
     auto row = floating->AddComponent<LeaderboardUserView>();
-    row->SetParts(RowParts(floatingContent, true));
+    row->SetParts(RowParts(floatingContent, true, face));
+    Tappable(face, row);
     floating->SetActive(false);
 
     auto view = root->AddComponent<LeaderboardView>();

@@ -193,6 +193,25 @@ TEST_F(LeaderboardViewTest, DestroyingTheViewMidAnimationEndsItAndFreesTheInput)
     EXPECT_EQ(Blockers(), 0);
 }
 
+TEST_F(LeaderboardViewTest, AScrollListenerThatDestroysTheFloatingRowLeavesTheViewFollowingNothing) {
+    ASSERT_TRUE(Show(20, 15, 15));
+    ASSERT_TRUE(Finish(view->Animate()));
+    // The scroll view is the only owner of its listeners; one of them takes the row away.
+    std::weak_ptr<LeaderboardUserView> row = floating;
+    floating.reset();
+    scroll->OnValueChanged.Add([row](Engine::Scene::Vec2) {
+        if (auto strong = row.lock()) Engine::Scene::Destroy(strong->GetGameObject());
+    });
+    for (const float position : {1.f, 0.f, 0.5f}) {
+        scroll->SetVerticalNormalizedPosition(position);
+        loop.StepFrames(2);
+    }
+    view->ScrollToPlayer();
+    loop.StepSeconds(0.6);
+    EXPECT_TRUE(view->PlayerMock());
+    EXPECT_TRUE(NothingLogged());
+}
+
 TEST_F(LeaderboardViewTest, APictureThatArrivesAfterTheRowWasReusedIsDropped) {
     std::map<std::string, Engine::Tasks::CompletionSource<std::shared_ptr<Engine::Render::Sprite>>> loads;
     floating->SetIconLoader(
