@@ -215,7 +215,7 @@ TEST_F(LeaderboardViewTest, AScrollListenerThatDestroysTheFloatingRowLeavesTheVi
 TEST_F(LeaderboardViewTest, APictureThatArrivesAfterTheRowWasReusedIsDropped) {
     std::map<std::string, Engine::Tasks::CompletionSource<std::shared_ptr<Engine::Render::Sprite>>> loads;
     floating->SetIconLoader(
-        [&](Core::Interface::Items::ItemReference item, Engine::Tasks::CancellationToken) {
+        [&](const Core::Interface::Items::ItemReference& item, Engine::Tasks::CancellationToken) {
             return loads[item.Guid().value_or("")].Task();
         });
     auto image =

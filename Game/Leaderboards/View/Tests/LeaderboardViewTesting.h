@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ namespace Game::Leaderboards::Testing {
 
 class PlaceReward final : public ILeaderboardReward {
 public:
-    explicit PlaceReward(Core::Common::RangeInt places) : _places(places) {}
+    explicit PlaceReward(Core::Common::RangeInt places) : _places(std::move(places)) {}
     Core::Common::RangeInt Places() const override { return _places; }
     std::shared_ptr<Core::Rewards::Reward> Reward() const override { return _reward; }
 
