@@ -10,6 +10,8 @@
 namespace Game::Leaderboards {
 
 class ILeaderboardConfig;
+class ILeaderboardReward;
+class Leaderboard;
 
 // What a leaderboard belongs to (a tournament run): the leaderboard service files it under
 // the tournament id and the player id the owner gives; its boards are configured and
@@ -31,6 +33,21 @@ public:
     virtual LeaderboardSettings Settings() const = 0;
     // The board's configuration, or null.
     virtual std::shared_ptr<const ILeaderboardConfig> GetConfig(const std::string& board) const = 0;
+
+    // What the screens show. The defaults are an owner with nothing to show yet: no
+    // leaderboard, no reward, no figures.
+    // The owner's current leaderboard; null before its model's first refresh.
+    virtual std::shared_ptr<const Leaderboard> GetLeaderboard() const { return nullptr; }
+    // The reward whose place range holds the place, or null.
+    virtual std::shared_ptr<const ILeaderboardReward> GetReward(const std::string& /*board*/,
+                                                                std::int32_t /*place*/) const {
+        return nullptr;
+    }
+    // What the player last saw of the board, and what is true now.
+    virtual std::int32_t GetPlayerVisualPlace(const std::string& /*board*/) const { return 0; }
+    virtual std::int32_t GetPlayerVisualScore(const std::string& /*board*/) const { return 0; }
+    virtual std::int32_t GetPlayerActualPlace(const std::string& /*board*/) const { return 0; }
+    virtual std::int32_t GetPlayerActualScore(const std::string& /*board*/) const { return 0; }
 };
 
 }  // namespace Game::Leaderboards

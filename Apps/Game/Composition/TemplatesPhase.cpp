@@ -33,6 +33,7 @@
 #include "Game/CoreKernel/Tricks/TrickButton.h"
 #include "Game/CoreKernel/Tricks/TricksTemplates.h"
 #include "Game/Interface/Quillon/IStateResourceLoader.h"
+#include "Game/Leaderboards/View/LeaderboardViewTemplates.h"
 #include "Game/Meta/MetaStateTemplates.h"
 #include "Game/Player/UI/PlayerTemplates.h"
 #include "Game/Quillon/Data/QuillonMetaResourceLoader.h"
@@ -166,6 +167,7 @@ void RegisterSharedViews() {
     ::Game::Player::UI::PlayerTemplates::Register();
     Core::Items::UI::ItemsUITemplates::Register();
     ::Game::Winstreak::WinstreakTemplates::Register();
+    ::Game::Leaderboards::LeaderboardViewTemplates::Register();
 }
 
 }  // namespace

@@ -7,15 +7,23 @@
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/DevServerRun.h"
 #include "Core/Interface/Profile/IProfileManager.h"
+#include "Core/UI/UICanvas.h"
+#include "Engine/Scene/TemplateRegistry.h"
 #include "Game/Leaderboards/ILeaderboardOwner.h"
 #include "Game/Leaderboards/Leaderboard.h"
 #include "Game/Leaderboards/LeaderboardConfig.h"
 #include "Game/Leaderboards/LeaderboardModel.h"
 #include "Game/Leaderboards/LeaderboardRecord.h"
 #include "Game/Leaderboards/LeaderboardServer.h"
+#include "Game/Leaderboards/View/LeaderboardItem.h"
+#include "Game/Leaderboards/View/LeaderboardListView.h"
+#include "Game/Leaderboards/View/LeaderboardUserView.h"
+#include "Game/Leaderboards/View/LeaderboardView.h"
+#include "Game/Leaderboards/View/LeaderboardViewTemplates.h"
 #include "Game/Tournaments/TournamentRecord.h"
 
 using Apps::Game::Composition::Testing::ComposedGame;
+using Apps::Game::Composition::Testing::FirstOfType;
 using Apps::Game::Composition::Testing::ServerRun;
 using Apps::Game::Composition::Testing::ShippedServersOn;
 using namespace Game::Leaderboards;
@@ -41,6 +49,39 @@ struct TestOwner final : ILeaderboardOwner {
     LeaderboardSettings Settings() const override { return {true, true, 60}; }
     std::shared_ptr<const ILeaderboardConfig> GetConfig(const std::string& board) const override {
         return board == Leaderboard::BOARD ? config : nullptr;
+    }
+};
+
+// The same run showing its board: the figures of its leaderboard model, the board's size as
+// the place while the model has none.
+struct ShowingOwner final : ILeaderboardOwner {
+    TestOwner run;
+    std::shared_ptr<ILeaderboardModel> model;
+
+    std::string Campaign() const override { return run.Campaign(); }
+    std::string PlayerID() const override { return run.PlayerID(); }
+    std::int64_t ActivateTimestamp() const override { return run.ActivateTimestamp(); }
+    std::vector<std::string> Boards() const override { return run.Boards(); }
+    std::int64_t Duration() const override { return run.Duration(); }
+    std::int64_t Countdown() const override { return run.Countdown(); }
+    LeaderboardSettings Settings() const override { return run.Settings(); }
+    std::shared_ptr<const ILeaderboardConfig> GetConfig(const std::string& board) const override {
+        return run.GetConfig(board);
+    }
+    std::shared_ptr<const Leaderboard> GetLeaderboard() const override { return model->GetLeaderboard(); }
+    std::int32_t GetPlayerVisualPlace(const std::string& board) const override {
+        const auto place = model->GetVisualPlace(board);
+        return place > 0 ? place : Size;
+    }
+    std::int32_t GetPlayerVisualScore(const std::string& board) const override {
+        return model->GetVisualScore(board);
+    }
+    std::int32_t GetPlayerActualPlace(const std::string& board) const override {
+        const auto place = model->GetActualPlace(board);
+        return place > 0 ? place : Size;
+    }
+    std::int32_t GetPlayerActualScore(const std::string& board) const override {
+        return model->GetActualScore(board);
     }
 };
 
@@ -128,4 +169,55 @@ TEST(LeaderboardServiceTest, TheProfileKeepsTournamentRunsWithTheirLeaderboards)
     const std::string json = profile->DebugJson();
     EXPECT_NE(json.find("TournamentProfile"), std::string::npos);
     EXPECT_NE(json.find("\"ActualScore\": 70"), std::string::npos) << json.substr(0, 2000);
+}
+
+// The game's leaderboard view, from its shipped template, lists the server's players and the
+// bots of a model's board, and moves the player's floating row from the place last seen to the new one.
+TEST(LeaderboardServiceTest, TheShippedViewListsPlayersAndBotsAndMovesThePlayerToTheNewPlace) {
+    ServerRun run("leaderboard-view");
+    const int port = run.server->Port();
+    ComposedGame composed("leaderboard-view", nullptr, [&] { return ShippedServersOn(port, true); });
+    ASSERT_TRUE(composed.loop.StepUntil([&] { return composed.game->Started(); }));
+    auto owner = std::make_shared<ShowingOwner>();
+    owner->model = composed.Get<LeaderboardFactory>()->Create(owner, std::make_shared<LeaderboardRecord>());
+    Await(composed, owner->model->Initialize());
+    owner->model->FlushBoardScore(Leaderboard::BOARD);
+    owner->model->AddActualScore(Leaderboard::BOARD, 5000);
+    ASSERT_TRUE(Await(composed, owner->model->Refresh()));
+    owner->model->FlushLeaderboard();
+    ASSERT_EQ(owner->GetPlayerActualPlace(Leaderboard::BOARD), 1);
+    const int seen = owner->GetPlayerVisualPlace(Leaderboard::BOARD);
+    ASSERT_GT(seen, 1);
+
+    auto canvas = FirstOfType<Core::UI::UICanvas>();
+    ASSERT_TRUE(canvas);
+    auto object = Engine::Scene::TemplateRegistry::Instance().Instantiate(
+        LeaderboardViewTemplates::ViewAddress, canvas->GetGameObject());
+    for (auto& component : object->GetComponentsInChildren<Engine::Scene::Component>(true))
+        composed.game->Project()->Inject(component);
+    auto view = object->GetComponent<LeaderboardView>();
+    Await(composed, view->Initialize(owner, Leaderboard::BOARD));
+    auto list = object->GetComponentInChildren<LeaderboardListView>(true);
+    int rivals = 0;
+    for (auto& row : list->ActiveInstances<LeaderboardUserViewBase>()) {
+        auto user = row->UserModel();
+        ASSERT_TRUE(user);
+        if (!user->IsPlayer) {
+            ++rivals;
+            EXPECT_FALSE(user->Nickname.empty());
+        }
+    }
+    EXPECT_EQ(rivals, Size - 1);
+
+    Await(composed, view->Animate());
+    auto row = object->FindChild("Viewport/PlayerRow")->GetComponent<LeaderboardUserView>();
+    EXPECT_TRUE(row->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(row->ShownPlace(), 1);
+    EXPECT_EQ(row->ShownScore(), 5000);
+    ASSERT_TRUE(view->PlayerMock());
+    EXPECT_EQ(view->PlayerMock()->MockModel()->Place, 1);
+    owner->model->FlushBoardScore(Leaderboard::BOARD);
+    EXPECT_EQ(owner->GetPlayerVisualPlace(Leaderboard::BOARD), 1);
+    Engine::Scene::Destroy(object);
+    owner->model->Dispose();
 }
