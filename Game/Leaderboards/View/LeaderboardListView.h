@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Core/Common/Assets/TemplateReference.h"
-#include "Core/UI/ListView.h"
+#include "Core/UI/Lists/ListView.h"
 #include "Game/Leaderboards/View/LeaderboardItem.h"
 
 namespace Game::Leaderboards {

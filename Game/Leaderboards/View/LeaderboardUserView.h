@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Core/Interface/Items/ItemReference.h"
-#include "Core/UI/ListViewComponent.h"
+#include "Core/UI/Lists/ListViewComponent.h"
 #include "Engine/Container/IInjectable.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"

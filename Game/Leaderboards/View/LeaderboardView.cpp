@@ -6,7 +6,7 @@
 
 #include "Core/Common/Scene/InputBlock.h"
 #include "Core/Interface/Audio/IAudioManager.h"
-#include "Core/UI/ScrollRectExtensions.h"
+#include "Core/UI/Lists/ScrollRectExtensions.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"

@@ -7,7 +7,7 @@
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/DevServerRun.h"
 #include "Core/Interface/Profile/IProfileManager.h"
-#include "Core/UI/UICanvas.h"
+#include "Core/UI/Base/UICanvas.h"
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Game/Leaderboards/ILeaderboardOwner.h"
 #include "Game/Leaderboards/Leaderboard.h"

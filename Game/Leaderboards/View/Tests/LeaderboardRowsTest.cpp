@@ -10,9 +10,9 @@
 #include "Core/Events/ContainerContext.h"
 #include "Core/Rewards/RewardTemplates.h"
 #include "Core/Rewards/RewardTooltipContentInjection.h"
-#include "Core/UI/TooltipController.h"
-#include "Core/UI/TooltipModel.h"
-#include "Core/UI/TooltipTemplates.h"
+#include "Core/UI/Tooltips/TooltipController.h"
+#include "Core/UI/Tooltips/TooltipModel.h"
+#include "Core/UI/Tooltips/TooltipTemplates.h"
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Game/Leaderboards/View/Tests/LeaderboardViewTesting.h"
 

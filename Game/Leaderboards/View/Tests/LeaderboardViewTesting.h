@@ -15,7 +15,7 @@
 #include "Core/Interface/Audio/Testing/SoundRecorder.h"
 #include "Core/Rewards/Reward.h"
 #include "Core/Testing/MemoryProfile.h"
-#include "Core/UI/Tests/UITesting.h"
+#include "Core/UI/Testing/UITesting.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/UISystem.h"
