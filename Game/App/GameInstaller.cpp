@@ -15,6 +15,7 @@
 #include "Game/Core/CoreHUDTemplates.h"
 #include "Game/Core/CoreSceneTemplates.h"
 #include "Game/CoreKernel/EditorState/State/LevelEditorState.h"
+#include "Game/Empty/EmptyState.h"
 #include "Game/Lives/NotificationScheduler.h"
 #include "Game/Meta/MetaStateTemplates.h"
 
@@ -49,8 +50,10 @@ std::vector<std::shared_ptr<::Core::GameState::GameStateConfig>> GameInstaller::
     core->HUD = Game::LevelPlay::CoreHUDTemplates::Address;
     core->AudioConfigs = {StateAudio};
     auto meta = Game::Meta::MetaStateTemplates::StateConfig(MetaScene, MetaContext, {StateAudio});
+    // A bare state for testers; only an admin cheat enters it.
+    auto empty = Game::Empty::EmptyState::StateConfig();
     // The level editor is a tool of admin builds alone.
-    if (!::Core::Common::Constants::Admin()) return {core, meta};
+    if (!::Core::Common::Constants::Admin()) return {core, meta, empty};
     using Game::CoreKernel::EditorState::LevelEditorHUD;
     using Game::CoreKernel::EditorState::LevelEditorState;
     auto editor = std::make_shared<::Core::GameState::GameStateConfig>();
@@ -58,7 +61,7 @@ std::vector<std::shared_ptr<::Core::GameState::GameStateConfig>> GameInstaller::
     editor->Scene = LevelEditorScene;
     editor->SceneContext = LevelEditorState::ContextTemplate;
     editor->HUD = LevelEditorHUD::Address;
-    return {core, editor, meta};
+    return {core, editor, meta, empty};
 }
 
 }  // namespace Game::App
