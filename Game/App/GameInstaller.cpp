@@ -1,10 +1,15 @@
 #include "Game/App/GameInstaller.h"
 
+#include "Core/Admin/ICheatProvider.h"
 #include "Core/Common/Device/Constants.h"
 #include "Core/GameState/GameStateConfig.h"
 #include "Core/Profile/IProfileDataMigration.h"
 #include "Core/Profile/IProfileJsonMigration.h"
 #include "Engine/Container/Container.h"
+#include "Game/Admin/EnvironmentCheatProvider.h"
+#include "Game/Admin/GameCheatProvider.h"
+#include "Game/Admin/RewardCheatProvider.h"
+#include "Game/Admin/TimeCheatProvider.h"
 #include "Game/App/GameStarter.h"
 #include "Game/App/GameStateGateway.h"
 #include "Game/App/ProfileDataMigration.h"
@@ -40,6 +45,20 @@ void GameInstaller::InstallBindings(Engine::Container::Container& container) {
     for (const auto& config : _stateConfigs) {
         if (config) container.Bind<::Core::GameState::GameStateConfig>().FromInstance(config);
     }
+}
+
+void GameInstaller::InstallAdmin(Engine::Container::Container& container) {
+    using ::Core::Admin::ICheatProvider;
+    container.Bind<ICheatProvider, Game::GameCheatProvider>().To<Game::GameCheatProvider>().AsSingle();
+    container.Bind<ICheatProvider, Game::Admin::TimeCheatProvider>()
+        .To<Game::Admin::TimeCheatProvider>()
+        .AsSingle();
+    container.Bind<ICheatProvider, Game::Admin::EnvironmentCheatProvider>()
+        .To<Game::Admin::EnvironmentCheatProvider>()
+        .AsSingle();
+    container.Bind<ICheatProvider, Game::Admin::RewardCheatProvider>()
+        .To<Game::Admin::RewardCheatProvider>()
+        .AsSingle();
 }
 
 std::vector<std::shared_ptr<::Core::GameState::GameStateConfig>> GameInstaller::StateConfigs() {

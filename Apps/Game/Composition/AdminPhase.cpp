@@ -1,5 +1,6 @@
 #include "Apps/Game/Composition/CompositionPhases.h"
 #include "Apps/Game/Composition/RegistrationScope.h"
+#include "Core/Admin/ICheatProvider.h"
 #include "Core/Admin/Panel/CheatPanelInstaller.h"
 #include "Core/Analytics/AnalyticsInstaller.h"
 #include "Core/Automation/AutomationInstaller.h"
@@ -14,6 +15,8 @@
 #include "Core/Profile/ProfileInstaller.h"
 #include "Core/Quorrel/QuorrelInstaller.h"
 #include "Engine/Container/Container.h"
+#include "Game/Admin/MasterWindow.h"
+#include "Game/App/GameInstaller.h"
 #include "Game/Battlepass/BattlepassInstaller.h"
 #include "Game/CoreKernel/EditorState/State/LevelEditorProjectInstaller.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
@@ -81,6 +84,9 @@ bool InstallAdmin(Engine::Container::Container& project, RegistrationScope& scop
     ::Game::RateUs::RateUsInstaller::BindCheats(project);
     ::Game::CoreKernel::FeatureUnlock::FeatureUnlockInstaller::BindCheats(project);
     ::Game::Winstreak::WinstreakInstaller::BindCheats(project);
+    ::Game::App::GameInstaller::InstallAdmin(project);
+    scope.Templates(&::Game::UI::MasterWindow::RegisterTemplate,
+                    &::Game::UI::MasterWindow::UnregisterTemplate);
     // The level editor's store on the level server, and its entry in the admin panel.
     BindLevelSource(project);
     project.Install<::Game::CoreKernel::EditorState::LevelEditorProjectInstaller>();

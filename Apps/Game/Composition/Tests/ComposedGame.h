@@ -68,14 +68,18 @@ inline void ConfirmRestart(Engine::Runtime::TestLoop& loop) {
 // The game as it ships, started in a fresh data folder of its own, its log captured; shut
 // down and the data folder given back at the end. A given mixer replaces the host's;
 // `servers` makes the server configuration (one over the data folder's preferences); none
-// gives the game no server rows.
+// gives the game no server rows; `keep` starts over the data folder of an earlier run (a restart).
 struct ComposedGame {
     using Servers = std::function<std::shared_ptr<Core::Quorrel::ServerConfig>()>;
 
     explicit ComposedGame(const std::string& data,
                           std::shared_ptr<Engine::Audio::IAudioBackend> mixer = nullptr,
-                          const Servers& servers = nullptr) {
-        UseFreshDataFolder(data);
+                          const Servers& servers = nullptr, bool keep = false) {
+        if (keep) {
+            Engine::Device::DataFolder::SetPath(Engine::Testing::ScratchFolder() / data);
+        } else {
+            UseFreshDataFolder(data);
+        }
         Engine::Scene::SceneManager::Instance().Reset();
         host = ShippedHost();
         audio = mixer ? Engine::Audio::AudioSystem::Create(std::move(mixer)) : host->Audio();
