@@ -68,6 +68,7 @@ void TimeCheatProvider::Build() {
     std::weak_ptr<TimeCheatProvider> weak = weak_from_this();
     auto steps = [&](const std::vector<std::pair<const char*, std::int64_t>>& list) {
         std::vector<std::shared_ptr<CheatItem>> buttons;
+        buttons.reserve(list.size());
         for (const auto& [label, seconds] : list) {
             buttons.push_back(std::make_shared<Core::Admin::Button>(label, [weak, seconds = seconds] {
                 if (auto self = weak.lock())

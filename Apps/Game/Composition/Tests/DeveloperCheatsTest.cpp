@@ -12,6 +12,7 @@
 #include "Core/Admin/ICheatProvider.h"
 #include "Core/Admin/Increment.h"
 #include "Core/Admin/Text.h"
+#include "Core/Admin/Upload/LogUploadCheatProvider.h"
 #include "Core/Common/Device/Constants.h"
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Events/SignalEvent.h"
@@ -33,6 +34,7 @@
 #include "Game/Admin/RewardCheatProvider.h"
 #include "Game/Admin/TimeCheatProvider.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
+#include "Game/Marketing/MarketingManager.h"
 
 namespace {
 
@@ -105,6 +107,21 @@ TEST(DeveloperCheatsTest, TheAdminBlockBindsTheGamesProviders) {
     EXPECT_EQ(has(static_cast<::Game::Admin::EnvironmentCheatProvider*>(nullptr)), admin);
     EXPECT_EQ(has(static_cast<::Game::Admin::RewardCheatProvider*>(nullptr)), admin);
     EXPECT_EQ(has(static_cast<::Game::Admin::TimeCheatProvider*>(nullptr)), admin);
+    EXPECT_EQ(has(static_cast<Core::Admin::Upload::LogUploadCheatProvider*>(nullptr)), admin);
+    EXPECT_EQ(has(static_cast<::Game::Marketing::MarketingManager*>(nullptr)), admin);
+    if (!admin) return;
+    // The providers' own priorities, highest first as the panel orders them.
+    std::vector<int> priorities;
+    for (const auto& provider : providers)
+        if (std::dynamic_pointer_cast<::Game::GameCheatProvider>(provider) ||
+            std::dynamic_pointer_cast<::Game::Admin::EnvironmentCheatProvider>(provider) ||
+            std::dynamic_pointer_cast<::Game::Admin::RewardCheatProvider>(provider) ||
+            std::dynamic_pointer_cast<::Game::Admin::TimeCheatProvider>(provider) ||
+            std::dynamic_pointer_cast<Core::Admin::Upload::LogUploadCheatProvider>(provider) ||
+            std::dynamic_pointer_cast<::Game::Marketing::MarketingManager>(provider))
+            priorities.push_back(provider->Priority());
+    std::sort(priorities.rbegin(), priorities.rend());
+    EXPECT_EQ(priorities, (std::vector<int>{2147483647, 2147483647, 4000, 0, -7, -8}));
 }
 
 // The steps move the offset and the profile's copy, every change (a reset to 0 included)

@@ -8,11 +8,16 @@
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Core/Admin/Button.h"
 #include "Core/Admin/CheatList.h"
+#include "Core/Common/Device/Constants.h"
+#include "Core/GDPR/GDPRWindow.h"
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
+#include "Core/UI/AlertWindow.h"
 #include "Engine/Device/Network.h"
 #include "Game/Admin/GameCheatProvider.h"
+#include "Game/Admin/MasterWindow.h"
+#include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Quillon/Tutorials/LevelTutorialsInstaller.h"
 #include "Game/Tutorial/TutorialProfile.h"
@@ -107,4 +112,45 @@ TEST(GameCheatsTest, LightStartSkipsTheOpeningAndTheDebugListStays) {
     EXPECT_EQ(Find(lists, "Empty Scene")->Execute({}), Core::Admin::CheatAction::Hide);
     EXPECT_TRUE(loop.StepUntil(
         [&] { return composed.game->StateName() == "EmptyState" && !composed.game->InTransition(); }));
+}
+
+// The test windows open over the home screen, one after the other.
+TEST(GameCheatsTest, TheDebugButtonsOpenTheTestWindows) {
+    {
+        ComposedGame composed("game-cheats-windows");
+        auto& loop = composed.loop;
+        ASSERT_TRUE(loop.StepUntil([&] {
+            return composed.game->Started() && composed.game->StateName() == "CoreState" &&
+                   !composed.game->InTransition();
+        }));
+        composed.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+        ASSERT_TRUE(loop.StepUntil(
+            [&] { return composed.game->StateName() == "MetaState" && !composed.game->InTransition(); }));
+        ASSERT_TRUE(Apps::Game::Composition::Testing::CloseDailyRewardWindow(loop));
+        // A player's build registers no admin templates; the test brings the sample window's.
+        if (!Core::Common::Constants::Admin()) ::Game::UI::MasterWindow::RegisterTemplate();
+        auto provider = composed.game->Project()->Instantiate<GameCheatProvider>();
+        const auto lists = provider->Cheats();
+        using Apps::Game::Composition::Testing::OpenWindow;
+
+        Find(lists, "Master Window")->Execute({});
+        std::shared_ptr<::Game::UI::MasterWindow> master;
+        ASSERT_TRUE(
+            loop.StepUntil([&] { return (master = OpenWindow<::Game::UI::MasterWindow>()) != nullptr; }));
+        master->Ok();
+        master.reset();
+        ASSERT_TRUE(loop.StepUntil([&] { return OpenWindow<::Game::UI::MasterWindow>() == nullptr; }));
+
+        Find(lists, "No Connect")->Execute({});
+        std::shared_ptr<Core::UI::AlertWindow> alert;
+        ASSERT_TRUE(loop.StepUntil([&] { return (alert = OpenWindow<Core::UI::AlertWindow>()) != nullptr; }));
+        EXPECT_EQ(alert->Views().title.lock()->Target()->GetText(), "No connection");
+        alert->Confirm();
+        alert.reset();
+        ASSERT_TRUE(loop.StepUntil([&] { return OpenWindow<Core::UI::AlertWindow>() == nullptr; }));
+
+        Find(lists, "GDPR Window")->Execute({});
+        EXPECT_TRUE(loop.StepUntil([&] { return OpenWindow<Core::GDPR::GDPRWindow>() != nullptr; }));
+        if (!Core::Common::Constants::Admin()) ::Game::UI::MasterWindow::UnregisterTemplate();
+    }
 }
