@@ -224,6 +224,18 @@ TEST_F(UploadTest, RefusalsAndBrokenAnswersAreLoggedWithoutTheToken) {
     EXPECT_EQ(service.received->get_file_value("file").content, large);
 }
 
+// A server that is not there: the upload ends with an error that the background runner logs,
+// without the token.
+TEST_F(UploadTest, AConnectionThatFailsIsLoggedWithoutTheToken) {
+    Engine::Net::Testing::RefusingPort port;
+    std::string address = port.Url("/api/files.upload");
+    address.replace(0, 4, "https");
+    UseSettings({Token, "C0123456789", address});
+    Press("Send Profile");
+    EXPECT_TRUE(Until([&] { return log.Contains("[ChatFileUploader] The upload failed: "); }));
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find(Token), std::string::npos) << line.text;
+}
+
 // Without a token, a channel or an HTTPS address nothing is sent; "Send Log" only warns.
 TEST_F(UploadTest, WithoutUsableSettingsNothingIsSent) {
     const UploadSettings missing[] = {{"", "C0123456789", server.Url("/api/files.upload")},
