@@ -10,6 +10,7 @@
 #include "Core/Admin/Dropdown.h"
 #include "Core/Admin/Group.h"
 #include "Core/Admin/Text.h"
+#include "Core/Quorrel/ServerEnvironmentCheats.h"
 #include "Engine/Container/Injector.h"
 
 namespace Core::Quorrel {
@@ -73,35 +74,10 @@ void QuorrelAdmin::Inject(Engine::Container::Injector& injector) {
 
 std::vector<Core::Admin::CheatList> QuorrelAdmin::Cheats() {
     std::weak_ptr<QuorrelManager> weak = _manager;
-    std::weak_ptr<ServerConfig> weakConfig = _serverConfig;
     std::vector<std::shared_ptr<CheatItem>> items;
 
     // 1. The server environment in force.
-    auto serverTitle = std::make_shared<std::weak_ptr<Core::Admin::GroupH>>();
-    auto serverButton = [weakConfig, serverTitle](std::string label,
-                                                  std::optional<Core::Quorrel::Environment> environment) {
-        return std::make_shared<Core::Admin::Button>(
-            std::move(label), [weakConfig, serverTitle, environment] {
-                auto config = weakConfig.lock();
-                if (!config) return CheatAction::None;
-                if (environment) {
-                    config->Set(*environment, true);
-                } else {
-                    config->Unset();
-                }
-                if (auto group = serverTitle->lock())
-                    group->SetTitle("!" + std::string(EnvironmentName(config->Environment())));
-                return CheatAction::None;
-            });
-    };
-    auto server = std::make_shared<Core::Admin::GroupH>(std::vector<std::shared_ptr<CheatItem>>{
-        serverButton("Production", Core::Quorrel::Environment::Production),
-        serverButton("Staging", Core::Quorrel::Environment::Staging), serverButton("Unset", std::nullopt)});
-    *serverTitle = server;
-    server->SetTitle("!" +
-                     std::string(EnvironmentName(_serverConfig ? _serverConfig->Environment()
-                                                               : Core::Quorrel::Environment::Production)));
-    items.push_back(server);
+    items.push_back(ServerEnvironmentGroup(_serverConfig));
 
     // 2. The live-ops environment.
     auto environment = std::make_shared<Core::Admin::Dropdown>(

@@ -1,10 +1,15 @@
 #include "Game/App/GameInstaller.h"
 
+#include "Core/Admin/ICheatProvider.h"
 #include "Core/Common/Device/Constants.h"
 #include "Core/GameState/GameStateConfig.h"
 #include "Core/Profile/IProfileDataMigration.h"
 #include "Core/Profile/IProfileJsonMigration.h"
 #include "Engine/Container/Container.h"
+#include "Game/Admin/EnvironmentCheatProvider.h"
+#include "Game/Admin/GameCheatProvider.h"
+#include "Game/Admin/RewardCheatProvider.h"
+#include "Game/Admin/TimeCheatProvider.h"
 #include "Game/App/GameStarter.h"
 #include "Game/App/GameStateGateway.h"
 #include "Game/App/ProfileDataMigration.h"
@@ -15,6 +20,7 @@
 #include "Game/Core/CoreHUDTemplates.h"
 #include "Game/Core/CoreSceneTemplates.h"
 #include "Game/CoreKernel/EditorState/State/LevelEditorState.h"
+#include "Game/Empty/EmptyState.h"
 #include "Game/Lives/NotificationScheduler.h"
 #include "Game/Meta/MetaStateTemplates.h"
 
@@ -41,6 +47,20 @@ void GameInstaller::InstallBindings(Engine::Container::Container& container) {
     }
 }
 
+void GameInstaller::InstallAdmin(Engine::Container::Container& container) {
+    using ::Core::Admin::ICheatProvider;
+    container.Bind<ICheatProvider, Game::GameCheatProvider>().To<Game::GameCheatProvider>().AsSingle();
+    container.Bind<ICheatProvider, Game::Admin::TimeCheatProvider>()
+        .To<Game::Admin::TimeCheatProvider>()
+        .AsSingle();
+    container.Bind<ICheatProvider, Game::Admin::EnvironmentCheatProvider>()
+        .To<Game::Admin::EnvironmentCheatProvider>()
+        .AsSingle();
+    container.Bind<ICheatProvider, Game::Admin::RewardCheatProvider>()
+        .To<Game::Admin::RewardCheatProvider>()
+        .AsSingle();
+}
+
 std::vector<std::shared_ptr<::Core::GameState::GameStateConfig>> GameInstaller::StateConfigs() {
     auto core = std::make_shared<::Core::GameState::GameStateConfig>();
     core->StateName = "CoreState";
@@ -49,8 +69,10 @@ std::vector<std::shared_ptr<::Core::GameState::GameStateConfig>> GameInstaller::
     core->HUD = Game::LevelPlay::CoreHUDTemplates::Address;
     core->AudioConfigs = {StateAudio};
     auto meta = Game::Meta::MetaStateTemplates::StateConfig(MetaScene, MetaContext, {StateAudio});
+    // A bare state for testers; only an admin cheat enters it.
+    auto empty = Game::Empty::EmptyState::StateConfig();
     // The level editor is a tool of admin builds alone.
-    if (!::Core::Common::Constants::Admin()) return {core, meta};
+    if (!::Core::Common::Constants::Admin()) return {core, meta, empty};
     using Game::CoreKernel::EditorState::LevelEditorHUD;
     using Game::CoreKernel::EditorState::LevelEditorState;
     auto editor = std::make_shared<::Core::GameState::GameStateConfig>();
@@ -58,7 +80,7 @@ std::vector<std::shared_ptr<::Core::GameState::GameStateConfig>> GameInstaller::
     editor->Scene = LevelEditorScene;
     editor->SceneContext = LevelEditorState::ContextTemplate;
     editor->HUD = LevelEditorHUD::Address;
-    return {core, editor, meta};
+    return {core, editor, meta, empty};
 }
 
 }  // namespace Game::App

@@ -31,6 +31,10 @@ public:
 
     void InstallBindings(Engine::Container::Container& container) override;
 
+    // Admin builds only: the game's general, environment, reward and time cheats, each one
+    // instance behind the cheat provider contract and its own class.
+    static void InstallAdmin(Engine::Container::Container& container);
+
     // The states of the game with their scenes, scene contexts, HUDs and audio.
     static std::vector<std::shared_ptr<::Core::GameState::GameStateConfig>> StateConfigs();
 

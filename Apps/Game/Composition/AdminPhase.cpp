@@ -1,6 +1,9 @@
 #include "Apps/Game/Composition/CompositionPhases.h"
 #include "Apps/Game/Composition/RegistrationScope.h"
+#include "Core/Admin/ICheatProvider.h"
 #include "Core/Admin/Panel/CheatPanelInstaller.h"
+#include "Core/Admin/Upload/ChatFileUploader.h"
+#include "Core/Admin/Upload/LogUploadCheatProvider.h"
 #include "Core/Analytics/AnalyticsInstaller.h"
 #include "Core/Automation/AutomationInstaller.h"
 #include "Core/Cache/CacheInstaller.h"
@@ -13,13 +16,18 @@
 #include "Core/Notifications/NotificationInstaller.h"
 #include "Core/Profile/ProfileInstaller.h"
 #include "Core/Quorrel/QuorrelInstaller.h"
+#include "Core/Quorrel/RequestService.h"
 #include "Engine/Container/Container.h"
+#include "Engine/Prefs/Preferences.h"
+#include "Game/Admin/MasterWindow.h"
+#include "Game/App/GameInstaller.h"
 #include "Game/Battlepass/BattlepassInstaller.h"
 #include "Game/CoreKernel/EditorState/State/LevelEditorProjectInstaller.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
 #include "Game/CoreKernel/LevelToolkit/LevelToolkitSource.h"
 #include "Game/Hint/HintInstaller.h"
 #include "Game/JourneyMeta/JourneyInstaller.h"
+#include "Game/Marketing/MarketingInstaller.h"
 #include "Game/Progression/ProgressionInstaller.h"
 #include "Game/Quillon/Config/BalanceConfig.h"
 #include "Game/Quillon/QuillonInstaller.h"
@@ -41,6 +49,21 @@ public:
 private:
     std::shared_ptr<const ::Game::Quillon::BalanceConfig> _balance;
 };
+
+// The profile upload over the game's HTTP client, to the chat channel that this device's
+// preferences name (the token is never part of the build).
+void BindUpload(Engine::Container::Container& project) {
+    using Core::Admin::Upload::LogUploadCheatProvider;
+    project.Bind<LogUploadCheatProvider, Core::Admin::ICheatProvider>()
+        .FromFactory([](Engine::Container::Container& container) {
+            auto provider = container.Instantiate<LogUploadCheatProvider>();
+            provider->SetUploader(std::make_shared<Core::Admin::Upload::ChatFileUploader>(
+                container.Resolve<Core::Quorrel::RequestService>()->HttpClient(),
+                Core::Admin::Upload::UploadSettings::FromPreferences(*Engine::Prefs::Preferences::Shared())));
+            return provider;
+        })
+        .AsSingle();
+}
 
 }  // namespace
 
@@ -81,6 +104,11 @@ bool InstallAdmin(Engine::Container::Container& project, RegistrationScope& scop
     ::Game::RateUs::RateUsInstaller::BindCheats(project);
     ::Game::CoreKernel::FeatureUnlock::FeatureUnlockInstaller::BindCheats(project);
     ::Game::Winstreak::WinstreakInstaller::BindCheats(project);
+    ::Game::App::GameInstaller::InstallAdmin(project);
+    BindUpload(project);
+    project.Install<::Game::Marketing::MarketingInstaller>();
+    scope.Templates(&::Game::UI::MasterWindow::RegisterTemplate,
+                    &::Game::UI::MasterWindow::UnregisterTemplate);
     // The level editor's store on the level server, and its entry in the admin panel.
     BindLevelSource(project);
     project.Install<::Game::CoreKernel::EditorState::LevelEditorProjectInstaller>();

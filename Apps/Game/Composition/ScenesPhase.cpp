@@ -15,6 +15,7 @@
 #include "Engine/Sdk/AdMediation.h"
 #include "Game/Advert/AdvertOverlay.h"
 #include "Game/App/GameInstaller.h"
+#include "Game/Empty/EmptyState.h"
 
 namespace Apps::Game::Composition::Phases {
 
@@ -51,6 +52,7 @@ void RegisterScenes(const std::shared_ptr<Engine::Container::Container>& project
     scenes.RegisterScene(::Game::App::GameInstaller::CoreScene, [](Engine::Scene::Scene&) {});
     scenes.RegisterScene(::Game::App::GameInstaller::LevelEditorScene, [](Engine::Scene::Scene&) {});
     scenes.RegisterScene(::Game::App::GameInstaller::MetaScene, [](Engine::Scene::Scene&) {});
+    scenes.RegisterScene(::Game::Empty::EmptyState::Scene, [](Engine::Scene::Scene&) {});
 }
 
 }  // namespace Apps::Game::Composition::Phases

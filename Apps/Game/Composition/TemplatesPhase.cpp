@@ -32,6 +32,7 @@
 #include "Game/CoreKernel/EditorState/State/LevelEditorState.h"
 #include "Game/CoreKernel/Tricks/TrickButton.h"
 #include "Game/CoreKernel/Tricks/TricksTemplates.h"
+#include "Game/Empty/EmptyState.h"
 #include "Game/Interface/Quillon/IStateResourceLoader.h"
 #include "Game/Leaderboards/View/LeaderboardViewTemplates.h"
 #include "Game/Meta/MetaStateTemplates.h"
@@ -176,6 +177,7 @@ void RegisterTemplates(RegistrationScope& scope, const Registered& registered, b
     scope.Templates([&] { RegisterLevel(registered, admin); },
                     &::Game::LevelPlay::CoreHUDTemplates::ClearParts);
     scope.Templates(&RegisterHome);
+    scope.Templates([] { ::Game::Empty::EmptyState::RegisterTemplates(&AddUIPool); });
     // The level editor and its HUD are admin tools; a player's way there leads home.
     if (admin)
         scope.Templates(

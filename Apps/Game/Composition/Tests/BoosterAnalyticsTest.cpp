@@ -26,7 +26,7 @@ namespace {
 using Apps::Game::Composition::GameComposition;
 using Apps::Game::Composition::Testing::Level;
 
-const Core::Interface::Items::ItemReference Slowdown("5104d000000040000000000000000004");
+const Core::Interface::Items::ItemReference Slowdown("95f0f35d3b7f24ab4aa9a4e436d94bfd");
 
 std::string Text(const Core::Analytics::Testing::LoggedEvent& event, const std::string& name) {
     for (const auto& parameter : event.parameters)

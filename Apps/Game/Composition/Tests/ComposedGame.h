@@ -69,7 +69,7 @@ inline void ConfirmRestart(Engine::Runtime::TestLoop& loop) {
 // The game as it ships, started in a fresh data folder of its own, its log captured; shut
 // down and the data folder given back at the end. A given mixer replaces the host's;
 // `servers` makes the server configuration (one over the data folder's preferences); none
-// gives the game no server rows.
+// gives the game no server rows; `keep` starts over the data folder of an earlier run (a restart).
 struct ComposedGame {
     using Servers = std::function<std::shared_ptr<Core::Quorrel::ServerConfig>()>;
 
@@ -79,9 +79,10 @@ struct ComposedGame {
 
     explicit ComposedGame(const std::string& data,
                           std::shared_ptr<Engine::Audio::IAudioBackend> mixer = nullptr,
-                          const Servers& servers = nullptr)
-        : ComposedGame(data, std::move(mixer), servers, false) {}
-    ComposedGame(const std::string& data, InHiddenWindow) : ComposedGame(data, nullptr, nullptr, true) {}
+                          const Servers& servers = nullptr, bool keep = false)
+        : ComposedGame(data, std::move(mixer), servers, false, keep) {}
+    ComposedGame(const std::string& data, InHiddenWindow)
+        : ComposedGame(data, nullptr, nullptr, true, false) {}
     ~ComposedGame() {
         loop.Loop().Events().Quit.Invoke();
         game->Shutdown();
@@ -119,8 +120,12 @@ struct ComposedGame {
 
 private:
     ComposedGame(const std::string& data, std::shared_ptr<Engine::Audio::IAudioBackend> mixer,
-                 const Servers& servers, bool hiddenWindow) {
-        UseFreshDataFolder(data);
+                 const Servers& servers, bool hiddenWindow, bool keep) {
+        if (keep) {
+            Engine::Device::DataFolder::SetPath(Engine::Testing::ScratchFolder() / data);
+        } else {
+            UseFreshDataFolder(data);
+        }
         Engine::Scene::SceneManager::Instance().Reset();
         if (hiddenWindow) {
             setenv("SDL_VIDEODRIVER", "dummy", 1);

@@ -87,9 +87,10 @@ TEST(LevelPlayTest, ANewPlayerStartsInTheFirstLevelWithItsHUD) {
     for (const auto& config : project.ResolveAll<Core::GameState::GameStateConfig>())
         states.push_back(config->StateName);
     // The level editor is a state of admin builds alone.
-    EXPECT_EQ(states, Core::Common::Constants::Admin()
-                          ? (std::vector<std::string>{"CoreState", "LevelEditorState", "MetaState"})
-                          : (std::vector<std::string>{"CoreState", "MetaState"}));
+    EXPECT_EQ(states,
+              Core::Common::Constants::Admin()
+                  ? (std::vector<std::string>{"CoreState", "LevelEditorState", "MetaState", "EmptyState"})
+                  : (std::vector<std::string>{"CoreState", "MetaState", "EmptyState"}));
 
     // The first shipped level, entered from the start with its own parameters.
     EXPECT_EQ(game->StateName(), "CoreState");

@@ -58,7 +58,7 @@ using Apps::Game::Composition::GameComposition;
 using Game::Interface::Quillon::Direction;
 
 // The level-1 tutorial's descriptor in the shipped tutorials config.
-const Game::Tutorial::TutorialScriptReference LevelOneTutorial("70701a1e000040000000000000000001");
+const Game::Tutorial::TutorialScriptReference LevelOneTutorial("8fa95ec4d03bf4f85ba8333c3d466261");
 
 // The shipped game from its start in the first level, on a fresh data folder.
 class LevelTutorialTest : public ::testing::Test {

@@ -85,7 +85,7 @@ ordered_json StoredPlayer() {
             "RewardProfile": {"__type": "RewardProfile", "Records": []},
             "AudioProfile": {"__type": "AudioProfile", "Music": false, "Sound": true},
             "TutorialProfile": {"__type": "TutorialProfile",
-                "Completed": ["70701a1e000040000000000000000001", "70701a1e000040000000000000000002",
+                "Completed": ["8fa95ec4d03bf4f85ba8333c3d466261", "dca9731fd874544c4805a2e32fe1b289",
                               "70701a1e000040000000000000000006"],
                 "Markers": [], "Records": {}},
             "FeatureUnlockProfile": {"__type": "FeatureUnlockProfile", "Records": [{"ID": "feature_trick_slowdown"}]},

@@ -36,7 +36,7 @@ using Apps::Game::Composition::Testing::Level;
 using Apps::Game::Composition::Testing::LevelHUD;
 using State = ::Game::CoreKernel::Tricks::TrickButton::StateEnum;
 
-const Core::Interface::Items::ItemReference Slowdown("5104d000000040000000000000000004");
+const Core::Interface::Items::ItemReference Slowdown("95f0f35d3b7f24ab4aa9a4e436d94bfd");
 
 // A player past the slow-down's unlock level (9, also the level from which its rewarded ad
 // shows) who holds no slow-down: once the game's ad stand-in has an ad ready, the level's

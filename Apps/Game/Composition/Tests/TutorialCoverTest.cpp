@@ -48,7 +48,7 @@ using Apps::Game::Composition::Testing::Level;
 using Apps::Game::Composition::Testing::LevelHUD;
 using Engine::Scene::Vec2Int;
 
-const Core::Interface::Items::ItemReference Slowdown("5104d000000040000000000000000004");
+const Core::Interface::Items::ItemReference Slowdown("95f0f35d3b7f24ab4aa9a4e436d94bfd");
 
 // Whether a view draws anything: alive, active and not faded out.
 bool Drawn(const Core::UI::UIBase& view) {

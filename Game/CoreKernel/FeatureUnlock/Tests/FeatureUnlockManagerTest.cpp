@@ -205,12 +205,12 @@ TEST_F(FeatureUnlockTest, ShippedSettingsOpenTheSlowDownTrickAtLevelNine) {
     auto settings = FeatureUnlockSettings::FromJson(text.str());
     Build(settings->ConfigList());
     int level = 0;
-    EXPECT_TRUE(_manager->TryGetUnlockLevel("5104d000000040000000000000000004", level));
+    EXPECT_TRUE(_manager->TryGetUnlockLevel("95f0f35d3b7f24ab4aa9a4e436d94bfd", level));
     EXPECT_EQ(level, 9);
     _progression->Level = 7;
-    EXPECT_FALSE(_manager->ShouldBeUnlocked("5104d000000040000000000000000004"));
+    EXPECT_FALSE(_manager->ShouldBeUnlocked("95f0f35d3b7f24ab4aa9a4e436d94bfd"));
     _progression->Level = 8;
-    EXPECT_TRUE(_manager->ShouldBeUnlocked("5104d000000040000000000000000004"));
+    EXPECT_TRUE(_manager->ShouldBeUnlocked("95f0f35d3b7f24ab4aa9a4e436d94bfd"));
 }
 
 // The cheat list and its buttons, pressed while the list is their only owner.

@@ -52,7 +52,7 @@ using Core::Items::ConsumablePack;
 using Core::Items::Transaction;
 using namespace Game::CoreKernel::Tricks;
 
-const ItemReference Slowdown("5104d000000040000000000000000004", "Slowdown");
+const ItemReference Slowdown("95f0f35d3b7f24ab4aa9a4e436d94bfd", "Slowdown");
 const ItemReference Hammer("hammer-guid", "Hammer");
 const ItemReference Coins("coins-guid", "Coins");
 

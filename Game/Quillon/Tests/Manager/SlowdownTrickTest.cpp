@@ -215,7 +215,7 @@ TEST(SlowdownTrick, TheGamesTricksConfigHoldsTheSlowdownTrick) {
     ASSERT_NE(slowdown, nullptr);
     EXPECT_EQ(slowdown->HandlerType(), typeid(SlowdownTrickHandler));
     EXPECT_EQ(slowdown->AdPlacementId(), "rewarded_trick_slowdown");
-    EXPECT_EQ(slowdown->FeatureID(), "5104d000000040000000000000000004");
+    EXPECT_EQ(slowdown->FeatureID(), "95f0f35d3b7f24ab4aa9a4e436d94bfd");
     EXPECT_FLOAT_EQ(slowdown->Ratio, 0.8f);
     EXPECT_EQ(slowdown->Duration, 30);
     ASSERT_TRUE(slowdown->UseSound);

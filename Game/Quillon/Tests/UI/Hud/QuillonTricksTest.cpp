@@ -40,7 +40,7 @@ using Core::Interface::Items::ItemReference;
 using Core::Items::ConsumablePack;
 using State = Game::CoreKernel::Tricks::TrickButton::StateEnum;
 
-const ItemReference Slowdown("5104d000000040000000000000000004", "Slowdown");
+const ItemReference Slowdown("95f0f35d3b7f24ab4aa9a4e436d94bfd", "Slowdown");
 const ItemReference Coins("c01e5000000040000000000000000001", "Coins");
 
 class TestItems final : public Core::Items::AbstractItemProvider {

@@ -78,14 +78,14 @@ TEST_F(QuillonFlyInstallerTest, TheShippedFlyAnimationsAreBoundWithTheFlySystem)
     // the configured "Reward" chain; a booster flies at most 3 of them.
     auto projectiles = project->Resolve<Core::Fly::ProjectileConfig>();
     for (const char* item : {"c01e5000000040000000000000000001", "11fe5000000040000000000000000003",
-                             "5104d000000040000000000000000004", "unknown"}) {
+                             "95f0f35d3b7f24ab4aa9a4e436d94bfd", "unknown"}) {
         std::shared_ptr<Core::Fly::IProjectile> entry;
         ASSERT_TRUE(projectiles->TryGetItem(item, 5, entry)) << item;
         EXPECT_EQ(entry->Animation(), reward) << item;
         EXPECT_EQ(entry->Projectile().AssetGUID(), "Fly/ItemProjectile") << item;
     }
     std::shared_ptr<Core::Fly::IProjectile> booster;
-    ASSERT_TRUE(projectiles->TryGetItem("5104d000000040000000000000000004", 5, booster));
+    ASSERT_TRUE(projectiles->TryGetItem("95f0f35d3b7f24ab4aa9a4e436d94bfd", 5, booster));
     EXPECT_EQ(booster->Limit().To(), 3);
 }
 
