@@ -1,6 +1,6 @@
 #include "Game/Admin/MasterWindow.h"
 
-#include "Core/UI/TemplateParts.h"
+#include "Core/UI/Windows/TemplateParts.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/UI/Button.h"

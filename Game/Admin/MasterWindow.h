@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Core/UI/Window.h"
-#include "Core/UI/WindowModel.h"
+#include "Core/UI/Windows/Window.h"
+#include "Core/UI/Windows/WindowModel.h"
 
 namespace Game::UI {
 

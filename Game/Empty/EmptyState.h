@@ -8,7 +8,7 @@
 #include "Core/Interface/GameState/GameStateContext.h"
 #include "Core/Interface/GameState/IGameStateController.h"
 #include "Core/Interface/GameState/IGameStateParams.h"
-#include "Core/UI/HUD.h"
+#include "Core/UI/Hud/HUD.h"
 
 namespace Core::GameState {
 class GameStateConfig;

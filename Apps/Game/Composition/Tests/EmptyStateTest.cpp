@@ -6,7 +6,7 @@
 #include "Core/Interface/GameState/IGameStateManager.h"
 #include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/Transitions/DefaultTransition.h"
-#include "Core/UI/HUDManager.h"
+#include "Core/UI/Hud/HUDManager.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Core/CoreStateController.h"
 #include "Game/Empty/EmptyState.h"

@@ -13,7 +13,7 @@
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
-#include "Core/UI/AlertWindow.h"
+#include "Core/UI/Windows/AlertWindow.h"
 #include "Engine/Device/Network.h"
 #include "Game/Admin/GameCheatProvider.h"
 #include "Game/Admin/MasterWindow.h"
