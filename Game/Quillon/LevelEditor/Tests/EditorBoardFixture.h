@@ -26,15 +26,20 @@ std::shared_ptr<TEditor> Editor(const char* shape) {
 // cherry spawner, the last without an icon) with the editor's templates and a view manager
 // in a scene container.
 struct EditorBoard {
-    EditorBoard() {
+    // With a config given, that one instead.
+    explicit EditorBoard(std::shared_ptr<LevelEditorViewConfig> given = nullptr) {
         scenes.Reset();
         registry.Clear();
         EditorTemplates::Register();
-        config->Objects.push_back({"EditorCellModel", std::string(EditorTemplates::Cell)});
-        config->MechanicEditors = {Editor<BoxMechanicEditor>("Rounded"), Editor<CoinMechanicEditor>("Circle"),
-                                   Editor<AdPlaceLockMechanicEditor>("Rounded"),
-                                   Editor<DecorationMechanicEditor>("Diamond"),
-                                   Editor<CherrySpawnerEditor>("")};
+        if (given) {
+            config = std::move(given);
+        } else {
+            config->Objects.push_back({"EditorCellModel", std::string(EditorTemplates::Cell)});
+            config->MechanicEditors = {
+                Editor<BoxMechanicEditor>("Rounded"), Editor<CoinMechanicEditor>("Circle"),
+                Editor<AdPlaceLockMechanicEditor>("Rounded"), Editor<DecorationMechanicEditor>("Diamond"),
+                Editor<CherrySpawnerEditor>("")};
+        }
         settings->LevelEditorView = std::string(EditorTemplates::Root);
         container->Bind<LevelEditorViewConfig>().FromInstance(config);
         container->Bind<LevelEditorSettings>().FromInstance(settings);
