@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -171,6 +172,47 @@ TEST(EditorBoardSceneScreenshot, DrawsTheFramedTestBoardWithItsMechanics) {
             << spot.what << " at " << spot.x << ", " << spot.y << ": " << int(seen.r) << " " << int(seen.g)
             << " " << int(seen.b);
     }
+    scene.reset();
+    Engine::Tween::TweenManager::Instance().Clear();
+}
+
+// Two scripted fingers moving apart zoom the camera in, never past its smallest size, and it
+// springs back to its resting size once they lift.
+TEST(EditorBoardScene, TwoFingersZoomTheCameraWithinItsSizes) {
+    Engine::Runtime::TestLoop loop;
+    SceneReset reset;
+    Engine::Input::Input::Instance().AttachToLoop();
+    auto scene = EditorBoardScene::Create(Content());
+    scene->Load(TestBoard()).Result();
+    using Engine::Input::InputEvent;
+    auto& input = Engine::Input::Input::Instance();
+    const auto touch = [&](InputEvent::Kind kind, int finger, float x) {
+        InputEvent event;
+        event.kind = kind;
+        event.fingerId = finger;
+        event.position = {x, 960.f};
+        input.Enqueue(event);
+    };
+    const auto frame = [&] {
+        loop.Step();
+        scene->Update();
+    };
+    touch(InputEvent::Kind::TouchDown, 0, 440.f);
+    touch(InputEvent::Kind::TouchDown, 1, 640.f);
+    frame();
+    float smallest = scene->Camera()->OrthographicSize();
+    for (int i = 1; i <= 30; ++i) {
+        touch(InputEvent::Kind::TouchMove, 0, 440.f - 14.f * i);
+        touch(InputEvent::Kind::TouchMove, 1, 640.f + 14.f * i);
+        frame();
+        smallest = std::min(smallest, scene->Camera()->OrthographicSize());
+    }
+    EXPECT_LT(smallest, 4.84f);
+    EXPECT_GE(smallest, 3.84f);
+    touch(InputEvent::Kind::TouchUp, 0, 20.f);
+    touch(InputEvent::Kind::TouchUp, 1, 1060.f);
+    for (int i = 0; i < 90; ++i) frame();
+    EXPECT_NEAR(scene->Camera()->OrthographicSize(), 4.84f, 1e-3f);
     scene.reset();
     Engine::Tween::TweenManager::Instance().Clear();
 }
