@@ -2,6 +2,7 @@
 // window; the mouse drags the camera, which glides on and springs back. --level N picks the
 // level (10 by default), --frames N and --headless as in the other apps.
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,7 +16,9 @@
 #include "Game/Quillon/Data/QuillonJsonTypes.h"
 #include "Game/Quillon/LevelEditor/TestScene/EditorBoardScene.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     Engine::Host::HostOptions options;
     long frames = 0;
     int level = 10;
@@ -49,4 +52,17 @@ int main(int argc, char** argv) {
     }
     Engine::Log::Info(fmt::format("[EditorBoard] level {}: {} cells", level, scene->Views()->Views().size()));
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        Engine::Log::Exception("[EditorBoard]", error);
+    } catch (...) {
+        Engine::Log::Error("[EditorBoard] an unknown failure");
+    }
+    return 1;
 }

@@ -7,8 +7,13 @@
 
 #include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"
+#include "Engine/Random/Perlin.h"
+#include "Engine/Random/Random.h"
+#include "Engine/Render/Screen.h"
 #include "Engine/Runtime/Time.h"
+#include "Engine/Tasks/Awaitables.h"
 #include "Engine/Tasks/OperationCanceledException.h"
+#include "Engine/Tasks/WhenAll.h"
 #include "Engine/Tween/TweenShortcuts.h"
 #include "Engine/Tween/Tweens.h"
 #include "Game/CameraController/ScrollEvent.h"
@@ -374,7 +379,9 @@ void CameraController::BuildPositionSplinesForZoom(Vec3 pointer) {
 void CameraController::Tick() {
     const auto self = shared_from_this();
     if (!_initialized || !_transform || IsAnimating()) return;
-    if (!_dragEnabled && !_zoomEnabled) {
+    if (_autoScroll) {
+        if (!_dragLocked) Move(AutoscrollPosition());
+    } else if (!_dragEnabled && !_zoomEnabled) {
         const float u = Now() - _positionSplineTime;
         const Vec3 old = Position();
         Vec3 next = old;
@@ -408,6 +415,7 @@ void CameraController::Tick() {
 
 Vec3 CameraController::TargetWorldPosition() const {
     if (_scrollToken) return _scrollTarget;
+    if (_autoScroll) return AutoscrollPosition();
     const Vec3 current = Position();
     if (_dragEnabled || _zoomEnabled || (!_positionSplineX.IsActive() && !_positionSplineY.IsActive()))
         return current;
@@ -504,6 +512,96 @@ Engine::Tasks::Task<> CameraController::Zoom(std::shared_ptr<CameraController> s
     }
     if (self->_zoomToken == source) self->_zoomToken.reset();
     source->Dispose();
+}
+
+CameraController::AutoscrollDirection CameraController::GetAutoscrollDirection(Vec2 zone, Vec3 p) {
+    const float width = static_cast<float>(Engine::Render::Screen::Width());
+    const float height = static_cast<float>(Engine::Render::Screen::Height());
+    const float zx = zone.x * width, zy = zone.y * height;
+    AutoscrollDirection result{{0, 0, 0}, {1.f, 1.f}};
+    if (p.x <= zx) {
+        result.Direction.x = -1;
+        result.Normalized.x = 1.f - p.x / zx;
+    } else if (p.x >= width - zx) {
+        result.Direction.x = 1;
+        result.Normalized.x = std::clamp((p.x - (width - zx)) / zx, 0.f, 1.f);
+    }
+    if (p.y <= zy) {
+        result.Direction.y = -1;
+        result.Normalized.y = 1.f - p.y / zy;
+    } else if (p.y >= height - zy) {
+        result.Direction.y = 1;
+        result.Normalized.y = (p.y - (height - zy)) / zy;
+    }
+    return result;
+}
+
+void CameraController::BeginAutoScroll(Engine::Scene::Vec3Int direction, Vec2 normalized) {
+    _autoScrollDirection = direction;
+    _autoScrollNormalized = normalized;
+    _autoScroll = true;
+    CancelScrollAnimations();
+    CancelZoomAnimations();
+}
+
+Vec3 CameraController::AutoscrollPosition() const {
+    const float v = Settings.AutoscrollSpeed, dt = Time::DeltaTime();
+    const auto factor = [&](float depth) {
+        return AutoscrollProgressiveCurve.Length() == 0 ? 0.f : AutoscrollProgressiveCurve.Evaluate(depth);
+    };
+    const Vec3 dir{static_cast<float>(_autoScrollDirection.x), static_cast<float>(_autoScrollDirection.y),
+                   static_cast<float>(_autoScrollDirection.z)};
+    Vec3 p = Position();
+    p.x += dt * factor(_autoScrollNormalized.x) * v * dir.x;
+    p.y += dt * factor(_autoScrollNormalized.y) * v * dir.y;
+    p = p + dir * (v * dt);
+    const Vec3 low = _safeBounds.Min(), high = _safeBounds.Max();
+    return {std::clamp(p.x, low.x, high.x), std::clamp(p.y, low.y, high.y), std::clamp(p.z, low.z, high.z)};
+}
+
+Engine::Tasks::Task<> CameraController::PlayAnimationAsync(CameraAnimation animation) {
+    const float duration = animation.UseCustomDuration ? animation.CustomDuration : 1.f;
+    const auto ease = animation.UseCustomEase ? animation.CustomEase : Engine::Tween::Ease::InOutQuad;
+    std::vector<Engine::Tasks::Task<>> parts;
+    if (animation.UseZoom) parts.push_back(ZoomAsync(animation.Zoom, duration, ease));
+    if (animation.UsePosition)
+        parts.push_back(ScrollToAsync(animation.WorldPosition, duration, animation.MinimumFocusDistance, ease,
+                                      animation.UseZoom ? animation.Zoom : Size()));
+    return Engine::Tasks::WhenAll(std::move(parts));
+}
+
+Engine::Tasks::Task<> CameraController::Shake(float duration, float magnitude, float noise, float damping,
+                                              Engine::Tasks::CancellationToken token) {
+    return ShakeRoutine(shared_from_this(), duration, magnitude, noise, damping, std::move(token));
+}
+
+Engine::Tasks::Task<> CameraController::ShakeRoutine(std::shared_ptr<CameraController> self, float duration,
+                                                     float magnitude, float noise, float damping,
+                                                     Engine::Tasks::CancellationToken token) {
+    if (!self->_transform) co_return;
+    const auto transform = self->_transform;
+    const Vec3 start = transform->LocalPosition();
+    const auto disc = [noise] {
+        const float angle = Engine::Random::Range(0.f, 6.2831853f);
+        const float radius = std::sqrt(Engine::Random::Value());
+        return Vec2{std::cos(angle) * radius * noise, std::sin(angle) * radius * noise};
+    };
+    const Vec2 u = disc(), w = disc();
+    float elapsed = 0.f;
+    try {
+        while (elapsed < duration && !token.IsCancellationRequested()) {
+            const float h = std::clamp(elapsed / duration, 0.f, 1.f);
+            const float a = Engine::Random::PerlinNoise(u.x * (1.f - h), u.y * (1.f - h));
+            const float b = Engine::Random::PerlinNoise(w.x * (1.f - h), w.y * (1.f - h));
+            const float rise = damping * duration;
+            const float e = std::clamp((elapsed <= rise ? elapsed : duration - elapsed) / rise, 0.f, 1.f);
+            transform->SetLocalPosition(start + Vec3{a, b, 0.f} * (magnitude * e));
+            elapsed += Time::DeltaTime();
+            co_await Engine::Tasks::NextFrame(token);
+        }
+    } catch (const Engine::Tasks::OperationCanceledException&) {
+    }
+    transform->SetLocalPosition(start);
 }
 
 }  // namespace Game::CameraController

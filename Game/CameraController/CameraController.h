@@ -5,15 +5,18 @@
 #include <memory>
 
 #include "Core/Events/EventDispatcher.h"
+#include "Engine/Animation/AnimationCurve.h"
 #include "Engine/Container/IDisposable.h"
 #include "Engine/Container/IInjectable.h"
 #include "Engine/Container/ITickable.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Math.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/CancellationTokenSource.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tween/Ease.h"
+#include "Game/CameraController/CameraAnimation.h"
 #include "Game/CameraController/CameraControllerSettings.h"
 #include "Tools/Splines/CatmullRom.h"
 
@@ -41,6 +44,8 @@ public:
     void Dispose() override;
 
     CameraControllerSettings Settings;
+    // Maps the depth into the edge zone (0..1) to a speed factor; no keys is a factor of 0.
+    Engine::Animation::AnimationCurve AutoscrollProgressiveCurve;
 
     void BeginDrag(Vec3 screenPosition);
     void UpdateDrag(Vec3 screenPosition);
@@ -65,6 +70,22 @@ public:
     Engine::Tasks::Task<> ScrollToAsync(Vec3 worldPosition, float duration, float minDistance,
                                         Engine::Tween::Ease ease, float targetZoom);
     Engine::Tasks::Task<> ZoomAsync(float zoom, float duration, Engine::Tween::Ease ease);
+    CameraAnimation CreateAnimation() const { return {}; }
+    // Zoom and scroll together, each when asked for; 1 s in-out quadratic unless the request says.
+    Engine::Tasks::Task<> PlayAnimationAsync(CameraAnimation animation);
+    // Shakes the camera's local position with noise under a rise-and-fall envelope, then puts it back.
+    Engine::Tasks::Task<> Shake(float duration, float magnitude, float noise, float damping,
+                                Engine::Tasks::CancellationToken token = {});
+
+    struct AutoscrollDirection {
+        Engine::Scene::Vec3Int Direction;
+        Vec2 Normalized;
+    };
+    // The edge zone (fractions of the screen) the pointer is in, per axis, and how deep.
+    static AutoscrollDirection GetAutoscrollDirection(Vec2 autoscrollZonePercent, Vec3 screenPosition);
+    void BeginAutoScroll(Engine::Scene::Vec3Int direction, Vec2 normalized);
+    void EndAutoScroll() { _autoScroll = false; }
+    bool IsAutoScroll() const { return _autoScroll; }
     void CancelScrollAnimations();
     void CancelZoomAnimations();
 
@@ -112,6 +133,10 @@ private:
                                           float minDistance, Engine::Tween::Ease ease, float targetZoom);
     static Engine::Tasks::Task<> Zoom(std::shared_ptr<CameraController> self, float zoom, float duration,
                                       Engine::Tween::Ease ease);
+    static Engine::Tasks::Task<> ShakeRoutine(std::shared_ptr<CameraController> self, float duration,
+                                              float magnitude, float noise, float damping,
+                                              Engine::Tasks::CancellationToken token);
+    Vec3 AutoscrollPosition() const;
 
     std::shared_ptr<Core::Events::EventDispatcher> _dispatcher;
     std::shared_ptr<Engine::Render::Camera> _camera;
@@ -121,6 +146,9 @@ private:
     bool _dragEnabled = false, _zoomEnabled = false;
     bool _dragLocked = false, _zoomLocked = false;
     bool _initialized = false;
+    bool _autoScroll = false;
+    Engine::Scene::Vec3Int _autoScrollDirection;
+    Vec2 _autoScrollNormalized;
     float _initialSize = 0.f;
     Vec2 _initialA, _initialB, _initialC, _screenA, _screenB;
     Vec3 _initialPosition;

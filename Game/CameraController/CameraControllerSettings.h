@@ -17,6 +17,8 @@ struct CameraControllerSettings {
     float ScrollDecelerationRate = 0.01f;
     Engine::Scene::Vec2 ScrollMinPadding{2.f, 2.f};
     Engine::Scene::Vec2 ScrollMaxPadding{2.f, 2.f};
+    // Edge auto-scroll speed, world units per second.
+    float AutoscrollSpeed = 0.f;
     // Whether a released drag glides on and springs back.
     bool SplineScroll = false;
 
@@ -31,6 +33,7 @@ struct CameraControllerSettings {
         v("_scrollDecelerationRate", ScrollDecelerationRate);
         v("_scrollMinPadding", ScrollMinPadding, Core::Json::JsonConverterVector2());
         v("_scrollMaxPadding", ScrollMaxPadding, Core::Json::JsonConverterVector2());
+        v("_autoscrollSpeed", AutoscrollSpeed);
         v("_splineScroll", SplineScroll);
     }
 };

@@ -17,12 +17,14 @@
 #include "Core/Events/HandlerTable.h"
 #include "Core/Events/HandlesEvents.h"
 #include "Core/Json/Json.h"
+#include "Engine/Animation/AnimationCurve.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Random/Random.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Tasks/CancellationTokenSource.h"
 #include "Engine/Testing/TestPaths.h"
 #include "Engine/Tween/TweenManager.h"
 #include "Game/CameraController/CameraController.h"
@@ -318,4 +320,67 @@ TEST(CameraControllerSettings, TheShippedSettingsHoldTheDefaultsAndGlide) {
     expected.SplineScroll = true;
     EXPECT_EQ(nlohmann::ordered_json::parse(text.str()),
               nlohmann::ordered_json::parse(Core::Json::Json::Serialize(expected)));
+}
+
+TEST(CameraController, ScrollsAtTheScreenEdgesInsideItsSafeBounds) {
+    struct Case {
+        Vec3 at;
+        Engine::Scene::Vec3Int direction;
+        Vec2 depth;
+    };
+    const Case cases[] = {{{540.f, 960.f, 0.f}, {0, 0, 0}, {1.f, 1.f}},
+                          {{27.f, 960.f, 0.f}, {-1, 0, 0}, {0.5f, 1.f}},
+                          {{1080.f, 1900.f, 0.f}, {1, 1, 0}, {1.f, 1.f - 20.f / 96.f}}};
+    Engine::Render::Screen::SetSize(1080, 1920);
+    for (const Case& c : cases) {
+        const auto found = CameraController::GetAutoscrollDirection({0.05f, 0.05f}, c.at);
+        EXPECT_EQ(found.Direction, c.direction) << c.at.x << ", " << c.at.y;
+        EXPECT_NEAR(found.Normalized.x, c.depth.x, 1e-4f);
+        EXPECT_NEAR(found.Normalized.y, c.depth.y, 1e-4f);
+    }
+    Engine::Render::Screen::Reset();
+
+    CameraRig rig;
+    rig.controller->Settings.AutoscrollSpeed = 6.f;
+    rig.controller->AutoscrollProgressiveCurve =
+        Engine::Animation::AnimationCurve::Linear(0.f, 0.f, 1.f, 1.f);
+    rig.controller->BeginAutoScroll({1, 0, 0}, {0.5f, 1.f});
+    rig.Frames(1.f);
+    // v (1 + f(depth)) per second: 6 x 1.5.
+    EXPECT_NEAR(rig.Position().x, 9.f, 0.2f);
+    rig.Frames(5.f);
+    EXPECT_NEAR(rig.Position().x, 20.f, 1e-4f);
+    rig.controller->EndAutoScroll();
+    EXPECT_FALSE(rig.controller->IsAutoScroll());
+}
+
+TEST(CameraController, PlaysAZoomAndAScrollTogetherAndShakesBackToWhereItWas) {
+    CameraRig rig;
+    auto animation = rig.controller->CreateAnimation()
+                         .ToPosition({4.f, -3.f, -10.f})
+                         .WithZoom(8.f)
+                         .WithCustomDuration(0.4f)
+                         .WithCustomEase(Engine::Tween::Ease::Linear);
+    auto played = rig.controller->PlayAnimationAsync(animation);
+    rig.Frames(0.6f);
+    EXPECT_TRUE(played.IsCompleted());
+    EXPECT_NEAR(rig.camera->OrthographicSize(), 8.f, 1e-4f);
+    EXPECT_NEAR(rig.Position().x, 4.f, 1e-4f);
+    EXPECT_EQ(rig.recorder->completed, 1);
+
+    const Vec3 before = rig.camera->GetTransform()->LocalPosition();
+    auto shake = rig.controller->Shake(0.5f, 0.3f, 5.f, 0.3f);
+    rig.Frames(0.2f);
+    EXPECT_NE(rig.camera->GetTransform()->LocalPosition(), before);
+    rig.Frames(0.5f);
+    EXPECT_TRUE(shake.IsCompleted());
+    EXPECT_EQ(rig.camera->GetTransform()->LocalPosition(), before);
+
+    Engine::Tasks::CancellationTokenSource stop;
+    auto stopped = rig.controller->Shake(5.f, 0.3f, 5.f, 0.3f, stop.Token());
+    rig.Frames(0.2f);
+    stop.Cancel();
+    rig.Frames(0.1f);
+    EXPECT_TRUE(stopped.IsCompleted());
+    EXPECT_EQ(rig.camera->GetTransform()->LocalPosition(), before);
 }

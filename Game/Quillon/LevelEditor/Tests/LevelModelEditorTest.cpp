@@ -31,7 +31,7 @@ std::shared_ptr<AdPlaceLockMechanicData> Lock(Vec2Int position, Vec2Int size) {
     return data;
 }
 
-std::shared_ptr<LevelData> Level(std::vector<Vec2Int> cells,
+std::shared_ptr<LevelData> Level(const std::vector<Vec2Int>& cells,
                                  std::vector<std::shared_ptr<MechanicData>> mechanics = {},
                                  std::vector<std::shared_ptr<ExternalMechanicData>> external = {}) {
     auto level = std::make_shared<LevelData>();
@@ -232,6 +232,7 @@ TEST(LevelModelEditorReliability, FaultyStoredLevelsFailWholeAndLeaveNoStrayView
     auto far = Record<DecorationMechanicData>({2147483647, 0});
     far->Size = {2, 1};
     std::vector<std::shared_ptr<MechanicData>> many;
+    many.reserve(10000);
     for (int i = 0; i < 10000; ++i) many.push_back(Record<CoinMechanicData>({i % 100, i / 100}));
     const std::vector<Case> cases{
         {"two ad locks on one cell", Level(Square(0, 3), {Lock({0, 0}, {2, 2}), Lock({1, 1}, {2, 2})}),
