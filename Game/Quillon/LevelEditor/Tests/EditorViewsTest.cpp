@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Quillon/LevelEditor/Mechanics/MechanicEditorWindow.h"
 #include "Game/Quillon/LevelEditor/Tests/EditorBoardFixture.h"
 #include "Game/Quillon/Mechanics/Tank/TankBot.h"
 
@@ -202,4 +203,46 @@ TEST(EditorViewManager, FindsMechanicViewsByCellInCreationOrder) {
     const auto failed = views->CreateMechanicView(std::make_shared<EditorMechanicModel>(
         std::shared_ptr<MechanicData>(std::make_shared<TankBotData>())));
     EXPECT_THROW(failed.Result(), std::runtime_error);
+}
+
+namespace {
+
+// Counts its hooks, as a property window's model would react to its record.
+class BoxWindowModel final : public MechanicEditorWindowModelOf<BoxMechanicData> {
+public:
+    int set = 0, unset = 0;
+
+protected:
+    void OnDataSet() override { ++set; }
+    void OnDataUnset() override { ++unset; }
+};
+
+class OtherWindowModel final : public MechanicEditorWindowModel {
+public:
+    void SetData(const std::shared_ptr<Core::Json::JsonPolymorphicBase>&) override {}
+};
+
+}  // namespace
+
+TEST(MechanicEditorWindow, EditsOneRecordOfItsClassInAWindowMarkedAsAMechanicWindow) {
+    auto model = std::make_shared<BoxWindowModel>();
+    const auto box = std::make_shared<BoxMechanicData>();
+    model->SetData(std::shared_ptr<Core::Json::JsonPolymorphicBase>(box));
+    EXPECT_EQ(std::make_pair(model->set, model->unset), std::make_pair(1, 0));
+    EXPECT_THROW(model->SetData(
+                     std::shared_ptr<Core::Json::JsonPolymorphicBase>(std::make_shared<CoinMechanicData>())),
+                 std::bad_cast);
+    EXPECT_EQ(model->Data(), box);
+    model->SetData(std::shared_ptr<BoxMechanicData>());
+    EXPECT_EQ(std::make_pair(model->set, model->unset), std::make_pair(1, 1));
+
+    auto root = std::make_shared<Engine::UI::Elements::VisualElement>();
+    MechanicEditorWindowOf<BoxWindowModel> window(root);
+    EXPECT_TRUE(window.Body().ClassListContains("mechanic-window"));
+    EXPECT_EQ(window.TypedModel(), nullptr);
+    window.Show(model);
+    EXPECT_TRUE(window.IsVisible());
+    EXPECT_EQ(window.TypedModel(), model);
+    window.Show(std::make_shared<OtherWindowModel>());
+    EXPECT_THROW(window.TypedModel(), std::bad_cast);
 }
