@@ -136,6 +136,32 @@ Vec3 CameraController::GetWorldPosition(Vec3 screenPosition) const {
     return _camera->ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0.f});
 }
 
+bool CameraController::IsInCamera(Vec3 worldPosition) const {
+    const Vec3 v = _camera->WorldToViewportPoint(worldPosition);
+    return v.x >= 0.f && v.x < 1.f && v.y >= 0.f && v.y < 1.f;
+}
+
+bool CameraController::IsInCamera(const Engine::Scene::Bounds& bounds) const {
+    // An orthographic view down z: the box meets the view when its x-y rectangle meets it.
+    const Vec3 low = _camera->ViewportToWorldPoint({0.f, 0.f, 0.f});
+    const Vec3 high = _camera->ViewportToWorldPoint({1.f, 1.f, 0.f});
+    const Vec3 min = bounds.Min(), max = bounds.Max();
+    return min.x <= high.x && max.x >= low.x && min.y <= high.y && max.y >= low.y;
+}
+
+float CameraController::GetCameraDiagonalLength() const {
+    return Vec3::Distance(_camera->ViewportToWorldPoint({0.f, 0.f, 0.f}),
+                          _camera->ViewportToWorldPoint({1.f, 1.f, 1.f}));
+}
+
+Vec3 CameraController::GetViewportPositionOfScreen(Vec3 screenPosition) const {
+    return _camera->ScreenToViewportPoint(screenPosition);
+}
+
+Vec3 CameraController::GetViewportPosition(Vec3 worldPosition) const {
+    return _camera->WorldToViewportPoint(worldPosition);
+}
+
 void CameraController::Move(Vec3 position) {
     _transform->SetPosition(position);
 }

@@ -104,6 +104,13 @@ public:
     Vec2 GetScreenPosition(Vec3 worldPosition) const;
     Vec3 GetWorldPosition(Vec3 screenPosition) const;
     void SetPosition(Vec3 position);
+    // The viewport position lies in [0, 1) on x and y.
+    bool IsInCamera(Vec3 worldPosition) const;
+    // The box meets the visible area.
+    bool IsInCamera(const Engine::Scene::Bounds& bounds) const;
+    float GetCameraDiagonalLength() const;
+    Vec3 GetViewportPositionOfScreen(Vec3 screenPosition) const;
+    Vec3 GetViewportPosition(Vec3 worldPosition) const;
 
     const Tools::Splines::CatmullRomSplineFloat& PositionSplineX() const { return _positionSplineX; }
     const Tools::Splines::CatmullRomSplineFloat& PositionSplineY() const { return _positionSplineY; }

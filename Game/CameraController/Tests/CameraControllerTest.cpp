@@ -384,3 +384,17 @@ TEST(CameraController, PlaysAZoomAndAScrollTogetherAndShakesBackToWhereItWas) {
     EXPECT_TRUE(stopped.IsCompleted());
     EXPECT_EQ(rig.camera->GetTransform()->LocalPosition(), before);
 }
+
+TEST(CameraController, AnswersWhatTheCameraShows) {
+    CameraRig rig;
+    const float w = 5.f * rig.camera->Aspect();
+    EXPECT_TRUE(rig.controller->IsInCamera(Vec3{0.f, 0.f, 0.f}));
+    EXPECT_TRUE(rig.controller->IsInCamera(Vec3{w - 0.01f, -4.99f, 0.f}));
+    EXPECT_FALSE(rig.controller->IsInCamera(Vec3{w + 0.01f, 0.f, 0.f}));
+    EXPECT_TRUE(rig.controller->IsInCamera(Engine::Scene::Bounds{{w + 1.f, 0.f, 0.f}, {1.5f, 1.f, 1.f}}));
+    EXPECT_FALSE(rig.controller->IsInCamera(Engine::Scene::Bounds{{w + 3.f, 0.f, 0.f}, {1.5f, 1.f, 1.f}}));
+    const Vec3 centre = rig.controller->GetViewportPositionOfScreen({540.f, 960.f, 0.f});
+    EXPECT_NEAR(centre.x, 0.5f, 1e-4f);
+    EXPECT_NEAR(rig.controller->GetViewportPosition({0.f, 5.f, 0.f}).y, 1.f, 1e-4f);
+    EXPECT_GT(rig.controller->GetCameraDiagonalLength(), std::sqrt(4.f * w * w + 100.f) - 1e-3f);
+}
