@@ -67,6 +67,21 @@ void LevelModel::AddMechanic(Engine::Scene::Vec2Int position, const MechanicPtr&
     _placements.push_back({position, mechanic});
 }
 
+void LevelModel::AddPlacement(Engine::Scene::Vec2Int position, const MechanicPtr& mechanic) {
+    if (!mechanic) throw std::invalid_argument("[LevelEditor] a mechanic model is required");
+    _placements.push_back({position, mechanic});
+}
+
+bool LevelModel::CanPlace(Engine::Scene::Vec2Int position, const IEditorMechanicModel& mechanic) const {
+    const std::type_info& type = mechanic.MechanicType();
+    for (const auto& placement : _placements) {
+        if (placement.Position == position && placement.MechanicModel.get() != &mechanic &&
+            placement.MechanicModel->MechanicType() == type)
+            return false;
+    }
+    return true;
+}
+
 void LevelModel::AddMechanic(const MechanicPtr& mechanic) {
     if (!mechanic) throw std::invalid_argument("[LevelEditor] a mechanic model is required");
     _placements.push_back({mechanic->Position(), mechanic});

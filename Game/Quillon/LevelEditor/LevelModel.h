@@ -60,6 +60,11 @@ public:
     void AddMechanic(Engine::Scene::Vec2Int position, const MechanicPtr& mechanic);
     // Appends a placement at the record's position.
     void AddMechanic(const MechanicPtr& mechanic);
+    // Appends a placement at the position, unchecked: the further cells of a sized decoration.
+    void AddPlacement(Engine::Scene::Vec2Int position, const MechanicPtr& mechanic);
+    // Whether the strict form would take the model at the position once the model's own
+    // placements are gone (a move asks before it lifts the mechanic).
+    bool CanPlace(Engine::Scene::Vec2Int position, const IEditorMechanicModel& mechanic) const;
     // Every placement of that very model.
     void RemoveMechanic(const MechanicPtr& mechanic);
 

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "Core/Json/JsonPolymorphicBase.h"
 #include "Core/UISolution/VisualElementExtension.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/UI/Elements/VisualElement.h"
@@ -15,7 +16,7 @@ namespace Game::Quillon::LevelEditor {
 
 // Serves one goal class in the goals widget: names the class, makes a new goal of it and
 // builds the goal's row.
-class ILevelGoalEditor {
+class ILevelGoalEditor : public virtual Core::Json::JsonPolymorphicBase {
 public:
     virtual ~ILevelGoalEditor() = default;
     virtual const std::type_info& GoalType() const = 0;
@@ -100,6 +101,9 @@ template <class TGoal, int Default>
 class CountGoalEditor final : public CountableLevelGoalEditor<TGoal> {
 public:
     int DefaultValue() const override { return Default; }
+    // The asset names the class only; the default count is the class's.
+    template <class V>
+    void Describe(V&) {}
 };
 
 }  // namespace Game::Quillon::LevelEditor

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+
+#include "Game/Quillon/LevelEditor/Mechanics/MechanicEditor.h"
+#include "Game/Quillon/Mechanics/AdFieldSlower/AdFieldSlowerMechanicData.h"
+#include "Game/Quillon/Mechanics/AdPlaceLock/AdPlaceLockMechanicData.h"
+#include "Game/Quillon/Mechanics/Box/BoxMechanicData.h"
+#include "Game/Quillon/Mechanics/Carpet/CarpetMechanicData.h"
+#include "Game/Quillon/Mechanics/Catwalk/CatwalkMechanicData.h"
+#include "Game/Quillon/Mechanics/Cherry/CherryMechanicData.h"
+#include "Game/Quillon/Mechanics/Cherry/CherrySpawnerData.h"
+#include "Game/Quillon/Mechanics/Coin/CoinMechanicData.h"
+#include "Game/Quillon/Mechanics/Competitor/CompetitorBotData.h"
+#include "Game/Quillon/Mechanics/Competitor/CompetitorSpawnerData.h"
+#include "Game/Quillon/Mechanics/Decoration/DecorationMechanicData.h"
+#include "Game/Quillon/Mechanics/Hatch/HatchSpawnerData.h"
+#include "Game/Quillon/Mechanics/Mosquito/MosquitoBotData.h"
+#include "Game/Quillon/Mechanics/Mosquito/MosquitoSpawnerData.h"
+#include "Game/Quillon/Mechanics/PaintBucket/PaintBucketMechanicData.h"
+#include "Game/Quillon/Mechanics/Player/PlayerMechanicData.h"
+#include "Game/Quillon/Mechanics/SpeedUp/SpeedUpMechanicData.h"
+#include "Game/Quillon/Mechanics/Sprinkler/SprinklerBotData.h"
+#include "Game/Quillon/Mechanics/Sprinkler/SprinklerSpawnerData.h"
+#include "Game/Quillon/Mechanics/StopBlockers/StopBlockersMechanicData.h"
+#include "Game/Quillon/Mechanics/StopBot/StopBotMechanicData.h"
+#include "Game/Quillon/Mechanics/Tank/TankBotData.h"
+#include "Game/Quillon/Mechanics/Teleport/TeleportMechanicData.h"
+
+namespace Game::Quillon::LevelEditor {
+
+// One editor per placeable kind. Their properties come with the property windows; until
+// then a new mechanic takes its record's defaults.
+using PlayerMechanicEditor = DefaultMechanicEditor<PlayerMechanic, PlayerMechanicData>;
+using TankBotEditor = DefaultMechanicEditor<TankBot, TankBotData>;
+using SprinklerBotEditor = DefaultMechanicEditor<SprinklerBot, SprinklerBotData>;
+using MosquitoBotEditor = DefaultMechanicEditor<MosquitoBot, MosquitoBotData>;
+using CompetitorBotEditor = DefaultMechanicEditor<CompetitorBot, CompetitorBotData>;
+using SprinklerSpawnerEditor = DefaultMechanicEditor<SprinklerSpawner, SprinklerSpawnerData>;
+using MosquitoSpawnerEditor = DefaultMechanicEditor<MosquitoSpawner, MosquitoSpawnerData>;
+using CompetitorSpawnerEditor = DefaultMechanicEditor<CompetitorSpawner, CompetitorSpawnerData>;
+using HatchSpawnerEditor = DefaultMechanicEditor<HatchSpawner, HatchSpawnerData>;
+using CoinMechanicEditor = DefaultMechanicEditor<CoinMechanic, CoinMechanicData>;
+using CherryMechanicEditor = DefaultMechanicEditor<CherryMechanic, CherryMechanicData>;
+using CherrySpawnerEditor = DefaultMechanicEditor<CherrySpawner, CherrySpawnerData>;
+using TeleportMechanicEditor = DefaultMechanicEditor<TeleportMechanic, TeleportMechanicData>;
+using PaintBucketMechanicEditor = DefaultMechanicEditor<PaintBucketMechanic, PaintBucketMechanicData>;
+using SpeedUpMechanicEditor = DefaultMechanicEditor<SpeedUpMechanic, SpeedUpMechanicData>;
+using StopBlockersMechanicEditor = DefaultMechanicEditor<StopBlockersMechanic, StopBlockersMechanicData>;
+using StopBotMechanicEditor = DefaultMechanicEditor<StopBotMechanic, StopBotMechanicData>;
+using AdFieldSlowerMechanicEditor = DefaultMechanicEditor<AdFieldSlowerMechanic, AdFieldSlowerMechanicData>;
+using BoxMechanicEditor = DefaultMechanicEditor<BoxMechanic, BoxMechanicData>;
+using CarpetMechanicEditor = DefaultMechanicEditor<CarpetMechanic, CarpetMechanicData>;
+using AdPlaceLockMechanicEditor = DefaultMechanicEditor<AdPlaceLockMechanic, AdPlaceLockMechanicData>;
+using CatwalkMechanicEditor = DefaultMechanicEditor<CatwalkMechanic, CatwalkMechanicData>;
+
+// A decoration of the chosen type; plain parameters give the record's default type.
+class DecorationMechanicEditor final : public BaseMechanicEditor<DecorationMechanic> {
+protected:
+    std::shared_ptr<Core::Json::JsonPolymorphicBase> CreateTypedData(
+        const DefaultMechanicParams& params) const override {
+        auto data = std::make_shared<DecorationMechanicData>();
+        data->Position = params.Position();
+        if (const auto* decoration = dynamic_cast<const DecorationMechanicParams*>(&params))
+            data->Type = decoration->DecorationType();
+        return data;
+    }
+};
+
+// Registers every mechanic and goal editor class under its key, the only classes the
+// view config's asset can name. Safe to call again.
+void RegisterEditorTypes();
+
+}  // namespace Game::Quillon::LevelEditor
