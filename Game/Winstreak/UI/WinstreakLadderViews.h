@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/Scene/Component.h"
+#include "Engine/Tasks/Task.h"
+#include "Game/Winstreak/WinstreakConfig.h"
+
+namespace Core::UI {
+class ProgressBar;
+class Timer;
+}  // namespace Core::UI
+namespace Engine::Scene {
+class GameObject;
+class RectTransform;
+}  // namespace Engine::Scene
+namespace Engine::UI {
+class Text;
+}
+
+namespace Game::Winstreak {
+
+class WinstreakModel;
+
+// A checkpoint on the ladder: its number and reward box until passed, then a tick.
+class WinstreakCheckpointView final : public Engine::Scene::Component {
+public:
+    struct Views {
+        std::shared_ptr<Engine::UI::Text> milestone;
+        std::shared_ptr<Engine::Scene::GameObject> tick;
+        std::shared_ptr<Engine::Scene::GameObject> box;
+        std::shared_ptr<Engine::Scene::RectTransform> bestScoreContainer;
+    };
+    void SetViews(const Views& views) { _views = views; }
+
+    void Initialize(int milestoneIndex, const CheckpointData& data, bool reached);
+    void Reach();
+    bool Reached() const;
+    const std::shared_ptr<Engine::Scene::RectTransform>& BestScoreContainer() const {
+        return _views.bestScoreContainer;
+    }
+
+protected:
+    void OnDestroy() override { _views = {}; }
+
+private:
+    Views _views;
+    CheckpointData _data;
+};
+
+// The last checkpoint at the top of the ladder, with the best-score mark when the player's
+// best run reached it.
+class WinstreakFinishView final : public Engine::Scene::Component {
+public:
+    struct Views {
+        std::shared_ptr<Engine::UI::Text> milestone;
+        std::shared_ptr<Engine::Scene::GameObject> bestScore;
+    };
+    void SetViews(const Views& views) { _views = views; }
+    void Initialize(int milestoneIndex, const CheckpointData& data, bool bestScore);
+    bool BestScoreShown() const;
+
+protected:
+    void OnDestroy() override { _views = {}; }
+
+private:
+    Views _views;
+    CheckpointData _data;
+};
+
+// The checkpoint being climbed: its wins as "streak/needed" with a bar, and the countdown.
+class WinstreakMainCurrentCheckpointInfoView final : public Engine::Scene::Component {
+public:
+    struct Views {
+        std::shared_ptr<Core::UI::Timer> timer;
+        std::shared_ptr<Core::UI::ProgressBar> progressBar;
+        std::shared_ptr<Engine::UI::Text> progressText;
+    };
+    void SetViews(const Views& views) { _views = views; }
+
+    void Initialize(const std::shared_ptr<WinstreakModel>& model);
+    void UpdateCheckpoint(int checkpoint, int streak);
+    Engine::Tasks::Task<> UpdateProgress(int to, float duration);
+
+    int Checkpoint() const { return _checkpoint; }
+    int CurrentStreak() const { return _currentStreak; }
+
+protected:
+    void OnDestroy() override { _views = {}; }
+
+private:
+    int WinCount() const;
+    void ShowCount(int streak) const;
+
+    Views _views;
+    std::weak_ptr<WinstreakModel> _model;
+    int _checkpoint = 0;
+    int _currentStreak = 0;
+};
+
+}  // namespace Game::Winstreak
