@@ -202,7 +202,9 @@ void WinstreakMainScreen::BuildColumn() {
             view->Initialize(count, ladder.back(), end == best);
     }
     y += _views.finishHeight;
-    if (column) column->SetSizeWithCurrentAnchors(Engine::Scene::RectAxis::Vertical, y);
+    // The scroll content takes the ladder's height; the column, steps and clouds stretch over it.
+    if (auto ladderContent = _views.scrollRect ? _views.scrollRect->Content() : nullptr)
+        ladderContent->SetSizeWithCurrentAnchors(Engine::Scene::RectAxis::Vertical, y);
     if (auto bar = _views.progressBar ? _views.progressBar->GetRectTransform() : nullptr) {
         bar->SetAnchorMin({0.5f, 0.f});
         bar->SetAnchorMax({0.5f, 0.f});

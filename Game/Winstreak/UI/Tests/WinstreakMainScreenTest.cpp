@@ -8,8 +8,11 @@
 #include "Core/UI/ProgressBar.h"
 #include "Core/UI/Tests/WindowTesting.h"
 #include "Core/UI/TouchZone.h"
+#include "Engine/Host/EngineHost.h"
+#include "Engine/Runtime/WorkerWait.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
+#include "Engine/Testing/ScreenshotFrame.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
 #include "Game/Interface/GameFlow/ICoreRunner.h"
@@ -367,6 +370,71 @@ TEST_F(WinstreakMainScreenTest, AScreenDestroyedWhileItsRewardWindowIsOpenEndsQu
     EXPECT_TRUE(weak.expired() || !Engine::Scene::IsAlive(weak.lock()));
     EXPECT_EQ(screens.size(), 1u);
     EXPECT_EQ(model->Record()->CollectedCheckpoints(), 1);
+}
+
+}  // namespace
+}  // namespace Game::Winstreak::Testing
+
+namespace Game::Winstreak::Testing {
+namespace {
+
+using Engine::Render::Rgba8;
+using Engine::Testing::Near;
+
+// Where a view's centre lands in the 540 x 960 screenshot (the overlay's world is the screen).
+std::pair<int, int> Pixel(const std::shared_ptr<Engine::Scene::Transform>& transform) {
+    const auto corners = std::dynamic_pointer_cast<Engine::Scene::RectTransform>(transform)->WorldCorners();
+    const float x = (corners[0].x + corners[2].x) / 2.f;
+    const float y = (corners[0].y + corners[2].y) / 2.f;
+    return {static_cast<int>(x), 960 - static_cast<int>(y)};
+}
+
+TEST_F(WinstreakMainScreenTest, TheLadderDrawsItsStepsTokenAndBarWhereTheLayoutPutsThem) {
+    auto host = Engine::Testing::CreateHiddenHost();
+    ASSERT_FALSE(host->Headless());
+    ScaleToReference();
+    Make({2, 3, 4});
+    Place(1, 1, 0, 0);
+    opened = model->ShowMainWindow("user");
+    std::shared_ptr<WinstreakMainScreen> screen;
+    // Mid-climb: two steps up, the checkpoint's coming and its reward not yet shown.
+    Engine::Runtime::StepUntil(
+        [&] {
+            auto all = Views<WinstreakMainScreen>();
+            screen = all.empty() ? nullptr : all.front();
+            return screen && screen->Cells().size() == 2;
+        },
+        [&] { host->Step(); });
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->Cells().size(), 2u);
+    for (int i = 0; i < 20; ++i) host->Step();
+    auto shot = Engine::Testing::Capture(*host, "winstreak-ladder.png");
+    ASSERT_TRUE(host->ScreenshotWritten());
+    ASSERT_TRUE(shot.Valid());
+
+    // The frame: the title band on top, the current checkpoint's panel in it, the play button.
+    EXPECT_TRUE(Near(shot.At(20, 20), Rgba8::FromHex("#5A4FCF"))) << "the title band";
+    EXPECT_TRUE(Near(shot.At(100, 165), Rgba8::FromHex("#FFFFFF"))) << "the current checkpoint's panel";
+    EXPECT_TRUE(Near(shot.At(150, 870), Rgba8::FromHex("#3DC25B"))) << "the play button";
+    // The ladder: the token, each step's platform, the bar's fill and checkpoint 0's box.
+    const auto token = Pixel(screen->Parts().token);
+    EXPECT_TRUE(Near(shot.At(token.first, token.second), Rgba8::FromHex("#FFD23F"))) << "the token";
+    for (const auto& cell : screen->Cells()) {
+        const auto at = Pixel(cell->GetTransform()->GetChild(0));
+        if (std::abs(at.first - token.first) < 30 && std::abs(at.second - token.second) < 30) continue;
+        const auto colour = shot.At(at.first, at.second);
+        EXPECT_TRUE(Near(colour, Rgba8::FromHex("#E9ECF5")) || Near(colour, Rgba8::FromHex("#D7DBEA")) ||
+                    Near(colour, Rgba8::FromHex("#FFC83D")))
+            << "a step at " << at.first << ", " << at.second;
+    }
+    auto fill = screen->Parts().progressFill;
+    ASSERT_GT(fill->Height(), 10.f);
+    const auto bar = Pixel(fill);
+    EXPECT_TRUE(Near(shot.At(bar.first, bar.second), Rgba8::FromHex("#6EE7C8"))) << "the bar's fill";
+    auto box = screen->CheckpointViews()[0]->GetGameObject()->FindChild("Band")->FindChild("Box");
+    const auto boxAt = Pixel(box->GetTransform());
+    EXPECT_TRUE(Near(shot.At(boxAt.first - 25, boxAt.second + 25), Rgba8::FromHex("#FFC83D")))
+        << "checkpoint 0's reward box";
 }
 
 }  // namespace
