@@ -10,13 +10,26 @@
 #include "Core/Common/Time/Time.h"
 #include "Core/UI/ProgressBar.h"
 #include "Core/UI/Timer.h"
+#include "Core/UI/TooltipController.h"
+#include "Engine/Container/Injector.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Tasks/WhenAll.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Text.h"
+#include "Game/Winstreak/UI/WinstreakTooltip.h"
 #include "Game/Winstreak/WinstreakModel.h"
 
 namespace Game::Winstreak {
+
+void WinstreakCheckpointView::Inject(Engine::Container::Injector& injector) {
+    _tooltips = injector.TryGet<Core::UI::TooltipController>();
+}
+
+void WinstreakCheckpointView::OnRewardClick() {
+    if (_tooltips)
+        WinstreakTooltips::Show(*_tooltips, _views.tooltipAnchor, Core::UI::TooltipPosition::Right,
+                                WinstreakTooltips::Packs(_data), _views.tooltip);
+}
 
 void WinstreakCheckpointView::Initialize(int milestoneIndex, const CheckpointData& data, bool reached) {
     _data = data;
@@ -38,6 +51,16 @@ bool WinstreakCheckpointView::Reached() const {
     return _views.tick && _views.tick->ActiveSelf();
 }
 
+void WinstreakFinishView::Inject(Engine::Container::Injector& injector) {
+    _tooltips = injector.TryGet<Core::UI::TooltipController>();
+}
+
+void WinstreakFinishView::OnClick() {
+    if (_tooltips)
+        WinstreakTooltips::Show(*_tooltips, _views.tooltipAnchor, Core::UI::TooltipPosition::Right,
+                                WinstreakTooltips::Packs(_data), _views.tooltip);
+}
+
 void WinstreakFinishView::Initialize(int milestoneIndex, const CheckpointData& data, bool bestScore) {
     _data = data;
     if (_views.milestone) _views.milestone->SetText(std::to_string(milestoneIndex));
@@ -46,6 +69,19 @@ void WinstreakFinishView::Initialize(int milestoneIndex, const CheckpointData& d
 
 bool WinstreakFinishView::BestScoreShown() const {
     return _views.bestScore && _views.bestScore->ActiveSelf();
+}
+
+void WinstreakMainCurrentCheckpointInfoView::Inject(Engine::Container::Injector& injector) {
+    _tooltips = injector.TryGet<Core::UI::TooltipController>();
+}
+
+void WinstreakMainCurrentCheckpointInfoView::OnRewardClick() {
+    auto model = _model.lock();
+    const auto* checkpoints = model ? model->Checkpoints() : nullptr;
+    if (!_tooltips || !checkpoints || _checkpoint >= static_cast<int>(checkpoints->size())) return;
+    WinstreakTooltips::Show(*_tooltips, _views.tooltipAnchor, Core::UI::TooltipPosition::Below,
+                            WinstreakTooltips::Packs((*checkpoints)[static_cast<std::size_t>(_checkpoint)]),
+                            _views.tooltip);
 }
 
 void WinstreakMainCurrentCheckpointInfoView::Initialize(const std::shared_ptr<WinstreakModel>& model) {

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include <string>
+
+#include "Engine/Container/IInjectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/Winstreak/WinstreakConfig.h"
@@ -9,10 +12,12 @@
 namespace Core::UI {
 class ProgressBar;
 class Timer;
+class TooltipController;
 }  // namespace Core::UI
 namespace Engine::Scene {
 class GameObject;
 class RectTransform;
+class Transform;
 }  // namespace Engine::Scene
 namespace Engine::UI {
 class Text;
@@ -23,15 +28,20 @@ namespace Game::Winstreak {
 class WinstreakModel;
 
 // A checkpoint on the ladder: its number and reward box until passed, then a tick.
-class WinstreakCheckpointView final : public Engine::Scene::Component {
+class WinstreakCheckpointView final : public Engine::Scene::Component, public Engine::Container::IInjectable {
 public:
     struct Views {
         std::shared_ptr<Engine::UI::Text> milestone;
         std::shared_ptr<Engine::Scene::GameObject> tick;
         std::shared_ptr<Engine::Scene::GameObject> box;
         std::shared_ptr<Engine::Scene::RectTransform> bestScoreContainer;
+        std::shared_ptr<Engine::Scene::Transform> tooltipAnchor;
+        std::string tooltip;
     };
     void SetViews(const Views& views) { _views = views; }
+    void Inject(Engine::Container::Injector& injector) override;
+    // The checkpoint's rewards in a tooltip beside its box.
+    void OnRewardClick();
 
     void Initialize(int milestoneIndex, const CheckpointData& data, bool reached);
     void Reach();
@@ -46,17 +56,22 @@ protected:
 private:
     Views _views;
     CheckpointData _data;
+    std::shared_ptr<Core::UI::TooltipController> _tooltips;
 };
 
 // The last checkpoint at the top of the ladder, with the best-score mark when the player's
 // best run reached it.
-class WinstreakFinishView final : public Engine::Scene::Component {
+class WinstreakFinishView final : public Engine::Scene::Component, public Engine::Container::IInjectable {
 public:
     struct Views {
         std::shared_ptr<Engine::UI::Text> milestone;
         std::shared_ptr<Engine::Scene::GameObject> bestScore;
+        std::shared_ptr<Engine::Scene::Transform> tooltipAnchor;
+        std::string tooltip;
     };
     void SetViews(const Views& views) { _views = views; }
+    void Inject(Engine::Container::Injector& injector) override;
+    void OnClick();
     void Initialize(int milestoneIndex, const CheckpointData& data, bool bestScore);
     bool BestScoreShown() const;
 
@@ -66,17 +81,24 @@ protected:
 private:
     Views _views;
     CheckpointData _data;
+    std::shared_ptr<Core::UI::TooltipController> _tooltips;
 };
 
 // The checkpoint being climbed: its wins as "streak/needed" with a bar, and the countdown.
-class WinstreakMainCurrentCheckpointInfoView final : public Engine::Scene::Component {
+class WinstreakMainCurrentCheckpointInfoView final : public Engine::Scene::Component,
+                                                     public Engine::Container::IInjectable {
 public:
     struct Views {
         std::shared_ptr<Core::UI::Timer> timer;
         std::shared_ptr<Core::UI::ProgressBar> progressBar;
         std::shared_ptr<Engine::UI::Text> progressText;
+        std::shared_ptr<Engine::Scene::Transform> tooltipAnchor;
+        std::string tooltip;
     };
     void SetViews(const Views& views) { _views = views; }
+    void Inject(Engine::Container::Injector& injector) override;
+    // The shown checkpoint's rewards in a tooltip below the view.
+    void OnRewardClick();
 
     void Initialize(const std::shared_ptr<WinstreakModel>& model);
     void UpdateCheckpoint(int checkpoint, int streak);
@@ -93,6 +115,7 @@ private:
     void ShowCount(int streak) const;
 
     Views _views;
+    std::shared_ptr<Core::UI::TooltipController> _tooltips;
     std::weak_ptr<WinstreakModel> _model;
     int _checkpoint = 0;
     int _currentStreak = 0;

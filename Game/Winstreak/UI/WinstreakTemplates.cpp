@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Items/UI/PackListView.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/UI/ClickHandler.h"
 #include "Core/UI/Layered.h"
@@ -21,10 +22,12 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Layout.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
 #include "Game/Winstreak/UI/WinstreakLadderViews.h"
 #include "Game/Winstreak/UI/WinstreakMainScreen.h"
+#include "Game/Winstreak/UI/WinstreakTooltip.h"
 #include "Game/Winstreak/UI/WinstreakWelcomeWindow.h"
 #include "Game/Winstreak/UI/WinstreakWidget.h"
 
@@ -162,6 +165,12 @@ std::shared_ptr<GameObject> BuildWelcomeWindow() {
     auto timer = timerText->GetGameObject()->AddComponent<Core::UI::Timer>();
     timer->SetTarget(timerText);
 
+    // What the ladder pays, in a tooltip.
+    auto rewardsObject = Place("Rewards", panel, {0.5f, 0.5f}, {300.f, -160.f}, {110.f, 110.f});
+    auto rewardsButton = rewardsObject->AddComponent<Engine::UI::Button>();
+    rewardsButton->SetTargetGraphic(Shape(rewardsObject, Hex("#FFC83D"), 28.f, true));
+    Shape(Place("Ribbon", rewardsObject, {0.5f, 0.5f}, {0.f, 0.f}, {20.f, 110.f}), Hex("#E0A800"), 4.f);
+
     auto startObject = Place("Start", panel, {0.5f, 0.f}, {0.f, 130.f}, {400.f, 140.f});
     auto startFace = Shape(startObject, Hex("#3DC25B"), 28.f, true);
     auto startButton = startObject->AddComponent<Engine::UI::Button>();
@@ -171,7 +180,13 @@ std::shared_ptr<GameObject> BuildWelcomeWindow() {
     root->AddComponent<Core::UI::UIContainer>()->SetParts(content->GetRectTransform(), veil, nullptr, close);
     auto window = root->AddComponent<WinstreakWelcomeWindow>();
     window->SetTimer(timer);
+    window->SetTooltip(rewardsObject->GetTransform(), WinstreakTemplates::TooltipContentAddress,
+                       {{"c01e5000000040000000000000000001", "Coins"},
+                        {"9e350000000040000000000000000002", "Gems"},
+                        {"5104d000000040000000000000000004", "Slowdown"},
+                        {"11fe5000000040000000000000000003", "Lives"}});
     OnClick(startButton, window, [](WinstreakWelcomeWindow& w) { w.OnStartClick(); });
+    OnClick(rewardsButton, window, [](WinstreakWelcomeWindow& w) { w.OnInfoClick(); });
     return root;
 }
 
@@ -208,8 +223,11 @@ std::shared_ptr<GameObject> BuildCheckpoint() {
     WinstreakCheckpointView::Views views;
     auto box = Place("Box", band, {1.f, 0.5f}, {-110.f, 0.f}, {150.f, 150.f});
     box->AddComponent<Core::UI::Layered>();
-    Shape(box, Hex("#FFC83D"), 28.f);
+    auto boxButton = box->AddComponent<Engine::UI::Button>();
+    boxButton->SetTargetGraphic(Shape(box, Hex("#FFC83D"), 28.f, true));
     views.box = box;
+    views.tooltipAnchor = box->GetTransform();
+    views.tooltip = WinstreakTemplates::TooltipContentAddress;
     views.milestone = Caption(box, "", {0.f, 0.f}, {120.f, 110.f}, 72, Hex("#2A2A40"));
     auto tick = Place("Tick", band, {1.f, 0.5f}, {-110.f, 0.f}, {130.f, 130.f});
     tick->AddComponent<Core::UI::Layered>();
@@ -219,15 +237,20 @@ std::shared_ptr<GameObject> BuildCheckpoint() {
     auto best = Place("BestScore", band, {0.f, 0.5f}, {150.f, 0.f}, {120.f, 120.f});
     best->AddComponent<Core::UI::Layered>();
     views.bestScoreContainer = best->GetRectTransform();
-    root->AddComponent<WinstreakCheckpointView>()->SetViews(views);
+    auto view = root->AddComponent<WinstreakCheckpointView>();
+    view->SetViews(views);
+    OnClick(boxButton, view, [](WinstreakCheckpointView& v) { v.OnRewardClick(); });
     return root;
 }
 
 std::shared_ptr<GameObject> BuildFinish() {
     auto root = Place("Finish", nullptr, {0.5f, 0.f}, {0.f, 0.f}, {760.f, 300.f});
     auto band = Place("Band", root, {0.5f, 0.5f}, {0.f, 0.f}, {720.f, 280.f});
-    Shape(band, Hex("#FFC83D"), 36.f);
+    auto bandButton = band->AddComponent<Engine::UI::Button>();
+    bandButton->SetTargetGraphic(Shape(band, Hex("#FFC83D"), 36.f, true));
     WinstreakFinishView::Views views;
+    views.tooltipAnchor = band->GetTransform();
+    views.tooltip = WinstreakTemplates::TooltipContentAddress;
     auto number = Place("Number", band, {1.f, 0.5f}, {-110.f, 0.f}, {150.f, 150.f});
     number->AddComponent<Core::UI::Layered>();
     Shape(number, Hex("#E0A800"), 75.f);
@@ -237,7 +260,9 @@ std::shared_ptr<GameObject> BuildFinish() {
     Shape(best, Hex("#FF4D6D"), 55.f);
     Caption(best, "", {0.f, 0.f}, {90.f, 90.f}, 56, Color::White())->SetText("\u2605");
     views.bestScore = best;
-    root->AddComponent<WinstreakFinishView>()->SetViews(views);
+    auto view = root->AddComponent<WinstreakFinishView>();
+    view->SetViews(views);
+    OnClick(bandButton, view, [](WinstreakFinishView& v) { v.OnClick(); });
     return root;
 }
 
@@ -344,8 +369,11 @@ std::shared_ptr<GameObject> BuildMainScreen() {
     auto close = closeButton->GetGameObject()->AddComponent<Core::UI::ClickHandler>();
     close->Bind(closeButton);
     auto current = Place("CurrentCheckpoint", band, {0.5f, 0.5f}, {0.f, -90.f}, {880.f, 200.f});
-    Shape(current, Hex("#FFFFFFF5"), 36.f);
+    auto currentButton = current->AddComponent<Engine::UI::Button>();
+    currentButton->SetTargetGraphic(Shape(current, Hex("#FFFFFFF5"), 36.f, true));
     WinstreakMainCurrentCheckpointInfoView::Views currentViews;
+    currentViews.tooltipAnchor = current->GetTransform();
+    currentViews.tooltip = WinstreakTemplates::TooltipContentAddress;
     auto currentBar = Place("Bar", current, {0.5f, 0.5f}, {-60.f, 40.f}, {620.f, 44.f});
     Shape(currentBar, Hex("#E9ECF5"), 22.f);
     auto currentFill = Place("Fill", currentBar, {0.f, 0.f}, {0.f, 1.f}, {0.f, 0.5f}, {0.f, 0.f}, {0.f, 0.f});
@@ -358,6 +386,8 @@ std::shared_ptr<GameObject> BuildMainScreen() {
     currentViews.timer->SetTarget(timerText);
     views.currentCheckpointInfo = current->AddComponent<WinstreakMainCurrentCheckpointInfoView>();
     views.currentCheckpointInfo->SetViews(currentViews);
+    OnClick(currentButton, views.currentCheckpointInfo,
+            [](WinstreakMainCurrentCheckpointInfoView& v) { v.OnRewardClick(); });
 
     // The markers at the ladder's right edge.
     auto up = RoundButton(content, "MarkerUp", {1.f, 1.f}, {-110.f, -560.f}, {110.f, 110.f}, "#3D8BFF", 55.f);
@@ -383,6 +413,39 @@ std::shared_ptr<GameObject> BuildMainScreen() {
     OnClick(info, window, [](WinstreakMainScreen& w) { w.OnInfoClick(); });
     OnClick(up, window, [](WinstreakMainScreen& w) { w.OnMarkerTopClick(); });
     OnClick(down, window, [](WinstreakMainScreen& w) { w.OnMarkerDownClick(); });
+    return root;
+}
+
+// A row of reward items in a tooltip's bubble.
+std::shared_ptr<GameObject> BuildTooltipContent() {
+    auto root = Place("WinstreakTooltipContent", nullptr, {0.5f, 0.5f}, {0.f, 0.f}, {576.f, 220.f});
+    auto element = root->AddComponent<Engine::UI::LayoutElement>();
+    element->SetPreferredWidth(576.f);
+    element->SetPreferredHeight(220.f);
+    auto row = root->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    row->SetSpacing(16.f);
+    row->SetAlignment(Engine::UI::ChildAlignment::MiddleCenter);
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(false);
+    auto list = root->AddComponent<Core::Items::UI::PackListView>();
+    list->SetElement(Core::Common::TemplateReference(std::string(WinstreakTemplates::RewardItemAddress)));
+    auto content = root->AddComponent<WinstreakTooltipContent>();
+    content->SetItems(list);
+    content->SetAssetKey(WinstreakTemplates::TooltipContentAddress);
+    return root;
+}
+
+std::shared_ptr<GameObject> BuildRewardItem() {
+    auto root = Place("WinstreakRewardItem", nullptr, {0.5f, 0.5f}, {0.f, 0.f}, {160.f, 200.f});
+    auto element = root->AddComponent<Engine::UI::LayoutElement>();
+    element->SetPreferredWidth(160.f);
+    element->SetPreferredHeight(200.f);
+    auto iconObject = Place("Icon", root, {0.5f, 1.f}, {0.f, -60.f}, {120.f, 120.f});
+    auto icon = iconObject->AddComponent<Engine::UI::Image>();
+    icon->SetPreserveAspect(true);
+    icon->SetRaycastTarget(false);
+    auto count = Caption(root, "", {0.f, -60.f}, {160.f, 60.f}, 44, Hex("#2A2A40"));
+    root->AddComponent<WinstreakRewardItemView>()->SetViews(icon, count);
     return root;
 }
 
@@ -433,6 +496,8 @@ void WinstreakTemplates::Register() {
     registry.Register(CellAltAddress, [] { return BuildCell("#D7DBEA", 200.f); });
     registry.Register(CellCheckpointAddress, [] { return BuildCell("#FFC83D", 280.f); });
     registry.Register(CloudAddress, &BuildCloud);
+    registry.Register(TooltipContentAddress, &BuildTooltipContent);
+    registry.Register(RewardItemAddress, &BuildRewardItem);
 }
 
 }  // namespace Game::Winstreak

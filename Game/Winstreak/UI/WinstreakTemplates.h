@@ -20,6 +20,8 @@ public:
     static constexpr const char* CellAltAddress = "Winstreak/CellAlt";
     static constexpr const char* CellCheckpointAddress = "Winstreak/CellCheckpoint";
     static constexpr const char* CloudAddress = "Winstreak/Cloud";
+    static constexpr const char* TooltipContentAddress = "Winstreak/TooltipContent";
+    static constexpr const char* RewardItemAddress = "Winstreak/RewardItem";
     static constexpr const char* LevelHintKey = "winstreak.widget.level";
     static constexpr const char* LevelsHintKey = "winstreak.widget.levels";
 

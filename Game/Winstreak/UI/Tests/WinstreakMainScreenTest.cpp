@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Core/Interface/ActionQueue/Testing/QueueFakes.h"
+#include "Core/Items/UI/PackListView.h"
 #include "Core/UI/ProgressBar.h"
 #include "Core/UI/Tests/WindowTesting.h"
 #include "Core/UI/TouchZone.h"
@@ -20,6 +22,7 @@
 #include "Game/Winstreak/UI/WinstreakLadderViews.h"
 #include "Game/Winstreak/UI/WinstreakMainScreen.h"
 #include "Game/Winstreak/UI/WinstreakTemplates.h"
+#include "Game/Winstreak/UI/WinstreakTooltip.h"
 
 namespace Game::Winstreak::Testing {
 namespace {
@@ -435,6 +438,59 @@ TEST_F(WinstreakMainScreenTest, TheLadderDrawsItsStepsTokenAndBarWhereTheLayoutP
     const auto boxAt = Pixel(box->GetTransform());
     EXPECT_TRUE(Near(shot.At(boxAt.first - 25, boxAt.second + 25), Rgba8::FromHex("#FFC83D")))
         << "checkpoint 0's reward box";
+}
+
+}  // namespace
+}  // namespace Game::Winstreak::Testing
+
+namespace Game::Winstreak::Testing {
+namespace {
+
+TEST_F(WinstreakMainScreenTest, TheWelcomeTooltipListsEachItemOnceInTheGivenOrder) {
+    const std::string segment = R"({"_id": "a", "_requirement": null, "_checkpoints": [)" +
+                                Checkpoint(1, Pack(Coins, 100)) + "," + Checkpoint(1, Pack(Coins, 200)) +
+                                "," + Checkpoint(1, Pack(Coins, 300) + "," + Pack(Booster, 2)) + "]}";
+    auto config =
+        Core::Json::Json::Deserialize<ConfigDocument>("{\"Config\":" + Config(segment) + "}").Config;
+    const auto& ladder =
+        std::dynamic_pointer_cast<LoadableWinstreakConfig>(config)->Config().Segments()[0].Checkpoints();
+    struct Case {
+        std::vector<Core::Interface::Items::ItemReference> order;
+        std::vector<std::string> shown;
+    };
+    // An item the order does not name comes first.
+    for (const auto& c :
+         {Case{{Booster, Coins}, {"booster 2", "coins 600"}},
+          Case{{Coins, Booster}, {"coins 600", "booster 2"}}, Case{{Coins}, {"booster 2", "coins 600"}}}) {
+        std::vector<std::string> shown;
+        for (const auto& pack : WinstreakTooltips::Merged(ladder, c.order)) {
+            auto amount = std::dynamic_pointer_cast<const Core::Items::ConsumablePack>(pack);
+            shown.push_back(std::string(pack->Reference() == Coins ? "coins" : "booster") + " " +
+                            std::to_string(amount ? amount->Amount() : -1));
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
+    // The configured packs stay as they were.
+    EXPECT_EQ(WinstreakTooltips::Packs(ladder[0]).size(), 1u);
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<const Core::Items::ConsumablePack>(WinstreakTooltips::Packs(ladder[0])[0])
+            ->Amount(),
+        100);
+
+    // The content lists one item view per pack, each with its amount.
+    auto root = Engine::Scene::TemplateRegistry::Instance().Instantiate(
+        WinstreakTemplates::TooltipContentAddress, canvas->GetGameObject());
+    for (auto& component : root->GetComponentsInChildren<Engine::Scene::Component>(true))
+        if (!dynamic_cast<Engine::Scene::Transform*>(component.get())) container->Inject(component);
+    auto content = root->GetComponent<WinstreakTooltipContent>();
+    auto initialized = content->Initialize(std::make_shared<WinstreakTooltipContentInjection>(
+        WinstreakTooltips::Merged(ladder, {Coins, Booster}), WinstreakTemplates::TooltipContentAddress,
+        INT_MAX));
+    ASSERT_TRUE(loop.StepUntil([&] { return initialized.IsCompleted(); }));
+    std::vector<std::string> counts;
+    for (const auto& item : content->Items()->ActiveInstances<WinstreakRewardItemView>())
+        counts.push_back(item->Count()->GetText());
+    EXPECT_EQ(counts, (std::vector<std::string>{"600", "2"}));
 }
 
 }  // namespace
