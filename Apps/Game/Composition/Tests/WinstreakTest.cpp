@@ -167,3 +167,26 @@ TEST_F(WinstreakTest, TheDevelopmentCampaignCountsRealLevelResults) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped production rows name no live-ops server: no campaign loads and home shows no
+// win streak.
+TEST_F(WinstreakTest, UnderProductionTheGameShowsNoWinStreak) {
+    ServerRun run("winstreak-production");
+    const int port = run.server->Port();
+    ComposedGame composed("winstreak-production", nullptr, [&] { return ShippedServersOn(port, false); });
+    auto& loop = composed.loop;
+    ASSERT_TRUE(loop.StepUntil([&] {
+        return composed.game->Started() && Level(*composed.game) && Level(*composed.game)->IsStarted();
+    }));
+    composed.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+    ASSERT_TRUE(loop.StepUntil([&] { return !composed.game->InTransition(); }));
+    loop.StepUntil([] { return false; }, 120);
+    EXPECT_EQ(composed.Get<::Game::Winstreak::WinstreakManager>()->WinstreakModel(), nullptr);
+    EXPECT_EQ(Find<::Game::Winstreak::WinstreakWidget>(), nullptr);
+    EXPECT_EQ(Find<::Game::Winstreak::WinstreakWelcomeWindow>(), nullptr);
+    EXPECT_EQ(composed.log.Count("[DevServer]"), 0);
+}
+
+}  // namespace
