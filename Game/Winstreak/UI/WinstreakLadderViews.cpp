@@ -11,6 +11,7 @@
 #include "Core/UI/ProgressBar.h"
 #include "Core/UI/Timer.h"
 #include "Core/UI/TooltipController.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Tasks/WhenAll.h"
@@ -42,6 +43,7 @@ void WinstreakCheckpointView::Initialize(int milestoneIndex, const CheckpointDat
 }
 
 void WinstreakCheckpointView::Reach() {
+    if (_views.animator && Engine::Scene::IsAlive(_views.animator)) _views.animator->SetTrigger(ACTIVE);
     if (_views.milestone) _views.milestone->GetGameObject()->SetActive(false);
     if (_views.box) _views.box->SetActive(false);
     if (_views.tick) _views.tick->SetActive(true);

@@ -14,6 +14,9 @@ class ProgressBar;
 class Timer;
 class TooltipController;
 }  // namespace Core::UI
+namespace Engine::Animation {
+class Animator;
+}
 namespace Engine::Scene {
 class GameObject;
 class RectTransform;
@@ -37,7 +40,10 @@ public:
         std::shared_ptr<Engine::Scene::RectTransform> bestScoreContainer;
         std::shared_ptr<Engine::Scene::Transform> tooltipAnchor;
         std::string tooltip;
+        // Takes the trigger "Active" when the checkpoint is reached.
+        std::shared_ptr<Engine::Animation::Animator> animator;
     };
+    static constexpr const char* ACTIVE = "Active";
     void SetViews(const Views& views) { _views = views; }
     void Inject(Engine::Container::Injector& injector) override;
     // The checkpoint's rewards in a tooltip beside its box.

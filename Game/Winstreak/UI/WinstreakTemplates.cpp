@@ -16,6 +16,8 @@
 #include "Core/UI/TouchZone.h"
 #include "Core/UI/UIContainer.h"
 #include "Core/UI/UIVeil.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/UI/Button.h"
@@ -119,6 +121,7 @@ std::shared_ptr<GameObject> BuildWidget() {
     views.notification = badge;
     views.notificationText = Caption(badge, "", {0.f, 0.f}, {50.f, 50.f}, 36, Color::White());
     views.states = States(faceObject, face);
+    views.animator = root->AddComponent<Engine::Animation::Animator>(WinstreakWidget::Controller());
     views.completeLevelLocaleKey = WinstreakTemplates::LevelHintKey;
     views.completeLevelsLocaleKey = WinstreakTemplates::LevelsHintKey;
     auto button = root->AddComponent<Engine::UI::Button>();
@@ -237,6 +240,26 @@ std::shared_ptr<GameObject> BuildCheckpoint() {
     auto best = Place("BestScore", band, {0.f, 0.5f}, {150.f, 0.f}, {120.f, 120.f});
     best->AddComponent<Core::UI::Layered>();
     views.bestScoreContainer = best->GetRectTransform();
+    // Reaching it plays "Active" once, then it rests.
+    auto controller = std::make_shared<Engine::Animation::AnimatorController>();
+    controller->parameters = {
+        {WinstreakCheckpointView::ACTIVE, Engine::Animation::AnimatorParameterType::Trigger, 0.f}};
+    Engine::Animation::AnimatorLayer layer;
+    layer.name = "Base";
+    Engine::Animation::AnimatorState idle;
+    idle.name = "Idle";
+    Engine::Animation::AnimatorState active;
+    active.name = WinstreakCheckpointView::ACTIVE;
+    active.clip = Engine::Animation::AnimationClip{WinstreakCheckpointView::ACTIVE, 0.4f, false, {}};
+    Engine::Animation::AnimatorTransition reach;
+    reach.from = "Idle";
+    reach.to = WinstreakCheckpointView::ACTIVE;
+    reach.conditions.push_back(
+        {WinstreakCheckpointView::ACTIVE, Engine::Animation::AnimatorCondition::Mode::If, 0.f});
+    layer.states = {idle, active};
+    layer.transitions = {reach};
+    controller->layers.push_back(layer);
+    views.animator = root->AddComponent<Engine::Animation::Animator>(controller);
     auto view = root->AddComponent<WinstreakCheckpointView>();
     view->SetViews(views);
     OnClick(boxButton, view, [](WinstreakCheckpointView& v) { v.OnRewardClick(); });

@@ -10,6 +10,7 @@
 #include "Core/UI/ProgressBar.h"
 #include "Core/UI/Tests/WindowTesting.h"
 #include "Core/UI/TouchZone.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Runtime/WorkerWait.h"
 #include "Engine/Scene/GameObject.h"
@@ -204,6 +205,11 @@ TEST_F(WinstreakMainScreenTest, AClimbAcrossACheckpointWaitsForItsRewardThenTick
     EXPECT_TRUE(screen->InAnimation());
     ASSERT_TRUE(Settle(screen));
     EXPECT_TRUE(screen->CheckpointViews()[0]->Reached());
+    EXPECT_EQ(screen->CheckpointViews()[0]
+                  ->GetComponent<Engine::Animation::Animator>()
+                  ->GetCurrentAnimatorStateInfo(0)
+                  .name,
+              "Active");
     EXPECT_FALSE(screen->CheckpointViews()[1]->Reached());
     EXPECT_EQ(screen->Cells().size(), 4u);
     EXPECT_EQ(screens.size(), 1u) << "one checkpoint, one reward";
