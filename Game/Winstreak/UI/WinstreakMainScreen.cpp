@@ -130,16 +130,20 @@ Task<> WinstreakMainScreen::ShowInitiation(CancellationToken token) {
     auto winstreak = self->Winstreak();
     if (self->_views.currentCheckpointInfo) self->_views.currentCheckpointInfo->Initialize(winstreak);
     co_await self->Window::ShowInitiation(token);
-    if (!winstreak || self->Ladder().empty()) co_return;
-    self->BuildColumn();
-    self->CreateCells();
-    if (self->_views.progressBar) {
+    self->BuildLadder();
+}
+
+void WinstreakMainScreen::BuildLadder() {
+    auto winstreak = Winstreak();
+    if (!winstreak || Ladder().empty()) return;
+    BuildColumn();
+    CreateCells();
+    if (_views.progressBar) {
         const auto& record = winstreak->Record();
-        self->_views.progressBar->UpdateValue(
-            self->GetProgressValue(record->LastCheckpoint(), record->LastStreak()));
+        _views.progressBar->UpdateValue(GetProgressValue(record->LastCheckpoint(), record->LastStreak()));
     }
-    self->PlaceToken();
-    self->GenerateClouds();
+    PlaceToken();
+    GenerateClouds();
 }
 
 void WinstreakMainScreen::BuildColumn() {

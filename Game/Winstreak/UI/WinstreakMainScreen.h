@@ -105,6 +105,11 @@ public:
     void OnVeilClick() override;
     void OnCloseClick() override;
 
+    // The ladder of the record's last shown position, as each opening builds it, and its
+    // removal, as each closing does.
+    void BuildLadder();
+    void ClearShowing();
+
     bool InAnimation() const { return _inAnimation; }
     // The progress of a pair on the bar, 0 at the start and 1 at the finish.
     float GetProgressValue(int checkpoint, int streak) const;
@@ -138,7 +143,6 @@ private:
     void AddCell(const std::shared_ptr<Engine::Scene::GameObject>& cell, float height, bool animate,
                  bool checkpoint);
     void GenerateClouds();
-    void ClearShowing();
     Engine::Scene::Vec3 TokenTarget() const;
     void PlaceToken();
     void PlaySound(const Core::Interface::Audio::AudioReference& sound,
