@@ -605,10 +605,16 @@ Task<> WinstreakMainScreen::AnimateRaising(int targetCheckpoint, int targetStrea
     // One list for every batch of the climb.
     std::vector<Task<>> batch;
     batch.reserve(3);
-    const int first = winstreak->Record()->LastCheckpoint() + 1;
+    // A record from another ladder (the bundle's segments changed) climbs no higher than this one.
+    const int count = static_cast<int>(ladder.size());
+    targetCheckpoint = std::min(targetCheckpoint, count);
+    targetStreak = targetCheckpoint < count
+                       ? std::min(targetStreak, ladder[static_cast<std::size_t>(targetCheckpoint)].WinCount())
+                       : 0;
+    const int first = std::max(winstreak->Record()->LastCheckpoint(), 0) + 1;
     for (int i = first; i <= targetCheckpoint; ++i) {
         const int wins = ladder[static_cast<std::size_t>(i - 1)].WinCount();
-        const int missing = wins - streak;
+        const int missing = std::max(wins - streak, 0);
         const float duration = self->_views.oneCellAppearDuration * static_cast<float>(missing);
         batch.clear();
         batch.push_back(self->AnimateProgressBar(self->GetProgressValue(i, 0), duration));

@@ -363,6 +363,17 @@ TEST_F(WinstreakMainScreenTest, AClimbEndedByAFailureReleasesTheScreenAndKeepsTh
     EXPECT_EQ(model->CalculateLastPosition(), 5);
 }
 
+TEST_F(WinstreakMainScreenTest, ARecordFromALongerLadderClimbsNoHigherThanThisOne) {
+    // The bundle's segments changed under a record at checkpoint 4 of a longer ladder.
+    Make({2, 3});
+    Place(4, 1, 0, 0);
+    auto screen = Open();
+    ASSERT_TRUE(Settle(screen));
+    EXPECT_EQ(screen->Cells().size(), 7u) << "every step and checkpoint of this ladder";
+    EXPECT_EQ(screens.size(), 2u) << "its two checkpoints paid once each";
+    EXPECT_TRUE(screen->Parts().touchZone->RaycastTarget());
+}
+
 TEST_F(WinstreakMainScreenTest, AScreenDestroyedWhileItsRewardWindowIsOpenEndsQuietly) {
     Make({2, 3, 4});
     Place(1, 1, 0, 0);
