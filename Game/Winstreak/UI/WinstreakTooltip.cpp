@@ -25,7 +25,8 @@ using Core::Interface::Items::PackPtr;
 
 WinstreakTooltipContentInjection::WinstreakTooltipContentInjection(std::vector<PackPtr> packs,
                                                                    std::string key, int order)
-    : UIModuleInjection(Core::Common::AssetKey(key), "root", Instance, order), _packs(std::move(packs)) {}
+    : UIModuleInjection(Core::Common::AssetKey(std::move(key)), "root", Instance, order),
+      _packs(std::move(packs)) {}
 
 Engine::Tasks::Task<> WinstreakTooltipContent::OnInitialize(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<WinstreakTooltipContent>();
