@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Core/Interface/ActionQueue/Testing/QueueFakes.h"
+#include "Core/Items/ConsumablePack.h"
 #include "Core/Items/UI/PackListView.h"
 #include "Core/UI/ProgressBar.h"
 #include "Core/UI/Tests/WindowTesting.h"
@@ -198,7 +199,11 @@ TEST_F(WinstreakMainScreenTest, AClimbAcrossACheckpointWaitsForItsRewardThenTick
     ASSERT_TRUE(loop.StepUntil([&] { return !screens.empty(); }, 600));
     EXPECT_EQ(screen->Cells().size(), 3u) << "two steps, then the checkpoint's";
     EXPECT_EQ(screens.size(), 1u);
+    // Claimed, stored and not yet granted in one frame: a kill from here on restores the
+    // stored reward at the next start, and the ladder never claims it again.
     EXPECT_EQ(model->Record()->CollectedCheckpoints(), 1);
+    EXPECT_EQ(rewards->Profile()->Records().size(), 1u);
+    EXPECT_EQ(items->Get<Core::Items::ConsumablePack>(Coins)->Amount(), 0);
     loop.StepSeconds(2.0);
     EXPECT_EQ(screen->Cells().size(), 3u) << "waits for the reward window";
     EXPECT_FALSE(screen->CheckpointViews()[0]->Reached());
@@ -213,6 +218,8 @@ TEST_F(WinstreakMainScreenTest, AClimbAcrossACheckpointWaitsForItsRewardThenTick
     EXPECT_FALSE(screen->CheckpointViews()[1]->Reached());
     EXPECT_EQ(screen->Cells().size(), 4u);
     EXPECT_EQ(screens.size(), 1u) << "one checkpoint, one reward";
+    EXPECT_EQ(items->Get<Core::Items::ConsumablePack>(Coins)->Amount(), 100);
+    EXPECT_TRUE(rewards->Profile()->Records().empty());
     loop.StepSeconds(1.2);
     EXPECT_LT(TokenToTopStep(*screen), 1.f) << "the token ends on the newest step";
     const auto& record = model->Record();
