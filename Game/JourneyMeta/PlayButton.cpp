@@ -14,13 +14,12 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Tasks/Awaitables.h"
 #include "Engine/Tasks/WhenAll.h"
-#include "Game/Interface/GameFlow/CoreStateParams.h"
-#include "Game/Interface/GameFlow/GameParams.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Lives/ILivesManager.h"
 #include "Game/Interface/Lives/ILivesRestoreManager.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/JourneyMeta/JourneyManager.h"
+#include "Game/JourneyMeta/NextLevelPlay.h"
 #include "Game/JourneyMeta/View/CellViewType.h"
 #include "Game/JourneyMeta/View/JourneyEvent.h"
 
@@ -96,16 +95,7 @@ Task<> PlayButton::PlayAnimState(std::string state) {
 
 void PlayButton::OnClick() {
     if (_tutorialLocker && _tutorialLocker->Check()) return;
-    if (!_livesManager || _livesManager->HasLives()) {
-        auto params = std::make_shared<Game::Interface::GameFlow::GameParams>(
-            _progressionManager->ActiveGroupID(), _progressionManager->GroupLevelID(), "meta");
-        if (_gateway)
-            _gateway->EnterCore(
-                std::make_shared<Game::Interface::GameFlow::CoreStateParams>(std::move(params)));
-        return;
-    }
-    if (_livesRestoreManager)
-        _livesRestoreManager->TryRestoreLivesAsync("play", "restore_lives_play").Forget();
+    NextLevelPlay{_progressionManager, _gateway, _livesManager, _livesRestoreManager}.Play();
 }
 
 }  // namespace Game::JourneyMeta::View

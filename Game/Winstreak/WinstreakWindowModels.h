@@ -37,7 +37,7 @@ public:
 // The rules of the event.
 class WinstreakInfoWindowModel final : public Core::UI::WindowModel {
 public:
-    using WindowModel::WindowModel;
+    explicit WinstreakInfoWindowModel(std::string address) : WindowModel(std::move(address)) {}
 };
 
 // The home widget's injection, under the root the campaign names. The model caches it, so

@@ -123,10 +123,12 @@
 #include "Game/ExportedContent/ContentInstaller.h"
 #include "Game/ExtendedContent/ECInstaller.h"
 #include "Game/Hint/HintInstaller.h"
+#include "Game/Interface/GameFlow/ICoreRunner.h"
 #include "Game/JourneyMeta/JourneyInstaller.h"
 #include "Game/Leaderboards/LeaderboardInstaller.h"
 #include "Game/Lives/LivesInstaller.h"
 #include "Game/LoadableContent/LCInstaller.h"
+#include "Game/Meta/CoreRunner.h"
 #include "Game/Meta/MetaStateTemplates.h"
 #include "Game/Offers/OffersInstaller.h"
 #include "Game/Player/PlayerInstaller.h"
@@ -312,6 +314,10 @@ void InstallFlow(Container& project) {
     project.Install(battlepassSettings);
     project.Install<::Game::Battlepass::BattlepassInstaller>();
     project.Install<::Game::Lives::LivesRestoreInstaller>();
+    // A feature screen's play button enters the next level as the home one does.
+    project.Bind<::Game::Interface::GameFlow::ICoreRunner, ::Game::Meta::CoreRunner>()
+        .To<::Game::Meta::CoreRunner>()
+        .AsSingle();
     // Local notifications: the features' producers planned into the device's schedule (the
     // platform stand-in keeps it in the data folder).
     project.Bind<Engine::Sdk::LocalNotifications>().IfNotBound().FromInstance(

@@ -4,20 +4,32 @@
 #include <string>
 #include <vector>
 
+#include "Core/Items/UI/PackListView.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/UI/Base/ClickHandler.h"
 #include "Core/UI/Base/Layered.h"
 #include "Core/UI/Base/TemplateShapes.h"
 #include "Core/UI/Base/Timer.h"
+#include "Core/UI/Base/TouchZone.h"
 #include "Core/UI/Base/UIContainer.h"
+#include "Core/UI/Lists/ProgressBar.h"
 #include "Core/UI/StateViews/StateViewContainer.h"
 #include "Core/UI/StateViews/StateViewGraphicColor.h"
 #include "Core/UI/Windows/UIVeil.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Layout.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
+#include "Game/Winstreak/UI/WinstreakLadderViews.h"
+#include "Game/Winstreak/UI/WinstreakMainScreen.h"
+#include "Game/Winstreak/UI/WinstreakTooltip.h"
 #include "Game/Winstreak/UI/WinstreakWelcomeWindow.h"
 #include "Game/Winstreak/UI/WinstreakWidget.h"
 
@@ -109,6 +121,7 @@ std::shared_ptr<GameObject> BuildWidget() {
     views.notification = badge;
     views.notificationText = Caption(badge, "", {0.f, 0.f}, {50.f, 50.f}, 36, Color::White());
     views.states = States(faceObject, face);
+    views.animator = root->AddComponent<Engine::Animation::Animator>(WinstreakWidget::Controller());
     views.completeLevelLocaleKey = WinstreakTemplates::LevelHintKey;
     views.completeLevelsLocaleKey = WinstreakTemplates::LevelsHintKey;
     auto button = root->AddComponent<Engine::UI::Button>();
@@ -155,6 +168,12 @@ std::shared_ptr<GameObject> BuildWelcomeWindow() {
     auto timer = timerText->GetGameObject()->AddComponent<Core::UI::Timer>();
     timer->SetTarget(timerText);
 
+    // What the ladder pays, in a tooltip.
+    auto rewardsObject = Place("Rewards", panel, {0.5f, 0.5f}, {300.f, -160.f}, {110.f, 110.f});
+    auto rewardsButton = rewardsObject->AddComponent<Engine::UI::Button>();
+    rewardsButton->SetTargetGraphic(Shape(rewardsObject, Hex("#FFC83D"), 28.f, true));
+    Shape(Place("Ribbon", rewardsObject, {0.5f, 0.5f}, {0.f, 0.f}, {20.f, 110.f}), Hex("#E0A800"), 4.f);
+
     auto startObject = Place("Start", panel, {0.5f, 0.f}, {0.f, 130.f}, {400.f, 140.f});
     auto startFace = Shape(startObject, Hex("#3DC25B"), 28.f, true);
     auto startButton = startObject->AddComponent<Engine::UI::Button>();
@@ -164,7 +183,322 @@ std::shared_ptr<GameObject> BuildWelcomeWindow() {
     root->AddComponent<Core::UI::UIContainer>()->SetParts(content->GetRectTransform(), veil, nullptr, close);
     auto window = root->AddComponent<WinstreakWelcomeWindow>();
     window->SetTimer(timer);
+    window->SetTooltip(rewardsObject->GetTransform(), WinstreakTemplates::TooltipContentAddress,
+                       {{"c01e5000000040000000000000000001", "Coins"},
+                        {"9e350000000040000000000000000002", "Gems"},
+                        {"95f0f35d3b7f24ab4aa9a4e436d94bfd", "Slowdown"},
+                        {"11fe5000000040000000000000000003", "Lives"}});
     OnClick(startButton, window, [](WinstreakWelcomeWindow& w) { w.OnStartClick(); });
+    OnClick(rewardsButton, window, [](WinstreakWelcomeWindow& w) { w.OnInfoClick(); });
+    return root;
+}
+
+// ---- The ladder ------------------------------------------------------------------------
+
+constexpr float LadderWidth = 1080.f;
+
+std::shared_ptr<Engine::UI::Button> RoundButton(const std::shared_ptr<GameObject>& parent,
+                                                const std::string& name, Vec2 anchor, Vec2 position,
+                                                Vec2 size, const char* colour, float radius) {
+    auto object = Place(name, parent, anchor, position, size);
+    auto face = Shape(object, Hex(colour), radius, true);
+    auto button = object->AddComponent<Engine::UI::Button>();
+    button->SetTargetGraphic(face);
+    return button;
+}
+
+// A faint band across the ladder with a notch by the bar: one win.
+std::shared_ptr<GameObject> BuildSlot(bool top) {
+    auto root = Place(top ? "EmptySlot" : "Slot", nullptr, {0.5f, 0.f}, {0.f, 0.f}, {760.f, 150.f});
+    auto band = Place("Band", root, {0.5f, 0.5f}, {0.f, 0.f}, {720.f, 130.f});
+    Shape(band, Hex(top ? "#FFFFFF26" : "#FFFFFF14"), 36.f);
+    auto notch = Place("Notch", root, {0.f, 0.5f}, {40.f, 0.f}, {36.f, 12.f});
+    notch->AddComponent<Core::UI::Layered>();
+    Shape(notch, Hex("#C9CEE0"), 6.f);
+    return root;
+}
+
+// A passed checkpoint shows a tick; an unpassed one its number over the reward box.
+std::shared_ptr<GameObject> BuildCheckpoint() {
+    auto root = Place("Checkpoint", nullptr, {0.5f, 0.f}, {0.f, 0.f}, {760.f, 220.f});
+    auto band = Place("Band", root, {0.5f, 0.5f}, {0.f, 0.f}, {720.f, 200.f});
+    Shape(band, Hex("#5A4FCF"), 36.f);
+    WinstreakCheckpointView::Views views;
+    auto box = Place("Box", band, {1.f, 0.5f}, {-110.f, 0.f}, {150.f, 150.f});
+    box->AddComponent<Core::UI::Layered>();
+    auto boxButton = box->AddComponent<Engine::UI::Button>();
+    boxButton->SetTargetGraphic(Shape(box, Hex("#FFC83D"), 28.f, true));
+    views.box = box;
+    views.tooltipAnchor = box->GetTransform();
+    views.tooltip = WinstreakTemplates::TooltipContentAddress;
+    views.milestone = Caption(box, "", {0.f, 0.f}, {120.f, 110.f}, 72, Hex("#2A2A40"));
+    auto tick = Place("Tick", band, {1.f, 0.5f}, {-110.f, 0.f}, {130.f, 130.f});
+    tick->AddComponent<Core::UI::Layered>();
+    Shape(tick, Hex("#3DC25B"), 65.f);
+    Caption(tick, "", {0.f, 0.f}, {110.f, 110.f}, 72, Color::White())->SetText("\u2713");
+    views.tick = tick;
+    auto best = Place("BestScore", band, {0.f, 0.5f}, {150.f, 0.f}, {120.f, 120.f});
+    best->AddComponent<Core::UI::Layered>();
+    views.bestScoreContainer = best->GetRectTransform();
+    // Reaching it plays "Active" once, then it rests.
+    auto controller = std::make_shared<Engine::Animation::AnimatorController>();
+    controller->parameters = {
+        {WinstreakCheckpointView::ACTIVE, Engine::Animation::AnimatorParameterType::Trigger, 0.f}};
+    Engine::Animation::AnimatorLayer layer;
+    layer.name = "Base";
+    Engine::Animation::AnimatorState idle;
+    idle.name = "Idle";
+    Engine::Animation::AnimatorState active;
+    active.name = WinstreakCheckpointView::ACTIVE;
+    active.clip = Engine::Animation::AnimationClip{WinstreakCheckpointView::ACTIVE, 0.4f, false, {}};
+    Engine::Animation::AnimatorTransition reach;
+    reach.from = "Idle";
+    reach.to = WinstreakCheckpointView::ACTIVE;
+    reach.conditions.push_back(
+        {WinstreakCheckpointView::ACTIVE, Engine::Animation::AnimatorCondition::Mode::If, 0.f});
+    layer.states = {idle, active};
+    layer.transitions = {reach};
+    controller->layers.push_back(layer);
+    views.animator = root->AddComponent<Engine::Animation::Animator>(controller);
+    auto view = root->AddComponent<WinstreakCheckpointView>();
+    view->SetViews(views);
+    OnClick(boxButton, view, [](WinstreakCheckpointView& v) { v.OnRewardClick(); });
+    return root;
+}
+
+std::shared_ptr<GameObject> BuildFinish() {
+    auto root = Place("Finish", nullptr, {0.5f, 0.f}, {0.f, 0.f}, {760.f, 300.f});
+    auto band = Place("Band", root, {0.5f, 0.5f}, {0.f, 0.f}, {720.f, 280.f});
+    auto bandButton = band->AddComponent<Engine::UI::Button>();
+    bandButton->SetTargetGraphic(Shape(band, Hex("#FFC83D"), 36.f, true));
+    WinstreakFinishView::Views views;
+    views.tooltipAnchor = band->GetTransform();
+    views.tooltip = WinstreakTemplates::TooltipContentAddress;
+    auto number = Place("Number", band, {1.f, 0.5f}, {-110.f, 0.f}, {150.f, 150.f});
+    number->AddComponent<Core::UI::Layered>();
+    Shape(number, Hex("#E0A800"), 75.f);
+    views.milestone = Caption(number, "", {0.f, 0.f}, {120.f, 110.f}, 72, Color::White());
+    auto best = Place("BestScore", band, {0.f, 0.5f}, {150.f, 0.f}, {110.f, 110.f});
+    best->AddComponent<Core::UI::Layered>();
+    Shape(best, Hex("#FF4D6D"), 55.f);
+    Caption(best, "", {0.f, 0.f}, {90.f, 90.f}, 56, Color::White())->SetText("\u2605");
+    views.bestScore = best;
+    auto view = root->AddComponent<WinstreakFinishView>();
+    view->SetViews(views);
+    OnClick(bandButton, view, [](WinstreakFinishView& v) { v.OnClick(); });
+    return root;
+}
+
+std::shared_ptr<GameObject> BuildBestResult() {
+    auto root = Place("BestResult", nullptr, {0.5f, 0.5f}, {0.f, 0.f}, {100.f, 100.f});
+    root->AddComponent<Core::UI::Layered>();
+    Shape(root, Hex("#FF4D6D"), 50.f);
+    Caption(root, "", {0.f, 0.f}, {80.f, 80.f}, 56, Color::White())->SetText("\u2605");
+    return root;
+}
+
+// A platform; its first child is the visual the ladder shifts sideways.
+std::shared_ptr<GameObject> BuildCell(const char* colour, float width) {
+    auto root = Place("Cell", nullptr, {0.5f, 0.f}, {0.f, 0.f}, {width, 150.f});
+    root->AddComponent<Core::UI::Layered>();
+    auto visual = Place("Visual", root, {0.5f, 0.5f}, {0.f, -30.f}, {width, 56.f});
+    Shape(Place("Rim", visual, {0.f, 0.f}, {1.f, 1.f}, {0.f, -6.f}, {0.f, 0.f}), Hex("#00000040"), 18.f);
+    Shape(Place("Top", visual, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f}), Hex(colour), 18.f);
+    return root;
+}
+
+std::shared_ptr<GameObject> BuildCloud() {
+    auto root = Place("Cloud", nullptr, {0.5f, 0.f}, {0.f, 0.f}, {260.f, 110.f});
+    root->AddComponent<Core::UI::Layered>();
+    Shape(root, Hex("#FFFFFF1F"), 55.f);
+    return root;
+}
+
+std::shared_ptr<GameObject> BuildMainScreen() {
+    auto root = Place("WinstreakMainScreen", nullptr, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    WinstreakMainScreen::Views views;
+    views.group = root->AddComponent<Engine::UI::CanvasGroup>();
+    auto veilObject = Place("Veil", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    veilObject->AddComponent<Core::UI::Layered>();
+    auto veilImage = Shape(veilObject, Hex("#2B2D6E"), 0.f, true);
+    auto veilButton = veilObject->AddComponent<Engine::UI::Button>();
+    veilButton->SetTransition(Engine::UI::SelectableTransition::None);
+    auto veil = veilObject->AddComponent<Core::UI::UIVeil>();
+    veil->SetViews(veilButton, veilImage);
+
+    auto content = Place("Root", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    content->AddComponent<Core::UI::Layered>();
+    auto back = Place("Background", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    Shape(back, Hex("#2B2D6E"), 0.f);
+    Shape(Place("Lower", back, {0.f, 0.f}, {1.f, 0.5f}, {0.f, 0.f}, {0.f, 0.f}), Hex("#4B3F9E"), 0.f);
+
+    // The ladder between the top band and the play button.
+    auto scrollObject = Place("Scroll", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, -80.f}, {0.f, -800.f});
+    scrollObject->AddComponent<Core::UI::Layered>();
+    views.touchZone = scrollObject->AddComponent<Core::UI::TouchZone>();
+    auto viewport = Place("Viewport", scrollObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    viewport->AddComponent<Engine::UI::Mask>()->SetShowMaskGraphic(false);
+    auto ladder = Place("Content", viewport, {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, 0.f}, {0.f, 2000.f});
+    ladder->AddComponent<Core::UI::Layered>();
+    views.scrollRect = scrollObject->AddComponent<Engine::UI::ScrollRect>();
+    views.scrollRect->SetViewport(viewport->GetRectTransform());
+    views.scrollRect->SetContent(ladder->GetRectTransform());
+    views.scrollRect->SetHorizontal(false);
+    views.scrollRect->SetVertical(true);
+    auto decor = Place("Decor", ladder, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-200.f, 0.f});
+    decor->AddComponent<Core::UI::Layered>();
+    views.decorContainer = decor->GetRectTransform();
+    auto column = Place("Column", ladder, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    column->AddComponent<Core::UI::Layered>();
+    views.progressContainer = column->GetRectTransform();
+    auto barObject = Place("Bar", ladder, {0.5f, 0.f}, {-330.f, 0.f}, {28.f, 100.f});
+    barObject->AddComponent<Core::UI::Layered>();
+    Shape(barObject, Hex("#1E1F4A"), 14.f);
+    auto fillObject =
+        Place("Fill", barObject, {0.5f, 0.f}, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 0.f}, {28.f, 0.f});
+    Shape(fillObject, Hex("#6EE7C8"), 14.f);
+    views.progressFill = fillObject->GetRectTransform();
+    views.progressBar = barObject->AddComponent<Core::UI::ProgressBar>();
+    views.progressBar->SetFill(views.progressFill);
+    views.progressBar->SetDirection(Core::UI::ProgressBarDirection::Vertical);
+    auto cells = Place("Cells", ladder, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    cells->AddComponent<Core::UI::Layered>();
+    views.cellContainer = cells->GetRectTransform();
+    auto start = Place("Start", ladder, {0.5f, 0.f}, {0.f, 150.f}, {10.f, 10.f});
+    views.startTokenPosition = start->GetRectTransform();
+    auto token = Place("Token", ladder, {0.5f, 0.f}, {0.f, 150.f}, {96.f, 96.f});
+    token->AddComponent<Core::UI::Layered>();
+    Shape(token, Hex("#E0A800"), 48.f);
+    Shape(Place("Face", token, {0.5f, 0.5f}, {0.f, 4.f}, {84.f, 84.f}), Hex("#FFD23F"), 42.f);
+    views.token = token->GetRectTransform();
+    views.progressSlot = WinstreakTemplates::SlotAddress;
+    views.emptySlot = WinstreakTemplates::EmptySlotAddress;
+    views.progressCheckpoint = WinstreakTemplates::CheckpointAddress;
+    views.progressFinish = WinstreakTemplates::FinishAddress;
+    views.bestResult = WinstreakTemplates::BestResultAddress;
+    views.cells = {WinstreakTemplates::CellAddress, WinstreakTemplates::CellAltAddress};
+    views.cellCheckpoint = WinstreakTemplates::CellCheckpointAddress;
+    views.clouds = {WinstreakTemplates::CloudAddress};
+
+    // The title band with the current checkpoint, the info and close controls.
+    auto band = Place("TitleBand", content, {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, 0.f}, {0.f, 480.f});
+    Shape(band, Hex("#5A4FCF"), 0.f, true);
+    Caption(band, "winstreak.welcome.header", {0.f, 150.f}, {640.f, 110.f}, 72, Color::White());
+    auto info = RoundButton(band, "Info", {0.f, 0.5f}, {110.f, 150.f}, {110.f, 110.f}, "#3D8BFF", 55.f);
+    Caption(info->GetGameObject(), "", {0.f, 0.f}, {90.f, 90.f}, 56, Color::White())->SetText("?");
+    auto closeButton =
+        RoundButton(band, "Close", {1.f, 0.5f}, {-110.f, 150.f}, {110.f, 110.f}, "#FF4D6D", 55.f);
+    Caption(closeButton->GetGameObject(), "", {0.f, 0.f}, {90.f, 90.f}, 56, Color::White())->SetText("X");
+    auto close = closeButton->GetGameObject()->AddComponent<Core::UI::ClickHandler>();
+    close->Bind(closeButton);
+    auto current = Place("CurrentCheckpoint", band, {0.5f, 0.5f}, {0.f, -90.f}, {880.f, 200.f});
+    auto currentButton = current->AddComponent<Engine::UI::Button>();
+    currentButton->SetTargetGraphic(Shape(current, Hex("#FFFFFFF5"), 36.f, true));
+    WinstreakMainCurrentCheckpointInfoView::Views currentViews;
+    currentViews.tooltipAnchor = current->GetTransform();
+    currentViews.tooltip = WinstreakTemplates::TooltipContentAddress;
+    auto currentBar = Place("Bar", current, {0.5f, 0.5f}, {-60.f, 40.f}, {620.f, 44.f});
+    Shape(currentBar, Hex("#E9ECF5"), 22.f);
+    auto currentFill = Place("Fill", currentBar, {0.f, 0.f}, {0.f, 1.f}, {0.f, 0.5f}, {0.f, 0.f}, {0.f, 0.f});
+    Shape(currentFill, Hex("#3DC25B"), 22.f);
+    currentViews.progressBar = currentBar->AddComponent<Core::UI::ProgressBar>();
+    currentViews.progressBar->SetFill(currentFill->GetRectTransform());
+    currentViews.progressText = Caption(current, "", {300.f, 40.f}, {180.f, 70.f}, 56, Hex("#2A2A40"));
+    auto timerText = Caption(current, "", {0.f, -50.f}, {600.f, 60.f}, 44, Hex("#6B6F8A"));
+    currentViews.timer = timerText->GetGameObject()->AddComponent<Core::UI::Timer>();
+    currentViews.timer->SetTarget(timerText);
+    views.currentCheckpointInfo = current->AddComponent<WinstreakMainCurrentCheckpointInfoView>();
+    views.currentCheckpointInfo->SetViews(currentViews);
+    OnClick(currentButton, views.currentCheckpointInfo,
+            [](WinstreakMainCurrentCheckpointInfoView& v) { v.OnRewardClick(); });
+
+    // The markers at the ladder's right edge.
+    auto up = RoundButton(content, "MarkerUp", {1.f, 1.f}, {-110.f, -560.f}, {110.f, 110.f}, "#3D8BFF", 55.f);
+    Caption(up->GetGameObject(), "", {0.f, 0.f}, {90.f, 90.f}, 56, Color::White())->SetText("\u25B2");
+    views.markerUp = up->GetGameObject();
+    auto down =
+        RoundButton(content, "MarkerDown", {1.f, 0.f}, {-110.f, 420.f}, {110.f, 110.f}, "#3D8BFF", 55.f);
+    Caption(down->GetGameObject(), "", {0.f, 0.f}, {90.f, 90.f}, 56, Color::White())->SetText("\u25BC");
+    views.markerDown = down->GetGameObject();
+
+    // The play button in its clouds.
+    auto playClouds = Place("PlayClouds", content, {0.5f, 0.f}, {0.f, 180.f}, {1000.f, 260.f});
+    playClouds->AddComponent<Core::UI::Layered>();
+    Shape(playClouds, Hex("#FFFFFF33"), 130.f);
+    views.playButtonClouds = playClouds->AddComponent<Engine::UI::CanvasGroup>();
+    auto play = RoundButton(content, "Play", {0.5f, 0.f}, {0.f, 180.f}, {520.f, 128.f}, "#3DC25B", 28.f);
+    Caption(play->GetGameObject(), "winstreak.main.play", {0.f, 0.f}, {460.f, 100.f}, 56, Color::White());
+
+    root->AddComponent<Core::UI::UIContainer>()->SetParts(content->GetRectTransform(), veil, nullptr, close);
+    auto window = root->AddComponent<WinstreakMainScreen>();
+    window->SetViews(views);
+    OnClick(play, window, [](WinstreakMainScreen& w) { w.OnPlayClick(); });
+    OnClick(info, window, [](WinstreakMainScreen& w) { w.OnInfoClick(); });
+    OnClick(up, window, [](WinstreakMainScreen& w) { w.OnMarkerTopClick(); });
+    OnClick(down, window, [](WinstreakMainScreen& w) { w.OnMarkerDownClick(); });
+    return root;
+}
+
+// A row of reward items in a tooltip's bubble.
+std::shared_ptr<GameObject> BuildTooltipContent() {
+    auto root = Place("WinstreakTooltipContent", nullptr, {0.5f, 0.5f}, {0.f, 0.f}, {576.f, 220.f});
+    auto element = root->AddComponent<Engine::UI::LayoutElement>();
+    element->SetPreferredWidth(576.f);
+    element->SetPreferredHeight(220.f);
+    auto row = root->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    row->SetSpacing(16.f);
+    row->SetAlignment(Engine::UI::ChildAlignment::MiddleCenter);
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(false);
+    auto list = root->AddComponent<Core::Items::UI::PackListView>();
+    list->SetElement(Core::Common::TemplateReference(std::string(WinstreakTemplates::RewardItemAddress)));
+    auto content = root->AddComponent<WinstreakTooltipContent>();
+    content->SetItems(list);
+    content->SetAssetKey(WinstreakTemplates::TooltipContentAddress);
+    return root;
+}
+
+std::shared_ptr<GameObject> BuildRewardItem() {
+    auto root = Place("WinstreakRewardItem", nullptr, {0.5f, 0.5f}, {0.f, 0.f}, {160.f, 200.f});
+    auto element = root->AddComponent<Engine::UI::LayoutElement>();
+    element->SetPreferredWidth(160.f);
+    element->SetPreferredHeight(200.f);
+    auto iconObject = Place("Icon", root, {0.5f, 1.f}, {0.f, -60.f}, {120.f, 120.f});
+    auto icon = iconObject->AddComponent<Engine::UI::Image>();
+    icon->SetPreserveAspect(true);
+    icon->SetRaycastTarget(false);
+    auto count = Caption(root, "", {0.f, -60.f}, {160.f, 60.f}, 44, Hex("#2A2A40"));
+    root->AddComponent<WinstreakRewardItemView>()->SetViews(icon, count);
+    return root;
+}
+
+std::shared_ptr<GameObject> BuildInfoWindow() {
+    auto root = Place("WinstreakInfoWindow", nullptr, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto veilObject = Place("Veil", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    veilObject->AddComponent<Core::UI::Layered>();
+    auto veilImage = Shape(veilObject, Hex("#10113ACC"), 0.f, true);
+    auto veilButton = veilObject->AddComponent<Engine::UI::Button>();
+    veilButton->SetTransition(Engine::UI::SelectableTransition::None);
+    auto veil = veilObject->AddComponent<Core::UI::UIVeil>();
+    veil->SetViews(veilButton, veilImage);
+    veilImage->SetColor(Color::Clear());
+    auto content = Place("Root", root, {0.5f, 0.5f}, {0.f, 0.f}, {880.f, 800.f});
+    auto shadow = Place("Shadow", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, -8.f}, {24.f, 24.f});
+    shadow->AddComponent<Core::UI::Layered>();
+    Shape(shadow, Hex("#00000040"), 48.f);
+    auto panel = Place("Panel", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    Shape(panel, Hex("#FFFFFFF5"), 36.f, true);
+    auto band = Place("TitleBand", panel, {0.f, 1.f}, {1.f, 1.f}, {0.f, -80.f}, {0.f, 160.f});
+    Shape(band, Hex("#5A4FCF"), 36.f);
+    Caption(band, "winstreak.info.header", {0.f, 0.f}, {640.f, 120.f}, 72, Color::White());
+    auto closeButton = RoundButton(band, "Close", {1.f, 0.5f}, {-70.f, 0.f}, {96.f, 96.f}, "#FF4D6D", 48.f);
+    Caption(closeButton->GetGameObject(), "", {0.f, 0.f}, {96.f, 96.f}, 56, Color::White())->SetText("X");
+    auto close = closeButton->GetGameObject()->AddComponent<Core::UI::ClickHandler>();
+    close->Bind(closeButton);
+    auto text = Caption(panel, "winstreak.info.text", {0.f, -60.f}, {760.f, 480.f}, 44, Hex("#2A2A40"));
+    text->SetWrap(true);
+    root->AddComponent<Core::UI::UIContainer>()->SetParts(content->GetRectTransform(), veil, nullptr, close);
+    root->AddComponent<WinstreakInfoWindow>();
     return root;
 }
 
@@ -174,6 +508,19 @@ void WinstreakTemplates::Register() {
     auto& registry = Engine::Scene::TemplateRegistry::Instance();
     registry.Register(WidgetAddress, &BuildWidget);
     registry.Register(WelcomeWindowAddress, &BuildWelcomeWindow);
+    registry.Register(MainScreenAddress, &BuildMainScreen);
+    registry.Register(InfoWindowAddress, &BuildInfoWindow);
+    registry.Register(SlotAddress, [] { return BuildSlot(false); });
+    registry.Register(EmptySlotAddress, [] { return BuildSlot(true); });
+    registry.Register(CheckpointAddress, &BuildCheckpoint);
+    registry.Register(FinishAddress, &BuildFinish);
+    registry.Register(BestResultAddress, &BuildBestResult);
+    registry.Register(CellAddress, [] { return BuildCell("#E9ECF5", 220.f); });
+    registry.Register(CellAltAddress, [] { return BuildCell("#D7DBEA", 200.f); });
+    registry.Register(CellCheckpointAddress, [] { return BuildCell("#FFC83D", 280.f); });
+    registry.Register(CloudAddress, &BuildCloud);
+    registry.Register(TooltipContentAddress, &BuildTooltipContent);
+    registry.Register(RewardItemAddress, &BuildRewardItem);
 }
 
 }  // namespace Game::Winstreak

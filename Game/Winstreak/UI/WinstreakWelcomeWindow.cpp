@@ -2,6 +2,9 @@
 
 #include "Core/Common/Time/Time.h"
 #include "Core/UI/Base/Timer.h"
+#include "Core/UI/Tooltips/TooltipController.h"
+#include "Engine/Container/Injector.h"
+#include "Game/Winstreak/UI/WinstreakTooltip.h"
 #include "Game/Winstreak/WinstreakModel.h"
 
 namespace Game::Winstreak {
@@ -24,6 +27,19 @@ Engine::Tasks::Task<> WinstreakWelcomeWindow::ShowInitiation(Engine::Tasks::Canc
                 return Core::Common::Time::Format(seconds, Core::Common::TimeFormat::d_h_m_s_short, " ");
             });
     }
+}
+
+void WinstreakWelcomeWindow::Inject(Engine::Container::Injector& injector) {
+    Window::Inject(injector);
+    _tooltips = injector.TryGet<Core::UI::TooltipController>();
+}
+
+void WinstreakWelcomeWindow::OnInfoClick() {
+    auto model = Model();
+    const auto* checkpoints = model && model->WinstreakModel ? model->WinstreakModel->Checkpoints() : nullptr;
+    if (!_tooltips || !checkpoints) return;
+    WinstreakTooltips::Show(*_tooltips, _tooltipAnchor.lock(), Core::UI::TooltipPosition::Below,
+                            WinstreakTooltips::Merged(*checkpoints, _itemsOrder), _tooltip);
 }
 
 void WinstreakWelcomeWindow::OnStartClick() {

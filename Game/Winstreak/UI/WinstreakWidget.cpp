@@ -11,6 +11,8 @@
 #include "Core/UI/Tooltips/TooltipModel.h"
 #include "Core/UI/Tooltips/TooltipParameters.h"
 #include "Core/UI/Windows/UITutorialLocker.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Math.h"
@@ -36,6 +38,41 @@ std::string Countdown(std::int64_t seconds) {
 
 }  // namespace
 
+std::shared_ptr<Engine::Animation::AnimatorController> WinstreakWidget::Controller() {
+    using namespace Engine::Animation;
+    auto controller = std::make_shared<AnimatorController>();
+    controller->parameters = {{LOCKED, AnimatorParameterType::Bool, 0.f},
+                              {PROGRESS, AnimatorParameterType::Trigger, 0.f},
+                              {POSITION, AnimatorParameterType::Trigger, 0.f}};
+    const auto state = [](const char* name, float seconds) {
+        AnimatorState made;
+        made.name = name;
+        if (seconds > 0.f) made.clip = AnimationClip{name, seconds, false, {}};
+        return made;
+    };
+    const auto when = [](std::string from, std::string to, std::string parameter, bool exit,
+                         AnimatorCondition::Mode mode = AnimatorCondition::Mode::If) {
+        AnimatorTransition transition;
+        transition.from = std::move(from);
+        transition.to = std::move(to);
+        if (!parameter.empty()) transition.conditions.push_back({std::move(parameter), mode, 0.f});
+        transition.hasExitTime = exit;
+        return transition;
+    };
+    AnimatorLayer layer;
+    layer.name = "Base";
+    layer.states = {state("Idle", 0.f), state(LOCKED, 0.f), state(PROGRESS, FillSeconds),
+                    state(POSITION, PositionPause)};
+    layer.transitions = {when("Idle", LOCKED, LOCKED, false),
+                         when(LOCKED, "Idle", LOCKED, false, AnimatorCondition::Mode::IfNot),
+                         when("", PROGRESS, PROGRESS, false),
+                         when("", POSITION, POSITION, false),
+                         when(PROGRESS, "Idle", "", true),
+                         when(POSITION, "Idle", "", true)};
+    controller->layers.push_back(layer);
+    return controller;
+}
+
 void WinstreakWidget::DeclareHandlers(Core::Events::HandlerTable<WinstreakWidget>& table) {
     table.On(Core::Interface::GameState::TransitionEvent::HIDE_COMPLETION, &WinstreakWidget::OnTransitionEnd)
         .On(WinstreakEvent::STARTED, &WinstreakWidget::OnWinstreakStarted)
@@ -55,6 +92,7 @@ void WinstreakWidget::SetViews(const Views& views) {
     _timer = views.timer;
     _checkpointText = views.checkpointText;
     _states = views.states;
+    _animator = views.animator;
     _completeLevelLocaleKey = views.completeLevelLocaleKey;
     _completeLevelsLocaleKey = views.completeLevelsLocaleKey;
 }
@@ -73,6 +111,16 @@ std::shared_ptr<WinstreakModel> WinstreakWidget::Model() const {
 
 void WinstreakWidget::SetFill(float value) {
     if (auto fill = _fill.lock()) fill->SetFillAmount(value);
+}
+
+void WinstreakWidget::SetLocked(bool locked) const {
+    if (auto animator = _animator.lock(); animator && Engine::Scene::IsAlive(animator))
+        animator->SetBool(LOCKED, locked);
+}
+
+void WinstreakWidget::Fire(const char* trigger) const {
+    if (auto animator = _animator.lock(); animator && Engine::Scene::IsAlive(animator))
+        animator->SetTrigger(trigger);
 }
 
 void WinstreakWidget::StartCountdown() {
@@ -97,6 +145,7 @@ Engine::Tasks::Task<> WinstreakWidget::OnInitialize(Engine::Tasks::CancellationT
     if (!model->IsUnlocked()) {
         if (states) states->SetState(LOCKED_STATE);
         StartCountdown();
+        SetLocked(true);
     } else if (model->Started()) {
         if (states) states->SetState(STARTED_STATE);
         StartCountdown();
@@ -152,6 +201,7 @@ void WinstreakWidget::OnWinstreakStarted() {
     if (auto states = _states.lock()) states->SetState(STARTED_STATE);
     StartCountdown();
     UpdateNotification(model->Record()->CurrentCheckpoint());
+    SetLocked(false);
 }
 
 void WinstreakWidget::OnRewardClaimed() {
@@ -194,7 +244,9 @@ Engine::Tasks::Task<> WinstreakWidget::Animate() {
     const int whole = static_cast<int>(std::trunc(last));
     const int delta = static_cast<int>(std::trunc(current)) - whole;
     for (int step = 0; step < delta; ++step) {
+        self->Fire(PROGRESS);
         co_await self->TweenFill(1.f);
+        self->Fire(POSITION);
         co_await Engine::Tasks::Delay(PositionPause, self->DestroyCancellationToken());
         self->UpdateNotification(step + whole + 1);
         self->SetFill(0.f);

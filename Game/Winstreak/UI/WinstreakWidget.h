@@ -17,6 +17,10 @@ class Timer;
 class TooltipController;
 class UITutorialLocker;
 }  // namespace Core::UI
+namespace Engine::Animation {
+class Animator;
+struct AnimatorController;
+}  // namespace Engine::Animation
 namespace Engine::Scene {
 class GameObject;
 }
@@ -51,9 +55,17 @@ public:
         std::shared_ptr<Core::UI::Timer> timer;
         std::shared_ptr<Engine::UI::Text> checkpointText;
         std::shared_ptr<Core::UI::StateViewContainer> states;
+        // Takes the bool "Locked" and the triggers "Progress" and "Position".
+        std::shared_ptr<Engine::Animation::Animator> animator;
         std::string completeLevelLocaleKey;
         std::string completeLevelsLocaleKey;
     };
+
+    static constexpr const char* LOCKED = "Locked";
+    static constexpr const char* PROGRESS = "Progress";
+    static constexpr const char* POSITION = "Position";
+    // The widget's states: idle, locked while the bool holds, a fill and a checkpoint step.
+    static std::shared_ptr<Engine::Animation::AnimatorController> Controller();
 
     static void DeclareHandlers(Core::Events::HandlerTable<WinstreakWidget>& table);
     void Inject(Engine::Container::Injector& injector) override;
@@ -80,6 +92,8 @@ private:
     void StartCountdown();
     Engine::Tasks::Task<> TweenFill(float to);
     void SetFill(float value);
+    void SetLocked(bool locked) const;
+    void Fire(const char* trigger) const;
 
     std::shared_ptr<Core::UI::TooltipController> _tooltips;
     std::shared_ptr<Game::Interface::Progression::IProgressionManager> _progression;
@@ -91,6 +105,7 @@ private:
     std::weak_ptr<Core::UI::Timer> _timer;
     std::weak_ptr<Engine::UI::Text> _checkpointText;
     std::weak_ptr<Core::UI::StateViewContainer> _states;
+    std::weak_ptr<Engine::Animation::Animator> _animator;
     std::string _completeLevelLocaleKey;
     std::string _completeLevelsLocaleKey;
 };

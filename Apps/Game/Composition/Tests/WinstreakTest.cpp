@@ -10,6 +10,7 @@
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Quillon/Manager/QuillonGameplayManager.h"
+#include "Game/Winstreak/UI/WinstreakMainScreen.h"
 #include "Game/Winstreak/UI/WinstreakWelcomeWindow.h"
 #include "Game/Winstreak/UI/WinstreakWidget.h"
 #include "Game/Winstreak/WinstreakManager.h"
@@ -126,6 +127,66 @@ TEST_F(WinstreakTest, TheDevelopmentCampaignCountsRealLevelResults) {
     EXPECT_EQ(model->Record()->CurrentCheckpoint(), 1) << "a loss keeps the checkpoint passed";
     EXPECT_EQ(model->Record()->CurrentStreak(), 0);
     EXPECT_TRUE(model->Record()->LostLastMatch());
+
+    // Home again, the widget opens the ladder: it climbs to checkpoint 1, pays it behind the
+    // reward screen, and its play button enters the next level.
+    composed.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+    ASSERT_TRUE(loop.StepUntil([&] {
+        widgetView = Find<::Game::Winstreak::WinstreakWidget>();
+        return widgetView && !composed.game->InTransition();
+    })) << "the home HUD shows no widget";
+    widgetView->OnClick();
+    std::shared_ptr<::Game::Winstreak::WinstreakMainScreen> screen;
+    ASSERT_TRUE(loop.StepUntil([&] {
+        screen = Find<::Game::Winstreak::WinstreakMainScreen>();
+        return screen && screen->Model() && screen->Model()->ShowCompletion().IsCompletedSuccessfully();
+    })) << "the ladder did not open"
+        << Trail(composed.log);
+    bool rewardShown = false;
+    ASSERT_TRUE(loop.StepUntil([&] {
+        for (auto& reward :
+             Engine::Scene::SceneManager::Instance().FindObjectsOfType<Core::Rewards::RewardScreen>())
+            if (reward->Shown()) {
+                rewardShown = true;
+                reward->Take();
+            }
+        return model->Record()->LastCheckpoint() == 1 && !screen->InAnimation();
+    })) << Trail(composed.log);
+    EXPECT_TRUE(rewardShown) << "checkpoint 0's reward";
+    EXPECT_EQ(model->Record()->CollectedCheckpoints(), 1);
+    EXPECT_EQ(screen->Cells().size(), 3u) << "two steps and the checkpoint's";
+    for (const auto& line : composed.log.Texts())
+        EXPECT_EQ(line.find("Unknown template key"), std::string::npos) << line;
+    auto shown = screen->Model();
+    screen->OnPlayClick();
+    EXPECT_TRUE(shown->PlayClicked);
+    ASSERT_TRUE(loop.StepUntil([&] {
+        auto now = Level(*composed.game);
+        return !composed.game->InTransition() && now && now->IsStarted();
+    })) << "the play button entered no level";
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped production rows name no live-ops server: no campaign loads and home shows no
+// win streak.
+TEST_F(WinstreakTest, UnderProductionTheGameShowsNoWinStreak) {
+    ServerRun run("winstreak-production");
+    const int port = run.server->Port();
+    ComposedGame composed("winstreak-production", nullptr, [&] { return ShippedServersOn(port, false); });
+    auto& loop = composed.loop;
+    ASSERT_TRUE(loop.StepUntil([&] {
+        return composed.game->Started() && Level(*composed.game) && Level(*composed.game)->IsStarted();
+    }));
+    composed.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+    ASSERT_TRUE(loop.StepUntil([&] { return !composed.game->InTransition(); }));
+    loop.StepUntil([] { return false; }, 120);
+    EXPECT_EQ(composed.Get<::Game::Winstreak::WinstreakManager>()->WinstreakModel(), nullptr);
+    EXPECT_EQ(Find<::Game::Winstreak::WinstreakWidget>(), nullptr);
+    EXPECT_EQ(Find<::Game::Winstreak::WinstreakWelcomeWindow>(), nullptr);
+    EXPECT_EQ(composed.log.Count("[DevServer]"), 0);
 }
 
 }  // namespace

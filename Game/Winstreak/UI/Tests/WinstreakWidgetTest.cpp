@@ -4,6 +4,8 @@
 
 #include "Core/UI/Base/Timer.h"
 #include "Core/UI/StateViews/StateViewContainer.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Image.h"
@@ -35,6 +37,8 @@ protected:
         views.timer = GameObject::CreateUI("Timer", root)->AddComponent<Core::UI::Timer>();
         views.states = GameObject::CreateUI("States", root)->AddComponent<Core::UI::StateViewContainer>();
         views.states->SetStates({"active", "started", "locked"});
+        views.animator = root->AddComponent<Engine::Animation::Animator>(WinstreakWidget::Controller());
+        animator = views.animator;
         views.completeLevelLocaleKey = WinstreakTemplates::LevelHintKey;
         views.completeLevelsLocaleKey = WinstreakTemplates::LevelsHintKey;
         auto widget = root->AddComponent<WinstreakWidget>();
@@ -57,12 +61,14 @@ protected:
     std::shared_ptr<GameObject> badge;
     std::shared_ptr<Engine::UI::Text> badgeText;
     std::shared_ptr<Core::UI::StateViewContainer> states;
+    std::shared_ptr<Engine::Animation::Animator> animator;
 };
 
 TEST_F(WinstreakWidgetTest, ALockedWidgetCountsDownAndHintsTheMissingLevels) {
     auto model = Make(Config(Segment("a", {3}), true, R"({"__type": "TestPass", "Value": false})"));
     auto widget = Widget(model);
     EXPECT_EQ(states->State(), "locked");
+    EXPECT_TRUE(animator->GetBool(WinstreakWidget::LOCKED));
     EXPECT_EQ(Badge(), "hidden");
     struct Case {
         int level;
@@ -95,6 +101,7 @@ TEST_F(WinstreakWidgetTest, AnUnstartedWidgetOpensTheWelcomeWindowWhoseStartOpen
     // The window's start from the widget: the event starts with the source "welcome".
     model->Start("welcome", true);
     EXPECT_EQ(states->State(), "started");
+    EXPECT_FALSE(animator->GetBool(WinstreakWidget::LOCKED));
     ASSERT_EQ(windows.size(), 2u);
     EXPECT_NE(std::dynamic_pointer_cast<WinstreakMainScreenModel>(windows[1]), nullptr);
     const auto displays = Events("winstreak_display");
