@@ -250,11 +250,9 @@ Engine::Tasks::Task<> TournamentModel::Dispose() {
     auto self = shared_from_this();
     while (_timer && _timer->Mutex()) co_await Engine::Tasks::NextFrame();
     Engine::Log::Info(Prefix() + " - Dispose!");
-    if (_cancellation) {
-        _cancellation->Cancel();
-        _cancellation->Dispose();
-        _cancellation.reset();
-    }
+    // The source stays: this may run inside its own Cancel, from a phase wait it ended.
+    _cancellation->Cancel();
+    _cancellation->Dispose();
     _timer.reset();
     DisposeLeaderboard();
     DisposeStrategies();
