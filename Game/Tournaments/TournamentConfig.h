@@ -182,6 +182,7 @@ public:
         v("_tournaments", _tournaments);
     }
     const std::vector<std::shared_ptr<TournamentConfig>>& Tournaments() const { return _tournaments; }
+    std::vector<std::shared_ptr<TournamentConfig>>& Tournaments() { return _tournaments; }
 
 private:
     std::vector<std::shared_ptr<TournamentConfig>> _tournaments;

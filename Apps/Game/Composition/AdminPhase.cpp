@@ -24,6 +24,7 @@
 #include "Game/Quillon/Config/BalanceConfig.h"
 #include "Game/Quillon/QuillonInstaller.h"
 #include "Game/RateUs/RateUsInstaller.h"
+#include "Game/Tournaments/TournamentInstaller.h"
 #include "Game/Tutorial/TutorialInstaller.h"
 #include "Game/Winstreak/WinstreakInstaller.h"
 
@@ -73,6 +74,7 @@ bool InstallAdmin(Engine::Container::Container& project, RegistrationScope& scop
     Core::Quorrel::QuorrelInstaller::BindCheats(project);
     ::Game::JourneyMeta::JourneyInstaller::BindCheats(project);
     ::Game::Battlepass::BattlepassInstaller::BindCheats(project);
+    ::Game::Tournaments::TournamentInstaller::BindCheats(project);
     ::Game::Tutorial::TutorialInstaller::BindCheats(project);
     ::Game::Hint::HintInstaller::BindCheats(project);
     Core::Cache::CacheInstaller::BindCheats(project);

@@ -121,7 +121,7 @@ protected:
 TEST_F(TournamentManagerTest, RegistrationsWaitForTheFirstRealStateCatalogFirst) {
     auto catalogRun = With(Trigger(false));
     catalogRun->SetReference(TournamentReference("b0000000000000000000000000000002", "Catalog"));
-    const_cast<std::vector<std::shared_ptr<TournamentConfig>>&>(catalog->Tournaments()).push_back(catalogRun);
+    catalog->Tournaments().push_back(catalogRun);
     auto bound = std::make_shared<TournamentProfile>();
     auto queued = manager->Register("live", bound, With(Trigger(false)));
     EXPECT_FALSE(queued.IsCompleted());
