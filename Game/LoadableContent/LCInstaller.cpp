@@ -10,6 +10,9 @@
 #include "Game/LoadableContent/LCProfile.h"
 #include "Game/LoadableContent/LCRequirements.h"
 #include "Game/LoadableContent/LCTracker.h"
+#include "Game/LoadableContent/LoadableTournament.h"
+#include "Game/LoadableContent/LoadableTournamentModel.h"
+#include "Game/Tournaments/TournamentInstaller.h"
 
 namespace Game::LoadableContent {
 
@@ -20,6 +23,19 @@ void LCInstaller::RegisterTypes() {
                                               JsonPolymorphAttribute());
     Game::ExportedContent::ContentFactory::RegisterRecord<LCRecord>("LCRecord");
     LCRequirements::Register();
+    // The live-ops bindings: campaigns that run a tournament.
+    Game::Tournaments::TournamentInstaller::RegisterTypes();
+    JsonPolymorphBuilder::Register<LoadableTournamentConfig>(
+        "Game.LoadableContent.LoadableTournamentConfig, Game.LoadableContent", JsonPolymorphAttribute());
+    JsonPolymorphBuilder::Register<LoadableTournamentRecord>(
+        "Game.LoadableContent.LoadableTournamentRecord, Game.LoadableContent", JsonPolymorphAttribute());
+    JsonPolymorphBuilder::Register<LoadableTournamentProfile>(
+        "Game.LoadableContent.LoadableTournamentProfile, Game.LoadableContent", JsonPolymorphAttribute());
+    JsonPolymorphBuilder::Register<CalendarTournamentTiming>(
+        "Game.LoadableContent.CalendarTournamentTiming, Game.LoadableContent", JsonPolymorphAttribute());
+    Game::ExportedContent::ContentFactory::RegisterRecord<LoadableTournamentRecord>(
+        "LoadableTournamentRecord");
+    Game::ExportedContent::ContentFactory::RegisterModel<LoadableTournamentModel>("LoadableTournamentModel");
 }
 
 void LCInstaller::InstallBindings(Engine::Container::Container& container) {
