@@ -101,3 +101,27 @@ TEST(TournamentRunTest, ACatalogTournamentRegistersFillsItsBoardAndScoresLevelWi
     EXPECT_EQ(model->Status(), TournamentStatus::Result);
     EXPECT_TRUE(play.log.Contains("[Tournament] " + campaign + " - Complete"));
 }
+
+// Under the staging addresses the development server's calendar tournament registers through
+// its campaign, joins the server's leaderboard and sends the score of a level win.
+TEST(TournamentRunTest, UnderStagingTheFixtureCampaignsTournamentScoresOnTheServer) {
+    ServerRun run("tournament-staging");
+    const int port = run.server->Port();
+    ComposedGame play("tournament-staging", nullptr, [&] { return ShippedServersOn(port, true); });
+    ASSERT_TRUE(play.loop.StepUntil([&] { return play.game->Started(); }));
+    auto manager = play.Get<TournamentManager>();
+    ASSERT_TRUE(play.loop.StepUntil([&] { return manager->TryGet("tournament_weekly_1") != nullptr; }));
+    auto model = manager->TryGet("tournament_weekly_1");
+    EXPECT_EQ(model->Status(), TournamentStatus::Active);
+    EXPECT_EQ(model->LiveopsCampaign(), std::optional<std::string>("tournament_weekly_1"));
+    ASSERT_TRUE(play.loop.StepUntil([&] { return model->Leaderboard() != nullptr; }));
+    EXPECT_TRUE(model->Leaderboard()->GetBoard("board")->Scores().ContainsKey("bot-maple"));
+    EXPECT_EQ(model->Leaderboard()->GetBoard("board")->Scores().size(), 20u);
+
+    auto progression = play.Get<::Game::Interface::Progression::IProgressionManager>();
+    progression->LevelStart();
+    progression->LevelWin(true);
+    EXPECT_EQ(model->PlayerActualScore(), 10);
+    EXPECT_TRUE(play.loop.StepUntil(
+        [&] { return play.log.Count("[Leaderboard] Update leaderboard tournament_weekly_1: SUCCESS") > 0; }));
+}
