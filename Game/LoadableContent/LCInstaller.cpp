@@ -10,6 +10,8 @@
 #include "Game/LoadableContent/LCProfile.h"
 #include "Game/LoadableContent/LCRequirements.h"
 #include "Game/LoadableContent/LCTracker.h"
+#include "Game/LoadableContent/LoadableOffer.h"
+#include "Game/LoadableContent/LoadableOfferModel.h"
 #include "Game/LoadableContent/LoadableTournament.h"
 #include "Game/LoadableContent/LoadableTournamentModel.h"
 #include "Game/Tournaments/TournamentInstaller.h"
@@ -36,12 +38,26 @@ void LCInstaller::RegisterTypes() {
     Game::ExportedContent::ContentFactory::RegisterRecord<LoadableTournamentRecord>(
         "LoadableTournamentRecord");
     Game::ExportedContent::ContentFactory::RegisterModel<LoadableTournamentModel>("LoadableTournamentModel");
+    // Campaigns that run an offer.
+    JsonPolymorphBuilder::Register<LoadableOfferConfig>(
+        "Game.LoadableContent.LoadableOfferConfig, Game.LoadableContent", JsonPolymorphAttribute());
+    JsonPolymorphBuilder::Register<LoadableOfferRecord>(
+        "Game.LoadableContent.LoadableOfferRecord, Game.LoadableContent", JsonPolymorphAttribute());
+    JsonPolymorphBuilder::Register<LoadableOfferProfile>(
+        "Game.LoadableContent.LoadableOfferProfile, Game.LoadableContent", JsonPolymorphAttribute());
+    JsonPolymorphBuilder::Register<CalendarOfferTiming>(
+        "Game.LoadableContent.CalendarOfferTiming, Game.LoadableContent", JsonPolymorphAttribute());
+    JsonPolymorphBuilder::Register<DailyOfferTiming>(
+        "Game.LoadableContent.DailyOfferTiming, Game.LoadableContent", JsonPolymorphAttribute());
+    Game::ExportedContent::ContentFactory::RegisterRecord<LoadableOfferRecord>("LoadableOfferRecord");
+    Game::ExportedContent::ContentFactory::RegisterModel<LoadableOfferModel>("LoadableOfferModel");
 }
 
 void LCInstaller::InstallBindings(Engine::Container::Container& container) {
     RegisterTypes();
     container.Bind<LCLoader>().AsSingle();
     container.Bind<LCTracker>().AsSingle();
+    container.Bind<LoadableOfferTimers>().AsSingle().NonLazy();
     container.Bind<LCManager, Core::Interface::UI::IInjectionProvider>().To<LCManager>().AsSingle().NonLazy();
 }
 

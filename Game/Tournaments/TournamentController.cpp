@@ -19,7 +19,7 @@ TournamentController::TournamentController(std::shared_ptr<TournamentProfile> pr
                                            std::shared_ptr<TournamentParams> params)
     : _profile(std::move(profile)),
       _config(std::move(config)),
-      _params(params ? std::move(params) : TournamentParams::Default()) {}
+      _params(params ? params : TournamentParams::Default()) {}
 
 void TournamentController::Inject(Engine::Container::Injector& injector) {
     Set(injector.TryGet<Core::Events::EventDispatcher>(), injector.TryGet<TournamentFactory>());

@@ -67,7 +67,7 @@ TournamentModel::TournamentModel(std::shared_ptr<TournamentConfig> config,
                                  std::shared_ptr<TournamentParams> params)
     : _config(std::move(config)),
       _record(std::move(record)),
-      _params(params ? std::move(params) : TournamentParams::Default()),
+      _params(params ? params : TournamentParams::Default()),
       _cancellation(std::make_shared<Engine::Tasks::CancellationTokenSource>()) {
     _timer = MakeTimer(_config, _record, _params);
     // Every wait on a phase ends with the run's cancellation. The sources live as long as the
