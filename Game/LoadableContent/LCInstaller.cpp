@@ -4,12 +4,15 @@
 #include "Core/Json/JsonPolymorphBuilder.h"
 #include "Engine/Assets/ConfigText.h"
 #include "Engine/Container/Container.h"
+#include "Game/Battlepass/BattlepassInstaller.h"
 #include "Game/ExportedContent/ContentFactory.h"
 #include "Game/LoadableContent/LCLoader.h"
 #include "Game/LoadableContent/LCManager.h"
 #include "Game/LoadableContent/LCProfile.h"
 #include "Game/LoadableContent/LCRequirements.h"
 #include "Game/LoadableContent/LCTracker.h"
+#include "Game/LoadableContent/LoadableBattlepass.h"
+#include "Game/LoadableContent/LoadableBattlepassModel.h"
 #include "Game/LoadableContent/LoadableOffer.h"
 #include "Game/LoadableContent/LoadableOfferModel.h"
 #include "Game/LoadableContent/LoadableTournament.h"
@@ -38,6 +41,24 @@ void LCInstaller::RegisterTypes() {
     Game::ExportedContent::ContentFactory::RegisterRecord<LoadableTournamentRecord>(
         "LoadableTournamentRecord");
     Game::ExportedContent::ContentFactory::RegisterModel<LoadableTournamentModel>("LoadableTournamentModel");
+    // Campaigns that run a season pass.
+    Game::Battlepass::BattlepassInstaller::RegisterTypes();
+    JsonPolymorphBuilder::Register<LoadableBattlepassConfig>(
+        "Game.LoadableContent.LoadableBattlepassConfig, Game.LoadableContent", JsonPolymorphAttribute());
+    JsonPolymorphBuilder::Register<LoadableBattlepassRecord>(
+        "Game.LoadableContent.LoadableBattlepassRecord, Game.LoadableContent", JsonPolymorphAttribute());
+    JsonPolymorphBuilder::Register<LoadableBattlepassProfile>(
+        "Game.LoadableContent.LoadableBattlepassProfile, Game.LoadableContent", JsonPolymorphAttribute());
+    JsonPolymorphBuilder::Register<CalendarBattlepassTiming>(
+        "Game.LoadableContent.CalendarBattlepassTiming, Game.LoadableContent", JsonPolymorphAttribute());
+    Game::Battlepass::BattlepassTimers::Register(
+        CalendarBattlepassTiming::Timer, [](auto config, auto record, auto params) {
+            return std::make_shared<CalendarBattlepassTimer>(std::move(config), std::move(record),
+                                                             std::move(params));
+        });
+    Game::ExportedContent::ContentFactory::RegisterRecord<LoadableBattlepassRecord>(
+        "LoadableBattlepassRecord");
+    Game::ExportedContent::ContentFactory::RegisterModel<LoadableBattlepassModel>("LoadableBattlepassModel");
     // Campaigns that run an offer.
     JsonPolymorphBuilder::Register<LoadableOfferConfig>(
         "Game.LoadableContent.LoadableOfferConfig, Game.LoadableContent", JsonPolymorphAttribute());
