@@ -14,6 +14,10 @@
 #include "Game/Leaderboards/Leaderboard.h"
 #include "Game/Leaderboards/LeaderboardRecord.h"
 #include "Game/Leaderboards/LeaderboardServer.h"
+#include "Game/LoadableContent/LoadableOffer.h"
+#include "Game/Offers/OfferConfig.h"
+#include "Game/Offers/OfferManager.h"
+#include "Game/Offers/OfferModel.h"
 #include "Game/Tournaments/TournamentConfig.h"
 #include "Game/Tournaments/TournamentManager.h"
 #include "Game/Tournaments/TournamentModel.h"
@@ -124,4 +128,25 @@ TEST(TournamentRunTest, UnderStagingTheFixtureCampaignsTournamentScoresOnTheServ
     EXPECT_EQ(model->PlayerActualScore(), 10);
     EXPECT_TRUE(play.loop.StepUntil(
         [&] { return play.log.Count("[Leaderboard] Update leaderboard tournament_weekly_1: SUCCESS") > 0; }));
+}
+
+// The composed game's offer manager knows the live-ops offer timers: an offer of a campaign
+// timed to local midnight counts down to it.
+TEST(TournamentRunTest, TheOfferManagerCountsLiveopsOffersWithTheirCampaignTimers) {
+    ComposedGame play("liveops-offer-timers");
+    ASSERT_TRUE(play.loop.StepUntil([&] { return play.game->Started(); }));
+    auto offers = play.Get<::Game::Offers::OfferManager>();
+    auto config = std::make_shared<::Game::Offers::OfferConfig>();
+    config->SetReference(::Game::Offers::OfferReference("0ff00000000040000000000000000001"));
+    config->Timing = std::make_shared<::Game::LoadableContent::DailyOfferTiming>();
+    auto registered = offers->Register("daily_test", config, nullptr);
+    ASSERT_TRUE(play.loop.StepUntil([&] { return registered.IsCompleted(); }));
+    ASSERT_TRUE(registered.Result());
+    auto offer = offers->TryGet("daily_test");
+    ASSERT_TRUE(offer && offer->Timer());
+    EXPECT_TRUE(dynamic_cast<::Game::LoadableContent::DailyOfferTimer*>(offer->Timer().get()));
+    const auto midnight =
+        Core::Common::TimeMachine::ClosestMidnightSeconds() - Core::Common::TimeMachine::NowSeconds(true);
+    EXPECT_NEAR(static_cast<double>(offer->Timer()->Countdown()), static_cast<double>(midnight), 1.0);
+    offers->Unregister("daily_test");
 }
