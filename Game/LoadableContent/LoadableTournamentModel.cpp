@@ -26,6 +26,12 @@ Engine::Tasks::Task<bool> LoadableTournamentModel::OnInitialize() {
     auto config = self->TypedConfig();
     auto record = self->TypedRecord();
     if (!self->_manager || !config || !config->TournamentConfig() || !record) co_return false;
+    const auto& wrapped = config->TournamentConfig();
+    // A config inside a campaign's asset has no asset name of its own: the run ids and the
+    // registration's messages take the campaign's content name.
+    if (wrapped->Reference().AssetName().empty() && !self->Content().empty())
+        wrapped->SetReference(Game::Tournaments::TournamentReference(wrapped->Reference().Guid().value_or(""),
+                                                                     self->Content()));
     auto params = std::make_shared<LoadableTournamentParams>(self);
     co_return co_await self->_manager->Register(self->ID(), record->Tournament(), config->TournamentConfig(),
                                                 params);

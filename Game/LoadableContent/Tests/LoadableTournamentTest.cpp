@@ -154,6 +154,11 @@ TEST_F(LoadableTournamentTest, ACalendarRunFollowsItsCampaignsMainPhaseAndItsUsa
     EXPECT_EQ(run->LiveopsCampaign(), std::optional<std::string>("weekly_1"));
     EXPECT_EQ(run->Campaign(), "weekly_1");
     EXPECT_EQ(run->ID(), "Weekly_1") << "the tournament timer's own id";
+    auto unnamed = Tournament("a0000000000000000000000000000003", Calendar);
+    unnamed->SetReference(Game::Tournaments::TournamentReference("a0000000000000000000000000000003"));
+    Campaign("monthly_1", unnamed);
+    ASSERT_TRUE(manager->TryGet("monthly_1"));
+    EXPECT_EQ(manager->TryGet("monthly_1")->ID(), "tournament_1") << "named after the campaign's content";
     EXPECT_EQ(run->Duration(), 7200);
     EXPECT_NEAR(static_cast<double>(run->Countdown()), 3600.0, 2.0);
     EXPECT_EQ(content->TypedRecord()->Tournament()->Tournaments().size(), 1u)

@@ -118,6 +118,7 @@ TEST(TournamentRunTest, UnderStagingTheFixtureCampaignsTournamentScoresOnTheServ
     auto model = manager->TryGet("tournament_weekly_1");
     EXPECT_EQ(model->Status(), TournamentStatus::Active);
     EXPECT_EQ(model->LiveopsCampaign(), std::optional<std::string>("tournament_weekly_1"));
+    EXPECT_EQ(model->ID(), "tournament_weekly_1") << "the content's name and the run's number";
     ASSERT_TRUE(play.loop.StepUntil([&] { return model->Leaderboard() != nullptr; }));
     EXPECT_TRUE(model->Leaderboard()->GetBoard("board")->Scores().ContainsKey("bot-maple"));
     EXPECT_EQ(model->Leaderboard()->GetBoard("board")->Scores().size(), 20u);
