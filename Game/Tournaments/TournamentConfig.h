@@ -12,6 +12,7 @@
 #include "Core/Json/JsonPolymorphConverter.h"
 #include "Core/Json/JsonPolymorphicBase.h"
 #include "Core/Rewards/Reward.h"
+#include "Core/UI/InjectionSettings.h"
 #include "Game/Leaderboards/LeaderboardConfig.h"
 #include "Game/Leaderboards/LeaderboardSettings.h"
 #include "Game/Score/ScoreConfig.h"
@@ -58,6 +59,7 @@ public:
     std::string ID() const;
     const std::string& GUID() const { return _guid; }
     const Core::Interface::Requirements::RequirementList& Requirements() const { return _requirements; }
+    Core::Interface::Requirements::RequirementList& Requirements() { return _requirements; }
     const std::vector<std::shared_ptr<Game::Leaderboards::LeaderboardConfig>>& Boards() const {
         return _boards;
     }
@@ -123,11 +125,16 @@ public:
     template <class V>
     void Describe(V& v) {
         v("Leaderboard", _leaderboard);
+        v("Injections", _injections);
     }
     const std::string& Leaderboard() const { return _leaderboard; }
+    // The run's view modules per host context, offered while the run is Active.
+    const Core::UI::InjectionSettings& Injections() const { return _injections; }
+    void SetInjections(Core::UI::InjectionSettings injections) { _injections = std::move(injections); }
 
 private:
     std::string _leaderboard;
+    Core::UI::InjectionSettings _injections;
 };
 
 // One tournament: its own reference, how long its runs are kept, its clock, controller,
@@ -152,9 +159,11 @@ public:
     const std::shared_ptr<TournamentTiming>& Timing() const { return _timing; }
     void SetTiming(std::shared_ptr<TournamentTiming> timing) { _timing = std::move(timing); }
     const std::shared_ptr<TournamentSettings>& Settings() const { return _settings; }
+    void SetSettings(std::shared_ptr<TournamentSettings> settings) { _settings = std::move(settings); }
     const TournamentBalance& Balance() const { return _balance; }
     TournamentBalance& Balance() { return _balance; }
     const TournamentVisual& Visual() const { return _visual; }
+    TournamentVisual& Visual() { return _visual; }
 
 private:
     TournamentReference _reference;
@@ -173,6 +182,7 @@ public:
         v("_tournaments", _tournaments);
     }
     const std::vector<std::shared_ptr<TournamentConfig>>& Tournaments() const { return _tournaments; }
+    std::vector<std::shared_ptr<TournamentConfig>>& Tournaments() { return _tournaments; }
 
 private:
     std::vector<std::shared_ptr<TournamentConfig>> _tournaments;
@@ -188,6 +198,7 @@ public:
     std::shared_ptr<Core::Items::ItemProfile> Profile() override { return _record->ItemProfile(); }
     std::vector<ItemReference> Items() const override { return _config->Balance().ScoreItems(); }
     std::vector<ItemReference> Untracked() const override { return Items(); }
+    std::string Name() const override { return "TournamentItemProvider"; }
 
 private:
     std::shared_ptr<const TournamentConfig> _config;

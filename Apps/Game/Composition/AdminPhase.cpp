@@ -32,6 +32,7 @@
 #include "Game/Quillon/Config/BalanceConfig.h"
 #include "Game/Quillon/QuillonInstaller.h"
 #include "Game/RateUs/RateUsInstaller.h"
+#include "Game/Tournaments/TournamentInstaller.h"
 #include "Game/Tutorial/TutorialInstaller.h"
 #include "Game/Winstreak/WinstreakInstaller.h"
 
@@ -96,6 +97,7 @@ bool InstallAdmin(Engine::Container::Container& project, RegistrationScope& scop
     Core::Quorrel::QuorrelInstaller::BindCheats(project);
     ::Game::JourneyMeta::JourneyInstaller::BindCheats(project);
     ::Game::Battlepass::BattlepassInstaller::BindCheats(project);
+    ::Game::Tournaments::TournamentInstaller::BindCheats(project);
     ::Game::Tutorial::TutorialInstaller::BindCheats(project);
     ::Game::Hint::HintInstaller::BindCheats(project);
     Core::Cache::CacheInstaller::BindCheats(project);

@@ -244,7 +244,10 @@ void InstallItems(Container& project) {
         ::Game::Leaderboards::LeaderboardSettingsInstaller::FromAsset(GameComposition::LeaderboardBehaviours);
     project.Install(leaderboardSettings);
     project.Install<::Game::Leaderboards::LeaderboardInstaller>();
-    // The tournament runs kept in the profile.
+    // The tournaments: the catalog ships empty (tournaments come with their features or a
+    // campaign); runs are kept in the profile.
+    ::Game::Tournaments::TournamentSettingsInstaller tournamentSettings;
+    project.Install(tournamentSettings);
     project.Install<::Game::Tournaments::TournamentInstaller>();
     // The player widget on the home HUD.
     project.Install<::Game::Player::UI::PlayerUIInstaller>();

@@ -367,11 +367,10 @@ TEST(StartupTest, UnderStagingTheGameLoadsTheManifestOfTheDevelopmentServer) {
         return campaigns && !campaigns->empty();
     })) << "the manifest was not installed";
     EXPECT_EQ(liveOps->Manifest()->CDN(), run.server->Url("/cdn"));
-    // No feature supports the fixture campaigns' types yet: each is named once per update.
-    EXPECT_TRUE(loop.StepUntil([&] {
-        return composed.log.Count("[LC] season_pass_1 - SeasonPass isn't supported!") == 1 &&
-               composed.log.Count("[LC] tournament_weekly_1 - Tournament isn't supported!") == 1;
-    }));
+    // No feature supports the fixture's season pass yet: it is named once per update.
+    EXPECT_TRUE(loop.StepUntil(
+        [&] { return composed.log.Count("[LC] season_pass_1 - SeasonPass isn't supported!") == 1; }));
+    EXPECT_EQ(composed.log.Count("[LC] tournament_weekly_1 - Tournament isn't supported!"), 0);
     // The environment named is the build's ("production" outside admin builds).
     const auto texts = composed.log.Texts();
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& line) {
