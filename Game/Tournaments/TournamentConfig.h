@@ -12,7 +12,7 @@
 #include "Core/Json/JsonPolymorphConverter.h"
 #include "Core/Json/JsonPolymorphicBase.h"
 #include "Core/Rewards/Reward.h"
-#include "Core/UI/InjectionSettings.h"
+#include "Core/UI/Injection/InjectionSettings.h"
 #include "Game/Leaderboards/LeaderboardConfig.h"
 #include "Game/Leaderboards/LeaderboardSettings.h"
 #include "Game/Score/ScoreConfig.h"

@@ -17,7 +17,7 @@
 #include "Core/Items/Transaction.h"
 #include "Core/Items/TransactionEvent.h"
 #include "Core/Requirements/RequirementChecker.h"
-#include "Core/UI/UIModuleInjection.h"
+#include "Core/UI/Injection/UIModuleInjection.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Tasks/Awaitables.h"

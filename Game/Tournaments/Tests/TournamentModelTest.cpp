@@ -14,7 +14,7 @@
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/Transaction.h"
 #include "Core/Items/TransactionEvent.h"
-#include "Core/UI/InjectionData.h"
+#include "Core/UI/Injection/InjectionData.h"
 #include "Game/Leaderboards/ILeaderboardModel.h"
 #include "Game/Leaderboards/Leaderboard.h"
 #include "Game/Leaderboards/LeaderboardRecord.h"
