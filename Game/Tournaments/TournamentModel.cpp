@@ -361,8 +361,8 @@ std::shared_ptr<Game::Leaderboards::Leaderboard> TournamentModel::Leaderboard() 
     return _leaderboard ? _leaderboard->GetLeaderboard() : nullptr;
 }
 
-std::shared_ptr<Game::Leaderboards::ILeaderboardReward> TournamentModel::GetReward(const std::string& board,
-                                                                                   std::int32_t place) const {
+std::shared_ptr<const Game::Leaderboards::ILeaderboardReward> TournamentModel::GetReward(
+    const std::string& board, std::int32_t place) const {
     auto config = GetConfig(board);
     if (!config) return nullptr;
     for (const auto& reward : config->Rewards())

@@ -150,13 +150,16 @@ public:
         const std::string& board) const override;
 
     std::shared_ptr<Game::Leaderboards::Leaderboard> Leaderboard() const;
-    std::shared_ptr<Game::Leaderboards::ILeaderboardReward> GetReward(const std::string& board,
-                                                                      std::int32_t place) const;
+    std::shared_ptr<const Game::Leaderboards::Leaderboard> GetLeaderboard() const override {
+        return Leaderboard();
+    }
+    std::shared_ptr<const Game::Leaderboards::ILeaderboardReward> GetReward(
+        const std::string& board, std::int32_t place) const override;
     // The player's place on the board, or the board's size while unplaced.
-    std::int32_t GetPlayerVisualPlace(const std::string& board) const;
-    std::int32_t GetPlayerActualPlace(const std::string& board) const;
-    std::int32_t GetPlayerVisualScore(const std::string& board) const;
-    std::int32_t GetPlayerActualScore(const std::string& board) const;
+    std::int32_t GetPlayerVisualPlace(const std::string& board) const override;
+    std::int32_t GetPlayerActualPlace(const std::string& board) const override;
+    std::int32_t GetPlayerVisualScore(const std::string& board) const override;
+    std::int32_t GetPlayerActualScore(const std::string& board) const override;
     // On Board, 0 without a leaderboard model.
     std::int32_t PlayerActualPlace() const;
     std::int32_t PlayerActualScore() const;
