@@ -38,6 +38,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Layout.h"
 #include "Engine/UI/Text.h"
+#include "Game/DailyQuest/DailyQuestInstaller.h"
 #include "Game/DailyReward/DailyRewardConfig.h"
 #include "Game/DailyReward/DailyRewardInstaller.h"
 #include "Game/DailyReward/DailyRewardTemplates.h"
@@ -270,6 +271,8 @@ void MetaStateTemplates::InstallScene(Engine::Container::Container& container,
     // Read at every visit, so that a visit starts from the asset and the override in force.
     Game::DailyReward::DailyRewardInstaller dailyReward(Game::DailyReward::DailyRewardSettings::FromAsset());
     container.Install(dailyReward);
+    Game::DailyQuest::DailyQuestInstaller dailyQuests;
+    container.Install(dailyQuests);
 }
 
 std::shared_ptr<GameObject> MetaStateTemplates::BuildContext(

@@ -18,6 +18,7 @@
 #include "Game/CoreKernel/EditorState/State/LevelEditorProjectInstaller.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
 #include "Game/CoreKernel/LevelToolkit/LevelToolkitSource.h"
+#include "Game/DailyQuest/DailyQuestInstaller.h"
 #include "Game/Hint/HintInstaller.h"
 #include "Game/JourneyMeta/JourneyInstaller.h"
 #include "Game/Progression/ProgressionInstaller.h"
@@ -73,6 +74,7 @@ bool InstallAdmin(Engine::Container::Container& project, RegistrationScope& scop
     Core::Quorrel::QuorrelInstaller::BindCheats(project);
     ::Game::JourneyMeta::JourneyInstaller::BindCheats(project);
     ::Game::Battlepass::BattlepassInstaller::BindCheats(project);
+    ::Game::DailyQuest::DailyQuestProjectInstaller::BindCheats(project);
     ::Game::Tutorial::TutorialInstaller::BindCheats(project);
     ::Game::Hint::HintInstaller::BindCheats(project);
     Core::Cache::CacheInstaller::BindCheats(project);
