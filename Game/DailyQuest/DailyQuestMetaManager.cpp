@@ -44,6 +44,7 @@
 #include "Game/DailyQuest/DailyQuestQueueActions.h"
 #include "Game/DailyQuest/DailyQuestTaskManager.h"
 #include "Game/DailyQuest/DailyQuestTracker.h"
+#include "Game/DailyQuest/DailyQuestWindow.h"
 #include "Game/Interface/GameFlow/WidgetProviderEvent.h"
 
 namespace Game::DailyQuest {
@@ -148,9 +149,8 @@ void DailyQuestMetaManager::RegisterAutoShow(bool isAuto) {
 std::shared_ptr<Core::Interface::UI::IUILifecycle> DailyQuestMetaManager::ShowWindow(bool isAuto) {
     if (_services.dispatcher)
         _services.dispatcher->Dispatch(Core::Events::SignalEvent(DailyQuestEvent::WINDOW_OPENED));
-    // The quest window is not part of the game yet: the opening counts, nothing is drawn.
-    RegisterAutoShow(isAuto);
-    return nullptr;
+    if (!_services.windows) return nullptr;
+    return _services.windows->Show(std::make_shared<DailyQuestWindowModel>(isAuto));
 }
 
 std::int32_t DailyQuestMetaManager::GetReward(const QuestModel& model) const {

@@ -39,6 +39,7 @@
 #include "Engine/UI/Layout.h"
 #include "Engine/UI/Text.h"
 #include "Game/DailyQuest/DailyQuestInstaller.h"
+#include "Game/DailyQuest/DailyQuestTemplates.h"
 #include "Game/DailyReward/DailyRewardConfig.h"
 #include "Game/DailyReward/DailyRewardInstaller.h"
 #include "Game/DailyReward/DailyRewardTemplates.h"
@@ -243,6 +244,7 @@ void MetaStateTemplates::Register() {
     Game::JourneyMeta::JourneyTemplates::Register();
     Game::Settings::SettingsWindowTemplates::Register();
     Game::DailyReward::DailyRewardTemplates::Register();
+    Game::DailyQuest::DailyQuestTemplates::Register();
 }
 
 void MetaStateTemplates::Unregister() {
@@ -251,6 +253,7 @@ void MetaStateTemplates::Unregister() {
     Engine::Scene::TemplateRegistry::Instance().Unregister(
         Game::Settings::SettingsWindowTemplates::HomeAddress);
     Game::DailyReward::DailyRewardTemplates::Unregister();
+    Game::DailyQuest::DailyQuestTemplates::Unregister();
 }
 
 void MetaStateTemplates::InstallScene(Engine::Container::Container& container,

@@ -18,9 +18,12 @@
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
 #include "Game/DailyQuest/DailyQuestConfig.h"
+#include "Game/DailyQuest/DailyQuestItemView.h"
 #include "Game/DailyQuest/DailyQuestMediator.h"
 #include "Game/DailyQuest/DailyQuestMetaManager.h"
 #include "Game/DailyQuest/DailyQuestProfile.h"
+#include "Game/DailyQuest/DailyQuestWidget.h"
+#include "Game/DailyQuest/DailyQuestWindow.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Winstreak/UI/WinstreakWelcomeWindow.h"
@@ -46,6 +49,8 @@ struct Game : ComposedGame {
         Apps::Game::Composition::Testing::EnterLevel(*game, progression->GroupLevelID());
         ASSERT_TRUE(loop.StepUntil([&] { return !game->InTransition() && Level(*game); }));
     }
+    int questWindows = 0;
+    std::shared_ptr<::Game::DailyQuest::DailyQuestWindowModel> lastQuestWindow;
     std::shared_ptr<DailyQuestProfile> Quests() {
         return Get<Core::Interface::Profile::IProfileManager>()->Get<DailyQuestProfile>();
     }
@@ -57,6 +62,12 @@ struct Game : ComposedGame {
             if (auto window = OpenWindow<::Game::DailyReward::DailyRewardWindow>()) window->OnCloseClick();
             if (auto welcome = OpenWindow<::Game::Winstreak::WinstreakWelcomeWindow>())
                 welcome->OnCloseClick();
+            if (auto quests = OpenWindow<::Game::DailyQuest::DailyQuestWindow>();
+                quests && !quests->InAnimation()) {
+                if (quests->Model() != lastQuestWindow) ++questWindows;
+                lastQuestWindow = quests->Model();
+                quests->OnCloseClick();
+            }
             return !queue->IsHeld() && !queue->IsDraining();
         });
     }
@@ -88,6 +99,7 @@ TEST(DailyQuestTest, ForceRunRollsTheFirstPoolAtHomeAndALevelWinCounts) {
     ASSERT_EQ(quests.size(), pool.size());
     for (std::size_t i = 0; i < pool.size(); ++i) EXPECT_EQ(quests[i].Reference, pool[i].Quest);
     EXPECT_TRUE(play.Quests()->IsQuestGranted());
+    EXPECT_EQ(play.questWindows, 1) << "the day's quest window opens by itself once";
     EXPECT_EQ(play.log.Count("Action Priority is not defined for DailyQuest"), 0);
 
     // The level quest ("Win {0} levels") counts a win; the points item is owned and empty.
@@ -100,6 +112,26 @@ TEST(DailyQuestTest, ForceRunRollsTheFirstPoolAtHomeAndALevelWinCounts) {
     EXPECT_EQ(play.Quests()->Quests()[wins].Progress, 1);
     auto items = play.Get<Core::Items::ItemManager>();
     EXPECT_EQ(items->Get<Core::Items::ConsumablePack>(settings->Config().PointItem)->Amount(), 0);
+
+    // The widget sits in the home HUD; a tap opens the quest window with a row per quest.
+    using Apps::Game::Composition::Testing::FirstOfType;
+    using Apps::Game::Composition::Testing::OpenWindow;
+    using ::Game::DailyQuest::DailyQuestWindow;
+    auto widget = FirstOfType<::Game::DailyQuest::DailyQuestWidget>();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->State(), "default");
+    widget->OnClick();
+    widget.reset();
+    std::shared_ptr<DailyQuestWindow> window;
+    ASSERT_TRUE(play.loop.StepUntil([&] { return (window = OpenWindow<DailyQuestWindow>()) != nullptr; }));
+    ASSERT_TRUE(play.loop.StepUntil([&] { return !window->InAnimation(); }));
+    EXPECT_EQ(window->BarText(), "0/" + std::to_string(settings->Config().PointsCap));
+    EXPECT_EQ(
+        window->GetGameObject()->GetComponentsInChildren<::Game::DailyQuest::DailyQuestItemView>().size(),
+        quests.size());
+    window->OnCloseClick();
+    window.reset();
+    EXPECT_TRUE(play.loop.StepUntil([&] { return OpenWindow<DailyQuestWindow>() == nullptr; }));
 }
 
 // Under --staging the development server's manifest overrides the configuration at home; the
