@@ -21,6 +21,7 @@
 #include "Engine/Tasks/Awaitables.h"
 #include "Engine/Tasks/OperationCanceledException.h"
 #include "Engine/Tasks/WhenAll.h"
+#include "Engine/Tasks/WithCancellation.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
 #include "Game/DailyQuest/DailyQuestConfig.h"
@@ -273,7 +274,9 @@ Engine::Tasks::Task<> DailyQuestWindow::AnimateProgressBar(std::int32_t initial,
             if (auto view = self->_thresholdViews[i].lock())
                 view->UpdateView(value, target >= value, thresholds[i].Reward, false);
         co_await Engine::Tasks::Delay(0.2, token);
-        if (auto screen = manager->TryGrantThresholdReward()) co_await screen->HideCompletion();
+        // A window torn down meanwhile stops here: no further threshold is granted from it.
+        if (auto screen = manager->TryGrantThresholdReward())
+            co_await Engine::Tasks::WithCancellation(screen->HideCompletion(), token);
         self->UpdateThreshold(i, true);
         if (points < value) break;
     }

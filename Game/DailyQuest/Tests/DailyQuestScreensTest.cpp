@@ -205,6 +205,24 @@ TEST_F(DailyQuestScreensTest, QuestsCompletedWhileClosedAreCollectedThenTheBarFi
     EXPECT_TRUE(loop.StepUntil([&] { return !Views<DailyQuestInfoWindow>().empty(); }));
 }
 
+// The window torn down while a threshold's screen shows: its sequence stops there, and the
+// next threshold waits for the next opening (or the day change) instead of being granted unseen.
+TEST_F(DailyQuestScreensTest, AWindowTornDownDuringAThresholdScreenGrantsNoMore) {
+    CompleteBoth();
+    auto window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(ScreenShown());
+    EXPECT_EQ(manager->GetDailyRewardGrantedIndex(), 1);
+    auto model = window->Model();
+    window.reset();
+    model->Destroy();
+    CloseScreen();
+    loop.StepFrames(60);
+    EXPECT_TRUE(screens.empty());
+    EXPECT_EQ(manager->GetDailyRewardGrantedIndex(), 1);
+    EXPECT_EQ(Held(Points), 50) << "the quests' points were collected once";
+}
+
 TEST_F(DailyQuestScreensTest, OpeningAgainWithNothingNewAnimatesNothing) {
     CompleteBoth();
     auto window = Open();
