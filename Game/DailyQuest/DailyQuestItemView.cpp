@@ -171,7 +171,10 @@ void DailyQuestThresholdView::UpdateView(std::int32_t value, bool isReached,
 void DailyQuestThresholdView::OnClick() {
     auto anchor = Alive(_tooltipAnchor);
     if (!_tooltips || !anchor) return;
-    auto model = std::make_shared<Core::UI::TooltipModel>(anchor, Core::UI::TooltipPosition::Above);
+    // The shipped bubble, with the reward in place of a line of text.
+    auto model = std::make_shared<Core::UI::TooltipModel>(
+        Core::UI::TooltipModel::BuildParameters(anchor, Core::UI::TooltipPosition::Above),
+        Core::UI::TooltipModel::TextTooltipAddress);
     model->AddContent(
         std::make_shared<DailyQuestTooltipContentInjection>(_reward, nullptr, TooltipId, INT_MAX));
     _tooltips->Show(model);

@@ -20,6 +20,9 @@
 #include "Core/Rewards/RewardScreenModel.h"
 #include "Core/Testing/MemoryProfile.h"
 #include "Core/UI/Tests/WindowTesting.h"
+#include "Core/UI/TooltipController.h"
+#include "Core/UI/TooltipModel.h"
+#include "Core/UI/TooltipTemplates.h"
 #include "Core/UI/UITutorialLocker.h"
 #include "Engine/Assets/AssetSystem.h"
 #include "Engine/Host/AssetLoaders.h"
@@ -248,6 +251,30 @@ TEST_F(DailyQuestScreensTest, OpeningAgainWithNothingNewAnimatesNothing) {
     std::vector<int> after;
     for (auto& threshold : Views<DailyQuestThresholdView>()) after.push_back(threshold->GiftsOpened());
     EXPECT_EQ(after, opened) << "no gift opens again";
+}
+
+TEST_F(DailyQuestScreensTest, AThresholdTapShowsItsRewardAboveItAndHidingTheWindowClosesIt) {
+    Core::UI::TooltipTemplates::Register();
+    auto window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(loop.StepUntil([&] { return !window->InAnimation(); }, std::chrono::seconds(5)));
+    auto tooltips = container->Resolve<Core::UI::TooltipController>();
+    window->Thresholds()[1]->OnClick();
+    ASSERT_TRUE(loop.StepUntil([&] { return !Views<DailyQuestTooltipContent>().empty(); }));
+    ASSERT_NE(tooltips->Current(), nullptr);
+    EXPECT_EQ(tooltips->Current()->Parameters().Position, Core::UI::TooltipPosition::Above);
+    const auto& contents = tooltips->Current()->Injections();
+    ASSERT_EQ(contents.size(), 1u);
+    auto reward = std::dynamic_pointer_cast<DailyQuestTooltipContentInjection>(contents[0]);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->InstanceID(), "dailyQuestTooltip");
+    ASSERT_EQ(reward->Packs().size(), 1u);
+    EXPECT_EQ(std::dynamic_pointer_cast<Core::Items::ConsumablePack>(reward->Packs()[0])->Amount(), 10)
+        << "the second threshold's reward";
+
+    window->OnCloseClick();
+    EXPECT_TRUE(loop.StepUntil([&] { return tooltips->Current() == nullptr; }))
+        << "hiding the window closes it";
 }
 
 TEST_F(DailyQuestScreensTest, TheWidgetCountsQuestsToCollectAndOpensTheWindow) {
