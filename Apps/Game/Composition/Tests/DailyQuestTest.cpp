@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -11,12 +12,18 @@
 #include "Apps/Game/Composition/Tests/DevServerRun.h"
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Core/ActionQueue/ActionQueue.h"
+#include "Core/Admin/Button.h"
+#include "Core/Admin/CheatData.h"
+#include "Core/Admin/CheatList.h"
+#include "Core/Admin/ICheatProvider.h"
+#include "Core/Common/Device/Constants.h"
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Interface/Items/IItemProvider.h"
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Interface/RemoteConfig/IRemoteConfigRepository.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
+#include "Game/DailyQuest/DailyQuestCheatProvider.h"
 #include "Game/DailyQuest/DailyQuestConfig.h"
 #include "Game/DailyQuest/DailyQuestItemView.h"
 #include "Game/DailyQuest/DailyQuestMediator.h"
@@ -85,7 +92,24 @@ TEST(DailyQuestTest, ForceRunRollsTheFirstPoolAtHomeAndALevelWinCounts) {
 
     auto manager = play.Get<DailyQuestMediator>()->Manager();
     ASSERT_NE(manager, nullptr) << "the home scene's manager, reached application-wide";
-    manager->ForceActivate();
+    // "Force run": the admin build's cheat, bound application-wide, acts on the home scene's manager.
+    auto providers = play.game->Project()->ResolveAll<Core::Admin::ICheatProvider>();
+    auto cheats = std::find_if(providers.begin(), providers.end(), [](const auto& provider) {
+        return std::dynamic_pointer_cast<::Game::DailyQuest::DailyQuestCheatProvider>(provider) != nullptr;
+    });
+    ASSERT_EQ(cheats != providers.end(), Core::Common::Constants::Admin());
+    if (cheats != providers.end()) {
+        auto lists = (*cheats)->Cheats();
+        ASSERT_EQ(lists.size(), 1u);
+        EXPECT_EQ(lists[0].Header(), "DailyQuest");
+        auto run = std::dynamic_pointer_cast<Core::Admin::Button>(lists[0].Cheats().at(0));
+        ASSERT_NE(run, nullptr);
+        EXPECT_EQ(run->Label(), "Force run");
+        run->Execute({});
+    } else {
+        manager->ForceActivate();
+    }
+    EXPECT_TRUE(play.Quests()->IsActive());
     manager.reset();
 
     // The next home visit rolls the activation day's pool: pool 0 of the shipped settings.
