@@ -19,6 +19,8 @@
 #include "Engine/Log/Log.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Tasks/CompletionSource.h"
+#include "Engine/Tasks/WithCancellation.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Game/DailyQuest/DailyQuestMetaManager.h"
@@ -109,12 +111,23 @@ Engine::Tasks::Task<> DailyQuestItemView::AnimateProgress(Engine::Tasks::Cancell
     const auto from = self->_currentValue;
     model->SaveLastProgress();
     const bool complete = model->IsCompleted();
+    // The points leave the row once its fill has ended.
+    std::shared_ptr<Engine::Tasks::CompletionSource<>> flight;
+    std::shared_ptr<Core::Items::PositionTransactionContext> context;
     if (complete) {
         auto source = Alive(self->_pointsFlySource);
-        auto context = std::make_shared<Core::Items::PositionTransactionContext>(
-            source ? source->Position() : Engine::Scene::Vec3{});
+        flight = std::make_shared<Engine::Tasks::CompletionSource<>>();
+        context = std::make_shared<Core::Items::PositionTransactionContext>(
+            source ? source->Position() : Engine::Scene::Vec3{}, flight);
         self->_manager->CollectQuestReward(*model, context);
     }
+    // Whatever ends the row, the points are not held back.
+    struct Release {
+        std::shared_ptr<Engine::Tasks::CompletionSource<>> flight;
+        ~Release() {
+            if (flight) flight->TrySetResult();
+        }
+    } release{flight};
     // The count follows the bar: one fill drives both.
     if (auto bar = Alive(self->_progressBar)) {
         const std::weak_ptr<DailyQuestItemView> weak = self;
@@ -135,6 +148,11 @@ Engine::Tasks::Task<> DailyQuestItemView::AnimateProgress(Engine::Tasks::Cancell
     if (complete) {
         if (auto state = Alive(self->_state)) state->SetState(COMPLETED_STATE);
         if (auto animator = Alive(self->_checkAnimator)) animator->Play("check_appear");
+    }
+    if (flight) {
+        flight->TrySetResult();
+        co_await Engine::Tasks::WithCancellation(
+            context->GetAnimationSource(self->_manager->Config().PointItem), token);
     }
 }
 
