@@ -9,6 +9,9 @@ namespace Core::Items {
 class PositionTransactionContext final : public TransactionContext {
 public:
     explicit PositionTransactionContext(Engine::Scene::Vec3 position) : Position(position) {}
+    // The flights wait for `animationSource`.
+    PositionTransactionContext(Engine::Scene::Vec3 position, Source animationSource)
+        : TransactionContext(std::move(animationSource)), Position(position) {}
     Engine::Scene::Vec3 Position;
 };
 

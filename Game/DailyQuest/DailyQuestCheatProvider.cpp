@@ -17,6 +17,7 @@
 #include "Core/Items/Transaction.h"
 #include "Engine/Container/Injector.h"
 #include "Game/DailyQuest/DailyQuestEvent.h"
+#include "Game/DailyQuest/DailyQuestMediator.h"
 #include "Game/DailyQuest/DailyQuestMetaManager.h"
 #include "Game/DailyQuest/DailyQuestProfile.h"
 #include "Game/DailyQuest/DailyQuestTaskManager.h"
@@ -48,6 +49,12 @@ std::string ShortName(std::string name) {
 void DailyQuestCheatProvider::Inject(Engine::Container::Injector& injector) {
     Set(injector.TryGet<DailyQuestMetaManager>(), injector.TryGet<DailyQuestTaskManager>(),
         injector.TryGet<Core::Items::ItemManager>());
+    _mediator = injector.TryGet<DailyQuestMediator>();
+}
+
+std::shared_ptr<DailyQuestMetaManager> DailyQuestCheatProvider::Manager() const {
+    if (auto manager = _manager.lock()) return manager;
+    return _mediator ? _mediator->Manager() : nullptr;
 }
 
 void DailyQuestCheatProvider::Set(std::shared_ptr<DailyQuestMetaManager> manager,
@@ -59,7 +66,7 @@ void DailyQuestCheatProvider::Set(std::shared_ptr<DailyQuestMetaManager> manager
 }
 
 bool DailyQuestCheatProvider::ChooseDay(const std::string& text) {
-    auto manager = _manager.lock();
+    auto manager = Manager();
     const auto day = Parse(text);
     if (!manager || !day || *day < 1) return false;
     _currentDay = *day;
@@ -69,7 +76,7 @@ bool DailyQuestCheatProvider::ChooseDay(const std::string& text) {
 }
 
 bool DailyQuestCheatProvider::Complete(int position) {
-    auto manager = _manager.lock();
+    auto manager = Manager();
     if (!manager) return false;
     auto& quests = manager->Profile()->Quests();
     if (position < 1 || position > static_cast<int>(quests.size())) return false;
@@ -82,7 +89,7 @@ bool DailyQuestCheatProvider::Complete(int position) {
 }
 
 std::vector<Core::Admin::CheatList> DailyQuestCheatProvider::Cheats() {
-    auto manager = _manager.lock();
+    auto manager = Manager();
     if (!manager) return {};
     auto profile = manager->Profile();
     const auto& quests = profile->Quests();

@@ -13,6 +13,7 @@ class ItemManager;
 
 namespace Game::DailyQuest {
 
+class DailyQuestMediator;
 class DailyQuestMetaManager;
 class DailyQuestTaskManager;
 
@@ -36,7 +37,11 @@ public:
     bool Complete(int position);
 
 private:
+    // The manager given, else the home scene's through the mediator (application-wide binding).
+    std::shared_ptr<DailyQuestMetaManager> Manager() const;
+
     std::weak_ptr<DailyQuestMetaManager> _manager;
+    std::shared_ptr<DailyQuestMediator> _mediator;
     std::weak_ptr<DailyQuestTaskManager> _tasks;
     std::shared_ptr<Core::Items::ItemManager> _items;
     int _currentDay = 0;

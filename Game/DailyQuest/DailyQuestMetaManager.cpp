@@ -39,10 +39,12 @@
 #include "Engine/Tasks/Awaitables.h"
 #include "Engine/Tasks/WithCancellation.h"
 #include "Game/DailyQuest/DailyQuestEvent.h"
+#include "Game/DailyQuest/DailyQuestMediator.h"
 #include "Game/DailyQuest/DailyQuestProfile.h"
 #include "Game/DailyQuest/DailyQuestQueueActions.h"
 #include "Game/DailyQuest/DailyQuestTaskManager.h"
 #include "Game/DailyQuest/DailyQuestTracker.h"
+#include "Game/DailyQuest/DailyQuestWindow.h"
 #include "Game/Interface/GameFlow/WidgetProviderEvent.h"
 
 namespace Game::DailyQuest {
@@ -78,6 +80,8 @@ void DailyQuestMetaManager::Inject(Engine::Container::Injector& injector) {
          injector.TryGet<Core::Rewards::RewardManager>(),
          injector.TryGet<Core::Interface::ActionQueue::IActionQueue>(), injector.TryGet<DailyQuestTracker>(),
          injector.TryGet<Core::Interface::RemoteConfig::IRemoteConfigRepository>()});
+    _mediator = injector.TryGet<DailyQuestMediator>();
+    if (_mediator) _mediator->SetManager(weak_from_this());
 }
 
 void DailyQuestMetaManager::Set(Services services) {
@@ -100,6 +104,7 @@ Engine::Tasks::Task<> DailyQuestMetaManager::Initialize() {
 }
 
 void DailyQuestMetaManager::Dispose() {
+    if (_mediator && _mediator->Manager().get() == this) _mediator->SetManager({});
     if (auto source = std::exchange(_cancellation, nullptr)) {
         source->Cancel();
         source->Dispose();
@@ -144,9 +149,8 @@ void DailyQuestMetaManager::RegisterAutoShow(bool isAuto) {
 std::shared_ptr<Core::Interface::UI::IUILifecycle> DailyQuestMetaManager::ShowWindow(bool isAuto) {
     if (_services.dispatcher)
         _services.dispatcher->Dispatch(Core::Events::SignalEvent(DailyQuestEvent::WINDOW_OPENED));
-    // The quest window is not part of the game yet: the opening counts, nothing is drawn.
-    RegisterAutoShow(isAuto);
-    return nullptr;
+    if (!_services.windows) return nullptr;
+    return _services.windows->Show(std::make_shared<DailyQuestWindowModel>(isAuto));
 }
 
 std::int32_t DailyQuestMetaManager::GetReward(const QuestModel& model) const {
@@ -368,6 +372,11 @@ void DailyQuestMetaManager::OnRemoteConfigUpdate() {
     if (update) {
         if (auto error = update->Check()) {
             Engine::Log::Warning(fmt::format("[DailyQuest] Remote configuration refused: {}", *error));
+            return;
+        }
+        // The points live in the asset's item, the one its provider declares.
+        if (update->PointItem != settings->Defaults().PointItem) {
+            Engine::Log::Warning("[DailyQuest] Remote configuration refused: another point item");
             return;
         }
     }

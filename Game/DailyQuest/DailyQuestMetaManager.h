@@ -46,6 +46,7 @@ class WindowManager;
 
 namespace Game::DailyQuest {
 
+class DailyQuestMediator;
 class DailyQuestProfile;
 class DailyQuestTaskManager;
 class DailyQuestTracker;
@@ -133,6 +134,7 @@ private:
     bool Passes(const QuestConfig& quest) const;
 
     Services _services;
+    std::shared_ptr<DailyQuestMediator> _mediator;
     std::shared_ptr<Engine::Tasks::CancellationTokenSource> _cancellation;
     Engine::Tasks::CancellationToken _token;
     std::mt19937 _random{std::random_device{}()};

@@ -11,7 +11,7 @@ using Game::Interface::GameFlow::IMetaManager;
 void MetaStateController::Inject(Engine::Container::Injector& injector) {
     _metaManager = injector.TryGet<IMetaManager>();
     _dailyRewardManager = injector.Get<IMetaManager>(DailyReward);
-    _dailyQuestMetaManager = injector.TryGet<IMetaManager>(DailyQuests);
+    _dailyQuestMetaManager = injector.Get<IMetaManager>(DailyQuests);
     _context = injector.TryGet<MetaStateContext>();
     _loader = injector.TryGet<Game::Interface::Quillon::IMetaStateResourceLoader>();
 }

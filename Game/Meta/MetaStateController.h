@@ -21,8 +21,7 @@ using MetaStateContext = Game::Interface::Quillon::MetaStateContext;
 // The home state's controller: initialises the journey map, then the daily reward, then the
 // daily quests, each once the previous one has completed; a failure stops the rest. The steps
 // are the IMetaManager bindings, the daily features' under the ids DailyReward and
-// DailyQuests; the daily quests have not landed, so their step completes at once while
-// nothing binds it.
+// DailyQuests.
 class MetaStateController final : public Core::Interface::GameState::IGameStateController,
                                   public Engine::Container::IInjectable,
                                   public std::enable_shared_from_this<MetaStateController> {

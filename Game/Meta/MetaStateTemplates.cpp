@@ -38,6 +38,8 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Layout.h"
 #include "Engine/UI/Text.h"
+#include "Game/DailyQuest/DailyQuestInstaller.h"
+#include "Game/DailyQuest/DailyQuestTemplates.h"
 #include "Game/DailyReward/DailyRewardConfig.h"
 #include "Game/DailyReward/DailyRewardInstaller.h"
 #include "Game/DailyReward/DailyRewardTemplates.h"
@@ -242,6 +244,7 @@ void MetaStateTemplates::Register() {
     Game::JourneyMeta::JourneyTemplates::Register();
     Game::Settings::SettingsWindowTemplates::Register();
     Game::DailyReward::DailyRewardTemplates::Register();
+    Game::DailyQuest::DailyQuestTemplates::Register();
 }
 
 void MetaStateTemplates::Unregister() {
@@ -250,6 +253,7 @@ void MetaStateTemplates::Unregister() {
     Engine::Scene::TemplateRegistry::Instance().Unregister(
         Game::Settings::SettingsWindowTemplates::HomeAddress);
     Game::DailyReward::DailyRewardTemplates::Unregister();
+    Game::DailyQuest::DailyQuestTemplates::Unregister();
 }
 
 void MetaStateTemplates::InstallScene(Engine::Container::Container& container,
@@ -270,6 +274,8 @@ void MetaStateTemplates::InstallScene(Engine::Container::Container& container,
     // Read at every visit, so that a visit starts from the asset and the override in force.
     Game::DailyReward::DailyRewardInstaller dailyReward(Game::DailyReward::DailyRewardSettings::FromAsset());
     container.Install(dailyReward);
+    Game::DailyQuest::DailyQuestInstaller dailyQuests;
+    container.Install(dailyQuests);
 }
 
 std::shared_ptr<GameObject> MetaStateTemplates::BuildContext(

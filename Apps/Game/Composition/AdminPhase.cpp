@@ -25,6 +25,7 @@
 #include "Game/CoreKernel/EditorState/State/LevelEditorProjectInstaller.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
 #include "Game/CoreKernel/LevelToolkit/LevelToolkitSource.h"
+#include "Game/DailyQuest/DailyQuestInstaller.h"
 #include "Game/Hint/HintInstaller.h"
 #include "Game/JourneyMeta/JourneyInstaller.h"
 #include "Game/Marketing/MarketingInstaller.h"
@@ -98,6 +99,7 @@ bool InstallAdmin(Engine::Container::Container& project, RegistrationScope& scop
     ::Game::JourneyMeta::JourneyInstaller::BindCheats(project);
     ::Game::Battlepass::BattlepassInstaller::BindCheats(project);
     ::Game::Tournaments::TournamentInstaller::BindCheats(project);
+    ::Game::DailyQuest::DailyQuestProjectInstaller::BindCheats(project);
     ::Game::Tutorial::TutorialInstaller::BindCheats(project);
     ::Game::Hint::HintInstaller::BindCheats(project);
     Core::Cache::CacheInstaller::BindCheats(project);

@@ -6,6 +6,7 @@
 #include "Engine/Render/SortingLayers.h"
 #include "Game/Battlepass/BattlepassInstaller.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
+#include "Game/DailyQuest/DailyQuestInstaller.h"
 #include "Game/DailyReward/DailyRewardInstaller.h"
 #include "Game/ExtendedContent/ECInstaller.h"
 #include "Game/JourneyMeta/JourneyInstaller.h"
@@ -25,6 +26,7 @@ Registered RegisterTypes(RegistrationScope& scope) {
     // before their settings are read: every installer's types, before any binding.
     ::Game::JourneyMeta::JourneyInstaller::RegisterTypes();
     ::Game::DailyReward::DailyRewardInstaller::RegisterTypes();
+    ::Game::DailyQuest::DailyQuestProjectInstaller::RegisterTypes();
     ::Game::Score::ScoreInstaller::RegisterTypes();
     ::Game::Tutorial::TutorialInstaller::RegisterTypes();
     ::Game::Progression::ProgressionInstaller::RegisterTypes();

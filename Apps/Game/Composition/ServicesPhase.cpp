@@ -119,6 +119,7 @@
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
 #include "Game/CoreKernel/Tricks/TrickButton.h"
 #include "Game/CoreKernel/Tricks/TricksTemplates.h"
+#include "Game/DailyQuest/DailyQuestInstaller.h"
 #include "Game/DailyReward/DailyRewardInstaller.h"
 #include "Game/ExportedContent/ContentInstaller.h"
 #include "Game/ExtendedContent/ECInstaller.h"
@@ -233,6 +234,8 @@ void InstallItems(Container& project) {
     auto livesSettings = ::Game::Lives::LivesSettingsInstaller::FromAsset(LivesSettings);
     project.Install(livesSettings);
     project.Install<::Game::Lives::LivesInstaller>();
+    // The daily quests' points, tasks and reminders; the home scene holds their manager.
+    project.Install<::Game::DailyQuest::DailyQuestProjectInstaller>();
     project.Install<Core::Items::ItemsInstaller>();
     // The player's identity: its avatars and frames are items, so it follows the items.
     auto playerSettings = ::Game::Player::PlayerSettingsInstaller::FromAssets("Player");

@@ -23,6 +23,7 @@
 #include "Core/Items/TransactionEvent.h"
 #include "Core/Items/UnlimitedPack.h"
 #include "Core/Rewards/RewardManager.h"
+#include "Core/Rewards/RewardProfile.h"
 #include "Core/Testing/MemoryProfile.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Game/DailyQuest/DailyQuestCheatProvider.h"
@@ -217,6 +218,74 @@ TEST_F(DailyQuestTest, TheRollTakesThePoolOfTheFeatureDayAndReplacesOrDropsFaili
         {settings, nullptr, profile, nullptr, tasks, nullptr, items, rewards, queue, tracker, nullptr});
     ActivateAndRoll(4);
     EXPECT_EQ(Set(), (std::vector<std::string>{"spend", "ads"}));
+}
+
+// The device's zone and daylight saving move the local clock: the quest day follows local
+// midnight, forward rolls, back counts as current.
+TEST_F(DailyQuestTest, AZoneOrDaylightSavingChangeMovesTheQuestDayWithLocalMidnight) {
+    ActivateAndRoll();
+    const auto day = Record()->CurrentDay();
+    clock->Advance(std::chrono::hours(10) + std::chrono::minutes(30));  // 23:30 local, UTC+3
+    Level(true);
+    EXPECT_EQ(Record()->Quests()[0].Progress, 1);
+    auto update = manager->TryUpdateQuests();
+    loop.Step();
+    EXPECT_EQ(Record()->CurrentDay(), day) << "before local midnight nothing rolls";
+
+    // East by an hour: 00:30 of the next local day. The old set refuses results, the next start rolls.
+    clock->SetUtcOffset(std::chrono::hours(4));
+    Level(true);
+    EXPECT_EQ(Record()->Quests()[0].Progress, 1) << "a result after local midnight counts for no old quest";
+    update = manager->TryUpdateQuests();
+    loop.StepUntil([&] { return update.IsCompleted(); }, std::chrono::seconds(5));
+    EXPECT_EQ(Record()->CurrentDay(), day + 1);
+    EXPECT_EQ(Set(), (std::vector<std::string>{"spend", "extra", "ads"}));
+
+    // Back an hour (daylight saving ends): 23:30 of the day before counts as the current day.
+    clock->SetUtcOffset(std::chrono::hours(3));
+    EXPECT_EQ(manager->GetCurrentDay(), day);
+    update = manager->TryUpdateQuests();
+    loop.StepUntil([&] { return update.IsCompleted(); }, std::chrono::seconds(5));
+    EXPECT_EQ(Record()->CurrentDay(), day + 1) << "the clock going back rolls nothing";
+    EXPECT_EQ(Set(), (std::vector<std::string>{"spend", "extra", "ads"}));
+    Transaction(std::make_shared<Core::Items::ConsumablePack>(Coins, -30));
+    EXPECT_EQ(Record()->Quests()[0].Progress, 30) << "the new set still counts";
+}
+
+// The home state torn down while the day-change screen shows (the app killed there): the
+// manager's wait ends, nothing rolls; the next start grants nothing twice and rolls.
+TEST_F(DailyQuestTest, AKillDuringTheDayChangeScreenPaysNoThresholdTwice) {
+    ActivateAndRoll();
+    Give(Points, 130);
+    clock->Advance(std::chrono::hours(24));
+    auto update = manager->TryUpdateQuests();
+    loop.StepUntil([&] { return !screens.empty(); }, std::chrono::seconds(5));
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_EQ(Record()->DailyRewardGrantedIndex(), 2);
+    const auto stored = profile->Get<Core::Rewards::RewardProfile>()->Records().size();
+    EXPECT_EQ(stored, 2u) << "both rewards are stored before the screen shows";
+
+    manager->Dispose();
+    screens.front()->Destroy();
+    screens.clear();
+    loop.StepUntil([&] { return update.IsCompleted(); }, std::chrono::seconds(5));
+    EXPECT_TRUE(update.IsCanceled());
+    EXPECT_FALSE(Record()->IsQuestGranted() && Record()->CurrentDay() == manager->GetCurrentDay())
+        << "the day did not roll";
+
+    // The next home visit: a new manager over the same profile.
+    manager = std::make_shared<DailyQuestMetaManager>();
+    manager->Set(
+        {settings, nullptr, profile, nullptr, tasks, nullptr, items, rewards, queue, tracker, nullptr});
+    manager->Initialize().Forget();
+    update = manager->TryUpdateQuests();
+    loop.StepUntil([&] { return update.IsCompleted(); }, std::chrono::seconds(5));
+    EXPECT_TRUE(screens.empty()) << "no threshold is granted again";
+    EXPECT_EQ(profile->Get<Core::Rewards::RewardProfile>()->Records().size(), stored)
+        << "the stored rewards stay for the reward service, neither paid twice nor lost";
+    EXPECT_EQ(Record()->CurrentDay(), manager->GetCurrentDay());
+    EXPECT_TRUE(Record()->IsQuestGranted());
+    EXPECT_EQ(Held(Points), 0);
 }
 
 TEST_F(DailyQuestTest, TheDayChangeCollectsLeftoversGrantsReachedThresholdsOnOneScreenAndResets) {

@@ -119,16 +119,20 @@ public:
     Task<> Initialize() override { return Engine::Tasks::CompletedTask(); }
 };
 
-TEST(MetaStateControllerAlone, TheDailyRewardIsRequiredAndUnboundDailyQuestsCompleteAtOnce) {
-    auto container = Engine::Container::Container::CreateRoot();
-    container->Bind<MetaStateController>().AsSingle();
-    EXPECT_THROW(container->Resolve<MetaStateController>(), std::exception);
-    container->Teardown();
+TEST(MetaStateControllerAlone, BothDailyStepsAreRequired) {
+    for (const char* missing : {MetaStateController::DailyReward, MetaStateController::DailyQuests}) {
+        auto container = Engine::Container::Container::CreateRoot();
+        for (const char* id : {MetaStateController::DailyReward, MetaStateController::DailyQuests})
+            if (std::string(id) != missing)
+                container->Bind<IMetaManager>().WithId(id).FromInstance(std::make_shared<Done>());
+        container->Bind<MetaStateController>().AsSingle();
+        EXPECT_THROW(container->Resolve<MetaStateController>(), std::exception) << missing;
+        container->Teardown();
+    }
 
-    container = Engine::Container::Container::CreateRoot();
-    container->Bind<IMetaManager>()
-        .WithId(MetaStateController::DailyReward)
-        .FromInstance(std::make_shared<Done>());
+    auto container = Engine::Container::Container::CreateRoot();
+    for (const char* id : {MetaStateController::DailyReward, MetaStateController::DailyQuests})
+        container->Bind<IMetaManager>().WithId(id).FromInstance(std::make_shared<Done>());
     container->Bind<MetaStateController>().AsSingle();
     auto initialize = container->Resolve<MetaStateController>()->Initialize();
     EXPECT_TRUE(initialize.IsCompletedSuccessfully());
@@ -149,9 +153,8 @@ TEST(MetaInstallerTest, BindsTheContextWithTheEnteredParametersThenTheController
     holder->params = std::make_shared<Game::Interface::GameFlow::MetaStateParams>();
     root->Bind<Core::Interface::GameState::IGameStateHolder>().FromInstance(holder);
     auto scene = root->CreateChild("Home");
-    scene->Bind<IMetaManager>()
-        .WithId(MetaStateController::DailyReward)
-        .FromInstance(std::make_shared<Done>());
+    for (const char* id : {MetaStateController::DailyReward, MetaStateController::DailyQuests})
+        scene->Bind<IMetaManager>().WithId(id).FromInstance(std::make_shared<Done>());
     scene->Install<Game::Meta::MetaInstaller>();
     scene->ResolveRoots();
     auto context = scene->Resolve<Game::Meta::MetaStateContext>();

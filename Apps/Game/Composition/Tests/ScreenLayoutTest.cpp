@@ -58,6 +58,10 @@
 #include "Game/Core/CoreHUD.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockSettings.h"
+#include "Game/DailyQuest/DailyQuestMediator.h"
+#include "Game/DailyQuest/DailyQuestMetaManager.h"
+#include "Game/DailyQuest/DailyQuestWidget.h"
+#include "Game/DailyQuest/DailyQuestWindow.h"
 #include "Game/DailyReward/DailyRewardWindow.h"
 #include "Game/HUD/HUDCounters.h"
 #include "Game/Interface/GameFlow/CameraId.h"
@@ -422,6 +426,32 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
             Close<::Game::Settings::SettingsWindow>();
     } else {
         faults.push_back("home settings: the home HUD has no settings button");
+    }
+    // The daily quests, turned on as the developer cheat does and rolled: the widget opens the
+    // quest window, whose info button opens the explanation.
+    if (auto quests = project.Resolve<::Game::DailyQuest::DailyQuestMediator>()->Manager()) {
+        quests->ForceActivate();
+        quests->UpdateQuests();
+        std::shared_ptr<::Game::DailyQuest::DailyQuestWidget> widget;
+        if (loop.StepUntil(
+                [&] { return (widget = FirstOfType<::Game::DailyQuest::DailyQuestWidget>()) != nullptr; })) {
+            Audit("home HUD with the daily quests", {home->GetGameObject()});
+            widget->OnClick();
+            widget.reset();
+            if (AuditWindow<::Game::DailyQuest::DailyQuestWindow>("daily quests")) {
+                auto window = OpenWindow<::Game::DailyQuest::DailyQuestWindow>();
+                loop.StepUntil([&] { return !window->InAnimation(); });
+                window->OnInfoClick();
+                window.reset();
+                if (AuditWindow<::Game::DailyQuest::DailyQuestInfoWindow>("daily quest info"))
+                    Close<::Game::DailyQuest::DailyQuestInfoWindow>();
+                Close<::Game::DailyQuest::DailyQuestWindow>();
+            }
+        } else {
+            faults.push_back("daily quests: no widget on the home HUD");
+        }
+    } else {
+        faults.push_back("daily quests: no manager at home");
     }
     home->RestoreLives();
     if (AuditWindow<::Game::Lives::LivesRestoreWindow>("lives refill"))
