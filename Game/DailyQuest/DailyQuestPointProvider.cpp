@@ -24,7 +24,10 @@ std::vector<DailyQuestPointProvider::ItemReference> DailyQuestPointProvider::Ite
     // The asset's item: the item manager maps items to providers once, so an override's item
     // could not be reached anyway.
     if (!_settings || _settings->Defaults().PointItem.AssetGUID().empty()) return {};
-    return {_settings->Defaults().PointItem};
+    auto item = _settings->Defaults().PointItem;
+    // The configuration names the item by GUID alone; lists that show items by name need one.
+    if (item.AssetName().empty()) item.SetAssetName("DailyQuestPoints");
+    return {item};
 }
 
 }  // namespace Game::DailyQuest
