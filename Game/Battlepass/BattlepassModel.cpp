@@ -229,6 +229,8 @@ Engine::Tasks::Task<> BattlepassModel::RunActivation(bool activated) {
 }
 
 void BattlepassModel::Complete() {
+    // A handler of the events it sends may drop the last other reference.
+    auto self = shared_from_this();
     if (Status() <= BattlepassStatus::Active) {
         Engine::Log::Info("[Battlepass] " + ID() + " - Complete");
         _record->SetCompleteTimestamp(GetTimestamp(BattlepassStatus::Result));
@@ -246,6 +248,7 @@ void BattlepassModel::Complete() {
 }
 
 void BattlepassModel::Conclude() {
+    auto self = shared_from_this();
     if (Status() <= BattlepassStatus::Result) {
         Engine::Log::Info("[Battlepass] " + ID() + " - Conclude");
         _record->SetConcludeTimestamp(GetTimestamp(BattlepassStatus::Fulfill));
@@ -375,6 +378,11 @@ void BattlepassModel::MakeStrategies() {
             Engine::Log::Warning("[Battlepass] " + ID() + " - score strategy refused: " + error.what());
         }
     }
+}
+
+void BattlepassModel::ForgetMainScreen() {
+    _mainScreen.reset();
+    _mainScreenModel.reset();
 }
 
 void BattlepassModel::Display() {

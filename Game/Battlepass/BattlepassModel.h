@@ -198,6 +198,8 @@ protected:
     virtual void OnDispose() {}
     virtual void DisposeOffer();
     virtual Engine::Tasks::Task<bool> RegisterOffer();
+    // The old scene's window is gone with its scene.
+    void ForgetMainScreen();
     std::vector<std::shared_ptr<Game::Score::IScoreStrategy>> Strategies() const override {
         return _strategies;
     }
