@@ -486,6 +486,22 @@ BattlepassProgress BattlepassModel::GetProgress(int score) const {
     return {static_cast<int>(count), span, span};
 }
 
+BattlepassProgress BattlepassModel::ProgressOn(const std::vector<std::int32_t>& levels, int score) {
+    const std::size_t count = levels.size();
+    if (count == 0) return {};
+    for (std::size_t i = 0; i < count; ++i) {
+        if (levels[i] <= score) continue;
+        if (i == 0) return {0, 0, levels[0]};
+        return {static_cast<int>(i) - 1, score - levels[i - 1], levels[i] - levels[i - 1]};
+    }
+    const int span = count >= 2 ? levels[count - 1] - levels[count - 2] : 0;
+    return {static_cast<int>(count), span, span};
+}
+
+int BattlepassModel::ShownLevel(int score) const {
+    return std::min(PositionOf(score).Level + 2, static_cast<int>(Levels().size()));
+}
+
 void BattlepassModel::UpdateLevel() {
     const int level = GetCurrentProgress().Level;
     if (level == _record->Level()) return;

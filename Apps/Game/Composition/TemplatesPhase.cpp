@@ -27,6 +27,7 @@
 #include "Game/Advert/AdvertOverlay.h"
 #include "Game/Advisor/AdvisorInstaller.h"
 #include "Game/App/GameInstaller.h"
+#include "Game/Battlepass/UI/BattlepassTemplates.h"
 #include "Game/Core/CoreHUDTemplates.h"
 #include "Game/Core/CoreSceneTemplates.h"
 #include "Game/CoreKernel/EditorState/State/LevelEditorState.h"
@@ -166,6 +167,7 @@ void RegisterSharedViews() {
     ::Game::Player::UI::PlayerTemplates::Register();
     Core::Items::UI::ItemsUITemplates::Register();
     ::Game::Winstreak::WinstreakTemplates::Register();
+    ::Game::Battlepass::BattlepassTemplates::Register();
 }
 
 }  // namespace
