@@ -84,11 +84,11 @@ std::shared_ptr<GameObject> BuildWidget() {
     auto faceObject = Place("Face", root, {0.5f, 1.f}, {0.f, -80.f}, {160.f, 160.f});
     auto face = Shape(faceObject, Hex("#FF8A3D"), 80.f, true);
     // A crown over the level: the pass's mark.
-    auto crown = Place("Crown", faceObject, {0.5f, 0.5f}, {0.f, 30.f}, {90.f, 44.f});
+    auto crown = Place("Crown", faceObject, {0.5f, 0.5f}, {0.f, 42.f}, {80.f, 30.f});
     Shape(crown, Hex("#FFD23F"), 10.f);
     BattlepassWidget::Views views;
-    views.level = Caption(faceObject, "Level", nullptr, {0.f, -14.f}, {110.f, 70.f}, 56, Color::White());
-    views.fill = Bar(faceObject, {0.f, -62.f}, {120.f, 20.f});
+    views.level = Caption(faceObject, "Level", nullptr, {0.f, -4.f}, {110.f, 60.f}, 52, Color::White());
+    views.fill = Bar(faceObject, {0.f, -46.f}, {100.f, 16.f});
     views.levelKey = BattlepassTemplates::LevelHintKey;
     views.levelsKey = BattlepassTemplates::LevelsHintKey;
     const std::vector<std::string> states{BattlepassWidget::ACTIVE_STATE, BattlepassWidget::LOCKED_STATE};
@@ -132,9 +132,9 @@ std::shared_ptr<GameObject> BuildMain() {
     views.passCaption = passCaption;
 
     // The grid: free on the left, paid on the right, a row a level.
-    auto rectObject = Place("Scroll", panel, {0.5f, 0.f}, {0.f, 700.f}, {880.f, 1320.f});
-    Caption(rectObject, "Free", "battlepass.free", {-260.f, 690.f}, {300.f, 50.f}, 36, Hex("#2A2A40"));
-    Caption(rectObject, "Paid", "battlepass.paid", {260.f, 690.f}, {300.f, 50.f}, 36, Hex("#2A2A40"));
+    auto rectObject = Place("Scroll", panel, {0.5f, 0.f}, {0.f, 640.f}, {880.f, 1200.f});
+    Caption(rectObject, "Free", "battlepass.free", {-260.f, 630.f}, {300.f, 50.f}, 36, Hex("#2A2A40"));
+    Caption(rectObject, "Paid", "battlepass.paid", {260.f, 630.f}, {300.f, 50.f}, 36, Hex("#2A2A40"));
     auto viewport = Place("Viewport", rectObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
     auto list = Place("Content", viewport, {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
     auto column = list->AddComponent<Engine::UI::VerticalLayoutGroup>();

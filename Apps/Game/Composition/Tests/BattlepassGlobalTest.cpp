@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
+#include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Interface/Notifications/INotificationProducer.h"
@@ -15,6 +17,7 @@
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"
+#include "Engine/Runtime/TestLoop.h"
 #include "Engine/Runtime/WorkerWait.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Testing/ScreenshotFrame.h"
@@ -32,6 +35,7 @@
 namespace {
 
 using Apps::Game::Composition::Testing::ComposedGame;
+using Apps::Game::Composition::Testing::FirstOfType;
 using Apps::Game::Composition::Testing::OpenWindow;
 using namespace ::Game::Battlepass;
 
@@ -170,6 +174,93 @@ TEST(BattlepassGlobalTest, TheWidgetOpensTheMainScreenWhereACellIsClaimed) {
     EXPECT_TRUE(produced);
     screen.reset();
     widget.reset();
+    Core::Common::TimeMachine::SetTimelapse(0);
+}
+
+// Whether the frame holds a patch of that colour: a cell's or a bar's face, wherever the
+// layout puts it.
+bool Holds(const Engine::Testing::Frame& shot, const char* hex) {
+    const auto colour = Engine::Render::Rgba8::FromHex(hex);
+    for (int y = 0; y < 960; y += 2)
+        for (int x = 0; x < 540; x += 2)
+            if (Engine::Testing::Near(shot.At(x, y), colour, 6) &&
+                Engine::Testing::Near(shot.At(x + 1, y + 1), colour, 6))
+                return true;
+    return false;
+}
+
+// The window draws the main screen with the level bar partly filled and ready, claimed and
+// locked cells, and, closed, the home HUD with the pass's widget and its level badge.
+TEST(BattlepassGlobalScreenshotTest, TheMainScreenAndTheWidgetAreDrawn) {
+    Apps::Game::Composition::Testing::UseFreshDataFolder("battlepass-screenshot");
+    Engine::Runtime::TestLoop loop;
+    Engine::Scene::SceneManager::Instance().Reset();
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto host = Apps::Game::Composition::Testing::ShippedHost(true);
+    ASSERT_FALSE(host->Headless());
+    auto game = Apps::Game::Composition::GameComposition::Build(nullptr, host->Audio());
+    game->Project()->Resolve<BattlepassCatalog>()->Battlepass().push_back(Pass());
+    game->Start();
+    const auto step = [&] { host->Step(); };
+    auto manager = game->Project()->Resolve<BattlepassGlobalManager>();
+    std::shared_ptr<BattlepassGlobalModel> model;
+    ASSERT_TRUE(Engine::Runtime::StepUntil(
+        [&] {
+            return game->Started() && (model = manager->Model()) &&
+                   model->Status() == BattlepassStatus::Active;
+        },
+        step));
+    auto items = game->Project()->Resolve<::Core::Items::ItemManager>();
+    items->Apply(std::make_shared<::Core::Items::Transaction>(
+        ::Core::Interface::Items::TransactionType::Game,
+        std::make_shared<::Core::Items::ConsumablePack>(::Core::Interface::Items::ItemReference(ScoreGuid),
+                                                        120),
+        "test"));
+    game->Project()->Resolve<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+    std::shared_ptr<BattlepassMainScreen> screen;
+    ASSERT_TRUE(Engine::Runtime::StepUntil(
+        [&] {
+            if (auto window = OpenWindow<::Game::DailyReward::DailyRewardWindow>()) window->OnCloseClick();
+            screen = OpenWindow<BattlepassMainScreen>();
+            return screen && !OpenWindow<::Game::DailyReward::DailyRewardWindow>();
+        },
+        step));
+    ASSERT_TRUE(screen->Cells()[0]->OnClick());
+    for (int i = 0; i < 10; ++i) host->Step();
+    auto shot = Engine::Testing::Capture(*host, "battlepass-main.png");
+    ASSERT_TRUE(host->ScreenshotWritten());
+    ASSERT_TRUE(shot.Valid());
+    EXPECT_TRUE(Holds(shot, "#FFC83D")) << "a ready cell and the bar's fill";
+    EXPECT_TRUE(Holds(shot, "#D5D8E3")) << "the claimed cell, muted";
+    EXPECT_TRUE(Holds(shot, "#B8BCCF")) << "a locked paid cell";
+    EXPECT_TRUE(Holds(shot, "#2E2878")) << "the unfilled part of the bar";
+
+    screen->OnCloseClick();
+    screen.reset();
+    ASSERT_TRUE(Engine::Runtime::StepUntil(
+        [&] {
+            // The day's daily reward window may come after the pass's screen.
+            if (auto window = OpenWindow<::Game::DailyReward::DailyRewardWindow>()) window->OnCloseClick();
+            auto widget = Shown<BattlepassWidget>();
+            return !OpenWindow<BattlepassMainScreen>() &&
+                   !OpenWindow<::Game::DailyReward::DailyRewardWindow>() &&
+                   !FirstOfType<::Game::DailyReward::DailyRewardWindow>() && widget && widget->Badge() == "3";
+        },
+        step));
+    for (int i = 0; i < 10; ++i) host->Step();
+    auto home = Engine::Testing::Capture(*host, "battlepass-home.png");
+    ASSERT_TRUE(home.Valid());
+    EXPECT_TRUE(Holds(home, "#FF8A3D")) << "the widget's face";
+    EXPECT_TRUE(Holds(home, "#FFD23F")) << "its crown";
+    EXPECT_FALSE(Holds(home, "#D5D8E3")) << "the main screen is gone";
+
+    model.reset();
+    manager.reset();
+    items.reset();
+    loop.Loop().Events().Quit.Invoke();
+    game->Shutdown();
+    Engine::Device::DataFolder::ResetPath();
     Core::Common::TimeMachine::SetTimelapse(0);
 }
 
