@@ -9,6 +9,7 @@
 #include "Game/Battlepass/BattlepassGlobalRequirements.h"
 #include "Game/Battlepass/BattlepassInstaller.h"
 #include "Game/Battlepass/BattlepassNotificationProducer.h"
+#include "Game/Battlepass/BattlepassOffer.h"
 
 namespace Game::Battlepass {
 
@@ -23,6 +24,7 @@ void BattlepassGlobalInstaller::RegisterTypes() {
     JsonPolymorphBuilder::Register<BattlepassGlobalData>(
         "Game.Battlepass.BattlepassGlobalData, Game.Battlepass", JsonPolymorphAttribute());
     BattlepassGlobalRequirementChecker::Register();
+    BattlepassOfferTypes::RegisterTypes();
 }
 
 void BattlepassGlobalInstaller::InstallBindings(Engine::Container::Container& container) {
@@ -31,6 +33,7 @@ void BattlepassGlobalInstaller::InstallBindings(Engine::Container::Container& co
         .To<BattlepassGlobalManager>()
         .AsSingle()
         .NonLazy();
+    container.Bind<BattlepassOfferTypes>().AsSingle().NonLazy();
     container.Bind<Core::Interface::Notifications::INotificationProducer, BattlepassNotificationProducer>()
         .To<BattlepassNotificationProducer>()
         .AsSingle();

@@ -14,6 +14,7 @@
 #include "Core/Items/ItemManager.h"
 #include "Core/Items/PermanentPack.h"
 #include "Engine/Container/Injector.h"
+#include "Game/Interface/Bank/BankEvent.h"
 #include "Game/Interface/GameFlow/WidgetProviderEvent.h"
 #include "Game/Offers/OfferManager.h"
 
@@ -56,7 +57,8 @@ void BattlepassGlobalModel::SetGlobal(std::shared_ptr<BattlepassGlobalManager> m
 }
 
 void BattlepassGlobalModel::DeclareHandlers(Core::Events::HandlerTable<BattlepassGlobalModel>& t) {
-    t.On(Core::Interface::GameState::GameStateEvent::CHANGED, &BattlepassGlobalModel::OnStateChanged, 0);
+    t.On(Core::Interface::GameState::GameStateEvent::CHANGED, &BattlepassGlobalModel::OnStateChanged, 0)
+        .On(BattlepassEvent::PASS_ACQUIRED, &BattlepassGlobalModel::OnPassAcquired, 0);
 }
 
 std::shared_ptr<BattlepassGlobalConfig> BattlepassGlobalModel::GlobalConfig() const {
@@ -148,6 +150,12 @@ void BattlepassGlobalModel::OnStateChanged(Core::Interface::GameState::GameState
     ForgetMainScreen();
     TryDisplay();
     AnnounceRegistered();
+}
+
+void BattlepassGlobalModel::OnPassAcquired(BattlepassEvent& event) {
+    if (event.Battlepass().get() != this) return;
+    if (const auto& dispatcher = Context().Dispatcher)
+        dispatcher->Dispatch(Game::Interface::Bank::BankEvent(Game::Interface::Bank::BankEvent::REFRESH));
 }
 
 std::vector<std::shared_ptr<Core::Admin::CheatItem>> BattlepassGlobalModel::BuildCheats() {

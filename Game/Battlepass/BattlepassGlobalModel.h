@@ -6,6 +6,7 @@
 #include "Core/Events/HandlesEvents.h"
 #include "Core/UI/UIModuleInjection.h"
 #include "Engine/Container/IInjectable.h"
+#include "Game/Battlepass/BattlepassEvent.h"
 #include "Game/Battlepass/BattlepassGlobalConfig.h"
 #include "Game/Battlepass/BattlepassModel.h"
 #include "Game/Interface/GameFlow/IWidgetProvider.h"
@@ -66,6 +67,8 @@ public:
     std::shared_ptr<Core::Interface::UI::IUIModuleInjection> GetWidget() override;
     std::vector<std::shared_ptr<Core::Admin::CheatItem>> BuildCheats() override;
     void OnStateChanged(Core::Interface::GameState::GameStateEvent& event);
+    // A tier bought: the shop redraws its pass offer.
+    void OnPassAcquired(BattlepassEvent& event);
 
 protected:
     void OnInitialize() override;

@@ -9,7 +9,6 @@
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/HandlerTable.h"
-#include "Core/Events/SignalEvent.h"
 #include "Core/Interface/ActionQueue/IActionQueue.h"
 #include "Core/Interface/Content/ContentMutex.h"
 #include "Core/Interface/Profile/IProfileManager.h"
@@ -446,7 +445,8 @@ BattlepassModel::LifecyclePtr BattlepassModel::HideOffer() {
             _services.Windows->Hide(model);
     }
     if (_services.Dispatcher)
-        _services.Dispatcher->Dispatch(Core::Events::SignalEvent(Game::Interface::Bank::BankEvent::REFRESH));
+        _services.Dispatcher->Dispatch(
+            Game::Interface::Bank::BankEvent(Game::Interface::Bank::BankEvent::REFRESH));
     return window;
 }
 

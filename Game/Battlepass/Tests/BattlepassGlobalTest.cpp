@@ -254,6 +254,24 @@ TEST_F(BattlepassGlobalTest, ACompletionWhoseWidgetHandlerDropsTheRunFinishes) {
     if (auto left = weak.lock()) left->Destroy();  // the end-of-season flow may still hold it
 }
 
+// The basic tier is the first pass item, the full one the last (the same item here); buying it
+// redraws the shop once.
+TEST_F(BattlepassGlobalTest, BuyingATierRefreshesTheShop) {
+    auto refreshes = std::make_shared<Refreshes>();
+    Listen(refreshes);
+    auto model = MakeGlobal(GlobalConfig(3600));
+    ASSERT_TRUE(model->Initialize());
+    model->Activate();
+    loop.StepFrames(2);
+    EXPECT_FALSE(model->IsPartlyActivated());
+    EXPECT_FALSE(model->IsFullActivated());
+    BuyPass();
+    EXPECT_TRUE(model->IsPartlyActivated());
+    EXPECT_TRUE(model->IsFullActivated()) << "a single pass item is both tiers";
+    EXPECT_EQ(refreshes->count, 1);
+    model->Destroy();
+}
+
 // The game's data goes with the run record under its own type and comes back.
 TEST_F(BattlepassGlobalTest, TheRunsDataIsStoredWithTheRecord) {
     BattlepassGlobalInstaller::RegisterTypes();

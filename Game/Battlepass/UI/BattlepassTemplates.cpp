@@ -20,8 +20,10 @@
 #include "Engine/UI/Layout.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
+#include "Game/Battlepass/BattlepassOffer.h"
 #include "Game/Battlepass/UI/BattlepassMainScreen.h"
 #include "Game/Battlepass/UI/BattlepassWidget.h"
+#include "Game/Offers/OfferTemplates.h"
 
 namespace Game::Battlepass {
 
@@ -218,12 +220,19 @@ void BattlepassTemplates::Register() {
     auto& registry = Engine::Scene::TemplateRegistry::Instance();
     registry.Register(WidgetAddress, &BuildWidget);
     registry.Register(MainAddress, &BuildMain);
+    registry.Register(OfferAddress, [] {
+        return Game::Offers::OfferTemplates::BuildWindow([](const std::shared_ptr<GameObject>& root) {
+            return std::static_pointer_cast<Game::Offers::OfferWindow>(
+                root->AddComponent<BattlepassOfferWindow>());
+        });
+    });
 }
 
 void BattlepassTemplates::Unregister() {
     auto& registry = Engine::Scene::TemplateRegistry::Instance();
     registry.Unregister(WidgetAddress);
     registry.Unregister(MainAddress);
+    registry.Unregister(OfferAddress);
 }
 
 }  // namespace Game::Battlepass

@@ -13,14 +13,16 @@ namespace Game::Battlepass {
 
 class BattlepassCellView;
 
-// The pass's main screen, its rows and cells, and the home widget, built in code in the kit's
-// look; the pass's visual names them by these addresses.
+// The pass's main screen, its rows and cells, the home widget and the offer window, built in code in the
+// kit's look; the pass's visual names them by these addresses.
 class BattlepassTemplates {
 public:
     BattlepassTemplates() = delete;
 
     static constexpr const char* MainAddress = "Battlepass/Main";
     static constexpr const char* WidgetAddress = "Battlepass/Widget";
+    // The offer window that buys a tier as the pass's offer prepares it.
+    static constexpr const char* OfferAddress = "Battlepass/Offer";
     static constexpr const char* LevelHintKey = "battlepass.widget.level";
     static constexpr const char* LevelsHintKey = "battlepass.widget.levels";
 

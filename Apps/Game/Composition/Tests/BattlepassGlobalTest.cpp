@@ -14,6 +14,7 @@
 #include "Core/Items/ItemConfig.h"
 #include "Core/Items/ItemManager.h"
 #include "Core/Items/Transaction.h"
+#include "Core/Rewards/RewardScreen.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"
@@ -21,14 +22,20 @@
 #include "Engine/Runtime/WorkerWait.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Testing/ScreenshotFrame.h"
+#include "Engine/UI/Button.h"
 #include "Game/Battlepass/BattlepassConfig.h"
 #include "Game/Battlepass/BattlepassGlobalConfig.h"
 #include "Game/Battlepass/BattlepassGlobalModel.h"
 #include "Game/Battlepass/BattlepassNotificationProducer.h"
+#include "Game/Battlepass/BattlepassOffer.h"
 #include "Game/Battlepass/UI/BattlepassMainScreen.h"
 #include "Game/Battlepass/UI/BattlepassWidget.h"
 #include "Game/DailyReward/DailyRewardWindow.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
+#include "Game/Offers/OfferManager.h"
+#include "Game/Offers/OfferProductIAPView.h"
+#include "Game/Offers/OfferProfile.h"
+#include "Game/Offers/OfferWindow.h"
 
 // The game's pass in the composed game, from the catalog as a campaign would bring it: its
 // widget on the home HUD, the main screen opened from it with its grid, a claim.
@@ -63,6 +70,24 @@ constexpr const char* PassJson = R"({"Reference":"ba7700000000400000000000000000
   "ResultState":"MetaState","LevelsToUnlock":0,"RewardScreenHeader":"battlepass.reward.header"},
  "Notifications":[{"_id":"battlepass_progress","_priority":5,"_delay":600,"_range":600,
   "_title":"battlepass.notif.progress.head","_text":"battlepass.notif.progress.desc","_sound":true}]})";
+
+// A pass whose basic tier is sold by its offer for the shop's "coins_small" product.
+constexpr const char* SoldPassJson = R"({"Reference":"ba770000000040000000000000000021","Retention":20,
+ "Timing":{"__type":"DurationBattlepassTiming","Duration":3600},
+ "Settings":{"__type":"TriggerBattlepassSettings","AutoDisplay":false},
+ "Balance":{"PassItems":["ba77a550000040000000000000000023"],
+  "ScoreConfigs":[{"__type":"GameplayScoreConfig","_id":"bp_sold","_scoreReference":"ba775c00000040000000000000000022"}],
+  "Segmentation":[{"__type":"BattlepassSegment","GUID":"seg-all","ID":"all","Config":{"__type":"BattlepassRewardConfig",
+   "OfferConfig":{"__type":"BattlepassOfferConfig","Reference":"ba770ffe000040000000000000000024",
+    "Timing":{"Duration":3600},"Settings":{"__type":"BattlepassOfferSettings"},
+    "Balance":{"Products":[{"ProductId":"coins_small","Reward":{"Entries":[
+      {"Item":{"Pack":{"__type":"PermanentPack","Reference":"ba77a550000040000000000000000023","Status":2}}}]}}]},
+    "Visual":{"Window":"Battlepass/Offer","RewardScreen":{"Header":"battlepass.reward.header"}}},
+   "Levels":[0,100],
+   "Lines":[{"Levels":[
+     {"Rewards":[{"Reward":{"Entries":[{"Item":{"Pack":{"__type":"ConsumablePack","Reference":"c01e5000000040000000000000000001","Amount":11}}}]}}]}]}]}}]},
+ "Visual":{"__type":"BattlepassGlobalVisual","Main":"Battlepass/Main","Widget":"Battlepass/Widget","WidgetRoot":"widgets",
+  "ResultState":"None","LevelsToUnlock":0}})";
 
 int Amount(::Core::Items::ItemManager& items, const ::Core::Interface::Items::ItemReference& item) {
     return items.Get<::Core::Items::ConsumablePack>(item)->Amount();
@@ -174,6 +199,61 @@ TEST(BattlepassGlobalTest, TheWidgetOpensTheMainScreenWhereACellIsClaimed) {
     EXPECT_TRUE(produced);
     screen.reset();
     widget.reset();
+    Core::Common::TimeMachine::SetTimelapse(0);
+}
+
+// The main screen's pass button opens the pass's offer, registered because no tier is held;
+// the basic tier bought through the sandbox store is granted on its screen, and the offer stays
+// open for the next tier.
+TEST(BattlepassGlobalTest, ThePassButtonSellsATierThroughTheStoreAndTheOfferStaysOpen) {
+    ComposedGame play("battlepass-sold");
+    auto config = BattlepassGlobalConfig::FromJson(SoldPassJson);
+    ASSERT_NE(config, nullptr);
+    config->SetReference(BattlepassReference("ba770000000040000000000000000021", "SoldSeason"));
+    play.Get<BattlepassCatalog>()->Battlepass().push_back(config);
+    auto manager = play.Get<BattlepassGlobalManager>();
+    std::shared_ptr<BattlepassGlobalModel> model;
+    ASSERT_TRUE(play.loop.StepUntil(
+        [&] { return (model = manager->Model()) && model->Status() == BattlepassStatus::Active; }));
+    auto offers = play.Get<::Game::Offers::OfferManager>();
+    std::shared_ptr<BattlepassGlobalOfferModel> offer;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        return (offer = offers->TryGet<BattlepassGlobalOfferModel>(model->ID())) != nullptr;
+    })) << "no tier held: the offer registers";
+
+    play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+    ASSERT_TRUE(Apps::Game::Composition::Testing::CloseDailyRewardWindow(play.loop));
+    model->Show("test");
+    std::shared_ptr<BattlepassMainScreen> screen;
+    ASSERT_TRUE(
+        play.loop.StepUntil([&] { return (screen = OpenWindow<BattlepassMainScreen>()) != nullptr; }));
+    EXPECT_EQ(screen->PassKey(), BattlepassMainScreen::ActivateKey);
+    screen->OnPassClick();
+    std::shared_ptr<::Game::Offers::OfferWindow> window;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        return (window = OpenWindow<::Game::Offers::OfferWindow>()) != nullptr;
+    })) << "the pass button opened no offer";
+    EXPECT_NE(std::dynamic_pointer_cast<BattlepassOfferWindow>(window), nullptr);
+    auto view = window->ProductView("coins_small");
+    ASSERT_NE(view, nullptr);
+    view->BuyButton()->OnClick().Invoke();
+    view.reset();
+    std::shared_ptr<::Core::Rewards::RewardScreen> reward;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        for (auto& each :
+             Engine::Scene::SceneManager::Instance().FindObjectsOfType<::Core::Rewards::RewardScreen>())
+            if (each->Shown()) reward = each;
+        return reward != nullptr;
+    })) << "the purchase showed no reward screen";
+    reward->Take();
+    reward.reset();
+    ASSERT_TRUE(play.loop.StepUntil([&] { return model->IsPartlyActivated(); }))
+        << "the tier was not granted";
+    EXPECT_FALSE(offer->IsFulfill()) << "the offer stays open for the next tier";
+    EXPECT_EQ(offer->Record()->Purchases(), (std::vector<std::string>{"coins_small"}));
+    window.reset();
+    screen.reset();
+    offer.reset();
     Core::Common::TimeMachine::SetTimelapse(0);
 }
 
