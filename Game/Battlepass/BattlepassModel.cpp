@@ -270,6 +270,7 @@ Engine::Tasks::Task<> BattlepassModel::Dispose() {
     }
     Engine::Log::Info("[Battlepass] " + ID() + " - Dispose!");
     DisposeOffer();
+    ForgetMainScreen();
     _activation.TrySetCanceled();
     _completion.TrySetCanceled();
     _conclusion.TrySetCanceled();
@@ -398,7 +399,11 @@ BattlepassModel::LifecyclePtr BattlepassModel::Show(const std::string& source) {
         std::make_shared<BattlepassScreenModel>(_config->Visual()->Main(), shared_from_this(), source);
     _mainScreenModel = model;
     _mainScreen = _services.Windows->Show(model);
-    if (_mainScreen) Observe(_mainScreen, model).Forget();
+    // The screen's model holds the pass: kept only while its screen is up.
+    if (_mainScreen)
+        Observe(_mainScreen, model).Forget();
+    else
+        _mainScreenModel.reset();
     return _mainScreen;
 }
 
@@ -416,11 +421,13 @@ Engine::Tasks::Task<> BattlepassModel::Observe(LifecyclePtr screen,
     } catch (const Engine::Tasks::OperationCanceledException&) {
     }
     if (_mainScreen == screen) _mainScreen.reset();
+    if (_mainScreenModel == model) _mainScreenModel.reset();
 }
 
 BattlepassModel::LifecyclePtr BattlepassModel::Hide() {
     auto screen = std::move(_mainScreen);
     _mainScreen.reset();
+    _mainScreenModel.reset();
     if (screen && _services.Windows) {
         if (auto window = std::dynamic_pointer_cast<Core::UI::WindowModel>(screen))
             _services.Windows->Hide(window);
