@@ -23,10 +23,10 @@ namespace Game::Battlepass {
 using Game::Interface::GameFlow::WidgetProviderEvent;
 
 BattlepassWidgetModel::BattlepassWidgetModel(const BattlepassVisual& visual,
-                                             std::shared_ptr<BattlepassGlobalModel> model)
+                                             const std::shared_ptr<BattlepassGlobalModel>& model)
     : UIModuleInjection(Core::Common::AssetKey(Core::Common::TemplateReference(visual.Widget())),
                         visual.WidgetRoot(), visual.Widget(), std::numeric_limits<int>::max()),
-      _model(std::move(model)) {}
+      _model(model) {}
 
 std::shared_ptr<Core::Interface::UI::IUIModuleInjection> BattlepassGlobalManager::GetWidget() {
     return _model ? _model->GetWidget() : nullptr;

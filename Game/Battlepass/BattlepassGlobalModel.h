@@ -23,7 +23,8 @@ class BattlepassGlobalModel;
 // The home-HUD widget of the game's pass, carrying the pass it shows.
 class BattlepassWidgetModel final : public Core::UI::UIModuleInjection {
 public:
-    BattlepassWidgetModel(const BattlepassVisual& visual, std::shared_ptr<BattlepassGlobalModel> model);
+    BattlepassWidgetModel(const BattlepassVisual& visual,
+                          const std::shared_ptr<BattlepassGlobalModel>& model);
     const std::weak_ptr<BattlepassGlobalModel>& Model() const { return _model; }
 
 private:
