@@ -66,23 +66,23 @@ void BattlepassBalance::Link() {
         present[i]->Link(i > 0 ? present[i - 1] : nullptr, i + 1 < present.size() ? present[i + 1] : nullptr);
 }
 
+void BattlepassConfig::RefuseText(const std::exception& error) {
+    // Downloaded text: too deep, numbers out of range or plainly broken.
+    Engine::Log::Error(
+        fmt::format("[Battlepass] A pass config that does not read is refused: {}", error.what()));
+}
+
+bool BattlepassConfig::Accept(const BattlepassConfig& config) {
+    if (auto problem = config.Balance().Problem(); !problem.empty()) {
+        Engine::Log::Error(fmt::format("[Battlepass] {} ({}) is refused: {}!", config.Reference().AssetName(),
+                                       config.Reference().Guid().value_or(""), problem));
+        return false;
+    }
+    return true;
+}
+
 std::shared_ptr<BattlepassConfig> BattlepassConfig::FromJson(std::string_view text) {
-    std::shared_ptr<BattlepassConfig> config;
-    try {
-        config = std::make_shared<BattlepassConfig>(Core::Json::Json::Deserialize<BattlepassConfig>(text));
-    } catch (const std::exception& error) {
-        // Downloaded text: too deep, numbers out of range or plainly broken.
-        Engine::Log::Error(
-            fmt::format("[Battlepass] A pass config that does not read is refused: {}", error.what()));
-        return nullptr;
-    }
-    if (auto problem = config->Balance().Problem(); !problem.empty()) {
-        Engine::Log::Error(fmt::format("[Battlepass] {} ({}) is refused: {}!",
-                                       config->Reference().AssetName(),
-                                       config->Reference().Guid().value_or(""), problem));
-        return nullptr;
-    }
-    return config;
+    return Read<BattlepassConfig>(text);
 }
 
 }  // namespace Game::Battlepass

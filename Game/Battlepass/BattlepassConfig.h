@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "Core/Common/AssetReferences/AssetReferenceHolder.h"
 #include "Core/Interface/Items/ItemReference.h"
 #include "Core/Interface/Requirements/RequirementList.h"
+#include "Core/Json/Json.h"
 #include "Core/Json/JsonPolymorphConverter.h"
 #include "Core/Json/JsonPolymorphicBase.h"
 #include "Core/Rewards/Reward.h"
@@ -279,13 +281,35 @@ public:
     // not read or a balance that cannot run.
     static std::shared_ptr<BattlepassConfig> FromJson(std::string_view text);
 
+protected:
+    // FromJson for a config class derived from this one.
+    template <class T>
+    static std::shared_ptr<T> Read(std::string_view text);
+
 private:
+    // Logs why the text does not read.
+    static void RefuseText(const std::exception& error);
+    // The balance's problem logged, or true.
+    static bool Accept(const BattlepassConfig& config);
+
     BattlepassRetention _retention = BattlepassRetention::KeepD30;
     std::shared_ptr<BattlepassTiming> _timing;
     std::shared_ptr<BattlepassSettings> _settings;
     BattlepassBalance _balance;
     std::shared_ptr<BattlepassVisual> _visual;
 };
+
+template <class T>
+std::shared_ptr<T> BattlepassConfig::Read(std::string_view text) {
+    std::shared_ptr<T> config;
+    try {
+        config = std::make_shared<T>(Core::Json::Json::Deserialize<T>(text));
+    } catch (const std::exception& error) {
+        RefuseText(error);
+        return nullptr;
+    }
+    return Accept(*config) ? config : nullptr;
+}
 
 // The built-in passes, registered when the game leaves its boot state.
 class BattlepassCatalog {

@@ -4,6 +4,7 @@
 #include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"
 #include "Game/Battlepass/BattlepassConfig.h"
+#include "Game/Battlepass/BattlepassGlobalModel.h"
 #include "Game/Battlepass/BattlepassModel.h"
 #include "Game/Battlepass/BattlepassTimer.h"
 #include "Game/Battlepass/TriggerBattlepassController.h"
@@ -18,6 +19,11 @@ BattlepassFactory::BattlepassFactory() {
     RegisterModelType("BattlepassModel", [](auto config, auto record, auto params) {
         return std::make_shared<BattlepassModel>(std::move(config), std::move(record), std::move(params));
     });
+    RegisterModelType("BattlepassGlobalModel",
+                      [](auto config, auto record, auto params) -> std::shared_ptr<BattlepassModel> {
+                          return std::make_shared<BattlepassGlobalModel>(std::move(config), std::move(record),
+                                                                         std::move(params));
+                      });
 }
 
 void BattlepassFactory::Inject(Engine::Container::Injector& injector) {

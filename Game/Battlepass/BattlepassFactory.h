@@ -38,7 +38,8 @@ public:
     void SetContainer(const std::shared_ptr<Engine::Container::Container>& container) {
         _container = container;
     }
-    // "TriggerBattlepassController" and "BattlepassModel" are known from the start.
+    // "TriggerBattlepassController", "BattlepassModel" and "BattlepassGlobalModel" are known from
+    // the start.
     void RegisterControllerType(const std::string& name, ControllerFactory factory);
     void RegisterModelType(const std::string& name, ModelFactory factory);
 

@@ -9,7 +9,6 @@
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Events/EventDispatcher.h"
 #include "Core/Events/HandlerTable.h"
-#include "Core/Events/SignalEvent.h"
 #include "Core/Interface/ActionQueue/IActionQueue.h"
 #include "Core/Interface/Content/ContentMutex.h"
 #include "Core/Interface/Profile/IProfileManager.h"
@@ -229,6 +228,8 @@ Engine::Tasks::Task<> BattlepassModel::RunActivation(bool activated) {
 }
 
 void BattlepassModel::Complete() {
+    // A handler of the events it sends may drop the last other reference.
+    auto self = shared_from_this();
     if (Status() <= BattlepassStatus::Active) {
         Engine::Log::Info("[Battlepass] " + ID() + " - Complete");
         _record->SetCompleteTimestamp(GetTimestamp(BattlepassStatus::Result));
@@ -246,6 +247,7 @@ void BattlepassModel::Complete() {
 }
 
 void BattlepassModel::Conclude() {
+    auto self = shared_from_this();
     if (Status() <= BattlepassStatus::Result) {
         Engine::Log::Info("[Battlepass] " + ID() + " - Conclude");
         _record->SetConcludeTimestamp(GetTimestamp(BattlepassStatus::Fulfill));
@@ -268,6 +270,7 @@ Engine::Tasks::Task<> BattlepassModel::Dispose() {
     }
     Engine::Log::Info("[Battlepass] " + ID() + " - Dispose!");
     DisposeOffer();
+    ForgetMainScreen();
     _activation.TrySetCanceled();
     _completion.TrySetCanceled();
     _conclusion.TrySetCanceled();
@@ -377,6 +380,11 @@ void BattlepassModel::MakeStrategies() {
     }
 }
 
+void BattlepassModel::ForgetMainScreen() {
+    _mainScreen.reset();
+    _mainScreenModel.reset();
+}
+
 void BattlepassModel::Display() {
     if (_services.Queue)
         _services.Queue->Enqueue(BattlepassActionPriorities::BattlepassDisplay,
@@ -391,7 +399,11 @@ BattlepassModel::LifecyclePtr BattlepassModel::Show(const std::string& source) {
         std::make_shared<BattlepassScreenModel>(_config->Visual()->Main(), shared_from_this(), source);
     _mainScreenModel = model;
     _mainScreen = _services.Windows->Show(model);
-    if (_mainScreen) Observe(_mainScreen, model).Forget();
+    // The screen's model holds the pass: kept only while its screen is up.
+    if (_mainScreen)
+        Observe(_mainScreen, model).Forget();
+    else
+        _mainScreenModel.reset();
     return _mainScreen;
 }
 
@@ -409,11 +421,13 @@ Engine::Tasks::Task<> BattlepassModel::Observe(LifecyclePtr screen,
     } catch (const Engine::Tasks::OperationCanceledException&) {
     }
     if (_mainScreen == screen) _mainScreen.reset();
+    if (_mainScreenModel == model) _mainScreenModel.reset();
 }
 
 BattlepassModel::LifecyclePtr BattlepassModel::Hide() {
     auto screen = std::move(_mainScreen);
     _mainScreen.reset();
+    _mainScreenModel.reset();
     if (screen && _services.Windows) {
         if (auto window = std::dynamic_pointer_cast<Core::UI::WindowModel>(screen))
             _services.Windows->Hide(window);
@@ -438,7 +452,8 @@ BattlepassModel::LifecyclePtr BattlepassModel::HideOffer() {
             _services.Windows->Hide(model);
     }
     if (_services.Dispatcher)
-        _services.Dispatcher->Dispatch(Core::Events::SignalEvent(Game::Interface::Bank::BankEvent::REFRESH));
+        _services.Dispatcher->Dispatch(
+            Game::Interface::Bank::BankEvent(Game::Interface::Bank::BankEvent::REFRESH));
     return window;
 }
 
@@ -476,6 +491,22 @@ BattlepassProgress BattlepassModel::GetProgress(int score) const {
     }
     const int span = count >= 2 ? levels[count - 1] - levels[count - 2] : 0;
     return {static_cast<int>(count), span, span};
+}
+
+BattlepassProgress BattlepassModel::ProgressOn(const std::vector<std::int32_t>& levels, int score) {
+    const std::size_t count = levels.size();
+    if (count == 0) return {};
+    for (std::size_t i = 0; i < count; ++i) {
+        if (levels[i] <= score) continue;
+        if (i == 0) return {0, 0, levels[0]};
+        return {static_cast<int>(i) - 1, score - levels[i - 1], levels[i] - levels[i - 1]};
+    }
+    const int span = count >= 2 ? levels[count - 1] - levels[count - 2] : 0;
+    return {static_cast<int>(count), span, span};
+}
+
+int BattlepassModel::ShownLevel(int score) const {
+    return std::min(PositionOf(score).Level + 2, static_cast<int>(Levels().size()));
 }
 
 void BattlepassModel::UpdateLevel() {

@@ -154,6 +154,12 @@ public:
     // The score item's amount, between 0 and the last threshold.
     int GetScore() const;
     BattlepassProgress GetProgress(int score) const;
+    // The position of any score on the thresholds, counted from the first one (GetProgress
+    // starts at the stored level, which follows the current score).
+    static BattlepassProgress ProgressOn(const std::vector<std::int32_t>& levels, int score);
+    BattlepassProgress PositionOf(int score) const { return ProgressOn(Levels(), score); }
+    // The level the views show for a score: the one being worked towards, the last at the end.
+    int ShownLevel(int score) const;
     BattlepassProgress GetCurrentProgress() const { return GetProgress(GetScore()); }
     // The segment's thresholds; empty without a segment.
     const std::vector<std::int32_t>& Levels() const;
@@ -198,6 +204,8 @@ protected:
     virtual void OnDispose() {}
     virtual void DisposeOffer();
     virtual Engine::Tasks::Task<bool> RegisterOffer();
+    // The old scene's window is gone with its scene.
+    void ForgetMainScreen();
     std::vector<std::shared_ptr<Game::Score::IScoreStrategy>> Strategies() const override {
         return _strategies;
     }

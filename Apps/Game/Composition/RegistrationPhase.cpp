@@ -4,7 +4,7 @@
 #include "Apps/Game/Composition/CompositionPhases.h"
 #include "Apps/Game/Composition/RegistrationScope.h"
 #include "Engine/Render/SortingLayers.h"
-#include "Game/Battlepass/BattlepassInstaller.h"
+#include "Game/Battlepass/BattlepassGlobalInstaller.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
 #include "Game/DailyQuest/DailyQuestInstaller.h"
 #include "Game/DailyReward/DailyRewardInstaller.h"
@@ -35,7 +35,7 @@ Registered RegisterTypes(RegistrationScope& scope) {
     ::Game::Quillon::FeatureUnlock::FeatureUnlockPresentationInstaller::RegisterTypes();
     ::Game::LoadableContent::LCInstaller::RegisterTypes();
     ::Game::ExtendedContent::ECInstaller::RegisterTypes();
-    ::Game::Battlepass::BattlepassInstaller::RegisterTypes();
+    ::Game::Battlepass::BattlepassGlobalInstaller::RegisterTypes();
     Registered registered;
     // The level tutorials' records and classes; the config once for every level.
     registered.levelTutorials = ::Game::Quillon::Tutorials::LevelTutorialsInstaller::ReadConfig();

@@ -113,7 +113,9 @@
 #include "Game/Advisor/AdvisorInstaller.h"
 #include "Game/App/GameInstaller.h"
 #include "Game/Bank/BankInstaller.h"
+#include "Game/Battlepass/BattlepassGlobalInstaller.h"
 #include "Game/Battlepass/BattlepassInstaller.h"
+#include "Game/Battlepass/BattlepassNotificationProducer.h"
 #include "Game/Core/CoreHUDTemplates.h"
 #include "Game/Core/CoreSceneTemplates.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockInstaller.h"
@@ -129,6 +131,7 @@
 #include "Game/Leaderboards/LeaderboardInstaller.h"
 #include "Game/Lives/LivesInstaller.h"
 #include "Game/LoadableContent/LCInstaller.h"
+#include "Game/LoadableContent/LCManager.h"
 #include "Game/Meta/CoreRunner.h"
 #include "Game/Meta/MetaStateTemplates.h"
 #include "Game/Offers/OffersInstaller.h"
@@ -319,6 +322,18 @@ void InstallFlow(Container& project) {
     ::Game::Battlepass::BattlepassSettingsInstaller battlepassSettings;
     project.Install(battlepassSettings);
     project.Install<::Game::Battlepass::BattlepassInstaller>();
+    // The game's pass, with its home widget and notifications over the loadable campaigns.
+    project.Bind<::Game::Battlepass::BattlepassContentSource>()
+        .FromFactory([](Container& container) {
+            std::weak_ptr<::Game::LoadableContent::LCManager> campaigns =
+                container.Resolve<::Game::LoadableContent::LCManager>();
+            return std::make_shared<::Game::Battlepass::BattlepassContentSource>([campaigns] {
+                auto manager = campaigns.lock();
+                return manager ? manager->GetModels() : ::Game::Battlepass::BattlepassContentSource::Models();
+            });
+        })
+        .AsSingle();
+    project.Install<::Game::Battlepass::BattlepassGlobalInstaller>();
     project.Install<::Game::Lives::LivesRestoreInstaller>();
     // A feature screen's play button enters the next level as the home one does.
     project.Bind<::Game::Interface::GameFlow::ICoreRunner, ::Game::Meta::CoreRunner>()

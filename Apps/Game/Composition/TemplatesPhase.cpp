@@ -27,6 +27,7 @@
 #include "Game/Advert/AdvertOverlay.h"
 #include "Game/Advisor/AdvisorInstaller.h"
 #include "Game/App/GameInstaller.h"
+#include "Game/Battlepass/UI/BattlepassTemplates.h"
 #include "Game/Core/CoreHUDTemplates.h"
 #include "Game/Core/CoreSceneTemplates.h"
 #include "Game/CoreKernel/EditorState/State/LevelEditorState.h"
@@ -169,6 +170,7 @@ void RegisterSharedViews() {
     Core::Items::UI::ItemsUITemplates::Register();
     ::Game::Winstreak::WinstreakTemplates::Register();
     ::Game::Leaderboards::LeaderboardViewTemplates::Register();
+    ::Game::Battlepass::BattlepassTemplates::Register();
 }
 
 }  // namespace

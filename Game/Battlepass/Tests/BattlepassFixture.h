@@ -36,6 +36,7 @@
 #include "Game/Battlepass/BattlepassInstaller.h"
 #include "Game/Battlepass/BattlepassModel.h"
 #include "Game/Battlepass/BattlepassTracker.h"
+#include "Game/Interface/Bank/BankEvent.h"
 #include "Game/Score/ScoreInstaller.h"
 
 namespace BattlepassTesting {
@@ -130,6 +131,17 @@ public:
     }
     std::vector<std::string> lines;
     std::vector<std::shared_ptr<BattlepassModel>> models;
+};
+
+// Counts the shop's redraw requests.
+class Refreshes : public Core::Events::HandlesEvents<Refreshes> {
+public:
+    static void DeclareHandlers(Core::Events::HandlerTable<Refreshes>& t) {
+        t.On(Game::Interface::Bank::BankEvent::REFRESH, &Refreshes::Count);
+    }
+    // As the shop takes it: a signal of another class would not reach it.
+    void Count(Game::Interface::Bank::BankEvent&) { ++count; }
+    int count = 0;
 };
 
 // A model over a real item manager, requirement checker and reward manager, with recorded

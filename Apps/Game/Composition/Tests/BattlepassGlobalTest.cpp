@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "Apps/Game/Composition/GameComposition.h"
+#include "Apps/Game/Composition/Tests/ComposedGame.h"
+#include "Apps/Game/Composition/Tests/LevelInGame.h"
+#include "Apps/Game/Composition/Tests/ShippedHost.h"
+#include "Core/Common/Time/TimeMachine.h"
+#include "Core/Interface/Notifications/INotificationProducer.h"
+#include "Core/Items/ConsumablePack.h"
+#include "Core/Items/ItemConfig.h"
+#include "Core/Items/ItemManager.h"
+#include "Core/Items/Transaction.h"
+#include "Core/Rewards/RewardScreen.h"
+#include "Engine/Container/Container.h"
+#include "Engine/Device/DataFolder.h"
+#include "Engine/Host/EngineHost.h"
+#include "Engine/Runtime/TestLoop.h"
+#include "Engine/Runtime/WorkerWait.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Testing/ScreenshotFrame.h"
+#include "Engine/UI/Button.h"
+#include "Game/Battlepass/BattlepassConfig.h"
+#include "Game/Battlepass/BattlepassGlobalConfig.h"
+#include "Game/Battlepass/BattlepassGlobalModel.h"
+#include "Game/Battlepass/BattlepassNotificationProducer.h"
+#include "Game/Battlepass/BattlepassOffer.h"
+#include "Game/Battlepass/UI/BattlepassMainScreen.h"
+#include "Game/Battlepass/UI/BattlepassWidget.h"
+#include "Game/DailyReward/DailyRewardWindow.h"
+#include "Game/Interface/GameFlow/IGameStateGateway.h"
+#include "Game/Offers/OfferManager.h"
+#include "Game/Offers/OfferProductIAPView.h"
+#include "Game/Offers/OfferProfile.h"
+#include "Game/Offers/OfferWindow.h"
+
+// The game's pass in the composed game, from the catalog as a campaign would bring it: its
+// widget on the home HUD, the main screen opened from it with its grid, a claim.
+namespace {
+
+using Apps::Game::Composition::Testing::ComposedGame;
+using Apps::Game::Composition::Testing::FirstOfType;
+using Apps::Game::Composition::Testing::OpenWindow;
+using namespace ::Game::Battlepass;
+
+constexpr const char* Guid = "ba770000000040000000000000000011";
+constexpr const char* ScoreGuid = "ba775c00000040000000000000000012";
+
+// Levels 0, 100, 250, 450; a free line of coins and a paid line that is never bought here.
+constexpr const char* PassJson = R"({"Reference":"ba770000000040000000000000000011","Retention":20,
+ "Timing":{"__type":"DurationBattlepassTiming","Duration":3600},
+ "Settings":{"__type":"TriggerBattlepassSettings","AutoDisplay":false},
+ "Balance":{"ScoreConfigs":[{"__type":"GameplayScoreConfig","_id":"bp_global","_scoreReference":"ba775c00000040000000000000000012"}],
+  "Segmentation":[{"__type":"BattlepassSegment","GUID":"seg-all","ID":"all","Config":{"__type":"BattlepassRewardConfig",
+   "Levels":[0,100,250,450],
+   "Lines":[{"Levels":[
+     {"Rewards":[{"Reward":{"Entries":[{"Item":{"Pack":{"__type":"ConsumablePack","Reference":"c01e5000000040000000000000000001","Amount":11}}}]}}]},
+     {"Rewards":[{"Reward":{"Entries":[{"Item":{"Pack":{"__type":"ConsumablePack","Reference":"c01e5000000040000000000000000001","Amount":22}}}]}}]},
+     {"Rewards":[{"Reward":{"Entries":[{"Item":{"Pack":{"__type":"ConsumablePack","Reference":"c01e5000000040000000000000000001","Amount":33}}}]}}]},
+     {"Rewards":[{"Reward":{"Entries":[{"Item":{"Pack":{"__type":"ConsumablePack","Reference":"c01e5000000040000000000000000001","Amount":44}}}]}}]}]},
+    {"Requirement":{"__type":"RequirementDISABLED"},"Levels":[
+     {"Rewards":[{"Reward":{"Entries":[{"Item":{"Pack":{"__type":"ConsumablePack","Reference":"9e350000000040000000000000000002","Amount":1}}}]}}]},
+     {"Rewards":[{"Reward":{"Entries":[{"Item":{"Pack":{"__type":"ConsumablePack","Reference":"9e350000000040000000000000000002","Amount":2}}}]}}]},
+     {"Rewards":[{"Reward":{"Entries":[{"Item":{"Pack":{"__type":"ConsumablePack","Reference":"9e350000000040000000000000000002","Amount":3}}}]}}]},
+     {"Rewards":[{"Reward":{"Entries":[{"Item":{"Pack":{"__type":"ConsumablePack","Reference":"9e350000000040000000000000000002","Amount":4}}}]}}]}]}]}}]},
+ "Visual":{"__type":"BattlepassGlobalVisual","Main":"Battlepass/Main","Widget":"Battlepass/Widget","WidgetRoot":"widgets",
+  "ResultState":"MetaState","LevelsToUnlock":0,"RewardScreenHeader":"battlepass.reward.header"},
+ "Notifications":[{"_id":"battlepass_progress","_priority":5,"_delay":600,"_range":600,
+  "_title":"battlepass.notif.progress.head","_text":"battlepass.notif.progress.desc","_sound":true}]})";
+
+// A pass whose basic tier is sold by its offer for the shop's "coins_small" product.
+constexpr const char* SoldPassJson = R"({"Reference":"ba770000000040000000000000000021","Retention":20,
+ "Timing":{"__type":"DurationBattlepassTiming","Duration":3600},
+ "Settings":{"__type":"TriggerBattlepassSettings","AutoDisplay":false},
+ "Balance":{"PassItems":["ba77a550000040000000000000000023"],
+  "ScoreConfigs":[{"__type":"GameplayScoreConfig","_id":"bp_sold","_scoreReference":"ba775c00000040000000000000000022"}],
+  "Segmentation":[{"__type":"BattlepassSegment","GUID":"seg-all","ID":"all","Config":{"__type":"BattlepassRewardConfig",
+   "OfferConfig":{"__type":"BattlepassOfferConfig","Reference":"ba770ffe000040000000000000000024",
+    "Timing":{"Duration":3600},"Settings":{"__type":"BattlepassOfferSettings"},
+    "Balance":{"Products":[{"ProductId":"coins_small","Reward":{"Entries":[
+      {"Item":{"Pack":{"__type":"PermanentPack","Reference":"ba77a550000040000000000000000023","Status":2}}}]}}]},
+    "Visual":{"Window":"Battlepass/Offer","RewardScreen":{"Header":"battlepass.reward.header"}}},
+   "Levels":[0,100],
+   "Lines":[{"Levels":[
+     {"Rewards":[{"Reward":{"Entries":[{"Item":{"Pack":{"__type":"ConsumablePack","Reference":"c01e5000000040000000000000000001","Amount":11}}}]}}]}]}]}}]},
+ "Visual":{"__type":"BattlepassGlobalVisual","Main":"Battlepass/Main","Widget":"Battlepass/Widget","WidgetRoot":"widgets",
+  "ResultState":"None","LevelsToUnlock":0}})";
+
+int Amount(::Core::Items::ItemManager& items, const ::Core::Interface::Items::ItemReference& item) {
+    return items.Get<::Core::Items::ConsumablePack>(item)->Amount();
+}
+
+template <class T>
+std::shared_ptr<T> Shown() {
+    for (auto& found : Engine::Scene::SceneManager::Instance().FindObjectsOfType<T>())
+        if (Engine::Scene::IsAlive(found) && found->GetGameObject()->ActiveInHierarchy()) return found;
+    return nullptr;
+}
+
+std::shared_ptr<BattlepassGlobalConfig> Pass() {
+    auto config = BattlepassGlobalConfig::FromJson(PassJson);
+    if (config) config->SetReference(BattlepassReference(Guid, "GlobalSeason"));
+    return config;
+}
+
+// The catalog's pass runs as the game's, with 120 points: the third level is worked towards.
+std::shared_ptr<BattlepassGlobalModel> RunPass(ComposedGame& play, const std::function<void()>& step) {
+    auto manager = play.Get<BattlepassGlobalManager>();
+    std::shared_ptr<BattlepassGlobalModel> model;
+    Engine::Runtime::StepUntil(
+        [&] { return (model = manager->Model()) && model->Status() == BattlepassStatus::Active; }, step);
+    if (!model) return nullptr;
+    auto items = play.Get<::Core::Items::ItemManager>();
+    items->Apply(std::make_shared<::Core::Items::Transaction>(
+        ::Core::Interface::Items::TransactionType::Game,
+        std::make_shared<::Core::Items::ConsumablePack>(::Core::Interface::Items::ItemReference(ScoreGuid),
+                                                        120),
+        "test"));
+    return model;
+}
+
+// The home HUD shows the pass's widget, which plays the points gained since the last home
+// screen and opens the main screen (which the first home visit has opened by itself); there the grid shows
+// its reached cells ready, the paid line locked, and a tap pays a cell once.
+TEST(BattlepassGlobalTest, TheWidgetOpensTheMainScreenWhereACellIsClaimed) {
+    ComposedGame play("battlepass-global");
+    play.Get<BattlepassCatalog>()->Battlepass().push_back(Pass());
+    auto model = RunPass(play, [&] { play.loop.Step(); });
+    ASSERT_NE(model, nullptr) << "the pass did not run";
+    EXPECT_NE(play.Get<BattlepassGlobalManager>()->GetWidget(), nullptr);
+
+    play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+    ASSERT_TRUE(play.loop.StepUntil(
+        [&] { return play.game->StateName() == "MetaState" && !play.game->InTransition(); }));
+    // Never shown yet: the home state queues the screen by itself, beside the day's first daily
+    // reward window; each is closed as it shows, in whichever order the queue runs them.
+    std::string source;
+    bool daily = false;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        if (auto window = OpenWindow<::Game::DailyReward::DailyRewardWindow>()) {
+            daily = true;
+            window->OnCloseClick();
+        }
+        if (auto screen = OpenWindow<BattlepassMainScreen>()) {
+            source = screen->Model()->Source();
+            screen->OnCloseClick();
+        }
+        return daily && !source.empty() && !OpenWindow<BattlepassMainScreen>() &&
+               !OpenWindow<::Game::DailyReward::DailyRewardWindow>();
+    })) << "the pass did not open by itself";
+    EXPECT_EQ(source, "auto");
+    EXPECT_EQ(model->Data()->LevelAutoShow(), 3);
+    EXPECT_NE(model->Record()->DisplayTimestamp(), 0);
+    std::shared_ptr<BattlepassMainScreen> screen;
+
+    std::shared_ptr<BattlepassWidget> widget;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        widget = Shown<BattlepassWidget>();
+        return widget && widget->Badge() == "3" && widget->Fill() > 0.13f && widget->Fill() < 0.14f;
+    })) << "the home HUD shows no played widget";
+    EXPECT_EQ(widget->State(), BattlepassWidget::ACTIVE_STATE);
+    EXPECT_EQ(model->Data()->WidgetVisualScore(), 120);
+
+    widget->OnClick();
+    ASSERT_TRUE(play.loop.StepUntil([&] { return (screen = OpenWindow<BattlepassMainScreen>()) != nullptr; }))
+        << "the widget opened no main screen";
+    EXPECT_EQ(screen->Model()->Source(), "widget");
+    EXPECT_EQ(model->Data()->LevelAutoShow(), 3) << "opened by hand";
+    EXPECT_EQ(screen->LevelText(), "3");
+    EXPECT_EQ(screen->ProgressText(), "20/150");
+    EXPECT_EQ(screen->PassKey(), BattlepassMainScreen::ActivateKey);
+    ASSERT_EQ(screen->Cells().size(), 8u) << "four levels of a free and a paid cell";
+    std::vector<std::string> states;
+    for (const auto& cell : screen->Cells()) states.push_back(cell->State());
+    EXPECT_EQ(states, (std::vector<std::string>{"ready", "notBought", "ready", "notBought", "notReached",
+                                                "notBought", "notReached", "notBought"}));
+    EXPECT_EQ(model->Data()->VisualScore(), 120);
+
+    auto items = play.Get<::Core::Items::ItemManager>();
+    const auto coins = play.Get<::Core::Items::ItemConfig>()->Soft;
+    const int before = Amount(*items, coins);
+    EXPECT_TRUE(screen->Cells()[2]->OnClick());
+    EXPECT_EQ(screen->Cells()[2]->State(), "claimed");
+    EXPECT_FALSE(screen->Cells()[2]->OnClick()) << "paid once";
+    EXPECT_FALSE(screen->Cells()[1]->OnClick()) << "the paid line is not bought";
+    EXPECT_EQ(Amount(*items, coins), before + 22);
+
+    screen->OnCloseClick();
+    ASSERT_TRUE(play.loop.StepUntil([&] { return OpenWindow<BattlepassMainScreen>() == nullptr; }));
+
+    // Its notification producer is the scheduler's.
+    bool produced = false;
+    for (const auto& producer :
+         play.game->Project()->ResolveAll<::Core::Interface::Notifications::INotificationProducer>())
+        if (std::dynamic_pointer_cast<BattlepassNotificationProducer>(producer)) produced = true;
+    EXPECT_TRUE(produced);
+    screen.reset();
+    widget.reset();
+    Core::Common::TimeMachine::SetTimelapse(0);
+}
+
+// The main screen's pass button opens the pass's offer, registered because no tier is held;
+// the basic tier bought through the sandbox store is granted on its screen, and the offer stays
+// open for the next tier.
+TEST(BattlepassGlobalTest, ThePassButtonSellsATierThroughTheStoreAndTheOfferStaysOpen) {
+    ComposedGame play("battlepass-sold");
+    auto config = BattlepassGlobalConfig::FromJson(SoldPassJson);
+    ASSERT_NE(config, nullptr);
+    config->SetReference(BattlepassReference("ba770000000040000000000000000021", "SoldSeason"));
+    play.Get<BattlepassCatalog>()->Battlepass().push_back(config);
+    auto manager = play.Get<BattlepassGlobalManager>();
+    std::shared_ptr<BattlepassGlobalModel> model;
+    ASSERT_TRUE(play.loop.StepUntil(
+        [&] { return (model = manager->Model()) && model->Status() == BattlepassStatus::Active; }));
+    auto offers = play.Get<::Game::Offers::OfferManager>();
+    std::shared_ptr<BattlepassGlobalOfferModel> offer;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        return (offer = offers->TryGet<BattlepassGlobalOfferModel>(model->ID())) != nullptr;
+    })) << "no tier held: the offer registers";
+
+    play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+    ASSERT_TRUE(Apps::Game::Composition::Testing::CloseDailyRewardWindow(play.loop));
+    model->Show("test");
+    std::shared_ptr<BattlepassMainScreen> screen;
+    ASSERT_TRUE(
+        play.loop.StepUntil([&] { return (screen = OpenWindow<BattlepassMainScreen>()) != nullptr; }));
+    EXPECT_EQ(screen->PassKey(), BattlepassMainScreen::ActivateKey);
+    screen->OnPassClick();
+    std::shared_ptr<::Game::Offers::OfferWindow> window;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        return (window = OpenWindow<::Game::Offers::OfferWindow>()) != nullptr;
+    })) << "the pass button opened no offer";
+    EXPECT_NE(std::dynamic_pointer_cast<BattlepassOfferWindow>(window), nullptr);
+    auto view = window->ProductView("coins_small");
+    ASSERT_NE(view, nullptr);
+    view->BuyButton()->OnClick().Invoke();
+    view.reset();
+    std::shared_ptr<::Core::Rewards::RewardScreen> reward;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        for (auto& each :
+             Engine::Scene::SceneManager::Instance().FindObjectsOfType<::Core::Rewards::RewardScreen>())
+            if (each->Shown()) reward = each;
+        return reward != nullptr;
+    })) << "the purchase showed no reward screen";
+    reward->Take();
+    reward.reset();
+    ASSERT_TRUE(play.loop.StepUntil([&] { return model->IsPartlyActivated(); }))
+        << "the tier was not granted";
+    EXPECT_FALSE(offer->IsFulfill()) << "the offer stays open for the next tier";
+    EXPECT_EQ(offer->Record()->Purchases(), (std::vector<std::string>{"coins_small"}));
+    window.reset();
+    screen.reset();
+    offer.reset();
+    Core::Common::TimeMachine::SetTimelapse(0);
+}
+
+// Whether the frame holds a patch of that colour: a cell's or a bar's face, wherever the
+// layout puts it.
+bool Holds(const Engine::Testing::Frame& shot, const char* hex) {
+    const auto colour = Engine::Render::Rgba8::FromHex(hex);
+    for (int y = 0; y < 960; y += 2)
+        for (int x = 0; x < 540; x += 2)
+            if (Engine::Testing::Near(shot.At(x, y), colour, 6) &&
+                Engine::Testing::Near(shot.At(x + 1, y + 1), colour, 6))
+                return true;
+    return false;
+}
+
+// The window draws the main screen with the level bar partly filled and ready, claimed and
+// locked cells, and, closed, the home HUD with the pass's widget and its level badge.
+TEST(BattlepassGlobalScreenshotTest, TheMainScreenAndTheWidgetAreDrawn) {
+    Apps::Game::Composition::Testing::UseFreshDataFolder("battlepass-screenshot");
+    Engine::Runtime::TestLoop loop;
+    Engine::Scene::SceneManager::Instance().Reset();
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto host = Apps::Game::Composition::Testing::ShippedHost(true);
+    ASSERT_FALSE(host->Headless());
+    auto game = Apps::Game::Composition::GameComposition::Build(nullptr, host->Audio());
+    game->Project()->Resolve<BattlepassCatalog>()->Battlepass().push_back(Pass());
+    game->Start();
+    const auto step = [&] { host->Step(); };
+    auto manager = game->Project()->Resolve<BattlepassGlobalManager>();
+    std::shared_ptr<BattlepassGlobalModel> model;
+    ASSERT_TRUE(Engine::Runtime::StepUntil(
+        [&] {
+            return game->Started() && (model = manager->Model()) &&
+                   model->Status() == BattlepassStatus::Active;
+        },
+        step));
+    auto items = game->Project()->Resolve<::Core::Items::ItemManager>();
+    items->Apply(std::make_shared<::Core::Items::Transaction>(
+        ::Core::Interface::Items::TransactionType::Game,
+        std::make_shared<::Core::Items::ConsumablePack>(::Core::Interface::Items::ItemReference(ScoreGuid),
+                                                        120),
+        "test"));
+    game->Project()->Resolve<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+    std::shared_ptr<BattlepassMainScreen> screen;
+    ASSERT_TRUE(Engine::Runtime::StepUntil(
+        [&] {
+            if (auto window = OpenWindow<::Game::DailyReward::DailyRewardWindow>()) window->OnCloseClick();
+            screen = OpenWindow<BattlepassMainScreen>();
+            return screen && !OpenWindow<::Game::DailyReward::DailyRewardWindow>();
+        },
+        step));
+    ASSERT_TRUE(screen->Cells()[0]->OnClick());
+    for (int i = 0; i < 10; ++i) host->Step();
+    auto shot = Engine::Testing::Capture(*host, "battlepass-main.png");
+    ASSERT_TRUE(host->ScreenshotWritten());
+    ASSERT_TRUE(shot.Valid());
+    EXPECT_TRUE(Holds(shot, "#FFC83D")) << "a ready cell and the bar's fill";
+    EXPECT_TRUE(Holds(shot, "#D5D8E3")) << "the claimed cell, muted";
+    EXPECT_TRUE(Holds(shot, "#B8BCCF")) << "a locked paid cell";
+    EXPECT_TRUE(Holds(shot, "#2E2878")) << "the unfilled part of the bar";
+
+    screen->OnCloseClick();
+    screen.reset();
+    ASSERT_TRUE(Engine::Runtime::StepUntil(
+        [&] {
+            // The day's daily reward window may come after the pass's screen.
+            if (auto window = OpenWindow<::Game::DailyReward::DailyRewardWindow>()) window->OnCloseClick();
+            auto widget = Shown<BattlepassWidget>();
+            return !OpenWindow<BattlepassMainScreen>() &&
+                   !OpenWindow<::Game::DailyReward::DailyRewardWindow>() &&
+                   !FirstOfType<::Game::DailyReward::DailyRewardWindow>() && widget && widget->Badge() == "3";
+        },
+        step));
+    for (int i = 0; i < 10; ++i) host->Step();
+    auto home = Engine::Testing::Capture(*host, "battlepass-home.png");
+    ASSERT_TRUE(home.Valid());
+    EXPECT_TRUE(Holds(home, "#FF8A3D")) << "the widget's face";
+    EXPECT_TRUE(Holds(home, "#FFD23F")) << "its crown";
+    EXPECT_FALSE(Holds(home, "#D5D8E3")) << "the main screen is gone";
+
+    model.reset();
+    manager.reset();
+    items.reset();
+    loop.Loop().Events().Quit.Invoke();
+    game->Shutdown();
+    Engine::Device::DataFolder::ResetPath();
+    Core::Common::TimeMachine::SetTimelapse(0);
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+#include "Game/Battlepass/UI/BattlepassTemplates.h"
+
+#include <string>
+#include <vector>
+
+#include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/Base/Layered.h"
+#include "Core/UI/Base/TemplateShapes.h"
+#include "Core/UI/Base/UIContainer.h"
+#include "Core/UI/StateViews/StateViewActivity.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewGraphicColor.h"
+#include "Core/UI/Windows/TemplateParts.h"
+#include "Core/UI/Windows/UIVeil.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/TemplateRegistry.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Layout.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/Text.h"
+#include "Game/Battlepass/BattlepassOffer.h"
+#include "Game/Battlepass/UI/BattlepassMainScreen.h"
+#include "Game/Battlepass/UI/BattlepassWidget.h"
+#include "Game/Offers/OfferTemplates.h"
+
+namespace Game::Battlepass {
+
+namespace {
+
+using Core::UI::TemplateShapes::Hex;
+using Core::UI::TemplateShapes::Place;
+using Core::UI::TemplateShapes::Shape;
+using Engine::Scene::Color;
+using Engine::Scene::GameObject;
+using Engine::Scene::Vec2;
+
+constexpr float CellSize = 160.f;
+
+template <class T, class F>
+void OnClick(const std::shared_ptr<Engine::UI::Button>& button, const std::shared_ptr<T>& target, F f) {
+    std::weak_ptr<T> weak = target;
+    button->OnClick().AddListener([weak, f] {
+        if (auto strong = weak.lock(); strong && Engine::Scene::IsAlive(strong)) f(*strong);
+    });
+}
+
+std::shared_ptr<Engine::UI::Text> Caption(const std::shared_ptr<GameObject>& parent, const char* name,
+                                          const char* key, Vec2 position, Vec2 size, int fontSize,
+                                          Color color) {
+    auto label = Core::UI::TemplateParts::Label(parent, name, {0.5f, 0.5f}, position, size, fontSize,
+                                                Engine::Render::FontStyle::Bold, color);
+    if (key) label->SetKey(key);
+    if (auto text = label->Target()) text->SetWrap(false);
+    return label->Target();
+}
+
+std::shared_ptr<Engine::UI::Image> Bar(const std::shared_ptr<GameObject>& parent, Vec2 position, Vec2 size) {
+    auto bar = Place("Bar", parent, {0.5f, 0.5f}, position, size);
+    Shape(bar, Hex("#2E2878"), size.y / 2.f);
+    auto fillObject = Place("Fill", bar, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto fill = fillObject->AddComponent<Engine::UI::Image>();
+    fill->SetColor(Hex("#FFC83D"));
+    fill->SetType(Engine::UI::ImageType::Filled);
+    fill->SetFillMethod(Engine::UI::FillMethod::Horizontal);
+    fill->SetRaycastTarget(false);
+    return fill;
+}
+
+// Shows `target` only in the given states.
+std::shared_ptr<Core::UI::StateView<>> ShownIn(const std::shared_ptr<GameObject>& host,
+                                               const std::shared_ptr<GameObject>& target,
+                                               std::vector<std::string> states) {
+    auto view = host->AddComponent<Core::UI::StateViewActivity>();
+    view->SetTarget(target);
+    Core::UI::StateViewActivityData shown;
+    shown.SetStates(std::move(states));
+    shown.Active = true;
+    view->Data().push_back(shown);
+    return view;
+}
+
+std::shared_ptr<GameObject> BuildWidget() {
+    auto root = Place("BattlepassWidget", nullptr, {0.5f, 0.5f}, {0.f, 0.f}, {160.f, 180.f});
+    auto faceObject = Place("Face", root, {0.5f, 1.f}, {0.f, -80.f}, {160.f, 160.f});
+    auto face = Shape(faceObject, Hex("#FF8A3D"), 80.f, true);
+    // A crown over the level: the pass's mark.
+    auto crown = Place("Crown", faceObject, {0.5f, 0.5f}, {0.f, 42.f}, {80.f, 30.f});
+    Shape(crown, Hex("#FFD23F"), 10.f);
+    BattlepassWidget::Views views;
+    views.level = Caption(faceObject, "Level", nullptr, {0.f, -4.f}, {110.f, 60.f}, 52, Color::White());
+    views.fill = Bar(faceObject, {0.f, -46.f}, {100.f, 16.f});
+    views.levelKey = BattlepassTemplates::LevelHintKey;
+    views.levelsKey = BattlepassTemplates::LevelsHintKey;
+    const std::vector<std::string> states{BattlepassWidget::ACTIVE_STATE, BattlepassWidget::LOCKED_STATE};
+    auto tint = Core::UI::TemplateParts::Tint(faceObject, face, states, {"#FF8A3D", "#B8BCCF"});
+    auto container = faceObject->AddComponent<Core::UI::StateViewContainer>();
+    container->SetStates(states);
+    container->SetViews({tint});
+    container->SetState(states[0]);
+    views.states = container;
+    auto button = root->AddComponent<Engine::UI::Button>();
+    button->SetTargetGraphic(face);
+    auto widget = root->AddComponent<BattlepassWidget>();
+    widget->SetViews(views);
+    OnClick(button, widget, [](BattlepassWidget& w) { w.OnClick(); });
+    return root;
+}
+
+std::shared_ptr<GameObject> BuildMain() {
+    auto root = Place("BattlepassMain", nullptr, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto veil = Core::UI::TemplateParts::FadingVeil(root, Hex("#10113ACC"));
+    auto content = Place("Root", root, {0.5f, 0.5f}, {0.f, 0.f}, {960.f, 1640.f});
+    auto panel = Core::UI::TemplateParts::Panel(content);
+    auto band = Core::UI::TemplateParts::TitleBand(panel, "TitleBand", 160.f);
+    Caption(band, "Title", "battlepass.title", {0.f, 0.f}, {620.f, 120.f}, 72, Color::White());
+    auto close = Core::UI::TemplateParts::CloseCross(band);
+    BattlepassMainScreen::Views views;
+
+    // The level being worked towards, its points, and the pass button.
+    auto head = Place("Progress", panel, {0.5f, 1.f}, {0.f, -260.f}, {880.f, 160.f});
+    auto badge = Place("Level", head, {0.f, 0.5f}, {80.f, 0.f}, {130.f, 130.f});
+    Shape(badge, Hex("#FF8A3D"), 65.f);
+    views.level = Caption(badge, "Number", nullptr, {0.f, 0.f}, {110.f, 90.f}, 64, Color::White());
+    views.fill = Bar(head, {-60.f, 0.f}, {420.f, 44.f});
+    views.progress = Caption(head, "Points", nullptr, {-60.f, 0.f}, {400.f, 40.f}, 32, Color::White());
+    auto passObject = Place("Pass", head, {1.f, 0.5f}, {-130.f, 0.f}, {240.f, 110.f});
+    auto pass = Core::UI::TemplateParts::AddEdgedButton(passObject, "#3DC25B", "#2E9A47");
+    auto passCaption =
+        Core::UI::TemplateParts::Label(pass.face->GetGameObject(), "Caption", {0.5f, 0.5f}, {0.f, 2.f},
+                                       {210.f, 90.f}, 40, Engine::Render::FontStyle::Bold, Color::White());
+    passCaption->SetKey(BattlepassMainScreen::ActivateKey);
+    views.passCaption = passCaption;
+
+    // The grid: free on the left, paid on the right, a row a level.
+    auto rectObject = Place("Scroll", panel, {0.5f, 0.f}, {0.f, 640.f}, {880.f, 1200.f});
+    Caption(rectObject, "Free", "battlepass.free", {-260.f, 630.f}, {300.f, 50.f}, 36, Hex("#2A2A40"));
+    Caption(rectObject, "Paid", "battlepass.paid", {260.f, 630.f}, {300.f, 50.f}, 36, Hex("#2A2A40"));
+    auto viewport = Place("Viewport", rectObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto list = Place("Content", viewport, {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto column = list->AddComponent<Engine::UI::VerticalLayoutGroup>();
+    column->SetPadding(Engine::UI::RectOffset{0, 0, static_cast<int>(BattlepassMainScreen::Padding),
+                                              static_cast<int>(BattlepassMainScreen::Padding)});
+    column->SetAlignment(Engine::UI::ChildAlignment::UpperCenter);
+    column->SetChildControlWidth(false);
+    column->SetChildControlHeight(false);
+    column->SetChildForceExpandWidth(false);
+    column->SetChildForceExpandHeight(false);
+    list->AddComponent<Engine::UI::ContentSizeFitter>()->SetVerticalFit(Engine::UI::FitMode::PreferredSize);
+    auto scroll = rectObject->AddComponent<Engine::UI::ScrollRect>();
+    scroll->SetViewport(viewport->GetRectTransform());
+    scroll->SetContent(list->GetRectTransform());
+    scroll->SetHorizontal(false);
+    scroll->SetVertical(true);
+    views.rows = list;
+
+    root->AddComponent<Core::UI::UIContainer>()->SetParts(content->GetRectTransform(), veil, nullptr, close);
+    auto window = root->AddComponent<BattlepassMainScreen>();
+    window->SetViews(views);
+    OnClick(pass.button, window, [](BattlepassMainScreen& w) { w.OnPassClick(); });
+    return root;
+}
+
+}  // namespace
+
+std::shared_ptr<GameObject> BattlepassTemplates::BuildRow(const std::shared_ptr<GameObject>& list, int level,
+                                                          int count) {
+    auto row = Place("Row" + std::to_string(level), list, {0.5f, 1.f}, {0.f, 0.f},
+                     {860.f, BattlepassMainScreen::RowHeight});
+    // The track between the two columns, with the level's number on it.
+    auto track = Place("Track", row, {0.5f, 0.5f}, {0.f, 0.f}, {24.f, BattlepassMainScreen::RowHeight});
+    Shape(track, Hex("#C9CEE0"), 0.f);
+    auto mark = Place("Mark", row, {0.5f, 0.5f}, {0.f, 0.f}, {96.f, 96.f});
+    Shape(mark, Hex("#5A4FCF"), 48.f);
+    Caption(mark, "Number", nullptr, {0.f, 0.f}, {80.f, 70.f}, 44, Color::White())
+        ->SetText(std::to_string(std::min(level + 1, count)));
+    return row;
+}
+
+std::shared_ptr<BattlepassCellView> BattlepassTemplates::BuildCell(const std::shared_ptr<GameObject>& row,
+                                                                   bool paid) {
+    auto cell = Place(paid ? "Paid" : "Free", row, {0.5f, 0.5f}, {paid ? 260.f : -260.f, 0.f},
+                      {CellSize * 1.6f, CellSize});
+    auto face = Shape(cell, Hex("#E9ECF5"), 28.f, true);
+    auto amount = Place("Amount", cell, {0.5f, 0.5f}, {0.f, 0.f}, {220.f, 90.f});
+    Core::UI::TemplateParts::Text(amount, 52, Engine::Render::FontStyle::Bold, Hex("#2A2A40"));
+    auto check = Place("Check", cell, {1.f, 1.f}, {-24.f, -24.f}, {56.f, 56.f});
+    check->AddComponent<Core::UI::Layered>();
+    Shape(check, Hex("#3DC25B"), 28.f);
+    Caption(check, "Glyph", nullptr, {0.f, 0.f}, {56.f, 56.f}, 32, Color::White())->SetText("V");
+    auto lock = Place("Lock", cell, {1.f, 1.f}, {-24.f, -24.f}, {48.f, 48.f});
+    lock->AddComponent<Core::UI::Layered>();
+    Shape(lock, Hex("#6B6F8A"), 10.f);
+    const std::vector<std::string> states{BattlepassCellView::NOT_REACHED, BattlepassCellView::READY,
+                                          BattlepassCellView::CLAIMED, BattlepassCellView::NOT_BOUGHT,
+                                          BattlepassCellView::ADS};
+    auto tint = Core::UI::TemplateParts::Tint(cell, face, states,
+                                              {"#E9ECF5", "#FFC83D", "#D5D8E3", "#B8BCCF", "#8FD3FF"});
+    auto container = cell->AddComponent<Core::UI::StateViewContainer>();
+    container->SetStates(states);
+    container->SetViews({tint, ShownIn(cell, check, {BattlepassCellView::CLAIMED}),
+                         ShownIn(cell, lock, {BattlepassCellView::NOT_BOUGHT})});
+    container->SetState(states[0]);
+    auto button = cell->AddComponent<Engine::UI::Button>();
+    button->SetTargetGraphic(face);
+    auto view = cell->AddComponent<BattlepassCellView>();
+    OnClick(button, view, [](BattlepassCellView& v) { v.OnClick(); });
+    return view;
+}
+
+std::shared_ptr<Engine::UI::Text> BattlepassTemplates::CellAmount(const std::shared_ptr<GameObject>& cell) {
+    for (const auto& child : cell->Children()) {
+        if (child && child->Name() == "Amount") return child->GetComponent<Engine::UI::Text>();
+    }
+    return nullptr;
+}
+
+void BattlepassTemplates::Register() {
+    auto& registry = Engine::Scene::TemplateRegistry::Instance();
+    registry.Register(WidgetAddress, &BuildWidget);
+    registry.Register(MainAddress, &BuildMain);
+    registry.Register(OfferAddress, [] {
+        return Game::Offers::OfferTemplates::BuildWindow([](const std::shared_ptr<GameObject>& root) {
+            return std::static_pointer_cast<Game::Offers::OfferWindow>(
+                root->AddComponent<BattlepassOfferWindow>());
+        });
+    });
+}
+
+void BattlepassTemplates::Unregister() {
+    auto& registry = Engine::Scene::TemplateRegistry::Instance();
+    registry.Unregister(WidgetAddress);
+    registry.Unregister(MainAddress);
+    registry.Unregister(OfferAddress);
+}
+
+}  // namespace Game::Battlepass

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+namespace Engine::Scene {
+class GameObject;
+}
+namespace Engine::UI {
+class Text;
+}
+
+namespace Game::Battlepass {
+
+class BattlepassCellView;
+
+// The pass's main screen, its rows and cells, the home widget and the offer window, built in code in the
+// kit's look; the pass's visual names them by these addresses.
+class BattlepassTemplates {
+public:
+    BattlepassTemplates() = delete;
+
+    static constexpr const char* MainAddress = "Battlepass/Main";
+    static constexpr const char* WidgetAddress = "Battlepass/Widget";
+    // The offer window that buys a tier as the pass's offer prepares it.
+    static constexpr const char* OfferAddress = "Battlepass/Offer";
+    static constexpr const char* LevelHintKey = "battlepass.widget.level";
+    static constexpr const char* LevelsHintKey = "battlepass.widget.levels";
+
+    static void Register();
+    static void Unregister();
+
+    // A row of the grid under the list, for `level` (from 0) of `count`.
+    static std::shared_ptr<Engine::Scene::GameObject> BuildRow(
+        const std::shared_ptr<Engine::Scene::GameObject>& list, int level, int count);
+    // A cell on the row's free (left) or paid (right) side.
+    static std::shared_ptr<BattlepassCellView> BuildCell(
+        const std::shared_ptr<Engine::Scene::GameObject>& row, bool paid);
+    static std::shared_ptr<Engine::UI::Text> CellAmount(
+        const std::shared_ptr<Engine::Scene::GameObject>& cell);
+};
+
+}  // namespace Game::Battlepass
