@@ -17,6 +17,8 @@ namespace Engine::Scene {
 GameObject::GameObject(Passkey, std::string name) : _name(std::move(name)) {}
 
 GameObject::~GameObject() {
+    for (auto& child : _children)
+        if (child && child->_parentObject == this) child->_parentObject = nullptr;
     // Last added first, so a component's destructor may still see the ones before it.
     while (!_removed.empty()) _removed.pop_back();
     while (!_components.empty()) _components.pop_back();
@@ -86,8 +88,7 @@ void GameObject::SetLayerRecursively(int layer) {
 bool GameObject::ActiveInHierarchy() const {
     for (const GameObject* object = this; object;) {
         if (!object->_activeSelf) return false;
-        auto parent = object->_parent.lock();
-        object = parent.get();
+        object = object->_parentObject;
     }
     return true;
 }
@@ -147,8 +148,7 @@ void GameObject::MarkChanged(bool layout) {
     for (GameObject* object = this; object;) {
         object->_treeStamp = stamp;
         if (layout) object->_treeLayoutStamp = stamp;
-        auto parent = object->_parent.lock();
-        object = parent.get();
+        object = object->_parentObject;
     }
 }
 
@@ -161,6 +161,7 @@ void GameObject::DetachFromOwner() {
         if (it != siblings->end()) siblings->erase(it);
     }
     _parent.reset();
+    _parentObject = nullptr;
 }
 
 void GameObject::AttachToParent(const std::shared_ptr<GameObject>& parent, int index) {
@@ -168,6 +169,7 @@ void GameObject::AttachToParent(const std::shared_ptr<GameObject>& parent, int i
     auto at = index < 0 || index > static_cast<int>(list.size()) ? list.end() : list.begin() + index;
     list.insert(at, Self());
     _parent = parent;
+    _parentObject = parent.get();
     TransformRef().WorldChanged();
     MarkChanged();
     ChangeStamp::HierarchyChanged();

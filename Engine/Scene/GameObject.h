@@ -82,6 +82,9 @@ public:
 
     // ---- Hierarchy -------------------------------------------------------------------
     std::shared_ptr<GameObject> Parent() const { return _parent.lock(); }
+    // The same without taking a share, for walks up the tree that run every frame: null
+    // whenever Parent() is.
+    GameObject* ParentObject() const { return _parentObject; }
     std::shared_ptr<GameObject> Root() const;
     // Moves this object under `parent` (null: a root of its scene). With
     // worldPositionStays the world position, rotation and scale are kept, else the local
@@ -210,6 +213,8 @@ private:
     bool _activeSelf = true;
     bool _finalized = false;
     std::weak_ptr<GameObject> _parent;
+    // Follows _parent; a parent being destroyed clears it in its children first.
+    GameObject* _parentObject = nullptr;
     std::vector<std::shared_ptr<GameObject>> _children;
     std::weak_ptr<Scene> _scene;
     std::vector<std::unique_ptr<Component>> _components;

@@ -25,11 +25,8 @@ bool Selectable::IsInteractable() const {
     // Asked every frame: the groups are looked up again only after a change on the way up.
     if (_groupsKnown && _groupsAt == Engine::Scene::ChangeStamp::Last()) return _groupsInteractable;
     std::uint64_t latest = 0;
-    for (const Engine::Scene::GameObject* object = &Owner(); object;) {
+    for (const Engine::Scene::GameObject* object = &Owner(); object; object = object->ParentObject())
         latest = std::max(latest, object->OwnStamp());
-        auto parent = object->Parent();
-        object = parent.get();
-    }
     if (!_groupsKnown || latest > _groupsAt) {
         _groupsInteractable = ResolveGroups(Owner()).interactable;
         _groupsKnown = true;

@@ -236,21 +236,16 @@ void UISystem::EnsureWalked(CanvasState& state) {
     bool reuse =
         state.walked && !Volatile(state) && Engine::Scene::ChangeStamp::Structure() <= state.walkedAt;
     std::uint64_t previousAt = state.walkedAt;
-    // The last walk's lists become the scratch ones, and the scratch lists (with their
-    // room) take the new walk.
-    std::vector<Item>& previousItems = _previousItems;
-    std::vector<CanvasState::Span>& previous = _previousSpans;
-    previousItems.swap(state.items);
-    previous.swap(state.spans);
-    if (!reuse) previous.clear();
     state.walkedAt = Engine::Scene::ChangeStamp::Last();
     state.walked = true;
-    state.items.clear();
-    state.spans.clear();
-    state.items.reserve(previousItems.size());
-    state.spans.reserve(previous.size());
     ++_stats.canvasesWalked;
     Canvas& canvas = *state.canvas;
+    // The walk writes into `items` and `spans` and takes unchanged subtrees over from
+    // `oldItems` and `oldSpans`.
+    std::vector<Item>* items = &state.items;
+    std::vector<CanvasState::Span>* spans = &state.spans;
+    const std::vector<Item>* oldItems = &_previousItems;
+    const std::vector<CanvasState::Span>* oldSpans = &_previousSpans;
 
     WalkState start;
     std::optional<Placement> parentPlacement;
@@ -280,7 +275,7 @@ void UISystem::EnsureWalked(CanvasState& state) {
                 nested && nested->Enabled() && nested->OverrideSorting())
                 return;
         }
-        const CanvasState::Span* old = before >= 0 ? &previous[static_cast<std::size_t>(before)] : nullptr;
+        const CanvasState::Span* old = before >= 0 ? &(*oldSpans)[static_cast<std::size_t>(before)] : nullptr;
         if (old && old->object == &object && object.TreeStamp() <= previousAt &&
             old->alpha == walkState.alpha && old->blocksRaycasts == walkState.blocksRaycasts &&
             old->interactable == walkState.interactable && old->clip == walkState.clip &&
@@ -289,29 +284,27 @@ void UISystem::EnsureWalked(CanvasState& state) {
             // Nothing in this subtree changed, and it is given what it was given: it gives
             // what it gave.
             int shift = depth - old->firstDepth;
-            std::size_t firstItem = state.items.size(), firstSpan = state.spans.size();
-            auto itemsFrom = previousItems.begin() + static_cast<std::ptrdiff_t>(old->firstItem);
-            state.items.insert(state.items.end(), itemsFrom,
-                               itemsFrom + static_cast<std::ptrdiff_t>(old->itemCount));
+            std::size_t firstItem = items->size(), firstSpan = spans->size();
+            auto itemsFrom = oldItems->begin() + static_cast<std::ptrdiff_t>(old->firstItem);
+            items->insert(items->end(), itemsFrom, itemsFrom + static_cast<std::ptrdiff_t>(old->itemCount));
             if (shift != 0)
-                for (std::size_t i = firstItem; i < state.items.size(); ++i) state.items[i].depth += shift;
-            auto spansFrom = previous.begin() + before;
-            state.spans.insert(state.spans.end(), spansFrom,
-                               spansFrom + static_cast<std::ptrdiff_t>(old->spanCount));
+                for (std::size_t i = firstItem; i < items->size(); ++i) (*items)[i].depth += shift;
+            auto spansFrom = oldSpans->begin() + before;
+            spans->insert(spans->end(), spansFrom, spansFrom + static_cast<std::ptrdiff_t>(old->spanCount));
             if (shift != 0 || firstItem != old->firstItem) {
-                for (std::size_t i = firstSpan; i < state.spans.size(); ++i) {
-                    state.spans[i].firstDepth += shift;
-                    state.spans[i].firstItem = state.spans[i].firstItem - old->firstItem + firstItem;
+                for (std::size_t i = firstSpan; i < spans->size(); ++i) {
+                    (*spans)[i].firstDepth += shift;
+                    (*spans)[i].firstItem = (*spans)[i].firstItem - old->firstItem + firstItem;
                 }
             }
             depth += old->visited;
             return;
         }
-        std::size_t spanIndex = state.spans.size();
+        std::size_t spanIndex = spans->size();
         {
             CanvasState::Span span;
             span.object = &object;
-            span.firstItem = state.items.size();
+            span.firstItem = items->size();
             span.firstDepth = depth;
             span.alpha = walkState.alpha;
             span.blocksRaycasts = walkState.blocksRaycasts;
@@ -322,7 +315,7 @@ void UISystem::EnsureWalked(CanvasState& state) {
                 span.parentWorld = parent->world;
                 span.parentRotation = parent->rotation;
             }
-            state.spans.push_back(span);
+            spans->push_back(span);
         }
         if (auto* group = object.FindComponent<CanvasGroup>(); group && group->Enabled()) {
             if (group->IgnoreParentGroups()) walkState = WalkState{1.f, true, true, walkState.clip};
@@ -350,10 +343,10 @@ void UISystem::EnsureWalked(CanvasState& state) {
                     pixelScale = std::fabs(unrotated(0, 0));
                     pixelScaleKnown = true;
                 }
-                state.items.push_back({graphic.get(), placement.world,
-                                       hit ? placement.world.Inverse() : Engine::Scene::Matrix4x4::Identity(),
-                                       area, walkState.clip, walkState.alpha, pixelScale, depth, drawn, hit,
-                                       state.walkedAt});
+                items->push_back({graphic.get(), placement.world,
+                                  hit ? placement.world.Inverse() : Engine::Scene::Matrix4x4::Identity(),
+                                  area, walkState.clip, walkState.alpha, pixelScale, depth, drawn, hit,
+                                  state.walkedAt});
             }
             if (mask && mask->Enabled())
                 walkState.clip = Intersect(walkState.clip, ScreenRectOf(canvas, *rect));
@@ -365,22 +358,93 @@ void UISystem::EnsureWalked(CanvasState& state) {
         std::size_t end = known ? static_cast<std::size_t>(before) + old->spanCount : 0;
         for (auto& child : object.ChildrenView()) {
             std::ptrdiff_t match = -1;
-            for (std::size_t k = cursor; k < end; k += previous[k].spanCount) {
-                if (previous[k].object == child.get()) {
+            for (std::size_t k = cursor; k < end; k += (*oldSpans)[k].spanCount) {
+                if ((*oldSpans)[k].object == child.get()) {
                     match = static_cast<std::ptrdiff_t>(k);
-                    cursor = k + previous[k].spanCount;
+                    cursor = k + (*oldSpans)[k].spanCount;
                     break;
                 }
             }
             self(self, *child, &placement, walkState, false, match);
         }
-        auto& span = state.spans[spanIndex];
-        span.itemCount = state.items.size() - span.firstItem;
+        auto& span = (*spans)[spanIndex];
+        span.itemCount = items->size() - span.firstItem;
         span.visited = depth - span.firstDepth;
-        span.spanCount = state.spans.size() - spanIndex;
+        span.spanCount = spans->size() - spanIndex;
     };
+    auto sameInputs = [&](const CanvasState::Span& span) {
+        return span.object == &canvas.Owner() && span.alpha == start.alpha &&
+               span.blocksRaycasts == start.blocksRaycasts && span.interactable == start.interactable &&
+               span.clip == start.clip && span.hasParent == parentPlacement.has_value() &&
+               (!parentPlacement || (span.parentWorld == parentPlacement->world &&
+                                     span.parentRotation == parentPlacement->rotation));
+    };
+    // An object that did not change itself and is given what it was given gives the same
+    // and gives its children the same: only the subtrees of changed objects are walked
+    // again, each in its old place as long as it gives as many items, spans and objects.
+    auto visit = [&](auto& self, Engine::Scene::GameObject& object, std::size_t at) -> bool {
+        if (object.TreeStamp() <= previousAt) return true;
+        const CanvasState::Span old = state.spans[at];
+        if (object.OwnStamp() <= previousAt) {
+            std::size_t cursor = at + 1, end = at + old.spanCount;
+            // The children walked last time must come in the same order, none gone.
+            for (auto& child : object.ChildrenView()) {
+                std::size_t match = cursor < end && state.spans[cursor].object == child.get() ? cursor : end;
+                if (match == end) {
+                    // Not walked last time: still nothing unless it changed into something.
+                    if (child->TreeStamp() <= previousAt || child->IsDestroyed() || !child->ActiveSelf())
+                        continue;
+                    if (auto* nested = child->FindComponent<Canvas>();
+                        nested && nested->Enabled() && nested->OverrideSorting())
+                        continue;
+                    return false;
+                }
+                cursor = match + state.spans[match].spanCount;
+                if (!self(self, *child, match)) return false;
+            }
+            return cursor == end;
+        }
+        _previousItems.clear();
+        _previousSpans.clear();
+        items = &_previousItems;
+        spans = &_previousSpans;
+        oldItems = &state.items;
+        oldSpans = &state.spans;
+        depth = old.firstDepth;
+        Placement given{old.parentWorld, old.parentRotation};
+        WalkState inherited{old.alpha, old.blocksRaycasts, old.interactable, old.clip};
+        walk(walk, object, old.hasParent ? &given : nullptr, inherited, at == 0,
+             static_cast<std::ptrdiff_t>(at));
+        if (_previousItems.size() != old.itemCount || _previousSpans.size() != old.spanCount ||
+            depth - old.firstDepth != old.visited)
+            return false;
+        std::copy(_previousItems.begin(), _previousItems.end(),
+                  state.items.begin() + static_cast<std::ptrdiff_t>(old.firstItem));
+        for (std::size_t k = 0; k < _previousSpans.size(); ++k) {
+            CanvasState::Span span = _previousSpans[k];
+            span.firstItem += old.firstItem;
+            state.spans[at + k] = span;
+        }
+        return true;
+    };
+    if (reuse && !state.spans.empty() && sameInputs(state.spans.front()) && visit(visit, canvas.Owner(), 0))
+        return;
+    // The last walk's lists become the scratch ones, and the scratch lists (with their
+    // room) take the new walk.
+    _previousItems.swap(state.items);
+    _previousSpans.swap(state.spans);
+    if (!reuse) _previousSpans.clear();
+    items = &state.items;
+    spans = &state.spans;
+    oldItems = &_previousItems;
+    oldSpans = &_previousSpans;
+    state.items.clear();
+    state.spans.clear();
+    state.items.reserve(_previousItems.size());
+    state.spans.reserve(_previousSpans.size());
+    depth = 0;
     walk(walk, canvas.Owner(), parentPlacement ? &*parentPlacement : nullptr, start, true,
-         previous.empty() ? -1 : 0);
+         _previousSpans.empty() ? -1 : 0);
     state.visited = depth;
 }
 

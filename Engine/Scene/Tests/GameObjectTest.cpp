@@ -69,6 +69,30 @@ TEST_F(GameObjectTest, SiblingOrder) {
     EXPECT_EQ(Names(scene->RootObjects()), (std::vector<std::string>{"Other", "Parent", "C"}));
 }
 
+// The parent read without taking a share follows each change of parent and never outlives
+// the parent.
+TEST_F(GameObjectTest, TheParentReadWithoutAShareFollowsTheParent) {
+    auto parent = GameObject::Create("Parent");
+    auto child = GameObject::Create("Child", parent);
+    auto other = GameObject::Create("Other");
+    EXPECT_EQ(child->ParentObject(), parent.get());
+    child->SetParent(other);
+    EXPECT_EQ(child->ParentObject(), other.get());
+    child->SetParent(nullptr);
+    EXPECT_EQ(child->ParentObject(), nullptr);
+    child->SetParent(parent);
+
+    // The child is held here as well: the parent goes, the child stays without a parent.
+    std::weak_ptr<GameObject> gone = parent;
+    parent.reset();
+    DestroyImmediate(gone.lock());
+    ASSERT_TRUE(gone.expired());
+    EXPECT_EQ(child->Parent(), nullptr);
+    EXPECT_EQ(child->ParentObject(), nullptr);
+    child->SetActive(false);  // marks the way up, which ends at the child
+    EXPECT_FALSE(child->ActiveInHierarchy());
+}
+
 TEST_F(GameObjectTest, ActiveFlagsAndLayers) {
     auto root = GameObject::Create("Root");
     auto child = GameObject::Create("Child", root);

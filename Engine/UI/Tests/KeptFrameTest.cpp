@@ -93,9 +93,9 @@ void Collect(const GameObject& object, std::vector<std::string>& out) {
 }
 
 // A small screen with each kind of part a change can reach: a column of rows laid out,
-// images with and without a sprite, labels, a masked panel and a faded group.
+// images with and without a sprite, labels, a hidden widget, a masked panel and a faded group.
 struct Screen {
-    std::shared_ptr<GameObject> canvas, column, rowA, rowB, panel, faded;
+    std::shared_ptr<GameObject> canvas, column, rowA, rowB, panel, faded, hidden;
     std::shared_ptr<Image> button, icon, inner;
     std::shared_ptr<Text> label, title;
     std::shared_ptr<LayoutElement> buttonSize;
@@ -128,6 +128,9 @@ struct Screen {
         title->SetText("Go");
         title->SetFontSize(24);
         title->SetRaycastTarget(false);
+        hidden = Widget(rowB, "Hidden", 60.f);
+        hidden->AddComponent<Image>();
+        hidden->SetActive(false);
         panel = GameObject::CreateUI("Panel", canvas);
         panel->GetRectTransform()->SetSizeDelta({100.f, 100.f});
         panel->GetRectTransform()->SetAnchoredPosition({150.f, -300.f});
@@ -232,6 +235,7 @@ TEST_F(KeptFrameTest, AChangeShowsInTheNextFrameAsWithNothingKept) {
         {"corner radius", [](Screen& s, KeptFrameTest&) { s.button->SetCornerRadius(30.f); }},
         {"raycast target", [](Screen& s, KeptFrameTest&) { s.label->SetRaycastTarget(false); }},
         {"inactive", [](Screen& s, KeptFrameTest&) { s.rowA->SetActive(false); }},
+        {"shown", [](Screen& s, KeptFrameTest&) { s.hidden->SetActive(true); }},
         {"disabled graphic", [](Screen& s, KeptFrameTest&) { s.icon->SetEnabled(false); }},
         {"disabled layout element", [](Screen& s, KeptFrameTest&) { s.buttonSize->SetEnabled(false); }},
         {"size",

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "Core/Analytics/QAN.h"
-#include "Core/Attribution/IAttributionManager.h"
 #include "Core/Common/Base/PayloadGenerator.h"
 #include "Core/Events/ApplicationEventSignal.h"
 #include "Core/Interface/GameState/GameStateEvent.h"
@@ -68,7 +67,6 @@ void QuillonAnalyticsTracker::Inject(Engine::Container::Injector& injector) {
     _context = injector.Get<QuillonGameContext>();
     _deferred = injector.TryGet<Core::Analytics::IDeferredAnalyticsManager>();
     _goalsManager = injector.TryGet<GoalsManager>();
-    _attribution = injector.TryGet<Core::Attribution::IAttributionManager>();
     _progression = injector.TryGet<Game::Interface::Progression::IProgressionManager>();
     _isAppInFocus = true;
     _gameId = CreateGameId();
@@ -134,8 +132,8 @@ void QuillonAnalyticsTracker::FinishGame(GameStatus status, const std::optional<
     switch (status) {
         case GameStatus::Win:
             Stats()->SetLastAttempt(0);
+            // The won level reaches the attribution SDK through the marketing tracker only.
             TrackLevelEvent(LEVEL_WIN, additional);
-            if (_attribution) _attribution->Track(fmt::format("level_{}", _levelNumber));
             break;
         case GameStatus::Lose:
             TrackLevelEvent(LEVEL_LOSS, additional);

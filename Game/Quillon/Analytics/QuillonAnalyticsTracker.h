@@ -17,9 +17,6 @@
 namespace Core::Analytics {
 class QAN;
 }  // namespace Core::Analytics
-namespace Core::Attribution {
-class IAttributionManager;
-}
 namespace Core::Interface::Profile {
 class IProfileManager;
 }
@@ -98,7 +95,6 @@ private:
     std::shared_ptr<QuillonGameContext> _context;
     std::shared_ptr<Core::Analytics::IDeferredAnalyticsManager> _deferred;
     std::shared_ptr<GoalsManager> _goalsManager;
-    std::shared_ptr<Core::Attribution::IAttributionManager> _attribution;
     std::shared_ptr<Game::Interface::Progression::IProgressionManager> _progression;
 
     bool _isAppInFocus = true;

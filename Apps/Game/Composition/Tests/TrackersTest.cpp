@@ -13,7 +13,7 @@
 #include "Engine/Sdk/AnalyticsSdk.h"
 #include "Engine/Sdk/AttributionSdk.h"
 #include "Engine/Testing/ScratchFolder.h"
-#include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/Quillon/Manager/QuillonGameplayManager.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ long Position(const std::vector<std::string>& lines, const std::string& event) {
 }  // namespace
 
 // A first start under staging: the device and the start-up stages reach the collector in
-// their order, the install the analytics SDK, and a won level both bridges.
+// their order, the install the analytics SDK, and a won level each bridge once.
 TEST(TrackersTest, AFirstStartReportsTheDeviceTheStagesTheInstallAndTheWonLevels) {
     Apps::Game::Composition::Testing::ServerRun run("trackers");
     const int port = run.server->Port();
@@ -67,11 +67,21 @@ TEST(TrackersTest, AFirstStartReportsTheDeviceTheStagesTheInstallAndTheWonLevels
         << "the first start sent no install";
     EXPECT_EQ(sdk->EventsNamed("install").size(), 1u);
 
+    // The first level, played and won: its end reaches each SDK once (the level's own
+    // tracker reports to the collector only).
     auto attribution = composed.Get<Engine::Sdk::AttributionSdk>();
+    ASSERT_TRUE(loop.StepUntil([&] {
+        auto level = Apps::Game::Composition::Testing::Level(*composed.game);
+        return level && level->IsStarted() && !composed.game->InTransition();
+    })) << "the first level did not start";
     const auto tracked = attribution->TrackedEvents().size();
-    composed.Get<::Game::Interface::Progression::IProgressionManager>()->LevelWin(false);
-    loop.StepFrames(2);
+    Apps::Game::Composition::Testing::Level(*composed.game)->ForceWin();
+    ASSERT_TRUE(loop.StepUntil([&] { return attribution->TrackedEvents().size() > tracked; }))
+        << "the won level never reached the attribution SDK";
+    loop.StepSeconds(3.0);
     EXPECT_EQ(sdk->EventsNamed("level_1").size(), 1u);
     ASSERT_EQ(attribution->TrackedEvents().size(), tracked + 1);
     EXPECT_EQ(attribution->TrackedEvents().back().token, "l01k3p");
+    EXPECT_TRUE(loop.StepUntil([&] { return Position(Received(batches), "level_win") >= 0; }))
+        << "the collector never heard of the win";
 }

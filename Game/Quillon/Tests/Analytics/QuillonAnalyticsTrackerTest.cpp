@@ -159,7 +159,8 @@ struct Plays {
     std::shared_ptr<Attribution> attribution = std::make_shared<Attribution>();
 };
 
-TEST(QuillonAnalyticsTrackerTest, AWinReportsItsPropertiesInOrderAndTheAttributionLevel) {
+TEST(QuillonAnalyticsTrackerTest,
+     AWinReportsItsPropertiesInOrderAndLeavesTheAttributionToTheMarketingTracker) {
     Plays plays;
     Plays::Play play(plays);
     const std::string gameId = play.tracker->GameId();
@@ -181,7 +182,7 @@ TEST(QuillonAnalyticsTrackerTest, AWinReportsItsPropertiesInOrderAndTheAttributi
     EXPECT_EQ(plays.qan->Parameters().Get("game_id"), gameId) << "the play's id goes with each of its events";
     EXPECT_EQ(Keys(plays.logged.Events()[1]), (Strings{"layout", "attempt", "difficulty", "loop", "group_id",
                                                        "timer", "revive", "target_index"}));
-    EXPECT_EQ(plays.attribution->names, Strings{"level_12"});
+    EXPECT_TRUE(plays.attribution->names.empty()) << "the marketing tracker alone reports a won level";
 
     play.dispatcher->Dispatch(Core::Events::SignalEvent(Core::Interface::GameState::GameStateEvent::CHANGE));
     EXPECT_FALSE(plays.qan->Parameters().ContainsKey("game_id"));
