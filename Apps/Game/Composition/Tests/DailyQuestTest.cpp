@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Apps/Game/Composition/Autoplay.h"
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/DevServerRun.h"
@@ -179,6 +180,33 @@ TEST(DailyQuestTest, TheStagingManifestOverridesTheConfiguration) {
     EXPECT_EQ(settings->Config()._easyReward, 20);
     EXPECT_EQ(settings->Config().RewardThresholds.at(0).Value, 15);
     EXPECT_EQ(settings->Config().PointItem, settings->Defaults().PointItem);
+}
+
+// With the quests on, the day's window that opens by itself at home does not hold up the
+// autoplay: the play button still enters the level.
+TEST(DailyQuestTest, TheDaysQuestWindowDoesNotHoldUpTheAutoplay) {
+    Game play("daily-quest-autoplay");
+    ASSERT_TRUE(play.loop.StepUntil([&] { return play.game->Started(); }));
+    auto progression = play.Get<::Game::Interface::Progression::IProgressionManager>();
+    for (int level = 0; level < 10; ++level) progression->LevelWin(true);
+    progression.reset();
+    play.EnterHome();
+    ASSERT_TRUE(play.Settled());
+    play.Get<DailyQuestMediator>()->Manager()->ForceActivate();
+    play.EnterLevel();
+    play.EnterHome();
+
+    Apps::Game::Composition::Autoplay autoplay(play.game);
+    bool windowSeen = false;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        if (Apps::Game::Composition::Testing::OpenWindow<::Game::DailyQuest::DailyQuestWindow>())
+            windowSeen = true;
+        autoplay.Step();
+        auto level = Level(*play.game);
+        return level && level->IsStarted();
+    })) << "the level was not entered from home";
+    EXPECT_TRUE(windowSeen) << "the day's quest window opened at home";
+    EXPECT_TRUE(play.Quests()->IsQuestGranted());
 }
 
 }  // namespace
