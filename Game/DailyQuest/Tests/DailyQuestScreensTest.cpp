@@ -9,6 +9,9 @@
 #include "Core/Analytics/QAN.h"
 #include "Core/Common/Time/ManualClockSource.h"
 #include "Core/Common/Time/TimeMachine.h"
+#include "Core/Events/EventHandler.h"
+#include "Core/Events/HandlesEvents.h"
+#include "Core/Events/SignalEvent.h"
 #include "Core/Interface/ActionQueue/Testing/QueueFakes.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
@@ -28,9 +31,11 @@
 #include "Engine/Host/AssetLoaders.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Runtime/WorkerWait.h"
+#include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/Testing/ScreenshotFrame.h"
 #include "Game/DailyQuest/DailyQuestConfig.h"
+#include "Game/DailyQuest/DailyQuestEvent.h"
 #include "Game/DailyQuest/DailyQuestItemView.h"
 #include "Game/DailyQuest/DailyQuestMetaManager.h"
 #include "Game/DailyQuest/DailyQuestProfile.h"
@@ -297,6 +302,46 @@ TEST_F(DailyQuestScreensTest, TheWidgetCountsQuestsToCollectAndOpensTheWindow) {
     locker->SetLocked(false);
     widget->OnClick();
     EXPECT_TRUE(loop.StepUntil([&] { return !Views<DailyQuestWindow>().empty(); }));
+}
+
+// Runs before the widget on a quest's collection and destroys the widget's object, which only
+// the scene holds.
+struct WidgetBreaker final : Core::Events::HandlesEvents<WidgetBreaker> {
+    static void DeclareHandlers(Core::Events::HandlerTable<WidgetBreaker>& t) {
+        t.On(DailyQuestEvent::QUEST_COLLECTED, &WidgetBreaker::On, -10);
+    }
+    void On() {
+        ++calls;
+        if (auto target = victim.lock()) Engine::Scene::Destroy(target);
+    }
+    std::weak_ptr<Engine::Scene::GameObject> victim;
+    int calls = 0;
+};
+
+TEST_F(DailyQuestScreensTest, AListenerDestroyingTheWidgetBeforeItsTurnLeavesTheDispatchWhole) {
+    auto breaker = std::make_shared<WidgetBreaker>();
+    std::weak_ptr<DailyQuestWidget> weak;
+    const auto listeners = dispatcher->ListenerCount();
+    {
+        auto object = Engine::Scene::TemplateRegistry::Instance().Instantiate(
+            DailyQuestTemplates::WidgetAddress, canvas->GetGameObject());
+        auto widget = object->GetComponent<DailyQuestWidget>();
+        container->Inject(widget);
+        ASSERT_TRUE(Finish(widget->Initialize(nullptr)));
+        breaker->victim = object;
+        weak = widget;
+    }
+    ASSERT_GT(dispatcher->ListenerCount(), listeners) << "the widget listens";
+    std::shared_ptr<Core::Events::IEventHandlerOwner> owner = breaker;
+    owner->EventHandlerClass().ForEachTopDown([&](const Core::Events::HandleMethodInfo& method) {
+        dispatcher->AddListener(Core::Events::EventHandler(owner, "Project", method));
+    });
+    dispatcher->Dispatch(Core::Events::SignalEvent(DailyQuestEvent::QUEST_COLLECTED));
+    loop.StepFrames(2);
+    dispatcher->Dispatch(Core::Events::SignalEvent(DailyQuestEvent::QUEST_COLLECTED));
+    EXPECT_EQ(breaker->calls, 2);
+    auto widget = weak.lock();
+    EXPECT_TRUE(!widget || !Engine::Scene::IsAlive(widget));
 }
 
 TEST_F(DailyQuestScreensTest, ARewardItemShowsAnAmountOrAPeriod) {
