@@ -1,9 +1,5 @@
 #include "Game/Battlepass/BattlepassManager.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "Core/Events/ApplicationEventSignal.h"
@@ -19,22 +15,6 @@
 
 namespace Game::Battlepass {
 
-namespace {
-
-std::string Named(const std::string& id, const BattlepassConfig* config, const char* what) {
-    std::string name = config ? config->Reference().AssetName() : std::string();
-    if (std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isspace(c); }))
-        name = "unknown";
-    return fmt::format("[Battlepass] ({}) {} ({}) {}", id, name,
-                       config ? config->Reference().Guid().value_or("") : "", what);
-}
-
-Engine::Tasks::Task<bool> Answer(bool value) {
-    co_return value;
-}
-
-}  // namespace
-
 void BattlepassManager::Inject(Engine::Container::Injector& injector) {
     Set(injector.TryGet<Core::Interface::Profile::IProfileManager>(), injector.TryGet<BattlepassCatalog>(),
         injector.TryGet<BattlepassFactory>());
@@ -45,7 +25,7 @@ void BattlepassManager::Set(std::shared_ptr<Core::Interface::Profile::IProfileMa
                             std::shared_ptr<BattlepassFactory> factory) {
     _profile = std::move(profile);
     _catalog = std::move(catalog);
-    _factory = std::move(factory);
+    _runs.SetFactory(std::move(factory));
 }
 
 void BattlepassManager::DeclareHandlers(Core::Events::HandlerTable<BattlepassManager>& t) {
@@ -64,69 +44,24 @@ Engine::Tasks::Task<bool> BattlepassManager::Register(const std::string& id,
                                                       std::shared_ptr<BattlepassConfig> config,
                                                       std::shared_ptr<BattlepassParams> params) {
     if (!params) params = BattlepassParams::DEFAULT();
-    if (_ready) return Answer(Create(id, profile, config, params));
-    if (std::any_of(_queue.begin(), _queue.end(), [&](const Queued& entry) { return entry.Id == id; })) {
-        Engine::Log::Warning(Named(id, config.get(), "is already queued to register!"));
-        return Answer(false);
-    }
-    Engine::Log::Info(Named(id, config.get(), "is queued to register!"));
-    auto result = std::make_shared<Engine::Tasks::CompletionSource<bool>>();
-    _queue.push_back({id, std::move(profile), std::move(config), std::move(params), result});
-    return result->Task();
-}
-
-bool BattlepassManager::Create(const std::string& id, const std::shared_ptr<BattlepassProfile>& profile,
-                               const std::shared_ptr<BattlepassConfig>& config,
-                               const std::shared_ptr<BattlepassParams>& params) {
-    if (std::any_of(_controllers.begin(), _controllers.end(),
-                    [&](const auto& entry) { return entry.first == id; })) {
-        Engine::Log::Warning(Named(id, config.get(), "is already registered!"));
-        return false;
-    }
-    Engine::Log::Info(Named(id, config.get(), "is registered!"));
-    auto controller = _factory ? _factory->Create(profile, config, params) : nullptr;
-    if (!controller) {
-        Engine::Log::Error("[Battlepass] Can not create " + id);
-        return false;
-    }
-    _controllers.emplace_back(id, controller);
-    controller->Initialize();
-    return true;
+    return _runs.Register(id, std::move(profile), std::move(config), std::move(params));
 }
 
 void BattlepassManager::Unregister(const std::string& id) {
-    auto queued =
-        std::find_if(_queue.begin(), _queue.end(), [&](const Queued& entry) { return entry.Id == id; });
-    if (queued != _queue.end()) {
-        auto result = queued->Result;
-        _queue.erase(queued);
-        result->TrySetCanceled();
-    }
-    auto found =
-        std::find_if(_controllers.begin(), _controllers.end(), [&](const auto& e) { return e.first == id; });
-    if (found == _controllers.end()) return;
-    auto controller = found->second;
-    _controllers.erase(found);
-    controller->Dispose();
+    _runs.Unregister(id);
 }
 
 std::vector<std::shared_ptr<BattlepassController>> BattlepassManager::Controllers() const {
-    std::vector<std::shared_ptr<BattlepassController>> controllers;
-    for (const auto& [id, controller] : _controllers) controllers.push_back(controller);
-    return controllers;
+    return _runs.Controllers();
 }
 
 void BattlepassManager::OnStateChanged(Core::Interface::GameState::GameStateEvent& event) {
-    if (_ready || !event.PrevState().Is<Core::Interface::GameState::InitState>()) return;
-    _ready = true;
-    if (_catalog) {
+    if (_runs.IsReady() || !event.PrevState().Is<Core::Interface::GameState::InitState>()) return;
+    _runs.Open([&] {
+        if (!_catalog) return;
         auto profile = _profile ? _profile->Get<BattlepassProfile>() : std::make_shared<BattlepassProfile>();
         for (const auto& config : _catalog->Battlepass()) Register(profile, config).Forget();
-    }
-    auto queue = std::move(_queue);
-    _queue.clear();
-    for (auto& entry : queue)
-        entry.Result->TrySetResult(Create(entry.Id, entry.Profile, entry.Config, entry.Params));
+    });
 }
 
 void BattlepassManager::Restart(Core::Events::SignalEvent&) {
@@ -151,11 +86,7 @@ std::shared_ptr<BattlepassTimer> BattlepassManager::RunningTimer(const Battlepas
 }
 
 void BattlepassManager::Dispose() {
-    auto controllers = std::move(_controllers);
-    _controllers.clear();
-    for (auto& [id, controller] : controllers) controller->Dispose();
-    for (auto& entry : _queue) entry.Result->TrySetCanceled();
-    _queue.clear();
+    _runs.Dispose();
 }
 
 }  // namespace Game::Battlepass

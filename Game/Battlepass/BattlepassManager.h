@@ -10,11 +10,11 @@
 #include "Core/Interface/UI/IInjectionProvider.h"
 #include "Engine/Container/IDisposable.h"
 #include "Engine/Container/IInjectable.h"
-#include "Engine/Tasks/CompletionSource.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/Battlepass/BattlepassController.h"
 #include "Game/Battlepass/BattlepassModel.h"
 #include "Game/Battlepass/BattlepassRequirements.h"
+#include "Game/Interface/LiveOps/RunRegistry.h"
 
 namespace Core::Interface::GameState {
 class GameStateEvent;
@@ -47,7 +47,7 @@ public:
              std::shared_ptr<BattlepassCatalog> catalog, std::shared_ptr<BattlepassFactory> factory);
     static void DeclareHandlers(Core::Events::HandlerTable<BattlepassManager>& t);
 
-    bool IsReady() const { return _ready; }
+    bool IsReady() const { return _runs.IsReady(); }
     // Under the config reference's GUID, with no params, in the profile's shared record.
     Engine::Tasks::Task<bool> Register(std::shared_ptr<BattlepassProfile> profile,
                                        std::shared_ptr<BattlepassConfig> config);
@@ -59,14 +59,14 @@ public:
 
     template <class T = BattlepassModel>
     std::shared_ptr<T> TryGet(const std::string& id) const {
-        for (const auto& [key, controller] : _controllers)
+        for (const auto& [key, controller] : _runs.Entries())
             if (key == id) return std::dynamic_pointer_cast<T>(controller->Model());
         return nullptr;
     }
     // The first model, in registration order, of type T that the predicate accepts.
     template <class T = BattlepassModel>
     std::shared_ptr<T> GetModel(const std::function<bool(const T&)>& predicate = {}) const {
-        for (const auto& [key, controller] : _controllers) {
+        for (const auto& [key, controller] : _runs.Entries()) {
             auto model = std::dynamic_pointer_cast<T>(controller->Model());
             if (model && (!predicate || predicate(*model))) return model;
         }
@@ -83,24 +83,11 @@ public:
     void Dispose() override;
 
 private:
-    struct Queued {
-        std::string Id;
-        std::shared_ptr<BattlepassProfile> Profile;
-        std::shared_ptr<BattlepassConfig> Config;
-        std::shared_ptr<BattlepassParams> Params;
-        std::shared_ptr<Engine::Tasks::CompletionSource<bool>> Result;
-    };
-
-    bool Create(const std::string& id, const std::shared_ptr<BattlepassProfile>& profile,
-                const std::shared_ptr<BattlepassConfig>& config,
-                const std::shared_ptr<BattlepassParams>& params);
-
     std::shared_ptr<Core::Interface::Profile::IProfileManager> _profile;
     std::shared_ptr<BattlepassCatalog> _catalog;
-    std::shared_ptr<BattlepassFactory> _factory;
-    std::vector<std::pair<std::string, std::shared_ptr<BattlepassController>>> _controllers;
-    std::vector<Queued> _queue;
-    bool _ready = false;
+    Game::Interface::LiveOps::RunRegistry<BattlepassController, BattlepassProfile, BattlepassConfig,
+                                          BattlepassParams, BattlepassFactory>
+        _runs{"Battlepass"};
 };
 
 }  // namespace Game::Battlepass

@@ -10,8 +10,8 @@
 #include "Core/Interface/UI/IInjectionProvider.h"
 #include "Engine/Container/IDisposable.h"
 #include "Engine/Container/IInjectable.h"
-#include "Engine/Tasks/CompletionSource.h"
 #include "Engine/Tasks/Task.h"
+#include "Game/Interface/LiveOps/RunRegistry.h"
 #include "Game/Tournaments/TournamentController.h"
 #include "Game/Tournaments/TournamentModel.h"
 
@@ -47,7 +47,7 @@ public:
              std::shared_ptr<TournamentCatalog> catalog, std::shared_ptr<TournamentFactory> factory);
     static void DeclareHandlers(Core::Events::HandlerTable<TournamentManager>& t);
 
-    bool IsReady() const { return _ready; }
+    bool IsReady() const { return _runs.IsReady(); }
     // Under the config reference's GUID, with no params.
     Engine::Tasks::Task<bool> Register(std::shared_ptr<TournamentProfile> profile,
                                        std::shared_ptr<TournamentConfig> config);
@@ -58,14 +58,14 @@ public:
 
     template <class T = TournamentModel>
     std::shared_ptr<T> TryGet(const std::string& id) const {
-        for (const auto& [key, controller] : _controllers)
+        for (const auto& [key, controller] : _runs.Entries())
             if (key == id) return std::dynamic_pointer_cast<T>(controller->Model());
         return nullptr;
     }
     // The first running model, in registration order, of type T that the predicate accepts.
     template <class T = TournamentModel>
     std::shared_ptr<T> GetModel(const std::function<bool(const T&)>& predicate = {}) const {
-        for (const auto& [key, controller] : _controllers) {
+        for (const auto& [key, controller] : _runs.Entries()) {
             auto model = std::dynamic_pointer_cast<T>(controller->Model());
             if (model && (!predicate || predicate(*model))) return model;
         }
@@ -87,24 +87,11 @@ public:
     void Dispose() override;
 
 private:
-    struct Queued {
-        std::string Id;
-        std::shared_ptr<TournamentProfile> Profile;
-        std::shared_ptr<TournamentConfig> Config;
-        std::shared_ptr<TournamentParams> Params;
-        std::shared_ptr<Engine::Tasks::CompletionSource<bool>> Result;
-    };
-
-    bool Create(const std::string& id, const std::shared_ptr<TournamentProfile>& profile,
-                const std::shared_ptr<TournamentConfig>& config,
-                const std::shared_ptr<TournamentParams>& params);
-
     std::shared_ptr<Core::Interface::Profile::IProfileManager> _profile;
     std::shared_ptr<TournamentCatalog> _catalog;
-    std::shared_ptr<TournamentFactory> _factory;
-    std::vector<std::pair<std::string, std::shared_ptr<TournamentController>>> _controllers;
-    std::vector<Queued> _queue;
-    bool _ready = false;
+    Game::Interface::LiveOps::RunRegistry<TournamentController, TournamentProfile, TournamentConfig,
+                                          TournamentParams, TournamentFactory>
+        _runs{"Tournament"};
 };
 
 }  // namespace Game::Tournaments
