@@ -46,6 +46,7 @@
 #include "Game/Quillon/UI/Notices/GoalsPopupNotices.h"
 #include "Game/Quillon/UI/Notices/GoalsPopupTemplates.h"
 #include "Game/Quillon/UI/Notices/LevelStartNotices.h"
+#include "Game/Tournaments/UI/TournamentScreenTemplates.h"
 #include "Game/Tutorial/TutorialsConfig.h"
 #include "Game/Winstreak/UI/WinstreakTemplates.h"
 
@@ -169,6 +170,7 @@ void RegisterSharedViews() {
     Core::Items::UI::ItemsUITemplates::Register();
     ::Game::Winstreak::WinstreakTemplates::Register();
     ::Game::Leaderboards::LeaderboardViewTemplates::Register();
+    ::Game::Tournaments::TournamentScreenTemplates::Register();
 }
 
 }  // namespace
