@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -15,7 +17,10 @@
 #include "Core/Testing/MemoryProfile.h"
 #include "Core/UI/Testing/WindowTesting.h"
 #include "Engine/Device/Network.h"
+#include "Engine/Render/Vertex.h"
+#include "Engine/Testing/ScreenshotFrame.h"
 #include "Engine/UI/UISystem.h"
+#include "Game/Leaderboards/Leaderboard.h"
 #include "Game/Leaderboards/LeaderboardMachine.h"
 #include "Game/Leaderboards/LeaderboardModel.h"
 #include "Game/Leaderboards/View/LeaderboardListView.h"
@@ -63,11 +68,13 @@ protected:
         TournamentScreenTemplates::Unregister();
         Engine::UI::UISystem::Instance().Reset();
         Engine::Device::Network::SetOverride(std::nullopt);
+        Core::Common::TimeMachine::SetTimelapse(0);
     }
 
     void Run(const std::string& visual = R"({"Leaderboard":"Tournaments/LeaderboardWindow"})") {
         auto config = std::make_shared<TournamentConfig>(Core::Json::Json::Deserialize<TournamentConfig>(
             R"({"_reference":"a0000000000000000000000000000001","_retention":4,
+             "_timing":{"__type":"DurationTournamentTiming","Duration":3600},
              "_balance":{"LeaderboardSettings":{"Real":false,"Bots":true,"Refresh":60},
               "Segmentation":[{"__type":"TournamentSegment","ID":"all","GUID":"g1","Boards":[
                {"__type":"LeaderboardConfig","ID":"board","Size":10,
@@ -202,6 +209,55 @@ TEST_F(TournamentScreensTest, TheInformationWindowOpensOnTheOverlayLayer) {
     EXPECT_EQ(views[0]->Model(), info);
     EXPECT_EQ(overlay->GetGameObject()->Layer(), 10);
     EXPECT_TRUE(canvas->GetGameObject()->GetComponentsInChildren<TournamentInfoScreen>(true).empty());
+}
+
+// Under the dummy video driver with the software renderer: the dimmed home, the window's title
+// band, and on the board the rivals' rows with the player's floating row.
+TEST_F(TournamentScreensTest, TheWindowDrawsTheRivalsAndTheFloatingPlayerRow) {
+    auto host = Engine::Testing::CreateHiddenHost();
+    ASSERT_FALSE(host->Headless());
+    ScaleToReference();
+    Engine::Testing::FillScreen("Home", canvas->GetGameObject(), "#3D8BFF");
+    Run();
+    // Half the hour on, the bots have climbed; the player goes between the fourth and the fifth.
+    Core::Common::TimeMachine::SetTimelapse(1800);
+    std::vector<std::int32_t> bots;
+    ASSERT_TRUE(loop.StepUntil(
+        [&] {
+            model->SetScore(0, std::nullopt, "test");
+            bots.clear();
+            for (const auto& [id, score] : model->Leaderboard()->GetBoard("board")->Scores())
+                if (id != model->PlayerID()) bots.push_back(score);
+            std::sort(bots.rbegin(), bots.rend());
+            return bots.size() == 9u && bots[4] < bots[3];
+        },
+        std::chrono::seconds(10)));
+    model->SetScore((bots[3] + bots[4]) / 2, std::nullopt, "test");
+    auto lifecycle = model->Show();
+    ASSERT_TRUE(lifecycle);
+    ASSERT_TRUE(FinishOn(*host, lifecycle->ShowCompletion()));
+    auto window = Views<TournamentLeaderboardScreen>().front();
+    const auto place = model->PlayerActualPlace();
+    ASSERT_GT(place, 1) << "a rival above";
+    ASSERT_LT(place, 10) << "a rival below";
+    ASSERT_TRUE(FinishOn(*host, window->View()->Animate()));
+    for (int i = 0; i < 30; ++i) host->Step();
+
+    auto shot = Engine::Testing::Capture(*host, "tournament-leaderboard-window.png");
+    ASSERT_TRUE(host->ScreenshotWritten());
+    ASSERT_TRUE(shot.Valid());
+    using Engine::Render::Rgba8;
+    using Engine::Testing::Near;
+    // 540 x 960: the panel 30..510 across and 90..870 down under its band, the board 182..848
+    // down, its rows 440 wide from 50 and 75 tall; x 56 is inside a row's face.
+    EXPECT_FALSE(Near(shot.At(10, 40), Rgba8::FromHex("#3D8BFF"))) << "the veil dims the home screen";
+    EXPECT_TRUE(Near(shot.At(100, 110), Rgba8::FromHex("#5A4FCF"))) << "the title band";
+    int player = -1;
+    for (int y = 190; y < 840 && player < 0; ++y)
+        if (Near(shot.At(56, y), Rgba8::FromHex("#FFD23F"))) player = y + 30;
+    ASSERT_GT(player, 0) << "the floating player row";
+    EXPECT_TRUE(Near(shot.At(56, player - 75), Rgba8::FromHex("#FFFFFF"))) << "a rival's row above it";
+    EXPECT_TRUE(Near(shot.At(56, 220), Rgba8::FromHex("#FFFFFF"))) << "the first rival at the board's top";
 }
 
 }  // namespace
