@@ -18,6 +18,7 @@
 #include "Core/Items/TransactionEvent.h"
 #include "Core/Requirements/RequirementChecker.h"
 #include "Core/UI/Injection/UIModuleInjection.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Tasks/Awaitables.h"
@@ -27,6 +28,7 @@
 #include "Game/Leaderboards/LeaderboardRecord.h"
 #include "Game/Score/IScoreStrategy.h"
 #include "Game/Score/ScoreFactory.h"
+#include "Game/Tournaments/TournamentScreenModels.h"
 
 namespace Game::Tournaments {
 
@@ -98,6 +100,7 @@ void TournamentModel::Inject(Engine::Container::Injector& injector) {
     services.Leaderboards = injector.TryGet<Game::Leaderboards::LeaderboardFactory>();
     services.Items = injector.TryGet<Core::Items::ItemManager>();
     services.Scores = injector.TryGet<Game::Score::ScoreFactory>();
+    services.Windows = injector.TryGet<Core::UI::WindowManager>();
     Set(std::move(services));
 }
 
@@ -254,10 +257,39 @@ Engine::Tasks::Task<> TournamentModel::Dispose() {
     _cancellation->Cancel();
     _cancellation->Dispose();
     _timer.reset();
+    // The window holds the run: it closes with it.
+    Hide();
     DisposeLeaderboard();
     DisposeStrategies();
     OnDispose();
     _disposed = true;
+}
+
+std::shared_ptr<Core::Interface::UI::IUILifecycle> TournamentModel::LeaderboardScreen() const {
+    if (_leaderboardScreen && _leaderboardScreen->HideCompletion().IsCompleted()) return nullptr;
+    return _leaderboardScreen;
+}
+
+std::shared_ptr<Core::Interface::UI::IUILifecycle> TournamentModel::Show() {
+    if (auto shown = LeaderboardScreen()) return shown;
+    _leaderboardScreen.reset();
+    if (_disposed || !_services.Windows) return nullptr;
+    // Without a template the window would never show, and its wait never end.
+    if (_config->Visual().Leaderboard().empty()) {
+        Engine::Log::Warning(Prefix() + " - no leaderboard window to show!");
+        return nullptr;
+    }
+    _leaderboardScreen = std::make_shared<TournamentLeaderboardScreenModel>(shared_from_this());
+    _services.Windows->Show(_leaderboardScreen);
+    return _leaderboardScreen;
+}
+
+std::shared_ptr<Core::Interface::UI::IUILifecycle> TournamentModel::Hide() {
+    auto shown = std::move(_leaderboardScreen);
+    _leaderboardScreen.reset();
+    if (!shown) return nullptr;
+    if (_services.Windows) _services.Windows->Hide(std::static_pointer_cast<Core::UI::WindowModel>(shown));
+    return shown;
 }
 
 void TournamentModel::MakeStrategies() {

@@ -35,8 +35,14 @@ namespace Core::Items {
 class ItemManager;
 class TransactionEvent;
 }  // namespace Core::Items
+namespace Core::Interface::UI {
+class IUILifecycle;
+}
 namespace Core::Requirements {
 class RequirementChecker;
+}
+namespace Core::UI {
+class WindowManager;
 }
 namespace Game::Leaderboards {
 class ILeaderboardModel;
@@ -49,6 +55,8 @@ class ScoreFactory;
 }  // namespace Game::Score
 
 namespace Game::Tournaments {
+
+class TournamentLeaderboardScreenModel;
 
 // One running tournament over its record: picks the player's segment once, moves Unknown ->
 // Initial -> Active -> Result -> Fulfill (each step only forward), collects the score items
@@ -72,6 +80,7 @@ public:
         std::shared_ptr<Game::Leaderboards::LeaderboardFactory> Leaderboards;
         std::shared_ptr<Core::Items::ItemManager> Items;
         std::shared_ptr<Game::Score::ScoreFactory> Scores;
+        std::shared_ptr<Core::UI::WindowManager> Windows;
     };
 
     TournamentModel(std::shared_ptr<TournamentConfig> config, std::shared_ptr<TournamentRecord> record,
@@ -166,6 +175,13 @@ public:
     std::int32_t PlayerVisualPlace() const;
     std::int32_t PlayerVisualScore() const;
 
+    // The leaderboard window: the one shown, else a new one through the window manager (none
+    // without it). A window that has hidden by itself is not reused.
+    std::shared_ptr<Core::Interface::UI::IUILifecycle> Show();
+    // Hides the shown leaderboard window and returns it; none when none is shown.
+    std::shared_ptr<Core::Interface::UI::IUILifecycle> Hide();
+    std::shared_ptr<Core::Interface::UI::IUILifecycle> LeaderboardScreen() const;
+
     // The developer's "Show Bots Data" text: per board of the segment its bots by target,
     // highest first.
     std::string BotsData() const;
@@ -214,6 +230,7 @@ private:
     Engine::Tasks::CompletionSource<> _conclusion;
     std::shared_ptr<Engine::Tasks::CancellationTokenSource> _cancellation;
     std::vector<std::shared_ptr<Game::Score::IScoreStrategy>> _strategies;
+    std::shared_ptr<TournamentLeaderboardScreenModel> _leaderboardScreen;
     bool _disposed = false;
 };
 

@@ -47,6 +47,7 @@
 #include "Game/Quillon/UI/Notices/GoalsPopupNotices.h"
 #include "Game/Quillon/UI/Notices/GoalsPopupTemplates.h"
 #include "Game/Quillon/UI/Notices/LevelStartNotices.h"
+#include "Game/Tournaments/UI/TournamentScreenTemplates.h"
 #include "Game/Tutorial/TutorialsConfig.h"
 #include "Game/Winstreak/UI/WinstreakTemplates.h"
 
@@ -171,6 +172,7 @@ void RegisterSharedViews() {
     ::Game::Winstreak::WinstreakTemplates::Register();
     ::Game::Leaderboards::LeaderboardViewTemplates::Register();
     ::Game::Battlepass::BattlepassTemplates::Register();
+    ::Game::Tournaments::TournamentScreenTemplates::Register();
 }
 
 }  // namespace

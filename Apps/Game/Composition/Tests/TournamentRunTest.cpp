@@ -14,6 +14,9 @@
 #include "Game/Leaderboards/Leaderboard.h"
 #include "Game/Leaderboards/LeaderboardRecord.h"
 #include "Game/Leaderboards/LeaderboardServer.h"
+#include "Game/Leaderboards/View/LeaderboardListView.h"
+#include "Game/Leaderboards/View/LeaderboardUserView.h"
+#include "Game/Leaderboards/View/LeaderboardView.h"
 #include "Game/LoadableContent/LoadableOffer.h"
 #include "Game/Offers/OfferConfig.h"
 #include "Game/Offers/OfferManager.h"
@@ -21,6 +24,7 @@
 #include "Game/Tournaments/TournamentConfig.h"
 #include "Game/Tournaments/TournamentManager.h"
 #include "Game/Tournaments/TournamentModel.h"
+#include "Game/Tournaments/UI/TournamentScreens.h"
 
 // No tournament ships in the catalog (they come with their features): a test tournament with
 // the default trigger settings, real players and bots runs in the composed game against the
@@ -41,7 +45,8 @@ constexpr const char* TournamentJson = R"({"_reference":"70a40000000040000000000
   "ScoreConfigs":[{"__type":"GameplayScoreConfig","_id":"win","_scoreReference":"70a45c00000040000000000000000002","_amount":25}],
   "Segmentation":[{"__type":"TournamentSegment","ID":"all","GUID":"seg-all","Boards":[
    {"__type":"LeaderboardConfig","ID":"board","Size":10,
-    "BotsSettings":{"Bots":[{"Type":"Calm","Amount":10,"Target":{"From":100,"To":400},"Step":10}]}}]}]}})";
+    "BotsSettings":{"Bots":[{"Type":"Calm","Amount":10,"Target":{"From":100,"To":400},"Step":10}]}}]}]},
+ "_visual":{"Leaderboard":"Tournaments/LeaderboardWindow"}})";
 
 }  // namespace
 
@@ -104,6 +109,57 @@ TEST(TournamentRunTest, ACatalogTournamentRegistersFillsItsBoardAndScoresLevelWi
     Core::Common::TimeMachine::SetTimelapse(0);
     EXPECT_EQ(model->Status(), TournamentStatus::Result);
     EXPECT_TRUE(play.log.Contains("[Tournament] " + campaign + " - Complete"));
+}
+
+// The running tournament's window shows its board: rows for the server's players, the bots
+// and the player, who then reads the figures shown as seen.
+TEST(TournamentRunTest, TheRunningTournamentsWindowShowsTheBotsPlayersAndThePlayer) {
+    ServerRun run("tournament-window");
+    const int port = run.server->Port();
+    ComposedGame play("tournament-window", nullptr, [&] { return ShippedServersOn(port, true); });
+    auto config =
+        std::make_shared<TournamentConfig>(Core::Json::Json::Deserialize<TournamentConfig>(TournamentJson));
+    config->SetReference(TournamentReference(Guid, "TestWeekly"));
+    play.Get<TournamentCatalog>()->Tournaments().push_back(config);
+    auto manager = play.Get<TournamentManager>();
+    ASSERT_TRUE(play.loop.StepUntil([&] { return play.game->Started(); }));
+    ASSERT_TRUE(play.loop.StepUntil([&] { return manager->TryGet(Guid) != nullptr; }));
+    auto model = manager->TryGet(Guid);
+    ASSERT_TRUE(play.loop.StepUntil([&] { return model->Leaderboard() != nullptr; }));
+    Apps::Game::Composition::Testing::CloseDailyRewardWindow(play.loop);
+    auto progression = play.Get<::Game::Interface::Progression::IProgressionManager>();
+    progression->LevelStart();
+    progression->LevelWin(true);
+    ASSERT_NE(model->PlayerVisualScore(), model->PlayerActualScore());
+
+    auto lifecycle = model->Show();
+    ASSERT_TRUE(lifecycle);
+    ASSERT_TRUE(play.loop.StepUntil([&] { return lifecycle->ShowCompletion().IsCompleted(); }));
+    ASSERT_TRUE(lifecycle->ShowCompletion().IsCompletedSuccessfully());
+    auto window = Apps::Game::Composition::Testing::OpenWindow<TournamentLeaderboardScreen>();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->View());
+    auto list =
+        window->View()->GetGameObject()->GetComponentInChildren<::Game::Leaderboards::LeaderboardListView>(
+            true);
+    ASSERT_TRUE(list);
+    bool bot = false, server = false, player = false;
+    for (const auto& row : list->ActiveInstances<::Game::Leaderboards::LeaderboardUserViewBase>()) {
+        auto user = row->UserModel();
+        if (!user) continue;
+        player = player || user->IsPlayer;
+        if (!user->IsPlayer)
+            for (const auto& each : model->Record()->LeaderboardRecord()->Bots())
+                bot = bot || each->Nickname() == user->Nickname;
+        server = server || user->Nickname == "Maple";
+    }
+    EXPECT_TRUE(bot) << "a bot's row";
+    EXPECT_TRUE(server) << "a server player's row";
+    EXPECT_TRUE(player) << "the player's row";
+    EXPECT_EQ(model->PlayerVisualScore(), model->PlayerActualScore());
+    EXPECT_EQ(model->PlayerVisualPlace(), model->PlayerActualPlace());
+    model->Hide();
+    ASSERT_TRUE(play.loop.StepUntil([&] { return lifecycle->HideCompletion().IsCompleted(); }));
 }
 
 // Under the staging addresses the development server's calendar tournament registers through
