@@ -288,7 +288,12 @@ std::shared_ptr<Core::Interface::UI::IUILifecycle> TournamentModel::Hide() {
     auto shown = std::move(_leaderboardScreen);
     _leaderboardScreen.reset();
     if (!shown) return nullptr;
-    if (_services.Windows) _services.Windows->Hide(std::static_pointer_cast<Core::UI::WindowModel>(shown));
+    auto window = std::static_pointer_cast<Core::UI::WindowModel>(shown);
+    // One still waiting in the queue has no view to hide: destroyed, it never opens.
+    if (!window->ShowInitiation().IsCompleted())
+        window->Destroy();
+    else if (_services.Windows)
+        _services.Windows->Hide(window);
     return shown;
 }
 

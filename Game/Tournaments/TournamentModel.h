@@ -178,7 +178,8 @@ public:
     // The leaderboard window: the one shown, else a new one through the window manager (none
     // without it). A window that has hidden by itself is not reused.
     std::shared_ptr<Core::Interface::UI::IUILifecycle> Show();
-    // Hides the shown leaderboard window and returns it; none when none is shown.
+    // Hides the shown leaderboard window, or drops one still queued, and returns it; none when
+    // none is shown.
     std::shared_ptr<Core::Interface::UI::IUILifecycle> Hide();
     std::shared_ptr<Core::Interface::UI::IUILifecycle> LeaderboardScreen() const;
 

@@ -260,5 +260,39 @@ TEST_F(TournamentScreensTest, TheWindowDrawsTheRivalsAndTheFloatingPlayerRow) {
     EXPECT_TRUE(Near(shot.At(56, 220), Rgba8::FromHex("#FFFFFF"))) << "the first rival at the board's top";
 }
 
+// A window still queued when it is hidden, or when its run is disposed, never opens: the
+// queue, left the run's only owner, drops both once it drains.
+TEST_F(TournamentScreensTest, AWindowHiddenOrDisposedWhileQueuedNeverOpens) {
+    Run();
+    for (const bool dispose : {false, true}) {
+        SCOPED_TRACE(dispose ? "run disposed" : "window hidden");
+        // Held as between a state's scene and its entry.
+        queue->Terminate();
+        queue->Prepare();
+        auto lifecycle = model->Show();
+        ASSERT_TRUE(lifecycle);
+        loop.StepFrames(3);
+        ASSERT_FALSE(lifecycle->ShowInitiation().IsCompleted()) << "held in the queue";
+        if (dispose) {
+            auto disposing = model->Dispose();
+            ASSERT_TRUE(loop.StepUntil([&] { return disposing.IsCompleted(); }));
+        } else {
+            EXPECT_EQ(model->Hide(), lifecycle);
+        }
+        EXPECT_EQ(model->LeaderboardScreen(), nullptr);
+        EXPECT_TRUE(lifecycle->HideCompletion().IsCanceled()) << "its waiters are released";
+        std::weak_ptr<TournamentModel> run = model;
+        std::weak_ptr<Core::Interface::UI::IUILifecycle> queued = lifecycle;
+        lifecycle.reset();
+        if (dispose) model.reset();
+
+        queue->Execute();
+        loop.StepFrames(5);
+        EXPECT_TRUE(Views<TournamentLeaderboardScreen>().empty());
+        EXPECT_TRUE(queued.expired()) << "the queue let the window go";
+        if (dispose) EXPECT_TRUE(run.expired()) << "and the run with it";
+    }
+}
+
 }  // namespace
 }  // namespace Game::Tournaments
