@@ -379,6 +379,13 @@ std::shared_ptr<GameObject> BuildMainScreen() {
     views.cells = {WinstreakTemplates::CellAddress, WinstreakTemplates::CellAltAddress};
     views.cellCheckpoint = WinstreakTemplates::CellCheckpointAddress;
     views.clouds = {WinstreakTemplates::CloudAddress};
+    using Core::Interface::Audio::AudioReference;
+    views.music = AudioReference(WinstreakTemplates::MusicSound);
+    views.moveUpSound = AudioReference(WinstreakTemplates::StepSound);
+    views.checkPointSound = AudioReference(WinstreakTemplates::CheckpointSound);
+    views.moveDownSound = AudioReference(WinstreakTemplates::FallSound);
+    views.landingSound = AudioReference(WinstreakTemplates::LandingSound);
+    views.markerClickSound = AudioReference(WinstreakTemplates::MarkerSound);
 
     // The title band with the current checkpoint, the info and close controls.
     auto band = Place("TitleBand", content, {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, 0.f}, {0.f, 480.f});

@@ -24,6 +24,15 @@ public:
     static constexpr const char* RewardItemAddress = "Winstreak/RewardItem";
     static constexpr const char* LevelHintKey = "winstreak.widget.level";
     static constexpr const char* LevelsHintKey = "winstreak.widget.levels";
+    // The ladder's sounds: the home loop plays on (the ladder is a home screen), a rising tick
+    // per step, the win chime at a checkpoint, the loss tone as a fall starts, a thud as it
+    // lands, the button click on a marker.
+    static constexpr const char* MusicSound = "b7a10000000040000000000000000105";
+    static constexpr const char* StepSound = "b7a10000000040000000000000c10101";
+    static constexpr const char* CheckpointSound = "b7a10000000040000000000000000102";
+    static constexpr const char* FallSound = "b7a10000000040000000000000000103";
+    static constexpr const char* LandingSound = "b7a10000000040000000000000b10104";
+    static constexpr const char* MarkerSound = "b7a10000000040000000000000000101";
 
     static void Register();
 };

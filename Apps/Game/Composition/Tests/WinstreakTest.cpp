@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/DevServerRun.h"
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Core/Rewards/RewardScreen.h"
+#include "Engine/Audio/HeadlessAudioBackend.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
@@ -22,6 +26,32 @@ using Apps::Game::Composition::Testing::ComposedGame;
 using Apps::Game::Composition::Testing::Level;
 using Apps::Game::Composition::Testing::ServerRun;
 using Apps::Game::Composition::Testing::ShippedServersOn;
+
+// The silent mixer, noting each clip it starts.
+class PlayedClips final : public Engine::Audio::HeadlessAudioBackend {
+public:
+    Engine::Audio::VoiceId Play(const std::shared_ptr<const Engine::Audio::AudioClip>& clip, bool loop,
+                                float volume) override {
+        const auto voice = HeadlessAudioBackend::Play(clip, loop, volume);
+        played.emplace_back(clip ? clip->Name() : std::string(), voice);
+        return voice;
+    }
+    long Count(const std::string& clip, std::size_t from = 0) const {
+        return std::count_if(played.begin() + static_cast<std::ptrdiff_t>(std::min(from, played.size())),
+                             played.end(), [&](const auto& p) { return p.first == clip; });
+    }
+    bool AnyActive(const std::string& clip) const {
+        return std::any_of(played.begin(), played.end(),
+                           [&](const auto& p) { return p.first == clip && IsActive(p.second); });
+    }
+    std::string Names(std::size_t from = 0) const {
+        std::string names;
+        for (std::size_t i = from; i < played.size(); ++i) names += played[i].first + " ";
+        return names;
+    }
+
+    std::vector<std::pair<std::string, Engine::Audio::VoiceId>> played;
+};
 
 class WinstreakTest : public ::testing::Test {
 protected:
@@ -72,11 +102,13 @@ std::shared_ptr<T> Find() {
 // The development server's campaign runs in the composed game: its model loads from the
 // bundle; once the player has reached its level, the home screen shows its widget and
 // introduces it from the action queue; started there, it counts the levels the player
-// really wins and loses.
+// really wins and loses. Its ladder sounds: the home loop plays on, each step ticks, and the
+// checkpoint chimes once its reward screen has closed.
 TEST_F(WinstreakTest, TheDevelopmentCampaignCountsRealLevelResults) {
     ServerRun run("winstreak");
     const int port = run.server->Port();
-    ComposedGame composed("winstreak", nullptr, [&] { return ShippedServersOn(port, true); });
+    auto mixer = std::make_shared<PlayedClips>();
+    ComposedGame composed("winstreak", mixer, [&] { return ShippedServersOn(port, true); });
     auto& loop = composed.loop;
     auto manager = composed.Get<::Game::Winstreak::WinstreakManager>();
     ASSERT_TRUE(loop.StepUntil([&] {
@@ -135,6 +167,7 @@ TEST_F(WinstreakTest, TheDevelopmentCampaignCountsRealLevelResults) {
         widgetView = Find<::Game::Winstreak::WinstreakWidget>();
         return widgetView && !composed.game->InTransition();
     })) << "the home HUD shows no widget";
+    const auto opening = mixer->played.size();
     widgetView->OnClick();
     std::shared_ptr<::Game::Winstreak::WinstreakMainScreen> screen;
     ASSERT_TRUE(loop.StepUntil([&] {
@@ -143,11 +176,13 @@ TEST_F(WinstreakTest, TheDevelopmentCampaignCountsRealLevelResults) {
     })) << "the ladder did not open"
         << Trail(composed.log);
     bool rewardShown = false;
+    std::size_t taken = 0;
     ASSERT_TRUE(loop.StepUntil([&] {
         for (auto& reward :
              Engine::Scene::SceneManager::Instance().FindObjectsOfType<Core::Rewards::RewardScreen>())
             if (reward->Shown()) {
                 rewardShown = true;
+                taken = mixer->played.size();
                 reward->Take();
             }
         return model->Record()->LastCheckpoint() == 1 && !screen->InAnimation();
@@ -155,6 +190,10 @@ TEST_F(WinstreakTest, TheDevelopmentCampaignCountsRealLevelResults) {
     EXPECT_TRUE(rewardShown) << "checkpoint 0's reward";
     EXPECT_EQ(model->Record()->CollectedCheckpoints(), 1);
     EXPECT_EQ(screen->Cells().size(), 3u) << "two steps and the checkpoint's";
+    EXPECT_EQ(mixer->Count("Audio/Step.wav", opening), 3) << mixer->Names(opening);
+    EXPECT_EQ(mixer->Count("Audio/Chime.wav", taken), 1) << "the checkpoint's chime after its reward";
+    loop.StepSeconds(1.0);
+    EXPECT_TRUE(mixer->AnyActive("Audio/HomeMusic.wav")) << "the ladder keeps the home loop";
     for (const auto& line : composed.log.Texts())
         EXPECT_EQ(line.find("Unknown template key"), std::string::npos) << line;
     auto shown = screen->Model();

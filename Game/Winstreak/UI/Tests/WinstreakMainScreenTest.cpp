@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <string>
@@ -60,6 +61,7 @@ protected:
             [this](const Core::Rewards::RewardManager::ScreenPtr& screen) { screens.push_back(screen); });
         rewards->Initialize();
         container->Bind<Game::Interface::GameFlow::ICoreRunner>().FromInstance(runner);
+        container->Bind<Core::Interface::Audio::IAudioManager>().FromInstance(sounds);
         queue->Prepare();
         queue->Execute();
     }
@@ -151,6 +153,7 @@ protected:
     std::shared_ptr<Core::Items::ItemManager> items = std::make_shared<Core::Items::ItemManager>();
     std::shared_ptr<Core::Rewards::RewardManager> rewards = std::make_shared<Core::Rewards::RewardManager>();
     std::shared_ptr<Runner> runner = std::make_shared<Runner>();
+    std::shared_ptr<WindowTesting::Sounds> sounds = std::make_shared<WindowTesting::Sounds>();
     std::vector<Core::Rewards::RewardManager::ScreenPtr> screens;
     std::shared_ptr<WinstreakModel> model;
     Engine::Tasks::Task<bool> opened;
@@ -205,6 +208,8 @@ TEST_F(WinstreakMainScreenTest, AClimbAcrossACheckpointWaitsForItsRewardThenTick
     EXPECT_EQ(rewards->Profile()->Records().size(), 1u);
     EXPECT_EQ(items->Get<Core::Items::ConsumablePack>(Coins)->Amount(), 0);
     loop.StepSeconds(2.0);
+    const std::vector<std::string> climbed(3, WinstreakTemplates::StepSound);
+    EXPECT_EQ(sounds->played, climbed) << "a tick per step, no chime before the reward closes";
     EXPECT_EQ(screen->Cells().size(), 3u) << "waits for the reward window";
     EXPECT_FALSE(screen->CheckpointViews()[0]->Reached());
     EXPECT_TRUE(screen->InAnimation());
@@ -218,6 +223,10 @@ TEST_F(WinstreakMainScreenTest, AClimbAcrossACheckpointWaitsForItsRewardThenTick
     EXPECT_FALSE(screen->CheckpointViews()[1]->Reached());
     EXPECT_EQ(screen->Cells().size(), 4u);
     EXPECT_EQ(screens.size(), 1u) << "one checkpoint, one reward";
+    EXPECT_EQ(sounds->played,
+              (std::vector<std::string>{WinstreakTemplates::StepSound, WinstreakTemplates::StepSound,
+                                        WinstreakTemplates::StepSound, WinstreakTemplates::CheckpointSound,
+                                        WinstreakTemplates::StepSound}));
     EXPECT_EQ(items->Get<Core::Items::ConsumablePack>(Coins)->Amount(), 100);
     EXPECT_TRUE(rewards->Profile()->Records().empty());
     loop.StepSeconds(1.2);
@@ -229,6 +238,9 @@ TEST_F(WinstreakMainScreenTest, AClimbAcrossACheckpointWaitsForItsRewardThenTick
     EXPECT_EQ(screen->Parts().currentCheckpointInfo->Checkpoint(), 1);
     EXPECT_EQ(screen->Parts().currentCheckpointInfo->CurrentStreak(), 1);
     EXPECT_NEAR(screen->Parts().progressBar->Value(), screen->GetProgressValue(1, 1), 1e-4f);
+    screen->OnMarkerTopClick();
+    EXPECT_EQ(sounds->played.back(), WinstreakTemplates::MarkerSound);
+    ASSERT_TRUE(loop.StepUntil([&] { return !screen->InAnimation(); })) << "the marker's scroll ends";
 
     // Opened again: the same steps stand, and nothing moves or pays.
     screen->OnCloseClick();
@@ -251,6 +263,7 @@ TEST_F(WinstreakMainScreenTest, ALossDropsTheStepsItTookAwayOneAtATime) {
     for (const auto& c : {Case{true, {4, 3}, 0}, Case{false, {2, 3, 4, 3, 2, 1, 0}, 1}}) {
         SCOPED_TRACE(c.kept);
         screens.clear();
+        sounds->played.clear();
         Make({2, 3, 4}, c.kept);
         const auto& record = model->Record();
         if (c.kept) {
@@ -278,6 +291,14 @@ TEST_F(WinstreakMainScreenTest, ALossDropsTheStepsItTookAwayOneAtATime) {
         for (std::size_t i = 1; i < falls.size(); ++i)
             EXPECT_NEAR(falls[i] - falls[i - 1], 40, 2) << "a step every 0.667 s";
         EXPECT_EQ(screens.size(), c.rewards);
+        // The fall's tone once, then the landing; an unseen climb ticks and chimes before it.
+        ASSERT_GE(sounds->played.size(), 2u);
+        EXPECT_EQ(std::count(sounds->played.begin(), sounds->played.end(), WinstreakTemplates::FallSound), 1);
+        EXPECT_EQ(sounds->played.end()[-2], WinstreakTemplates::FallSound);
+        EXPECT_EQ(sounds->played.back(), WinstreakTemplates::LandingSound);
+        EXPECT_EQ(
+            std::count(sounds->played.begin(), sounds->played.end(), WinstreakTemplates::CheckpointSound),
+            static_cast<std::ptrdiff_t>(c.rewards));
         loop.StepSeconds(1.2);
         EXPECT_LT(TokenToTopStep(*screen), 1.f) << "landed";
         EXPECT_EQ(model->CalculateLastPosition(), model->CalculateCurrentPosition()) << "saved";
