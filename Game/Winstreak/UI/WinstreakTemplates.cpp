@@ -102,7 +102,7 @@ std::shared_ptr<GameObject> BuildWidget() {
     WinstreakWidget::Views views;
     views.checkpointText = Caption(faceObject, "", {0.f, 12.f}, {120.f, 90.f}, 72, Color::White());
     // The wins of the checkpoint being climbed, as a bar under the number.
-    auto barObject = Place("Bar", faceObject, {0.5f, 0.f}, {0.f, 34.f}, {110.f, 20.f});
+    auto barObject = Place("Bar", faceObject, {0.5f, 0.f}, {0.f, 28.f}, {110.f, 20.f});
     Shape(barObject, Hex("#2E2878"), 10.f);
     auto fillObject = Place("Fill", barObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
     views.fill = fillObject->AddComponent<Engine::UI::Image>();
@@ -110,7 +110,7 @@ std::shared_ptr<GameObject> BuildWidget() {
     views.fill->SetType(Engine::UI::ImageType::Filled);
     views.fill->SetFillMethod(Engine::UI::FillMethod::Horizontal);
     views.fill->SetRaycastTarget(false);
-    auto timerObject = Place("Timer", root, {0.5f, 0.f}, {0.f, 20.f}, {200.f, 44.f});
+    auto timerObject = Place("Timer", root, {0.5f, 0.f}, {0.f, 16.f}, {200.f, 44.f});
     Shape(timerObject, Hex("#10113ACC"), 22.f);
     auto timerText = Caption(timerObject, "", {0.f, 0.f}, {180.f, 40.f}, 30, Color::White());
     views.timer = timerText->GetGameObject()->AddComponent<Core::UI::Timer>();
@@ -328,7 +328,9 @@ std::shared_ptr<GameObject> BuildMainScreen() {
 
     auto content = Place("Root", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
     content->AddComponent<Core::UI::Layered>();
+    // The sky behind the whole screen.
     auto back = Place("Background", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    back->AddComponent<Core::UI::Layered>();
     Shape(back, Hex("#2B2D6E"), 0.f);
     Shape(Place("Lower", back, {0.f, 0.f}, {1.f, 0.5f}, {0.f, 0.f}, {0.f, 0.f}), Hex("#4B3F9E"), 0.f);
 
@@ -404,7 +406,7 @@ std::shared_ptr<GameObject> BuildMainScreen() {
     WinstreakMainCurrentCheckpointInfoView::Views currentViews;
     currentViews.tooltipAnchor = current->GetTransform();
     currentViews.tooltip = WinstreakTemplates::TooltipContentAddress;
-    auto currentBar = Place("Bar", current, {0.5f, 0.5f}, {-60.f, 40.f}, {620.f, 44.f});
+    auto currentBar = Place("Bar", current, {0.5f, 0.5f}, {-90.f, 40.f}, {560.f, 44.f});
     Shape(currentBar, Hex("#E9ECF5"), 22.f);
     auto currentFill = Place("Fill", currentBar, {0.f, 0.f}, {0.f, 1.f}, {0.f, 0.5f}, {0.f, 0.f}, {0.f, 0.f});
     Shape(currentFill, Hex("#3DC25B"), 22.f);

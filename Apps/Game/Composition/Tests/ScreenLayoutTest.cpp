@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,8 +28,11 @@
 #include "Core/Interface/Localization/Locale.h"
 #include "Core/Interface/Quit/IQuitManager.h"
 #include "Core/Items/UI/ItemWidget.h"
+#include "Core/Json/Json.h"
+#include "Core/Json/JsonPolymorphConverter.h"
 #include "Core/Localization/Language.h"
 #include "Core/Purchasing/IPurchasingWindow.h"
+#include "Core/Quorrel/Campaign.h"
 #include "Core/Rewards/RewardScreen.h"
 #include "Core/Transitions/InitialLoadingScreen.h"
 #include "Core/UI/Hud/HUDManager.h"
@@ -63,6 +69,7 @@
 #include "Game/DailyQuest/DailyQuestWidget.h"
 #include "Game/DailyQuest/DailyQuestWindow.h"
 #include "Game/DailyReward/DailyRewardWindow.h"
+#include "Game/ExportedContent/ContentRecord.h"
 #include "Game/HUD/HUDCounters.h"
 #include "Game/Interface/GameFlow/CameraId.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
@@ -95,6 +102,11 @@
 #include "Game/Tutorial/UI/TutorialWindow.h"
 #include "Game/Tutorial/UI/TutorialWindowModel.h"
 #include "Game/Tutorial/UI/TutorialWindowStates.h"
+#include "Game/Winstreak/UI/WinstreakMainScreen.h"
+#include "Game/Winstreak/UI/WinstreakWelcomeWindow.h"
+#include "Game/Winstreak/UI/WinstreakWidget.h"
+#include "Game/Winstreak/WinstreakModel.h"
+#include "Game/Winstreak/WinstreakRecord.h"
 
 namespace {
 
@@ -177,6 +189,32 @@ public:
 private:
     std::optional<std::string> _before;
 };
+
+// A campaign bundle's configuration asset.
+struct ConfigDocument {
+    std::shared_ptr<::Game::ExportedContent::ContentConfig> Config;
+    template <class V>
+    void Describe(V& v) {
+        v("Config", Config, Core::Json::Polymorph);
+    }
+};
+
+// The development server's win streak campaign, as its bundle ships, running from now for a week.
+std::shared_ptr<::Game::Winstreak::WinstreakModel> ShippedWinstreak() {
+    std::ifstream file(std::filesystem::path(GAME_SOURCE_DIR) /
+                       "Content/DevServer/cdn/LC/Winstreak/winstreak/1/1/winstreak_assets/Configs/"
+                       "WinstreakConfig.asset");
+    std::stringstream text;
+    text << file.rdbuf();
+    auto config = Core::Json::Json::Deserialize<ConfigDocument>("{\"Config\":" + text.str() + "}").Config;
+    if (!config) return nullptr;
+    const std::int64_t now = ::Game::ExportedContent::ContentRecord::Now();
+    auto campaign = std::make_shared<Core::Quorrel::Campaign>(
+        "winstreak_1", "Winstreak", "winstreak", 1, 1, std::nullopt, Core::Quorrel::QuorrelStatus::ACTIVE,
+        Core::Quorrel::Distribution("dated", now - 60, now - 60, now + 7 * 86400, now + 8 * 86400));
+    return std::make_shared<::Game::Winstreak::WinstreakModel>(
+        campaign, config, std::make_shared<::Game::Winstreak::LoadableWinstreakRecord>("winstreak_1"));
+}
 
 struct Language {
     const char* name;
@@ -452,6 +490,50 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
         }
     } else {
         faults.push_back("daily quests: no manager at home");
+    }
+    // The win streak, from the development server's campaign (the shipped servers name no
+    // live-ops server, so it is started for the walk and taken away after it): its widget on
+    // the home HUD, the welcome window, the ladder its start opens and the ladder's information.
+    if (auto winstreak = ShippedWinstreak()) {
+        project.Inject(winstreak);
+        bool ready = false;
+        [](::Game::Winstreak::WinstreakModel& model, bool& done)
+            -> Engine::Tasks::Task<> { done = co_await model.Initialize(); }(*winstreak, ready).Forget();
+        std::shared_ptr<::Game::Winstreak::WinstreakWidget> widget;
+        if (!loop.StepUntil([&] { return ready; })) {
+            faults.push_back("win streak: the shipped campaign did not initialise");
+        } else if (!loop.StepUntil([&] {
+                       return (widget = FirstOfType<::Game::Winstreak::WinstreakWidget>()) != nullptr;
+                   })) {
+            faults.push_back("win streak: no widget on the home HUD");
+        } else {
+            Audit("home HUD with the win streak", {home->GetGameObject()});
+            widget->OnClick();
+            widget.reset();
+            if (AuditWindow<::Game::Winstreak::WinstreakWelcomeWindow>("win streak welcome")) {
+                OpenWindow<::Game::Winstreak::WinstreakWelcomeWindow>()->OnStartClick();
+                std::shared_ptr<::Game::Winstreak::WinstreakMainScreen> ladder;
+                if (loop.StepUntil([&] {
+                        ladder = OpenWindow<::Game::Winstreak::WinstreakMainScreen>();
+                        return ladder && ladder->Model() && ladder->Model()->ShowCompletion().IsCompleted() &&
+                               !ladder->InAnimation();
+                    })) {
+                    Audit("win streak ladder", {ladder->GetGameObject()});
+                    ladder->OnInfoClick();
+                    if (AuditWindow<::Game::Winstreak::WinstreakInfoWindow>("win streak info"))
+                        Close<::Game::Winstreak::WinstreakInfoWindow>();
+                    ladder->OnCloseClick();
+                    ladder.reset();
+                    loop.StepFrames(30);
+                } else {
+                    faults.push_back("win streak ladder: did not open");
+                }
+            }
+        }
+        auto disposing = winstreak->Dispose();
+        EXPECT_TRUE(loop.StepUntil([&] { return disposing.IsCompleted(); })) << "the win streak stayed";
+    } else {
+        faults.push_back("win streak: the shipped campaign does not load");
     }
     home->RestoreLives();
     if (AuditWindow<::Game::Lives::LivesRestoreWindow>("lives refill"))
