@@ -6,6 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "Core/UISolution/Tests/KitPage.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Testing/ScreenshotFrame.h"
+#include "Engine/UI/Elements/StyleSheet.h"
+#include "Engine/UI/Elements/UIDocument.h"
+#include "Engine/UI/EventSystem.h"
 #include "Game/CoreKernel/EditorState/ReservedLevels.h"
 #include "Game/CoreKernel/LevelToolkit/Tests/LevelServerFixture.h"
 #include "Game/Quillon/LevelEditor/UI/Saga/LevelsGroupEditorManager.h"
@@ -295,4 +302,43 @@ TEST_F(SagaTest, AWindowGoneBeforeItsLoadOrSaveEndsIsNotTouched) {
     window.reset();
     ASSERT_TRUE(Until([&] { return server.Hits(SavePath) == 1; }));
     EXPECT_TRUE(Until([&] { return !manager->HasChanges({{{"B", true, Difficulty::Normal}}}); }));
+}
+
+TEST_F(SagaTest, TheSagaEditorIsDrawnInTheWindow) {
+    Engine::Scene::SceneManager::Instance().Reset();
+    Engine::Input::Input::Instance().Reset();
+    Engine::UI::EventSystem::Current().Reset();
+    auto host = Engine::Testing::CreateHiddenHost();
+    ASSERT_FALSE(host->Headless());
+    auto camera = Engine::Scene::GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<Engine::Render::Camera>();
+    auto document = Engine::UI::Elements::UIDocument::Create("LevelEditor", 10);
+    document->SetStyleSheet(Engine::UI::Elements::StyleSheet::LoadFile(std::string(GAME_SOURCE_DIR) +
+                                                                       "/Content/UISolution/WindowKit.uss"));
+    Catalog({"L1", "L2", "L3"});
+    Stored(Saga({{"L1", true, 0}, {"L2", false, 1}, {"L3", true, 2}}));
+    window = std::make_unique<LevelsGroupEditorModalWindow>(document->GetPanel().Root(), manager);
+    ASSERT_TRUE(Until([&] { return !window->IsLoading(); }));
+    window->Show();
+    host->Run(3);
+    auto frame = Engine::Testing::Capture(*host, "saga-editor.png");
+    ASSERT_TRUE(frame.Valid());
+    // Panel pixels are twice the window's.
+    auto at = [&](float x, float y) {
+        return frame.At(static_cast<int>(x * 0.5f), static_cast<int>(y * 0.5f));
+    };
+    const auto header = window->Header().WorldBound();
+    EXPECT_TRUE(Engine::Testing::Near(at(header.x + 12.f, header.Center().y),
+                                      Engine::Render::Rgba8::FromHex("#5A4FCF"), 30));
+    ASSERT_NE(window->EntryList().RowOf(2), nullptr);
+    const auto last = window->EntryList().RowOf(2)->WorldBound();
+    const auto body = window->Body().WorldBound();
+    EXPECT_GE(last.y, body.y);
+    EXPECT_LE(last.YMax(), body.YMax() + 1.f);
+    const auto panel = window->Frame()->WorldBound();
+    EXPECT_NEAR(panel.Center().x, document->GetPanel().Root()->WorldBound().Center().x, 2.f);
+    const auto c = at(last.x + 8.f, last.Center().y);
+    EXPECT_GT(c.r + c.g + c.b, 3 * 200);
+    document.reset();
 }

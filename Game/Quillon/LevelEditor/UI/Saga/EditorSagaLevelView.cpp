@@ -53,6 +53,8 @@ EditorSagaLevelView::EditorSagaLevelView() {
         Raise(OnDifficultyChanged);
     });
 
+    _difficultyDropdown->Style().width = El::Length::Px(240.f);
+
     _moveUpBtn = Look::AddDefButton(*this, [this] { Raise(OnMoveUp); });
     _moveUpBtn->AddToClassList("arrow-up-icon");
     Size(*_moveUpBtn);

@@ -32,6 +32,9 @@ LevelsGroupEditorModalWindow::LevelsGroupEditorModalWindow(std::shared_ptr<El::V
     _entryList->SetBindItem([this](El::VisualElement& element, int index) { BindEntryItem(element, index); });
     _entryList->GetScrollView().Style().maxHeight = El::Length::Px(MAX_LIST_HEIGHT);
 
+    // The rows are placed by the list and do not widen the window themselves.
+    Body().Style().minWidth = El::Length::Px(MIN_WIDTH);
+
     _saveButton = Ext::AddButton(Footer(), "Save", [this] { SaveClicked(); });
     _saveButton->AddToClassList("button-primary");
     _saveButton->SetEnabled(false);

@@ -21,6 +21,7 @@ class LevelsGroupEditorModalWindow final : public Core::UISolution::ModalWindow 
 public:
     static constexpr float ROW_HEIGHT = 80.f;
     static constexpr float MAX_LIST_HEIGHT = 1000.f;
+    static constexpr float MIN_WIDTH = 900.f;
 
     LevelsGroupEditorModalWindow(std::shared_ptr<Engine::UI::Elements::VisualElement> root,
                                  std::shared_ptr<LevelsGroupEditorManager> levelsGroupEditorManager);
