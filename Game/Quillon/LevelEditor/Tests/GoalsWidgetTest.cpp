@@ -7,6 +7,12 @@
 #include <vector>
 
 #include "Core/UISolution/Tests/KitPage.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Testing/ScreenshotFrame.h"
+#include "Engine/UI/Elements/StyleSheet.h"
+#include "Engine/UI/Elements/UIDocument.h"
+#include "Engine/UI/EventSystem.h"
 #include "Game/Quillon/LevelEditor/Goals/GoalEditors.h"
 #include "Game/Quillon/LevelEditor/LevelModelEditor.h"
 #include "Game/Quillon/LevelEditor/Tests/EditorBoardFixture.h"
@@ -153,4 +159,52 @@ TEST(GoalsWidget, ARowKeptPastTheWidgetReachesNothing) {
     auto& view = dynamic_cast<EditorGoalView&>(*row);
     view.RemoveGoalClicked();
     EXPECT_EQ(b.LevelGoals().size(), 1u);
+}
+
+TEST(GoalsWidget, IsDrawnInTheWindowWhereItWasMoved) {
+    GoalsBoard b;
+    b.Load({Goal<FillGoal>(40), Goal<BoxGoal>(2)});
+    Engine::Input::Input::Instance().Reset();
+    Engine::UI::EventSystem::Current().Reset();
+    auto host = Engine::Testing::CreateHiddenHost();
+    ASSERT_FALSE(host->Headless());
+    auto camera = Engine::Scene::GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<Engine::Render::Camera>();
+    auto document = Engine::UI::Elements::UIDocument::Create("LevelEditor", 10);
+    document->SetStyleSheet(Engine::UI::Elements::StyleSheet::LoadFile(std::string(GAME_SOURCE_DIR) +
+                                                                       "/Content/UISolution/WindowKit.uss"));
+    auto widget = b.container->Instantiate<GoalsWidget>(document->GetPanel().Root());
+    widget->Show();
+    widget->Manipulator().SetToPosition({100.f, 300.f, 0.f});
+    host->Run(3);
+    auto frame = Engine::Testing::Capture(*host, "goals-widget.png");
+    ASSERT_TRUE(frame.Valid());
+    // Panel pixels are twice the window's.
+    auto at = [&](float x, float y) {
+        return frame.At(static_cast<int>(x * 0.5f), static_cast<int>(y * 0.5f));
+    };
+    const auto header = widget->Header().WorldBound();
+    EXPECT_NEAR(widget->WindowRoot().WorldBound().x, 100.f, 1.f);
+    EXPECT_NEAR(widget->WindowRoot().WorldBound().y, 300.f, 1.f);
+    EXPECT_TRUE(Engine::Testing::Near(at(header.x + 12.f, header.Center().y),
+                                      Engine::Render::Rgba8::FromHex("#5A4FCF"), 30));
+    const auto body = widget->Body().WorldBound();
+    EXPECT_GE(body.width, GoalsWidget::WIDTH);
+    EXPECT_GE(body.height, GoalsWidget::HEIGHT);
+    ASSERT_NE(widget->GoalsList().RowOf(1), nullptr);
+    const auto row = widget->GoalsList().RowOf(1)->WorldBound();
+    EXPECT_GE(row.y, body.y);
+    EXPECT_LE(row.YMax(), body.YMax() + 1.f);
+    auto& first = dynamic_cast<EditorGoalView&>(*widget->GoalsList().RowOf(0)->ChildAt(0));
+    const auto remove = first.RemoveButton().WorldBound();
+    // The count is readable beside its label, inside the widget.
+    auto count = std::dynamic_pointer_cast<El::IntegerField>(first.Content().ChildAt(1)->ChildAt(0));
+    ASSERT_NE(count, nullptr);
+    EXPECT_GE(count->Input().WorldBound().width, 100.f);
+    EXPECT_LE(count->Input().WorldBound().XMax(), remove.x + 1.f);
+    EXPECT_TRUE(Engine::Testing::Near(at(remove.Center().x, remove.y + 6.f),
+                                      Engine::Render::Rgba8::FromHex("#FF4D6D"), 40));
+    widget.reset();
+    document.reset();
 }

@@ -38,6 +38,9 @@ GoalsWidget::GoalsWidget(std::shared_ptr<El::VisualElement> root)
     _listView->SetMakeItem([this] { return MakeGoalItem(); });
     _listView->SetBindItem([this](El::VisualElement& element, int index) { BindGoalItem(element, index); });
     _listView->GetScrollView().Style().maxHeight = El::Length::Px(HEIGHT);
+    // The full height is the body's, whose own height follows its content: the list is held
+    // to the scroll view's limit so the widget does not grow past the screen.
+    _listView->Style().maxHeight = El::Length::Px(HEIGHT);
 
     Body().Style().minHeight = El::Length::Px(HEIGHT);
     Body().Style().minWidth = El::Length::Px(WIDTH);

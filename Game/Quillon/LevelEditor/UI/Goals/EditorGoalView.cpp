@@ -11,6 +11,8 @@ EditorGoalView::EditorGoalView() {
     Ext::AddToClassList(*this, {"horizontal-layout", "align-center"});
     _content = Ext::AddEmpty(*this);
     _content->AddToClassList("horizontal-layout");
+    // The editor's controls take the row beside the remove button.
+    _content->Style().flexGrow = 1.f;
     // The row may be rebuilt by its own click: the handler holds it until it returns.
     _remove = Ext::AddButton(*this, [this] {
         auto keep = shared_from_this();
