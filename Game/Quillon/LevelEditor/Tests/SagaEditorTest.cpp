@@ -278,6 +278,18 @@ TEST_F(SagaTest, TheRowsShowTheListAndEditIt) {
     ASSERT_TRUE(
         Until([&] { return server.Hits(SavePath) == 1 && !manager->HasChanges(*window->SagaConfig()); }));
     EXPECT_EQ(LastSaved()["Entries"][1]["Difficulty"], 3);
+
+    // Unsaved edits are dropped by the next showing, which reads the list afresh.
+    Stored(LastSaved().dump());
+    window->Show();
+    page.Click(Row(0).LoopButton());
+    EXPECT_FALSE(window->SagaConfig()->Entries[0].IsLoop);
+    window->Hide();
+    window->Show();
+    ASSERT_TRUE(Until([&] { return !window->IsLoading(); }));
+    EXPECT_TRUE(window->SagaConfig()->Entries[0].IsLoop);
+    EXPECT_EQ(Levels(), (std::vector<std::string>{"A", "C", "B"}));
+    EXPECT_FALSE(window->SaveButton().EnabledSelf());
 }
 
 TEST_F(SagaTest, WithoutAListTheWindowShowsTheErrorAndSendsNothing) {
