@@ -89,11 +89,13 @@ protected:
     void CreateGoalView(const std::shared_ptr<TGoal>& goal,
                         Engine::UI::Elements::VisualElement& body) const override {
         // The row does not keep a goal removed from the level alive.
-        Core::UISolution::VisualElementExtension::Add(body, "Count", goal->Count,
-                                                      [weak = std::weak_ptr<TGoal>(goal)](int count) {
-                                                          if (auto edited = weak.lock())
-                                                              edited->Count = count;
-                                                      });
+        auto field = Core::UISolution::VisualElementExtension::Add(
+            body, "Count", goal->Count, [weak = std::weak_ptr<TGoal>(goal)](int count) {
+                if (auto edited = weak.lock()) edited->Count = count;
+            });
+        // The centred body would shrink the field to its label: the number gets the rest.
+        field->Style().alignSelf = Engine::UI::Elements::Align::Stretch;
+        field->Input().Style().minWidth = Engine::UI::Elements::Length::Px(120.f);
     }
 };
 
