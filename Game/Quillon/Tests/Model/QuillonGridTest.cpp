@@ -88,7 +88,7 @@ TEST(QuillonGridTest, KeptWalkabilityFollowsEveryChangeOfACellsMechanics) {
     auto middle = grid->Item({1, 0});
     const auto fromTheFlags = [&] {
         for (const auto& mechanic : middle->Mechanics())
-            if (!mechanic->HasProperty(CellMechanicProperty::Walkable)) return false;
+            if (mechanic && !mechanic->HasProperty(CellMechanicProperty::Walkable)) return false;
         return true;
     };
     const auto expectKeptAsTheFlagsSay = [&](const char* step) {
@@ -124,6 +124,9 @@ TEST(QuillonGridTest, KeptWalkabilityFollowsEveryChangeOfACellsMechanics) {
          [&] { middle->AddMechanic(std::make_shared<CatwalkMechanic>()); }},
         {"a wall on it", [&] { middle->AddMechanic(Blocker()); }},
         {"cleared", [&] { middle->ClearMechanics(); }},
+        {"an empty entry, which carries no flag to block with", [&] { middle->AddMechanic(nullptr); }},
+        {"a wall beside the empty entry", [&] { middle->AddMechanic(wall); }},
+        {"the wall taken, the empty entry left", [&] { middle->RemoveMechanic(wall); }},
     };
     expectKeptAsTheFlagsSay("untouched");
     for (const Step& step : steps) {
