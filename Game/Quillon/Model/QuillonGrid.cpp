@@ -1,5 +1,6 @@
 #include "Game/Quillon/Model/QuillonGrid.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -33,17 +34,6 @@ void IQuillonGrid::WriteWalkableCells(std::span<std::uint8_t> out, std::size_t c
     }
 }
 
-namespace {
-
-bool AllWalkable(const CellModel& cell) {
-    for (const auto& mechanic : cell.Mechanics()) {
-        if (!mechanic->HasProperty(CellMechanicProperty::Walkable)) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 QuillonGrid::QuillonGrid(int width, int height, std::span<const CellData> cells, Vec2Int offset)
     : _width(width), _height(height) {
     if (width < 0 || height < 0 || width > MaxSize || height > MaxSize)
@@ -62,6 +52,11 @@ QuillonGrid::QuillonGrid(int width, int height, std::span<const CellData> cells,
                             static_cast<std::size_t>(position.y)];
         slot = std::make_shared<CellModel>(position);
         _highlights.push_back(slot->OnChangeHighlight().Connect([this] { _onChangeHighlight.Invoke(); }));
+    }
+    // After every record: a cell replaced by a later one must not keep writing its slot.
+    _walkable = std::make_shared<std::uint8_t[]>(_cells.size());
+    for (std::size_t i = 0; i < _cells.size(); ++i) {
+        if (_cells[i]) _cells[i]->ShareWalkable(_walkable, i);
     }
 }
 
@@ -105,7 +100,7 @@ bool QuillonGrid::IsEmpty(std::span<const Vec2Int> positions) const {
 
 bool QuillonGrid::IsWalkable(Vec2Int position) const {
     const CellModel* cell = CellAt(position);
-    return cell && AllWalkable(*cell);
+    return cell && cell->IsWalkable();
 }
 
 void QuillonGrid::WriteWalkableCells(std::span<std::uint8_t> out, std::size_t columnStride) const {
@@ -115,14 +110,8 @@ void QuillonGrid::WriteWalkableCells(std::span<std::uint8_t> out, std::size_t co
         throw std::out_of_range(
             fmt::format("{} entries are too few for the {}x{} board with a column stride of {}", out.size(),
                         _width, _height, columnStride));
-    for (std::size_t x = 0; x < static_cast<std::size_t>(_width); ++x) {
-        const auto* column = _cells.data() + x * height;
-        std::uint8_t* written = out.data() + x * columnStride;
-        for (std::size_t y = 0; y < height; ++y) {
-            const CellModel* cell = column[y].get();
-            written[y] = cell && AllWalkable(*cell) ? 1 : 0;
-        }
-    }
+    for (std::size_t x = 0; x < static_cast<std::size_t>(_width); ++x)
+        std::copy_n(_walkable.get() + x * height, height, out.data() + x * columnStride);
 }
 
 LazySequence<Vec2Int> QuillonGrid::GetAdjacentPositions(Vec2Int position, bool includeDiagonal) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -63,6 +64,9 @@ private:
     int _height;
     // Indexed [x * height + y]; a hole holds null.
     std::vector<std::shared_ptr<CellModel>> _cells;
+    // Each cell's walkability, 0 for a hole, indexed like _cells and written by the cells
+    // as their lists change: the path search copies it instead of asking every mechanic.
+    std::shared_ptr<std::uint8_t[]> _walkable;
     // The grid's subscription to each cell's highlight event; a cell that outlives the grid
     // never calls back.
     std::vector<Engine::Runtime::Connection> _highlights;

@@ -99,7 +99,8 @@ private:
 
 // The working memory of the search, kept between searches and grown to the largest board.
 // Cells sit in a frame one cell wider on every side, column by column like the grid: the
-// frame is never walkable, so a board cell's four neighbours need no bounds test.
+// frame is never walkable, so a board cell's four neighbours need no bounds test. Columns
+// are a power of two long, so a slot's position is a shift and a mask away.
 class Workspace {
 public:
     bool busy = false;
@@ -151,7 +152,7 @@ public:
 
 private:
     bool OnBoard(Vec2Int p) const { return p.x >= 0 && p.y >= 0 && p.x < _width && p.y < _height; }
-    int Index(Vec2Int p) const { return (p.x + 1) * _stride + p.y + 1; }
+    int Index(Vec2Int p) const { return ((p.x + 1) << _shift) + p.y + 1; }
 
     bool IsGoal(Vec2Int p) const {
         const int dx = std::abs(p.x - _target.x);
@@ -162,7 +163,9 @@ private:
     void Prepare(const IQuillonGrid& grid, const TeleportPairs* teleportPairs) {
         _width = std::max(grid.Width(), 0);
         _height = std::max(grid.Height(), 0);
-        _stride = _height + 2;
+        _shift = 1;
+        while ((1 << _shift) < _height + 2) ++_shift;
+        _stride = 1 << _shift;
         const std::size_t cells = static_cast<std::size_t>(_width + 2) * static_cast<std::size_t>(_stride);
         if (_flags.size() < cells) {
             _flags.resize(cells);
@@ -170,7 +173,6 @@ private:
             _cameFrom.resize(cells);
             _links.resize(cells);
             _nextLevel.resize(cells);
-            _position.resize(cells);
             _partner.resize(cells);
             _heap.reserve(cells);
         }
@@ -227,23 +229,24 @@ private:
         std::uint8_t* flags;
         int* cost;      // steps from the start
         int* cameFrom;  // the predecessor's slot; -1 for an off-board start
-        Vec2Int* position;
         const Vec2Int* partner;
         int width;
         int height;
         int stride;
+        int shift;
         Vec2Int target;
         bool diagonal;
     };
 
     template <class Queue>
     bool Run(Queue open, Vec2Int start, const TeleportPairs* teleportPairs, std::vector<Vec2Int>& path) {
-        const Cells c{_flags.data(), _cost.data(), _cameFrom.data(), _position.data(), _partner.data(),
-                      _width,        _height,      _stride,          _target,          _diagonal};
+        const Cells c{_flags.data(), _cost.data(), _cameFrom.data(), _partner.data(), _width,
+                      _height,       _stride,      _shift,           _target,         _diagonal};
         const auto onBoard = [c](Vec2Int p) {
             return p.x >= 0 && p.y >= 0 && p.x < c.width && p.y < c.height;
         };
-        const auto index = [c](Vec2Int p) { return (p.x + 1) * c.stride + p.y + 1; };
+        const auto index = [c](Vec2Int p) { return ((p.x + 1) << c.shift) + p.y + 1; };
+        const auto positionOf = [c](int i) { return Vec2Int{(i >> c.shift) - 1, (i & (c.stride - 1)) - 1}; };
 
         int current = -1;
         int tentative = 1;
@@ -253,7 +256,6 @@ private:
             if ((flags & (Walkable | Queued | Closed)) == Walkable) {
                 c.cameFrom[next] = current;
                 c.cost[next] = tentative;
-                c.position[next] = position;
                 const Vec2Int measured = (flags & Teleport) ? c.partner[next] : position;
                 open.Push(next, tentative + PathHelper::Heuristic(measured, c.target));
                 c.flags[next] = flags | Queued;
@@ -292,9 +294,9 @@ private:
 
         while (!open.Empty()) {
             current = open.Pop();
-            const Vec2Int position = c.position[current];
+            const Vec2Int position = positionOf(current);
             if (c.flags[current] & Goal) {
-                for (int i = current; i != startIndex; i = c.cameFrom[i]) path.push_back(c.position[i]);
+                for (int i = current; i != startIndex; i = c.cameFrom[i]) path.push_back(positionOf(i));
                 path.push_back(start);
                 std::reverse(path.begin(), path.end());
                 return true;
@@ -318,10 +320,10 @@ private:
         std::uint8_t* const flags = _flags.data();
         int* const cost = _cost.data();
         int* const cameFrom = _cameFrom.data();
-        Vec2Int* const position = _position.data();
         int* level = _links.data();
         int* nextLevel = _nextLevel.data();
-        const int width = _width, height = _height, stride = _stride;
+        const int width = _width, height = _height, stride = _stride, shift = _shift;
+        const auto positionOf = [&](int i) { return Vec2Int{(i >> shift) - 1, (i & (stride - 1)) - 1}; };
         const Vec2Int target = _target;
         int score = PathHelper::Heuristic(start, target);
         int head = 0, tail = 0, nextTail = 0;
@@ -342,7 +344,6 @@ private:
                 }
                 cameFrom[next] = current;
                 cost[next] = tentative;
-                position[next] = at;
                 flags[next] = f | Queued;
             } else if ((f & (Walkable | Queued | Closed)) == (Walkable | Queued) && tentative < cost[next]) {
                 cameFrom[next] = current;
@@ -350,7 +351,7 @@ private:
             }
         };
         const auto onBoard = [&](Vec2Int p) { return p.x >= 0 && p.y >= 0 && p.x < width && p.y < height; };
-        const int startIndex = onBoard(start) ? (start.x + 1) * stride + start.y + 1 : -1;
+        const int startIndex = onBoard(start) ? ((start.x + 1) << shift) + start.y + 1 : -1;
         current = startIndex;
         if (startIndex >= 0) {
             flags[startIndex] |= Queued | Closed;
@@ -362,7 +363,7 @@ private:
         } else {
             for (const Vec2Int next : {Vec2Int{start.x, start.y + 1}, Vec2Int{start.x, start.y - 1},
                                        Vec2Int{start.x - 1, start.y}, Vec2Int{start.x + 1, start.y}}) {
-                if (onBoard(next)) visit((next.x + 1) * stride + next.y + 1, next);
+                if (onBoard(next)) visit(((next.x + 1) << shift) + next.y + 1, next);
             }
         }
         if (below) return Outcome::Undecided;
@@ -378,14 +379,14 @@ private:
             current = level[head++];
             const std::uint8_t f = flags[current];
             if (f & Goal) {
-                for (int i = current; i != startIndex; i = cameFrom[i]) path.push_back(position[i]);
+                for (int i = current; i != startIndex; i = cameFrom[i]) path.push_back(positionOf(i));
                 path.push_back(start);
                 std::reverse(path.begin(), path.end());
                 return Outcome::Found;
             }
             flags[current] = f | Closed;
             tentative = cost[current] + 1;
-            const Vec2Int p = position[current];
+            const Vec2Int p = positionOf(current);
             visit(current + 1, {p.x, p.y + 1});
             visit(current - 1, {p.x, p.y - 1});
             visit(current - stride, {p.x - 1, p.y});
@@ -397,6 +398,7 @@ private:
     int _width = 0;
     int _height = 0;
     int _stride = 2;
+    int _shift = 1;
     Vec2Int _target{};
     bool _diagonal = false;
     const TeleportPairs* _teleportPairs = nullptr;
@@ -406,7 +408,6 @@ private:
     std::vector<int> _cameFrom;
     std::vector<int> _links;  // the next cell of the same score in the open queue
     std::vector<int> _nextLevel;
-    std::vector<Vec2Int> _position;
     std::vector<Vec2Int> _partner;
     std::vector<int> _heads;
     std::vector<int> _tails;

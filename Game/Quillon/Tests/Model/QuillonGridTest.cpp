@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "Game/Quillon/Mechanics/Bot/PathHelper.h"
 #include "Game/Quillon/Mechanics/Catwalk/CatwalkMechanic.h"
+#include "Game/Quillon/Mechanics/Paint/PaintMechanic.h"
 #include "Game/Quillon/Mechanics/Teleport/TeleportMechanic.h"
 #include "Game/Quillon/Model/QuillonGrid.h"
 #include "Game/Quillon/Tests/GridFixtures.h"
@@ -75,6 +78,76 @@ TEST(QuillonGridTest, TheWholeBoardWalkableWriteAgreesWithTheCellByCellAnswer) {
     EXPECT_EQ(fast, plain);
     std::vector<std::uint8_t> tooShort(9);
     EXPECT_THROW(grid->WriteWalkableCells(tooShort, 4), std::out_of_range);
+}
+
+// The board keeps its cells' walkability between queries; every way a cell's list changes,
+// and a paint mark running out its delay, must show in the next query and search.
+TEST(QuillonGridTest, KeptWalkabilityFollowsEveryChangeOfACellsMechanics) {
+    // A corridor 3 long: the walk from one end to the other passes the middle cell.
+    auto grid = MakeGrid(3, 1);
+    auto middle = grid->Item({1, 0});
+    const auto fromTheFlags = [&] {
+        for (const auto& mechanic : middle->Mechanics())
+            if (mechanic && !mechanic->HasProperty(CellMechanicProperty::Walkable)) return false;
+        return true;
+    };
+    const auto expectKeptAsTheFlagsSay = [&](const char* step) {
+        SCOPED_TRACE(step);
+        const bool walkable = fromTheFlags();
+        EXPECT_EQ(middle->IsWalkable(), walkable);
+        EXPECT_EQ(grid->IsWalkable({1, 0}), walkable);
+        std::vector<std::uint8_t> written(3, 7);
+        grid->WriteWalkableCells(written, 1);
+        EXPECT_EQ(written, (std::vector<std::uint8_t>{1, static_cast<std::uint8_t>(walkable), 1}));
+        EXPECT_EQ(PathHelper::CalculatePath({0, 0}, {2, 0}, false, *grid, nullptr).has_value(), walkable);
+    };
+
+    auto wall = Blocker();
+    auto item = WalkableItem();
+    auto lateWall = std::make_shared<OtherMechanic>(CellMechanicProperty::ShapeBlocker);
+    const std::vector<CellModel::MechanicPtr> both{wall, lateWall};
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"a walkable item", [&] { middle->AddMechanic(item); }},
+        {"a wall", [&] { middle->AddMechanic(wall); }},
+        {"a second wall", [&] { middle->AddMechanic(lateWall); }},
+        {"one wall taken", [&] { middle->RemoveMechanic(wall); }},
+        {"the other taken by type", [&] { middle->RemoveMechanic<OtherMechanic>(); }},
+        {"a mechanic it does not hold", [&] { middle->RemoveMechanic(wall); }},
+        {"two walls", [&] { middle->AddMechanic(wall), middle->AddMechanic(lateWall); }},
+        {"both taken at once", [&] { middle->RemoveMechanics(both); }},
+        {"the item taken", [&] { middle->RemoveMechanic(item); }},
+        {"a catwalk, walkable though it blocks placing",
+         [&] { middle->AddMechanic(std::make_shared<CatwalkMechanic>()); }},
+        {"a wall on it", [&] { middle->AddMechanic(Blocker()); }},
+        {"cleared", [&] { middle->ClearMechanics(); }},
+        {"an empty entry, which carries no flag to block with", [&] { middle->AddMechanic(nullptr); }},
+        {"a wall beside the empty entry", [&] { middle->AddMechanic(wall); }},
+        {"the wall taken, the empty entry left", [&] { middle->RemoveMechanic(wall); }},
+    };
+    expectKeptAsTheFlagsSay("untouched");
+    for (const Step& step : steps) {
+        step.change();
+        expectKeptAsTheFlagsSay(step.name);
+    }
+
+    // A paint mark of either kind is walkable before and after its delay runs out.
+    for (bool activateBoosters : {false, true}) {
+        auto paint = std::make_shared<PaintMechanic>(Vec2Int{1, 0}, 0.2f, activateBoosters);
+        middle->AddMechanic(paint);
+        expectKeptAsTheFlagsSay("paint laid");
+        ASSERT_TRUE(paint->Tick(0.5f));
+        ASSERT_TRUE(paint->IsActive());
+        expectKeptAsTheFlagsSay("paint active");
+        middle->AddMechanic(wall);
+        expectKeptAsTheFlagsSay("a wall on the paint");
+        middle->RemoveMechanic(paint);
+        middle->RemoveMechanic(wall);
+        expectKeptAsTheFlagsSay("paint and wall gone");
+    }
 }
 
 TEST(QuillonGridTest, FindPositionToSetTakesTheFirstBaseWhereTheShapeFits) {
@@ -249,6 +322,10 @@ TEST(QuillonGridTest, AGridDestroyedByItsOwnHighlightHandlerLeavesItsCellsSafe) 
     cell->SetHighlight(HighlightType::Bot);
     neighbour->SetHighlight(HighlightType::Bot);
     EXPECT_EQ(raised, 1);
+    // Nor does a change of their walkability write into a board that is gone.
+    neighbour->AddMechanic(Blocker());
+    neighbour->ClearMechanics();
+    EXPECT_TRUE(neighbour->IsWalkable());
 }
 
 TEST(QuillonGridTest, AnOpenSequenceKeepsTheGridAlive) {
