@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -135,6 +136,34 @@ TEST(LevelEditorManager, APlayTestWithoutALastLevelPlaysTheBoardUnnamed) {
     EXPECT_EQ(params->LevelID, "");
     EXPECT_EQ(nlohmann::ordered_json::parse(params->LevelContent), board.Written());
     EXPECT_EQ(params->LevelContent.find('\n'), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Twenty play tests with edits between: each comes back (as the level state returns it) to
+// the board it left, with no stroke left pressed.
+TEST(LevelEditorManager, PlayTestsComeBackToTheBoardTheyLeft) {
+    ManagerBoard board;
+    int differing = 0, pressed = 0;
+    for (int i = 0; i < 20; ++i) {
+        board.paint->SetBrushEditMode(i % 3 == 2 ? BrushEditMode::Clear : BrushEditMode::Cell);
+        board.Drag({{i % 5 - 2, i % 4 - 2}, {i % 5 - 1, i % 4 - 2}});
+        board.paint->SetBrushEditMode(BrushEditMode::None);
+        if (i % 4 == 0) board.modelEditor->CreateMechanic(typeid(BoxMechanic), {i % 5 - 2, i % 4 - 2});
+        const std::string left = board.manager->LevelText();
+        board.manager->PlayLevel();
+        const auto params = std::dynamic_pointer_cast<Game::Interface::GameFlow::EditorGameParams>(
+            board.gateway->cores.back()->Params());
+        board.Populate(params->LevelContent);
+        differing += board.manager->LevelText() != left;
+        pressed += board.paint->Pressed();
+    }
+    std::printf("boards that differ after a play test: %d, strokes left pressed: %d\n", differing, pressed);
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(pressed, 0);
+    EXPECT_EQ(board.gateway->cores.size(), 20u);
 }
 
 }  // namespace
