@@ -117,16 +117,23 @@ void LevelEditorManager::CreatePanels(const std::shared_ptr<UI::VisualElement>& 
             if (self->_contextMenu) self->_contextMenu->ShowContextMenu(e.position);
             return;
         }
+        // Held until the release, so a release off the board still ends the stroke.
+        if (self->_viewport) self->_viewport->CapturePointer(e.pointerId);
         self->_paint->OnMouseDown();
     });
     _viewport->RegisterCallback<UI::PointerMoveEvent>([weak](UI::PointerMoveEvent&) {
         if (auto self = weak.lock()) self->_paint->OnMouseMove();
     });
     _viewport->RegisterCallback<UI::PointerUpEvent>([weak](UI::PointerUpEvent& e) {
-        if (auto self = weak.lock(); self && e.button == 0) self->_paint->OnMouseUp();
+        auto self = weak.lock();
+        if (!self || e.button != 0) return;
+        self->_paint->OnMouseUp();
+        if (self->_viewport && self->_viewport->HasPointerCapture(e.pointerId))
+            self->_viewport->ReleasePointer(e.pointerId);
     });
+    // A lost capture ends a stroke as a release would; one already ended stays ended.
     _viewport->RegisterCallback<UI::PointerCaptureOutEvent>([weak](UI::PointerCaptureOutEvent&) {
-        if (auto self = weak.lock()) self->_paint->OnMouseUp();
+        if (auto self = weak.lock(); self && self->_paint->Pressed()) self->_paint->OnMouseUp();
     });
     _root = root;
 }

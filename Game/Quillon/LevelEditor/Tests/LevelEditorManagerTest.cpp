@@ -112,16 +112,24 @@ TEST(LevelEditorManager, TheSecondaryButtonOpensTheMenuAndPaintsNothing) {
     EXPECT_FALSE(board.paint->Pressed());
 }
 
-TEST(LevelEditorManager, ALostCaptureEndsAStrokeLikeARelease) {
+TEST(LevelEditorManager, ALostCaptureOrAReleaseOffTheBoardEndsAStroke) {
     ManagerBoard board;
     board.paint->SetBrushEditMode(BrushEditMode::Cell);
     board.PointAt({0, 0});
     board.panel.SetSize({1080.f, 1920.f});
     board.panel.PointerDown(0, 0, {540.f, 960.f});
     ASSERT_TRUE(board.paint->Pressed());
-    board.manager->Viewport()->CapturePointer(0);
     board.manager->Viewport()->ReleasePointer(0);
     EXPECT_FALSE(board.paint->Pressed());
+    EXPECT_EQ(board.Cells(), 1u);
+
+    // A release off the board reaches the viewport that holds the pointer.
+    board.PointAt({1, 1});
+    board.panel.PointerDown(0, 0, {540.f, 960.f});
+    ASSERT_TRUE(board.paint->Pressed());
+    board.panel.PointerUp(0, 0, {-50.f, -50.f});
+    EXPECT_FALSE(board.paint->Pressed());
+    EXPECT_FALSE(board.manager->Viewport()->HasPointerCapture(0));
 }
 
 TEST(LevelEditorManager, APlayTestWithoutALastLevelPlaysTheBoardUnnamed) {
