@@ -69,6 +69,20 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     return ViewportToWorldPoint(ScreenToViewportPoint(screen));
 }
 
+Plane::Plane(Vec3 inNormal, Vec3 point)
+    : normal(inNormal.Normalized()), distance(-Vec3::Dot(normal, point)) {}
+
+bool Plane::Raycast(const Ray& ray, float& enter) const {
+    const float along = Vec3::Dot(ray.direction, normal);
+    const float toPlane = -Vec3::Dot(ray.origin, normal) - distance;
+    if (Engine::Scene::Mathf::NearlyEqual(along, 0.f)) {
+        enter = 0.f;
+        return false;
+    }
+    enter = toPlane / along;
+    return enter > 0.f;
+}
+
 Ray Camera::ScreenPointToRay(Vec3 screen) const {
     Vec3 origin = ScreenToWorldPoint({screen.x, screen.y, 0.f});
     return {origin, GetTransform()->Forward()};

@@ -14,6 +14,17 @@ struct Ray {
     Engine::Scene::Vec3 direction;
 };
 
+// The points p with Dot(normal, p) + distance == 0.
+struct Plane {
+    Engine::Scene::Vec3 normal;
+    float distance = 0.f;
+
+    Plane(Engine::Scene::Vec3 inNormal, Engine::Scene::Vec3 point);
+    // Whether the ray meets the plane in front of its origin, and how far along it; a ray
+    // parallel to the plane (within the float tolerance) meets it nowhere.
+    bool Raycast(const Ray& ray, float& enter) const;
+};
+
 // An orthographic camera looking down +z. Screen positions are pixels from the lower
 // left of the screen; viewport positions run 0..1 over the camera's viewport rect.
 class Camera : public Engine::Scene::Component {

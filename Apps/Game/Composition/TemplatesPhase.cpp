@@ -40,6 +40,7 @@
 #include "Game/Player/UI/PlayerTemplates.h"
 #include "Game/Quillon/Data/QuillonMetaResourceLoader.h"
 #include "Game/Quillon/FeatureUnlock/FeatureUnlockPresentationInstaller.h"
+#include "Game/Quillon/LevelEditor/State/EditorStateInstaller.h"
 #include "Game/Quillon/Tutorials/LevelTutorialsInstaller.h"
 #include "Game/Quillon/UI/Hud/GoalViewTemplates.h"
 #include "Game/Quillon/UI/Hud/LevelHudViews.h"
@@ -119,13 +120,14 @@ void AddLevelHudParts(const ::Game::LevelPlay::CoreHUDSlots& slots) {
 // of its scene. The level's own views (start notices, timer, goals panel) bind in the same
 // hook, and add their HUD parts through CoreHUDTemplates::AddPart. The level's bots and
 // boosters tuning is read once here, not at every level entry.
-void RegisterLevel(const Registered& registered, bool admin) {
+void RegisterLevel(const Registered& registered, bool admin,
+                   std::shared_ptr<const ::Game::LevelPlay::CoreSceneTemplates::LevelSettings> settings) {
     ::Game::LevelPlay::CoreSceneTemplates::Register(
         {&AddUIPool,
          [tutorials = registered.levelTutorials, admin](Engine::Container::Container& c) {
              InstallLevelScene(c, tutorials, admin);
          },
-         ::Game::LevelPlay::CoreSceneTemplates::ReadLevelSettings()});
+         std::move(settings)});
     ::Game::LevelPlay::CoreHUDTemplates::ClearParts();
     ::Game::LevelPlay::CoreHUDTemplates::AddPart(&AddLevelHudParts);
     // The level's goal views and notices, which the goals popup's templates name too.
@@ -178,14 +180,23 @@ void RegisterSharedViews() {
 }  // namespace
 
 void RegisterTemplates(RegistrationScope& scope, const Registered& registered, bool admin) {
-    scope.Templates([&] { RegisterLevel(registered, admin); },
+    // One copy of the level's tuning for the level scenes and the editor's board.
+    auto levelSettings = ::Game::LevelPlay::CoreSceneTemplates::ReadLevelSettings();
+    scope.Templates([&] { RegisterLevel(registered, admin, levelSettings); },
                     &::Game::LevelPlay::CoreHUDTemplates::ClearParts);
     scope.Templates(&RegisterHome);
     scope.Templates([] { ::Game::Empty::EmptyState::RegisterTemplates(&AddUIPool); });
     // The level editor and its HUD are admin tools; a player's way there leads home.
     if (admin)
-        scope.Templates(
-            [] { ::Game::CoreKernel::EditorState::LevelEditorState::RegisterTemplates(&AddUIPool); });
+        scope.Templates([levelSettings] {
+            auto board =
+                ::Game::Quillon::LevelEditor::EditorStateSettingsInstaller::Read(levelSettings->tricks);
+            ::Game::CoreKernel::EditorState::LevelEditorState::RegisterTemplates(
+                [board](const std::shared_ptr<GameObject>& root) {
+                    AddUIPool(root);
+                    ::Game::Quillon::LevelEditor::EditorStateScene::Add(root, board);
+                });
+        });
     scope.Templates(&RegisterSharedViews);
 }
 

@@ -180,7 +180,7 @@ Task<void> GroupsLevelsManager::LoadAndPopulate(std::string groupName, std::stri
         self->_currentLevel = nullptr;
         self->_levelSource->SetLast(nullptr);
         try {
-            if (self->_levelEditorLocal) self->_levelEditorLocal->Populate(preview);
+            if (self->_levelEditorLocal) co_await self->_levelEditorLocal->Populate(preview);
         } catch (const std::exception& e) {
             self->Restore(previous, previousLast);
             self->Report(title, e.what());
@@ -213,7 +213,7 @@ Task<void> GroupsLevelsManager::LoadAndPopulate(std::string groupName, std::stri
     }
     self->_currentLevel = loaded;
     try {
-        if (self->_levelEditorLocal) self->_levelEditorLocal->Populate(loaded);
+        if (self->_levelEditorLocal) co_await self->_levelEditorLocal->Populate(loaded);
     } catch (const std::exception& e) {
         self->Restore(previous, previousLast);
         self->Report(title, e.what());
@@ -280,6 +280,11 @@ Task<void> GroupsLevelsManager::SaveLevel(std::string groupName, std::string lev
     if (isNew) level = std::make_shared<LevelMetadata>(group->ID(), levelName);
 
     auto content = self->_levelEditorLocal->GetLevelData();
+    if (!Game::LevelEditor::HasContent(content)) {
+        self->HideProgress();
+        self->Report("Save Level " + levelName, "The board gave no level to save.");
+        co_return;
+    }
     if (self->_currentLevel) {
         self->_currentLevel->Update(std::move(content), group->ID(), level->ID());
     } else {
@@ -348,7 +353,8 @@ void GroupsLevelsManager::NewLevel() {
         Report("New Level", "New Level is not implemented without an ILevelEditorLocal.");
         return;
     }
-    _levelEditorLocal->Populate(std::make_shared<LevelToolkit>());
+    // An empty board is built at once; a failure is the editor's to report.
+    _levelEditorLocal->Populate(std::make_shared<LevelToolkit>()).Forget();
     _currentLevel = nullptr;
     _levelSource->SetLast(nullptr);
     _isNewLevel = true;

@@ -24,8 +24,9 @@ public:
     // Starts a play test of the current board.
     virtual void PlayLevel() = 0;
     // Replaces the board by the level's content (migrated first); no content gives an
-    // empty board.
-    virtual void Populate(std::shared_ptr<const ILevel> level) = 0;
+    // empty board. Completes once the board is built; a level that cannot be opened fails
+    // the task and leaves the board as it was.
+    virtual Engine::Tasks::Task<void> Populate(std::shared_ptr<const ILevel> level) = 0;
     // Adds a level's content to the board.
     virtual void Append(std::shared_ptr<const ILevel> level) = 0;
     // The board as a new level document (a JSON value), so a save writes it as an object.

@@ -48,7 +48,9 @@ public:
     void Undo() override {}
     void Redo() override {}
     void PlayLevel() override {}
-    void Populate(std::shared_ptr<const ::Game::LevelEditor::ILevel>) override {}
+    Task<void> Populate(std::shared_ptr<const ::Game::LevelEditor::ILevel>) override {
+        return Engine::Tasks::CompletedTask();
+    }
     void Append(std::shared_ptr<const ::Game::LevelEditor::ILevel>) override {}
     ::Game::LevelEditor::LevelContent GetLevelData() override { return content; }
     void CreatePanels(const std::shared_ptr<Engine::UI::Elements::VisualElement>&) override {}

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +19,7 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Testing/ScratchFolder.h"
 #include "Engine/UI/Button.h"
+#include "Game/Core/ReturnToEditor.h"
 #include "Game/CoreKernel/EditorState/GroupsLevelsManager.h"
 #include "Game/CoreKernel/EditorState/LevelEditorNavbarLevels.h"
 #include "Game/CoreKernel/EditorState/LevelEditorShell.h"
@@ -26,6 +29,8 @@
 #include "Game/CoreKernel/LevelToolkit/LevelToolkit.h"
 #include "Game/CoreKernel/LevelToolkit/ServerRecords.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
+#include "Game/Quillon/LevelEditor/Editing/LevelEditorManager.h"
+#include "Game/Quillon/LevelEditor/LevelModelEditor.h"
 
 namespace {
 
@@ -39,6 +44,20 @@ std::shared_ptr<LevelEditorHUD> EditorHUD(const ComposedGame& composed) {
     auto huds = std::dynamic_pointer_cast<Core::UI::HUDManager>(
         composed.Get<Core::Interface::GameState::IHUDManager>());
     return huds ? std::dynamic_pointer_cast<LevelEditorHUD>(huds->Current()) : nullptr;
+}
+
+// A stored level of one cell, at (0, 0) for L1 and (1, 1) for the others.
+nlohmann::ordered_json Stored(const std::string& id) {
+    const std::string cell = id == "L1" ? "0;0" : "1;1";
+    return nlohmann::ordered_json::parse(
+        R"({"Version":3,"Data":{"__type":"LevelData","Cells":[{"Position":")" + cell + R"("}]}})");
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 }  // namespace
@@ -78,8 +97,7 @@ TEST(LevelEditorTest, TheEditorOpensTheServersLevelsAndAPlayedBoardAndLeavesForH
         ASSERT_TRUE(await(source->CreateLevel(std::make_shared<GroupMetadata>(group),
                                               std::make_shared<LevelMetadata>(group, id)))
                         ->Success());
-        auto level = std::make_shared<::Game::CoreKernel::LevelToolkit::LevelToolkit>(
-            group, id, nlohmann::ordered_json{{"Version", 3}, {"Name", id}});
+        auto level = std::make_shared<::Game::CoreKernel::LevelToolkit::LevelToolkit>(group, id, Stored(id));
         ASSERT_TRUE(await(source->Save(level))->Success());
     }
 
@@ -131,25 +149,56 @@ TEST(LevelEditorTest, TheEditorOpensTheServersLevelsAndAPlayedBoardAndLeavesForH
                      group + " | L2");
     ASSERT_NE(hud, nullptr);
     EXPECT_TRUE(composed.log.Contains("[LevelEditorHUD] End ShowCompletion"));
-    EXPECT_EQ(::Game::LevelEditor::ContentText(source->Last()->Data()), R"({"Version":3,"Name":"L2"})");
-    // Without a board editor nothing is written to the server.
+    EXPECT_EQ(::Game::LevelEditor::ContentText(source->Last()->Data()), Stored("L2").dump());
+    // The board editor shows the level; a cell painted on it is saved as a new level, which
+    // the server keeps as a level file.
+    auto board = composed.game->StateContainer()->Resolve<::Game::Quillon::LevelEditor::LevelEditorManager>();
+    auto modelEditor =
+        composed.game->StateContainer()->Resolve<::Game::Quillon::LevelEditor::LevelModelEditor>();
+    ASSERT_TRUE(loop.StepUntil([&] {
+        return modelEditor->GetLevelModel() && modelEditor->GetLevelModel()->HasCell({1, 1});
+    }));
+    modelEditor->GetOrCreateCell({2, 1});
     auto manager = hud->Shell()->Manager();
     auto save = manager->SaveLevel(group, "L3");
     ASSERT_TRUE(loop.StepUntil([&] { return save.IsCompleted(); }));
-    EXPECT_EQ(hud->Shell()->InfoDialog().Model()->Message, "There is no board to save.");
+    EXPECT_EQ(hud->Shell()->InfoDialog().Model()->Message, "Save success!");
+    const auto onServer =
+        nlohmann::ordered_json::parse(ReadText(options.data / "levels" / group / "L3.json"));
+    EXPECT_EQ(onServer["data"]["Version"], 3);
+    EXPECT_EQ(onServer["data"]["Data"]["Cells"].size(), 2u);
+    EXPECT_EQ(onServer["data"]["Data"]["IsEarlyWin"], false);
     manager.reset();
-    hud.reset();
+    modelEditor.reset();
 
-    // Back from a play test: the played board, not the stored one.
-    hud = enter(
-        std::make_shared<::Game::Interface::GameFlow::LevelEditorStateParams>(group, "L1", R"({"played":1})"),
-        group + " | L1");
-    ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(::Game::LevelEditor::ContentText(source->Last()->Data()), R"({"played":1})");
+    // A play test goes out to the level-play state and its return comes back with the board.
+    const std::string played = std::get<nlohmann::ordered_json>(board->GetLevelData()).dump();
+    board->PlayLevel();
+    board.reset();
+    hud.reset();
+    std::shared_ptr<::Game::LevelPlay::ReturnToEditor> back;
+    ASSERT_TRUE(loop.StepUntil([&] {
+        back = Apps::Game::Composition::Testing::FirstOfType<::Game::LevelPlay::ReturnToEditor>();
+        return composed.game->StateName() == "CoreState" && !composed.game->InTransition() && back;
+    })) << "the play test enters the level-play state";
+    ASSERT_TRUE(back->TryReturnToEditor());
+    back.reset();
+    ASSERT_TRUE(loop.StepUntil([&] {
+        hud = EditorHUD(composed);
+        return composed.game->StateName() == "LevelEditorState" && !composed.game->InTransition() && hud &&
+               hud->Shell() && !hud->Shell()->Manager()->IsBusy() &&
+               !hud->Shell()->MessageDialog().IsVisible();
+    })) << "the level HUD's return leads back to the editor";
+    EXPECT_EQ(::Game::LevelEditor::ContentText(source->Last()->Data()), played);
+    modelEditor = composed.game->StateContainer()->Resolve<::Game::Quillon::LevelEditor::LevelModelEditor>();
+    ASSERT_TRUE(loop.StepUntil([&] {
+        return modelEditor->GetLevelModel() && modelEditor->GetLevelModel()->HasCell({2, 1});
+    })) << "the played board, not the stored one";
+    modelEditor.reset();
     auto catalog = await(source->GetCatalog());
     ASSERT_TRUE(catalog.has_value());
     for (const auto& g : *catalog) {
-        if (g->ID() == group) EXPECT_EQ(g->Levels().size(), 2u) << "no level was added";
+        if (g->ID() == group) EXPECT_EQ(g->Levels().size(), 3u) << "the saved level was added";
     }
 
     // The back button goes home at once.

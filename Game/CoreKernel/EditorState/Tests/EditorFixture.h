@@ -184,10 +184,11 @@ public:
     void Undo() override {}
     void Redo() override {}
     void PlayLevel() override {}
-    void Populate(std::shared_ptr<const ILevel> level) override {
+    Task<void> Populate(std::shared_ptr<const ILevel> level) override {
         if (populateThrows) throw std::runtime_error("The level format is newer than this editor");
         board = level ? Game::LevelEditor::ContentText(level->Data()) : "";
         populated.push_back(level ? level->GroupID() + "/" + level->ID() : "empty");
+        return Engine::Tasks::CompletedTask();
     }
     void Append(std::shared_ptr<const ILevel> level) override {
         appended.push_back(level->GroupID() + "/" + level->ID());

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Apps/DevServer/Server/DevServer.h"
+#include "Apps/Game/Composition/Tests/ComposedGame.h"
+#include "Engine/Container/Container.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Testing/ScratchFolder.h"
+#include "Engine/UI/Elements/Panel.h"
+#include "Game/Core/CoreSceneTemplates.h"
+#include "Game/Interface/GameFlow/IGameStateGateway.h"
+#include "Game/CoreKernel/EditorState/GroupsLevelsManager.h"
+#include "Game/CoreKernel/EditorState/MessageDialogs.h"
+#include "Game/CoreKernel/EditorState/UndoManager.h"
+#include "Game/CoreKernel/LevelToolkit/LevelToolkit.h"
+#include "Game/CoreKernel/LevelToolkit/LevelToolkitSource.h"
+#include "Game/CoreKernel/LevelToolkit/ServerRecords.h"
+#include "Game/Quillon/Data/LevelFile.h"
+#include "Game/Quillon/LevelEditor/Editing/LevelEditorManager.h"
+#include "Game/Quillon/LevelEditor/Editing/PaintManager.h"
+#include "Game/Quillon/LevelEditor/LevelModelEditor.h"
+#include "Game/Quillon/LevelEditor/State/EditorStateInstaller.h"
+#include "Game/Quillon/Mechanics/Box/BoxMechanic.h"
+
+namespace {
+
+using ::Game::CoreKernel::LevelToolkit::LevelToolkit;
+using ::Game::CoreKernel::LevelToolkit::LevelToolkitSource;
+using ::Game::CoreKernel::LevelToolkit::Server::GroupMetadata;
+using ::Game::CoreKernel::LevelToolkit::Server::ILevelsServerProvider;
+using ::Game::CoreKernel::LevelToolkit::Server::LevelMetadata;
+using ::Game::LevelEditor::ILevelSource;
+namespace Editor = ::Game::Quillon::LevelEditor;
+
+class Address final : public ILevelsServerProvider {
+public:
+    explicit Address(std::string url) : _url(std::move(url)) {}
+    const std::string& LevelsServerUrl() const override { return _url; }
+
+private:
+    std::string _url;
+};
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+// The editor state's board editor, composed from the shipped settings by its installers,
+// opens a development-server level (stored in format version 2), paints on it, and the
+// shell's save stores it as a level file of the current version; a newer level is refused
+// with the board kept, and a play test enters the level-play state with the board.
+TEST(EditorBoardTest, TheBoardEditorOpensPaintsAndSavesAServerLevelAndPlaysIt) {
+    Apps::DevServer::DevServerOptions options;
+    options.port = 0;
+    options.data = Engine::Testing::ScratchFolder() / "editor-board-server";
+    options.content = std::filesystem::path(GAME_SOURCE_DIR) / "Content" / "DevServer";
+    options.reset = true;
+    Apps::DevServer::DevServer server(options);
+    server.Start();
+    Apps::Game::Composition::Testing::ComposedGame composed("editor-board");
+    auto& loop = composed.loop;
+    ASSERT_TRUE(loop.StepUntil([&] { return composed.game->Started(); }));
+    auto await = [&](const auto& task) {
+        EXPECT_TRUE(loop.StepUntil([&] { return task.IsCompleted(); }));
+        return task.Result();
+    };
+
+    auto scope = composed.game->Project()->CreateChild("EditorBoard");
+    scope->Bind<ILevelsServerProvider>().FromInstance(std::make_shared<Address>(server.Url("/levels")));
+    scope->Bind<LevelToolkitSource>().AsSingle();
+    auto source = scope->Resolve<LevelToolkitSource>();
+    scope->Bind<ILevelSource>().FromInstance(source);
+    scope->Bind<::Game::CoreKernel::EditorState::UndoManager, ::Game::LevelEditor::IUndoManager>()
+        .To<::Game::CoreKernel::EditorState::UndoManager>()
+        .AsSingle();
+    auto cameraObject = Engine::Scene::GameObject::Create("CameraGameplay");
+    auto camera = cameraObject->AddComponent<Engine::Render::Camera>();
+    scope->Bind<Engine::Render::Camera>().WithId("CameraGameplay").FromInstance(camera);
+    auto settings = Editor::EditorStateSettingsInstaller::Read(
+        ::Game::LevelPlay::CoreSceneTemplates::ReadLevelSettings()->tricks);
+    ASSERT_FALSE(settings->ViewConfig->MechanicEditors.empty());
+    scope->Install(*settings);
+    Editor::EditorStateInstaller services;
+    scope->Install(services);
+    scope->ResolveRoots();
+    auto manager = scope->Resolve<Editor::LevelEditorManager>();
+    ASSERT_EQ(scope->Resolve<::Game::LevelEditor::ILevelEditorLocal>(), manager);
+    await(manager->Initialize());
+
+    const std::string group = "board";
+    ASSERT_TRUE(await(source->CreateGroup(std::make_shared<GroupMetadata>(group)))->Success());
+    const std::pair<const char*, const char*> stored[] = {
+        {"L1", R"({"Version":2,"Data":{"__type":"LevelData","Cells":[{"Position":"0;0"}]}})"},
+        {"L2", R"({"Version":4,"Data":{"__type":"LevelData"}})"}};
+    for (const auto& [id, content] : stored) {
+        ASSERT_TRUE(await(source->CreateLevel(std::make_shared<GroupMetadata>(group),
+                                              std::make_shared<LevelMetadata>(group, id)))
+                        ->Success());
+        ASSERT_TRUE(
+            await(source->Save(std::make_shared<LevelToolkit>(group, id, std::string(content))))->Success());
+    }
+
+    Engine::UI::Elements::Panel panel;
+    panel.SetSize({1080.f, 1920.f});
+    auto shell = scope->Instantiate<::Game::CoreKernel::EditorState::GroupsLevelsManager>();
+    auto progress = std::make_shared<::Game::CoreKernel::EditorState::MessageModalWindow>(panel.Root());
+    auto info = std::make_shared<::Game::CoreKernel::EditorState::InfoModalWindow>(panel.Root());
+    shell->SetDialogs(progress, info);
+    manager->CreatePanels(panel.Root());
+
+    await(shell->LoadCatalog());
+    await(shell->LoadAndPopulate(group, "L1", ""));
+    auto modelEditor = scope->Resolve<Editor::LevelModelEditor>();
+    ASSERT_TRUE(modelEditor->GetLevelModel()->HasCell({0, 0}));
+    EXPECT_FALSE(progress->IsVisible());
+
+    // A click of the cell brush beside the stored cell, and a box on it.
+    auto paint = scope->Resolve<Editor::PaintManager>();
+    paint->SetBrushEditMode(Editor::BrushEditMode::Cell);
+    const auto at = camera->WorldToScreenPoint(modelEditor->GetLevelModel()->GetLayout().GridToWorld({1, 0}));
+    auto& input = Engine::Input::Input::Instance();
+    input.Enqueue(Engine::Input::InputEvent::MouseMoveTo(at.x, at.y));
+    input.BeginFrame();
+    paint->OnMouseDown();
+    paint->OnMouseUp();
+    modelEditor->CreateMechanic(typeid(::Game::Quillon::BoxMechanic), {1, 0});
+
+    await(shell->SaveLevel(group, "L1"));
+    EXPECT_EQ(info->Model()->Message, "Save success!");
+    const auto file = options.data / "levels" / group / "L1.json";
+    ASSERT_TRUE(std::filesystem::exists(file)) << file;
+    // The server keeps the level file under "data".
+    const auto onServer = nlohmann::ordered_json::parse(ReadText(file));
+    ASSERT_TRUE(onServer.contains("data"));
+    const auto& written = onServer["data"];
+    EXPECT_EQ(written["Version"], 3);
+    EXPECT_EQ(written["Data"]["Cells"].size(), 2u);
+    EXPECT_EQ(written["Data"]["Mechanics"].size(), 1u);
+    EXPECT_EQ(written["Data"]["IsEarlyWin"], false);
+    const auto document = ::Game::Quillon::LevelFile::Read(written.dump());
+    ASSERT_NE(document.Data(), nullptr);
+    EXPECT_EQ(document.Data()->Cells.size(), 2u);
+
+    // A newer level is reported and the board stays.
+    await(shell->LoadAndPopulate(group, "L2", ""));
+    EXPECT_FALSE(progress->IsVisible());
+    EXPECT_EQ(info->Model()->Message,
+              "Target level version [Version(3)] is lower than current level version [Version(4)]");
+    EXPECT_TRUE(modelEditor->GetLevelModel()->HasCell({1, 0}));
+
+    // The play test leaves for the level-play state with the board.
+    manager->PlayLevel();
+    EXPECT_TRUE(loop.StepUntil(
+        [&] { return composed.game->StateName() == "CoreState" && !composed.game->InTransition(); }));
+    composed.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+    EXPECT_TRUE(loop.StepUntil(
+        [&] { return composed.game->StateName() == "MetaState" && !composed.game->InTransition(); }));
+    paint.reset();
+    modelEditor.reset();
+    manager.reset();
+    shell.reset();
+    scope->Teardown();
+    Engine::Input::Input::Instance().Reset();
+}

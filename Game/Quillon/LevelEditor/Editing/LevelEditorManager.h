@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/Container/IDisposable.h"
+#include "Engine/Container/IInjectable.h"
+#include "Engine/Tasks/Task.h"
+#include "Game/Interface/LevelEditor/ILevelEditorLocal.h"
+#include "Game/Quillon/Data/LevelData.h"
+
+namespace Engine::Container {
+class Container;
+}
+namespace Game::Interface::GameFlow {
+class IGameStateGateway;
+}
+namespace Game::LevelEditor {
+class ILevelSource;
+class IUndoManager;
+}  // namespace Game::LevelEditor
+
+namespace Game::Quillon::LevelEditor {
+
+class ContextMenuController;
+class EditorCameraController;
+class EditorViewManager;
+class LevelModelEditor;
+class PaintManager;
+
+// The game's board editor as the shell drives it: opens stored levels on the editable
+// board (a new empty one at start), writes the board back as a level document, starts
+// play tests and routes pointer input on the board's viewport to the paint tool and the
+// board's context menu.
+class LevelEditorManager final : public Game::LevelEditor::ILevelEditorLocal,
+                                 public Engine::Container::IInjectable,
+                                 public Engine::Container::IDisposable,
+                                 public std::enable_shared_from_this<LevelEditorManager> {
+public:
+    static constexpr int LevelVersion = 3;
+
+    void Inject(Engine::Container::Injector& injector) override;
+    Engine::Tasks::Task<void> Initialize() override;
+    void Undo() override;
+    void Redo() override;
+    void PlayLevel() override;
+    // Completes once the board is built. A level that cannot be read or opened fails the
+    // task and leaves the open level as it was.
+    Engine::Tasks::Task<void> Populate(std::shared_ptr<const Game::LevelEditor::ILevel> level) override;
+    void Append(std::shared_ptr<const Game::LevelEditor::ILevel> level) override {}
+    // No content while the board cannot be saved (a load that failed partway).
+    Game::LevelEditor::LevelContent GetLevelData() override;
+    void CreatePanels(const std::shared_ptr<Engine::UI::Elements::VisualElement>& root) override;
+    void Dispose() override {}
+
+    bool IsAnyWindowOpen() const;
+    // A text or number field of the editor's panel takes typing: hotkeys stand aside.
+    bool IsTextFieldFocused() const;
+    Engine::Tasks::Task<void> OpenLevel(std::shared_ptr<LevelData> level);
+    // The level a record holds: a new empty one without content. Throws for content that
+    // is newer than this game or no level of it.
+    static std::shared_ptr<LevelData> ReadLevel(const Game::LevelEditor::ILevel* level);
+    // The board as a level file's text.
+    std::string LevelText() const;
+
+    const std::shared_ptr<ContextMenuController>& ContextMenu() const { return _contextMenu; }
+    const std::shared_ptr<Engine::UI::Elements::VisualElement>& Viewport() const { return _viewport; }
+
+private:
+    std::weak_ptr<Engine::Container::Container> _container;
+    std::shared_ptr<Game::LevelEditor::IUndoManager> _undo;
+    std::shared_ptr<Game::LevelEditor::ILevelSource> _levelSource;
+    std::shared_ptr<Game::Interface::GameFlow::IGameStateGateway> _gateway;
+    std::shared_ptr<EditorViewManager> _viewManager;
+    std::shared_ptr<LevelModelEditor> _modelEditor;
+    std::shared_ptr<EditorCameraController> _cameraController;
+    std::shared_ptr<PaintManager> _paint;
+    std::shared_ptr<Engine::UI::Elements::VisualElement> _root;
+    std::shared_ptr<Engine::UI::Elements::VisualElement> _viewport;
+    std::shared_ptr<ContextMenuController> _contextMenu;
+};
+
+}  // namespace Game::Quillon::LevelEditor
