@@ -5,6 +5,7 @@
 #include "Game/Quillon/LevelEditor/Mechanics/MechanicEditor.h"
 #include "Game/Quillon/LevelEditor/Mechanics/WindowMechanicEditor.h"
 #include "Game/Quillon/LevelEditor/UI/Mechanics/MechanicWindows.h"
+#include "Game/Quillon/LevelEditor/UI/Mechanics/SpawnerWindows.h"
 #include "Game/Quillon/Mechanics/AdFieldSlower/AdFieldSlowerMechanicData.h"
 #include "Game/Quillon/Mechanics/AdPlaceLock/AdPlaceLockMechanicData.h"
 #include "Game/Quillon/Mechanics/Box/BoxMechanicData.h"
@@ -44,6 +45,19 @@ protected:
     }
 };
 
+// A new cherry spawner starts at once and refills every five seconds.
+class CherrySpawnerEditorBase : public DefaultMechanicEditor<CherrySpawner, CherrySpawnerData> {
+protected:
+    std::shared_ptr<Core::Json::JsonPolymorphicBase> CreateTypedData(
+        const DefaultMechanicParams& params) const override {
+        auto data = std::make_shared<CherrySpawnerData>();
+        data->Position = params.Position();
+        data->SpawnDelay = 0;
+        data->RespawnDelay = 5;
+        return data;
+    }
+};
+
 template <class TMechanic, class TData, class TModel, class TWindow>
 using DefaultWindowEditor = WindowMechanicEditor<DefaultMechanicEditor<TMechanic, TData>, TModel, TWindow>;
 
@@ -58,11 +72,17 @@ using CoinMechanicEditor = DefaultMechanicEditor<CoinMechanic, CoinMechanicData>
 using CherryMechanicEditor = DefaultMechanicEditor<CherryMechanic, CherryMechanicData>;
 using CatwalkMechanicEditor = DefaultMechanicEditor<CatwalkMechanic, CatwalkMechanicData>;
 
-using SprinklerSpawnerEditor = DefaultMechanicEditor<SprinklerSpawner, SprinklerSpawnerData>;
-using MosquitoSpawnerEditor = DefaultMechanicEditor<MosquitoSpawner, MosquitoSpawnerData>;
-using CompetitorSpawnerEditor = DefaultMechanicEditor<CompetitorSpawner, CompetitorSpawnerData>;
-using HatchSpawnerEditor = DefaultMechanicEditor<HatchSpawner, HatchSpawnerData>;
-using CherrySpawnerEditor = DefaultMechanicEditor<CherrySpawner, CherrySpawnerData>;
+using SprinklerSpawnerEditor = DefaultWindowEditor<SprinklerSpawner, SprinklerSpawnerData,
+                                                   SpawnerMechanicWindowModel, SpawnerMechanicWindow>;
+using MosquitoSpawnerEditor = DefaultWindowEditor<MosquitoSpawner, MosquitoSpawnerData,
+                                                  SpawnerMechanicWindowModel, SpawnerMechanicWindow>;
+using CompetitorSpawnerEditor = DefaultWindowEditor<CompetitorSpawner, CompetitorSpawnerData,
+                                                    CompetitorSpawnerWindowModel, CompetitorSpawnerWindow>;
+using HatchSpawnerEditor =
+    DefaultWindowEditor<HatchSpawner, HatchSpawnerData, HatchSpawnerWindowModel, HatchSpawnerWindow>;
+using CherrySpawnerEditor =
+    WindowMechanicEditor<CherrySpawnerEditorBase, CherrySpawnerWindowModel, CherrySpawnerWindow>;
+
 using PaintBucketMechanicEditor = DefaultMechanicEditor<PaintBucketMechanic, PaintBucketMechanicData>;
 using SpeedUpMechanicEditor = DefaultMechanicEditor<SpeedUpMechanic, SpeedUpMechanicData>;
 using StopBlockersMechanicEditor = DefaultMechanicEditor<StopBlockersMechanic, StopBlockersMechanicData>;
