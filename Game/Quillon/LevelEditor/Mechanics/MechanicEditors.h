@@ -4,6 +4,7 @@
 
 #include "Game/Quillon/LevelEditor/Mechanics/MechanicEditor.h"
 #include "Game/Quillon/LevelEditor/Mechanics/WindowMechanicEditor.h"
+#include "Game/Quillon/LevelEditor/UI/Mechanics/BoosterWindows.h"
 #include "Game/Quillon/LevelEditor/UI/Mechanics/MechanicWindows.h"
 #include "Game/Quillon/LevelEditor/UI/Mechanics/SpawnerWindows.h"
 #include "Game/Quillon/Mechanics/AdFieldSlower/AdFieldSlowerMechanicData.h"
@@ -83,11 +84,18 @@ using HatchSpawnerEditor =
 using CherrySpawnerEditor =
     WindowMechanicEditor<CherrySpawnerEditorBase, CherrySpawnerWindowModel, CherrySpawnerWindow>;
 
-using PaintBucketMechanicEditor = DefaultMechanicEditor<PaintBucketMechanic, PaintBucketMechanicData>;
-using SpeedUpMechanicEditor = DefaultMechanicEditor<SpeedUpMechanic, SpeedUpMechanicData>;
-using StopBlockersMechanicEditor = DefaultMechanicEditor<StopBlockersMechanic, StopBlockersMechanicData>;
-using StopBotMechanicEditor = DefaultMechanicEditor<StopBotMechanic, StopBotMechanicData>;
-using AdFieldSlowerMechanicEditor = DefaultMechanicEditor<AdFieldSlowerMechanic, AdFieldSlowerMechanicData>;
+using SpeedUpMechanicEditor = DefaultWindowEditor<SpeedUpMechanic, SpeedUpMechanicData,
+                                                  SpeedUpMechanicWindowModel, SpeedUpMechanicWindow>;
+using PaintBucketMechanicEditor =
+    DefaultWindowEditor<PaintBucketMechanic, PaintBucketMechanicData, PaintBucketMechanicWindowModel,
+                        PaintBucketMechanicWindow>;
+using StopBlockersMechanicEditor = DefaultWindowEditor<StopBlockersMechanic, StopBlockersMechanicData,
+                                                       StopBlockersWindowModel, StopBlockersWindow>;
+using StopBotMechanicEditor = DefaultWindowEditor<StopBotMechanic, StopBotMechanicData,
+                                                  StopBotMechanicWindowModel, StopBotMechanicWindow>;
+using AdFieldSlowerMechanicEditor =
+    DefaultWindowEditor<AdFieldSlowerMechanic, AdFieldSlowerMechanicData, AdFieldSlowerMechanicWindowModel,
+                        AdFieldSlowerMechanicWindow>;
 
 using BoxMechanicEditor =
     DefaultWindowEditor<BoxMechanic, BoxMechanicData, BoxMechanicWindowModel, BoxMechanicWindow>;
