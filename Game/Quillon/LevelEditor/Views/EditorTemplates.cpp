@@ -87,9 +87,8 @@ std::shared_ptr<GameObject> BuildAdPlaceLock() {
     static const auto veil = Square("#1E1F4A", "#FFC83D", 6.f);
     static const auto ad =
         Shape(ShapeTextures::Star(Pixels, Rgba8::FromHex("#FFC83D"), Rgba8::FromHex("#C9961F"), 6.f), 0.6f);
-    auto background = Part(root, "Background", veil, EditorTemplates::MechanicOrder - 1);
-    background->SetColor(Engine::Scene::Color{1.f, 1.f, 1.f, 0.75f});
-    view->SetParts(background, Part(root, "AdIcon", ad, EditorTemplates::MechanicOrder + 1));
+    view->SetParts(Part(root, "Background", veil, EditorTemplates::MechanicOrder - 1),
+                   Part(root, "AdIcon", ad, EditorTemplates::MechanicOrder + 1));
     return root;
 }
 

@@ -27,11 +27,14 @@ void AdPlaceLockEditorMechanicView::Refresh() {
     const auto area = MechanicModel();
     if (!area) return;
     const auto size = area->Size();
-    if (_background) _background->SetSize(SizeOf(size));
     const Vec2 cell = _config ? _config->CellSize : Vec2{1.f, 1.f};
-    if (_adIcon)
-        _adIcon->GetTransform()->SetLocalPosition(
-            {(size.x - 1) * 0.5f * cell.x, (size.y - 1) * 0.5f * cell.y, 0.f});
+    const Vec3 centre{(size.x - 1) * 0.5f * cell.x, (size.y - 1) * 0.5f * cell.y, 0.f};
+    if (_background) {
+        _background->SetSize(SizeOf(size));
+        // The veil's pivot is its middle: centred like the icon, it covers the locked cells.
+        _background->GetTransform()->SetLocalPosition(centre);
+    }
+    if (_adIcon) _adIcon->GetTransform()->SetLocalPosition(centre);
 }
 
 void DecorationEditorMechanicView::Inject(Engine::Container::Injector& injector) {
