@@ -138,16 +138,18 @@ TEST(MechanicWindows, ASizeOntoACellOfTheSameKindIsRefusedAndTheFieldShowsTheRec
         // A mechanic of another kind on the new cells does not stand in the way.
         w.Place<BoxMechanic>({1, 0});
         std::shared_ptr<Core::UISolution::WindowFrame> window;
-        std::shared_ptr<Engine::UI::Elements::Vector2IntField> size;
+        std::shared_ptr<Engine::UI::Elements::Vector2IntField> size, position;
         Vec2 before;
         if (c.wall) {
             auto typed = w.Open<DecorationMechanicWindow>(*grown);
             size = typed->SizeField();
+            position = typed->PositionField();
             window = typed;
             before = w.ViewOf<DecorationEditorMechanicView>(grown)->Background()->Size();
         } else {
             auto typed = w.Open<AdPlaceLockMechanicWindow>(*grown);
             size = typed->SizeField();
+            position = typed->PositionField();
             window = typed;
             before = w.ViewOf<AdPlaceLockEditorMechanicView>(grown)->Background()->Size();
         }
@@ -167,6 +169,12 @@ TEST(MechanicWindows, ASizeOntoACellOfTheSameKindIsRefusedAndTheFieldShowsTheRec
         const Vec2Int stored = c.wall ? grown->GetMechanicData<DecorationMechanicData>()->Size
                                       : grown->GetMechanicData<AdPlaceLockMechanicData>()->Size;
         EXPECT_EQ(stored, (Vec2Int{1, 1}));
+
+        // A move onto the neighbour is refused alike, and nothing is thrown at the field.
+        position->SetValue({2, 0});
+        EXPECT_EQ(position->Value(), (Vec2Int{0, 0}));
+        EXPECT_EQ(w.CellsOf(grown), (std::vector<Vec2Int>{{0, 0}}));
+        EXPECT_EQ(changes, 0);
 
         size->SetValue({2, 2});
         EXPECT_EQ(w.CellsOf(grown), (std::vector<Vec2Int>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
