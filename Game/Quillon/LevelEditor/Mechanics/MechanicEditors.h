@@ -3,6 +3,10 @@
 #include <memory>
 
 #include "Game/Quillon/LevelEditor/Mechanics/MechanicEditor.h"
+#include "Game/Quillon/LevelEditor/Mechanics/WindowMechanicEditor.h"
+#include "Game/Quillon/LevelEditor/UI/Mechanics/BoosterWindows.h"
+#include "Game/Quillon/LevelEditor/UI/Mechanics/MechanicWindows.h"
+#include "Game/Quillon/LevelEditor/UI/Mechanics/SpawnerWindows.h"
 #include "Game/Quillon/Mechanics/AdFieldSlower/AdFieldSlowerMechanicData.h"
 #include "Game/Quillon/Mechanics/AdPlaceLock/AdPlaceLockMechanicData.h"
 #include "Game/Quillon/Mechanics/Box/BoxMechanicData.h"
@@ -29,33 +33,8 @@
 
 namespace Game::Quillon::LevelEditor {
 
-// One editor per placeable kind. Their properties come with the property windows; until
-// then a new mechanic takes its record's defaults.
-using PlayerMechanicEditor = DefaultMechanicEditor<PlayerMechanic, PlayerMechanicData>;
-using TankBotEditor = DefaultMechanicEditor<TankBot, TankBotData>;
-using SprinklerBotEditor = DefaultMechanicEditor<SprinklerBot, SprinklerBotData>;
-using MosquitoBotEditor = DefaultMechanicEditor<MosquitoBot, MosquitoBotData>;
-using CompetitorBotEditor = DefaultMechanicEditor<CompetitorBot, CompetitorBotData>;
-using SprinklerSpawnerEditor = DefaultMechanicEditor<SprinklerSpawner, SprinklerSpawnerData>;
-using MosquitoSpawnerEditor = DefaultMechanicEditor<MosquitoSpawner, MosquitoSpawnerData>;
-using CompetitorSpawnerEditor = DefaultMechanicEditor<CompetitorSpawner, CompetitorSpawnerData>;
-using HatchSpawnerEditor = DefaultMechanicEditor<HatchSpawner, HatchSpawnerData>;
-using CoinMechanicEditor = DefaultMechanicEditor<CoinMechanic, CoinMechanicData>;
-using CherryMechanicEditor = DefaultMechanicEditor<CherryMechanic, CherryMechanicData>;
-using CherrySpawnerEditor = DefaultMechanicEditor<CherrySpawner, CherrySpawnerData>;
-using TeleportMechanicEditor = DefaultMechanicEditor<TeleportMechanic, TeleportMechanicData>;
-using PaintBucketMechanicEditor = DefaultMechanicEditor<PaintBucketMechanic, PaintBucketMechanicData>;
-using SpeedUpMechanicEditor = DefaultMechanicEditor<SpeedUpMechanic, SpeedUpMechanicData>;
-using StopBlockersMechanicEditor = DefaultMechanicEditor<StopBlockersMechanic, StopBlockersMechanicData>;
-using StopBotMechanicEditor = DefaultMechanicEditor<StopBotMechanic, StopBotMechanicData>;
-using AdFieldSlowerMechanicEditor = DefaultMechanicEditor<AdFieldSlowerMechanic, AdFieldSlowerMechanicData>;
-using BoxMechanicEditor = DefaultMechanicEditor<BoxMechanic, BoxMechanicData>;
-using CarpetMechanicEditor = DefaultMechanicEditor<CarpetMechanic, CarpetMechanicData>;
-using AdPlaceLockMechanicEditor = DefaultMechanicEditor<AdPlaceLockMechanic, AdPlaceLockMechanicData>;
-using CatwalkMechanicEditor = DefaultMechanicEditor<CatwalkMechanic, CatwalkMechanicData>;
-
 // A decoration of the chosen type; plain parameters give the record's default type.
-class DecorationMechanicEditor final : public BaseMechanicEditor<DecorationMechanic> {
+class DecorationMechanicEditorBase : public BaseMechanicEditor<DecorationMechanic> {
 protected:
     std::shared_ptr<Core::Json::JsonPolymorphicBase> CreateTypedData(
         const DefaultMechanicParams& params) const override {
@@ -66,6 +45,70 @@ protected:
         return data;
     }
 };
+
+// A new cherry spawner starts at once and refills every five seconds.
+class CherrySpawnerEditorBase : public DefaultMechanicEditor<CherrySpawner, CherrySpawnerData> {
+protected:
+    std::shared_ptr<Core::Json::JsonPolymorphicBase> CreateTypedData(
+        const DefaultMechanicParams& params) const override {
+        auto data = std::make_shared<CherrySpawnerData>();
+        data->Position = params.Position();
+        data->SpawnDelay = 0;
+        data->RespawnDelay = 5;
+        return data;
+    }
+};
+
+template <class TMechanic, class TData, class TModel, class TWindow>
+using DefaultWindowEditor = WindowMechanicEditor<DefaultMechanicEditor<TMechanic, TData>, TModel, TWindow>;
+
+// One editor per placeable kind; a new mechanic takes its record's defaults unless its
+// editor says otherwise. Bots have nothing to edit but their cell.
+using PlayerMechanicEditor = DefaultMechanicEditor<PlayerMechanic, PlayerMechanicData>;
+using TankBotEditor = DefaultMechanicEditor<TankBot, TankBotData>;
+using SprinklerBotEditor = DefaultMechanicEditor<SprinklerBot, SprinklerBotData>;
+using MosquitoBotEditor = DefaultMechanicEditor<MosquitoBot, MosquitoBotData>;
+using CompetitorBotEditor = DefaultMechanicEditor<CompetitorBot, CompetitorBotData>;
+using CoinMechanicEditor = DefaultMechanicEditor<CoinMechanic, CoinMechanicData>;
+using CherryMechanicEditor = DefaultMechanicEditor<CherryMechanic, CherryMechanicData>;
+using CatwalkMechanicEditor = DefaultMechanicEditor<CatwalkMechanic, CatwalkMechanicData>;
+
+using SprinklerSpawnerEditor = DefaultWindowEditor<SprinklerSpawner, SprinklerSpawnerData,
+                                                   SpawnerMechanicWindowModel, SpawnerMechanicWindow>;
+using MosquitoSpawnerEditor = DefaultWindowEditor<MosquitoSpawner, MosquitoSpawnerData,
+                                                  SpawnerMechanicWindowModel, SpawnerMechanicWindow>;
+using CompetitorSpawnerEditor = DefaultWindowEditor<CompetitorSpawner, CompetitorSpawnerData,
+                                                    CompetitorSpawnerWindowModel, CompetitorSpawnerWindow>;
+using HatchSpawnerEditor =
+    DefaultWindowEditor<HatchSpawner, HatchSpawnerData, HatchSpawnerWindowModel, HatchSpawnerWindow>;
+using CherrySpawnerEditor =
+    WindowMechanicEditor<CherrySpawnerEditorBase, CherrySpawnerWindowModel, CherrySpawnerWindow>;
+
+using SpeedUpMechanicEditor = DefaultWindowEditor<SpeedUpMechanic, SpeedUpMechanicData,
+                                                  SpeedUpMechanicWindowModel, SpeedUpMechanicWindow>;
+using PaintBucketMechanicEditor =
+    DefaultWindowEditor<PaintBucketMechanic, PaintBucketMechanicData, PaintBucketMechanicWindowModel,
+                        PaintBucketMechanicWindow>;
+using StopBlockersMechanicEditor = DefaultWindowEditor<StopBlockersMechanic, StopBlockersMechanicData,
+                                                       StopBlockersWindowModel, StopBlockersWindow>;
+using StopBotMechanicEditor = DefaultWindowEditor<StopBotMechanic, StopBotMechanicData,
+                                                  StopBotMechanicWindowModel, StopBotMechanicWindow>;
+using AdFieldSlowerMechanicEditor =
+    DefaultWindowEditor<AdFieldSlowerMechanic, AdFieldSlowerMechanicData, AdFieldSlowerMechanicWindowModel,
+                        AdFieldSlowerMechanicWindow>;
+
+using BoxMechanicEditor =
+    DefaultWindowEditor<BoxMechanic, BoxMechanicData, BoxMechanicWindowModel, BoxMechanicWindow>;
+using CarpetMechanicEditor =
+    DefaultWindowEditor<CarpetMechanic, CarpetMechanicData, CarpetMechanicWindowModel, CarpetMechanicWindow>;
+using AdPlaceLockMechanicEditor =
+    DefaultWindowEditor<AdPlaceLockMechanic, AdPlaceLockMechanicData, AdPlaceLockMechanicWindowModel,
+                        AdPlaceLockMechanicWindow>;
+using TeleportMechanicEditor = DefaultWindowEditor<TeleportMechanic, TeleportMechanicData,
+                                                   TeleportMechanicWindowModel, TeleportMechanicWindow>;
+using DecorationMechanicEditor =
+    WindowMechanicEditor<DecorationMechanicEditorBase, DecorationMechanicWindowModel,
+                         DecorationMechanicWindow>;
 
 // Registers every mechanic and goal editor class under its key, the only classes the
 // view config's asset can name. Safe to call again.

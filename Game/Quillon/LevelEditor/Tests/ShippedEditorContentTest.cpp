@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "Core/Json/Json.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Testing/TestPaths.h"
+#include "Engine/UI/Elements/Panel.h"
 #include "Game/Quillon/Data/LevelFile.h"
 #include "Game/Quillon/Data/QuillonJsonTypes.h"
 #include "Game/Quillon/LevelEditor/LevelModelEditor.h"
@@ -37,6 +39,17 @@ std::shared_ptr<LevelEditorViewConfig> ShippedConfig() {
     return LevelEditorViewConfig::Read(ReadText(ContentPath("LevelEditorViewConfig.json")));
 }
 
+// The kinds drawn by a view of their own; every other kind shows its editor's icon.
+std::string ExpectedTemplate(const std::string& kind) {
+    static const std::map<std::string, std::string_view> own{
+        {"AdPlaceLockMechanic", EditorTemplates::AdPlaceLock},
+        {"DecorationMechanic", EditorTemplates::Decoration},
+        {"PlayerMechanic", EditorTemplates::Player},
+        {"TeleportMechanic", EditorTemplates::Teleport}};
+    const auto found = own.find(kind);
+    return std::string(found == own.end() ? EditorTemplates::Mechanic : found->second);
+}
+
 }  // namespace
 
 // Every editor of the shipped config serves the runtime class its new records build, each
@@ -56,7 +69,8 @@ TEST(ShippedViewConfig, HoldsOneEditorPerKindWhoseRecordsBuildItsClass) {
         SCOPED_TRACE(Core::Events::SimpleTypeName(editor->MechanicType()));
         EXPECT_TRUE(served.insert(editor->MechanicType()).second);
         EXPECT_TRUE(editor->AvailableForNavbar());
-        EXPECT_EQ(editor->MechanicTemplate(), EditorTemplates::Mechanic);
+        EXPECT_EQ(editor->MechanicTemplate(),
+                  ExpectedTemplate(Core::Events::SimpleTypeName(editor->MechanicType())));
         const auto model = editor->CreateMechanicModel(DefaultMechanicParams({1, 2}));
         EXPECT_EQ(model->MechanicType(), editor->MechanicType());
         EXPECT_EQ(model->Position(), (Engine::Scene::Vec2Int{1, 2}));
@@ -69,6 +83,66 @@ TEST(ShippedViewConfig, HoldsOneEditorPerKindWhoseRecordsBuildItsClass) {
     const auto settings =
         Core::Json::Json::Deserialize<LevelEditorSettings>(ReadText(ContentPath("LevelEditorSettings.json")));
     EXPECT_EQ(settings.LevelEditorView, EditorTemplates::Root);
+}
+
+// Through the shipped config as the board's menu does it: every kind with properties opens
+// its own window on a record of its own, the others none, and the shaped kinds show their
+// own views on the board.
+TEST(ShippedViewConfig, EveryKindWithPropertiesOpensItsWindowAndTheShapedKindsTheirViews) {
+    Testing::EditorBoard board(ShippedConfig());
+    board.container->Bind<LevelModelEditor>().AsSingle();
+    auto views = board.Views();
+    auto editor = board.container->Resolve<LevelModelEditor>();
+    auto load = editor->CreateFrom(std::make_shared<LevelData>());
+    ASSERT_TRUE(board.loop.StepUntil([&] { return load.IsCompleted(); }, 10));
+    Engine::UI::Elements::Panel panel;
+    panel.SetSize({1000.f, 800.f});
+    const std::map<std::string, std::string> titles{{"BoxMechanic", "BoxMechanic"},
+                                                    {"CarpetMechanic", "CarpetMechanic"},
+                                                    {"AdPlaceLockMechanic", "Ad Place Lock Mechanic"},
+                                                    {"DecorationMechanic", "Decoration Mechanic"},
+                                                    {"TeleportMechanic", "Teleport Mechanic"},
+                                                    {"MosquitoSpawner", "SpawnerMechanicWindow"},
+                                                    {"SprinklerSpawner", "SpawnerMechanicWindow"},
+                                                    {"HatchSpawner", "HatchSpawnerWindow"},
+                                                    {"CompetitorSpawner", "CompetitorSpawnerWindow"},
+                                                    {"CherrySpawner", "CherrySpawnerWindow"},
+                                                    {"SpeedUpMechanic", "SpeedUpMechanicWindow"},
+                                                    {"PaintBucketMechanic", "PaintBucketMechanic"},
+                                                    {"StopBlockersMechanic", "StopBlockersWindow"},
+                                                    {"StopBotMechanic", "StopBotMechanic"},
+                                                    {"AdFieldSlowerMechanic", "Ad Field Slower Mechanic"}};
+    std::set<std::string> opened;
+    for (const auto& kind : board.config->MechanicEditors) {
+        const std::string name = Core::Events::SimpleTypeName(kind->MechanicType());
+        SCOPED_TRACE(name);
+        const auto provider = std::dynamic_pointer_cast<IMechanicContextMenuProvider>(kind);
+        if (!provider) {
+            EXPECT_EQ(titles.count(name), 0u);
+            continue;
+        }
+        const auto window = provider->GetContextMenuWindow(panel.Root());
+        board.container->Inject(window);
+        window->Show(provider->GetContextMenuModel(kind->CreateMechanicData(DefaultMechanicParams({0, 0}))));
+        EXPECT_TRUE(window->IsVisible());
+        EXPECT_EQ(window->Header().Q<Engine::UI::Elements::Label>("title")->Text(), titles.at(name));
+        opened.insert(name);
+    }
+    EXPECT_EQ(opened.size(), titles.size());
+
+    editor->CreateMechanic(typeid(AdPlaceLockMechanic), {0, 0});
+    editor->CreateMechanic(typeid(DecorationMechanic), {1, 0});
+    editor->CreateMechanic(typeid(PlayerMechanic), {2, 0});
+    editor->CreateMechanic(typeid(TeleportMechanic), {3, 0});
+    board.loop.Step();
+    std::vector<std::string> shown;
+    for (const auto& view : views->MechanicViews()) {
+        const auto& object = *view;
+        shown.push_back(Core::Events::SimpleTypeName(typeid(object)));
+    }
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"AdPlaceLockEditorMechanicView", "DecorationEditorMechanicView",
+                                        "PlayerMechanicEditorView", "TeleportEditorMechanicView"}));
 }
 
 TEST(ShippedViewConfig, AnUnknownEditorClassFailsTheReadWithAWarning) {

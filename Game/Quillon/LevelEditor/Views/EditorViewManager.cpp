@@ -8,12 +8,16 @@
 #include "Engine/Container/Container.h"
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/Scene/Transform.h"
+#include "Game/Quillon/LevelEditor/Views/MechanicEditorViews.h"
+#include "Game/Quillon/Mechanics/Decoration/DecorationMechanicData.h"
+#include "Game/Quillon/View/Mechanics/RenderingConfigPack.h"
 
 namespace Game::Quillon::LevelEditor {
 
 void EditorViewManager::Inject(Engine::Container::Injector& injector) {
     _viewConfig = injector.Get<LevelEditorViewConfig>();
     _settings = injector.Get<LevelEditorSettings>();
+    _decorations = injector.TryGet<DecorationRenderingConfig>();
     _container = injector.Source().shared_from_this();
     _layout.CellSize = _viewConfig->CellSize;
 }
@@ -93,6 +97,12 @@ Engine::Tasks::Task<EditorViewManager::MechanicViewPtr> EditorViewManager::Spawn
     auto view = instance->GetComponent<EditorMechanicView>();
     if (auto simple = std::dynamic_pointer_cast<ISimpleEditorMechanicView>(view))
         simple->SetMechanicIcon(editor->GetMechanicIcon(*model));
+    if (auto wall = std::dynamic_pointer_cast<DecorationEditorMechanicView>(view)) {
+        // Without any rendering config the editor's icon stands in, so the wall is seen.
+        const auto config = self->DecorationConfig();
+        const auto data = model->GetMechanicData<DecorationMechanicData>();
+        wall->RefreshIcon(config && data ? config->GetIcon(data->Type) : editor->GetMechanicIcon(*model));
+    }
     if (!view) co_return nullptr;
     self->_mechanicViews.push_back(view);
     const Engine::Scene::Vec3 world = self->_layout.GridToWorld(model->Position());
@@ -159,6 +169,10 @@ std::vector<EditorViewManager::MechanicViewPtr> EditorViewManager::GetViews(
         if (each->GetModel() && each->GetModel()->Position() == position) found.push_back(each);
     }
     return found;
+}
+
+std::shared_ptr<DecorationRenderingConfig> EditorViewManager::DecorationConfig() const {
+    return _decorations ? _decorations : RenderingConfigPack::GetDecorationRenderingConfig();
 }
 
 void EditorViewManager::SetSelectorPosition(Engine::Scene::Vec3 worldPosition) {

@@ -14,6 +14,7 @@
 #include "Game/Quillon/LevelEditor/Views/EditorMechanicView.h"
 #include "Game/Quillon/LevelEditor/Views/LevelEditorView.h"
 #include "Game/Quillon/LevelEditor/Views/LevelObjectView.h"
+#include "Game/Quillon/View/Mechanics/DecorationRenderingConfig.h"
 
 namespace Engine::Container {
 class Container;
@@ -66,6 +67,8 @@ public:
         return false;
     }
     std::vector<MechanicViewPtr> GetViews(Engine::Scene::Vec2Int position) const;
+    // The decorations' images: the bound config, else the running level's; null when neither.
+    std::shared_ptr<DecorationRenderingConfig> DecorationConfig() const;
     // Moves the cursor; nothing before Initialize.
     void SetSelectorPosition(Engine::Scene::Vec3 worldPosition);
 
@@ -85,6 +88,7 @@ private:
 
     std::shared_ptr<LevelEditorViewConfig> _viewConfig;
     std::shared_ptr<LevelEditorSettings> _settings;
+    std::shared_ptr<DecorationRenderingConfig> _decorations;
     // The scene's container holds this manager; a strong handle would be a cycle.
     std::weak_ptr<Engine::Container::Container> _container;
     std::shared_ptr<LevelEditorView> _root;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,17 +9,40 @@
 #include "Core/Json/JsonConverterVector2Int.h"
 #include "Game/Quillon/Data/MechanicData.h"
 #include "Game/Quillon/Mechanics/Booster/BoosterMechanic.h"
+#include "Game/Quillon/Mechanics/Booster/IBoosterMechanicData.h"
 
 namespace Game::Quillon {
 
 // The stored keys every booster kind shares.
-class BoosterMechanicData : public MechanicData {
+class BoosterMechanicData : public MechanicData, public IBoosterMechanicData {
 public:
     bool IsInfinite = true;
     bool FixedPosition = true;
     int RespawnDelay = 0;
     std::vector<Engine::Scene::Vec2Int> RespawnPosition;
     int RespawnLimit = 0;
+
+    bool GetInfinite() const override { return IsInfinite; }
+    bool GetFixedPosition() const override { return FixedPosition; }
+    int GetRespawnDelay() const override { return RespawnDelay; }
+    const std::vector<Engine::Scene::Vec2Int>& GetRespawnPositions() const override {
+        return RespawnPosition;
+    }
+    int GetRespawnLimit() const override { return RespawnLimit; }
+    void SetInfinite(bool value) override { IsInfinite = value; }
+    void SetFixedPosition(bool value) override { FixedPosition = value; }
+    void SetRespawnDelay(int value) override { RespawnDelay = value; }
+    void SetRespawnLimit(int value) override { RespawnLimit = value; }
+    void AddRespawnPosition(Engine::Scene::Vec2Int cell) override {
+        if (RespawnPosition.empty())
+            RespawnPosition.push_back(cell);
+        else
+            RespawnPosition.front() = cell;
+    }
+    void RemoveRespawnPosition(Engine::Scene::Vec2Int cell) override {
+        const auto found = std::find(RespawnPosition.begin(), RespawnPosition.end(), cell);
+        if (found != RespawnPosition.end()) RespawnPosition.erase(found);
+    }
 
     template <class V>
     void Describe(V& v) {

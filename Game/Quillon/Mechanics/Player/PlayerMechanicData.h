@@ -19,6 +19,29 @@ public:
         v("InitialDirection", InitialDirection);
     }
 
+    // The next start direction: None, Up, Right, Down, Left, None again; a value outside
+    // the enumeration becomes None.
+    void Rotate() {
+        using Game::Interface::Quillon::Direction;
+        switch (InitialDirection) {
+            case Direction::None:
+                InitialDirection = Direction::Up;
+                break;
+            case Direction::Up:
+                InitialDirection = Direction::Right;
+                break;
+            case Direction::Right:
+                InitialDirection = Direction::Down;
+                break;
+            case Direction::Down:
+                InitialDirection = Direction::Left;
+                break;
+            default:
+                InitialDirection = Direction::None;
+                break;
+        }
+    }
+
     // A stored direction outside the enumeration reads as None (the piece waits for input).
     std::shared_ptr<PlayerMechanic> ToModel() const {
         using Game::Interface::Quillon::Direction;

@@ -160,12 +160,17 @@ TEST(EditorBoardSceneScreenshot, DrawsTheFramedTestBoardWithItsMechanics) {
         float x, y;
         const char* colour;
     };
-    const Spot spots[] = {
-        {"floor", 4.f, -4.f, "#E9ECF5"},          {"tank bot", 2.f, -2.f, "#FF5C5C"},
-        {"sprinkler bot", -2.f, -3.f, "#4DA8FF"}, {"booster", 1.f, 1.f, "#FF9F1C"},
-        {"ad lock", -4.f, 2.f, "#1E1F4A"},        {"decoration", 3.f, 3.f, "#1E1F4A"},
-        {"frame", 5.6f, 0.f, "#00FF00"},          {"frame", 0.f, -5.6f, "#00FF00"},
-        {"background", 0.f, 8.f, "#2B2D6E"},      {"floor by the lock", -3.f, 3.f, "#E9ECF5"}};
+    const Spot spots[] = {{"floor", 4.f, -4.f, "#E9ECF5"},
+                          {"tank bot", 2.f, -2.f, "#FF5C5C"},
+                          {"sprinkler bot", -2.f, -3.f, "#4DA8FF"},
+                          {"booster", 1.f, 1.f, "#FF9F1C"},
+                          {"ad lock", -4.f, 2.f, "#1E1F4A"},
+                          {"decoration", 3.f, 3.f, "#1E1F4A"},
+                          {"frame", 5.6f, 0.f, "#00FF00"},
+                          {"frame", 0.f, -5.6f, "#00FF00"},
+                          {"background", 0.f, 8.f, "#2B2D6E"},
+                          {"ad lock's far cell", -3.f, 3.f, "#1E1F4A"},
+                          {"floor by the lock", -2.f, 3.f, "#E9ECF5"}};
     for (const Spot& spot : spots) {
         const Rgba8 seen = at(spot.x, spot.y, Rgba8::FromHex(spot.colour));
         EXPECT_TRUE(Near(seen, Rgba8::FromHex(spot.colour), 30))
