@@ -85,3 +85,6 @@ write("BotDestroyed.wav", tone([392.0, 261.63], 0.3, 0.22, 0.005, 0.2, sweep=-50
 write("Move.wav", tone([110.0, 220.0, 330.0], 1.0, 0.18, 0.03, 0.25, sweep=8.0))
 write("Spend.wav", tone([1318.5, 1975.5], 0.18, 0.22, 0.002, 0.12))
 write("Multiplier.wav", tone([659.25, 987.77, 1318.5], 0.5, 0.22, 0.01, 0.3, sweep=120.0))
+# The season pass: a claimed cell and a level reached.
+write("SeasonClaim.wav", tone([1046.5, 1568.0], 0.22, 0.2, 0.003, 0.15, sweep=300.0))
+write("SeasonLevelUp.wav", tone([587.33, 739.99, 880.0], 0.55, 0.22, 0.01, 0.35, sweep=80.0))

@@ -2,6 +2,7 @@
 
 #include "Core/Admin/ICheatProvider.h"
 #include "Core/Interface/UI/IInjectionProvider.h"
+#include "Core/Items/ItemRequirements.h"
 #include "Core/Json/JsonPolymorphAttribute.h"
 #include "Core/Json/JsonPolymorphBuilder.h"
 #include "Engine/Container/Container.h"
@@ -39,6 +40,8 @@ void BattlepassInstaller::RegisterTypes() {
     Register<BattlepassConfig>("Game.Battlepass.BattlepassConfig, Game.Battlepass");
     Register<TriggerBattlepassSettings>("Game.Battlepass.TriggerBattlepassSettings, Game.Battlepass");
     BattlepassRequirementChecker::Register();
+    // A paid line asks whether its pass item is held.
+    Core::Items::ItemHeldChecker::Register();
 }
 
 void BattlepassInstaller::BindCheats(Engine::Container::Container& project) {
