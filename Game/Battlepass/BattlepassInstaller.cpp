@@ -5,6 +5,7 @@
 #include "Core/Items/ItemRequirements.h"
 #include "Core/Json/JsonPolymorphAttribute.h"
 #include "Core/Json/JsonPolymorphBuilder.h"
+#include "Core/UI/Injection/InjectionData.h"
 #include "Engine/Container/Container.h"
 #include "Game/Battlepass/BattlepassAdmin.h"
 #include "Game/Battlepass/BattlepassConfig.h"
@@ -42,6 +43,8 @@ void BattlepassInstaller::RegisterTypes() {
     BattlepassRequirementChecker::Register();
     // A paid line asks whether its pass item is held.
     Core::Items::ItemHeldChecker::Register();
+    // The visual's views for other hosts' roots (the shop's pass button).
+    Core::UI::InjectionData::RegisterType();
 }
 
 void BattlepassInstaller::BindCheats(Engine::Container::Container& project) {

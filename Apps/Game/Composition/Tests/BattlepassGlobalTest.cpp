@@ -23,6 +23,7 @@
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Runtime/WorkerWait.h"
+#include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Sdk/AdMediation.h"
 #include "Engine/Testing/ScreenshotFrame.h"
@@ -33,8 +34,10 @@
 #include "Game/Battlepass/BattlepassNotificationProducer.h"
 #include "Game/Battlepass/BattlepassOffer.h"
 #include "Game/Battlepass/UI/BattlepassMainScreen.h"
+#include "Game/Battlepass/UI/BattlepassPurchaseHelper.h"
 #include "Game/Battlepass/UI/BattlepassWidget.h"
 #include "Game/DailyReward/DailyRewardWindow.h"
+#include "Game/Interface/Bank/IBankManager.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Offers/OfferManager.h"
 #include "Game/Offers/OfferProductIAPView.h"
@@ -373,10 +376,11 @@ TEST(BattlepassGlobalTest, UnderStagingTheShippedCampaignsPassRunsOnTheHome) {
     EXPECT_EQ(Amount(*items, hard), gems + 5);
 
     screen->OnPassClick();
-    std::shared_ptr<::Game::Offers::OfferWindow> window;
+    std::shared_ptr<BattlepassOfferWindow> window;
     ASSERT_TRUE(play.loop.StepUntil([&] {
-        return (window = OpenWindow<::Game::Offers::OfferWindow>()) != nullptr;
+        return (window = OpenWindow<BattlepassOfferWindow>()) != nullptr;
     })) << "the pass button opened no offer";
+    EXPECT_EQ(window->State(), BattlepassOfferWindow::ACTIVE_STATE);
     auto basic = window->ProductView("battlepass_basic");
     ASSERT_NE(basic, nullptr);
     EXPECT_NE(window->ProductView("battlepass_gold"), nullptr);
@@ -401,7 +405,23 @@ TEST(BattlepassGlobalTest, UnderStagingTheShippedCampaignsPassRunsOnTheHome) {
             ++paidReady;
     EXPECT_EQ(model->GetScore(), 150) << "the tier's 50 tokens";
     EXPECT_EQ(paidReady, 2) << "the paid line opens with the pass, up to the level reached";
+    window->OnCloseClick();
+    ASSERT_TRUE(play.loop.StepUntil([&] { return OpenWindow<::Game::Offers::OfferWindow>() == nullptr; }));
     window.reset();
+
+    // The shop's pass button opens the offer again, the basic tier now sold out.
+    play.Get<::Game::Interface::Bank::IBankManager>()->Show("test");
+    std::shared_ptr<BattlepassPurchaseHelper> shopButton;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        return (shopButton = Shown<BattlepassPurchaseHelper>()) != nullptr;
+    })) << "the shop shows no pass button";
+    EXPECT_TRUE(shopButton->Display());
+    shopButton.reset();
+    std::shared_ptr<BattlepassOfferWindow> again;
+    ASSERT_TRUE(
+        play.loop.StepUntil([&] { return (again = OpenWindow<BattlepassOfferWindow>()) != nullptr; }));
+    EXPECT_EQ(again->State(), BattlepassOfferWindow::SOLD_OUT_STATE);
+    again.reset();
     screen.reset();
     widget.reset();
     offer.reset();
@@ -421,6 +441,18 @@ TEST(BattlepassGlobalTest, UnderProductionNoPassRuns) {
     play.loop.StepFrames(30);
     EXPECT_EQ(play.Get<BattlepassGlobalManager>()->Model(), nullptr);
     EXPECT_EQ(Shown<BattlepassWidget>(), nullptr);
+    // The shop has no pass button, and one made by hand does nothing.
+    play.Get<::Game::Interface::Bank::IBankManager>()->Show("test");
+    play.loop.StepFrames(10);
+    EXPECT_EQ(Shown<BattlepassPurchaseHelper>(), nullptr);
+    auto object = Engine::Scene::GameObject::CreateUI("ShopButton");
+    auto helper = object->AddComponent<BattlepassPurchaseHelper>();
+    helper->SetManager(play.Get<BattlepassGlobalManager>());
+    EXPECT_FALSE(helper->Display());
+    play.loop.StepFrames(5);
+    EXPECT_EQ(OpenWindow<::Game::Offers::OfferWindow>(), nullptr);
+    helper.reset();
+    Engine::Scene::Destroy(object);
     EXPECT_EQ(play.log.Count("[DevServer] POST /liveops/manifest"), 0);
     for (const auto& line : play.log.Texts()) EXPECT_FALSE(line.starts_with("[DevServer]")) << line;
 }
