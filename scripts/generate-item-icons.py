@@ -79,6 +79,30 @@ def slowdown(x, y):
     return "fill"
 
 
+def star(x, y):
+    # A five-pointed star: the season pass's tokens.
+    angle = math.atan2(y, x) + math.pi / 2
+    sector = (angle % (2 * math.pi / 5)) / (2 * math.pi / 5)
+    edge = 0.42 + 0.5 * abs(1 - 2 * sector) ** 1.6
+    d = math.hypot(x, y)
+    if d > edge:
+        return None
+    return "fill" if d <= edge - 0.12 else "rim"
+
+
+def crown(x, y):
+    # A crown of three points over a band: the season pass's tiers.
+    if not (-0.8 <= x <= 0.8 and -0.7 <= y <= 0.62):
+        return None
+    band = y >= 0.28
+    points = y >= -0.7 + 1.1 * min(abs(x), abs(abs(x) - 0.8)) / 0.4 * 0.9
+    if not (band or points):
+        return None
+    if y >= 0.5 or y <= -0.55 or abs(x) >= 0.7:
+        return "rim"
+    return "fill"
+
+
 def avatar(x, y):
     # A round face: the player's look on the home screen and the leaderboards.
     if not in_circle(x, y, 0.92):
@@ -157,6 +181,9 @@ def main():
         ("Gems", gems, "#37D0FF", []),
         ("Lives", lives, "#FF4D6D", ["transient", "unlimited"]),
         ("Slowdown", slowdown, "#B57BFF", ["unlimited"]),
+        ("SeasonTokens", star, "#FFD23F", []),
+        ("SeasonPass", crown, "#FF8A3D", []),
+        ("SeasonPassGold", crown, "#FFC83D", []),
     ]
     for name, shape, colour, variants in icons:
         write_png(OUT / f"{name}.png", render(shape, colour))

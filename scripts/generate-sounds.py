@@ -87,3 +87,6 @@ write("Spend.wav", tone([1318.5, 1975.5], 0.18, 0.22, 0.002, 0.12))
 write("Multiplier.wav", tone([659.25, 987.77, 1318.5], 0.5, 0.22, 0.01, 0.3, sweep=120.0))
 # The win streak ladder: a light rising tick for each step the token climbs.
 write("Step.wav", tone([659.25, 987.77], 0.16, 0.2, 0.003, 0.11, sweep=700.0))
+# The season pass: a claimed cell and a level reached.
+write("SeasonClaim.wav", tone([1046.5, 1568.0], 0.22, 0.2, 0.003, 0.15, sweep=300.0))
+write("SeasonLevelUp.wav", tone([587.33, 739.99, 880.0], 0.55, 0.22, 0.01, 0.35, sweep=80.0))

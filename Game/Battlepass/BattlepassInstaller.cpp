@@ -2,8 +2,10 @@
 
 #include "Core/Admin/ICheatProvider.h"
 #include "Core/Interface/UI/IInjectionProvider.h"
+#include "Core/Items/ItemRequirements.h"
 #include "Core/Json/JsonPolymorphAttribute.h"
 #include "Core/Json/JsonPolymorphBuilder.h"
+#include "Core/UI/Injection/InjectionData.h"
 #include "Engine/Container/Container.h"
 #include "Game/Battlepass/BattlepassAdmin.h"
 #include "Game/Battlepass/BattlepassConfig.h"
@@ -39,6 +41,10 @@ void BattlepassInstaller::RegisterTypes() {
     Register<BattlepassConfig>("Game.Battlepass.BattlepassConfig, Game.Battlepass");
     Register<TriggerBattlepassSettings>("Game.Battlepass.TriggerBattlepassSettings, Game.Battlepass");
     BattlepassRequirementChecker::Register();
+    // A paid line asks whether its pass item is held.
+    Core::Items::ItemHeldChecker::Register();
+    // The visual's views for other hosts' roots (the shop's pass button).
+    Core::UI::InjectionData::RegisterType();
 }
 
 void BattlepassInstaller::BindCheats(Engine::Container::Container& project) {

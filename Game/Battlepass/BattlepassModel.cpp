@@ -316,7 +316,8 @@ Engine::Tasks::Task<bool> BattlepassModel::RegisterOffer() {
     auto self = shared_from_this();
     auto segment = Segment();
     if (!_services.Offers || !segment || !segment->Config()) co_return false;
-    co_return co_await _services.Offers->Register(ID(), segment->Config()->OfferConfig(), nullptr);
+    co_return co_await _services.Offers->Register(ID(), segment->Config()->OfferConfig(),
+                                                  Params() ? Params()->OfferParams() : nullptr);
 }
 
 void BattlepassModel::CompleteOffer() {

@@ -13,7 +13,9 @@
 #include "Core/Requirements/RequirementExtensions.h"
 #include "Core/Rewards/RewardEntry.h"
 #include "Core/Rewards/RewardItem.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Container/Injector.h"
+#include "Game/Battlepass/BattlepassGlobalModel.h"
 #include "Game/Interface/Bank/BankEvent.h"
 #include "Game/Interface/Lives/ILivesManager.h"
 #include "Game/Offers/OfferManager.h"
@@ -75,6 +77,23 @@ void BattlepassOfferController::ExecuteDisplay(const std::string& source) {
     if (!lives || lives->HasLives() || !data) return;
     data->SetNoLivesDisplayTimestamp(Core::Common::TimeMachine::NowUnixSeconds(true));
     record->SetData(data);  // stored with the profile
+}
+
+void BattlepassOfferWindow::Inject(Engine::Container::Injector& injector) {
+    OfferWindow::Inject(injector);
+    _manager = injector.TryGet<BattlepassGlobalManager>();
+}
+
+std::string BattlepassOfferWindow::State() const {
+    auto states = _states.lock();
+    return states ? states->State() : std::string();
+}
+
+Engine::Tasks::Task<> BattlepassOfferWindow::ShowInitiation(Engine::Tasks::CancellationToken token) {
+    co_await OfferWindow::ShowInitiation(token);
+    const auto model = _manager ? _manager->Model() : nullptr;
+    if (auto states = _states.lock())
+        states->SetState(model && model->IsPartlyActivated() ? SOLD_OUT_STATE : ACTIVE_STATE);
 }
 
 OfferProduct BattlepassOfferWindow::PreparePurchase(const OfferProduct& product) {

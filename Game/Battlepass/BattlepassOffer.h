@@ -20,11 +20,16 @@
 namespace Core::Interface::Profile {
 class IProfileManager;
 }
+namespace Core::UI {
+class StateViewContainer;
+}
 namespace Game::Interface::Lives {
 class ILivesManager;
 }
 
 namespace Game::Battlepass {
+
+class BattlepassGlobalManager;
 
 // The pass's two-tier offer, run by the pass's offer model.
 class BattlepassOfferConfig final : public Game::Offers::OfferConfig {
@@ -91,8 +96,23 @@ private:
 
 // The offer window of the pass: it buys the product as the pass's offer prepares it.
 class BattlepassOfferWindow final : public Game::Offers::OfferWindow {
+public:
+    static constexpr const char* ACTIVE_STATE = "active";
+    static constexpr const char* SOLD_OUT_STATE = "soldout";
+
+    void Inject(Engine::Container::Injector& injector) override;
+    void SetManager(std::shared_ptr<BattlepassGlobalManager> manager) { _manager = std::move(manager); }
+    void SetStates(std::shared_ptr<Core::UI::StateViewContainer> states) { _states = states; }
+    // "soldout" once the basic tier is held, else "active"; empty without a state view.
+    std::string State() const;
+
 protected:
+    Engine::Tasks::Task<> ShowInitiation(Engine::Tasks::CancellationToken token) override;
     Game::Offers::OfferProduct PreparePurchase(const Game::Offers::OfferProduct& product) override;
+
+private:
+    std::shared_ptr<BattlepassGlobalManager> _manager;
+    std::weak_ptr<Core::UI::StateViewContainer> _states;
 };
 
 // The pass's offer was queued for a player without lives within the period.

@@ -16,6 +16,10 @@
 #include "Core/Json/JsonPolymorphConverter.h"
 #include "Game/Score/ScoreProfile.h"
 
+namespace Game::Offers {
+class OfferParams;
+}
+
 namespace Game::Battlepass {
 
 enum class BattlepassStatus { Unknown = 0, Active = 1, Result = 2, Fulfill = 3 };
@@ -181,6 +185,8 @@ class BattlepassParams {
 public:
     static const std::shared_ptr<BattlepassParams>& DEFAULT();
     virtual ~BattlepassParams() = default;
+    // What the pass's offer is registered with; none by default.
+    virtual std::shared_ptr<Game::Offers::OfferParams> OfferParams() const { return nullptr; }
 };
 
 }  // namespace Game::Battlepass

@@ -4,6 +4,7 @@
 
 #include "Core/Quorrel/Distribution.h"
 #include "Game/ExportedContent/ContentModel.h"
+#include "Game/LoadableContent/LoadableOffer.h"
 
 namespace Game::LoadableContent {
 
@@ -20,6 +21,10 @@ const std::shared_ptr<Game::Battlepass::BattlepassProfile>& LoadableBattlepassRe
 void LoadableBattlepassRecord::Truncate() {
     LCRecord::Truncate();
     Battlepass()->Clean();
+}
+
+std::shared_ptr<Game::Offers::OfferParams> LoadableBattlepassParams::OfferParams() const {
+    return std::make_shared<LoadableOfferParams>(_model);
 }
 
 std::shared_ptr<Game::ExportedContent::ContentModel> CalendarBattlepassTimer::Content() const {

@@ -34,7 +34,8 @@ public:
     template <class V>
     void Describe(V& v) {
         LCConfig::Describe(v);
-        v("_battlepassConfig", _battlepassConfig);
+        // The game's pass is a subclass, named by "__type".
+        v("_battlepassConfig", _battlepassConfig, Core::Json::Polymorph);
     }
 
 private:
@@ -70,6 +71,8 @@ public:
     explicit LoadableBattlepassParams(std::weak_ptr<Game::ExportedContent::ContentModel> model)
         : _model(std::move(model)) {}
     std::shared_ptr<Game::ExportedContent::ContentModel> LCModel() const { return _model.lock(); }
+    // The pass's offer follows the same campaign.
+    std::shared_ptr<Game::Offers::OfferParams> OfferParams() const override;
 
 private:
     std::weak_ptr<Game::ExportedContent::ContentModel> _model;

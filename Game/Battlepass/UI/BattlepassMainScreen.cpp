@@ -2,15 +2,23 @@
 
 #include <fmt/format.h>
 
+#include "Core/Interface/Advert/AdvertResult.h"
+#include "Core/Interface/Advert/IAdvertManager.h"
+#include "Core/Interface/Advert/IAdvertPlacement.h"
+#include "Core/Interface/Audio/IAudioManager.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/Rewards/Reward.h"
+#include "Core/UI/Notices/NoticeController.h"
+#include "Core/UI/Notices/TextNoticeModel.h"
 #include "Core/UI/StateViews/StateViewContainer.h"
+#include "Engine/Container/Injector.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Game/Battlepass/BattlepassConfig.h"
 #include "Game/Battlepass/BattlepassGlobalModel.h"
+#include "Game/Battlepass/UI/BattlepassSounds.h"
 #include "Game/Battlepass/UI/BattlepassTemplates.h"
 
 namespace Game::Battlepass {
@@ -65,11 +73,48 @@ void BattlepassCellView::Refresh() {
 }
 
 bool BattlepassCellView::OnClick() {
-    // Ad cells are paid through the ad placement, which this screen does not offer.
-    if (!_cell || State() != READY) return false;
+    if (!_cell) return false;
+    if (State() == ADS) {
+        ClaimAds().Forget();
+        return false;
+    }
+    return State() == READY && Claim();
+}
+
+bool BattlepassCellView::Claim() {
+    // The sound and the look follow the tap; the pass pays once whatever the taps.
+    if (_services.audio) _services.audio->PlaySound(BattlepassSounds::Claim(), {});
+    if (auto states = _states.lock()) states->SetState(CLAIMED);
     const bool claimed = _cell->Claim();
     Refresh();
     return claimed;
+}
+
+Engine::Tasks::Task<bool> BattlepassCellView::ClaimAds() {
+    // The screen may close while the ad plays: the view is asked again after it.
+    std::weak_ptr<BattlepassCellView> weak = SharedFromThis<BattlepassCellView>();
+    auto cell = _cell;
+    auto services = _services;
+    std::shared_ptr<Core::Interface::Advert::IAdvertPlacement> placement;
+    if (!cell || !services.adverts ||
+        !services.adverts->TryGetPlacement(cell->GetAdPlacementId(), placement) || !placement) {
+        if (services.notices)
+            services.notices->Show(std::make_shared<Core::UI::TextNoticeModel>(AdsErrorKey));
+        co_return false;
+    }
+    const auto result = co_await placement->Watch();
+    if (result != Core::Interface::Advert::AdvertResult::Success) co_return false;
+    auto self = weak.lock();
+    if (self && Engine::Scene::IsAlive(self)) co_return self->Claim();
+    // Watched to the end: the reward is the player's even when the screen has gone.
+    co_return cell->Claim();
+}
+
+void BattlepassMainScreen::Inject(Engine::Container::Injector& injector) {
+    Window<BattlepassScreenModel>::Inject(injector);
+    _services.audio = injector.TryGet<Core::Interface::Audio::IAudioManager>();
+    _services.adverts = injector.TryGet<Core::Interface::Advert::IAdvertManager>();
+    _services.notices = injector.TryGet<Core::UI::NoticeController>();
 }
 
 void BattlepassMainScreen::SetViews(const Views& views) {
@@ -90,7 +135,12 @@ Engine::Tasks::Task<> BattlepassMainScreen::ShowInitiation(Engine::Tasks::Cancel
     auto pass = Pass();
     if (!pass) co_return;
     // The screen shows the pass as it is; what it has shown is remembered for the next visit.
-    pass->Data()->SetVisualScore(pass->GetScore());
+    // A level reached since then is sounded once.
+    const int score = pass->GetScore();
+    if (_services.audio &&
+        pass->PositionOf(score).Level > pass->PositionOf(pass->Data()->VisualScore()).Level)
+        _services.audio->PlaySound(BattlepassSounds::LevelUp(), {});
+    pass->Data()->SetVisualScore(score);
     pass->Data()->SetPaidVisual(pass->IsPartlyActivated());
     BuildRows(pass);
     Refresh();
@@ -109,8 +159,8 @@ void BattlepassMainScreen::BuildRows(const std::shared_ptr<BattlepassGlobalModel
                 cell->ID().compare(cell->ID().size() - prefix.size(), prefix.size(), prefix) != 0)
                 continue;
             const bool paid = cell->Line() && cell->Line()->Requirement();
-            if (cell->Item() && cell->Item()->Ads()) continue;
             auto view = BattlepassTemplates::BuildCell(row, paid);
+            view->SetServices(_services);
             view->Set(cell, view->GetGameObject()->GetComponent<Core::UI::StateViewContainer>(),
                       BattlepassTemplates::CellAmount(view->GetGameObject()));
             _cells.push_back(view);

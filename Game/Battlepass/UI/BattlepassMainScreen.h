@@ -9,12 +9,19 @@
 #include "Game/Battlepass/BattlepassDisplayAction.h"
 #include "Game/Battlepass/BattlepassRewardItemModel.h"
 
+namespace Core::Interface::Advert {
+class IAdvertManager;
+}
+namespace Core::Interface::Audio {
+class IAudioManager;
+}
 namespace Core::Localization {
 class LocalizationModule;
 }
 namespace Core::UI {
+class NoticeController;
 class StateViewContainer;
-}
+}  // namespace Core::UI
 namespace Engine::Scene {
 class GameObject;
 }
@@ -29,9 +36,18 @@ namespace Game::Battlepass {
 class BattlepassGlobalModel;
 
 // One reward cell of the grid: its amount, and a look for each state; a tap on a ready cell
-// claims it.
+// claims it with its sound, a tap on a ready ad cell claims it once the ad has been watched.
 class BattlepassCellView final : public Engine::Scene::Component {
 public:
+    static constexpr const char* AdsErrorKey = "ads.rewarded.error";
+
+    // Each may be missing: no sound, no ad (the error notice, if any).
+    struct Services {
+        std::shared_ptr<Core::Interface::Audio::IAudioManager> audio;
+        std::shared_ptr<Core::Interface::Advert::IAdvertManager> adverts;
+        std::shared_ptr<Core::UI::NoticeController> notices;
+    };
+
     static constexpr const char* NOT_REACHED = "notReached";
     static constexpr const char* READY = "ready";
     static constexpr const char* CLAIMED = "claimed";
@@ -40,14 +56,21 @@ public:
 
     void Set(std::shared_ptr<BattlepassRewardItemModel> cell,
              std::shared_ptr<Core::UI::StateViewContainer> states, std::shared_ptr<Engine::UI::Text> amount);
+    void SetServices(Services services) { _services = std::move(services); }
     const std::shared_ptr<BattlepassRewardItemModel>& Cell() const { return _cell; }
     // The cell's state now.
     void Refresh();
-    // True when the cell was paid out.
+    // True when a ready cell was paid out; a ready ad cell starts its ad (ClaimAds).
     bool OnClick();
+    // The ad of the pass's placement, then the claim when it was watched to the end; true when
+    // paid. Without a placement the notice "ads.rewarded.error" shows and nothing is paid.
+    Engine::Tasks::Task<bool> ClaimAds();
     std::string State() const;
 
 private:
+    bool Claim();
+
+    Services _services;
     std::shared_ptr<BattlepassRewardItemModel> _cell;
     std::weak_ptr<Core::UI::StateViewContainer> _states;
     std::weak_ptr<Engine::UI::Text> _amount;
@@ -57,6 +80,7 @@ private:
 // button, and the grid, a row a level with the free and the paid cell side by side.
 class BattlepassMainScreen final : public Core::UI::Window<BattlepassScreenModel> {
 public:
+    void Inject(Engine::Container::Injector& injector) override;
     static constexpr float RowHeight = 200.f;
     static constexpr float Padding = 40.f;
     static constexpr const char* ActivateKey = "battlepass.activate";
@@ -93,6 +117,7 @@ private:
     std::weak_ptr<Core::Localization::LocalizationModule> _passCaption;
     std::weak_ptr<Engine::Scene::GameObject> _rows;
     std::vector<std::shared_ptr<BattlepassCellView>> _cells;
+    BattlepassCellView::Services _services;
 };
 
 }  // namespace Game::Battlepass

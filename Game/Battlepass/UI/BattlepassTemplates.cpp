@@ -22,6 +22,7 @@
 #include "Engine/UI/Text.h"
 #include "Game/Battlepass/BattlepassOffer.h"
 #include "Game/Battlepass/UI/BattlepassMainScreen.h"
+#include "Game/Battlepass/UI/BattlepassPurchaseHelper.h"
 #include "Game/Battlepass/UI/BattlepassWidget.h"
 #include "Game/Offers/OfferTemplates.h"
 
@@ -105,6 +106,21 @@ std::shared_ptr<GameObject> BuildWidget() {
     auto widget = root->AddComponent<BattlepassWidget>();
     widget->SetViews(views);
     OnClick(button, widget, [](BattlepassWidget& w) { w.OnClick(); });
+    return root;
+}
+
+// A round face with the pass's crown and its name, for the shop's band.
+std::shared_ptr<GameObject> BuildShopButton() {
+    auto root = Place("BattlepassShopButton", nullptr, {0.5f, 0.5f}, {0.f, 0.f}, {112.f, 112.f});
+    auto face = Shape(root, Hex("#FF8A3D"), 56.f, true);
+    auto crown = Place("Crown", root, {0.5f, 0.5f}, {0.f, 20.f}, {56.f, 22.f});
+    Shape(crown, Hex("#FFD23F"), 8.f);
+    Caption(root, "Caption", BattlepassTemplates::ShopButtonKey, {0.f, -22.f}, {104.f, 36.f}, 22,
+            Color::White());
+    auto button = root->AddComponent<Engine::UI::Button>();
+    button->SetTargetGraphic(face);
+    auto helper = root->AddComponent<BattlepassPurchaseHelper>();
+    OnClick(button, helper, [](BattlepassPurchaseHelper& h) { h.Display(); });
     return root;
 }
 
@@ -220,10 +236,24 @@ void BattlepassTemplates::Register() {
     auto& registry = Engine::Scene::TemplateRegistry::Instance();
     registry.Register(WidgetAddress, &BuildWidget);
     registry.Register(MainAddress, &BuildMain);
+    registry.Register(ShopButtonAddress, &BuildShopButton);
     registry.Register(OfferAddress, [] {
         return Game::Offers::OfferTemplates::BuildWindow([](const std::shared_ptr<GameObject>& root) {
-            return std::static_pointer_cast<Game::Offers::OfferWindow>(
-                root->AddComponent<BattlepassOfferWindow>());
+            auto window = root->AddComponent<BattlepassOfferWindow>();
+            // "soldout" once the basic tier is held: a line under the title band says so.
+            auto slot = root;
+            for (const auto& child : root->Children())
+                if (child && child->Name() == "Root") slot = child;
+            auto note = Place("SoldOut", slot, {0.5f, 1.f}, {0.f, -200.f}, {760.f, 50.f});
+            Caption(note, "Text", SoldOutKey, {0.f, 0.f}, {760.f, 50.f}, 34, Hex("#3DC25B"));
+            const std::vector<std::string> states{BattlepassOfferWindow::ACTIVE_STATE,
+                                                  BattlepassOfferWindow::SOLD_OUT_STATE};
+            auto container = root->AddComponent<Core::UI::StateViewContainer>();
+            container->SetStates(states);
+            container->SetViews({ShownIn(root, note, {BattlepassOfferWindow::SOLD_OUT_STATE})});
+            container->SetState(states[0]);
+            window->SetStates(container);
+            return std::static_pointer_cast<Game::Offers::OfferWindow>(window);
         });
     });
 }
@@ -233,6 +263,7 @@ void BattlepassTemplates::Unregister() {
     registry.Unregister(WidgetAddress);
     registry.Unregister(MainAddress);
     registry.Unregister(OfferAddress);
+    registry.Unregister(ShopButtonAddress);
 }
 
 }  // namespace Game::Battlepass

@@ -23,6 +23,10 @@ public:
     static constexpr const char* WidgetAddress = "Battlepass/Widget";
     // The offer window that buys a tier as the pass's offer prepares it.
     static constexpr const char* OfferAddress = "Battlepass/Offer";
+    // The shop's button that opens the running pass's offer ("bank.features").
+    static constexpr const char* ShopButtonAddress = "Battlepass/ShopButton";
+    static constexpr const char* ShopButtonKey = "battlepass.shop";
+    static constexpr const char* SoldOutKey = "battlepass.offer.soldout";
     static constexpr const char* LevelHintKey = "battlepass.widget.level";
     static constexpr const char* LevelsHintKey = "battlepass.widget.levels";
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
+#include "Apps/Game/Composition/Tests/DevServerRun.h"
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/Common/Time/TimeMachine.h"
@@ -15,12 +17,15 @@
 #include "Core/Items/ItemManager.h"
 #include "Core/Items/Transaction.h"
 #include "Core/Rewards/RewardScreen.h"
+#include "Engine/Audio/HeadlessAudioBackend.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Runtime/WorkerWait.h"
+#include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Sdk/AdMediation.h"
 #include "Engine/Testing/ScreenshotFrame.h"
 #include "Engine/UI/Button.h"
 #include "Game/Battlepass/BattlepassConfig.h"
@@ -29,12 +34,15 @@
 #include "Game/Battlepass/BattlepassNotificationProducer.h"
 #include "Game/Battlepass/BattlepassOffer.h"
 #include "Game/Battlepass/UI/BattlepassMainScreen.h"
+#include "Game/Battlepass/UI/BattlepassPurchaseHelper.h"
 #include "Game/Battlepass/UI/BattlepassWidget.h"
 #include "Game/DailyReward/DailyRewardWindow.h"
+#include "Game/Interface/Bank/IBankManager.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Offers/OfferManager.h"
 #include "Game/Offers/OfferProductIAPView.h"
 #include "Game/Offers/OfferProfile.h"
+#include "Game/Offers/OfferTimer.h"
 #include "Game/Offers/OfferWindow.h"
 
 // The game's pass in the composed game, from the catalog as a campaign would bring it: its
@@ -47,6 +55,8 @@ using Apps::Game::Composition::Testing::OpenWindow;
 using namespace ::Game::Battlepass;
 
 constexpr const char* Guid = "ba770000000040000000000000000011";
+constexpr const char* ClaimClip = "Audio/SeasonClaim.wav";
+constexpr const char* LevelUpClip = "Audio/SeasonLevelUp.wav";
 constexpr const char* ScoreGuid = "ba775c00000040000000000000000012";
 
 // Levels 0, 100, 250, 450; a free line of coins and a paid line that is never bought here.
@@ -89,6 +99,20 @@ constexpr const char* SoldPassJson = R"({"Reference":"ba770000000040000000000000
  "Visual":{"__type":"BattlepassGlobalVisual","Main":"Battlepass/Main","Widget":"Battlepass/Widget","WidgetRoot":"widgets",
   "ResultState":"None","LevelsToUnlock":0}})";
 
+// The silent mixer, noting the clips it starts.
+class PlayedClips final : public Engine::Audio::HeadlessAudioBackend {
+public:
+    Engine::Audio::VoiceId Play(const std::shared_ptr<const Engine::Audio::AudioClip>& clip, bool loop,
+                                float volume) override {
+        played.push_back(clip ? clip->Name() : std::string());
+        return HeadlessAudioBackend::Play(clip, loop, volume);
+    }
+    int Count(const std::string& clip) const {
+        return static_cast<int>(std::count(played.begin(), played.end(), clip));
+    }
+    std::vector<std::string> played;
+};
+
 int Amount(::Core::Items::ItemManager& items, const ::Core::Interface::Items::ItemReference& item) {
     return items.Get<::Core::Items::ConsumablePack>(item)->Amount();
 }
@@ -126,7 +150,8 @@ std::shared_ptr<BattlepassGlobalModel> RunPass(ComposedGame& play, const std::fu
 // screen and opens the main screen (which the first home visit has opened by itself); there the grid shows
 // its reached cells ready, the paid line locked, and a tap pays a cell once.
 TEST(BattlepassGlobalTest, TheWidgetOpensTheMainScreenWhereACellIsClaimed) {
-    ComposedGame play("battlepass-global");
+    auto mixer = std::make_shared<PlayedClips>();
+    ComposedGame play("battlepass-global", mixer);
     play.Get<BattlepassCatalog>()->Battlepass().push_back(Pass());
     auto model = RunPass(play, [&] { play.loop.Step(); });
     ASSERT_NE(model, nullptr) << "the pass did not run";
@@ -182,9 +207,13 @@ TEST(BattlepassGlobalTest, TheWidgetOpensTheMainScreenWhereACellIsClaimed) {
     auto items = play.Get<::Core::Items::ItemManager>();
     const auto coins = play.Get<::Core::Items::ItemConfig>()->Soft;
     const int before = Amount(*items, coins);
+    const int levelUps = mixer->Count(LevelUpClip);
+    EXPECT_GE(levelUps, 1) << "the first screen sounded the levels reached";
     EXPECT_TRUE(screen->Cells()[2]->OnClick());
     EXPECT_EQ(screen->Cells()[2]->State(), "claimed");
+    EXPECT_TRUE(play.loop.StepUntil([&] { return mixer->Count(ClaimClip) == 1; })) << "the claim's sound";
     EXPECT_FALSE(screen->Cells()[2]->OnClick()) << "paid once";
+    EXPECT_EQ(mixer->Count(LevelUpClip), levelUps) << "no level reached since it opened";
     EXPECT_FALSE(screen->Cells()[1]->OnClick()) << "the paid line is not bought";
     EXPECT_EQ(Amount(*items, coins), before + 22);
 
@@ -255,6 +284,177 @@ TEST(BattlepassGlobalTest, ThePassButtonSellsATierThroughTheStoreAndTheOfferStay
     screen.reset();
     offer.reset();
     Core::Common::TimeMachine::SetTimelapse(0);
+}
+
+// Under the staging addresses the development server's campaign brings the game's pass: it
+// runs under the campaign's id and calendar, opens its screen by itself at the first home
+// visit, sits on the home HUD, and its offer follows the campaign's clock. A level reached
+// sounds when the screen opens again, the ad cell pays after the ad-mediation stand-in's
+// rewarded ad, with the claim sound, and the paid line opens once the basic tier, bought
+// through the sandbox store, is held.
+TEST(BattlepassGlobalTest, UnderStagingTheShippedCampaignsPassRunsOnTheHome) {
+    Apps::Game::Composition::Testing::ServerRun run("battlepass-staging");
+    const int port = run.server->Port();
+    auto mixer = std::make_shared<PlayedClips>();
+    ComposedGame play("battlepass-staging", mixer,
+                      [&] { return Apps::Game::Composition::Testing::ShippedServersOn(port, true); });
+    auto manager = play.Get<BattlepassGlobalManager>();
+    std::shared_ptr<BattlepassGlobalModel> model;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        return (model = manager->Model()) && model->Status() == BattlepassStatus::Active;
+    })) << "the campaign brought no pass";
+    EXPECT_EQ(model->ID(), "season_pass_1");
+    ASSERT_NE(model->GlobalConfig(), nullptr);
+    EXPECT_GT(model->Countdown(), 0);
+    EXPECT_FALSE(model->IsPartlyActivated());
+    auto offers = play.Get<::Game::Offers::OfferManager>();
+    std::shared_ptr<BattlepassGlobalOfferModel> offer;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        return (offer = offers->TryGet<BattlepassGlobalOfferModel>(model->ID())) != nullptr;
+    })) << "no tier held: the offer registers";
+    ASSERT_NE(offer->Timer(), nullptr);
+    EXPECT_NEAR(static_cast<double>(offer->Timer()->Countdown()), static_cast<double>(model->Countdown()),
+                2.0)
+        << "the offer ends with the campaign";
+
+    play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+    std::shared_ptr<BattlepassMainScreen> screen;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        if (auto window = OpenWindow<::Game::DailyReward::DailyRewardWindow>()) window->OnCloseClick();
+        screen = OpenWindow<BattlepassMainScreen>();
+        return screen && !OpenWindow<::Game::DailyReward::DailyRewardWindow>();
+    })) << "the pass did not open by itself";
+    EXPECT_EQ(screen->Model()->Source(), "auto");
+    ASSERT_GE(screen->Cells().size(), 2u);
+    EXPECT_EQ(screen->Cells()[0]->State(), "ready");
+    EXPECT_EQ(screen->Cells()[1]->State(), "notBought");
+    screen->OnCloseClick();
+    screen.reset();
+
+    std::shared_ptr<BattlepassWidget> widget;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        if (auto window = OpenWindow<::Game::DailyReward::DailyRewardWindow>()) window->OnCloseClick();
+        widget = Shown<BattlepassWidget>();
+        return widget && !OpenWindow<BattlepassMainScreen>() &&
+               !OpenWindow<::Game::DailyReward::DailyRewardWindow>();
+    })) << "the home HUD shows no pass";
+    EXPECT_EQ(widget->State(), BattlepassWidget::ACTIVE_STATE);
+    EXPECT_EQ(mixer->Count(LevelUpClip), 0) << "no level reached yet";
+    // Four levels won: the second level of the pass.
+    auto items = play.Get<::Core::Items::ItemManager>();
+    items->Apply(std::make_shared<::Core::Items::Transaction>(
+        ::Core::Interface::Items::TransactionType::Game,
+        std::make_shared<::Core::Items::ConsumablePack>(
+            ::Core::Interface::Items::ItemReference("ba775c00000040000000000000000b04"), 100),
+        "test"));
+    widget->OnClick();
+    ASSERT_TRUE(play.loop.StepUntil([&] { return (screen = OpenWindow<BattlepassMainScreen>()) != nullptr; }))
+        << "the widget opened no main screen";
+    EXPECT_EQ(screen->Model()->Source(), "widget");
+    EXPECT_TRUE(play.loop.StepUntil([&] { return mixer->Count(LevelUpClip) == 1; })) << "a level reached";
+    EXPECT_FALSE(screen->Cells()[1]->OnClick()) << "the paid line waits for the pass";
+
+    // The second level's free cell is paid by a rewarded ad, once, even when the screen has
+    // closed while the ad played.
+    const auto hard = play.Get<::Core::Items::ItemConfig>()->Hard;
+    const int gems = Amount(*items, hard);
+    EXPECT_EQ(screen->Cells()[2]->State(), BattlepassCellView::ADS);
+    auto mediation = play.Get<Engine::Sdk::AdMediation>();
+    ASSERT_TRUE(play.loop.StepUntil([&] { return mediation->IsAdReady("rewarded_main"); }));
+    EXPECT_FALSE(screen->Cells()[2]->OnClick()) << "the ad plays first";
+    ASSERT_TRUE(mediation->ShowingAd().has_value());
+    screen->OnCloseClick();
+    screen.reset();
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        return !mediation->ShowingAd() && Amount(*items, hard) == gems + 5;
+    })) << "the watched ad paid nothing";
+    widget->OnClick();
+    ASSERT_TRUE(
+        play.loop.StepUntil([&] { return (screen = OpenWindow<BattlepassMainScreen>()) != nullptr; }));
+    EXPECT_EQ(screen->Cells()[2]->State(), BattlepassCellView::CLAIMED);
+    EXPECT_FALSE(screen->Cells()[2]->OnClick()) << "claimed once";
+    EXPECT_EQ(Amount(*items, hard), gems + 5);
+
+    screen->OnPassClick();
+    std::shared_ptr<BattlepassOfferWindow> window;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        return (window = OpenWindow<BattlepassOfferWindow>()) != nullptr;
+    })) << "the pass button opened no offer";
+    EXPECT_EQ(window->State(), BattlepassOfferWindow::ACTIVE_STATE);
+    auto basic = window->ProductView("battlepass_basic");
+    ASSERT_NE(basic, nullptr);
+    EXPECT_NE(window->ProductView("battlepass_gold"), nullptr);
+    basic->BuyButton()->OnClick().Invoke();
+    basic.reset();
+    std::shared_ptr<::Core::Rewards::RewardScreen> reward;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        for (auto& each :
+             Engine::Scene::SceneManager::Instance().FindObjectsOfType<::Core::Rewards::RewardScreen>())
+            if (each->Shown()) reward = each;
+        return reward != nullptr;
+    })) << "the purchase showed no reward screen";
+    reward->Take();
+    reward.reset();
+    ASSERT_TRUE(play.loop.StepUntil([&] { return model->IsPartlyActivated(); }))
+        << "the tier was not granted";
+    EXPECT_FALSE(model->IsFullActivated());
+    int paidReady = 0;
+    for (const auto& cell : model->Rewards())
+        if (cell->Line() && cell->Line()->Requirement() &&
+            model->GetStatus(*cell) == BattlepassRewardItemStatus::Available)
+            ++paidReady;
+    EXPECT_EQ(model->GetScore(), 150) << "the tier's 50 tokens";
+    EXPECT_EQ(paidReady, 2) << "the paid line opens with the pass, up to the level reached";
+    window->OnCloseClick();
+    ASSERT_TRUE(play.loop.StepUntil([&] { return OpenWindow<::Game::Offers::OfferWindow>() == nullptr; }));
+    window.reset();
+
+    // The shop's pass button opens the offer again, the basic tier now sold out.
+    play.Get<::Game::Interface::Bank::IBankManager>()->Show("test");
+    std::shared_ptr<BattlepassPurchaseHelper> shopButton;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        return (shopButton = Shown<BattlepassPurchaseHelper>()) != nullptr;
+    })) << "the shop shows no pass button";
+    EXPECT_TRUE(shopButton->Display());
+    shopButton.reset();
+    std::shared_ptr<BattlepassOfferWindow> again;
+    ASSERT_TRUE(
+        play.loop.StepUntil([&] { return (again = OpenWindow<BattlepassOfferWindow>()) != nullptr; }));
+    EXPECT_EQ(again->State(), BattlepassOfferWindow::SOLD_OUT_STATE);
+    again.reset();
+    screen.reset();
+    widget.reset();
+    offer.reset();
+    Core::Common::TimeMachine::SetTimelapse(0);
+}
+
+// Under the production addresses, empty as shipped, the game asks no live-ops server and
+// runs no pass.
+TEST(BattlepassGlobalTest, UnderProductionNoPassRuns) {
+    Apps::Game::Composition::Testing::ServerRun run("battlepass-production");
+    const int port = run.server->Port();
+    ComposedGame play("battlepass-production", nullptr,
+                      [&] { return Apps::Game::Composition::Testing::ShippedServersOn(port, false); });
+    ASSERT_TRUE(play.loop.StepUntil([&] { return play.game->Started(); }));
+    play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+    ASSERT_TRUE(Apps::Game::Composition::Testing::CloseDailyRewardWindow(play.loop));
+    play.loop.StepFrames(30);
+    EXPECT_EQ(play.Get<BattlepassGlobalManager>()->Model(), nullptr);
+    EXPECT_EQ(Shown<BattlepassWidget>(), nullptr);
+    // The shop has no pass button, and one made by hand does nothing.
+    play.Get<::Game::Interface::Bank::IBankManager>()->Show("test");
+    play.loop.StepFrames(10);
+    EXPECT_EQ(Shown<BattlepassPurchaseHelper>(), nullptr);
+    auto object = Engine::Scene::GameObject::CreateUI("ShopButton");
+    auto helper = object->AddComponent<BattlepassPurchaseHelper>();
+    helper->SetManager(play.Get<BattlepassGlobalManager>());
+    EXPECT_FALSE(helper->Display());
+    play.loop.StepFrames(5);
+    EXPECT_EQ(OpenWindow<::Game::Offers::OfferWindow>(), nullptr);
+    helper.reset();
+    Engine::Scene::Destroy(object);
+    EXPECT_EQ(play.log.Count("[DevServer] POST /liveops/manifest"), 0);
+    for (const auto& line : play.log.Texts()) EXPECT_FALSE(line.starts_with("[DevServer]")) << line;
 }
 
 // Whether the frame holds a patch of that colour: a cell's or a bar's face, wherever the

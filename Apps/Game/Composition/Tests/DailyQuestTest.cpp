@@ -24,6 +24,7 @@
 #include "Core/Interface/RemoteConfig/IRemoteConfigRepository.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
+#include "Game/Battlepass/UI/BattlepassMainScreen.h"
 #include "Game/DailyQuest/DailyQuestCheatProvider.h"
 #include "Game/DailyQuest/DailyQuestConfig.h"
 #include "Game/DailyQuest/DailyQuestItemView.h"
@@ -70,6 +71,8 @@ struct Game : ComposedGame {
             if (auto window = OpenWindow<::Game::DailyReward::DailyRewardWindow>()) window->OnCloseClick();
             if (auto welcome = OpenWindow<::Game::Winstreak::WinstreakWelcomeWindow>())
                 welcome->OnCloseClick();
+            // Under staging the season pass opens its screen at the first home visit.
+            if (auto pass = OpenWindow<::Game::Battlepass::BattlepassMainScreen>()) pass->OnCloseClick();
             if (auto quests = OpenWindow<::Game::DailyQuest::DailyQuestWindow>();
                 quests && !quests->InAnimation()) {
                 if (quests->Model() != lastQuestWindow) ++questWindows;

@@ -20,6 +20,7 @@
 #include "Core/Items/ItemConfig.h"
 #include "Core/Items/ItemManager.h"
 #include "Core/UI/Windows/WindowManager.h"
+#include "Game/Battlepass/UI/BattlepassMainScreen.h"
 #include "Game/DailyReward/DailyRewardChainItem.h"
 #include "Game/DailyReward/DailyRewardEvent.h"
 #include "Game/DailyReward/DailyRewardManager.h"
@@ -140,9 +141,11 @@ TEST(DailyRewardTest, TheStagingManifestOverridesTheConfiguration) {
     for (int level = 0; level < 10; ++level) progression->LevelWin(true);
     progression.reset();
     play.EnterHome();
-    // The development server also runs a win streak, whose welcome window comes first.
+    // The development server also runs a win streak and a season pass, whose windows may come
+    // first.
     ASSERT_TRUE(play.loop.StepUntil([&] {
         if (auto welcome = OpenWindow<::Game::Winstreak::WinstreakWelcomeWindow>()) welcome->OnCloseClick();
+        if (auto pass = OpenWindow<::Game::Battlepass::BattlepassMainScreen>()) pass->OnCloseClick();
         return OpenWindow<DailyRewardWindow>() != nullptr;
     }));
     auto manager = play.Get<::Game::DailyReward::DailyRewardMediator>()->DailyRewardManager();

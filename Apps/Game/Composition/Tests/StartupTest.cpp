@@ -74,6 +74,7 @@
 #include "Engine/Sdk/AttributionSdk.h"
 #include "Engine/Sdk/CrashReporter.h"
 #include "Engine/Testing/ScratchFolder.h"
+#include "Game/Battlepass/BattlepassGlobalModel.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Player/PlayerManager.h"
@@ -367,9 +368,11 @@ TEST(StartupTest, UnderStagingTheGameLoadsTheManifestOfTheDevelopmentServer) {
         return campaigns && !campaigns->empty();
     })) << "the manifest was not installed";
     EXPECT_EQ(liveOps->Manifest()->CDN(), run.server->Url("/cdn"));
-    // No feature supports the fixture's season pass yet: it is named once per update.
-    EXPECT_TRUE(loop.StepUntil(
-        [&] { return composed.log.Count("[LC] season_pass_1 - SeasonPass isn't supported!") == 1; }));
+    // Every fixture campaign has its feature: the season pass and the tournament run.
+    EXPECT_TRUE(loop.StepUntil([&] {
+        return composed.Get<::Game::Battlepass::BattlepassGlobalManager>()->Model() != nullptr;
+    })) << "the fixture's season pass did not run";
+    EXPECT_EQ(composed.log.Count("[LC] season_pass_1 - SeasonPass isn't supported!"), 0);
     EXPECT_EQ(composed.log.Count("[LC] tournament_weekly_1 - Tournament isn't supported!"), 0);
     // The environment named is the build's ("production" outside admin builds).
     const auto texts = composed.log.Texts();
