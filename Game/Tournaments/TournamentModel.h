@@ -181,6 +181,8 @@ public:
     // Hides the shown leaderboard window and returns it; none when none is shown.
     std::shared_ptr<Core::Interface::UI::IUILifecycle> Hide();
     std::shared_ptr<Core::Interface::UI::IUILifecycle> LeaderboardScreen() const;
+    // Drops the remembered window without hiding it (a state change has closed it).
+    void ForgetLeaderboardScreen() { _leaderboardScreen.reset(); }
 
     // The developer's "Show Bots Data" text: per board of the segment its bots by target,
     // highest first.
