@@ -273,13 +273,35 @@ void SprintsModel::OnConclude() {
     Record()->SetData(nullptr);
 }
 
+bool SprintsModel::Introducible() {
+    return !ContentExpired() && Status() <= TournamentStatus::Initial && !Race()->IsIntroduced() &&
+           IsUnlocked();
+}
+
 void SprintsModel::OnDisplayed() {
-    if (ContentExpired() || Status() > TournamentStatus::Initial || !IsUnlocked() || Race()->IsIntroduced())
-        return;
-    if (_sprint.Queue)
+    if (!Introducible() || !_sprint.Queue) return;
+    // The queue takes the start only in the state it belongs to; a run displayed elsewhere
+    // (the game starts inside a level) queues it once that state is entered.
+    if (CurrentState() == Visual().ResultState()) {
         _sprint.Queue->Enqueue(
             SprintsActionPriorities::SprintsStart,
             std::make_shared<SprintsStartAction>(std::static_pointer_cast<SprintsModel>(shared_from_this())));
+        return;
+    }
+    QueueIntroduction().Forget();
+}
+
+Engine::Tasks::Task<> SprintsModel::QueueIntroduction() {
+    auto self = std::static_pointer_cast<SprintsModel>(shared_from_this());
+    const auto token = CancellationToken();
+    try {
+        while (self->CurrentState() != self->Visual().ResultState()) co_await Engine::Tasks::NextFrame(token);
+    } catch (const Engine::Tasks::OperationCanceledException&) {
+        co_return;
+    }
+    if (self->Introducible() && self->_sprint.Queue)
+        self->_sprint.Queue->Enqueue(SprintsActionPriorities::SprintsStart,
+                                     std::make_shared<SprintsStartAction>(self));
 }
 
 void SprintsModel::OnDispose() {

@@ -104,6 +104,9 @@ protected:
 
 private:
     Engine::Tasks::Task<> ObserveLeaderboard();
+    // Unexpired, not started, not introduced and unlocked.
+    bool Introducible();
+    Engine::Tasks::Task<> QueueIntroduction();
     Lifecycle Present(const std::shared_ptr<Core::UI::WindowModel>& window);
     void Register();
     void Unregister();

@@ -248,6 +248,19 @@ TEST_F(SprintsModelTest, TheStartActionIsQueuedOnlyForAnUnintroducedUnlockedRun)
         EXPECT_EQ(!queue->queued.empty(), c.queued) << c.name;
         if (!queue->queued.empty()) EXPECT_EQ(queue->queued[0].first, "SprintsStart") << c.name;
     }
+    // Displayed inside a level, the start waits for the home state, whose queue takes it.
+    queue->queued.clear();
+    states->current = StateType::Of<LevelState>();
+    auto inLevel = Make();
+    ASSERT_TRUE(inLevel->Initialize());
+    inLevel->Display();
+    loop.StepFrames(3);
+    EXPECT_TRUE(queue->queued.empty());
+    states->current = StateType::Of<MetaState>();
+    loop.StepFrames(2);
+    ASSERT_EQ(queue->queued.size(), 1u);
+    EXPECT_EQ(queue->queued[0].first, "SprintsStart");
+
     auto active = Racing({{"me", 0}});
     queue->queued.clear();
     active->Display();
