@@ -85,7 +85,8 @@ std::string SprintsModel::CurrentState() const {
 }
 
 std::shared_ptr<Core::Interface::UI::IUIModuleInjection> SprintsModel::GetWidget() {
-    if (IsDisposed() || Status() >= TournamentStatus::Result) return nullptr;
+    // Without a widget template there is nothing the home could draw.
+    if (IsDisposed() || Status() >= TournamentStatus::Result || Visual().Widget().empty()) return nullptr;
     if (!_widget)
         _widget =
             std::make_shared<SprintsWidgetModel>(std::static_pointer_cast<SprintsModel>(shared_from_this()),
@@ -264,6 +265,7 @@ void SprintsModel::OnInitiate() {
 }
 
 void SprintsModel::OnComplete() {
+    auto self = shared_from_this();
     if (CurrentState() != Visual().ResultState()) return;
     Unregister();
     TryCompleteSprint().Forget();
@@ -294,14 +296,21 @@ void SprintsModel::OnDisplayed() {
 Engine::Tasks::Task<> SprintsModel::QueueIntroduction() {
     auto self = std::static_pointer_cast<SprintsModel>(shared_from_this());
     const auto token = CancellationToken();
+    // Entering the state, the queue refuses what comes before it is ready: a refused start
+    // is offered again for a few frames.
+    constexpr int Attempts = 300;
     try {
-        while (self->CurrentState() != self->Visual().ResultState()) co_await Engine::Tasks::NextFrame(token);
+        for (int attempt = 0; attempt < Attempts; ++attempt) {
+            while (self->CurrentState() != self->Visual().ResultState())
+                co_await Engine::Tasks::NextFrame(token);
+            if (!self->Introducible() || !self->_sprint.Queue) co_return;
+            auto action = std::make_shared<SprintsStartAction>(self);
+            self->_sprint.Queue->Enqueue(SprintsActionPriorities::SprintsStart, action);
+            if (!action->IsListenerKilled()) co_return;
+            co_await Engine::Tasks::NextFrame(token);
+        }
     } catch (const Engine::Tasks::OperationCanceledException&) {
-        co_return;
     }
-    if (self->Introducible() && self->_sprint.Queue)
-        self->_sprint.Queue->Enqueue(SprintsActionPriorities::SprintsStart,
-                                     std::make_shared<SprintsStartAction>(self));
 }
 
 void SprintsModel::OnDispose() {
@@ -309,6 +318,8 @@ void SprintsModel::OnDispose() {
 }
 
 void SprintsModel::OnGameStateChanged(const Core::Interface::GameState::StateType& state) {
+    // A listener of the widget's registration may drop the model's last other holder.
+    auto self = shared_from_this();
     ++_stateChanges;
     ForgetLeaderboardScreen();
     if (state.Name() != Visual().ResultState()) return;
