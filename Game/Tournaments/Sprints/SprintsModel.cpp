@@ -164,6 +164,11 @@ void SprintsModel::OnWidgetClick() {
 
 Engine::Tasks::Task<> SprintsModel::Introduce(Engine::Tasks::CancellationToken token) {
     auto self = std::static_pointer_cast<SprintsModel>(shared_from_this());
+    // Without a welcome template the window would never show: the run waits for one.
+    if (!_presenter && Visual().Welcome().empty()) {
+        Engine::Log::Warning("[Sprints] " + Campaign() + " - no welcome window to show!");
+        co_return;
+    }
     // The caller's cancellation or the run's end, whichever comes first.
     auto linked = Engine::Tasks::CancellationTokenSource::CreateLinkedTokenSource(token, CancellationToken());
     const auto cancel = linked->Token();

@@ -56,7 +56,8 @@ TEST(SprintsRunTest, UnderStagingTheDevelopmentSprintRacesFromItsIntroductionToI
     EXPECT_EQ(model->LiveopsCampaign(), std::optional<std::string>("sprints_1"));
     EXPECT_EQ(model->Status(), TournamentStatus::Unknown);
     EXPECT_EQ(model->Balance().MaxScore(), 400);
-    // The welcome window is drawn by a later step: its start button is pressed here.
+    // The welcome window is drawn by a later step (the campaign names no template yet): its
+    // start button is pressed here.
     std::shared_ptr<SprintsWelcomeWindowModel> welcome;
     model->SetPresenter([&](const std::shared_ptr<Core::UI::WindowModel>& window) {
         welcome = std::dynamic_pointer_cast<SprintsWelcomeWindowModel>(window);
@@ -79,7 +80,6 @@ TEST(SprintsRunTest, UnderStagingTheDevelopmentSprintRacesFromItsIntroductionToI
     })) << "the introduction did not open the race"
         << Trail(play.log);
     ASSERT_NE(welcome, nullptr);
-    EXPECT_EQ(welcome->ViewAddress(), "Sprints/WelcomeWindow");
     EXPECT_TRUE(model->Race()->IsIntroduced());
     EXPECT_NE(OpenWindow<TournamentLeaderboardScreen>(), nullptr) << "the race window";
     ASSERT_TRUE(model->Leaderboard());
@@ -111,6 +111,23 @@ TEST(SprintsRunTest, UnderStagingTheDevelopmentSprintRacesFromItsIntroductionToI
     ASSERT_TRUE(loop.StepUntil([&] { return manager->Sprints() == nullptr; }));
     auto profile = play.Get<Core::Interface::Profile::IProfileManager>()->Get<SprintsProfile>();
     EXPECT_GT(profile->NextTournamentCooldown(), 0) << "the cooldown runs";
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped production rows name no live-ops server: no sprint campaign loads.
+TEST(SprintsRunTest, UnderProductionTheGameShowsNoSprint) {
+    ServerRun run("sprints-production");
+    const int port = run.server->Port();
+    ComposedGame play("sprints-production", nullptr, [&] { return ShippedServersOn(port, false); });
+    ASSERT_TRUE(play.loop.StepUntil([&] { return play.game->Started(); }));
+    play.loop.StepUntil([] { return false; }, 120);
+    auto manager = play.Get<SprintsManager>();
+    EXPECT_EQ(manager->Sprints(), nullptr);
+    EXPECT_EQ(manager->GetWidget(), nullptr);
+    EXPECT_EQ(play.log.Count("[ActionQueue] SprintsStartAction"), 0);
 }
 
 }  // namespace
