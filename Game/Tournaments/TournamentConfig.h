@@ -143,10 +143,7 @@ class TournamentConfig : public virtual Core::Json::JsonPolymorphicBase {
 public:
     template <class V>
     void Describe(V& v) {
-        v("_reference", _reference);
-        v("_retention", _retention);
-        v("_timing", _timing, Core::Json::Polymorph);
-        v("_settings", _settings, Core::Json::Polymorph);
+        DescribeRun(v);
         v("_balance", _balance);
         v("_visual", _visual);
     }
@@ -160,10 +157,21 @@ public:
     void SetTiming(std::shared_ptr<TournamentTiming> timing) { _timing = std::move(timing); }
     const std::shared_ptr<TournamentSettings>& Settings() const { return _settings; }
     void SetSettings(std::shared_ptr<TournamentSettings> settings) { _settings = std::move(settings); }
-    const TournamentBalance& Balance() const { return _balance; }
-    TournamentBalance& Balance() { return _balance; }
-    const TournamentVisual& Visual() const { return _visual; }
-    TournamentVisual& Visual() { return _visual; }
+    // A variant with a balance or visual of its own answers with it.
+    virtual const TournamentBalance& Balance() const { return _balance; }
+    virtual TournamentBalance& Balance() { return _balance; }
+    virtual const TournamentVisual& Visual() const { return _visual; }
+    virtual TournamentVisual& Visual() { return _visual; }
+
+protected:
+    // Every member but the balance and the visual.
+    template <class V>
+    void DescribeRun(V& v) {
+        v("_reference", _reference);
+        v("_retention", _retention);
+        v("_timing", _timing, Core::Json::Polymorph);
+        v("_settings", _settings, Core::Json::Polymorph);
+    }
 
 private:
     TournamentReference _reference;

@@ -182,6 +182,8 @@ public:
     // none is shown.
     std::shared_ptr<Core::Interface::UI::IUILifecycle> Hide();
     std::shared_ptr<Core::Interface::UI::IUILifecycle> LeaderboardScreen() const;
+    // Drops the remembered window without hiding it (a state change has closed it).
+    void ForgetLeaderboardScreen() { _leaderboardScreen.reset(); }
 
     // The developer's "Show Bots Data" text: per board of the segment its bots by target,
     // highest first.

@@ -20,7 +20,7 @@ namespace Game::Tournaments {
 
 // When a run is produced, prepared (initiated), qualified (activated) and displayed:
 // automatically and on named triggers, each behind its requirement lists.
-class TriggerTournamentSettings final : public TournamentSettings {
+class TriggerTournamentSettings : public TournamentSettings {
 public:
     static constexpr const char* Controller = "TriggerTournamentController";
 

@@ -156,6 +156,7 @@
 #include "Game/Quorrel/QuorrelLauncher.h"
 #include "Game/RateUs/RateUsInstaller.h"
 #include "Game/Score/ScoreInstaller.h"
+#include "Game/Tournaments/Sprints/SprintsInstaller.h"
 #include "Game/Tournaments/TournamentInstaller.h"
 #include "Game/Tutorial/TutorialInstaller.h"
 #include "Game/Tutorial/TutorialsConfig.h"
@@ -255,6 +256,8 @@ void InstallItems(Container& project) {
     ::Game::Tournaments::TournamentSettingsInstaller tournamentSettings;
     project.Install(tournamentSettings);
     project.Install<::Game::Tournaments::TournamentInstaller>();
+    // The sprint races of live-ops campaigns, their home widget and reminders.
+    project.Install<::Game::Tournaments::Sprints::SprintsInstaller>();
     // The player widget on the home HUD.
     project.Install<::Game::Player::UI::PlayerUIInstaller>();
     project.Install<Core::Audio::AudioInstaller>();
