@@ -440,5 +440,37 @@ TEST_F(LeaguesModelTest, RemindersFollowTheInitiationAndTheCountdownOfTheMoment)
     EXPECT_EQ(all[1].Schedule.To() - all[1].Schedule.From(), 300);
 }
 
+// The queued action is the run's last owner, and the leaders window's opening disposes the
+// run (its campaign went): the action still shows the result and grants what it stored.
+TEST_F(LeaguesModelTest, TheQueuedActionOutlivesItsRunDisposedWhileTheLeadersShow) {
+    League()->SetCurrentLeague(2);
+    auto model = Running();
+    ASSERT_TRUE(Finish(model, 1000));
+    std::weak_ptr<LeaguesModel> weak = model;
+    auto action = std::dynamic_pointer_cast<LeaguesResultAction>(queue->queued[0].second);
+    queue->queued.clear();
+    made.clear();
+    model.reset();
+    action->Set(rewards, [&](std::shared_ptr<Core::UI::WindowModel> window) {
+        windows.push_back(window);
+        if (auto run = weak.lock()) run->Dispose().Forget();
+        return std::static_pointer_cast<Core::Interface::UI::IUILifecycle>(window);
+    });
+    auto running = action->Execute(Engine::Tasks::CancellationToken());
+    ASSERT_EQ(windows.size(), 1u);
+    windows[0]->HideCompletionSource->TrySetResult();
+    for (std::size_t shown = 0; shown < 3; ++shown) {
+        ASSERT_TRUE(StepUntil([&] { return running.IsCompleted() || screens.size() > shown; }));
+        if (running.IsCompleted()) break;
+        screens[shown]->HideInitiationSource->TrySetResult();
+        screens[shown]->HideCompletionSource->TrySetResult();
+    }
+    EXPECT_TRUE(running.IsCompletedSuccessfully());
+    EXPECT_EQ(screens.size(), 2u);
+    EXPECT_EQ(items->Get<Core::Items::ConsumablePack>(Coins)->Amount(), 600);
+    action.reset();
+    ASSERT_TRUE(StepUntil([&] { return weak.lock()->IsDisposed(); })) << "its disposal waited for the flow";
+}
+
 }  // namespace
 }  // namespace LeaguesTesting
