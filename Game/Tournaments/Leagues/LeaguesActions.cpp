@@ -74,10 +74,17 @@ Engine::Tasks::Task<> LeaguesUpdateAction::OnExecute(Engine::Tasks::Cancellation
 void LeaguesResultAction::Inject(Engine::Container::Injector& injector) {
     if (!_rewards) _rewards = injector.TryGet<Core::Rewards::RewardManager>();
     if (_show) return;
-    if (auto windows = injector.TryGet<Core::UI::WindowManager>())
-        _show = [windows](std::shared_ptr<Core::UI::WindowModel> model) {
-            return windows->Show(std::move(model));
-        };
+    auto windows = injector.TryGet<Core::UI::WindowManager>();
+    if (!windows) return;
+    // The window manager finds a window's view by the model's class as it is given.
+    _show = [windows](std::shared_ptr<Core::UI::WindowModel> model)
+        -> std::shared_ptr<Core::Interface::UI::IUILifecycle> {
+        if (auto leaders = std::dynamic_pointer_cast<TournamentLeaderboardScreenModel>(model))
+            return windows->Show(std::move(leaders));
+        if (auto screen = std::dynamic_pointer_cast<Core::Rewards::RewardScreenModel>(model))
+            return windows->Show(std::move(screen));
+        return windows->Show(std::move(model));
+    };
 }
 
 Engine::Tasks::Task<> LeaguesResultAction::OnExecute(Engine::Tasks::CancellationToken token) {
