@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
+#include "Apps/Game/Composition/Tests/DevServerRun.h"
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Interface/ActionQueue/IActionQueue.h"
 #include "Core/Interface/Profile/IProfileManager.h"
@@ -18,7 +19,8 @@
 #include "Game/Tournaments/TournamentManager.h"
 #include "Game/Tournaments/UI/TournamentScreens.h"
 
-// The shipped leagues under the production addresses: a run of bots only.
+// The shipped leagues: bots only under the production addresses, with the development
+// server's players under the staging ones.
 namespace {
 
 using Apps::Game::Composition::Testing::ComposedGame;
@@ -77,6 +79,30 @@ TEST(LeaguesRunTest, TheShippedLeaguesRunPlaysBotsAndItsEndMovesTheLeague) {
     EXPECT_EQ(profile->CurrentLeague(), 2);
     EXPECT_EQ(profile->MaximumLeague(), 2);
     EXPECT_EQ(model->Data()->Result(), std::optional<std::string>("promotion"));
+}
+
+// Under the staging addresses the leagues run joins the development server's leaderboard:
+// its players beside the bots, and the level win's score sent.
+TEST(LeaguesRunTest, UnderStagingTheLeaguesRunPlaysTheServersPlayers) {
+    Apps::Game::Composition::Testing::ServerRun run("leagues-staging");
+    const int port = run.server->Port();
+    ComposedGame play("leagues-staging", nullptr,
+                      [&] { return Apps::Game::Composition::Testing::ShippedServersOn(port, true); });
+    ASSERT_TRUE(play.loop.StepUntil([&] { return play.game->Started(); }));
+    auto manager = play.Get<TournamentManager>();
+    ASSERT_TRUE(play.loop.StepUntil([&] { return manager->TryGet(Guid) != nullptr; }));
+    auto model = manager->TryGet(Guid);
+    ASSERT_TRUE(play.loop.StepUntil([&] { return model->Leaderboard() != nullptr; }));
+    const auto* board = model->Leaderboard()->GetBoard("board");
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(board->Scores().ContainsKey("bot-maple")) << "the server's players";
+    EXPECT_EQ(board->Scores().size(), 15u) << "bots fill the rest";
+    auto progression = play.Get<::Game::Interface::Progression::IProgressionManager>();
+    progression->LevelStart();
+    progression->LevelWin(true);
+    EXPECT_TRUE(play.loop.StepUntil([&] {
+        return play.log.Count("[Leaderboard] Update leaderboard " + model->Campaign() + ": SUCCESS") > 0;
+    }));
 }
 
 }  // namespace
