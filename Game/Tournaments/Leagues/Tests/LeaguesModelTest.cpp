@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Core/Admin/CheatData.h"
+#include "Core/Admin/Increment.h"
 #include "Core/Interface/Profile/ProfileParameters.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Json/JsonException.h"
@@ -470,6 +472,28 @@ TEST_F(LeaguesModelTest, TheQueuedActionOutlivesItsRunDisposedWhileTheLeadersSho
     EXPECT_EQ(items->Get<Core::Items::ConsumablePack>(Coins)->Amount(), 600);
     action.reset();
     ASSERT_TRUE(StepUntil([&] { return weak.lock()->IsDisposed(); })) << "its disposal waited for the flow";
+}
+
+// The developer's steppers: the current league plays a new segment at once and raises the
+// maximum; the maximum's own stepper stores any league, clamped to the ladder.
+TEST_F(LeaguesModelTest, TheLeagueCheatsMoveTheRunToTheNewLeaguesSegment) {
+    auto model = Running();
+    auto cheats = model->BuildCheats();
+    ASSERT_EQ(cheats.size(), 4u);
+    auto current = std::dynamic_pointer_cast<Core::Admin::IncrementInt>(cheats[1]);
+    auto maximum = std::dynamic_pointer_cast<Core::Admin::IncrementInt>(cheats[3]);
+    ASSERT_TRUE(current && maximum);
+    EXPECT_EQ(current->Value(), 1);
+    current->Execute(Core::Admin::CheatData(7));
+    EXPECT_EQ(current->Value(), 4) << "clamped to the ladder";
+    EXPECT_EQ(League()->CurrentLeague(), 4);
+    EXPECT_EQ(maximum->Value(), 4);
+    EXPECT_EQ(model->SegmentID(), "high");
+    EXPECT_EQ(model->ActualLeague(), 4);
+    ASSERT_TRUE(StepUntil([&] { return model->Leaderboard() != nullptr; })) << "a new leaderboard";
+    maximum->Execute(Core::Admin::CheatData(2));
+    EXPECT_EQ(League()->MaximumLeague(), 2) << "below the current league";
+    EXPECT_EQ(League()->CurrentLeague(), 4);
 }
 
 }  // namespace
