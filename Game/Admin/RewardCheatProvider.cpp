@@ -35,6 +35,8 @@ std::vector<Core::Admin::CheatList> RewardCheatProvider::Cheats() {
     std::vector<std::string> choices{""};
     for (const auto& provider : _itemManager->Providers()) {
         for (const auto& item : provider->Items()) {
+            // An unnamed item (a tournament's score) would take the empty choice's place.
+            if (item.AssetName().empty()) continue;
             choices.push_back(item.AssetName());
             _items.emplace(item.AssetName(), item);  // the first of a repeated name stays
         }

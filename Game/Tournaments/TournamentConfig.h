@@ -187,7 +187,7 @@ class TournamentCatalog {
 public:
     template <class V>
     void Describe(V& v) {
-        v("_tournaments", _tournaments);
+        v("_tournaments", _tournaments, Core::Json::Polymorph);
     }
     const std::vector<std::shared_ptr<TournamentConfig>>& Tournaments() const { return _tournaments; }
     std::vector<std::shared_ptr<TournamentConfig>>& Tournaments() { return _tournaments; }

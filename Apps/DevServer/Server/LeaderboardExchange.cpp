@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -89,19 +90,26 @@ Json& LeaderboardExchange::Join(const Json& body) {
     return leaderboard;
 }
 
+namespace {
+
+// Best first; equal scores keep their order.
+Json Sorted(const Json& scores) {
+    std::vector<std::pair<std::string, Json>> sorted;
+    for (const auto& [user, score] : scores.items()) sorted.emplace_back(user, score);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+        return a.second.template get<std::int64_t>() > b.second.template get<std::int64_t>();
+    });
+    Json ordered = Json::object();
+    for (auto& [user, score] : sorted) ordered[user] = score;
+    return ordered;
+}
+
+}  // namespace
+
 Json LeaderboardExchange::Answer(const Json& leaderboard) const {
     Json answer = leaderboard;
     // Every board best first; equal scores keep their order.
-    for (auto& [board, scores] : answer["data"].items()) {
-        std::vector<std::pair<std::string, Json>> sorted;
-        for (const auto& [user, score] : scores.items()) sorted.emplace_back(user, score);
-        std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
-            return a.second.template get<std::int64_t>() > b.second.template get<std::int64_t>();
-        });
-        Json ordered = Json::object();
-        for (auto& [user, score] : sorted) ordered[user] = score;
-        scores = std::move(ordered);
-    }
+    for (auto& [board, scores] : answer["data"].items()) scores = Sorted(scores);
     // The global board: every player's scores on every leaderboard added up.
     std::map<std::string, std::int64_t> totals;
     for (const auto& [tournament, each] : _leaderboards.items()) {
@@ -118,6 +126,23 @@ Json LeaderboardExchange::Answer(const Json& leaderboard) const {
                             {"user_global_place", place}};
     }
     answer["userAttributes"] = std::move(attributes);
+    // A numbered run ("<id>_<n>") also carries the global board of the run before it.
+    const std::string tournament = leaderboard.value("tournament", "");
+    const auto cut = tournament.rfind('_');
+    if (cut != std::string::npos && cut + 1 < tournament.size() &&
+        std::all_of(tournament.begin() + static_cast<std::ptrdiff_t>(cut) + 1, tournament.end(),
+                    [](unsigned char c) { return std::isdigit(c) != 0; }) &&
+        tournament.size() - cut <= 10) {
+        const long number = std::stol(tournament.substr(cut + 1));
+        const std::string previous = tournament.substr(0, cut + 1) + std::to_string(number - 1);
+        Json board = Json::object();
+        if (_leaderboards.contains(previous)) {
+            const Json& before = _leaderboards[previous];
+            if (before.contains("data") && before["data"].contains("global"))
+                board = Sorted(before["data"]["global"]);
+        }
+        answer["global_previous"] = std::move(board);
+    }
     return answer;
 }
 

@@ -47,6 +47,7 @@ public:
     static constexpr const char* AttributionSettings = "Attribution/AttributionSettings";
     // The leaderboard bots' behaviour curves.
     static constexpr const char* LeaderboardBehaviours = "Leaderboards/BehaviourConfig";
+    static constexpr const char* TournamentCatalog = "Tournaments/TournamentCatalog";
     static constexpr const char* CrashReportSettings = "Diagnostics/CrashReportSettings";
     // The catalog address of the server configuration (the services' addresses per server
     // environment), read before the containers exist.

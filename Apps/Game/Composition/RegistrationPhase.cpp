@@ -17,6 +17,7 @@
 #include "Game/Quillon/QuillonInstaller.h"
 #include "Game/Quillon/Tutorials/LevelTutorialsInstaller.h"
 #include "Game/Score/ScoreInstaller.h"
+#include "Game/Tournaments/Leagues/LeaguesInstaller.h"
 #include "Game/Tournaments/Sprints/SprintsInstaller.h"
 #include "Game/Tutorial/TutorialInstaller.h"
 
@@ -38,6 +39,7 @@ Registered RegisterTypes(RegistrationScope& scope) {
     ::Game::ExtendedContent::ECInstaller::RegisterTypes();
     ::Game::Battlepass::BattlepassGlobalInstaller::RegisterTypes();
     ::Game::Tournaments::Sprints::SprintsInstaller::RegisterTypes();
+    ::Game::Tournaments::Leagues::LeaguesInstaller::RegisterTypes();
     Registered registered;
     // The level tutorials' records and classes; the config once for every level.
     registered.levelTutorials = ::Game::Quillon::Tutorials::LevelTutorialsInstaller::ReadConfig();

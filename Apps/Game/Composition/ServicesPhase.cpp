@@ -52,9 +52,11 @@
 #include "Core/Interface/GameState/InitState.h"
 #include "Core/Interface/Localization/ILocalizationManager.h"
 #include "Core/Items/Fly/ItemsFlyInstaller.h"
+#include "Core/Items/ItemTypes.h"
 #include "Core/Items/ItemsInstaller.h"
 #include "Core/Items/ItemsSettingsInstaller.h"
 #include "Core/Items/UI/ItemsUITemplates.h"
+#include "Core/Json/Json.h"
 #include "Core/Launcher/Launcher.h"
 #include "Core/Localization/LocalizationInstaller.h"
 #include "Core/Localization/LocalizationSettingsInstaller.h"
@@ -67,7 +69,9 @@
 #include "Core/RemoteConfig/RemoteConfigInstaller.h"
 #include "Core/Requirements/RequirementProjectInstaller.h"
 #include "Core/Requirements/RequirementSceneInstaller.h"
+#include "Core/Requirements/RequirementTypes.h"
 #include "Core/Rewards/RewardInstaller.h"
+#include "Core/Rewards/RewardTypes.h"
 #include "Core/Setup/SetupInstaller.h"
 #include "Core/Transitions/InitialTransition.h"
 #include "Core/Transitions/LoadingTransition.h"
@@ -156,7 +160,9 @@
 #include "Game/Quorrel/QuorrelLauncher.h"
 #include "Game/RateUs/RateUsInstaller.h"
 #include "Game/Score/ScoreInstaller.h"
+#include "Game/Tournaments/Leagues/LeaguesInstaller.h"
 #include "Game/Tournaments/Sprints/SprintsInstaller.h"
+#include "Game/Tournaments/TournamentConfig.h"
 #include "Game/Tournaments/TournamentInstaller.h"
 #include "Game/Tutorial/TutorialInstaller.h"
 #include "Game/Tutorial/TutorialsConfig.h"
@@ -251,13 +257,23 @@ void InstallItems(Container& project) {
         ::Game::Leaderboards::LeaderboardSettingsInstaller::FromAsset(GameComposition::LeaderboardBehaviours);
     project.Install(leaderboardSettings);
     project.Install<::Game::Leaderboards::LeaderboardInstaller>();
-    // The tournaments: the catalog ships empty (tournaments come with their features or a
-    // campaign); runs are kept in the profile.
-    ::Game::Tournaments::TournamentSettingsInstaller tournamentSettings;
+    // The tournaments: the shipped catalog (the leagues), runs kept in the profile; an
+    // unreadable catalog is logged and none runs.
+    // The catalog's packs, rewards and requirements are read before their installers run.
+    Core::Items::ItemTypes::Register();
+    Core::Rewards::RewardTypes::Register();
+    Core::Requirements::RequirementTypes::Register();
+    ::Game::Tournaments::TournamentSettingsInstaller tournamentSettings(Engine::Assets::ReadSettings(
+        GameComposition::TournamentCatalog, "[Tournament]", true,
+        std::make_shared<::Game::Tournaments::TournamentCatalog>(), [](const std::string& text) {
+            return std::make_shared<::Game::Tournaments::TournamentCatalog>(
+                Core::Json::Json::Deserialize<::Game::Tournaments::TournamentCatalog>(text));
+        }));
     project.Install(tournamentSettings);
     project.Install<::Game::Tournaments::TournamentInstaller>();
     // The sprint races of live-ops campaigns, their home widget and reminders.
     project.Install<::Game::Tournaments::Sprints::SprintsInstaller>();
+    project.Install<::Game::Tournaments::Leagues::LeaguesInstaller>();
     // The player widget on the home HUD.
     project.Install<::Game::Player::UI::PlayerUIInstaller>();
     project.Install<Core::Audio::AudioInstaller>();

@@ -84,7 +84,7 @@ const std::map<std::string, std::vector<std::string>> Built{
 };
 
 // Where features put their views into a screen: ids, never shown.
-const std::set<std::string> Roots{"bank.features"};
+const std::set<std::string> Roots{"bank.features", "winscreen.top"};
 
 // The developer panel's names of the test notifications: ids, never shown.
 const std::set<std::string> DeveloperIds{

@@ -88,6 +88,32 @@ const std::vector<ExchangeCase>& Cases() {
              EXPECT_EQ(reply["userAttributes"]["me"]["user_global_score"], 520);
              EXPECT_TRUE(reply["userAttributes"]["me"]["user_global_place"].is_number_integer());
          }},
+        // A numbered run's reply carries the global board of the run numbered one lower.
+        {"ANumberedRunCarriesThePreviousRunsGlobalBoard",
+         {{"POST", "/leaderboard/insert", Player("lg_1", "me")},
+          {"POST", "/leaderboard/update/lb-lg_1", Player("lg_1", "me", R"({"board":50,"global":300})")},
+          {"POST", "/leaderboard/insert", Player("lg_2", "other")},
+          {"POST", "/leaderboard/insert", Player("lg_12", "other")}},
+         [](int status, const std::string& body, const std::filesystem::path&) {
+             ASSERT_EQ(status, 200);
+             const Json reply = Json::parse(body);
+             EXPECT_EQ(reply["tournament"], "lg_12");
+             EXPECT_EQ(reply["global_previous"], Json::object()) << "no run 11";
+         }},
+        {"TheNextRunsReplyListsThePreviousGlobalBoardBestFirst",
+         {{"POST", "/leaderboard/insert", Player("lg_1", "me")},
+          {"POST", "/leaderboard/update/lb-lg_1", Player("lg_1", "me", R"({"global":300})")},
+          {"POST", "/leaderboard/update/lb-lg_1", Player("lg_1", "you", R"({"global":500})")},
+          {"POST", "/leaderboard/insert", Player("lg_2", "me")}},
+         [](int status, const std::string& body, const std::filesystem::path&) {
+             ASSERT_EQ(status, 200);
+             const Json reply = Json::parse(body);
+             ASSERT_TRUE(reply.contains("global_previous"));
+             EXPECT_EQ(reply["global_previous"]["me"], 300);
+             EXPECT_EQ(reply["global_previous"]["you"], 500);
+             EXPECT_EQ(reply["global_previous"].begin().key(), "you") << "best first";
+             EXPECT_EQ(reply["data"]["board"]["me"], 0) << "the new run starts afresh";
+         }},
         {"RemoveWithoutAnIdTakesTheUserOffEveryLeaderboard",
          {{"POST", "/leaderboard/insert", Player("t1", "me")},
           {"POST", "/leaderboard/insert", Player("t2", "me")},

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Core/Analytics/QAN.h"
@@ -41,25 +44,36 @@ TEST(LocalNotificationsTest, LostLivesArePlannedAsTheLivesNotificationWithinSeco
                       .size(),
                   1u);
         loop.Step();
-        EXPECT_TRUE(platform->Scheduled().empty()) << "every life is there";
+        // The shipped leagues run plans its own reminders beside.
+        const auto lives = [&] {
+            std::vector<std::string> planned;
+            for (const auto& each : platform->Scheduled())
+                if (each.notification.intentData.starts_with("lives"))
+                    planned.push_back(each.notification.intentData);
+            return planned;
+        };
+        EXPECT_TRUE(lives().empty()) << "every life is there";
 
-        auto lives = play.Get<::Game::Lives::LivesManager>();
-        lives->ConsumeLives();
-        lives->ForfeitLives();
-        ASSERT_GE(lives->MissingLives(), 1);
+        auto livesManager = play.Get<::Game::Lives::LivesManager>();
+        livesManager->ConsumeLives();
+        livesManager->ForfeitLives();
+        ASSERT_GE(livesManager->MissingLives(), 1);
         clock->Advance(std::chrono::seconds(2));
         loop.Step();
-        EXPECT_TRUE(platform->Scheduled().empty());
+        EXPECT_TRUE(lives().empty());
         clock->Advance(std::chrono::seconds(2));
         loop.Step();
-        ASSERT_EQ(platform->Scheduled().size(), 1u);
-        const auto& sent = platform->Scheduled()[0].notification;
+        ASSERT_EQ(lives().size(), 1u);
+        const auto& sent =
+            std::find_if(platform->Scheduled().begin(), platform->Scheduled().end(), [](const auto& each) {
+                return each.notification.intentData == "lives_maximum";
+            })->notification;
         EXPECT_EQ(sent.intentData, "lives_maximum");
         EXPECT_EQ(sent.title, "Lives are full");
         EXPECT_GT(sent.fireTime, Core::Common::TimeMachine::NowUnixSeconds(true));
         auto record = play.Get<Core::Interface::Profile::IProfileManager>()
                           ->Get<Core::Notifications::NotificationProfile>();
-        ASSERT_EQ(record->Notifications().size(), 1u);
+        EXPECT_EQ(record->Notifications().size(), platform->Scheduled().size());
         EXPECT_TRUE(record->RegistrationComplete());
     }
     Core::Common::TimeMachine::SetClockSource(nullptr);

@@ -26,9 +26,8 @@
 #include "Game/Tournaments/TournamentModel.h"
 #include "Game/Tournaments/UI/TournamentScreens.h"
 
-// No tournament ships in the catalog (they come with their features): a test tournament with
-// the default trigger settings, real players and bots runs in the composed game against the
-// development server.
+// Beside the shipped catalog's tournaments, a test tournament with the default trigger
+// settings, real players and bots runs in the composed game against the development server.
 namespace {
 
 using Apps::Game::Composition::Testing::ComposedGame;
@@ -58,7 +57,6 @@ TEST(TournamentRunTest, ACatalogTournamentRegistersFillsItsBoardAndScoresLevelWi
     const int port = run.server->Port();
     ComposedGame play("tournament-run", nullptr, [&] { return ShippedServersOn(port, true); });
     auto catalog = play.Get<TournamentCatalog>();
-    EXPECT_TRUE(catalog->Tournaments().empty()) << "the game ships no catalog tournament";
     auto config =
         std::make_shared<TournamentConfig>(Core::Json::Json::Deserialize<TournamentConfig>(TournamentJson));
     config->SetReference(TournamentReference(Guid, "TestWeekly"));
@@ -73,8 +71,7 @@ TEST(TournamentRunTest, ACatalogTournamentRegistersFillsItsBoardAndScoresLevelWi
     const std::string campaign = std::string(Guid) + "_1";
     EXPECT_TRUE(play.log.Contains("[Tournament] " + campaign + " - Activate"));
     auto runs = play.Get<Core::Interface::Profile::IProfileManager>()->Get<TournamentProfile>();
-    ASSERT_EQ(runs->Tournaments().size(), 1u);
-    EXPECT_EQ(runs->Tournaments()[0], model->Record());
+    EXPECT_EQ(runs->Get(model->Record()->Reference()), model->Record());
 
     ASSERT_TRUE(play.loop.StepUntil([&] { return model->Leaderboard() != nullptr; }));
     const auto* board = model->Leaderboard()->GetBoard("board");

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Apps/Game/Composition/Tests/ComposedGame.h"
+#include "Apps/Game/Composition/Tests/DevServerRun.h"
+#include "Core/Common/Time/TimeMachine.h"
+#include "Core/Interface/ActionQueue/IActionQueue.h"
+#include "Core/Interface/Profile/IProfileManager.h"
+#include "Game/Interface/GameFlow/IGameStateGateway.h"
+#include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/Leaderboards/Leaderboard.h"
+#include "Game/Leaderboards/LeaderboardRecord.h"
+#include "Game/Tournaments/Leagues/LeaguesConfig.h"
+#include "Game/Tournaments/Leagues/LeaguesManager.h"
+#include "Game/Tournaments/Leagues/LeaguesModel.h"
+#include "Game/Tournaments/TournamentConfig.h"
+#include "Game/Tournaments/TournamentManager.h"
+#include "Game/Tournaments/UI/TournamentScreens.h"
+
+// The shipped leagues: bots only under the production addresses, with the development
+// server's players under the staging ones.
+namespace {
+
+using Apps::Game::Composition::Testing::ComposedGame;
+using namespace ::Game::Tournaments;
+using namespace ::Game::Tournaments::Leagues;
+
+constexpr const char* Guid = "1ea90000000040000000000000000001";
+
+// The shipped catalog's leagues run starts at the first state in league 1 against bots, a
+// level win scores on both boards, and its end promotes the player at the top of the board.
+TEST(LeaguesRunTest, TheShippedLeaguesRunPlaysBotsAndItsEndMovesTheLeague) {
+    ComposedGame play("leagues-run");
+    auto catalog = play.Get<TournamentCatalog>();
+    ASSERT_EQ(catalog->Tournaments().size(), 1u);
+    auto config = std::dynamic_pointer_cast<LeaguesConfig>(catalog->Tournaments()[0]);
+    ASSERT_TRUE(config) << "the leagues ship in the catalog";
+    EXPECT_EQ(config->Leagues().Leagues().size(), 5u);
+
+    ASSERT_TRUE(play.loop.StepUntil([&] { return play.game->Started(); }));
+    auto manager = play.Get<TournamentManager>();
+    ASSERT_TRUE(play.loop.StepUntil([&] { return manager->TryGet(Guid) != nullptr; }));
+    auto model = std::dynamic_pointer_cast<LeaguesModel>(manager->TryGet(Guid));
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->Status(), TournamentStatus::Active);
+    EXPECT_EQ(model->SegmentID(), "league_1");
+    EXPECT_EQ(play.Get<LeaguesManager>()->Leagues(), model);
+    ASSERT_TRUE(play.loop.StepUntil([&] { return model->Leaderboard() != nullptr; }));
+    const auto* board = model->Leaderboard()->GetBoard("board");
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->Scores().size(), 15u) << "the player and 14 bots";
+    EXPECT_TRUE(model->Leaderboard()->GetBoard("global"));
+
+    auto progression = play.Get<::Game::Interface::Progression::IProgressionManager>();
+    progression->LevelStart();
+    progression->LevelWin(true);
+    EXPECT_EQ(model->PlayerActualScore(), 10);
+    EXPECT_EQ(model->GetPlayerActualScore("global"), 10);
+
+    // Far ahead of every bot when the week is over.
+    model->SetScore(100000, std::nullopt, std::string("test"));
+    auto profile = play.Get<Core::Interface::Profile::IProfileManager>()->Get<LeaguesProfile>();
+    EXPECT_EQ(profile->CurrentLeague(), 1);
+    Core::Common::TimeMachine::SetTimelapse(604800 + 60);
+    ASSERT_TRUE(play.loop.StepUntil([&] { return model->Status() >= TournamentStatus::Result; }));
+    // The result shows at home.
+    play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+    ASSERT_TRUE(play.loop.StepUntil([&] { return play.game->StateName() == "MetaState"; }));
+    ASSERT_TRUE(play.loop.StepUntil([&] { return model->IsConcluded(); }));
+    // First among the global leaders: their window comes first.
+    std::shared_ptr<TournamentLeaderboardScreen> leaders;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        return (leaders = Apps::Game::Composition::Testing::OpenWindow<TournamentLeaderboardScreen>()) !=
+               nullptr;
+    }));
+    Core::Common::TimeMachine::SetTimelapse(0);
+    EXPECT_EQ(profile->CurrentLeague(), 2);
+    EXPECT_EQ(profile->MaximumLeague(), 2);
+    EXPECT_EQ(model->Data()->Result(), std::optional<std::string>("promotion"));
+}
+
+// Under the staging addresses the leagues run joins the development server's leaderboard:
+// its players beside the bots, and the level win's score sent.
+TEST(LeaguesRunTest, UnderStagingTheLeaguesRunPlaysTheServersPlayers) {
+    Apps::Game::Composition::Testing::ServerRun run("leagues-staging");
+    const int port = run.server->Port();
+    ComposedGame play("leagues-staging", nullptr,
+                      [&] { return Apps::Game::Composition::Testing::ShippedServersOn(port, true); });
+    ASSERT_TRUE(play.loop.StepUntil([&] { return play.game->Started(); }));
+    auto manager = play.Get<TournamentManager>();
+    ASSERT_TRUE(play.loop.StepUntil([&] { return manager->TryGet(Guid) != nullptr; }));
+    auto model = manager->TryGet(Guid);
+    ASSERT_TRUE(play.loop.StepUntil([&] { return model->Leaderboard() != nullptr; }));
+    const auto* board = model->Leaderboard()->GetBoard("board");
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(board->Scores().ContainsKey("bot-maple")) << "the server's players";
+    EXPECT_EQ(board->Scores().size(), 15u) << "bots fill the rest";
+    auto progression = play.Get<::Game::Interface::Progression::IProgressionManager>();
+    progression->LevelStart();
+    progression->LevelWin(true);
+    EXPECT_TRUE(play.loop.StepUntil([&] {
+        return play.log.Count("[Leaderboard] Update leaderboard " + model->Campaign() + ": SUCCESS") > 0;
+    }));
+}
+
+}  // namespace
