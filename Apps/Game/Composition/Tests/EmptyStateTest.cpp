@@ -9,6 +9,7 @@
 #include "Core/UI/Hud/HUDManager.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Core/CoreStateController.h"
+#include "Game/Empty/EmptyButtonHelper.h"
 #include "Game/Empty/EmptyState.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Meta/MetaState.h"
@@ -46,4 +47,25 @@ TEST(EmptyStateTest, EnteringItFromALevelEndsTheLevelAndShowsAnEmptyHUD) {
     composed.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
     EXPECT_TRUE(loop.StepUntil(
         [&] { return composed.game->StateName() == "MetaState" && !composed.game->InTransition(); }));
+}
+
+// A scene's button takes the game to the empty state through the helper beside it; an
+// uninjected helper enters nothing.
+TEST(EmptyStateTest, TheButtonHelperEntersTheEmptyState) {
+    ComposedGame composed("empty-button");
+    auto& loop = composed.loop;
+    ASSERT_TRUE(loop.StepUntil([&] {
+        return composed.game->Started() && composed.game->StateName() == "CoreState" &&
+               !composed.game->InTransition();
+    }));
+    auto bare = Engine::Scene::GameObject::Create("Bare")->AddComponent<::Game::Empty::EmptyButtonHelper>();
+    bare->Go();
+    loop.StepFrames(3);
+    EXPECT_EQ(composed.game->StateName(), "CoreState");
+
+    auto helper = Engine::Scene::GameObject::Create("EmptyButton")->AddComponent<::Game::Empty::EmptyButtonHelper>();
+    composed.game->StateContainer()->Inject(helper);
+    helper->Go();
+    EXPECT_TRUE(loop.StepUntil(
+        [&] { return composed.game->StateName() == "EmptyState" && !composed.game->InTransition(); }));
 }
