@@ -4,7 +4,8 @@
 // not); --levels N then plays N levels through the game's states with the level runner's
 // autopilot and prints one JSON summary line; --screenshot PATH writes the last frame;
 // --frame-log PATH writes one line per frame: its start on the monotonic clock, its wall
-// time, the resident memory, the state and the levels played so far.
+// time, the resident memory, the state, the levels played so far and the main thread's CPU
+// time (what the game itself spent, apart from waiting on the display).
 // --staging talks to the staging addresses of the server configuration (the local
 // development server) for this run without storing that choice; without it, under the
 // production addresses, the game contacts no server.
@@ -18,6 +19,8 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+
+#include <time.h>
 
 #include "Apps/Game/Composition/Autoplay.h"
 #include "Apps/Game/Composition/GameComposition.h"
@@ -34,6 +37,13 @@ long ResidentKiB() {
     long pages = 0, resident = 0;
     if (!(statm >> pages >> resident)) return 0;
     return resident * (4096 / 1024);
+}
+
+// CPU time of the calling thread in milliseconds.
+double ThreadCpuMs() {
+    timespec now{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0) return 0.0;
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 }  // namespace
@@ -95,21 +105,23 @@ int main(int argc, char** argv) {
         long after = 0;
         long inLevel = 0;
         std::FILE* frameLog = frameLogPath.empty() ? nullptr : std::fopen(frameLogPath.c_str(), "w");
-        if (frameLog) std::fputs("frame start_s ms rss_kib state played\n", frameLog);
+        if (frameLog) std::fputs("frame start_s ms rss_kib state played cpu_ms\n", frameLog);
         for (long frame = 0;; ++frame) {
             const long used = counted ? frame : inLevel;
             if (used >= budget) break;
             if (!counted && !reached && std::chrono::steady_clock::now() >= deadline) break;
             if (!screenshot.empty() && used == budget - 1) host->RequestScreenshot(screenshot);
             const auto frameStart = std::chrono::steady_clock::now();
+            const double cpuStart = frameLog ? ThreadCpuMs() : 0.0;
             host->Step();
             if (frameLog) {
                 const std::chrono::duration<double, std::milli> took =
                     std::chrono::steady_clock::now() - frameStart;
                 const std::string state = game->Started() ? game->StateName() : std::string("-");
                 const std::chrono::duration<double> at = frameStart.time_since_epoch();
-                std::fprintf(frameLog, "%ld %.6f %.2f %ld %s %d\n", frame, at.count(), took.count(),
-                             ResidentKiB(), state.empty() ? "-" : state.c_str(), play.Played());
+                std::fprintf(frameLog, "%ld %.6f %.2f %ld %s %d %.2f\n", frame, at.count(), took.count(),
+                             ResidentKiB(), state.empty() ? "-" : state.c_str(), play.Played(),
+                             ThreadCpuMs() - cpuStart);
             }
             if (reached) ++inLevel;
             if (!game->Started()) continue;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -349,16 +350,24 @@ void BM_TextParagraphRelayout(benchmark::State& state) {
 }
 BENCHMARK(BM_TextParagraphRelayout)->Unit(benchmark::kMicrosecond);
 
-// Keeps the CPU time of each benchmark, to print the frames against the anchor.
+// Keeps the CPU time of each benchmark, to print the frames against the anchor. With
+// repetitions the median stands for the benchmark, as only the aggregates may be reported.
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                cpu[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        for (const auto& run : runs) {
+            if (run.error_occurred) continue;
+            if (run.run_type == Run::RT_Iteration && !medians.contains(run.run_name.function_name))
+                cpu[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                cpu[run.run_name.function_name] = run.GetAdjustedCPUTime();
+                medians.insert(run.run_name.function_name);
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> cpu;
+    std::set<std::string> medians;
 };
 
 }  // namespace
