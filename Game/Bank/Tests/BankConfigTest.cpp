@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemTypes.h"
@@ -47,7 +48,14 @@ TEST_F(BankConfigTest, TheShippedShopSellsCoinAndGemPacksEachInOrderOfSize) {
     EXPECT_NE(config.Find("coins_medium"), nullptr);
     EXPECT_NE(config.Find("gems_small"), nullptr);
     EXPECT_EQ(config.Find("gems"), nullptr);
-    EXPECT_EQ(config.Products().size(), config.Packs().size());
+    // Beside the packs, the store sells only the season pass's two tiers.
+    std::vector<std::string> others;
+    for (const auto& product : config.Products()) {
+        bool pack = false;
+        for (const auto& sold : config.Packs()) pack = pack || sold.ProductId == product.id;
+        if (!pack) others.push_back(product.id);
+    }
+    EXPECT_EQ(others, (std::vector<std::string>{"battlepass_basic", "battlepass_gold"}));
 }
 
 class BankConfigRefusedTest : public ::testing::TestWithParam<const char*> {

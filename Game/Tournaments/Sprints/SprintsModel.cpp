@@ -285,11 +285,19 @@ bool SprintsModel::Introducible() {
            IsUnlocked();
 }
 
+bool SprintsModel::HasWelcome() const {
+    return _presenter || !Visual().Welcome().empty();
+}
+
 void SprintsModel::OnDisplayed() {
     if (!Introducible() || !_sprint.Queue) return;
     // The queue takes the start only in the state it belongs to; a run displayed elsewhere
     // (the game starts inside a level) queues it once that state is entered.
     if (CurrentState() == Visual().ResultState()) {
+        if (!HasWelcome()) {
+            Engine::Log::Warning("[Sprints] " + Campaign() + " - no welcome window to show!");
+            return;
+        }
         _sprint.Queue->Enqueue(
             SprintsActionPriorities::SprintsStart,
             std::make_shared<SprintsStartAction>(std::static_pointer_cast<SprintsModel>(shared_from_this())));
@@ -309,6 +317,10 @@ Engine::Tasks::Task<> SprintsModel::QueueIntroduction() {
             while (self->CurrentState() != self->Visual().ResultState())
                 co_await Engine::Tasks::NextFrame(token);
             if (!self->Introducible() || !self->_sprint.Queue) co_return;
+            if (!self->HasWelcome()) {
+                Engine::Log::Warning("[Sprints] " + self->Campaign() + " - no welcome window to show!");
+                co_return;
+            }
             auto action = std::make_shared<SprintsStartAction>(self);
             self->_sprint.Queue->Enqueue(SprintsActionPriorities::SprintsStart, action);
             if (!action->IsListenerKilled()) co_return;

@@ -106,6 +106,8 @@ private:
     Engine::Tasks::Task<> ObserveLeaderboard();
     // Unexpired, not started, not introduced and unlocked.
     bool Introducible();
+    // A start with no welcome window to show would take a place in the home's queue for nothing.
+    bool HasWelcome() const;
     Engine::Tasks::Task<> QueueIntroduction();
     Lifecycle Present(const std::shared_ptr<Core::UI::WindowModel>& window);
     void Register();

@@ -28,8 +28,8 @@ TEST_F(DevServerLiveOpsClientTest, TheClientInstallsTheFixtureManifest) {
     }));
     const auto& manifest = *manager->Manifest();
     EXPECT_EQ(manifest.CDN(), server.Url("/cdn"));
-    EXPECT_EQ(manifest.LoadableCampaigns()->size(), 3u)
-        << "the season pass, the weekly tournament and the win streak";
+    EXPECT_EQ(manifest.LoadableCampaigns()->size(), 4u)
+        << "the season pass, the weekly tournament, the sprint races and the win streak";
     ASSERT_TRUE(manifest.ABTests());
     EXPECT_EQ(manifest.ABTests()->front()->ID(), "daily_quests_reward");
     ASSERT_NE(manifest.Parameters(), nullptr);

@@ -63,7 +63,8 @@ TEST(EmptyStateTest, TheButtonHelperEntersTheEmptyState) {
     loop.StepFrames(3);
     EXPECT_EQ(composed.game->StateName(), "CoreState");
 
-    auto helper = Engine::Scene::GameObject::Create("EmptyButton")->AddComponent<::Game::Empty::EmptyButtonHelper>();
+    auto helper =
+        Engine::Scene::GameObject::Create("EmptyButton")->AddComponent<::Game::Empty::EmptyButtonHelper>();
     composed.game->StateContainer()->Inject(helper);
     helper->Go();
     EXPECT_TRUE(loop.StepUntil(

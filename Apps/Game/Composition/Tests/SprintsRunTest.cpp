@@ -69,9 +69,11 @@ TEST(SprintsRunTest, UnderStagingTheDevelopmentSprintRacesFromItsIntroductionToI
     auto states = play.Get<Core::Interface::GameState::IGameStateHolder>();
     if (states->CurrState().Name() != "MetaState")
         play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
-    // The day's first home visit opens the daily reward window too: the player closes it.
+    // The day's first home visit opens the daily reward window and the season pass's screen
+    // too: the player closes them.
     auto closeDaily = [] {
         if (auto daily = OpenWindow<::Game::DailyReward::DailyRewardWindow>()) daily->OnCloseClick();
+        if (auto pass = OpenWindow<::Game::Battlepass::BattlepassMainScreen>()) pass->OnCloseClick();
     };
     ASSERT_TRUE(loop.StepUntil([&] {
         closeDaily();

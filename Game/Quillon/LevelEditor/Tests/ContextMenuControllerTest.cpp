@@ -28,8 +28,9 @@ protected:
     }
 };
 
-// A box editor with a property window, as the real editors offer one.
-class WindowBoxEditor final : public BoxMechanicEditor, public IMechanicContextMenuProvider {
+// A box editor whose property windows the test counts.
+class WindowBoxEditor final : public DefaultMechanicEditor<BoxMechanic, BoxMechanicData>,
+                              public IMechanicContextMenuProvider {
 public:
     mutable std::vector<std::shared_ptr<BoxWindow>> made;
     std::shared_ptr<MechanicEditorWindowModel> GetContextMenuModel(
