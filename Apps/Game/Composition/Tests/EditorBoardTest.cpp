@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -145,6 +146,12 @@ TEST(EditorBoardTest, TheBoardEditorOpensPaintsAndSavesAServerLevelAndPlaysIt) {
         panel.PointerDown(0, 0, center);
         panel.PointerUp(0, 0, center);
     };
+    // One mechanic button per shipped editor offered for the bar.
+    const auto offered = std::count_if(
+        settings->ViewConfig->MechanicEditors.begin(), settings->ViewConfig->MechanicEditors.end(),
+        [](const auto& editor) { return editor && editor->AvailableForNavbar(); });
+    EXPECT_GT(offered, 0);
+    EXPECT_EQ(static_cast<long>(manager->BottomBar()->Mechanics().size()), static_cast<long>(offered));
     EXPECT_NE(std::dynamic_pointer_cast<Editor::UI::GoalsWidgetPanel>(manager->ContextMenu()->GoalsPanel()),
               nullptr);
     click(*manager->TopBar()->Buttons().at("settings-icon"));
