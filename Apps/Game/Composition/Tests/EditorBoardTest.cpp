@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,18 +21,25 @@
 #include "Engine/Testing/ScratchFolder.h"
 #include "Engine/UI/Elements/Panel.h"
 #include "Game/Core/CoreSceneTemplates.h"
-#include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/CoreKernel/EditorState/GroupsLevelsManager.h"
 #include "Game/CoreKernel/EditorState/MessageDialogs.h"
+#include "Game/CoreKernel/EditorState/State/LevelEditorState.h"
 #include "Game/CoreKernel/EditorState/UndoManager.h"
 #include "Game/CoreKernel/LevelToolkit/LevelToolkit.h"
 #include "Game/CoreKernel/LevelToolkit/LevelToolkitSource.h"
 #include "Game/CoreKernel/LevelToolkit/ServerRecords.h"
+#include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Quillon/Data/LevelFile.h"
 #include "Game/Quillon/LevelEditor/Editing/LevelEditorManager.h"
 #include "Game/Quillon/LevelEditor/Editing/PaintManager.h"
 #include "Game/Quillon/LevelEditor/LevelModelEditor.h"
 #include "Game/Quillon/LevelEditor/State/EditorStateInstaller.h"
+#include "Game/Quillon/LevelEditor/UI/BottomNavbar.h"
+#include "Game/Quillon/LevelEditor/UI/GoalsWidgetPanel.h"
+#include "Game/Quillon/LevelEditor/UI/LevelSettingsModalWindow.h"
+#include "Game/Quillon/LevelEditor/UI/Saga/LevelsGroupEditorManager.h"
+#include "Game/Quillon/LevelEditor/UI/Saga/LevelsGroupEditorModalWindow.h"
+#include "Game/Quillon/LevelEditor/UI/TopNavbar.h"
 #include "Game/Quillon/Mechanics/Box/BoxMechanic.h"
 
 namespace {
@@ -63,7 +73,9 @@ std::string ReadText(const std::filesystem::path& path) {
 // The editor state's board editor, composed from the shipped settings by its installers,
 // opens a development-server level (stored in format version 2), paints on it, and the
 // shell's save stores it as a level file of the current version; a newer level is refused
-// with the board kept, and a play test enters the level-play state with the board.
+// with the board kept, and the bottom bar's play button enters the level-play state with the
+// board. The top bar opens the level settings and the saga editor, the board's menu the
+// goals widget, and a refused saga save is told to the shell.
 TEST(EditorBoardTest, TheBoardEditorOpensPaintsAndSavesAServerLevelAndPlaysIt) {
     Apps::DevServer::DevServerOptions options;
     options.port = 0;
@@ -88,6 +100,8 @@ TEST(EditorBoardTest, TheBoardEditorOpensPaintsAndSavesAServerLevelAndPlaysIt) {
     scope->Bind<::Game::CoreKernel::EditorState::UndoManager, ::Game::LevelEditor::IUndoManager>()
         .To<::Game::CoreKernel::EditorState::UndoManager>()
         .AsSingle();
+    auto stateContext = std::make_shared<::Game::CoreKernel::EditorState::LevelEditorStateContext>(nullptr);
+    scope->Bind<::Game::CoreKernel::EditorState::LevelEditorStateContext>().FromInstance(stateContext);
     auto cameraObject = Engine::Scene::GameObject::Create("CameraGameplay");
     auto camera = cameraObject->AddComponent<Engine::Render::Camera>();
     scope->Bind<Engine::Render::Camera>().WithId("CameraGameplay").FromInstance(camera);
@@ -121,7 +135,34 @@ TEST(EditorBoardTest, TheBoardEditorOpensPaintsAndSavesAServerLevelAndPlaysIt) {
     auto progress = std::make_shared<::Game::CoreKernel::EditorState::MessageModalWindow>(panel.Root());
     auto info = std::make_shared<::Game::CoreKernel::EditorState::InfoModalWindow>(panel.Root());
     shell->SetDialogs(progress, info);
+    // What the HUD's shell would show.
+    std::vector<std::pair<std::string, std::string>> told;
+    stateContext->ShowInfo = [&](const std::string& title, const std::string& message) {
+        told.emplace_back(title, message);
+    };
     manager->CreatePanels(panel.Root());
+    auto click = [&](Engine::UI::Elements::VisualElement& element) {
+        const auto center = element.WorldBound().Center();
+        panel.PointerDown(0, 0, center);
+        panel.PointerUp(0, 0, center);
+    };
+    // One mechanic button per shipped editor offered for the bar.
+    const auto offered = std::count_if(
+        settings->ViewConfig->MechanicEditors.begin(), settings->ViewConfig->MechanicEditors.end(),
+        [](const auto& editor) { return editor && editor->AvailableForNavbar(); });
+    EXPECT_GT(offered, 0);
+    EXPECT_EQ(static_cast<long>(manager->BottomBar()->Mechanics().size()), static_cast<long>(offered));
+    EXPECT_NE(std::dynamic_pointer_cast<Editor::UI::GoalsWidgetPanel>(manager->ContextMenu()->GoalsPanel()),
+              nullptr);
+    click(*manager->TopBar()->Buttons().at("settings-icon"));
+    EXPECT_TRUE(manager->LevelSettings()->IsVisible());
+    manager->LevelSettings()->Hide();
+    click(*manager->TopBar()->Buttons().at("view-list-icon"));
+    EXPECT_TRUE(manager->SagaEditor()->IsVisible());
+    EXPECT_TRUE(manager->IsAnyWindowOpen());
+    manager->SagaEditor()->Hide();
+    scope->Resolve<Editor::LevelsGroupEditorManager>()->OnSaveFailed.Invoke("disk full");
+    EXPECT_EQ(told, (std::vector<std::pair<std::string, std::string>>{{"Saga Editor", "disk full"}}));
 
     await(shell->LoadCatalog());
     await(shell->LoadAndPopulate(group, "L1", ""));
@@ -131,7 +172,8 @@ TEST(EditorBoardTest, TheBoardEditorOpensPaintsAndSavesAServerLevelAndPlaysIt) {
 
     // A click of the cell brush beside the stored cell, and a box on it.
     auto paint = scope->Resolve<Editor::PaintManager>();
-    paint->SetBrushEditMode(Editor::BrushEditMode::Cell);
+    click(*manager->BottomBar()->Buttons().at("brush-icon"));
+    ASSERT_EQ(paint->GetBrushEditMode(), Editor::BrushEditMode::Cell);
     const auto at = camera->WorldToScreenPoint(modelEditor->GetLevelModel()->GetLayout().GridToWorld({1, 0}));
     auto& input = Engine::Input::Input::Instance();
     input.Enqueue(Engine::Input::InputEvent::MouseMoveTo(at.x, at.y));
@@ -164,7 +206,7 @@ TEST(EditorBoardTest, TheBoardEditorOpensPaintsAndSavesAServerLevelAndPlaysIt) {
     EXPECT_TRUE(modelEditor->GetLevelModel()->HasCell({1, 0}));
 
     // The play test leaves for the level-play state with the board.
-    manager->PlayLevel();
+    click(manager->BottomBar()->PlayButton());
     EXPECT_TRUE(loop.StepUntil(
         [&] { return composed.game->StateName() == "CoreState" && !composed.game->InTransition(); }));
     composed.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();

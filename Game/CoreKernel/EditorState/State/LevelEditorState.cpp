@@ -16,6 +16,7 @@
 #include "Engine/UI/Elements/UIDocument.h"
 #include "Game/CoreKernel/EditorState/ContextMenu/LevelEditorContextMenuController.h"
 #include "Game/CoreKernel/EditorState/LevelEditorShell.h"
+#include "Game/CoreKernel/EditorState/MessageDialogs.h"
 #include "Game/CoreKernel/EditorState/State/LevelEditorAdminControl.h"
 #include "Game/CoreKernel/EditorState/UndoManager.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
@@ -68,6 +69,17 @@ Task<> LevelEditorHUD::ShowCompletion(Engine::Tasks::CancellationToken token) {
     }
     auto root = document->GetPanel().Root();
     self->_shell = LevelEditorShell::Build(*container, root);
+    if (self->_context) {
+        std::weak_ptr<LevelEditorShell> shown = self->_shell;
+        self->_context->ShowInfo = [shown](const std::string& title, const std::string& message) {
+            auto shell = shown.lock();
+            if (!shell) return;
+            auto model = std::make_shared<InfoMessageModel>();
+            model->Title = title;
+            model->Message = message;
+            shell->InfoDialog().Show(model);
+        };
+    }
     std::weak_ptr<LevelEditorHUD> weak = self;
     self->_shell->OnExit = [weak] {
         if (auto hud = weak.lock()) hud->OnExit();

@@ -37,6 +37,8 @@ class LevelEditorStateContext : public ::Core::Interface::GameState::GameStateCo
                                     Game::Interface::GameFlow::LevelEditorStateParams> {
 public:
     using GameStateContext::GameStateContext;
+    // Shows a message in the shell's info dialog; set once the HUD has built the shell.
+    std::function<void(const std::string& title, const std::string& message)> ShowInfo;
 };
 
 // Starts the game's board editor when there is one; the shell runs without it.

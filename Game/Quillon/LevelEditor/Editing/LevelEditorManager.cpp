@@ -7,6 +7,7 @@
 #include "Engine/Log/Log.h"
 #include "Engine/UI/Elements/Events.h"
 #include "Engine/UI/Elements/Panel.h"
+#include "Game/CoreKernel/EditorState/State/LevelEditorState.h"
 #include "Game/Interface/GameFlow/CoreStateParams.h"
 #include "Game/Interface/GameFlow/EditorGameParams.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
@@ -17,12 +18,16 @@
 #include "Game/Quillon/LevelEditor/Editing/EditorCameraController.h"
 #include "Game/Quillon/LevelEditor/Editing/PaintManager.h"
 #include "Game/Quillon/LevelEditor/LevelModelEditor.h"
+#include "Game/Quillon/LevelEditor/UI/BottomNavbar.h"
+#include "Game/Quillon/LevelEditor/UI/LevelSettingsModalWindow.h"
+#include "Game/Quillon/LevelEditor/UI/Saga/LevelsGroupEditorModalWindow.h"
+#include "Game/Quillon/LevelEditor/UI/TopNavbar.h"
 #include "Game/Quillon/LevelEditor/Views/EditorViewManager.h"
 
 namespace Game::Quillon::LevelEditor {
 
 using Engine::Tasks::Task;
-namespace UI = Engine::UI::Elements;
+namespace El = Engine::UI::Elements;
 
 void LevelEditorManager::Inject(Engine::Container::Injector& injector) {
     _container = injector.Source().weak_from_this();
@@ -33,6 +38,7 @@ void LevelEditorManager::Inject(Engine::Container::Injector& injector) {
     _modelEditor = injector.Get<LevelModelEditor>();
     _cameraController = injector.TryGet<EditorCameraController>();
     _paint = injector.Get<PaintManager>();
+    _stateContext = injector.TryGet<Game::CoreKernel::EditorState::LevelEditorStateContext>();
 }
 
 Task<void> LevelEditorManager::Initialize() {
@@ -100,17 +106,18 @@ void LevelEditorManager::PlayLevel() {
     if (_gateway) _gateway->EnterCore(std::make_shared<Game::Interface::GameFlow::CoreStateParams>(params));
 }
 
-void LevelEditorManager::CreatePanels(const std::shared_ptr<UI::VisualElement>& root) {
+void LevelEditorManager::CreatePanels(const std::shared_ptr<El::VisualElement>& root) {
     auto container = _container.lock();
     if (!root || !container) return;
-    _viewport = std::make_shared<UI::VisualElement>();
-    _viewport->SetPickingMode(UI::PickingMode::Position);
+    _topNavbar = container->Instantiate<UI::TopNavbar>(root);
+    _viewport = std::make_shared<El::VisualElement>();
+    _viewport->SetPickingMode(El::PickingMode::Position);
     _viewport->SetName("viewport");
     _viewport->AddToClassList("flex-grow");
     root->Add(_viewport);
     _contextMenu = container->Instantiate<ContextMenuController>(root);
     std::weak_ptr<LevelEditorManager> weak = weak_from_this();
-    _viewport->RegisterCallback<UI::PointerDownEvent>([weak](UI::PointerDownEvent& e) {
+    _viewport->RegisterCallback<El::PointerDownEvent>([weak](El::PointerDownEvent& e) {
         auto self = weak.lock();
         if (!self) return;
         if (e.button == 1) {
@@ -121,10 +128,10 @@ void LevelEditorManager::CreatePanels(const std::shared_ptr<UI::VisualElement>& 
         if (self->_viewport) self->_viewport->CapturePointer(e.pointerId);
         self->_paint->OnMouseDown();
     });
-    _viewport->RegisterCallback<UI::PointerMoveEvent>([weak](UI::PointerMoveEvent&) {
+    _viewport->RegisterCallback<El::PointerMoveEvent>([weak](El::PointerMoveEvent&) {
         if (auto self = weak.lock()) self->_paint->OnMouseMove();
     });
-    _viewport->RegisterCallback<UI::PointerUpEvent>([weak](UI::PointerUpEvent& e) {
+    _viewport->RegisterCallback<El::PointerUpEvent>([weak](El::PointerUpEvent& e) {
         auto self = weak.lock();
         if (!self || e.button != 0) return;
         self->_paint->OnMouseUp();
@@ -132,14 +139,37 @@ void LevelEditorManager::CreatePanels(const std::shared_ptr<UI::VisualElement>& 
             self->_viewport->ReleasePointer(e.pointerId);
     });
     // A lost capture ends a stroke as a release would; one already ended stays ended.
-    _viewport->RegisterCallback<UI::PointerCaptureOutEvent>([weak](UI::PointerCaptureOutEvent&) {
+    _viewport->RegisterCallback<El::PointerCaptureOutEvent>([weak](El::PointerCaptureOutEvent&) {
         if (auto self = weak.lock(); self && self->_paint->Pressed()) self->_paint->OnMouseUp();
     });
     _root = root;
+    _bottomNavbar = container->Instantiate<UI::BottomNavbar>(root);
+    _levelSettings = std::make_shared<UI::LevelSettingsModalWindow>(root, _modelEditor);
+    _sagaManager = container->TryResolve<LevelsGroupEditorManager>();
+    if (_sagaManager) {
+        _sagaEditor = std::make_shared<UI::LevelsGroupEditorModalWindow>(root, _sagaManager);
+        _sagaSaveFailed = _sagaManager->OnSaveFailed.Connect([weak](const std::string& error) {
+            if (auto self = weak.lock()) self->ReportSagaSaveFailed(error);
+        });
+    }
+}
+
+void LevelEditorManager::ReportSagaSaveFailed(const std::string& error) {
+    const auto context = _stateContext.lock();
+    if (context && context->ShowInfo) context->ShowInfo("Saga Editor", error);
+}
+
+void LevelEditorManager::ShowLevelSettings() {
+    if (_levelSettings) _levelSettings->Show();
+}
+
+void LevelEditorManager::ShowSagaEditor() {
+    if (_sagaEditor) _sagaEditor->Show();
 }
 
 bool LevelEditorManager::IsAnyWindowOpen() const {
-    return _contextMenu && _contextMenu->IsAnyWindowOpen();
+    return (_levelSettings && _levelSettings->IsVisible()) || (_sagaEditor && _sagaEditor->IsVisible()) ||
+           (_contextMenu && _contextMenu->IsAnyWindowOpen());
 }
 
 bool LevelEditorManager::IsTextFieldFocused() const {

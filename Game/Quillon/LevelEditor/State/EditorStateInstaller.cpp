@@ -15,6 +15,8 @@
 #include "Game/Quillon/LevelEditor/Editing/LevelEditorManager.h"
 #include "Game/Quillon/LevelEditor/Editing/PaintManager.h"
 #include "Game/Quillon/LevelEditor/LevelModelEditor.h"
+#include "Game/Quillon/LevelEditor/UI/GoalsWidgetPanel.h"
+#include "Game/Quillon/LevelEditor/UI/Saga/LevelsGroupEditorManager.h"
 #include "Game/Quillon/LevelEditor/Views/EditorTemplates.h"
 #include "Game/Quillon/LevelEditor/Views/EditorViewManager.h"
 #include "Game/Quillon/View/Mechanics/RenderingConfigPack.h"
@@ -59,6 +61,9 @@ void EditorStateInstaller::InstallBindings(Engine::Container::Container& c) {
         .NonLazy();
     c.Bind<Game::CameraController::CameraController>().AsSingle().NonLazy();
     c.Bind<EditorCameraController>().AsSingle().NonLazy();
+    c.Bind<LevelsGroupEditorManager>().AsSingle().NonLazy();
+    // The board's menu opens the goals widget.
+    c.Bind<IGoalsPanelFactory>().FromInstance(std::make_shared<UI::GoalsWidgetPanelFactory>());
 }
 
 std::shared_ptr<EditorStateSettingsInstaller> EditorStateSettingsInstaller::Read(

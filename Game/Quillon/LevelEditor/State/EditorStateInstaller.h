@@ -27,7 +27,8 @@ class LevelEditorViewConfig;
 
 // The board editor's services in the editor state's scene, each one instance made with the
 // scene: the level model editor, the editor the shell drives, the views, the selection, the
-// paint tool, the input, the touch input, the camera controller and the camera mode.
+// paint tool, the input, the touch input, the camera controller, the camera mode and the
+// saga service; and the goals widget for the board's menu.
 class EditorStateInstaller final : public Engine::Container::Installer {
 public:
     void InstallBindings(Engine::Container::Container& container) override;
