@@ -1,5 +1,6 @@
 #include "Engine/Animation/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -8,6 +9,9 @@
 #include "Engine/Animation/StateMachineBehaviour.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Runtime/Time.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/UI/Graphic.h"
 
 namespace Engine::Animation {
 
@@ -16,6 +20,81 @@ namespace {
 constexpr int MaxTransitionsPerUpdate = 8;
 // Loop cycles whose events are raised in one update, at most.
 constexpr int MaxEventCycles = 64;
+
+bool IsGraphicProperty(AnimatedProperty property) {
+    return property >= AnimatedProperty::Alpha;
+}
+
+// The property's current value; false when the object has nothing to drive.
+bool Read(const Engine::Scene::GameObject& target, AnimatedProperty property, float& value) {
+    if (IsGraphicProperty(property)) {
+        auto* graphic = target.FindComponent<Engine::UI::Graphic>();
+        if (!graphic || !Engine::Scene::IsAlive(graphic)) return false;
+        auto color = graphic->GetColor();
+        value = property == AnimatedProperty::Alpha    ? color.a
+                : property == AnimatedProperty::ColorR ? color.r
+                : property == AnimatedProperty::ColorG ? color.g
+                                                       : color.b;
+        return true;
+    }
+    auto transform = target.GetTransform();
+    if (!transform) return false;
+    switch (property) {
+        case AnimatedProperty::LocalPositionX:
+            value = transform->LocalPosition().x;
+            break;
+        case AnimatedProperty::LocalPositionY:
+            value = transform->LocalPosition().y;
+            break;
+        case AnimatedProperty::LocalScaleX:
+            value = transform->LocalScale().x;
+            break;
+        case AnimatedProperty::LocalScaleY:
+            value = transform->LocalScale().y;
+            break;
+        default:
+            value = transform->LocalEulerAngles().z;
+            break;
+    }
+    return true;
+}
+
+void Write(const Engine::Scene::GameObject& target, AnimatedProperty property, float value) {
+    if (!std::isfinite(value)) return;
+    if (IsGraphicProperty(property)) {
+        auto* graphic = target.FindComponent<Engine::UI::Graphic>();
+        if (!graphic || !Engine::Scene::IsAlive(graphic)) return;
+        auto color = graphic->GetColor();
+        (property == AnimatedProperty::Alpha    ? color.a
+         : property == AnimatedProperty::ColorR ? color.r
+         : property == AnimatedProperty::ColorG ? color.g
+                                                : color.b) = value;
+        graphic->SetColor(color);
+        return;
+    }
+    auto transform = target.GetTransform();
+    if (!transform) return;
+    if (property == AnimatedProperty::LocalPositionX || property == AnimatedProperty::LocalPositionY) {
+        auto position = transform->LocalPosition();
+        (property == AnimatedProperty::LocalPositionX ? position.x : position.y) = value;
+        transform->SetLocalPosition(position);
+    } else if (property == AnimatedProperty::LocalScaleX || property == AnimatedProperty::LocalScaleY) {
+        auto scale = transform->LocalScale();
+        (property == AnimatedProperty::LocalScaleX ? scale.x : scale.y) = value;
+        transform->SetLocalScale(scale);
+    } else {
+        auto angles = transform->LocalEulerAngles();
+        angles.z = value;
+        transform->SetLocalEulerAngles(angles);
+    }
+}
+
+// Seconds into the clip: looping clips wrap, others hold their end.
+float ClipTime(const AnimationClip& clip, float stateTime) {
+    if (clip.length <= 0.f) return 0.f;
+    if (clip.loop) return std::fmod(stateTime, clip.length);
+    return std::clamp(stateTime, 0.f, clip.length);
+}
 }  // namespace
 
 std::string AnimatorStateInfo::ToString() const {
@@ -40,6 +119,7 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller)
 Animator::~Animator() = default;
 
 void Animator::Build() {
+    RestoreDriven();
     _parameters.clear();
     _layers.clear();
     _initialized = false;
@@ -65,6 +145,7 @@ void Animator::ResetParameters() {
 }
 
 void Animator::Rebind() {
+    RestoreDriven();
     ResetParameters();
     for (auto& layer : _layers) layer = LayerState{};
     _initialized = false;
@@ -112,6 +193,8 @@ void Animator::Update(float deltaTime) {
     if (!_initialized) Initialize();
     float dt = std::isfinite(deltaTime) ? deltaTime * _speed : 0.f;
     for (int layer = 0; layer < LayerCount() && _initialized; ++layer) UpdateLayer(layer, dt);
+    // A handler that destroyed this animator or rebound it leaves nothing to sample.
+    if (_initialized && Engine::Scene::IsAlive(this)) Sample();
 
     if (_hasPendingController) {
         _hasPendingController = false;
@@ -158,6 +241,48 @@ void Animator::UpdateLayer(int layer, float dt) {
     }
     for (int i = 0; i < MaxTransitionsPerUpdate && _initialized && TryTransition(layer); ++i) {
     }
+}
+
+void Animator::Sample() {
+    for (auto& driven : _driven) driven.sampled = false;
+    auto self = GetGameObject();
+    for (int layer = 0; layer < LayerCount() && self; ++layer) {
+        const LayerState& state = _layers[static_cast<std::size_t>(layer)];
+        if (state.state < 0) continue;
+        const AnimatorState& current = _controller->layers[static_cast<std::size_t>(layer)]
+                                           .states[static_cast<std::size_t>(state.state)];
+        if (!current.clip) continue;
+        float time = ClipTime(*current.clip, state.time);
+        for (auto& track : current.clip->tracks) {
+            auto target = track.path.empty() ? self : self->FindChild(track.path);
+            if (!target || !Engine::Scene::IsAlive(target)) continue;
+            auto found = std::find_if(_driven.begin(), _driven.end(), [&](const Driven& driven) {
+                return driven.property == track.property && driven.target.lock() == target;
+            });
+            if (found == _driven.end()) {
+                float rest = 0.f;
+                if (!Read(*target, track.property, rest)) continue;
+                _driven.push_back({target, track.property, rest, false});
+                found = std::prev(_driven.end());
+            }
+            found->sampled = true;
+            Write(*target, track.property, track.curve.Evaluate(time));
+        }
+    }
+    std::erase_if(_driven, [](const Driven& driven) {
+        if (driven.sampled) return false;
+        if (auto target = driven.target.lock(); target && Engine::Scene::IsAlive(target))
+            Write(*target, driven.property, driven.rest);
+        return true;
+    });
+}
+
+void Animator::RestoreDriven() {
+    auto driven = std::move(_driven);
+    _driven.clear();
+    for (auto& entry : driven)
+        if (auto target = entry.target.lock(); target && Engine::Scene::IsAlive(target))
+            Write(*target, entry.property, entry.rest);
 }
 
 bool Animator::ConditionsHold(const AnimatorTransition& transition) const {

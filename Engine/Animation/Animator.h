@@ -24,7 +24,13 @@ enum class AnimatorUpdateMode {
 // A scene component (GameObject::AddComponent<Animator>(controller)). Commands are applied
 // by the next update, as a game engine's animator does: Play and triggers take effect
 // when the animator next updates, which Update(0) forces at once. The first update after
-// creation, a Rebind or a controller swap enters each layer's default state. While active
+// creation, a Rebind or a controller swap enters each layer's default state.
+//
+// Each update ends by sampling the tracks of every layer's current clip at the state's
+// clip time (later layers win). A property that no current clip drives any more goes back
+// to the value it had before the animator first drove it, so a state left midway leaves
+// no stretched or faded object behind; Rebind puts every driven property back too. Tracks
+// whose object or graphic is missing are skipped. While active
 // and enabled the animator updates itself every frame (the components' Update).
 class Animator : public Engine::Scene::Component {
 public:
@@ -130,7 +136,17 @@ private:
         float playTime = 0.f;
     };
 
+    // A property the animator drives and the value it had before.
+    struct Driven {
+        std::weak_ptr<Engine::Scene::GameObject> target;
+        AnimatedProperty property;
+        float rest;
+        bool sampled;
+    };
+
     void Build();
+    void Sample();
+    void RestoreDriven();
     void ResetParameters();
     void Initialize();
     void UpdateLayer(int layer, float deltaTime);
@@ -156,6 +172,7 @@ private:
     bool _updating = false;
     std::shared_ptr<const AnimatorController> _pendingController;
     bool _hasPendingController = false;
+    std::vector<Driven> _driven;
 };
 
 }  // namespace Engine::Animation

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Animation/AnimationCurve.h"
+
 namespace Engine::Animation {
 
 class StateMachineBehaviour;
@@ -24,11 +26,34 @@ struct AnimationEvent {
     std::string name;
 };
 
+// What a track drives on its object: the transform's local values, or the colour of the
+// object's graphic.
+enum class AnimatedProperty {
+    LocalPositionX,
+    LocalPositionY,
+    LocalScaleX,
+    LocalScaleY,
+    LocalRotationZ,  // degrees
+    Alpha,
+    ColorR,
+    ColorG,
+    ColorB,
+};
+
+// A curve over clip time (seconds) bound to one property of an object found by a "/"
+// separated path of child names from the animator's object (empty: that object).
+struct AnimationTrack {
+    std::string path;
+    AnimatedProperty property = AnimatedProperty::LocalScaleX;
+    AnimationCurve curve;
+};
+
 struct AnimationClip {
     std::string name;
     float length = 0.f;
     bool loop = false;
     std::vector<AnimationEvent> events;
+    std::vector<AnimationTrack> tracks = {};
 };
 
 struct AnimatorCondition {

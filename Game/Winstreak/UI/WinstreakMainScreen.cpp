@@ -43,15 +43,17 @@ using Engine::Tasks::Task;
 namespace {
 
 int TokenJumpTrigger() {
-    static const int hash = Engine::Animation::Animator::StringToHash("Jump");
+    static const int hash =
+        Engine::Animation::Animator::StringToHash(WinstreakMainScreen::TOKEN_JUMP_TRIGGER);
     return hash;
 }
 int CellDestroyTrigger() {
-    static const int hash = Engine::Animation::Animator::StringToHash("destroy");
+    static const int hash =
+        Engine::Animation::Animator::StringToHash(WinstreakMainScreen::CELL_DESTROY_TRIGGER);
     return hash;
 }
 int CellAppearState() {
-    static const int hash = Engine::Animation::Animator::StringToHash("WinstreakCellShow");
+    static const int hash = Engine::Animation::Animator::StringToHash(WinstreakMainScreen::CELL_APPEAR_STATE);
     return hash;
 }
 

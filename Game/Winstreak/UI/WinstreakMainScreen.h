@@ -55,6 +55,10 @@ class WinstreakMainCurrentCheckpointInfoView;
 // intro, the result and a marker scroll, and is released however they end.
 class WinstreakMainScreen final : public Core::UI::Window<WinstreakMainScreenModel> {
 public:
+    // Animator names the screen plays on its token and on each step.
+    static constexpr const char* TOKEN_JUMP_TRIGGER = "Jump";
+    static constexpr const char* CELL_DESTROY_TRIGGER = "destroy";
+    static constexpr const char* CELL_APPEAR_STATE = "WinstreakCellShow";
     // The parts and settings its template gives it.
     struct Views {
         std::string progressSlot, emptySlot, progressCheckpoint, progressFinish, bestResult;

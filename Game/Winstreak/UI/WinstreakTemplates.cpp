@@ -1,6 +1,7 @@
 #include "Game/Winstreak/UI/WinstreakTemplates.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,80 @@ using Core::UI::TemplateShapes::Shape;
 using Engine::Scene::Color;
 using Engine::Scene::GameObject;
 using Engine::Scene::Vec2;
+
+namespace Anim = Engine::Animation;
+
+// Both scale axes of the object at `path` on one curve.
+void Scale(Anim::AnimationClip& clip, const std::string& path, const Anim::AnimationCurve& curve) {
+    clip.tracks.push_back({path, Anim::AnimatedProperty::LocalScaleX, curve});
+    clip.tracks.push_back({path, Anim::AnimatedProperty::LocalScaleY, curve});
+}
+
+Anim::AnimatorState State(std::string name, std::optional<Anim::AnimationClip> clip = std::nullopt) {
+    Anim::AnimatorState state;
+    state.name = std::move(name);
+    state.clip = std::move(clip);
+    return state;
+}
+
+Anim::AnimatorTransition On(std::string trigger, std::string to, bool toSelf = false) {
+    Anim::AnimatorTransition transition;
+    transition.to = std::move(to);
+    transition.conditions.push_back({std::move(trigger), Anim::AnimatorCondition::Mode::If, 0.f});
+    transition.canTransitionToSelf = toSelf;
+    return transition;
+}
+
+Anim::AnimatorTransition AtEnd(std::string from, std::string to) {
+    Anim::AnimatorTransition transition;
+    transition.from = std::move(from);
+    transition.to = std::move(to);
+    transition.hasExitTime = true;
+    return transition;
+}
+
+std::shared_ptr<Anim::AnimatorController> OneLayer(std::vector<Anim::AnimatorParameter> parameters,
+                                                   std::vector<Anim::AnimatorState> states,
+                                                   std::vector<Anim::AnimatorTransition> transitions) {
+    auto controller = std::make_shared<Anim::AnimatorController>();
+    controller->parameters = std::move(parameters);
+    Anim::AnimatorLayer layer;
+    layer.name = "Base";
+    layer.states = std::move(states);
+    layer.transitions = std::move(transitions);
+    controller->layers.push_back(std::move(layer));
+    return controller;
+}
+
+// A platform rises into place with a small overshoot; a falling one shrinks and fades.
+std::shared_ptr<Anim::AnimatorController> CellController() {
+    Anim::AnimationClip show{WinstreakMainScreen::CELL_APPEAR_STATE, 0.25f, false, {}};
+    Scale(show, "Visual", {{0.f, 0.6f}, {0.17f, 1.06f}, {0.25f, 1.f}});
+    Anim::AnimationClip fall{WinstreakMainScreen::CELL_DESTROY_TRIGGER, 0.417f, false, {}};
+    Scale(fall, "Visual", Anim::AnimationCurve::EaseInOut(0.f, 1.f, 0.417f, 0.3f));
+    fall.tracks.push_back(
+        {"Visual/Top", Anim::AnimatedProperty::Alpha, Anim::AnimationCurve::Linear(0.f, 1.f, 0.417f, 0.f)});
+    fall.tracks.push_back(
+        {"Visual/Rim", Anim::AnimatedProperty::Alpha, Anim::AnimationCurve::Linear(0.f, 0.25f, 0.417f, 0.f)});
+    return OneLayer({{WinstreakMainScreen::CELL_DESTROY_TRIGGER, Anim::AnimatorParameterType::Trigger, 0.f}},
+                    {State("Idle"), State(WinstreakMainScreen::CELL_APPEAR_STATE, show),
+                     State(WinstreakMainScreen::CELL_DESTROY_TRIGGER, fall)},
+                    {On(WinstreakMainScreen::CELL_DESTROY_TRIGGER, WinstreakMainScreen::CELL_DESTROY_TRIGGER),
+                     AtEnd(WinstreakMainScreen::CELL_APPEAR_STATE, "Idle")});
+}
+
+// The token crouches, stretches as it leaves the step and settles; every jump restarts it.
+std::shared_ptr<Anim::AnimatorController> TokenController() {
+    Anim::AnimationClip jump{WinstreakMainScreen::TOKEN_JUMP_TRIGGER, 0.3f, false, {}};
+    jump.tracks = {
+        {"", Anim::AnimatedProperty::LocalScaleX, {{0.f, 1.f}, {0.08f, 1.12f}, {0.18f, 0.9f}, {0.3f, 1.f}}},
+        {"", Anim::AnimatedProperty::LocalScaleY, {{0.f, 1.f}, {0.08f, 0.86f}, {0.18f, 1.14f}, {0.3f, 1.f}}}};
+    return OneLayer(
+        {{WinstreakMainScreen::TOKEN_JUMP_TRIGGER, Anim::AnimatorParameterType::Trigger, 0.f}},
+        {State("Idle"), State(WinstreakMainScreen::TOKEN_JUMP_TRIGGER, jump)},
+        {On(WinstreakMainScreen::TOKEN_JUMP_TRIGGER, WinstreakMainScreen::TOKEN_JUMP_TRIGGER, true),
+         AtEnd(WinstreakMainScreen::TOKEN_JUMP_TRIGGER, "Idle")});
+}
 
 template <class T, class F>
 void OnClick(const std::shared_ptr<Engine::UI::Button>& button, const std::shared_ptr<T>& target, F f) {
@@ -240,25 +315,15 @@ std::shared_ptr<GameObject> BuildCheckpoint() {
     auto best = Place("BestScore", band, {0.f, 0.5f}, {150.f, 0.f}, {120.f, 120.f});
     best->AddComponent<Core::UI::Layered>();
     views.bestScoreContainer = best->GetRectTransform();
-    // Reaching it plays "Active" once, then it rests.
-    auto controller = std::make_shared<Engine::Animation::AnimatorController>();
-    controller->parameters = {
-        {WinstreakCheckpointView::ACTIVE, Engine::Animation::AnimatorParameterType::Trigger, 0.f}};
-    Engine::Animation::AnimatorLayer layer;
-    layer.name = "Base";
-    Engine::Animation::AnimatorState idle;
-    idle.name = "Idle";
-    Engine::Animation::AnimatorState active;
-    active.name = WinstreakCheckpointView::ACTIVE;
-    active.clip = Engine::Animation::AnimationClip{WinstreakCheckpointView::ACTIVE, 0.4f, false, {}};
-    Engine::Animation::AnimatorTransition reach;
+    // Reaching it pops the tick in once, then it rests.
+    Anim::AnimationClip active{WinstreakCheckpointView::ACTIVE, 0.4f, false, {}};
+    Scale(active, "Band/Tick", {{0.f, 0.4f}, {0.25f, 1.15f}, {0.4f, 1.f}});
+    active.tracks.push_back(
+        {"Band/Tick", Anim::AnimatedProperty::Alpha, Anim::AnimationCurve::Linear(0.f, 0.f, 0.2f, 1.f)});
+    Anim::AnimatorTransition reach = On(WinstreakCheckpointView::ACTIVE, WinstreakCheckpointView::ACTIVE);
     reach.from = "Idle";
-    reach.to = WinstreakCheckpointView::ACTIVE;
-    reach.conditions.push_back(
-        {WinstreakCheckpointView::ACTIVE, Engine::Animation::AnimatorCondition::Mode::If, 0.f});
-    layer.states = {idle, active};
-    layer.transitions = {reach};
-    controller->layers.push_back(layer);
+    auto controller = OneLayer({{WinstreakCheckpointView::ACTIVE, Anim::AnimatorParameterType::Trigger, 0.f}},
+                               {State("Idle"), State(WinstreakCheckpointView::ACTIVE, active)}, {reach});
     views.animator = root->AddComponent<Engine::Animation::Animator>(controller);
     auto view = root->AddComponent<WinstreakCheckpointView>();
     view->SetViews(views);
@@ -304,6 +369,7 @@ std::shared_ptr<GameObject> BuildCell(const char* colour, float width) {
     auto visual = Place("Visual", root, {0.5f, 0.5f}, {0.f, -30.f}, {width, 56.f});
     Shape(Place("Rim", visual, {0.f, 0.f}, {1.f, 1.f}, {0.f, -6.f}, {0.f, 0.f}), Hex("#00000040"), 18.f);
     Shape(Place("Top", visual, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f}), Hex(colour), 18.f);
+    root->AddComponent<Anim::Animator>(CellController());
     return root;
 }
 
@@ -373,6 +439,7 @@ std::shared_ptr<GameObject> BuildMainScreen() {
     Shape(token, Hex("#E0A800"), 48.f);
     Shape(Place("Face", token, {0.5f, 0.5f}, {0.f, 4.f}, {84.f, 84.f}), Hex("#FFD23F"), 42.f);
     views.token = token->GetRectTransform();
+    views.tokenAnimator = token->AddComponent<Anim::Animator>(TokenController());
     views.progressSlot = WinstreakTemplates::SlotAddress;
     views.emptySlot = WinstreakTemplates::EmptySlotAddress;
     views.progressCheckpoint = WinstreakTemplates::CheckpointAddress;

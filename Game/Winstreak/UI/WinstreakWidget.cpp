@@ -59,10 +59,15 @@ std::shared_ptr<Engine::Animation::AnimatorController> WinstreakWidget::Controll
         transition.hasExitTime = exit;
         return transition;
     };
+    // The face punches up and back as the checkpoint number moves on; it is done within the
+    // pause, before the next fill begins.
+    auto position = state(POSITION, PositionPause);
+    const AnimationCurve punch{{0.f, 1.f}, {PositionPause * 0.4f, 1.12f}, {PositionPause, 1.f}};
+    position.clip->tracks = {{"Face", AnimatedProperty::LocalScaleX, punch},
+                             {"Face", AnimatedProperty::LocalScaleY, punch}};
     AnimatorLayer layer;
     layer.name = "Base";
-    layer.states = {state("Idle", 0.f), state(LOCKED, 0.f), state(PROGRESS, FillSeconds),
-                    state(POSITION, PositionPause)};
+    layer.states = {state("Idle", 0.f), state(LOCKED, 0.f), state(PROGRESS, FillSeconds), position};
     layer.transitions = {when("Idle", LOCKED, LOCKED, false),
                          when(LOCKED, "Idle", LOCKED, false, AnimatorCondition::Mode::IfNot),
                          when("", PROGRESS, PROGRESS, false),

@@ -10,6 +10,7 @@
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Core/Rewards/RewardScreen.h"
 #include "Engine/Audio/HeadlessAudioBackend.h"
+#include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
@@ -177,7 +178,9 @@ TEST_F(WinstreakTest, TheDevelopmentCampaignCountsRealLevelResults) {
         << Trail(composed.log);
     bool rewardShown = false;
     std::size_t taken = 0;
+    float squash = 1.f;
     ASSERT_TRUE(loop.StepUntil([&] {
+        squash = std::min(squash, screen->Parts().token->LocalScale().y);
         for (auto& reward :
              Engine::Scene::SceneManager::Instance().FindObjectsOfType<Core::Rewards::RewardScreen>())
             if (reward->Shown()) {
@@ -194,6 +197,8 @@ TEST_F(WinstreakTest, TheDevelopmentCampaignCountsRealLevelResults) {
     EXPECT_EQ(mixer->Count("Audio/Chime.wav", taken), 1) << "the checkpoint's chime after its reward";
     loop.StepSeconds(1.0);
     EXPECT_TRUE(mixer->AnyActive("Audio/HomeMusic.wav")) << "the ladder keeps the home loop";
+    EXPECT_LT(squash, 0.9f) << "the token squashes as it jumps";
+    EXPECT_FLOAT_EQ(screen->Parts().token->LocalScale().y, 1.f) << "and rests when it lands";
     for (const auto& line : composed.log.Texts())
         EXPECT_EQ(line.find("Unknown template key"), std::string::npos) << line;
     auto shown = screen->Model();

@@ -85,7 +85,8 @@ std::shared_ptr<GameObject> BuildReward() {
     return root;
 }
 
-// The icon's "Unlock" state: a short clip the animator holds.
+// The icon's "Unlock" state: a short clip the animator holds. The icon swells and settles
+// while its picture wobbles.
 std::shared_ptr<Engine::Animation::AnimatorController> UnlockController() {
     using namespace Engine::Animation;
     auto controller = std::make_shared<AnimatorController>();
@@ -96,6 +97,11 @@ std::shared_ptr<Engine::Animation::AnimatorController> UnlockController() {
     AnimatorState unlock;
     unlock.name = WinScreenFeatureUnlockView::UnlockState;
     unlock.clip = AnimationClip{unlock.name, 0.5f, false, {}};
+    const AnimationCurve swell{{0.f, 1.f}, {0.2f, 1.25f}, {0.5f, 1.f}};
+    unlock.clip->tracks = {
+        {"", AnimatedProperty::LocalScaleX, swell},
+        {"", AnimatedProperty::LocalScaleY, swell},
+        {"Sprite", AnimatedProperty::LocalRotationZ, {{0.f, 0.f}, {0.15f, -10.f}, {0.3f, 8.f}, {0.5f, 0.f}}}};
     layer.states = {idle, unlock};
     controller->layers.push_back(layer);
     return controller;

@@ -18,6 +18,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Testing/ScreenshotFrame.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
 #include "Game/Interface/GameFlow/ICoreRunner.h"
@@ -249,6 +250,81 @@ TEST_F(WinstreakMainScreenTest, AClimbAcrossACheckpointWaitsForItsRewardThenTick
     EXPECT_EQ(screen->Cells().size(), 4u);
     ASSERT_TRUE(Settle(screen));
     EXPECT_EQ(screens.size(), 1u);
+}
+
+TEST_F(WinstreakMainScreenTest, AClimbSquashesTheTokenRaisesEachStepAndPopsTheReachedTick) {
+    Make({2, 3, 4});
+    Place(1, 1, 0, 0);
+    auto screen = Open();
+    ASSERT_NE(screen, nullptr);
+    const auto scale = [](const std::shared_ptr<GameObject>& object) {
+        return object->GetTransform()->LocalScale();
+    };
+    const auto token = screen->Parts().token->GetGameObject();
+    auto tick = screen->CheckpointViews()[0]->GetGameObject()->FindChild("Band/Tick");
+    ASSERT_NE(tick, nullptr);
+    const auto tickShape = tick->GetComponent<Engine::UI::Graphic>();
+    float squash = 1.f, stretch = 1.f, tickFaint = 1.f;
+    std::vector<std::pair<std::shared_ptr<GameObject>, float>> risen;  // a new step's smallest scale
+    const std::size_t before = screen->Cells().size();
+    for (int frame = 0; frame < 3000 && screen->InAnimation(); ++frame) {
+        CloseRewards();
+        loop.Step();
+        squash = std::min(squash, scale(token).y);
+        stretch = std::max(stretch, scale(token).y);
+        for (std::size_t i = before + risen.size(); i < screen->Cells().size(); ++i)
+            risen.emplace_back(screen->Cells()[i], 1.f);
+        for (auto& [cell, smallest] : risen)
+            smallest = std::min(smallest, scale(cell->FindChild("Visual")).x);
+        if (tick->ActiveSelf()) tickFaint = std::min(tickFaint, tickShape->Alpha());
+    }
+    ASSERT_FALSE(screen->InAnimation());
+    loop.StepSeconds(1.2);
+    EXPECT_LT(squash, 0.9f);
+    EXPECT_GT(stretch, 1.1f);
+    EXPECT_FLOAT_EQ(scale(token).x, 1.f);
+    EXPECT_FLOAT_EQ(scale(token).y, 1.f);
+    ASSERT_EQ(risen.size(), 3u);
+    for (auto& [cell, smallest] : risen) {
+        EXPECT_LT(smallest, 0.8f);
+        EXPECT_FLOAT_EQ(scale(cell->FindChild("Visual")).x, 1.f);
+    }
+    EXPECT_LT(tickFaint, 0.5f) << "the tick fades in";
+    EXPECT_FLOAT_EQ(tickShape->Alpha(), 1.f);
+    EXPECT_FLOAT_EQ(scale(tick).x, 1.f);
+}
+
+TEST_F(WinstreakMainScreenTest, AFallingStepShrinksAndFadesBeforeItGoes) {
+    Make({2, 3, 4});
+    Place(1, 2, 1, 2);
+    model->Record()->SetCurrentStreak(0);
+    auto screen = Open();
+    ASSERT_NE(screen, nullptr);
+    std::vector<std::shared_ptr<GameObject>> standing = screen->Cells();
+    std::vector<std::weak_ptr<GameObject>> fallen;
+    float faded = 1.f, shrunk = 1.f;
+    for (int frame = 0; frame < 3000 && screen->InAnimation(); ++frame) {
+        loop.Step();
+        for (auto& cell : standing)
+            if (std::find(screen->Cells().begin(), screen->Cells().end(), cell) == screen->Cells().end())
+                fallen.push_back(cell);
+        standing = screen->Cells();
+        for (auto& weak : fallen) {
+            auto cell = weak.lock();
+            if (!cell || !Engine::Scene::IsAlive(cell)) continue;
+            const float alpha = cell->FindChild("Visual/Top")->GetComponent<Engine::UI::Graphic>()->Alpha();
+            if (alpha < 0.99f) faded = std::min(faded, std::max(alpha, 0.5f));
+            shrunk = std::min(shrunk, cell->FindChild("Visual")->GetTransform()->LocalScale().x);
+        }
+    }
+    ASSERT_FALSE(fallen.empty());
+    EXPECT_LT(faded, 0.9f) << "seen midway through the fade";
+    EXPECT_LT(shrunk, 0.7f);
+    loop.StepSeconds(1.2);
+    for (auto& weak : fallen) {
+        auto cell = weak.lock();
+        EXPECT_TRUE(!cell || !Engine::Scene::IsAlive(cell)) << "gone once faded";
+    }
 }
 
 TEST_F(WinstreakMainScreenTest, ALossDropsTheStepsItTookAwayOneAtATime) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Core/UI/Base/Timer.h"
@@ -8,6 +9,8 @@
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
@@ -24,10 +27,17 @@ class WinstreakWidgetTest : public WinstreakFixture {
 protected:
     void SetUp() override {
         WinstreakFixture::SetUp();
+        // The widget's animator plays with the frames, as under the home screen.
+        Engine::Scene::SceneManager::Instance().AttachToLoop();
         container->Bind<Game::Interface::Progression::IProgressionManager>().FromInstance(progression);
+    }
+    void TearDown() override {
+        Engine::Scene::SceneManager::Instance().DetachFromLoop();
+        WinstreakFixture::TearDown();
     }
     std::shared_ptr<WinstreakWidget> Widget(const std::shared_ptr<WinstreakModel>& model) {
         root = GameObject::CreateUI("Widget", nullptr);
+        face = GameObject::CreateUI("Face", root);
         WinstreakWidget::Views views;
         views.fill = GameObject::CreateUI("Fill", root)->AddComponent<Engine::UI::Image>();
         views.notification = GameObject::CreateUI("Badge", root);
@@ -57,6 +67,7 @@ protected:
     std::string Badge() const { return badge->ActiveSelf() ? badgeText->GetText() : "hidden"; }
 
     std::shared_ptr<GameObject> root;
+    std::shared_ptr<GameObject> face;
     std::shared_ptr<Engine::UI::Image> fill;
     std::shared_ptr<GameObject> badge;
     std::shared_ptr<Engine::UI::Text> badgeText;
@@ -123,16 +134,26 @@ TEST_F(WinstreakWidgetTest, ProgressPlaysOnceFromTheLastShownValue) {
     EXPECT_FLOAT_EQ(model->Record()->ProgressVisual(), 2.25f) << "stored before it plays";
     EXPECT_FLOAT_EQ(fill->FillAmount(), 0.25f);
     std::vector<std::string> badges;
-    int fullBars = 0;
-    bool wasFull = false;
+    int fullBars = 0, punches = 0;
+    bool wasFull = false, wasPunched = false;
+    float largest = 0.f;
     for (int frame = 0; frame < 200; ++frame) {
         loop.Step(1.f / 60.f);
         const bool full = fill->FillAmount() >= 0.999f;
         if (full && !wasFull) ++fullBars;
         wasFull = full;
+        const auto scale = face->GetTransform()->LocalScale();
+        EXPECT_FLOAT_EQ(scale.x, scale.y);
+        largest = std::max(largest, scale.x);
+        const bool punched = scale.x > 1.05f;
+        if (punched && !wasPunched) ++punches;
+        wasPunched = punched;
         if (badges.empty() || badges.back() != Badge()) badges.push_back(Badge());
     }
     EXPECT_EQ(fullBars, 2);
+    EXPECT_EQ(punches, 2) << "the face punches as each checkpoint fills";
+    EXPECT_LT(largest, 1.13f);
+    EXPECT_FLOAT_EQ(face->GetTransform()->LocalScale().x, 1.f) << "and is back at rest";
     EXPECT_EQ(badges, (std::vector<std::string>{"hidden", "1", "2"}));
     EXPECT_NEAR(fill->FillAmount(), 0.25f, 1e-4f);
 

@@ -10,6 +10,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Log/LogCapture.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/Tasks/Awaitables.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
@@ -263,6 +264,12 @@ TEST_P(WinScreenFeatureTest, TheBarStepsTowardTheNextFeature) {
         auto animator = Named<Engine::Animation::Animator>("Icon");
         animator->Update(0.f);
         EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).IsName("Unlock"), c.unlock);
+        // An unlocked feature's icon swells and settles back.
+        const auto icon = animator->GetTransform();
+        animator->Update(0.2f);
+        EXPECT_NEAR(icon->LocalScale().x, c.unlock ? 1.25f : 1.f, 0.01f);
+        animator->Update(0.4f);
+        EXPECT_FLOAT_EQ(icon->LocalScale().x, 1.f);
     }
     ASSERT_TRUE(Close(window));
 }
