@@ -12,6 +12,7 @@
 #include "Core/Items/ItemManager.h"
 #include "Core/Rewards/RewardScreen.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Game/Battlepass/UI/BattlepassMainScreen.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Leaderboards/Leaderboard.h"
