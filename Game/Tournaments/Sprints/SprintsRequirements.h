@@ -25,12 +25,13 @@ public:
     }
 };
 
-// The runs of one sprint tournament in the sprint campaign, whatever their status.
-class RequirementSprintCount final : public Core::Requirements::Requirement<std::int32_t> {
+// A requirement about one sprint tournament, named by its reference.
+template <class T>
+class SprintTournamentRequirement : public Core::Requirements::Requirement<T> {
 public:
     template <class V>
     void Describe(V& v) {
-        Requirement::Describe(v);
+        Core::Requirements::Requirement<T>::Describe(v);
         v("TournamentReference", _reference);
     }
     const TournamentReference& Reference() const { return _reference; }
@@ -39,22 +40,13 @@ public:
 private:
     TournamentReference _reference;
 };
+
+// The runs of one sprint tournament in the sprint campaign, whatever their status.
+class RequirementSprintCount final : public SprintTournamentRequirement<std::int32_t> {};
 
 // The sprint campaign's seconds left while no run of the tournament exists; once one does,
 // the largest 32-bit value, so a started race is never cut off by it.
-class RequirementSprintsCountdown final : public Core::Requirements::Requirement<std::int64_t> {
-public:
-    template <class V>
-    void Describe(V& v) {
-        Requirement::Describe(v);
-        v("TournamentReference", _reference);
-    }
-    const TournamentReference& Reference() const { return _reference; }
-    void SetReference(TournamentReference reference) { _reference = std::move(reference); }
-
-private:
-    TournamentReference _reference;
-};
+class RequirementSprintsCountdown final : public SprintTournamentRequirement<std::int64_t> {};
 
 // Answers the three sprint requirements from the profile and the sprints manager.
 class SprintsRequirementChecker final

@@ -250,6 +250,7 @@ TEST(BattlepassGlobalTest, ThePassButtonSellsATierThroughTheStoreAndTheOfferStay
         return (offer = offers->TryGet<BattlepassGlobalOfferModel>(model->ID())) != nullptr;
     })) << "no tier held: the offer registers";
 
+    ASSERT_TRUE(play.StepUntilSettled());
     play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
     ASSERT_TRUE(Apps::Game::Composition::Testing::CloseDailyRewardWindow(play.loop));
     model->Show("test");
@@ -317,6 +318,7 @@ TEST(BattlepassGlobalTest, UnderStagingTheShippedCampaignsPassRunsOnTheHome) {
                 2.0)
         << "the offer ends with the campaign";
 
+    ASSERT_TRUE(play.StepUntilSettled());
     play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
     std::shared_ptr<BattlepassMainScreen> screen;
     ASSERT_TRUE(play.loop.StepUntil([&] {
@@ -435,7 +437,7 @@ TEST(BattlepassGlobalTest, UnderProductionNoPassRuns) {
     const int port = run.server->Port();
     ComposedGame play("battlepass-production", nullptr,
                       [&] { return Apps::Game::Composition::Testing::ShippedServersOn(port, false); });
-    ASSERT_TRUE(play.loop.StepUntil([&] { return play.game->Started(); }));
+    ASSERT_TRUE(play.StepUntilSettled());
     play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
     ASSERT_TRUE(Apps::Game::Composition::Testing::CloseDailyRewardWindow(play.loop));
     play.loop.StepFrames(30);

@@ -96,6 +96,11 @@ struct ComposedGame {
         return game->Project()->Resolve<T>();
     }
 
+    // Steps the test loop until the game has started and no change of state runs (one asked
+    // meanwhile is refused); false when that did not come.
+    bool StepUntilSettled() {
+        return loop.StepUntil([&] { return game->Started() && !game->InTransition(); });
+    }
     // Steps the windowed host until the game has started; false when it did not.
     bool StepHostUntilStarted() {
         Engine::Runtime::StepUntil([&] { return game->Started(); }, [&] { host->Step(); });

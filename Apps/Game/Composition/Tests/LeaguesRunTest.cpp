@@ -66,6 +66,7 @@ TEST(LeaguesRunTest, TheShippedLeaguesRunPlaysBotsAndItsEndMovesTheLeague) {
     Core::Common::TimeMachine::SetTimelapse(604800 + 60);
     ASSERT_TRUE(play.loop.StepUntil([&] { return model->Status() >= TournamentStatus::Result; }));
     // The result shows at home.
+    ASSERT_TRUE(play.StepUntilSettled());
     play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
     ASSERT_TRUE(play.loop.StepUntil([&] { return play.game->StateName() == "MetaState"; }));
     ASSERT_TRUE(play.loop.StepUntil([&] { return model->IsConcluded(); }));

@@ -68,6 +68,7 @@ TEST(SprintsRunTest, UnderStagingTheDevelopmentSprintRacesFromItsIntroductionToI
     });
 
     auto states = play.Get<Core::Interface::GameState::IGameStateHolder>();
+    ASSERT_TRUE(play.StepUntilSettled());
     if (states->CurrState().Name() != "MetaState")
         play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
     // The day's first home visit opens the daily reward window and the season pass's screen

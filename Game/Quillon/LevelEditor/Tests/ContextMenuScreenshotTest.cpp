@@ -8,7 +8,7 @@
 #include "Engine/Tween/TweenManager.h"
 #include "Engine/UI/Elements/UIDocument.h"
 #include "Engine/UI/EventSystem.h"
-#include "Game/Quillon/LevelEditor/Tests/EditingFixture.h"
+#include "Game/Quillon/LevelEditor/Tests/DrawnEditorFixture.h"
 
 using namespace Game::Quillon;
 using namespace Game::Quillon::LevelEditor;
@@ -23,18 +23,11 @@ namespace {
 // hidden window: the menu's box stands where the secondary press was, its three buttons in
 // the kit's blue, the board beside it still visible.
 TEST(ContextMenuScreenshot, TheMenuOverABoxAndACoinIsDrawnWhereThePressWas) {
-    Engine::UI::EventSystem::Current().Reset();
-    Testing::EditingBoard board;
-    auto host = Engine::Testing::CreateHiddenHost();
-    ASSERT_FALSE(host->Headless());
-    board.cameraObject->SetTag("MainCamera");
-    board.Start();
-    auto document = Engine::UI::Elements::UIDocument::Create("LevelEditor", 10);
-    document->SetStyleSheet(Engine::UI::Elements::StyleSheet::LoadFile(std::string(GAME_SOURCE_DIR) +
-                                                                       "/Content/UISolution/WindowKit.uss"));
-    board.manager->CreatePanels(document->GetPanel().Root());
-    for (int x = -3; x <= 3; ++x)
-        for (int y = -3; y <= 3; ++y) board.modelEditor->GetOrCreateCell({x, y});
+    Testing::DrawnEditor drawn;
+    ASSERT_TRUE(drawn.Open());
+    auto& board = drawn.board;
+    auto& host = drawn.host;
+    auto& document = drawn.document;
     board.modelEditor->CreateMechanic(typeid(BoxMechanic), {-2, 2});
     board.modelEditor->CreateMechanic(typeid(CoinMechanic), {-2, 2});
     board.views->SetSelectorPosition({40.f, 40.f, 0.f});
@@ -47,8 +40,7 @@ TEST(ContextMenuScreenshot, TheMenuOverABoxAndACoinIsDrawnWhereThePressWas) {
     host->Run(2);
     const auto frame = Engine::Testing::Capture(*host, "editor-context-menu.png");
     ASSERT_TRUE(frame.Valid());
-    // Panel units to window pixels.
-    const float scale = 540.f / document->GetPanel().Size().x;
+    const float scale = drawn.Scale();
     const auto at = [&](Vec2 p) {
         return frame.At(static_cast<int>(p.x * scale), static_cast<int>(p.y * scale));
     };

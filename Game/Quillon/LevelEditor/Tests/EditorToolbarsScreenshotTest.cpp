@@ -7,7 +7,7 @@
 #include "Engine/Tween/TweenManager.h"
 #include "Engine/UI/Elements/UIDocument.h"
 #include "Engine/UI/EventSystem.h"
-#include "Game/Quillon/LevelEditor/Tests/EditingFixture.h"
+#include "Game/Quillon/LevelEditor/Tests/DrawnEditorFixture.h"
 #include "Game/Quillon/LevelEditor/UI/BottomNavbar.h"
 #include "Game/Quillon/LevelEditor/UI/TopNavbar.h"
 
@@ -24,23 +24,16 @@ namespace {
 // the board, the mechanics row over the tool row at the bottom, the marker marked, and the
 // board between the bars.
 TEST(EditorToolbarsScreenshot, TheBarsFrameTheBoardAndMechanicModeShowsItsRow) {
-    Engine::UI::EventSystem::Current().Reset();
-    Testing::EditingBoard board;
-    auto host = Engine::Testing::CreateHiddenHost();
-    ASSERT_FALSE(host->Headless());
-    board.cameraObject->SetTag("MainCamera");
-    board.Start();
-    auto document = Engine::UI::Elements::UIDocument::Create("LevelEditor", 10);
-    document->SetStyleSheet(Engine::UI::Elements::StyleSheet::LoadFile(std::string(GAME_SOURCE_DIR) +
-                                                                       "/Content/UISolution/WindowKit.uss"));
-    board.manager->CreatePanels(document->GetPanel().Root());
-    for (int x = -3; x <= 3; ++x)
-        for (int y = -3; y <= 3; ++y) board.modelEditor->GetOrCreateCell({x, y});
+    Testing::DrawnEditor drawn;
+    ASSERT_TRUE(drawn.Open());
+    auto& board = drawn.board;
+    auto& host = drawn.host;
+    auto& document = drawn.document;
     board.paint->SetBrushEditMode(BrushEditMode::Mechanics);
     host->Run(3);
     const auto frame = Engine::Testing::Capture(*host, "editor-toolbars.png");
     ASSERT_TRUE(frame.Valid());
-    const float scale = 540.f / document->GetPanel().Size().x;
+    const float scale = drawn.Scale();
     const auto at = [&](Vec2 p) {
         return frame.At(static_cast<int>(p.x * scale), static_cast<int>(p.y * scale));
     };
