@@ -177,4 +177,16 @@ bool LevelEditorManager::IsTextFieldFocused() const {
     return panel && panel->FocusedTextField();
 }
 
+void LevelEditorManager::Dispose() {
+    _sagaSaveFailed.Disconnect();
+    _contextMenu.reset();
+    _topNavbar.reset();
+    _bottomNavbar.reset();
+    _levelSettings.reset();
+    _sagaEditor.reset();
+    _sagaManager.reset();
+    _viewport.reset();
+    _root.reset();
+}
+
 }  // namespace Game::Quillon::LevelEditor

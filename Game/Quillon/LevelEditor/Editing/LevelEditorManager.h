@@ -63,7 +63,8 @@ public:
     // No content while the board cannot be saved (a load that failed partway).
     Game::LevelEditor::LevelContent GetLevelData() override;
     void CreatePanels(const std::shared_ptr<Engine::UI::Elements::VisualElement>& root) override;
-    void Dispose() override {}
+    // Lets go of the panels: they live in the HUD's tree, which holds the shell that holds this.
+    void Dispose() override;
 
     // The level settings or saga dialog is shown, or the context menu holds a window.
     bool IsAnyWindowOpen() const;
