@@ -31,6 +31,7 @@
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Quillon/LevelEditor/Editing/LevelEditorManager.h"
 #include "Game/Quillon/LevelEditor/LevelModelEditor.h"
+#include "Game/Quillon/Mechanics/Player/PlayerMechanic.h"
 
 namespace {
 
@@ -159,6 +160,8 @@ TEST(LevelEditorTest, TheEditorOpensTheServersLevelsAndAPlayedBoardAndLeavesForH
         return modelEditor->GetLevelModel() && modelEditor->GetLevelModel()->HasCell({1, 1});
     }));
     modelEditor->GetOrCreateCell({2, 1});
+    // A level plays only with the cleaner piece on it.
+    modelEditor->CreateMechanic(typeid(::Game::Quillon::PlayerMechanic), {2, 1});
     auto manager = hud->Shell()->Manager();
     auto save = manager->SaveLevel(group, "L3");
     ASSERT_TRUE(loop.StepUntil([&] { return save.IsCompleted(); }));
