@@ -219,9 +219,11 @@ TEST_F(TournamentScreensTest, TheWindowDrawsTheRivalsAndTheFloatingPlayerRow) {
     ScaleToReference();
     Engine::Testing::FillScreen("Home", canvas->GetGameObject(), "#3D8BFF");
     Run();
-    // Half the hour on, the bots have climbed; the player goes between the fourth and the fifth.
+    // Half the hour on, the bots have climbed; the player goes between two rivals, the fourth
+    // and the fifth unless they tie (the bots' scores depend on the random player id).
     Core::Common::TimeMachine::SetTimelapse(1800);
     std::vector<std::int32_t> bots;
+    std::size_t below = 0;
     ASSERT_TRUE(loop.StepUntil(
         [&] {
             model->SetScore(0, std::nullopt, "test");
@@ -229,10 +231,16 @@ TEST_F(TournamentScreensTest, TheWindowDrawsTheRivalsAndTheFloatingPlayerRow) {
             for (const auto& [id, score] : model->Leaderboard()->GetBoard("board")->Scores())
                 if (id != model->PlayerID()) bots.push_back(score);
             std::sort(bots.rbegin(), bots.rend());
-            return bots.size() == 9u && bots[4] < bots[3];
+            if (bots.size() != 9u) return false;
+            for (const std::size_t k : {4u, 3u, 5u, 2u, 6u, 1u, 7u, 8u})
+                if (bots[k - 1] - bots[k] >= 2) {
+                    below = k;
+                    return true;
+                }
+            return false;
         },
         std::chrono::seconds(10)));
-    model->SetScore((bots[3] + bots[4]) / 2, std::nullopt, "test");
+    model->SetScore((bots[below - 1] + bots[below]) / 2, std::nullopt, "test");
     auto lifecycle = model->Show();
     ASSERT_TRUE(lifecycle);
     ASSERT_TRUE(FinishOn(*host, lifecycle->ShowCompletion()));
