@@ -41,6 +41,7 @@
 #include "Game/Quillon/LevelEditor/UI/Saga/LevelsGroupEditorModalWindow.h"
 #include "Game/Quillon/LevelEditor/UI/TopNavbar.h"
 #include "Game/Quillon/Mechanics/Box/BoxMechanic.h"
+#include "Game/Quillon/Mechanics/Player/PlayerMechanic.h"
 
 namespace {
 
@@ -205,7 +206,17 @@ TEST(EditorBoardTest, TheBoardEditorOpensPaintsAndSavesAServerLevelAndPlaysIt) {
               "Target level version [Version(3)] is lower than current level version [Version(4)]");
     EXPECT_TRUE(modelEditor->GetLevelModel()->HasCell({1, 0}));
 
-    // The play test leaves for the level-play state with the board.
+    // A board without the player piece is refused in the editor and the game stays where it
+    // is; with the piece, the play test leaves for the level-play state with the board.
+    const std::string before = composed.game->StateName();
+    click(manager->BottomBar()->PlayButton());
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back().first, "Play Test");
+    EXPECT_TRUE(told.back().second.ends_with("has no player piece")) << told.back().second;
+    loop.StepFrames(10);
+    EXPECT_EQ(composed.game->StateName(), before);
+    EXPECT_FALSE(composed.game->InTransition());
+    modelEditor->CreateMechanic(typeid(::Game::Quillon::PlayerMechanic), {0, 0});
     click(manager->BottomBar()->PlayButton());
     EXPECT_TRUE(loop.StepUntil(
         [&] { return composed.game->StateName() == "CoreState" && !composed.game->InTransition(); }));
