@@ -24,6 +24,7 @@
 #include "Game/Quillon/UI/Hud/QuillonTricks.h"
 #include "Game/Quillon/UI/Settings/SettingsWindowTemplates.h"
 #include "Game/Quillon/UI/WinLose/WinLoseBindings.h"
+#include "Game/Quillon/View/Board/BoardTemplates.h"
 #include "Game/Quillon/View/Board/BoardViewPresenter.h"
 #include "Game/Quillon/View/Board/LevelBackground.h"
 #include "Game/Quillon/View/Feedback/QuillonAudioInstaller.h"
@@ -73,6 +74,7 @@ void CoreSceneTemplates::InstallLevel(Engine::Container::Container& container,
     Game::Quillon::QuillonInstaller::Settings settings;
     settings.botConfigs = levelSettings.botConfigs;
     settings.audioNotificationConfig = levelSettings.audioNotifications;
+    settings.decorationRenderingConfig = Game::Quillon::BoardTemplates::DecorationRendering();
     // The coins picked up in a level pay out in the game's hard currency.
     if (auto items = container.TryResolve<::Core::Items::ItemConfig>()) settings.hardCurrency = items->Hard;
     Game::Quillon::QuillonInstaller quillon(std::move(settings));

@@ -19,6 +19,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Testing/ScratchFolder.h"
+#include "Engine/UI/Elements/Controls.h"
 #include "Engine/UI/Elements/Panel.h"
 #include "Game/Core/CoreSceneTemplates.h"
 #include "Game/CoreKernel/EditorState/GroupsLevelsManager.h"
@@ -37,10 +38,16 @@
 #include "Game/Quillon/LevelEditor/UI/BottomNavbar.h"
 #include "Game/Quillon/LevelEditor/UI/GoalsWidgetPanel.h"
 #include "Game/Quillon/LevelEditor/UI/LevelSettingsModalWindow.h"
+#include "Game/Quillon/LevelEditor/UI/Mechanics/MechanicWindows.h"
 #include "Game/Quillon/LevelEditor/UI/Saga/LevelsGroupEditorManager.h"
 #include "Game/Quillon/LevelEditor/UI/Saga/LevelsGroupEditorModalWindow.h"
 #include "Game/Quillon/LevelEditor/UI/TopNavbar.h"
+#include "Game/Quillon/LevelEditor/Views/EditorViewManager.h"
+#include "Game/Quillon/LevelEditor/Views/MechanicEditorViews.h"
 #include "Game/Quillon/Mechanics/Box/BoxMechanic.h"
+#include "Game/Quillon/Mechanics/Decoration/DecorationMechanic.h"
+#include "Game/Quillon/Mechanics/Player/PlayerMechanic.h"
+#include "Game/Quillon/View/Board/BoardTemplates.h"
 
 namespace {
 
@@ -205,7 +212,45 @@ TEST(EditorBoardTest, TheBoardEditorOpensPaintsAndSavesAServerLevelAndPlaysIt) {
               "Target level version [Version(3)] is lower than current level version [Version(4)]");
     EXPECT_TRUE(modelEditor->GetLevelModel()->HasCell({1, 0}));
 
-    // The play test leaves for the level-play state with the board.
+    // The wall choices, the wall window and a placed wall show the walls the level draws.
+    const auto walls = ::Game::Quillon::BoardTemplates::DecorationRendering();
+    ASSERT_EQ(manager->BottomBar()->Decorations().size(), walls->DecorationViews().size());
+    for (const auto& [type, button] : manager->BottomBar()->Decorations()) {
+        SCOPED_TRACE(static_cast<int>(type));
+        ASSERT_EQ(button->ChildCount(), 1);
+        const auto image = std::dynamic_pointer_cast<Engine::UI::Elements::Image>(button->ChildAt(0));
+        ASSERT_NE(image, nullptr);
+        EXPECT_NE(image->GetSprite(), nullptr);
+        EXPECT_EQ(image->GetSprite(), walls->GetIcon(type));
+    }
+    modelEditor->GetOrCreateCell({2, 0});
+    modelEditor->CreateDecoration(::Game::Quillon::DecorationType::Wall03, {2, 0});
+    const auto wall = modelEditor->GetLevelModel()->GetMechanic<::Game::Quillon::DecorationMechanic>({2, 0});
+    ASSERT_NE(wall, nullptr);
+    std::shared_ptr<Editor::DecorationEditorMechanicView> wallView;
+    ASSERT_TRUE(scope->Resolve<Editor::EditorViewManager>()->TryGetMechanicView({2, 0}, wallView));
+    EXPECT_NE(wallView->Background()->GetSprite(), nullptr);
+    EXPECT_EQ(wallView->Background()->GetSprite(), walls->GetIcon(::Game::Quillon::DecorationType::Wall03));
+    manager->ContextMenu()->ShowMechanicWindow(wall, {540.f, 960.f});
+    ASSERT_EQ(manager->ContextMenu()->OpenWindows().size(), 1u);
+    const auto wallWindow =
+        std::dynamic_pointer_cast<Editor::DecorationMechanicWindow>(manager->ContextMenu()->OpenWindows()[0]);
+    ASSERT_NE(wallWindow, nullptr);
+    EXPECT_EQ(wallWindow->IconList()->ItemCount(), static_cast<int>(walls->DecorationViews().size()));
+    EXPECT_EQ(wallWindow->IconList()->SelectedIndex(), 2);
+    manager->ContextMenu()->CloseMechanicWindows();
+
+    // A board without the player piece is refused in the editor and the game stays where it
+    // is; with the piece, the play test leaves for the level-play state with the board.
+    const std::string before = composed.game->StateName();
+    click(manager->BottomBar()->PlayButton());
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back().first, "Play Test");
+    EXPECT_TRUE(told.back().second.ends_with("has no player piece")) << told.back().second;
+    loop.StepFrames(10);
+    EXPECT_EQ(composed.game->StateName(), before);
+    EXPECT_FALSE(composed.game->InTransition());
+    modelEditor->CreateMechanic(typeid(::Game::Quillon::PlayerMechanic), {0, 0});
     click(manager->BottomBar()->PlayButton());
     EXPECT_TRUE(loop.StepUntil(
         [&] { return composed.game->StateName() == "CoreState" && !composed.game->InTransition(); }));

@@ -19,6 +19,7 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Testing/ScratchFolder.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Elements/Panel.h"
 #include "Game/Core/ReturnToEditor.h"
 #include "Game/CoreKernel/EditorState/GroupsLevelsManager.h"
 #include "Game/CoreKernel/EditorState/LevelEditorNavbarLevels.h"
@@ -31,6 +32,7 @@
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Quillon/LevelEditor/Editing/LevelEditorManager.h"
 #include "Game/Quillon/LevelEditor/LevelModelEditor.h"
+#include "Game/Quillon/LevelEditor/UI/BottomNavbar.h"
 #include "Game/Quillon/Mechanics/Player/PlayerMechanic.h"
 
 namespace {
@@ -209,5 +211,31 @@ TEST(LevelEditorTest, TheEditorOpensTheServersLevelsAndAPlayedBoardAndLeavesForH
     hud.reset();
     ASSERT_TRUE(loop.StepUntil(
         [&] { return composed.game->StateName() == "MetaState" && !composed.game->InTransition(); }));
+
+    // The game shut down in a play test of the saved board: under the sanitizers every editor
+    // service and panel must be gone by the process's end.
+    hud = enter(std::make_shared<::Game::Interface::GameFlow::LevelEditorStateParams>(group, "L3", ""),
+                group + " | L3");
+    ASSERT_NE(hud, nullptr);
+    hud.reset();
+    board = composed.game->StateContainer()->Resolve<::Game::Quillon::LevelEditor::LevelEditorManager>();
+    modelEditor = composed.game->StateContainer()->Resolve<::Game::Quillon::LevelEditor::LevelModelEditor>();
+    ASSERT_TRUE(loop.StepUntil([&] {
+        return modelEditor->GetLevelModel() && modelEditor->GetLevelModel()->HasCell({2, 1});
+    }));
+    modelEditor.reset();
+    {
+        auto& play = board->BottomBar()->PlayButton();
+        auto* panel = play.GetPanel();
+        ASSERT_NE(panel, nullptr);
+        const auto center = play.WorldBound().Center();
+        panel->PointerDown(0, 0, center);
+        panel->PointerUp(0, 0, center);
+    }
+    board.reset();
+    ASSERT_TRUE(loop.StepUntil([&] {
+        return composed.game->StateName() == "CoreState" && !composed.game->InTransition() &&
+               Apps::Game::Composition::Testing::FirstOfType<::Game::LevelPlay::ReturnToEditor>();
+    })) << "the play test enters the level-play state";
     source.reset();
 }

@@ -13,6 +13,7 @@
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/LevelEditor/ILevelSource.h"
 #include "Game/Interface/LevelEditor/IUndoManager.h"
+#include "Game/Quillon/Data/InvalidLevelException.h"
 #include "Game/Quillon/Data/LevelFile.h"
 #include "Game/Quillon/LevelEditor/Editing/ContextMenuController.h"
 #include "Game/Quillon/LevelEditor/Editing/EditorCameraController.h"
@@ -79,8 +80,12 @@ Task<void> LevelEditorManager::OpenLevel(std::shared_ptr<LevelData> level) {
 }
 
 std::string LevelEditorManager::LevelText() const {
+    return TextOf(_modelEditor->GetLevelModel()->GetData());
+}
+
+std::string LevelEditorManager::TextOf(std::shared_ptr<LevelData> data) {
     LevelDocument document;
-    LevelDocument::SetData(document, _modelEditor->GetLevelModel()->GetData(), LevelVersion);
+    LevelDocument::SetData(document, std::move(data), LevelVersion);
     return LevelFile::Write(document);
 }
 
@@ -102,7 +107,18 @@ void LevelEditorManager::PlayLevel() {
         params->GroupID = last->GroupID();
         params->LevelID = last->ID();
     }
-    params->LevelContent = nlohmann::ordered_json::parse(LevelText()).dump();
+    auto data = _modelEditor->GetLevelModel()->GetData();
+    // The level-play state refuses a board it cannot play (no player piece, say) only after
+    // the editor has been left; the tester hears it here, with the board still open.
+    try {
+        data->Validate(params->LevelID.empty() ? "(unsaved)" : params->LevelID);
+    } catch (const InvalidLevelException& error) {
+        Engine::Log::Error(std::string("[LevelEditorManager] The board cannot be played: ") + error.what());
+        const auto context = _stateContext.lock();
+        if (context && context->ShowInfo) context->ShowInfo("Play Test", error.what());
+        return;
+    }
+    params->LevelContent = nlohmann::ordered_json::parse(TextOf(std::move(data))).dump();
     if (_gateway) _gateway->EnterCore(std::make_shared<Game::Interface::GameFlow::CoreStateParams>(params));
 }
 

@@ -55,6 +55,8 @@ public:
     Engine::Tasks::Task<void> Initialize() override;
     void Undo() override;
     void Redo() override;
+    // A board the level-play state would refuse is not played: the shell's info dialog
+    // tells why.
     void PlayLevel() override;
     // Completes once the board is built. A level that cannot be read or opened fails the
     // task and leaves the open level as it was.
@@ -88,6 +90,7 @@ public:
     const std::shared_ptr<UI::LevelsGroupEditorModalWindow>& SagaEditor() const { return _sagaEditor; }
 
 private:
+    static std::string TextOf(std::shared_ptr<LevelData> data);
     // A refused saga save in the shell's info dialog.
     void ReportSagaSaveFailed(const std::string& error);
 

@@ -19,7 +19,7 @@
 #include "Game/Quillon/LevelEditor/UI/Saga/LevelsGroupEditorManager.h"
 #include "Game/Quillon/LevelEditor/Views/EditorTemplates.h"
 #include "Game/Quillon/LevelEditor/Views/EditorViewManager.h"
-#include "Game/Quillon/View/Mechanics/RenderingConfigPack.h"
+#include "Game/Quillon/View/Board/BoardTemplates.h"
 #include "Game/TouchInputController/TouchInputController.h"
 
 namespace Game::Quillon::LevelEditor {
@@ -82,7 +82,8 @@ std::shared_ptr<EditorStateSettingsInstaller> EditorStateSettingsInstaller::Read
         "CameraController/CameraControllerSettings");
     read->TouchSettings =
         ReadJson<Game::TouchInputController::TouchInputSettings>("TouchInput/TouchInputSettings");
-    read->DecorationRendering = RenderingConfigPack::GetDecorationRenderingConfig();
+    // The walls the level draws.
+    read->DecorationRendering = BoardTemplates::DecorationRendering();
     read->Tricks = std::move(tricks);
     return read;
 }

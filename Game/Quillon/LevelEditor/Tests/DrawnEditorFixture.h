@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Engine/Host/EngineHost.h"
 #include "Engine/Testing/ScreenshotFrame.h"
@@ -15,6 +16,10 @@ namespace Game::Quillon::LevelEditor::Testing {
 // The editor's panels on the kit's style sheet in a hidden window, over a 7 × 7 field of
 // cells, for tests that read the drawn frame.
 struct DrawnEditor {
+    // With a view config given, that one instead of the small one.
+    explicit DrawnEditor(std::shared_ptr<LevelEditorViewConfig> config = nullptr)
+        : board(std::move(config)) {}
+
     // Runs first: the board's panels register with a fresh event system.
     struct FreshEvents {
         FreshEvents() { Engine::UI::EventSystem::Current().Reset(); }

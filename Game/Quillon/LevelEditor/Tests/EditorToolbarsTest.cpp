@@ -15,6 +15,7 @@
 #include "Game/Quillon/LevelEditor/UI/Saga/LevelsGroupEditorModalWindow.h"
 #include "Game/Quillon/LevelEditor/UI/ShapeElement.h"
 #include "Game/Quillon/LevelEditor/UI/TopNavbar.h"
+#include "Game/Quillon/Mechanics/Player/PlayerMechanic.h"
 
 using namespace Game::Quillon;
 using namespace Game::Quillon::LevelEditor;
@@ -36,6 +37,8 @@ struct PanelsBoard : Testing::EditingBoard {
             std::make_shared<Core::Quorrel::RequestService>(Engine::Net::HttpClient::Create()),
             "http://127.0.0.1:9/levels"));
         container->Bind<LevelsGroupEditorManager>().FromInstance(saga);
+        // The last button, so the play test has a board it can play.
+        config->MechanicEditors.push_back(Testing::Editor<PlayerMechanicEditor>("Circle"));
         Start();
         Panels();
         top = manager->TopBar();
@@ -157,7 +160,7 @@ TEST(EditorPanels, MechanicAndWallChoicesCountOnlyInTheirMode) {
     // The small config's cherry spawner has no icon and so no button.
     const std::vector<const std::type_info*> offered = {&typeid(BoxMechanic), &typeid(CoinMechanic),
                                                         &typeid(AdPlaceLockMechanic),
-                                                        &typeid(DecorationMechanic)};
+                                                        &typeid(DecorationMechanic), &typeid(PlayerMechanic)};
     ASSERT_EQ(board.bottom->Mechanics().size(), offered.size());
     for (std::size_t i = 0; i < offered.size(); ++i)
         EXPECT_EQ(*board.bottom->Mechanics()[i].first, *offered[i]);
@@ -192,6 +195,8 @@ TEST(EditorPanels, MechanicAndWallChoicesCountOnlyInTheirMode) {
 
 TEST(EditorPanels, ThePlayButtonStartsThePlayTest) {
     PanelsBoard board;
+    board.modelEditor->GetOrCreateCell({0, 0});
+    board.modelEditor->CreateMechanic(typeid(PlayerMechanic), {0, 0});
     board.Click(board.bottom->PlayButton());
     ASSERT_EQ(board.gateway->cores.size(), 1u);
 }

@@ -3,11 +3,16 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "Game/CoreKernel/EditorState/State/LevelEditorState.h"
 #include "Game/Interface/GameFlow/CoreStateParams.h"
 #include "Game/Interface/GameFlow/EditorGameParams.h"
 #include "Game/Interface/LevelEditor/ILevel.h"
 #include "Game/Quillon/LevelEditor/Tests/EditingFixture.h"
+#include "Game/Quillon/Mechanics/Box/BoxMechanic.h"
+#include "Game/Quillon/Mechanics/Player/PlayerMechanic.h"
 
 using namespace Game::Quillon;
 using namespace Game::Quillon::LevelEditor;
@@ -35,14 +40,28 @@ private:
 
 struct ManagerBoard : Testing::EditingBoard {
     ManagerBoard() {
+        config->MechanicEditors.push_back(Testing::Editor<PlayerMechanicEditor>("Circle"));
+        container->Bind<Game::CoreKernel::EditorState::LevelEditorStateContext>().FromInstance(stateContext);
+        stateContext->ShowInfo = [this](const std::string& title, const std::string& message) {
+            told.emplace_back(title, message);
+        };
         Start();
         Panels();
+    }
+    // The player piece on a cell of its own, so the board can be played.
+    void PlacePlayer(Vec2Int at) {
+        modelEditor->GetOrCreateCell(at);
+        modelEditor->CreateMechanic(typeid(PlayerMechanic), at);
     }
     nlohmann::ordered_json Written() {
         auto content = manager->GetLevelData();
         return std::get<nlohmann::ordered_json>(content);
     }
     void Populate(const std::string& text) { Await(manager->Populate(std::make_shared<Record>(text))); }
+
+    std::shared_ptr<Game::CoreKernel::EditorState::LevelEditorStateContext> stateContext =
+        std::make_shared<Game::CoreKernel::EditorState::LevelEditorStateContext>(nullptr);
+    std::vector<std::pair<std::string, std::string>> told;
 };
 
 TEST(LevelEditorManager, TheEditorStartsOnAnEmptyLevelAndWritesItAsALevelFile) {
@@ -134,7 +153,7 @@ TEST(LevelEditorManager, ALostCaptureOrAReleaseOffTheBoardEndsAStroke) {
 
 TEST(LevelEditorManager, APlayTestWithoutALastLevelPlaysTheBoardUnnamed) {
     ManagerBoard board;
-    board.modelEditor->GetOrCreateCell({0, 0});
+    board.PlacePlayer({0, 0});
     board.manager->PlayLevel();
     ASSERT_EQ(board.gateway->cores.size(), 1u);
     auto params = std::dynamic_pointer_cast<Game::Interface::GameFlow::EditorGameParams>(
@@ -146,6 +165,25 @@ TEST(LevelEditorManager, APlayTestWithoutALastLevelPlaysTheBoardUnnamed) {
     EXPECT_EQ(params->LevelContent.find('\n'), std::string::npos);
 }
 
+// The level-play state would fail to start such a board after the editor was left; the
+// editor keeps it open and says why.
+TEST(LevelEditorManager, ABoardThatCannotBePlayedIsRefusedWithItsReason) {
+    ManagerBoard board;
+    board.modelEditor->GetOrCreateCell({0, 0});
+    board.modelEditor->CreateMechanic(typeid(BoxMechanic), {0, 0});
+    const std::string left = board.manager->LevelText();
+    board.manager->PlayLevel();
+    EXPECT_TRUE(board.gateway->cores.empty());
+    EXPECT_EQ(board.told, (std::vector<std::pair<std::string, std::string>>{
+                              {"Play Test", "Level '(unsaved)' has no player piece"}}));
+    EXPECT_EQ(board.manager->LevelText(), left);
+
+    board.PlacePlayer({1, 0});
+    board.manager->PlayLevel();
+    EXPECT_EQ(board.gateway->cores.size(), 1u);
+    EXPECT_EQ(board.told.size(), 1u);
+}
+
 }  // namespace
 
 namespace {
@@ -154,6 +192,7 @@ namespace {
 // the board it left, with no stroke left pressed.
 TEST(LevelEditorManager, PlayTestsComeBackToTheBoardTheyLeft) {
     ManagerBoard board;
+    board.PlacePlayer({4, 4});
     int differing = 0, pressed = 0;
     for (int i = 0; i < 20; ++i) {
         board.paint->SetBrushEditMode(i % 3 == 2 ? BrushEditMode::Clear : BrushEditMode::Cell);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <typeindex>
@@ -555,38 +556,54 @@ std::shared_ptr<GameObject> BuildSwipeArea() {
     return root;
 }
 
-// Every wall is of the walls' colour; each kind its own outline, so neighbouring kinds read apart.
+// The tile of a wall: its kind's image of the walls' rendering config.
 std::shared_ptr<Tile> WallTile(const Game::Interface::Quillon::ICellMechanic& mechanic) {
-    static const auto plain = MakeTile(ShapeSprite(Shape::Rounded, "#1E1F4A", "#14153A", 0.96f));
-    static const auto light = MakeTile(ShapeSprite(Shape::Rounded, "#1E1F4A", "#4B4E8C", 0.96f));
-    static const auto pillar = MakeTile(ShapeSprite(Shape::Circle, "#1E1F4A", "#4B4E8C", 0.92f));
-    static const auto banded = MakeTile(ShapeSprite(Shape::Rounded, "#1E1F4A", "#5A4FCF", 0.96f));
-    static const auto hatch = MakeTile(ShapeSprite(Shape::Rounded, "#1E1F4A", "#8C90B8", 0.9f));
-    static const auto wide = MakeTile(ShapeSprite(Shape::Rounded, "#1E1F4A", "#2B2D6E", 0.99f));
+    // One tile per image, so kinds that look alike share their tile.
+    static const auto tiles = [] {
+        std::vector<std::pair<DecorationType, std::shared_ptr<Tile>>> made;
+        for (const auto& view : BoardTemplates::DecorationRendering()->DecorationViews()) {
+            const auto same = std::find_if(made.begin(), made.end(), [&](const auto& entry) {
+                return entry.second->sprite == view.Icon;
+            });
+            made.emplace_back(view.Type, same == made.end() ? MakeTile(view.Icon) : same->second);
+        }
+        return made;
+    }();
     const auto* decoration = dynamic_cast<const DecorationMechanic*>(&mechanic);
-    if (!decoration) return plain;
-    switch (decoration->Type()) {
-        case DecorationType::Wall01:
-            return plain;
-        case DecorationType::Wall02:
-            return light;
-        case DecorationType::Wall03:
-        case DecorationType::ObsoleteWall03V2:
-            return pillar;
-        case DecorationType::Wall04:
-        case DecorationType::ObsoleteWall04V1:
-        case DecorationType::ObsoleteWall04V2:
-            return banded;
-        case DecorationType::HatchWall:
-            return hatch;
-        case DecorationType::DoubleVertical:
-        case DecorationType::DoubleHorizontal:
-            return wide;
-    }
-    return plain;
+    const DecorationType type = decoration ? decoration->Type() : DecorationType::Wall01;
+    for (const auto& [kind, tile] : tiles)
+        if (kind == type) return tile;
+    return tiles.front().second;
 }
 
 }  // namespace
+
+// Every wall is of the walls' colour; each kind its own outline, so neighbouring kinds read
+// apart. The editor shows the same images for its wall choices and its walls.
+std::shared_ptr<DecorationRenderingConfig> BoardTemplates::DecorationRendering() {
+    static const auto config = [] {
+        const auto plain = ShapeSprite(Shape::Rounded, "#1E1F4A", "#14153A", 0.96f);
+        const auto light = ShapeSprite(Shape::Rounded, "#1E1F4A", "#4B4E8C", 0.96f);
+        const auto pillar = ShapeSprite(Shape::Circle, "#1E1F4A", "#4B4E8C", 0.92f);
+        const auto banded = ShapeSprite(Shape::Rounded, "#1E1F4A", "#5A4FCF", 0.96f);
+        const auto hatch = ShapeSprite(Shape::Rounded, "#1E1F4A", "#8C90B8", 0.9f);
+        const auto wide = ShapeSprite(Shape::Rounded, "#1E1F4A", "#2B2D6E", 0.99f);
+        // One entry per kind in the kinds' numeric order: the editor's wall list stores the
+        // chosen entry's position as the kind.
+        return std::make_shared<DecorationRenderingConfig>(
+            std::vector<DecorationViewConfig>{{DecorationType::Wall01, plain},
+                                              {DecorationType::Wall02, light},
+                                              {DecorationType::Wall03, pillar},
+                                              {DecorationType::Wall04, banded},
+                                              {DecorationType::ObsoleteWall03V2, pillar},
+                                              {DecorationType::ObsoleteWall04V1, banded},
+                                              {DecorationType::ObsoleteWall04V2, banded},
+                                              {DecorationType::HatchWall, hatch},
+                                              {DecorationType::DoubleVertical, wide},
+                                              {DecorationType::DoubleHorizontal, wide}});
+    }();
+    return config;
+}
 
 std::shared_ptr<Tile> BoardTemplates::FloorTile() {
     static const auto tile = MakeTile(ShapeSprite(Shape::Rounded, "#E9ECF5", "#C9CEE0", 0.94f));

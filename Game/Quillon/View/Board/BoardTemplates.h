@@ -5,6 +5,7 @@
 
 #include "Engine/Render/Tilemap.h"
 #include "Game/Quillon/View/Board/BoardViewConfig.h"
+#include "Game/Quillon/View/Mechanics/DecorationRenderingConfig.h"
 #include "Game/Quillon/View/Mechanics/MechanicViewFactory.h"
 
 namespace Game::Quillon {
@@ -24,6 +25,10 @@ struct BoardTemplates {
     static std::shared_ptr<BoardViewConfig> Config();
     // Every mechanic kind's view template, the tile mechanics' tiles and the shadows.
     static std::shared_ptr<MechanicViewFactory> ViewFactory();
+
+    // The walls' images by kind, one entry per kind in the kinds' order: the level's wall
+    // tiles and the editor's walls draw them.
+    static std::shared_ptr<DecorationRenderingConfig> DecorationRendering();
 
     static std::shared_ptr<Engine::Render::Tile> FloorTile();
     static std::shared_ptr<Engine::Render::Tile> HighlightTile(bool cleaned);
