@@ -8,13 +8,7 @@
 #include "Core/Interface/Triggers/TriggerData.h"
 #include "Game/Battlepass/BattlepassConfig.h"
 #include "Game/Battlepass/BattlepassController.h"
-
-namespace Core::Requirements {
-class RequirementChecker;
-}
-namespace Core::Triggers {
-class TriggerManager;
-}
+#include "Game/Interface/LiveOps/TriggerRunController.h"
 
 namespace Game::Battlepass {
 
@@ -23,6 +17,8 @@ namespace Game::Battlepass {
 class TriggerBattlepassSettings final : public BattlepassSettings {
 public:
     static constexpr const char* Controller = "TriggerBattlepassController";
+    static constexpr const char* TypeName = "TriggerBattlepassSettings";
+    static constexpr const char* NullName = "null";
 
     template <class V>
     void Describe(V& v) {
@@ -57,37 +53,19 @@ public:
 // activates it at once and displays a new one, and does each again on its triggers. Produce
 // triggers stay bound for the controller's life, prepare and display triggers while a run is
 // processed; the bindings keep nothing alive.
-class TriggerBattlepassController : public BattlepassController {
+class TriggerBattlepassController
+    : public Game::Interface::LiveOps::TriggerRunController<BattlepassController, TriggerBattlepassSettings> {
 public:
-    using BattlepassController::BattlepassController;
-
-    void Inject(Engine::Container::Injector& injector) override;
-    void SetTriggers(std::shared_ptr<Core::Triggers::TriggerManager> triggers,
-                     std::shared_ptr<Core::Requirements::RequirementChecker> checker);
+    using TriggerRunController::TriggerRunController;
 
 protected:
-    void OnInstall() override;
     void OnProduce(bool initial) override;
     void OnProcessStart() override;
     void OnProcessFinal() override;
-    void OnDispose() override;
 
 private:
-    // The settings, or null with the mismatch logged.
-    const TriggerBattlepassSettings* Settings() const;
-    bool Passes(const Core::Interface::Requirements::RequirementList& requirements) const;
-    void Bind(const std::vector<Core::Interface::Triggers::TriggerData>& entries, const void* target,
-              void (TriggerBattlepassController::*attempt)(const Core::Interface::Triggers::TriggerData&));
-    void Unbind(const std::vector<Core::Interface::Triggers::TriggerData>& entries, const void* target);
-    void TryProduce(const Core::Interface::Triggers::TriggerData& entry);
-    void TryPrepare(const Core::Interface::Triggers::TriggerData& entry);
-    void TryDisplay(const Core::Interface::Triggers::TriggerData& entry);
-
-    std::shared_ptr<Core::Triggers::TriggerManager> _triggers;
-    std::shared_ptr<Core::Requirements::RequirementChecker> _checker;
-    // The settings' produce triggers, kept for the unbinding after the config is gone.
-    std::shared_ptr<BattlepassSettings> _settings;
-    const void* _runTarget = nullptr;
+    void TryPrepare(const TriggerData& entry);
+    void TryDisplay(const TriggerData& entry);
 };
 
 }  // namespace Game::Battlepass

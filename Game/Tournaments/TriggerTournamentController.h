@@ -6,15 +6,9 @@
 
 #include "Core/Interface/Requirements/RequirementList.h"
 #include "Core/Interface/Triggers/TriggerData.h"
+#include "Game/Interface/LiveOps/TriggerRunController.h"
 #include "Game/Tournaments/TournamentConfig.h"
 #include "Game/Tournaments/TournamentController.h"
-
-namespace Core::Requirements {
-class RequirementChecker;
-}
-namespace Core::Triggers {
-class TriggerManager;
-}
 
 namespace Game::Tournaments {
 
@@ -23,6 +17,8 @@ namespace Game::Tournaments {
 class TriggerTournamentSettings : public TournamentSettings {
 public:
     static constexpr const char* Controller = "TriggerTournamentController";
+    static constexpr const char* TypeName = "TriggerTournamentSettings";
+    static constexpr const char* NullName = "";
 
     template <class V>
     void Describe(V& v) {
@@ -60,40 +56,20 @@ public:
 // unfinished), prepares and qualifies it at once, displays a new one, and takes each step
 // again on its triggers. Produce triggers stay bound for the controller's life, the others
 // while a run is processed; the bindings keep nothing alive.
-class TriggerTournamentController : public TournamentController {
+class TriggerTournamentController
+    : public Game::Interface::LiveOps::TriggerRunController<TournamentController, TriggerTournamentSettings> {
 public:
-    using TournamentController::TournamentController;
-
-    void Inject(Engine::Container::Injector& injector) override;
-    void SetTriggers(std::shared_ptr<Core::Triggers::TriggerManager> triggers,
-                     std::shared_ptr<Core::Requirements::RequirementChecker> checker);
+    using TriggerRunController::TriggerRunController;
 
 protected:
-    void OnInstall() override;
     void OnProduce(bool initial) override;
     void OnProcessStart() override;
     void OnProcessFinal() override;
-    void OnDispose() override;
 
 private:
-    using Attempt = void (TriggerTournamentController::*)(const Core::Interface::Triggers::TriggerData&);
-
-    // The settings, or null with the mismatch logged.
-    const TriggerTournamentSettings* Settings() const;
-    bool Passes(const Core::Interface::Requirements::RequirementList& requirements) const;
-    void Bind(const std::vector<Core::Interface::Triggers::TriggerData>& entries, const void* target,
-              Attempt attempt);
-    void Unbind(const std::vector<Core::Interface::Triggers::TriggerData>& entries, const void* target);
-    void TryProduce(const Core::Interface::Triggers::TriggerData& entry);
-    void TryPrepare(const Core::Interface::Triggers::TriggerData& entry);
-    void TryQualify(const Core::Interface::Triggers::TriggerData& entry);
-    void TryDisplay(const Core::Interface::Triggers::TriggerData& entry);
-
-    std::shared_ptr<Core::Triggers::TriggerManager> _triggers;
-    std::shared_ptr<Core::Requirements::RequirementChecker> _checker;
-    // Kept for the unbinding after the config is gone.
-    std::shared_ptr<TournamentSettings> _settings;
-    const void* _runTarget = nullptr;
+    void TryPrepare(const TriggerData& entry);
+    void TryQualify(const TriggerData& entry);
+    void TryDisplay(const TriggerData& entry);
 };
 
 }  // namespace Game::Tournaments

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Core/Common/Assets/TemplateReference.h"
+#include "Core/UI/Base/Layered.h"
 #include "Core/UI/Base/TemplateShapes.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
@@ -62,13 +63,17 @@ void Tappable(const std::shared_ptr<Engine::UI::Image>& face,
 LeaderboardUserViewBase::Parts RowParts(const std::shared_ptr<GameObject>& content, bool player,
                                         std::shared_ptr<Engine::UI::Image>& tapped) {
     LeaderboardUserViewBase::Parts parts;
+    // The row's face lies under everything the row shows.
     if (player) {
         auto rim = Place("Rim", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+        rim->AddComponent<Core::UI::Layered>();
         tapped = Shape(rim, Hex("#E0A800"), 36.f, true);
         auto face = Place("Face", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 3.f}, {-12.f, -18.f});
+        face->AddComponent<Core::UI::Layered>();
         Shape(face, Hex("#FFD23F"), 32.f);
     } else {
         auto face = Place("Face", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+        face->AddComponent<Core::UI::Layered>();
         tapped = Shape(face, Hex("#FFFFFFF5"), 36.f, true);
     }
     const Color ink = Hex("#2A2A40");
@@ -80,6 +85,7 @@ LeaderboardUserViewBase::Parts RowParts(const std::shared_ptr<GameObject>& conte
     Shape(back, Hex("#E9ECF5"), 58.f);
     // Clear until a picture arrives, so a missing one shows the round back, not a square.
     auto frameObject = Place("Frame", back, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    frameObject->AddComponent<Core::UI::Layered>();  // rings the avatar
     parts.frame = frameObject->AddComponent<Engine::UI::Image>();
     parts.frame->SetColor(Color::Clear());
     parts.frame->SetRaycastTarget(false);
@@ -88,7 +94,7 @@ LeaderboardUserViewBase::Parts RowParts(const std::shared_ptr<GameObject>& conte
     parts.avatar = avatarObject->AddComponent<Engine::UI::Image>();
     parts.avatar->SetColor(Color::Clear());
     parts.avatar->SetRaycastTarget(false);
-    parts.nickname = Label(content, "Nickname", {0.f, 0.5f}, {430.f, 0.f}, {340.f, 70.f}, 44, ink,
+    parts.nickname = Label(content, "Nickname", {0.f, 0.5f}, {440.f, 0.f}, {320.f, 70.f}, 44, ink,
                            Engine::UI::TextAnchor::MiddleLeft);
     parts.score = Label(content, "Score", {1.f, 0.5f}, {-200.f, 0.f}, {180.f, 70.f}, 44, ink,
                         Engine::UI::TextAnchor::MiddleRight);

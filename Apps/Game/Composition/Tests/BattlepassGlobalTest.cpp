@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
@@ -250,9 +251,7 @@ TEST(BattlepassGlobalTest, ThePassButtonSellsATierThroughTheStoreAndTheOfferStay
         return (offer = offers->TryGet<BattlepassGlobalOfferModel>(model->ID())) != nullptr;
     })) << "no tier held: the offer registers";
 
-    ASSERT_TRUE(play.StepUntilSettled());
-    play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
-    ASSERT_TRUE(Apps::Game::Composition::Testing::CloseDailyRewardWindow(play.loop));
+    ASSERT_TRUE(play.EnterHomeAndCloseTheDaysWindows());
     model->Show("test");
     std::shared_ptr<BattlepassMainScreen> screen;
     ASSERT_TRUE(
@@ -318,28 +317,24 @@ TEST(BattlepassGlobalTest, UnderStagingTheShippedCampaignsPassRunsOnTheHome) {
                 2.0)
         << "the offer ends with the campaign";
 
-    ASSERT_TRUE(play.StepUntilSettled());
-    play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+    // The pass's screen opens by itself at home among the day's windows: read as it shows.
+    std::string source;
+    std::vector<std::string> cells;
+    ASSERT_TRUE(play.EnterHomeAndCloseTheDaysWindows([&] {
+        auto shown = OpenWindow<BattlepassMainScreen>();
+        if (!shown || !source.empty()) return;
+        source = shown->Model()->Source();
+        for (const auto& cell : shown->Cells()) cells.push_back(cell->State());
+    }));
+    EXPECT_EQ(source, "auto") << "the pass opened by itself";
+    ASSERT_GE(cells.size(), 2u);
+    EXPECT_EQ(cells[0], "ready");
+    EXPECT_EQ(cells[1], "notBought");
     std::shared_ptr<BattlepassMainScreen> screen;
-    ASSERT_TRUE(play.loop.StepUntil([&] {
-        if (auto window = OpenWindow<::Game::DailyReward::DailyRewardWindow>()) window->OnCloseClick();
-        screen = OpenWindow<BattlepassMainScreen>();
-        return screen && !OpenWindow<::Game::DailyReward::DailyRewardWindow>();
-    })) << "the pass did not open by itself";
-    EXPECT_EQ(screen->Model()->Source(), "auto");
-    ASSERT_GE(screen->Cells().size(), 2u);
-    EXPECT_EQ(screen->Cells()[0]->State(), "ready");
-    EXPECT_EQ(screen->Cells()[1]->State(), "notBought");
-    screen->OnCloseClick();
-    screen.reset();
 
     std::shared_ptr<BattlepassWidget> widget;
-    ASSERT_TRUE(play.loop.StepUntil([&] {
-        if (auto window = OpenWindow<::Game::DailyReward::DailyRewardWindow>()) window->OnCloseClick();
-        widget = Shown<BattlepassWidget>();
-        return widget && !OpenWindow<BattlepassMainScreen>() &&
-               !OpenWindow<::Game::DailyReward::DailyRewardWindow>();
-    })) << "the home HUD shows no pass";
+    ASSERT_TRUE(play.loop.StepUntil([&] { return (widget = Shown<BattlepassWidget>()) != nullptr; }))
+        << "the home HUD shows no pass";
     EXPECT_EQ(widget->State(), BattlepassWidget::ACTIVE_STATE);
     EXPECT_EQ(mixer->Count(LevelUpClip), 0) << "no level reached yet";
     // Four levels won: the second level of the pass.
@@ -437,9 +432,7 @@ TEST(BattlepassGlobalTest, UnderProductionNoPassRuns) {
     const int port = run.server->Port();
     ComposedGame play("battlepass-production", nullptr,
                       [&] { return Apps::Game::Composition::Testing::ShippedServersOn(port, false); });
-    ASSERT_TRUE(play.StepUntilSettled());
-    play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
-    ASSERT_TRUE(Apps::Game::Composition::Testing::CloseDailyRewardWindow(play.loop));
+    ASSERT_TRUE(play.EnterHomeAndCloseTheDaysWindows());
     play.loop.StepFrames(30);
     EXPECT_EQ(play.Get<BattlepassGlobalManager>()->Model(), nullptr);
     EXPECT_EQ(Shown<BattlepassWidget>(), nullptr);

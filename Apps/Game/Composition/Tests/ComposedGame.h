@@ -10,6 +10,7 @@
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
+#include "Core/ActionQueue/ActionQueue.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/Quorrel/ServerConfig.h"
 #include "Core/UI/Windows/AlertWindow.h"
@@ -20,7 +21,11 @@
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/Text.h"
+#include "Game/Battlepass/UI/BattlepassMainScreen.h"
+#include "Game/DailyQuest/DailyQuestWindow.h"
 #include "Game/DailyReward/DailyRewardWindow.h"
+#include "Game/Interface/GameFlow/IGameStateGateway.h"
+#include "Game/Winstreak/UI/WinstreakWelcomeWindow.h"
 
 namespace Apps::Game::Composition::Testing {
 
@@ -100,6 +105,47 @@ struct ComposedGame {
     // meanwhile is refused); false when that did not come.
     bool StepUntilSettled() {
         return loop.StepUntil([&] { return game->Started() && !game->InTransition(); });
+    }
+    // Steps until the game is home and no change of state runs; false when that did not come.
+    bool StepUntilHome() {
+        return loop.StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); });
+    }
+    // Asks for home once the game has settled; true when it is there and no change of state
+    // runs.
+    bool EnterHome() {
+        if (!StepUntilSettled()) return false;
+        Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+        return StepUntilHome();
+    }
+    // Enters home and closes, as the player would and as each shows, the windows a day's
+    // visit opens there by itself: the daily reward, the day's quests and, under staging, the
+    // win streak's welcome and the season pass's screen; true once the visit's queue has run
+    // what it queued and none of them is left open. `each` runs every frame before the
+    // closing, for a test that reads a window before it goes.
+    bool EnterHomeAndCloseTheDaysWindows(const std::function<void()>& each = {}) {
+        if (!EnterHome()) return false;
+        auto queue = Get<Core::ActionQueue::ActionQueue>();
+        return loop.StepUntil([&] {
+            if (each) each();
+            bool open = false;
+            if (auto window = OpenWindow<::Game::DailyReward::DailyRewardWindow>()) {
+                window->OnCloseClick();
+                open = true;
+            }
+            if (auto window = OpenWindow<::Game::DailyQuest::DailyQuestWindow>()) {
+                if (!window->InAnimation()) window->OnCloseClick();
+                open = true;
+            }
+            if (auto window = OpenWindow<::Game::Winstreak::WinstreakWelcomeWindow>()) {
+                window->OnCloseClick();
+                open = true;
+            }
+            if (auto window = OpenWindow<::Game::Battlepass::BattlepassMainScreen>()) {
+                window->OnCloseClick();
+                open = true;
+            }
+            return !open && !queue->IsHeld() && !queue->IsDraining();
+        });
     }
     // Steps the windowed host until the game has started; false when it did not.
     bool StepHostUntilStarted() {

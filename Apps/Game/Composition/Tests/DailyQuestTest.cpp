@@ -12,7 +12,6 @@
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/DevServerRun.h"
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
-#include "Core/ActionQueue/ActionQueue.h"
 #include "Core/Admin/Button.h"
 #include "Core/Admin/CheatData.h"
 #include "Core/Admin/CheatList.h"
@@ -24,7 +23,6 @@
 #include "Core/Interface/RemoteConfig/IRemoteConfigRepository.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
-#include "Game/Battlepass/UI/BattlepassMainScreen.h"
 #include "Game/DailyQuest/DailyQuestCheatProvider.h"
 #include "Game/DailyQuest/DailyQuestConfig.h"
 #include "Game/DailyQuest/DailyQuestItemView.h"
@@ -33,9 +31,7 @@
 #include "Game/DailyQuest/DailyQuestProfile.h"
 #include "Game/DailyQuest/DailyQuestWidget.h"
 #include "Game/DailyQuest/DailyQuestWindow.h"
-#include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
-#include "Game/Winstreak/UI/WinstreakWelcomeWindow.h"
 
 namespace {
 
@@ -48,11 +44,6 @@ struct Game : ComposedGame {
     using ComposedGame::ComposedGame;
     ~Game() { Core::Common::TimeMachine::SetTimelapse(0); }
 
-    void EnterHome() {
-        game->Project()->Resolve<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
-        ASSERT_TRUE(
-            loop.StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); }));
-    }
     void EnterLevel() {
         auto progression = Get<::Game::Interface::Progression::IProgressionManager>();
         Apps::Game::Composition::Testing::EnterLevel(*game, progression->GroupLevelID());
@@ -63,23 +54,16 @@ struct Game : ComposedGame {
     std::shared_ptr<DailyQuestProfile> Quests() {
         return Get<Core::Interface::Profile::IProfileManager>()->Get<DailyQuestProfile>();
     }
-    // The home visit's queue has run what it queued (the daily reward's window closed on the way).
-    bool Settled() {
-        auto queue = Get<Core::ActionQueue::ActionQueue>();
-        return loop.StepUntil([&] {
+    // Home, its visit settled with the day's windows closed; each quest window that showed is
+    // counted.
+    bool Home() {
+        return EnterHomeAndCloseTheDaysWindows([&] {
             using Apps::Game::Composition::Testing::OpenWindow;
-            if (auto window = OpenWindow<::Game::DailyReward::DailyRewardWindow>()) window->OnCloseClick();
-            if (auto welcome = OpenWindow<::Game::Winstreak::WinstreakWelcomeWindow>())
-                welcome->OnCloseClick();
-            // Under staging the season pass opens its screen at the first home visit.
-            if (auto pass = OpenWindow<::Game::Battlepass::BattlepassMainScreen>()) pass->OnCloseClick();
             if (auto quests = OpenWindow<::Game::DailyQuest::DailyQuestWindow>();
-                quests && !quests->InAnimation()) {
-                if (quests->Model() != lastQuestWindow) ++questWindows;
+                quests && !quests->InAnimation() && quests->Model() != lastQuestWindow) {
+                ++questWindows;
                 lastQuestWindow = quests->Model();
-                quests->OnCloseClick();
             }
-            return !queue->IsHeld() && !queue->IsDraining();
         });
     }
 };
@@ -89,8 +73,7 @@ TEST(DailyQuestTest, ForceRunRollsTheFirstPoolAtHomeAndALevelWinCounts) {
     ASSERT_TRUE(play.loop.StepUntil([&] { return play.game->Started(); }));
     auto progression = play.Get<::Game::Interface::Progression::IProgressionManager>();
     for (int level = 0; level < 10; ++level) progression->LevelWin(true);
-    play.EnterHome();
-    ASSERT_TRUE(play.Settled());
+    ASSERT_TRUE(play.Home());
     EXPECT_FALSE(play.Quests()->IsActive()) << "a fresh profile leaves the quests off";
     EXPECT_TRUE(play.Quests()->Quests().empty());
 
@@ -119,8 +102,7 @@ TEST(DailyQuestTest, ForceRunRollsTheFirstPoolAtHomeAndALevelWinCounts) {
     // The next home visit rolls the activation day's pool: pool 0 of the shipped settings.
     play.EnterLevel();
     EXPECT_EQ(play.Get<DailyQuestMediator>()->Manager(), nullptr) << "no home scene, no manager";
-    play.EnterHome();
-    ASSERT_TRUE(play.Settled());
+    ASSERT_TRUE(play.Home());
     auto settings = play.Get<::Game::DailyQuest::DailyQuestSettings>();
     const auto& pool = settings->Config().QuestPool.at(0).Quests;
     const auto& quests = play.Quests()->Quests();
@@ -178,8 +160,7 @@ TEST(DailyQuestTest, TheStagingManifestOverridesTheConfiguration) {
     EXPECT_EQ(settings->Config()._easyReward, 10) << "the asset's until home reads the override";
     auto progression = play.Get<::Game::Interface::Progression::IProgressionManager>();
     for (int level = 0; level < 10; ++level) progression->LevelWin(true);
-    play.EnterHome();
-    ASSERT_TRUE(play.Settled());
+    ASSERT_TRUE(play.Home());
     EXPECT_EQ(settings->Config()._easyReward, 20);
     EXPECT_EQ(settings->Config().RewardThresholds.at(0).Value, 15);
     EXPECT_EQ(settings->Config().PointItem, settings->Defaults().PointItem);
@@ -193,11 +174,10 @@ TEST(DailyQuestTest, TheDaysQuestWindowDoesNotHoldUpTheAutoplay) {
     auto progression = play.Get<::Game::Interface::Progression::IProgressionManager>();
     for (int level = 0; level < 10; ++level) progression->LevelWin(true);
     progression.reset();
-    play.EnterHome();
-    ASSERT_TRUE(play.Settled());
+    ASSERT_TRUE(play.Home());
     play.Get<DailyQuestMediator>()->Manager()->ForceActivate();
     play.EnterLevel();
-    play.EnterHome();
+    ASSERT_TRUE(play.EnterHome());
 
     Apps::Game::Composition::Autoplay autoplay(play.game);
     bool windowSeen = false;

@@ -12,7 +12,6 @@
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/DevServerRun.h"
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
-#include "Core/ActionQueue/ActionQueue.h"
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Interface/Notifications/INotificationProducer.h"
 #include "Core/Interface/RemoteConfig/IRemoteConfigRepository.h"
@@ -27,7 +26,6 @@
 #include "Game/DailyReward/DailyRewardNotificationProducer.h"
 #include "Game/DailyReward/DailyRewardWidget.h"
 #include "Game/DailyReward/DailyRewardWindow.h"
-#include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Winstreak/UI/WinstreakWelcomeWindow.h"
 
@@ -43,22 +41,10 @@ struct Game : ComposedGame {
     using ComposedGame::ComposedGame;
     ~Game() { Core::Common::TimeMachine::SetTimelapse(0); }
 
-    void EnterHome() {
-        game->Project()->Resolve<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
-        ASSERT_TRUE(
-            loop.StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); }));
-    }
     void EnterLevel() {
         auto progression = game->Project()->Resolve<::Game::Interface::Progression::IProgressionManager>();
         Apps::Game::Composition::Testing::EnterLevel(*game, progression->GroupLevelID());
         ASSERT_TRUE(loop.StepUntil([&] { return !game->InTransition() && Level(*game); }));
-    }
-    // Home has settled: the queue ran what the visit queued, and a window the day owes is up.
-    bool Settled() {
-        auto queue = game->Project()->Resolve<Core::ActionQueue::ActionQueue>();
-        return loop.StepUntil([&] {
-            return OpenWindow<DailyRewardWindow>() != nullptr || (!queue->IsHeld() && !queue->IsDraining());
-        });
     }
     int Coins() {
         auto items = game->Project()->Resolve<Core::Items::ItemManager>();
@@ -74,7 +60,7 @@ TEST(DailyRewardTest, TheFirstHomeVisitOfTheDayOpensTheWindowAndTheGiftLandsInTh
     auto progression = play.game->Project()->Resolve<::Game::Interface::Progression::IProgressionManager>();
     for (int level = 0; level < 10; ++level) progression->LevelWin(true);
     progression.reset();
-    play.EnterHome();
+    ASSERT_TRUE(play.EnterHome());
 
     std::shared_ptr<DailyRewardWindow> window;
     ASSERT_TRUE(play.loop.StepUntil([&] { return (window = OpenWindow<DailyRewardWindow>()) != nullptr; }))
@@ -112,14 +98,15 @@ TEST(DailyRewardTest, TheFirstHomeVisitOfTheDayOpensTheWindowAndTheGiftLandsInTh
     // Back home on the same local day: no window by itself.
     play.EnterLevel();
     EXPECT_TRUE((*producer)->ProduceNotification().empty()) << "no home scene, no manager";
-    play.EnterHome();
-    ASSERT_TRUE(play.Settled());
-    EXPECT_EQ(OpenWindow<DailyRewardWindow>(), nullptr);
+    bool shown = false;
+    ASSERT_TRUE(
+        play.EnterHomeAndCloseTheDaysWindows([&] { shown = shown || OpenWindow<DailyRewardWindow>(); }));
+    EXPECT_FALSE(shown);
 
     // A day later it opens again, and the gift's cooldown has run out meanwhile.
     play.EnterLevel();
     Core::Common::TimeMachine::SetTimelapse(Core::Common::TimeMachine::DAY_IN_S);
-    play.EnterHome();
+    ASSERT_TRUE(play.EnterHome());
     ASSERT_TRUE(play.loop.StepUntil([&] { return (window = OpenWindow<DailyRewardWindow>()) != nullptr; }));
     EXPECT_EQ(window->FreeGiftState(), "noTimer");
     EXPECT_EQ(play.log.Count("Action Priority is not defined for DailyRewardAuto"), 0);
@@ -140,7 +127,7 @@ TEST(DailyRewardTest, TheStagingManifestOverridesTheConfiguration) {
     auto progression = play.game->Project()->Resolve<::Game::Interface::Progression::IProgressionManager>();
     for (int level = 0; level < 10; ++level) progression->LevelWin(true);
     progression.reset();
-    play.EnterHome();
+    ASSERT_TRUE(play.EnterHome());
     // The development server also runs a win streak and a season pass, whose windows may come
     // first.
     ASSERT_TRUE(play.loop.StepUntil([&] {

@@ -29,7 +29,6 @@
 #include "Game/CoreKernel/LevelToolkit/LevelToolkit.h"
 #include "Game/CoreKernel/LevelToolkit/LevelToolkitSource.h"
 #include "Game/CoreKernel/LevelToolkit/ServerRecords.h"
-#include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Quillon/Data/LevelFile.h"
 #include "Game/Quillon/LevelEditor/Editing/LevelEditorManager.h"
 #include "Game/Quillon/LevelEditor/Editing/PaintManager.h"
@@ -254,9 +253,7 @@ TEST(EditorBoardTest, TheBoardEditorOpensPaintsAndSavesAServerLevelAndPlaysIt) {
     click(manager->BottomBar()->PlayButton());
     EXPECT_TRUE(loop.StepUntil(
         [&] { return composed.game->StateName() == "CoreState" && !composed.game->InTransition(); }));
-    composed.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
-    EXPECT_TRUE(loop.StepUntil(
-        [&] { return composed.game->StateName() == "MetaState" && !composed.game->InTransition(); }));
+    EXPECT_TRUE(composed.EnterHome());
     paint.reset();
     modelEditor.reset();
     manager.reset();

@@ -74,8 +74,7 @@ TEST(LevelEditorTest, TheEditorOpensTheServersLevelsAndAPlayedBoardAndLeavesForH
         EXPECT_EQ(composed.game->Project()->TryResolve<ILevelSource>(), nullptr);
         EXPECT_TRUE(composed.game->Project()->ResolveAll<Core::Interface::Admin::IAdminController>().empty());
         composed.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterEditor(nullptr);
-        ASSERT_TRUE(composed.loop.StepUntil(
-            [&] { return composed.game->StateName() == "MetaState" && !composed.game->InTransition(); }));
+        ASSERT_TRUE(composed.StepUntilHome());
         return;
     }
     Apps::DevServer::DevServerOptions options;
@@ -209,8 +208,7 @@ TEST(LevelEditorTest, TheEditorOpensTheServersLevelsAndAPlayedBoardAndLeavesForH
     // The back button goes home at once.
     hud->OnBackButton();
     hud.reset();
-    ASSERT_TRUE(loop.StepUntil(
-        [&] { return composed.game->StateName() == "MetaState" && !composed.game->InTransition(); }));
+    ASSERT_TRUE(composed.StepUntilHome());
 
     // The game shut down in a play test of the saved board: under the sanitizers every editor
     // service and panel must be gone by the process's end.

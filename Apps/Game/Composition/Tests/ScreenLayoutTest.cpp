@@ -99,6 +99,9 @@
 #include "Game/RateUs/RateUsWindow.h"
 #include "Game/Settings/SettingsButton.h"
 #include "Game/Settings/SettingsWindow.h"
+#include "Game/Tournaments/TournamentManager.h"
+#include "Game/Tournaments/TournamentModel.h"
+#include "Game/Tournaments/UI/TournamentScreens.h"
 #include "Game/Tutorial/UI/TutorialWindow.h"
 #include "Game/Tutorial/UI/TutorialWindowModel.h"
 #include "Game/Tutorial/UI/TutorialWindowStates.h"
@@ -564,6 +567,18 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
     }
     offers->Unregister("layout_offer");
     offers.reset();
+    // The tournament leaderboard window that the shipped leagues open on their result, filled
+    // with the running week's bots.
+    if (auto leagues = project.Resolve<::Game::Tournaments::TournamentManager>()->TryGet(
+            "1ea90000000040000000000000000001")) {
+        if (!loop.StepUntil([&] { return leagues->Leaderboard() != nullptr; }))
+            faults.push_back("tournament leaderboard: the leagues' board never filled");
+        else if (leagues->Show() &&
+                 AuditWindow<::Game::Tournaments::TournamentLeaderboardScreen>("tournament leaderboard"))
+            Close<::Game::Tournaments::TournamentLeaderboardScreen>();
+    } else {
+        faults.push_back("tournament leaderboard: the shipped leagues do not run");
+    }
     // The privacy consent's window.
     project.Resolve<Core::UI::WindowManager>()->Show(std::make_shared<Core::GDPR::GDPRWindowModel>());
     if (AuditWindow<Core::GDPR::GDPRWindow>("privacy consent")) Close<Core::GDPR::GDPRWindow>();

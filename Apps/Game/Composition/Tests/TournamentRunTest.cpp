@@ -123,7 +123,8 @@ TEST(TournamentRunTest, TheRunningTournamentsWindowShowsTheBotsPlayersAndThePlay
     ASSERT_TRUE(play.loop.StepUntil([&] { return manager->TryGet(Guid) != nullptr; }));
     auto model = manager->TryGet(Guid);
     ASSERT_TRUE(play.loop.StepUntil([&] { return model->Leaderboard() != nullptr; }));
-    Apps::Game::Composition::Testing::CloseDailyRewardWindow(play.loop);
+    // The window opens at home, once the day's windows there are closed.
+    ASSERT_TRUE(play.EnterHomeAndCloseTheDaysWindows());
     auto progression = play.Get<::Game::Interface::Progression::IProgressionManager>();
     progression->LevelStart();
     progression->LevelWin(true);
