@@ -66,7 +66,8 @@ protected:
         return nullptr;
     }
     static std::string Nickname(const std::shared_ptr<LeaderboardLeagueLeaderView>& row) {
-        auto texts = row->GetGameObject()->FindChild("Content/Nickname")->GetComponent<Engine::UI::Text>();
+        auto texts =
+            row->GetGameObject()->FindChild("Content/Rim/Face/Nickname")->GetComponent<Engine::UI::Text>();
         return texts->GetText();
     }
 
@@ -192,10 +193,10 @@ TEST_F(LeaguesViewsTest, LeagueRowsDimTheLeaguesAboveAndOfferTheRewardOfALeagueN
         const LeagueRewardModel model{c.league, c.maximum < c.league ? reward : nullptr,
                                       c.current >= c.league};
         ASSERT_TRUE(Finish(view->Initialize(std::any(model), {})));
-        auto badge = row->FindChild("LeagueBadge");
+        auto badge = row->FindChild("Face/LeagueBadge");
         EXPECT_EQ(badge->GetComponent<Core::UI::StateViewContainer>()->State(), std::to_string(c.league));
-        EXPECT_FLOAT_EQ(badge->GetComponent<Engine::UI::Image>()->GetColor().a, c.alpha);
-        EXPECT_EQ(row->FindChild("Gift")->ActiveSelf(), c.gift);
+        EXPECT_FLOAT_EQ(badge->FindChild("Shield")->GetComponent<Engine::UI::Image>()->GetColor().a, c.alpha);
+        EXPECT_EQ(row->FindChild("Face/Gift")->ActiveSelf(), c.gift);
         tooltips->Clear();
         view->OnClick();
         auto shown = tooltips->Current();
