@@ -155,6 +155,28 @@ TEST_F(LeaguesViewsTest, APromotionSwapsThePlayerInAfterTheMoveWithItsSoundAndAD
     }
 }
 
+// The podium row, or the whole board, destroyed while the swap waits: the animation ends, input
+// comes back and nothing is touched after it went.
+TEST_F(LeaguesViewsTest, APodiumRowOrItsBoardDestroyedDuringTheSwapEndsTheAnimationQuietly) {
+    for (const bool wholeBoard : {false, true}) {
+        SCOPED_TRACE(wholeBoard ? "the board" : "the podium row");
+        ASSERT_TRUE(ShowLeagues(15, 5, 2));
+        auto row = PodiumRow(3);
+        ASSERT_TRUE(row);
+        auto animation = leagues->Animate();
+        loop.StepSeconds(0.25);
+        ASSERT_FALSE(animation.IsCompleted()) << "still waiting to swap";
+        Engine::Scene::Destroy(wholeBoard ? board : row->GetGameObject());
+        row.reset();
+        for (int frame = 0; frame < 120 && !animation.IsCompleted(); ++frame) loop.Step(1.f / 60.f);
+        EXPECT_TRUE(animation.IsCompleted());
+        EXPECT_EQ(Blockers(), 0);
+        EXPECT_TRUE(std::find(sounds->played.begin(), sounds->played.end(),
+                              LeaguesViewTemplates::PromotionSound) == sounds->played.end())
+            << "no chime for a row that is gone";
+    }
+}
+
 TEST_F(LeaguesViewsTest, GlobalRowsShowTheirPlaceOnlyWhereTheirContainerHasALookForIt) {
     Core::Events::ContainerContext::Instance().Setup(*container);
     auto row = Engine::Scene::TemplateRegistry::Instance().Instantiate(LeaguesViewTemplates::GlobalRowAddress,
