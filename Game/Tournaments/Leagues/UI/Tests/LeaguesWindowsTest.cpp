@@ -247,6 +247,34 @@ TEST_F(LeaguesWindowsTest, RewardEntriesTakeTheirLayoutAndTheManagerGrantsBehind
     }
 }
 
+// The result window torn down while it shows (the state left, the scene unloaded): the reward
+// stays stored for the next visit and nothing is granted; shown again and closed, it is granted
+// once.
+TEST_F(LeaguesWindowsTest, AResultWindowTornDownKeepsItsRewardStoredAndGrantsItOnceLater) {
+    auto reward = Reward({false, false});
+    std::shared_ptr<Core::Rewards::RewardScreenModel> first = std::make_shared<LeaguesResultScreenModel>(
+        2, 3, 100, reward->Rewards(), LeaguesWindowTemplates::ResultAddress);
+    auto window = Shown<LeaguesResultScreen>(rewards->StoreAndApply(reward, first));
+    ASSERT_TRUE(window);
+    Engine::Scene::Destroy(window->GetGameObject());
+    window.reset();
+    loop.StepFrames(10);
+    EXPECT_EQ(Held(0), 0);
+    EXPECT_EQ(Held(1), 0);
+    ASSERT_EQ(rewards->Profile()->Records().size(), 1u) << "kept for the next visit";
+
+    std::shared_ptr<Core::Rewards::RewardScreenModel> again = std::make_shared<LeaguesResultScreenModel>(
+        2, 3, 100, reward->Rewards(), LeaguesWindowTemplates::ResultAddress);
+    window = Shown<LeaguesResultScreen>(rewards->Apply(reward, again));
+    ASSERT_TRUE(window);
+    window->OnCloseClick();
+    ASSERT_TRUE(loop.StepUntil([&] { return again->HideCompletion().IsCompleted(); }));
+    loop.StepFrames(3);
+    EXPECT_EQ(Held(0), 10);
+    EXPECT_EQ(Held(1), 20);
+    EXPECT_TRUE(rewards->Profile()->Records().empty());
+}
+
 TEST_F(LeaguesWindowsTest, TheLeagueWindowShowsTheNewLeagueAndItsReward) {
     auto reward = Reward({false, true});
     std::shared_ptr<Core::Rewards::RewardScreenModel> screen = std::make_shared<LeaguesLeagueScreenModel>(
