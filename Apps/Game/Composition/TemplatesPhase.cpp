@@ -48,6 +48,8 @@
 #include "Game/Quillon/UI/Notices/GoalsPopupNotices.h"
 #include "Game/Quillon/UI/Notices/GoalsPopupTemplates.h"
 #include "Game/Quillon/UI/Notices/LevelStartNotices.h"
+#include "Game/Tournaments/Leagues/UI/LeaguesViewTemplates.h"
+#include "Game/Tournaments/Leagues/UI/LeaguesWindowTemplates.h"
 #include "Game/Tournaments/UI/TournamentScreenTemplates.h"
 #include "Game/Tutorial/TutorialsConfig.h"
 #include "Game/Winstreak/UI/WinstreakTemplates.h"
@@ -175,6 +177,8 @@ void RegisterSharedViews() {
     ::Game::Leaderboards::LeaderboardViewTemplates::Register();
     ::Game::Battlepass::BattlepassTemplates::Register();
     ::Game::Tournaments::TournamentScreenTemplates::Register();
+    ::Game::Tournaments::Leagues::LeaguesViewTemplates::Register();
+    ::Game::Tournaments::Leagues::LeaguesWindowTemplates::Register();
 }
 
 }  // namespace
