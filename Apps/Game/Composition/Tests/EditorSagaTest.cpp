@@ -10,6 +10,8 @@
 
 #include "Apps/Game/Composition/Tests/ComposedEditor.h"
 #include "Apps/Game/Composition/Tests/DevServerRun.h"
+#include "Game/CoreKernel/EditorState/GroupsLevelsManager.h"
+#include "Game/CoreKernel/EditorState/MessageDialogs.h"
 #include "Game/CoreKernel/LevelToolkit/LevelToolkit.h"
 #include "Game/Quillon/LevelEditor/UI/Saga/EditorSagaLevelView.h"
 #include "Game/Quillon/LevelEditor/UI/Saga/LevelsGroupEditorManager.h"
@@ -31,7 +33,8 @@ using Json = nlohmann::ordered_json;
 
 // The composed editor's saga dialog against the development server: a fresh server's empty
 // saga gains the designer's main levels; reordered, looped and graded in the rows and saved,
-// the list is what the server then serves as the saga level's content.
+// the list is what the server then serves as the saga level's content; and a new main level
+// the shell saves joins it at once.
 TEST(EditorSagaTest, TheSagaEditorSavesItsListToTheDevelopmentServer) {
     ServerRun run("editor-saga");
     ComposedGame composed("editor-saga");
@@ -96,9 +99,29 @@ TEST(EditorSagaTest, TheSagaEditorSavesItsListToTheDevelopmentServer) {
               Json::parse(R"({"Entries":[{"Level":"L2","IsLoop":false,"Difficulty":1},)"
                           R"({"Level":"L1","IsLoop":true,"Difficulty":0}]})"));
 
-    // Shown again, the saved list is the stored one: nothing to save.
+    // The shell's save of a new main level puts it at the saga's end at once.
+    auto shell = editor.scope->Instantiate<::Game::CoreKernel::EditorState::GroupsLevelsManager>();
+    auto told = std::make_shared<::Game::CoreKernel::EditorState::InfoModalWindow>(editor.panel.Root());
+    shell->SetDialogs(
+        std::make_shared<::Game::CoreKernel::EditorState::MessageModalWindow>(editor.panel.Root()), told);
+    await(shell->LoadCatalog());
+    await(shell->LoadAndPopulate(main, "L1", ""));
+    await(shell->SaveLevel(main, "L3"));
+    const auto sagaOnServer = [&] {
+        const auto answer = client.Get("/levels/level?group=balance&level=saga_loop&version=1");
+        return answer && answer->status == 200 ? Json::parse(answer->body)["data"] : Json();
+    };
+    const auto withL3 = Json::parse(R"({"Entries":[{"Level":"L2","IsLoop":false,"Difficulty":1},)"
+                                    R"({"Level":"L1","IsLoop":true,"Difficulty":0},)"
+                                    R"({"Level":"L3","IsLoop":true,"Difficulty":0}]})");
+    EXPECT_TRUE(loop.StepUntil([&] { return sagaOnServer() == withL3; })) << sagaOnServer().dump();
+    EXPECT_EQ(told->Model()->Message, "Save success!");
+    told->Hide();
+
+    // Shown again, the list is the stored one: nothing to save.
     editor.Click(*editor.manager->TopBar()->Buttons().at("view-list-icon"));
+    ASSERT_TRUE(saga->IsVisible());
     ASSERT_TRUE(loop.StepUntil([&] { return !saga->IsLoading(); }));
-    EXPECT_EQ(levels(), (std::vector<std::string>{"L2", "L1"}));
+    EXPECT_EQ(levels(), (std::vector<std::string>{"L2", "L1", "L3"}));
     EXPECT_FALSE(saga->SaveButton().EnabledSelf());
 }

@@ -5,7 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Core/Events/EventDispatcher.h"
+#include "Core/Events/EventLayer.h"
 #include "Core/UISolution/Tests/KitPage.h"
+#include "Engine/Container/Container.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/SceneManager.h"
@@ -13,6 +16,7 @@
 #include "Engine/UI/Elements/StyleSheet.h"
 #include "Engine/UI/Elements/UIDocument.h"
 #include "Engine/UI/EventSystem.h"
+#include "Game/CoreKernel/EditorState/GroupsLevelsEvent.h"
 #include "Game/CoreKernel/EditorState/ReservedLevels.h"
 #include "Game/CoreKernel/LevelToolkit/Tests/LevelServerFixture.h"
 #include "Game/Quillon/LevelEditor/UI/Saga/LevelsGroupEditorManager.h"
@@ -148,6 +152,36 @@ TEST_F(SagaTest, TheStoredListFollowsTheDefaultGroupAndCountsAsChanged) {
         EXPECT_EQ(saga->Entries[0].Level, "B");
         EXPECT_TRUE(saga->Entries[0].IsLoop);
     }
+}
+
+// The manager as the editor state's container makes it: the shell's first save of a level
+// makes the saga take it in at once; a save of a level that existed leaves the saga alone.
+TEST_F(SagaTest, TheShellsSaveOfANewLevelSavesTheMergedSaga) {
+    class Address final : public Game::CoreKernel::LevelToolkit::Server::ILevelsServerProvider {
+    public:
+        explicit Address(std::string url) : _url(std::move(url)) {}
+        const std::string& LevelsServerUrl() const override { return _url; }
+
+    private:
+        std::string _url;
+    };
+    Catalog({"B", "C"});
+    Stored(Saga({{"B", false, 1}}));
+    auto root = Engine::Container::Container::CreateRoot();
+    auto dispatcher = Core::Events::AttachEventLayer(*root);
+    root->Bind<Game::CoreKernel::LevelToolkit::Server::ILevelsServerProvider>().FromInstance(
+        std::make_shared<Address>(server.Base()));
+    root->Bind<Core::Quorrel::RequestService>().FromInstance(requests);
+    root->Bind<LevelsGroupEditorManager>().AsSingle().NonLazy();
+    root->ResolveRoots();
+    using Game::CoreKernel::EditorState::GroupsLevelsEvent;
+
+    dispatcher->Dispatch(GroupsLevelsEvent(GroupsLevelsEvent::LEVEL_SAVED, false));
+    dispatcher->Dispatch(GroupsLevelsEvent(GroupsLevelsEvent::LEVEL_SAVED, true));
+    ASSERT_TRUE(Until([&] { return server.Hits(SavePath) == 1; }));
+    EXPECT_EQ(server.Hits("/levels"), 1) << "only the new level's save loads the saga";
+    EXPECT_EQ(LastSaved(), Json::parse(Saga({{"B", false, 1}, {"C", true, 0}})));
+    root->Teardown();
 }
 
 TEST_F(SagaTest, LookupsThatFindNothingYieldNoListAndSaveNothing) {
