@@ -25,7 +25,14 @@ int HexValue(char c) {
 
 }  // namespace
 
-LevelExchange::LevelExchange(const DataStore& data) : _data(data) {}
+LevelExchange::LevelExchange(const DataStore& data) : _data(data) {
+    std::error_code error;
+    if (fs::exists(_data.Resolve(Level(SagaGroup, SagaLevel)), error)) return;
+    _data.WriteJson(Level(SagaGroup, SagaLevel), {{"groupId", SagaGroup},
+                                                  {"id", SagaLevel},
+                                                  {"data", {{"Entries", nlohmann::ordered_json::array()}}},
+                                                  {"meta", nullptr}});
+}
 
 std::string LevelExchange::EncodeName(std::string_view id) {
     std::string name;

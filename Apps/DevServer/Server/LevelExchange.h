@@ -16,8 +16,15 @@ namespace Apps::DevServer {
 // per level under "levels/" of the data folder. Ids go into the names percent-encoded (only
 // letters, digits, "-" and "_" stay), so no id can name a path outside its folder. Every
 // successful change answers the catalogue; a refusal answers the error document.
+//
+// The saga's reserved level ("saga_loop" of the group "balance") is there from the start with
+// an empty list, as on the real level server: the editor's shell may not create it, and the
+// saga editor only writes a level it could load. A stored saga is never replaced.
 class LevelExchange {
 public:
+    static constexpr const char* SagaGroup = "balance";
+    static constexpr const char* SagaLevel = "saga_loop";
+
     explicit LevelExchange(const DataStore& data);
 
     static std::string EncodeName(std::string_view id);

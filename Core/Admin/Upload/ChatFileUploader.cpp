@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <vector>
 
@@ -52,14 +54,22 @@ Engine::Tasks::Task<> ChatFileUploader::SendFileAsync(std::string bytes, std::st
                                           "application/json; charset=utf-8")};
     auto request = Engine::Net::HttpRequest::Post(self->_settings.address,
                                                   Engine::Net::HttpBody::Multipart(std::move(parts)));
-    request.timeoutSeconds = TimeoutSeconds;
+    const int limit = std::max(1, self->_settings.timeoutSeconds);
+    request.timeoutSeconds = limit;
     auto answer = std::make_shared<Engine::Tasks::CompletionSource<Engine::Net::HttpResult>>();
+    const auto started = std::chrono::steady_clock::now();
     self->_client->Send(std::move(request), [answer](Engine::Net::HttpResult result) {
         answer->TrySetResult(std::move(result));
     });
     const Engine::Net::HttpResult result = co_await answer->Task();
-    if (result.statusCode == 0 && !result.IsSuccess())
+    if (result.statusCode == 0 && !result.IsSuccess()) {
+        // The client's own words for a time-out differ by transport; the clock does not.
+        if (std::chrono::steady_clock::now() - started >= std::chrono::seconds(limit))
+            throw std::runtime_error(fmt::format(
+                "[ChatFileUploader] The chat service did not answer within {} s; nothing was uploaded.",
+                limit));
         throw std::runtime_error("[ChatFileUploader] The upload failed: " + result.error);
+    }
     ChatFileResponse response;
     try {
         response = Core::Json::Json::Deserialize<ChatFileResponse>(result.text);

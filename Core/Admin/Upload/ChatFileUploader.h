@@ -21,10 +21,15 @@ struct UploadSettings {
     static constexpr const char* ChannelKey = "Admin.Upload.Channel";
     static constexpr const char* AddressKey = "Admin.Upload.Address";
 
+    static constexpr int DefaultTimeoutSeconds = 30;
+
     std::string token;
     std::string channel;
     // The chat service's file upload address; only HTTPS is used.
     std::string address;
+    // The whole exchange's wall-clock limit: a service that never answers ends the upload
+    // with an error then.
+    int timeoutSeconds = DefaultTimeoutSeconds;
 
     static UploadSettings FromPreferences(const Engine::Prefs::Preferences& preferences);
     bool Usable() const;
@@ -45,12 +50,11 @@ struct ChatFileResponse {
 };
 
 // Uploads one file with a comment to a chat channel as a multipart form over HTTPS and logs
-// the answer. A transport failure or an answer that is not JSON fails the task; a refusal is
-// only logged. Main thread only (the HTTP client's thread).
+// the answer. A transport failure, no answer within the settings' time limit or an answer
+// that is not JSON fails the task; a refusal is only logged. Main thread only (the HTTP
+// client's thread).
 class ChatFileUploader : public std::enable_shared_from_this<ChatFileUploader> {
 public:
-    static constexpr int TimeoutSeconds = 30;
-
     ChatFileUploader(std::shared_ptr<Engine::Net::IHttpClient> client, UploadSettings settings)
         : _client(std::move(client)), _settings(std::move(settings)) {}
 

@@ -308,7 +308,7 @@ Task<void> GroupsLevelsManager::SaveLevel(std::string groupName, std::string lev
     }
     self->_isNewLevel = false;
     co_await self->FetchCatalog();
-    self->Send(GroupsLevelsEvent::LEVEL_SAVED);
+    self->Send(GroupsLevelsEvent::LEVEL_SAVED, isNew);
     self->HideProgress();
     self->Report("Save Level " + current->ID(), "Save success!");
 }
@@ -583,8 +583,8 @@ void GroupsLevelsManager::Report(const std::string& title, const std::string& te
     if (_infoDialog) _infoDialog->Show(model);
 }
 
-void GroupsLevelsManager::Send(const char* type) {
-    GroupsLevelsEvent event(type);
+void GroupsLevelsManager::Send(const char* type, bool isNew) {
+    GroupsLevelsEvent event(type, isNew);
     _dispatcher->Dispatch(event);
 }
 

@@ -99,7 +99,7 @@ private:
     void UpdateProgress(const std::string& text);
     void HideProgress();
     void Report(const std::string& title, const std::string& text);
-    void Send(const char* type);
+    void Send(const char* type, bool isNew = false);
     void Remember(const char* key, const std::string& value);
 
     std::shared_ptr<Game::LevelEditor::ILevelSource> _levelSource;

@@ -147,8 +147,11 @@ const std::vector<ExchangeCase>& Cases() {
           {"GET", "/levels", ""}},
          [](int status, const std::string& body, const std::filesystem::path&) {
              ASSERT_EQ(status, 200);
-             EXPECT_EQ(Json::parse(body),
-                       Json::parse(R"({"data":[{"groupID":"g","levels":[{"groupID":"g","levelID":"l"}]}]})"));
+             EXPECT_EQ(
+                 Json::parse(body),
+                 Json::parse(
+                     R"({"data":[{"groupID":"balance","levels":[{"groupID":"balance","levelID":"saga_loop"}]},)"
+                     R"({"groupID":"g","levels":[{"groupID":"g","levelID":"l"}]}]})"));
          }},
         {"ARequestOnAMissingGroupAnswersTheErrorDocument",
          {{"POST", "/levels/level/create?group=nowhere&level=l&version=1",

@@ -97,7 +97,8 @@ TEST(DevServerLevelTest, ALevelIdThatClimbsStaysInsideTheDataFolder) {
     ASSERT_TRUE(loaded);
     EXPECT_EQ(ServerUnderTest::Json(loaded)["data"]["a"], 1);
     auto catalogue = ServerUnderTest::Json(server.Get("/levels"));
-    EXPECT_EQ(catalogue["data"][0]["levels"][0]["levelID"], "../x");
+    // After the reserved "balance".
+    EXPECT_EQ(catalogue["data"][1]["levels"][0]["levelID"], "../x");
 }
 
 // A client that sends half a request and stalls is dropped after the read time-out, so it

@@ -73,6 +73,30 @@ TEST(DevServerStoreTest, ARestartKeepsWhatWasSentAndAResetClearsIt) {
     EXPECT_GT(reset.from, 1000);
 }
 
+// The saga's reserved level is there from the start with an empty list; a saga saved to it
+// survives a restart and a reset empties it again.
+TEST(DevServerStoreTest, TheSagaLevelIsServedFromTheStartAndAStoredSagaIsKept) {
+    ServerUnderTest server("saga");
+    const auto catalogue = ServerUnderTest::Json(server.Get("/levels"));
+    EXPECT_EQ(
+        catalogue,
+        Json::parse(
+            R"({"data":[{"groupID":"balance","levels":[{"groupID":"balance","levelID":"saga_loop"}]}]})"));
+    const char* Level = "/levels/level?group=balance&level=saga_loop&version=1";
+    EXPECT_EQ(ServerUnderTest::Json(server.Get(Level)), Json::parse(R"({"data":{"Entries":[]}})"));
+
+    const std::string saga = R"({"Entries":[{"Level":"L2","IsLoop":false,"Difficulty":1}]})";
+    ASSERT_EQ(server
+                  .Post("/levels/level/save?group=balance&level=saga_loop&version=1",
+                        R"({"groupId":"balance","id":"saga_loop","data":)" + saga + R"(,"meta":null})")
+                  ->status,
+              200);
+    server.Restart(false);
+    EXPECT_EQ(ServerUnderTest::Json(server.Get(Level))["data"], Json::parse(saga));
+    server.Restart(true);
+    EXPECT_EQ(ServerUnderTest::Json(server.Get(Level)), Json::parse(R"({"data":{"Entries":[]}})"));
+}
+
 TEST(DevServerStoreTest, AnUnreadableFileIsSetAsideAndItsStoreStartsEmpty) {
     ServerUnderTest server("unreadable");
     ASSERT_EQ(server.Post("/leaderboard/insert", Insert)->status, 200);
@@ -98,8 +122,8 @@ TEST(DevServerStoreTest, AnUnreadableFileIsSetAsideAndItsStoreStartsEmpty) {
 TEST(DevServerStoreTest, WritesLeaveNoTemporaryFile) {
     ServerUnderTest server("writes");
     for (int i = 0; i < 5; ++i) ASSERT_EQ(server.Post("/leaderboard/insert", Insert)->status, 200);
-    for (const auto& entry : fs::directory_iterator(server.data))
-        EXPECT_EQ(entry.path().extension(), ".json") << entry.path();
+    for (const auto& entry : fs::recursive_directory_iterator(server.data))
+        if (!entry.is_directory()) EXPECT_EQ(entry.path().extension(), ".json") << entry.path();
 }
 
 }  // namespace

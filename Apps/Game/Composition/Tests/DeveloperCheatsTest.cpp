@@ -7,11 +7,13 @@
 
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Core/Admin/Button.h"
+#include "Core/Admin/CheatEvent.h"
 #include "Core/Admin/Dropdown.h"
 #include "Core/Admin/Group.h"
 #include "Core/Admin/ICheatProvider.h"
 #include "Core/Admin/Increment.h"
 #include "Core/Admin/Text.h"
+#include "Core/Admin/Upload/ChatFileUploader.h"
 #include "Core/Admin/Upload/LogUploadCheatProvider.h"
 #include "Core/Common/Device/Constants.h"
 #include "Core/Common/Time/TimeMachine.h"
@@ -21,6 +23,7 @@
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
 #include "Core/Items/UnlimitedPack.h"
+#include "Core/Quorrel/RequestService.h"
 #include "Core/Rewards/Reward.h"
 #include "Core/Rewards/RewardEntry.h"
 #include "Core/Rewards/RewardManager.h"
@@ -28,6 +31,7 @@
 #include "Core/Rewards/RewardRecord.h"
 #include "Core/Rewards/RewardScreen.h"
 #include "Core/Rewards/RewardScreenModel.h"
+#include "Engine/Net/Testing/LoopbackServer.h"
 #include "Engine/Runtime/Time.h"
 #include "Game/Admin/EnvironmentCheatProvider.h"
 #include "Game/Admin/GameCheatProvider.h"
@@ -78,6 +82,14 @@ struct Signals : Core::Events::HandlesEvents<Signals> {
     int count = 0;
 };
 
+struct Infos : Core::Events::HandlesEvents<Infos> {
+    static void DeclareHandlers(Core::Events::HandlerTable<Infos>& t) {
+        t.On(Core::Admin::CheatEvent::SHOW_INFO, &Infos::On);
+    }
+    void On(const Core::Admin::CheatEvent& event) { shown.push_back(event.Info()); }
+    std::vector<std::string> shown;
+};
+
 void StartHome(ComposedGame& composed) {
     auto& loop = composed.loop;
     ASSERT_TRUE(loop.StepUntil([&] {
@@ -122,6 +134,26 @@ TEST(DeveloperCheatsTest, TheAdminBlockBindsTheGamesProviders) {
             priorities.push_back(provider->Priority());
     std::sort(priorities.rbegin(), priorities.rend());
     EXPECT_EQ(priorities, (std::vector<int>{2147483647, 2147483647, 4000, 0, -7, -8}));
+}
+
+// The upload, made as the admin block makes it, tells the tester in the admin panel's info
+// when it fails, here at a chat address where nothing listens.
+TEST(DeveloperCheatsTest, AFailedProfileUploadIsToldInThePanelsInfo) {
+    ComposedGame composed("developer-cheats-upload");
+    ASSERT_TRUE(composed.loop.StepUntil([&] { return composed.game->Started(); }));
+    auto infos = std::make_shared<Infos>();
+    composed.game->Project()->Inject(infos);
+    Engine::Net::Testing::RefusingPort port;
+    std::string address = port.Url("/api/files.upload");
+    address.replace(0, 4, "https");
+    auto provider = composed.game->Project()->Instantiate<Core::Admin::Upload::LogUploadCheatProvider>();
+    provider->SetUploader(std::make_shared<Core::Admin::Upload::ChatFileUploader>(
+        composed.Get<Core::Quorrel::RequestService>()->HttpClient(),
+        Core::Admin::Upload::UploadSettings{"token", "C0123456789", address}));
+    EXPECT_EQ(Press(provider->Cheats(), "Send Profile"), CheatAction::Hide);
+    ASSERT_TRUE(composed.loop.StepUntil([&] { return !infos->shown.empty(); }));
+    EXPECT_EQ(infos->shown.front().rfind("[ChatFileUploader] The upload failed: ", 0), 0u)
+        << infos->shown.front();
 }
 
 // The steps move the offset and the profile's copy, every change (a reset to 0 included)

@@ -12,11 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Apps/DevServer/Server/DevServer.h"
-#include "Apps/Game/Composition/Tests/ComposedGame.h"
-#include "Engine/Container/Container.h"
+#include "Apps/Game/Composition/Tests/ComposedEditor.h"
 #include "Engine/Input/Input.h"
-#include "Engine/Render/Camera.h"
-#include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Testing/ScratchFolder.h"
 #include "Engine/UI/Elements/Controls.h"
@@ -24,16 +21,12 @@
 #include "Game/Core/CoreSceneTemplates.h"
 #include "Game/CoreKernel/EditorState/GroupsLevelsManager.h"
 #include "Game/CoreKernel/EditorState/MessageDialogs.h"
-#include "Game/CoreKernel/EditorState/State/LevelEditorState.h"
-#include "Game/CoreKernel/EditorState/UndoManager.h"
 #include "Game/CoreKernel/LevelToolkit/LevelToolkit.h"
-#include "Game/CoreKernel/LevelToolkit/LevelToolkitSource.h"
 #include "Game/CoreKernel/LevelToolkit/ServerRecords.h"
 #include "Game/Quillon/Data/LevelFile.h"
 #include "Game/Quillon/LevelEditor/Editing/LevelEditorManager.h"
 #include "Game/Quillon/LevelEditor/Editing/PaintManager.h"
 #include "Game/Quillon/LevelEditor/LevelModelEditor.h"
-#include "Game/Quillon/LevelEditor/State/EditorStateInstaller.h"
 #include "Game/Quillon/LevelEditor/UI/BottomNavbar.h"
 #include "Game/Quillon/LevelEditor/UI/GoalsWidgetPanel.h"
 #include "Game/Quillon/LevelEditor/UI/LevelSettingsModalWindow.h"
@@ -51,21 +44,9 @@
 namespace {
 
 using ::Game::CoreKernel::LevelToolkit::LevelToolkit;
-using ::Game::CoreKernel::LevelToolkit::LevelToolkitSource;
 using ::Game::CoreKernel::LevelToolkit::Server::GroupMetadata;
-using ::Game::CoreKernel::LevelToolkit::Server::ILevelsServerProvider;
 using ::Game::CoreKernel::LevelToolkit::Server::LevelMetadata;
-using ::Game::LevelEditor::ILevelSource;
 namespace Editor = ::Game::Quillon::LevelEditor;
-
-class Address final : public ILevelsServerProvider {
-public:
-    explicit Address(std::string url) : _url(std::move(url)) {}
-    const std::string& LevelsServerUrl() const override { return _url; }
-
-private:
-    std::string _url;
-};
 
 std::string ReadText(const std::filesystem::path& path) {
     std::ifstream file(path);
@@ -98,27 +79,14 @@ TEST(EditorBoardTest, TheBoardEditorOpensPaintsAndSavesAServerLevelAndPlaysIt) {
         return task.Result();
     };
 
-    auto scope = composed.game->Project()->CreateChild("EditorBoard");
-    scope->Bind<ILevelsServerProvider>().FromInstance(std::make_shared<Address>(server.Url("/levels")));
-    scope->Bind<LevelToolkitSource>().AsSingle();
-    auto source = scope->Resolve<LevelToolkitSource>();
-    scope->Bind<ILevelSource>().FromInstance(source);
-    scope->Bind<::Game::CoreKernel::EditorState::UndoManager, ::Game::LevelEditor::IUndoManager>()
-        .To<::Game::CoreKernel::EditorState::UndoManager>()
-        .AsSingle();
-    auto stateContext = std::make_shared<::Game::CoreKernel::EditorState::LevelEditorStateContext>(nullptr);
-    scope->Bind<::Game::CoreKernel::EditorState::LevelEditorStateContext>().FromInstance(stateContext);
-    auto cameraObject = Engine::Scene::GameObject::Create("CameraGameplay");
-    auto camera = cameraObject->AddComponent<Engine::Render::Camera>();
-    scope->Bind<Engine::Render::Camera>().WithId("CameraGameplay").FromInstance(camera);
-    auto settings = Editor::EditorStateSettingsInstaller::Read(
-        ::Game::LevelPlay::CoreSceneTemplates::ReadLevelSettings()->tricks);
+    Apps::Game::Composition::Testing::ComposedEditor editor(composed, server.Url("/levels"));
+    auto& scope = editor.scope;
+    auto& source = editor.source;
+    auto& stateContext = editor.stateContext;
+    auto& camera = editor.camera;
+    auto& settings = editor.settings;
     ASSERT_FALSE(settings->ViewConfig->MechanicEditors.empty());
-    scope->Install(*settings);
-    Editor::EditorStateInstaller services;
-    scope->Install(services);
-    scope->ResolveRoots();
-    auto manager = scope->Resolve<Editor::LevelEditorManager>();
+    auto manager = editor.manager;
     ASSERT_EQ(scope->Resolve<::Game::LevelEditor::ILevelEditorLocal>(), manager);
     await(manager->Initialize());
 
@@ -135,8 +103,7 @@ TEST(EditorBoardTest, TheBoardEditorOpensPaintsAndSavesAServerLevelAndPlaysIt) {
             await(source->Save(std::make_shared<LevelToolkit>(group, id, std::string(content))))->Success());
     }
 
-    Engine::UI::Elements::Panel panel;
-    panel.SetSize({1080.f, 1920.f});
+    auto& panel = editor.panel;
     auto shell = scope->Instantiate<::Game::CoreKernel::EditorState::GroupsLevelsManager>();
     auto progress = std::make_shared<::Game::CoreKernel::EditorState::MessageModalWindow>(panel.Root());
     auto info = std::make_shared<::Game::CoreKernel::EditorState::InfoModalWindow>(panel.Root());
@@ -147,15 +114,11 @@ TEST(EditorBoardTest, TheBoardEditorOpensPaintsAndSavesAServerLevelAndPlaysIt) {
         told.emplace_back(title, message);
     };
     manager->CreatePanels(panel.Root());
-    auto click = [&](Engine::UI::Elements::VisualElement& element) {
-        const auto center = element.WorldBound().Center();
-        panel.PointerDown(0, 0, center);
-        panel.PointerUp(0, 0, center);
-    };
+    auto click = [&](Engine::UI::Elements::VisualElement& element) { editor.Click(element); };
     // One mechanic button per shipped editor offered for the bar.
-    const auto offered = std::count_if(
-        settings->ViewConfig->MechanicEditors.begin(), settings->ViewConfig->MechanicEditors.end(),
-        [](const auto& editor) { return editor && editor->AvailableForNavbar(); });
+    const auto offered = std::count_if(settings->ViewConfig->MechanicEditors.begin(),
+                                       settings->ViewConfig->MechanicEditors.end(),
+                                       [](const auto& each) { return each && each->AvailableForNavbar(); });
     EXPECT_GT(offered, 0);
     EXPECT_EQ(static_cast<long>(manager->BottomBar()->Mechanics().size()), static_cast<long>(offered));
     EXPECT_NE(std::dynamic_pointer_cast<Editor::UI::GoalsWidgetPanel>(manager->ContextMenu()->GoalsPanel()),
@@ -258,6 +221,4 @@ TEST(EditorBoardTest, TheBoardEditorOpensPaintsAndSavesAServerLevelAndPlaysIt) {
     modelEditor.reset();
     manager.reset();
     shell.reset();
-    scope->Teardown();
-    Engine::Input::Input::Instance().Reset();
 }

@@ -5,6 +5,7 @@
 #include <openssl/x509v3.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -13,9 +14,13 @@
 #include <thread>
 
 #include "Core/Admin/Button.h"
+#include "Core/Admin/CheatEvent.h"
 #include "Core/Admin/Upload/ChatFileUploader.h"
 #include "Core/Admin/Upload/LogUploadCheatProvider.h"
+#include "Core/Events/EventLayer.h"
+#include "Core/Events/HandlesEvents.h"
 #include "Core/Testing/MemoryProfile.h"
+#include "Engine/Container/Container.h"
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Net/Testing/LoopbackServer.h"
@@ -76,6 +81,20 @@ struct Service {
     int status = 200;
     std::string answer = R"({"ok":true,"ts":"1700000000.000100","file":{"id":"F1"}})";
     std::string contentType = "application/json";
+    // Takes the request and answers nothing until released.
+    bool hold = false;
+    bool released = false;
+    std::condition_variable release;
+};
+
+// What the admin panel's info would show the tester.
+class Info : public Core::Events::HandlesEvents<Info> {
+public:
+    std::vector<std::string> shown;
+    void OnInfo(const Core::Admin::CheatEvent& event) { shown.push_back(event.Info()); }
+    static void DeclareHandlers(Core::Events::HandlerTable<Info>& table) {
+        table.On(Core::Admin::CheatEvent::SHOW_INFO, &Info::OnInfo);
+    }
 };
 
 // A test token of the real form; it is made here, never stored.
@@ -96,8 +115,9 @@ protected:
               [this](httplib::Server& s) {
                   s.Post("/api/files.upload", [this](const httplib::Request& req, httplib::Response& res) {
                       {
-                          std::lock_guard lock(service.mutex);
+                          std::unique_lock lock(service.mutex);
                           service.received = req;
+                          service.release.wait(lock, [this] { return !service.hold || service.released; });
                       }
                       res.status = service.status;
                       res.set_content(service.answer, service.contentType);
@@ -109,6 +129,20 @@ protected:
         client = Engine::Net::HttpClient::Create(options);
         profile->json = "{\n  \"Nickname\": \"Ёжик Jörg 🦔\"\n}";
         provider->SetProfileManager(profile);
+        provider->SetDispatcher(Core::Events::AttachEventLayer(*root));
+        root->Inject(info);
+    }
+    ~UploadTest() override {
+        // A held answer would keep the server from stopping.
+        Release();
+        root->Teardown();
+    }
+    void Release() {
+        {
+            std::lock_guard lock(service.mutex);
+            service.released = true;
+        }
+        service.release.notify_all();
     }
 
     void UseSettings(UploadSettings settings) {
@@ -143,6 +177,8 @@ protected:
 
     Engine::Runtime::TestLoop loop;
     Engine::Log::LogCapture log;
+    std::shared_ptr<Engine::Container::Container> root = Engine::Container::Container::CreateRoot();
+    std::shared_ptr<Info> info = std::make_shared<Info>();
     TestCA ca;
     Service service;
     LoopbackServer server;
@@ -233,6 +269,35 @@ TEST_F(UploadTest, AConnectionThatFailsIsLoggedWithoutTheToken) {
     UseSettings({Token, "C0123456789", address});
     Press("Send Profile");
     EXPECT_TRUE(Until([&] { return log.Contains("[ChatFileUploader] The upload failed: "); }));
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find(Token), std::string::npos) << line.text;
+}
+
+// A chat service that takes the upload and never answers: the upload ends at its time limit,
+// by the wall clock, with an error logged and shown to the tester, and the next press uploads.
+TEST_F(UploadTest, AnUnansweredUploadEndsAtItsTimeLimitAndTheNextPressUploads) {
+    auto settings = Settings();
+    settings.timeoutSeconds = 2;
+    UseSettings(settings);
+    {
+        std::lock_guard lock(service.mutex);
+        service.hold = true;
+    }
+    Press("Send Profile");
+    const std::string timedOut =
+        "[ChatFileUploader] The chat service did not answer within 2 s; nothing was uploaded.";
+    ASSERT_TRUE(Until([&] { return log.Contains(timedOut); }, std::chrono::seconds(30)));
+    EXPECT_FALSE(log.Contains("File is uploaded"));
+    EXPECT_EQ(info->shown, (std::vector<std::string>{timedOut}));
+    {
+        std::lock_guard lock(service.mutex);
+        EXPECT_TRUE(service.received.has_value()) << "the request reached the service";
+    }
+
+    Release();
+    log.Clear();
+    Press("Send Profile");
+    EXPECT_TRUE(Until([&] { return log.Contains("File is uploaded"); }));
+    EXPECT_EQ(info->shown.size(), 1u);
     for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find(Token), std::string::npos) << line.text;
 }
 

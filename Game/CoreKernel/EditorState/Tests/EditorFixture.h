@@ -200,7 +200,13 @@ public:
 class EventRecorder : public Core::Events::HandlesEvents<EventRecorder> {
 public:
     std::vector<std::string> types;
-    void OnEvent(const Game::CoreKernel::EditorState::GroupsLevelsEvent& e) { types.push_back(e.Type()); }
+    // IsNew of each LEVEL_SAVED.
+    std::vector<bool> savedNew;
+    void OnEvent(const Game::CoreKernel::EditorState::GroupsLevelsEvent& e) {
+        types.push_back(e.Type());
+        if (e.Type() == Game::CoreKernel::EditorState::GroupsLevelsEvent::LEVEL_SAVED)
+            savedNew.push_back(e.IsNew());
+    }
     static void DeclareHandlers(Core::Events::HandlerTable<EventRecorder>& table) {
         using Game::CoreKernel::EditorState::GroupsLevelsEvent;
         table.On(GroupsLevelsEvent::REFRESH, &EventRecorder::OnEvent);

@@ -128,11 +128,12 @@ TEST(GroupsLevelsManagerTest, SavingCreatesWhatTheCatalogueLacks) {
         const char* name;
         std::string group, level;
         Strings writes;
+        bool isNew;
     };
     const std::vector<Case> cases = {
-        {"new group", "N", "L9", {"CreateGroup N", "CreateLevel N/L9", "Save N/L9"}},
-        {"new level", "G", "L9", {"CreateLevel G/L9", "Save G/L9"}},
-        {"existing level", "G", "L1", {"Save G/L1"}},
+        {"new group", "N", "L9", {"CreateGroup N", "CreateLevel N/L9", "Save N/L9"}, true},
+        {"new level", "G", "L9", {"CreateLevel G/L9", "Save G/L9"}, true},
+        {"existing level", "G", "L1", {"Save G/L1"}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,6 +144,7 @@ TEST(GroupsLevelsManagerTest, SavingCreatesWhatTheCatalogueLacks) {
         EXPECT_EQ(s.source->Fetches(), 1);
         EXPECT_EQ(s.source->contents[c.group + "/" + c.level], s.editor->board);
         EXPECT_EQ(s.events->types, Strings{Saved});
+        EXPECT_EQ(s.events->savedNew, std::vector<bool>{c.isNew});
         EXPECT_EQ(s.InfoTitle(), "Save Level " + c.level);
         EXPECT_EQ(s.InfoText(), "Save success!");
         EXPECT_FALSE(s.progress->IsVisible());

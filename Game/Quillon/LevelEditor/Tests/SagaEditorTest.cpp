@@ -5,7 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Core/Events/EventDispatcher.h"
+#include "Core/Events/EventLayer.h"
 #include "Core/UISolution/Tests/KitPage.h"
+#include "Engine/Container/Container.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/SceneManager.h"
@@ -13,10 +16,16 @@
 #include "Engine/UI/Elements/StyleSheet.h"
 #include "Engine/UI/Elements/UIDocument.h"
 #include "Engine/UI/EventSystem.h"
+#include "Game/CoreKernel/EditorState/GroupsLevelsEvent.h"
 #include "Game/CoreKernel/EditorState/ReservedLevels.h"
 #include "Game/CoreKernel/LevelToolkit/Tests/LevelServerFixture.h"
+#include "Game/Quillon/LevelEditor/Editing/LevelEditorManager.h"
+#include "Game/Quillon/LevelEditor/Editing/PaintManager.h"
+#include "Game/Quillon/LevelEditor/Tests/DrawnEditorFixture.h"
+#include "Game/Quillon/LevelEditor/UI/BottomNavbar.h"
 #include "Game/Quillon/LevelEditor/UI/Saga/LevelsGroupEditorManager.h"
 #include "Game/Quillon/LevelEditor/UI/Saga/LevelsGroupEditorModalWindow.h"
+#include "Game/Quillon/LevelEditor/UI/TopNavbar.h"
 
 using namespace Game::Quillon;
 using namespace Game::Quillon::LevelEditor;
@@ -148,6 +157,36 @@ TEST_F(SagaTest, TheStoredListFollowsTheDefaultGroupAndCountsAsChanged) {
         EXPECT_EQ(saga->Entries[0].Level, "B");
         EXPECT_TRUE(saga->Entries[0].IsLoop);
     }
+}
+
+// The manager as the editor state's container makes it: the shell's first save of a level
+// makes the saga take it in at once; a save of a level that existed leaves the saga alone.
+TEST_F(SagaTest, TheShellsSaveOfANewLevelSavesTheMergedSaga) {
+    class Address final : public Game::CoreKernel::LevelToolkit::Server::ILevelsServerProvider {
+    public:
+        explicit Address(std::string url) : _url(std::move(url)) {}
+        const std::string& LevelsServerUrl() const override { return _url; }
+
+    private:
+        std::string _url;
+    };
+    Catalog({"B", "C"});
+    Stored(Saga({{"B", false, 1}}));
+    auto root = Engine::Container::Container::CreateRoot();
+    auto dispatcher = Core::Events::AttachEventLayer(*root);
+    root->Bind<Game::CoreKernel::LevelToolkit::Server::ILevelsServerProvider>().FromInstance(
+        std::make_shared<Address>(server.Base()));
+    root->Bind<Core::Quorrel::RequestService>().FromInstance(requests);
+    root->Bind<LevelsGroupEditorManager>().AsSingle().NonLazy();
+    root->ResolveRoots();
+    using Game::CoreKernel::EditorState::GroupsLevelsEvent;
+
+    dispatcher->Dispatch(GroupsLevelsEvent(GroupsLevelsEvent::LEVEL_SAVED, false));
+    dispatcher->Dispatch(GroupsLevelsEvent(GroupsLevelsEvent::LEVEL_SAVED, true));
+    ASSERT_TRUE(Until([&] { return server.Hits(SavePath) == 1; }));
+    EXPECT_EQ(server.Hits("/levels"), 1) << "only the new level's save loads the saga";
+    EXPECT_EQ(LastSaved(), Json::parse(Saga({{"B", false, 1}, {"C", true, 0}})));
+    root->Teardown();
 }
 
 TEST_F(SagaTest, LookupsThatFindNothingYieldNoListAndSaveNothing) {
@@ -353,4 +392,62 @@ TEST_F(SagaTest, TheSagaEditorIsDrawnInTheWindow) {
     const auto c = at(last.x + 8.f, last.Center().y);
     EXPECT_GT(c.r + c.g + c.b, 3 * 200);
     document.reset();
+}
+
+// The saga dialog open over the editor in mechanic mode, drawn in a hidden window: the dialog
+// stands in the middle with its title band and its three rows, above the bars, which keep
+// mechanic mode's row shown beneath it.
+TEST_F(SagaTest, TheSagaEditorIsDrawnOverTheEditorInMechanicMode) {
+    Catalog({"L1", "L2", "L3"});
+    Stored(Saga({{"L1", true, 0}, {"L2", false, 1}, {"L3", true, 2}}));
+    Testing::DrawnEditor drawn;
+    // The board's loop starts the main loop afresh: the client is polled by it again.
+    polling = client->AttachTo(loop.Loop());
+    drawn.board.container->Bind<LevelsGroupEditorManager>().FromInstance(manager);
+    ASSERT_TRUE(drawn.Open());
+    auto& board = drawn.board;
+    const auto saga = board.manager->SagaEditor();
+    ASSERT_NE(saga, nullptr);
+    ASSERT_TRUE(Until([&] { return !saga->IsLoading(); }));
+    board.paint->SetBrushEditMode(BrushEditMode::Mechanics);
+    board.manager->TopBar()->OnSagaClick();
+    ASSERT_TRUE(saga->IsVisible());
+    ASSERT_TRUE(Until([&] { return !saga->IsLoading(); }));
+    drawn.host->Run(3);
+    const auto frame = Engine::Testing::Capture(*drawn.host, "saga-editor-over-mechanics.png");
+    ASSERT_TRUE(frame.Valid());
+    const float scale = drawn.Scale();
+    const auto at = [&](float x, float y) {
+        return frame.At(static_cast<int>(x * scale), static_cast<int>(y * scale));
+    };
+
+    const auto header = saga->Header().WorldBound();
+    EXPECT_TRUE(Engine::Testing::Near(at(header.x + 12.f, header.Center().y),
+                                      Engine::Render::Rgba8::FromHex("#5A4FCF"), 30));
+    const auto panel = saga->Frame()->WorldBound();
+    const auto screen = drawn.document->GetPanel().Root()->WorldBound();
+    EXPECT_NEAR(panel.Center().x, screen.Center().x, 2.f);
+    ASSERT_NE(saga->EntryList().RowOf(2), nullptr);
+    const auto last = saga->EntryList().RowOf(2)->WorldBound();
+    EXPECT_LE(last.YMax(), saga->Body().WorldBound().YMax() + 1.f);
+    const auto row = at(last.x + 8.f, last.Center().y);
+    EXPECT_GT(row.r + row.g + row.b, 3 * 200) << "the rows are drawn on the light panel";
+
+    // Beneath the dialog the editor stays in mechanic mode: its row is shown above the tools.
+    const auto& bottom = *board.manager->BottomBar();
+    const auto mechanics = bottom.MechanicsPanel().WorldBound();
+    const auto tools = bottom.Buttons().at("brush-icon")->Parent()->WorldBound();
+    EXPECT_GT(mechanics.height, 0.f);
+    EXPECT_NEAR(mechanics.y + mechanics.height, tools.y, 1.f);
+    EXPECT_TRUE(bottom.Buttons().at("marker-icon")->ClassListContains("button-success"));
+    // The mechanics stand side by side in their row.
+    ASSERT_GE(bottom.Mechanics().size(), 2u);
+    std::vector<Engine::Scene::Rect> choices;
+    for (const auto& [type, button] : bottom.Mechanics()) choices.push_back(button->WorldBound());
+    for (const auto& choice : choices) {
+        EXPECT_NEAR(choice.y, choices.front().y, 1.f);
+        EXPECT_TRUE(mechanics.Contains(choice.Center()) || choice.x >= mechanics.XMax());
+    }
+    EXPECT_LT(panel.y, mechanics.y) << "the dialog stands above the bottom bar";
+    drawn.document.reset();
 }

@@ -143,6 +143,8 @@ std::shared_ptr<El::ScrollView> BottomNavbar::CreateScrollView() {
     view->SetHorizontalScrollerVisibility(El::ScrollerVisibility::Auto);
     view->SetVerticalScrollerVisibility(El::ScrollerVisibility::Hidden);
     view->AddToClassList("flex-grow");
+    // The choices stand side by side, as the horizontal scroller moves them.
+    view->ContentContainer()->Style().flexDirection = El::FlexDirection::Row;
     return view;
 }
 

@@ -11,6 +11,7 @@
 #include "Engine/Log/Log.h"
 #include "Engine/Tasks/OperationCanceledException.h"
 #include "Engine/Tasks/WithCancellation.h"
+#include "Game/CoreKernel/EditorState/GroupsLevelsEvent.h"
 #include "Game/CoreKernel/LevelToolkit/ServerRecords.h"
 
 namespace Game::Quillon::LevelEditor {
@@ -180,6 +181,11 @@ Task<> LevelsGroupEditorManager::UpdateSagaConfig() {
     if (!saga) co_return;
     auto outcome = co_await self->SaveChanges(std::move(*saga));
     (void)outcome;
+}
+
+void LevelsGroupEditorManager::DeclareHandlers(Core::Events::HandlerTable<LevelsGroupEditorManager>& table) {
+    table.On(Game::CoreKernel::EditorState::GroupsLevelsEvent::LEVEL_SAVED,
+             &LevelsGroupEditorManager::OnLevelSaved, 0, "IsNew");
 }
 
 void LevelsGroupEditorManager::OnLevelSaved(bool isNew) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Core/Events/HandlerTable.h"
+#include "Core/Events/HandlesEvents.h"
 #include "Engine/Container/IInjectable.h"
 #include "Engine/Runtime/Signal.h"
 #include "Engine/Tasks/CancellationTokenSource.h"
@@ -29,7 +31,8 @@ struct BalanceConstants {
 // a saga level that was loaded is ever written, and a save the server refused leaves the
 // list counted as unsaved. Main thread only.
 class LevelsGroupEditorManager final : public std::enable_shared_from_this<LevelsGroupEditorManager>,
-                                       public Engine::Container::IInjectable {
+                                       public Engine::Container::IInjectable,
+                                       public Core::Events::HandlesEvents<LevelsGroupEditorManager> {
 public:
     using Entries = std::vector<LevelsGroupRemoteData::Entry>;
     using Catalog = std::vector<std::shared_ptr<Game::LevelEditor::IGroupMeta>>;
@@ -53,8 +56,9 @@ public:
     // one stored.
     Engine::Tasks::Task<SaveOutcome> SaveChanges(LevelsGroupRemoteData sagaConfig);
     Engine::Tasks::Task<> UpdateSagaConfig();
-    // A new level joins the saga at once.
+    // A level the shell saved for the first time joins the saga at once.
     void OnLevelSaved(bool isNew);
+    static void DeclareHandlers(Core::Events::HandlerTable<LevelsGroupEditorManager>& table);
 
     // A saga level was loaded, so a list can be saved.
     bool CanSave() const { return _fakeLevel != nullptr; }
