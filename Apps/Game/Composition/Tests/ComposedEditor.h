@@ -76,8 +76,10 @@ struct ComposedEditor {
     ComposedEditor(const ComposedEditor&) = delete;
     ComposedEditor& operator=(const ComposedEditor&) = delete;
 
-    // A press and release at the element's centre.
+    // A press and release at the element's centre, as laid out now (an edit since the last
+    // layout may have moved it).
     void Click(Engine::UI::Elements::VisualElement& element) {
+        panel.Layout();
         const auto center = element.WorldBound().Center();
         panel.PointerDown(0, 0, center);
         panel.PointerUp(0, 0, center);

@@ -173,6 +173,9 @@ TEST(EditorBoardTest, TheBoardEditorOpensPaintsAndSavesAServerLevelAndPlaysIt) {
     EXPECT_EQ(info->Model()->Message,
               "Target level version [Version(3)] is lower than current level version [Version(4)]");
     EXPECT_TRUE(modelEditor->GetLevelModel()->HasCell({1, 0}));
+    // The tester closes the report, which covers the editor while it shows.
+    click(info->OkButton());
+    EXPECT_FALSE(info->IsVisible());
 
     // The wall choices, the wall window and a placed wall show the walls the level draws.
     const auto walls = ::Game::Quillon::BoardTemplates::DecorationRendering();
