@@ -19,6 +19,7 @@
 #include "Game/Tournaments/Sprints/SprintsManager.h"
 #include "Game/Tournaments/Sprints/SprintsModel.h"
 #include "Game/Tournaments/Sprints/SprintsWindowModels.h"
+#include "Game/Tournaments/Sprints/UI/SprintsWelcomeWindow.h"
 #include "Game/Tournaments/UI/TournamentScreens.h"
 
 namespace {
@@ -57,16 +58,6 @@ TEST(SprintsRunTest, UnderStagingTheDevelopmentSprintRacesFromItsIntroductionToI
     EXPECT_EQ(model->LiveopsCampaign(), std::optional<std::string>("sprints_1"));
     EXPECT_EQ(model->Status(), TournamentStatus::Unknown);
     EXPECT_EQ(model->Balance().MaxScore(), 400);
-    // The welcome window is drawn by a later step (the campaign names no template yet): its
-    // start button is pressed here.
-    std::shared_ptr<SprintsWelcomeWindowModel> welcome;
-    model->SetPresenter([&](const std::shared_ptr<Core::UI::WindowModel>& window) {
-        welcome = std::dynamic_pointer_cast<SprintsWelcomeWindowModel>(window);
-        if (welcome) welcome->StartClicked = true;
-        window->HideCompletionSource->TrySetResult();
-        return std::static_pointer_cast<Core::Interface::UI::IUILifecycle>(window);
-    });
-
     auto states = play.Get<Core::Interface::GameState::IGameStateHolder>();
     ASSERT_TRUE(play.StepUntilSettled());
     if (states->CurrState().Name() != "MetaState")
@@ -77,13 +68,20 @@ TEST(SprintsRunTest, UnderStagingTheDevelopmentSprintRacesFromItsIntroductionToI
         if (auto daily = OpenWindow<::Game::DailyReward::DailyRewardWindow>()) daily->OnCloseClick();
         if (auto pass = OpenWindow<::Game::Battlepass::BattlepassMainScreen>()) pass->OnCloseClick();
     };
+    // The player reads the introduction and presses start.
+    std::shared_ptr<SprintsWelcomeWindow> welcome;
+    ASSERT_TRUE(loop.StepUntil([&] {
+        closeDaily();
+        return (welcome = OpenWindow<SprintsWelcomeWindow>()) != nullptr;
+    })) << "no welcome window"
+        << Trail(play.log);
+    welcome->OnStartClick();
     ASSERT_TRUE(loop.StepUntil([&] {
         closeDaily();
         auto shown = model->LeaderboardScreen();
         return model->Status() == TournamentStatus::Active && shown && shown->ShowCompletion().IsCompleted();
     })) << "the introduction did not open the race"
         << Trail(play.log);
-    ASSERT_NE(welcome, nullptr);
     EXPECT_TRUE(model->Race()->IsIntroduced());
     EXPECT_NE(OpenWindow<TournamentLeaderboardScreen>(), nullptr) << "the race window";
     ASSERT_TRUE(model->Leaderboard());
