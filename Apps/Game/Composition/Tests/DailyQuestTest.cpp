@@ -35,6 +35,7 @@
 #include "Game/DailyQuest/DailyQuestWindow.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/Tournaments/Sprints/UI/SprintsWelcomeWindow.h"
 #include "Game/Winstreak/UI/WinstreakWelcomeWindow.h"
 
 namespace {
@@ -71,6 +72,8 @@ struct Game : ComposedGame {
             if (auto window = OpenWindow<::Game::DailyReward::DailyRewardWindow>()) window->OnCloseClick();
             if (auto welcome = OpenWindow<::Game::Winstreak::WinstreakWelcomeWindow>())
                 welcome->OnCloseClick();
+            if (auto sprint = OpenWindow<::Game::Tournaments::Sprints::SprintsWelcomeWindow>())
+                sprint->OnCloseClick();
             // Under staging the season pass opens its screen at the first home visit.
             if (auto pass = OpenWindow<::Game::Battlepass::BattlepassMainScreen>()) pass->OnCloseClick();
             if (auto quests = OpenWindow<::Game::DailyQuest::DailyQuestWindow>();
