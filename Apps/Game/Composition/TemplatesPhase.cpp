@@ -50,6 +50,7 @@
 #include "Game/Quillon/UI/Notices/LevelStartNotices.h"
 #include "Game/Tournaments/Leagues/UI/LeaguesViewTemplates.h"
 #include "Game/Tournaments/Leagues/UI/LeaguesWindowTemplates.h"
+#include "Game/Tournaments/Sprints/UI/SprintsTemplates.h"
 #include "Game/Tournaments/UI/TournamentScreenTemplates.h"
 #include "Game/Tutorial/TutorialsConfig.h"
 #include "Game/Winstreak/UI/WinstreakTemplates.h"
@@ -179,6 +180,7 @@ void RegisterSharedViews() {
     ::Game::Tournaments::TournamentScreenTemplates::Register();
     ::Game::Tournaments::Leagues::LeaguesViewTemplates::Register();
     ::Game::Tournaments::Leagues::LeaguesWindowTemplates::Register();
+    ::Game::Tournaments::Sprints::SprintsTemplates::Register();
 }
 
 }  // namespace

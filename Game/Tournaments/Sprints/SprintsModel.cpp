@@ -151,7 +151,11 @@ Engine::Tasks::Task<> SprintsModel::ObserveLeaderboard() {
 
 SprintsModel::Lifecycle SprintsModel::Present(const std::shared_ptr<Core::UI::WindowModel>& window) {
     if (_presenter) return _presenter(window);
-    return Context().Windows ? Context().Windows->Show(window) : nullptr;
+    if (!Context().Windows) return nullptr;
+    // The window manager finds the view by the model's own class.
+    if (auto welcome = std::dynamic_pointer_cast<SprintsWelcomeWindowModel>(window))
+        return Context().Windows->Show(welcome);
+    return Context().Windows->Show(window);
 }
 
 void SprintsModel::OnWidgetClick() {

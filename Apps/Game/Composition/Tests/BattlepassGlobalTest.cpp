@@ -45,6 +45,7 @@
 #include "Game/Offers/OfferProfile.h"
 #include "Game/Offers/OfferTimer.h"
 #include "Game/Offers/OfferWindow.h"
+#include "Game/Tournaments/Sprints/UI/SprintsWelcomeWindow.h"
 
 // The game's pass in the composed game, from the catalog as a campaign would bring it: its
 // widget on the home HUD, the main screen opened from it with its grid, a claim.
@@ -166,6 +167,9 @@ TEST(BattlepassGlobalTest, TheWidgetOpensTheMainScreenWhereACellIsClaimed) {
     std::string source;
     bool daily = false;
     ASSERT_TRUE(play.loop.StepUntil([&] {
+        // The development server's sprint introduces itself on the same visit.
+        if (auto sprint = OpenWindow<::Game::Tournaments::Sprints::SprintsWelcomeWindow>())
+            sprint->OnCloseClick();
         if (auto window = OpenWindow<::Game::DailyReward::DailyRewardWindow>()) {
             daily = true;
             window->OnCloseClick();

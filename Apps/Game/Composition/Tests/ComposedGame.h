@@ -25,6 +25,7 @@
 #include "Game/DailyQuest/DailyQuestWindow.h"
 #include "Game/DailyReward/DailyRewardWindow.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
+#include "Game/Tournaments/Sprints/UI/SprintsWelcomeWindow.h"
 #include "Game/Winstreak/UI/WinstreakWelcomeWindow.h"
 
 namespace Apps::Game::Composition::Testing {
@@ -119,9 +120,9 @@ struct ComposedGame {
     }
     // Enters home and closes, as the player would and as each shows, the windows a day's
     // visit opens there by itself: the daily reward, the day's quests and, under staging, the
-    // win streak's welcome and the season pass's screen; true once the visit's queue has run
-    // what it queued and none of them is left open. `each` runs every frame before the
-    // closing, for a test that reads a window before it goes.
+    // win streak's welcome, the season pass's screen and the sprint's welcome; true once the visit's queue
+    // has run what it queued and none of them is left open. `each` runs every frame before the closing, for a
+    // test that reads a window before it goes.
     bool EnterHomeAndCloseTheDaysWindows(const std::function<void()>& each = {}) {
         if (!EnterHome()) return false;
         auto queue = Get<Core::ActionQueue::ActionQueue>();
@@ -141,6 +142,10 @@ struct ComposedGame {
                 open = true;
             }
             if (auto window = OpenWindow<::Game::Battlepass::BattlepassMainScreen>()) {
+                window->OnCloseClick();
+                open = true;
+            }
+            if (auto window = OpenWindow<::Game::Tournaments::Sprints::SprintsWelcomeWindow>()) {
                 window->OnCloseClick();
                 open = true;
             }

@@ -27,6 +27,7 @@
 #include "Game/DailyReward/DailyRewardWidget.h"
 #include "Game/DailyReward/DailyRewardWindow.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/Tournaments/Sprints/UI/SprintsWelcomeWindow.h"
 #include "Game/Winstreak/UI/WinstreakWelcomeWindow.h"
 
 namespace {
@@ -127,14 +128,24 @@ TEST(DailyRewardTest, TheStagingManifestOverridesTheConfiguration) {
     auto progression = play.game->Project()->Resolve<::Game::Interface::Progression::IProgressionManager>();
     for (int level = 0; level < 10; ++level) progression->LevelWin(true);
     progression.reset();
-    ASSERT_TRUE(play.EnterHome());
-    // The development server also runs a win streak and a season pass, whose windows may come
-    // first.
-    ASSERT_TRUE(play.loop.StepUntil([&] {
-        if (auto welcome = OpenWindow<::Game::Winstreak::WinstreakWelcomeWindow>()) welcome->OnCloseClick();
-        if (auto pass = OpenWindow<::Game::Battlepass::BattlepassMainScreen>()) pass->OnCloseClick();
-        return OpenWindow<DailyRewardWindow>() != nullptr;
-    }));
+    // The development server also runs a win streak, a sprint and a season pass, whose
+    // introductions may take the visit's window places first: the player closes them and comes
+    // home again.
+    auto queue = play.game->Project()->Resolve<Core::ActionQueue::ActionQueue>();
+    bool daily = false;
+    for (int visit = 0; visit < 2 && !daily; ++visit) {
+        play.EnterHome();
+        ASSERT_TRUE(play.loop.StepUntil([&] {
+            if (auto welcome = OpenWindow<::Game::Winstreak::WinstreakWelcomeWindow>())
+                welcome->OnCloseClick();
+            if (auto sprint = OpenWindow<::Game::Tournaments::Sprints::SprintsWelcomeWindow>())
+                sprint->OnCloseClick();
+            if (auto pass = OpenWindow<::Game::Battlepass::BattlepassMainScreen>()) pass->OnCloseClick();
+            daily = daily || OpenWindow<DailyRewardWindow>() != nullptr;
+            return daily || (!queue->IsHeld() && !queue->IsDraining());
+        }));
+    }
+    EXPECT_TRUE(daily) << "the daily reward window";
     auto manager = play.Get<::Game::DailyReward::DailyRewardMediator>()->DailyRewardManager();
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->Config().FreeRewardCooldown, 7200);

@@ -15,6 +15,7 @@
 
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
+#include "Apps/Game/Composition/Tests/DevServerRun.h"
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
 #include "Core/ActionQueue/ActionQueue.h"
@@ -61,6 +62,7 @@
 #include "Engine/UI/UISystem.h"
 #include "Game/Advert/AdvertOverlay.h"
 #include "Game/Bank/BankWindow.h"
+#include "Game/Battlepass/UI/BattlepassMainScreen.h"
 #include "Game/Core/CoreHUD.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockSettings.h"
@@ -104,6 +106,11 @@
 #include "Game/Tournaments/Leagues/LeaguesModel.h"
 #include "Game/Tournaments/Leagues/UI/LeaguesScreens.h"
 #include "Game/Tournaments/Leagues/UI/LeaguesWindowTemplates.h"
+#include "Game/Tournaments/Sprints/SprintsManager.h"
+#include "Game/Tournaments/Sprints/SprintsModel.h"
+#include "Game/Tournaments/Sprints/UI/SprintsMainScreen.h"
+#include "Game/Tournaments/Sprints/UI/SprintsRewardViews.h"
+#include "Game/Tournaments/Sprints/UI/SprintsWelcomeWindow.h"
 #include "Game/Tournaments/TournamentManager.h"
 #include "Game/Tournaments/TournamentModel.h"
 #include "Game/Tournaments/TournamentScreenModels.h"
@@ -654,6 +661,82 @@ TEST_P(ScreenLayoutTest, TheLeaguesWindowsFitTheirTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenLayoutTest,
+                         ::testing::Values(Language{"English", Locale::EN}, Language{"Russian", Locale::RU}),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+
+namespace {
+
+// The sprint's windows under the staging addresses, where the development server runs its
+// campaign: the introduction with its rewards tooltip, the race and its rules.
+class SprintsScreenLayoutTest : public ::testing::TestWithParam<Language> {
+protected:
+    SprintsScreenLayoutTest() : language(GetParam().locale) {}
+
+    void Audit(Apps::Game::Composition::Testing::ComposedGame& play, const std::string& screen,
+               const std::shared_ptr<Engine::Scene::GameObject>& root) {
+        play.loop.StepFrames(20);
+        Engine::UI::UISystem::Instance().UpdateLayout();
+        for (auto& fault : Core::UI::LayoutAudit::Check({root})) faults.push_back(screen + ": " + fault);
+    }
+
+    StoredLanguage language;
+    std::vector<std::string> faults;
+};
+
+TEST_P(SprintsScreenLayoutTest, TheSprintWindowsFitTheirTextsAndKeepTheirViewsApart) {
+    using namespace ::Game::Tournaments::Sprints;
+    Apps::Game::Composition::Testing::ServerRun run(std::string("sprints-layout-") + GetParam().name);
+    const int port = run.server->Port();
+    Apps::Game::Composition::Testing::ComposedGame play(
+        std::string("sprints-layout-") + GetParam().name, nullptr,
+        [&] { return Apps::Game::Composition::Testing::ShippedServersOn(port, true); });
+    auto& loop = play.loop;
+    auto manager = play.Get<SprintsManager>();
+    ASSERT_TRUE(loop.StepUntil([&] { return play.game->Started() && manager->Sprints() != nullptr; }));
+    auto model = manager->Sprints();
+    ASSERT_TRUE(play.StepUntilSettled());
+    if (play.game->StateName() != "MetaState")
+        play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+    std::shared_ptr<SprintsWelcomeWindow> welcome;
+    ASSERT_TRUE(loop.StepUntil([&] {
+        if (auto daily = OpenWindow<::Game::DailyReward::DailyRewardWindow>()) daily->OnCloseClick();
+        if (auto pass = OpenWindow<::Game::Battlepass::BattlepassMainScreen>()) pass->OnCloseClick();
+        if (auto other = OpenWindow<::Game::Winstreak::WinstreakWelcomeWindow>()) other->OnCloseClick();
+        return (welcome = OpenWindow<SprintsWelcomeWindow>()) != nullptr;
+    })) << "the sprint's welcome window did not open";
+    Audit(play, "sprint welcome", welcome->GetGameObject());
+    auto info = welcome->OnInfoClickAsync();
+    ASSERT_TRUE(loop.StepUntil([&] { return info.IsCompleted(); }));
+    std::shared_ptr<SprintsWelcomeTooltipContent> tooltip;
+    if (loop.StepUntil([&] { return (tooltip = FirstOfType<SprintsWelcomeTooltipContent>()) != nullptr; }))
+        Audit(play, "sprint rewards tooltip", tooltip->GetGameObject());
+    else
+        faults.push_back("sprint rewards tooltip: did not open");
+    welcome->OnStartClick();
+    std::shared_ptr<SprintsMainScreen> race;
+    ASSERT_TRUE(loop.StepUntil([&] {
+        race = OpenWindow<SprintsMainScreen>();
+        return race && race->RacePlayed();
+    })) << "the race window did not open";
+    Audit(play, "sprint race", race->GetGameObject());
+    race->OnInfoClick();
+    std::shared_ptr<SprintsInfoWindow> rules;
+    if (loop.StepUntil([&] { return (rules = OpenWindow<SprintsInfoWindow>()) != nullptr; })) {
+        Audit(play, "sprint info", rules->GetGameObject());
+        rules->OnCloseClick();
+    } else {
+        faults.push_back("sprint info: did not open");
+    }
+    std::string listed;
+    for (const auto& fault : faults) listed += "\n  " + fault;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << listed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SprintsScreenLayoutTest,
                          ::testing::Values(Language{"English", Locale::EN}, Language{"Russian", Locale::RU}),
                          [](const ::testing::TestParamInfo<Language>& info) {
                              return std::string(info.param.name);

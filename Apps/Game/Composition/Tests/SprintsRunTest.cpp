@@ -6,20 +6,26 @@
 
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/DevServerRun.h"
+#include "Apps/Game/Composition/Tests/LevelInGame.h"
+#include "Core/ActionQueue/ActionQueue.h"
 #include "Core/Interface/GameState/IGameStateHolder.h"
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
 #include "Core/Rewards/RewardScreen.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/UI/Text.h"
 #include "Game/Battlepass/UI/BattlepassMainScreen.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Leaderboards/Leaderboard.h"
+#include "Game/Quillon/Manager/QuillonGameplayManager.h"
 #include "Game/Tournaments/Sprints/SprintsManager.h"
 #include "Game/Tournaments/Sprints/SprintsModel.h"
 #include "Game/Tournaments/Sprints/SprintsWindowModels.h"
-#include "Game/Tournaments/UI/TournamentScreens.h"
+#include "Game/Tournaments/Sprints/UI/SprintsMainScreen.h"
+#include "Game/Tournaments/Sprints/UI/SprintsRaceViews.h"
+#include "Game/Tournaments/Sprints/UI/SprintsWelcomeWindow.h"
 
 namespace {
 
@@ -57,60 +63,98 @@ TEST(SprintsRunTest, UnderStagingTheDevelopmentSprintRacesFromItsIntroductionToI
     EXPECT_EQ(model->LiveopsCampaign(), std::optional<std::string>("sprints_1"));
     EXPECT_EQ(model->Status(), TournamentStatus::Unknown);
     EXPECT_EQ(model->Balance().MaxScore(), 400);
-    // The welcome window is drawn by a later step (the campaign names no template yet): its
-    // start button is pressed here.
-    std::shared_ptr<SprintsWelcomeWindowModel> welcome;
-    model->SetPresenter([&](const std::shared_ptr<Core::UI::WindowModel>& window) {
-        welcome = std::dynamic_pointer_cast<SprintsWelcomeWindowModel>(window);
-        if (welcome) welcome->StartClicked = true;
-        window->HideCompletionSource->TrySetResult();
-        return std::static_pointer_cast<Core::Interface::UI::IUILifecycle>(window);
-    });
-
     auto states = play.Get<Core::Interface::GameState::IGameStateHolder>();
     ASSERT_TRUE(play.StepUntilSettled());
     if (states->CurrState().Name() != "MetaState")
         play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
     // The day's first home visit opens the daily reward window and the season pass's screen
     // too: the player closes them.
+    // A level's win pays behind its reward screen, taken as it shows.
     auto closeDaily = [] {
         if (auto daily = OpenWindow<::Game::DailyReward::DailyRewardWindow>()) daily->OnCloseClick();
         if (auto pass = OpenWindow<::Game::Battlepass::BattlepassMainScreen>()) pass->OnCloseClick();
+        for (auto& screen :
+             Engine::Scene::SceneManager::Instance().FindObjectsOfType<Core::Rewards::RewardScreen>())
+            if (screen->Shown()) screen->Take();
     };
+    // The player reads the introduction and presses start.
+    std::shared_ptr<SprintsWelcomeWindow> welcome;
+    ASSERT_TRUE(loop.StepUntil([&] {
+        closeDaily();
+        return (welcome = OpenWindow<SprintsWelcomeWindow>()) != nullptr;
+    })) << "no welcome window"
+        << Trail(play.log);
+    welcome->OnStartClick();
     ASSERT_TRUE(loop.StepUntil([&] {
         closeDaily();
         auto shown = model->LeaderboardScreen();
         return model->Status() == TournamentStatus::Active && shown && shown->ShowCompletion().IsCompleted();
     })) << "the introduction did not open the race"
         << Trail(play.log);
-    ASSERT_NE(welcome, nullptr);
     EXPECT_TRUE(model->Race()->IsIntroduced());
-    EXPECT_NE(OpenWindow<TournamentLeaderboardScreen>(), nullptr) << "the race window";
+    auto race = OpenWindow<SprintsMainScreen>();
+    ASSERT_NE(race, nullptr) << "the race window";
+    ASSERT_TRUE(loop.StepUntil([&] { return race->RacePlayed(); }));
     ASSERT_TRUE(model->Leaderboard());
     EXPECT_TRUE(model->Leaderboard()->GetBoard("board")->Scores().ContainsKey("bot-maple"));
-    model->Hide();
-    ASSERT_TRUE(loop.StepUntil([] { return OpenWindow<TournamentLeaderboardScreen>() == nullptr; }));
+    EXPECT_EQ(race->Parts().playerProgressView->Key(), model->PlayerID());
+    EXPECT_EQ(race->Parts().playerProgressView->ScoreText()->GetText(), "0");
 
+    // Its play button starts a real level; the win counts in the race.
+    auto progression = play.Get<::Game::Interface::Progression::IProgressionManager>();
+    const int level = progression->GlobalLevelID();
+    race->OnPlayClick();
+    std::shared_ptr<::Game::Quillon::QuillonGameplayManager> played;
+    ASSERT_TRUE(loop.StepUntil([&] {
+        played = Apps::Game::Composition::Testing::Level(*play.game);
+        return !play.game->InTransition() && played && played->IsStarted();
+    })) << "no level started"
+        << Trail(play.log);
+    played->ForceWin();
+    played.reset();
+    ASSERT_TRUE(loop.StepUntil([&] { return progression->GlobalLevelID() > level; }));
+    EXPECT_EQ(model->PlayerActualScore(), 100);
+    ASSERT_TRUE(play.StepUntilSettled());
+    play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+    ASSERT_TRUE(loop.StepUntil([&] {
+        closeDaily();
+        return !play.game->InTransition() && states->CurrState().Name() == "MetaState";
+    }));
+    // The next opening shows the win.
+    ASSERT_TRUE(model->Show());
+    ASSERT_TRUE(loop.StepUntil([&] {
+        closeDaily();
+        race = OpenWindow<SprintsMainScreen>();
+        return race && race->RacePlayed();
+    })) << Trail(play.log);
+    EXPECT_EQ(race->Parts().playerProgressView->ScoreText()->GetText(), "100");
+    race->OnCloseClick();
+    ASSERT_TRUE(loop.StepUntil([] { return OpenWindow<SprintsMainScreen>() == nullptr; }));
+
+    // The visit's other windows (the day's gift among them) have had their turn.
+    auto queue = play.Get<Core::ActionQueue::ActionQueue>();
+    ASSERT_TRUE(loop.StepUntil([&] {
+        closeDaily();
+        return !queue->IsHeld() && !queue->IsDraining();
+    }));
     auto items = play.Get<Core::Items::ItemManager>();
     const int coins = items->Get<Core::Items::ConsumablePack>(Coins)->Amount();
-    auto progression = play.Get<::Game::Interface::Progression::IProgressionManager>();
-    for (int win = 0; win < 4; ++win) {
+    for (int win = 1; win < 4; ++win) {
         progression->LevelStart();
         progression->LevelWin(true);
     }
     EXPECT_EQ(model->PlayerActualScore(), 400);
     ASSERT_TRUE(loop.StepUntil([&] {
         closeDaily();
-        for (auto& screen :
-             Engine::Scene::SceneManager::Instance().FindObjectsOfType<Core::Rewards::RewardScreen>())
-            if (screen->Shown()) screen->Take();
-        return model->Status() == TournamentStatus::Fulfill &&
-               OpenWindow<TournamentLeaderboardScreen>() == nullptr;
+        return model->Status() == TournamentStatus::Fulfill && OpenWindow<SprintsMainScreen>() == nullptr;
     })) << "the race was not handed out"
         << Trail(play.log);
-    EXPECT_TRUE(loop.StepUntil([&] {
-        return items->Get<Core::Items::ConsumablePack>(Coins)->Amount() == coins + 300;
-    })) << "the first place's chest";
+    EXPECT_TRUE(loop.StepUntil(
+        [&] { return items->Get<Core::Items::ConsumablePack>(Coins)->Amount() == coins + 300; },
+        std::chrono::seconds(10)))
+        << "the first place's chest: " << coins << " then "
+        << items->Get<Core::Items::ConsumablePack>(Coins)->Amount() << " place "
+        << model->GetPlayerActualPlace();
     EXPECT_EQ(play.log.Count("[ActionQueue] SprintsResultAction Execute"), 1);
     ASSERT_TRUE(loop.StepUntil([&] { return manager->Sprints() == nullptr; }));
     auto profile = play.Get<Core::Interface::Profile::IProfileManager>()->Get<SprintsProfile>();

@@ -15,6 +15,7 @@
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Quillon/Manager/QuillonGameplayManager.h"
+#include "Game/Tournaments/Sprints/UI/SprintsWelcomeWindow.h"
 #include "Game/Winstreak/UI/WinstreakMainScreen.h"
 #include "Game/Winstreak/UI/WinstreakWelcomeWindow.h"
 #include "Game/Winstreak/UI/WinstreakWidget.h"
@@ -133,6 +134,10 @@ TEST_F(WinstreakTest, TheDevelopmentCampaignCountsRealLevelResults) {
     composed.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
     std::shared_ptr<::Game::Winstreak::WinstreakWelcomeWindow> welcome;
     ASSERT_TRUE(loop.StepUntil([&] {
+        // The development server's sprint introduces itself on the same visit.
+        if (auto sprint = Apps::Game::Composition::Testing::OpenWindow<
+                ::Game::Tournaments::Sprints::SprintsWelcomeWindow>())
+            sprint->OnCloseClick();
         welcome = Find<::Game::Winstreak::WinstreakWelcomeWindow>();
         return welcome && welcome->Model() && welcome->Model()->ShowCompletion().IsCompletedSuccessfully();
     })) << "the welcome window did not open"

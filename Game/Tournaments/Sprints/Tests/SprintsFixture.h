@@ -146,8 +146,8 @@ inline std::shared_ptr<SprintsConfig> Config(int maxScore = 50, int rewarded = 3
                "Rewards":[{"__type":"TournamentReward","Places":{"From":1,"To":)" +
         std::to_string(rewarded) + R"(},
                  "Reward":{"Entries":[{"Item":{"Pack":{"__type":"ConsumablePack","Reference":"c01e5000000040000000000000000001","Amount":3}}}]}}]}]}]},
-          "_visual":{"Leaderboard":"Sprints/Race","Widget":"Sprints/Widget","Welcome":"Sprints/Welcome",
-            "Info":"Sprints/Info","WidgetRoot":"widgets","ResultState":"MetaState"},
+          "_visual":{"Leaderboard":"Sprints/RaceWindow","Widget":"Sprints/Widget","Welcome":"Sprints/WelcomeWindow",
+            "Info":"Sprints/InfoWindow","WidgetRoot":"widgets","ResultState":"MetaState"},
           "_sprintsCooldown":3600,"_coreLevelToUnlock":12,
           "_notifications":[
             {"_id":"sprints_start","_priority":5,"_delay":600,"_range":86400,"_title":"s.title","_text":"s.text","_sound":true},

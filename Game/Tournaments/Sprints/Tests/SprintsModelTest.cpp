@@ -272,7 +272,7 @@ TEST_F(SprintsModelTest, TheWelcomeWindowStartsTheRaceOnlyWhenStartIsClicked) {
     ASSERT_TRUE(closed->Initialize());
     auto flow = closed->Introduce({});
     ASSERT_EQ(windows.size(), 1u);
-    EXPECT_EQ(windows[0]->ViewAddress(), "Sprints/Welcome");
+    EXPECT_EQ(windows[0]->ViewAddress(), "Sprints/WelcomeWindow");
     windows[0]->HideCompletionSource->TrySetResult();
     ASSERT_TRUE(loop.StepUntil([&] { return flow.IsCompleted(); }));
     EXPECT_EQ(closed->Status(), TournamentStatus::Unknown);
