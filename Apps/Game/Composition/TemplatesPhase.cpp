@@ -48,6 +48,7 @@
 #include "Game/Quillon/UI/Notices/GoalsPopupNotices.h"
 #include "Game/Quillon/UI/Notices/GoalsPopupTemplates.h"
 #include "Game/Quillon/UI/Notices/LevelStartNotices.h"
+#include "Game/Tournaments/Leagues/UI/LeaguesScreenTemplates.h"
 #include "Game/Tournaments/UI/TournamentScreenTemplates.h"
 #include "Game/Tutorial/TutorialsConfig.h"
 #include "Game/Winstreak/UI/WinstreakTemplates.h"
@@ -175,6 +176,7 @@ void RegisterSharedViews() {
     ::Game::Leaderboards::LeaderboardViewTemplates::Register();
     ::Game::Battlepass::BattlepassTemplates::Register();
     ::Game::Tournaments::TournamentScreenTemplates::Register();
+    ::Game::Tournaments::Leagues::LeaguesScreenTemplates::Register();
 }
 
 }  // namespace

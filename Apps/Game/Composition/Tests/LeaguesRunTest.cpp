@@ -5,16 +5,21 @@
 
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/DevServerRun.h"
+#include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Interface/ActionQueue/IActionQueue.h"
 #include "Core/Interface/Profile/IProfileManager.h"
+#include "Engine/Scene/Transform.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Leaderboards/Leaderboard.h"
 #include "Game/Leaderboards/LeaderboardRecord.h"
+#include "Game/Leaderboards/View/LeaderboardUserView.h"
+#include "Game/Quillon/UI/WinLose/WinScreen.h"
 #include "Game/Tournaments/Leagues/LeaguesConfig.h"
 #include "Game/Tournaments/Leagues/LeaguesManager.h"
 #include "Game/Tournaments/Leagues/LeaguesModel.h"
+#include "Game/Tournaments/Leagues/UI/LeaguesPlaceholderView.h"
 #include "Game/Tournaments/TournamentConfig.h"
 #include "Game/Tournaments/TournamentManager.h"
 #include "Game/Tournaments/UI/TournamentScreens.h"
@@ -80,6 +85,37 @@ TEST(LeaguesRunTest, TheShippedLeaguesRunPlaysBotsAndItsEndMovesTheLeague) {
     EXPECT_EQ(profile->CurrentLeague(), 2);
     EXPECT_EQ(profile->MaximumLeague(), 2);
     EXPECT_EQ(model->Data()->Result(), std::optional<std::string>("promotion"));
+}
+
+// The first shipped level won under the production addresses: the win screen carries the
+// player's row of the league board above its panel, with the run's place and score.
+TEST(LeaguesRunTest, AWonLevelShowsThePlayersLeagueRowOnTheWinScreen) {
+    using Apps::Game::Composition::Testing::Level;
+    ComposedGame play("leagues-win");
+    ASSERT_TRUE(play.loop.StepUntil(
+        [&] { return play.game->Started() && Level(*play.game) && Level(*play.game)->IsStarted(); }));
+    auto manager = play.Get<TournamentManager>();
+    std::shared_ptr<LeaguesModel> model;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        model = std::dynamic_pointer_cast<LeaguesModel>(manager->TryGet(Guid));
+        return model && model->Leaderboard() != nullptr;
+    }));
+    ASSERT_EQ(model->Status(), TournamentStatus::Active);
+
+    Level(*play.game)->ForceWin();
+    std::shared_ptr<::Game::Quillon::WinScreen> win;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        return (win = Apps::Game::Composition::Testing::OpenWindow<::Game::Quillon::WinScreen>()) != nullptr;
+    }));
+    auto rows = win->GetGameObject()->GetComponentsInChildren<LeaguesPlaceholderView>();
+    ASSERT_EQ(rows.size(), 1u) << "the league row";
+    auto row = rows[0]->Row();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->GetTransform()->Parent()->GetGameObject()->Name(), ::Game::Quillon::WinScreen::TopRoot);
+    EXPECT_EQ(rows[0]->Injection()->Leagues, model);
+    EXPECT_EQ(row->ShownPlace(), model->PlayerActualPlace());
+    EXPECT_EQ(row->ShownScore(), model->PlayerActualScore());
+    EXPECT_GT(row->ShownPlace(), 0) << "placed among the bots";
 }
 
 // Under the staging addresses the leagues run joins the development server's leaderboard:

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Game::Tournaments::Leagues {
+
+// The leagues' views outside their own windows, built in code in the look of the game: the
+// win screen's league row and the body of the place-update tooltip.
+class LeaguesScreenTemplates {
+public:
+    LeaguesScreenTemplates() = delete;
+
+    static constexpr const char* PlaceholderAddress = "Leagues/Placeholder";
+    static constexpr float PlaceholderWidth = 860.f;
+    static constexpr float PlaceholderHeight = 150.f;
+
+    static void Register();
+    static void Unregister();
+};
+
+}  // namespace Game::Tournaments::Leagues
