@@ -89,6 +89,8 @@ public:
 protected:
     Engine::Tasks::Task<> OnInitialize(Engine::Tasks::CancellationToken token) override;
     void InitializeUser(const LeaderboardUser& user, Engine::Tasks::CancellationToken token);
+    void LoadImage(std::weak_ptr<Engine::UI::Image> image, Core::Interface::Items::ItemReference reference,
+                   Engine::Tasks::CancellationToken token);
 
 private:
     struct Counter {
@@ -98,8 +100,6 @@ private:
     };
     void Count(Counter& counter, std::int32_t to, float duration);
     void ShowBadge(bool shown);
-    void LoadImage(std::weak_ptr<Engine::UI::Image> image, Core::Interface::Items::ItemReference reference,
-                   Engine::Tasks::CancellationToken token);
 
     std::weak_ptr<Engine::UI::Text> _nickname;
     Counter _place;
@@ -119,7 +119,7 @@ private:
 };
 
 // A row of the list, and the player's floating row.
-class LeaderboardUserView final : public LeaderboardUserViewBase {
+class LeaderboardUserView : public LeaderboardUserViewBase {
 public:
     // Plays "active" on the animator and waits for it; nothing without one.
     Engine::Tasks::Task<> PlayActive(Engine::Tasks::CancellationToken token);
@@ -127,7 +127,7 @@ public:
 
 // The player's placeholder in the list: full height where it stands, no height where the
 // player is not (yet); its content only shows while it is the visible one.
-class LeaderboardMockView final : public LeaderboardUserViewBase {
+class LeaderboardMockView : public LeaderboardUserViewBase {
 public:
     void SetMockParts(const std::shared_ptr<Engine::UI::LayoutElement>& layout,
                       const std::shared_ptr<Engine::Scene::GameObject>& root, float preferredHeight = 0.f);

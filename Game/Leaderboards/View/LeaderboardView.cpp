@@ -292,6 +292,10 @@ void LeaderboardView::OnScrolled(Engine::Scene::Vec2) {
     row->GetTransform()->SetPosition(viewport->TransformPoint(point + centre));
 }
 
+std::shared_ptr<LeaderboardListView> LeaderboardView::ListView() const {
+    return Alive(_listView);
+}
+
 void LeaderboardView::OnDestroy() {
     _playerMock.reset();
     _owner.reset();

@@ -77,6 +77,8 @@ public:
 
 protected:
     virtual void GenerateExtras(LeaderboardItems& /*items*/) const {}
+    std::shared_ptr<LeaderboardListView> ListView() const;
+    const std::shared_ptr<Core::Interface::Audio::IAudioManager>& Audio() const { return _audio; }
     void OnDestroy() override;
 
 private:
