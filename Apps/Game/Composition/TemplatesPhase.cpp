@@ -49,6 +49,8 @@
 #include "Game/Quillon/UI/Notices/GoalsPopupTemplates.h"
 #include "Game/Quillon/UI/Notices/LevelStartNotices.h"
 #include "Game/Tournaments/Leagues/UI/LeaguesScreenTemplates.h"
+#include "Game/Tournaments/Leagues/UI/LeaguesViewTemplates.h"
+#include "Game/Tournaments/Leagues/UI/LeaguesWindowTemplates.h"
 #include "Game/Tournaments/UI/TournamentScreenTemplates.h"
 #include "Game/Tutorial/TutorialsConfig.h"
 #include "Game/Winstreak/UI/WinstreakTemplates.h"
@@ -176,6 +178,8 @@ void RegisterSharedViews() {
     ::Game::Leaderboards::LeaderboardViewTemplates::Register();
     ::Game::Battlepass::BattlepassTemplates::Register();
     ::Game::Tournaments::TournamentScreenTemplates::Register();
+    ::Game::Tournaments::Leagues::LeaguesViewTemplates::Register();
+    ::Game::Tournaments::Leagues::LeaguesWindowTemplates::Register();
     ::Game::Tournaments::Leagues::LeaguesScreenTemplates::Register();
 }
 

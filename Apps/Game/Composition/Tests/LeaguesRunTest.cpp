@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -9,17 +10,26 @@
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Interface/ActionQueue/IActionQueue.h"
 #include "Core/Interface/Profile/IProfileManager.h"
+#include "Core/UI/Layout/AnchorManager.h"
+#include "Core/UI/Lists/ListView.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
+#include "Core/UI/Tooltips/TooltipController.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/UI/Text.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Leaderboards/Leaderboard.h"
 #include "Game/Leaderboards/LeaderboardRecord.h"
 #include "Game/Leaderboards/View/LeaderboardUserView.h"
 #include "Game/Quillon/UI/WinLose/WinScreen.h"
+#include "Game/Tournaments/Leagues/LeaguesActions.h"
 #include "Game/Tournaments/Leagues/LeaguesConfig.h"
 #include "Game/Tournaments/Leagues/LeaguesManager.h"
 #include "Game/Tournaments/Leagues/LeaguesModel.h"
 #include "Game/Tournaments/Leagues/UI/LeaguesPlaceholderView.h"
+#include "Game/Tournaments/Leagues/UI/LeaguesScreen.h"
+#include "Game/Tournaments/Leagues/UI/LeaguesSwitchButton.h"
+#include "Game/Tournaments/Leagues/UI/TooltipContentLeaguesUpdate.h"
 #include "Game/Tournaments/TournamentConfig.h"
 #include "Game/Tournaments/TournamentManager.h"
 #include "Game/Tournaments/UI/TournamentScreens.h"
@@ -116,6 +126,83 @@ TEST(LeaguesRunTest, AWonLevelShowsThePlayersLeagueRowOnTheWinScreen) {
     EXPECT_EQ(row->ShownPlace(), model->PlayerActualPlace());
     EXPECT_EQ(row->ShownScore(), model->PlayerActualScore());
     EXPECT_GT(row->ShownPlace(), 0) << "placed among the bots";
+}
+
+// At home under the production addresses: the switch menu's leaderboard tab carries the
+// "leagues" anchor, which the place tooltip finds and stands above, and opens the leagues window
+// on the league tab with the shipped run's board, badge and ladder; the global tab shows on its
+// button, and leaving the tab closes the window.
+TEST(LeaguesRunTest, TheHomeTabOpensTheLeaguesWindowAndCarriesThePlaceTooltip) {
+    ComposedGame play("leagues-tab");
+    ASSERT_TRUE(play.StepUntilSettled());
+    auto manager = play.Get<TournamentManager>();
+    std::shared_ptr<LeaguesModel> model;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        model = std::dynamic_pointer_cast<LeaguesModel>(manager->TryGet(Guid));
+        return model && model->Leaderboard() != nullptr;
+    }));
+    play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+    ASSERT_TRUE(play.loop.StepUntil(
+        [&] { return play.game->StateName() == "MetaState" && !play.game->InTransition(); }));
+    Apps::Game::Composition::Testing::CloseDailyRewardWindow(play.loop);
+    auto tab = Apps::Game::Composition::Testing::FirstOfType<LeaguesSwitchButton>();
+    ASSERT_TRUE(tab) << "the switch menu's leaderboard tab";
+    EXPECT_EQ(tab->Leagues(), model);
+
+    // The place tooltip above the tab, with the place as digits.
+    Core::UI::AnchorManager::TransformPtr anchor;
+    ASSERT_TRUE(Core::UI::AnchorManager::TryGetAnchor(LeaguesUpdateAction::Anchor, anchor));
+    EXPECT_EQ(anchor, tab->GetTransform());
+    auto update = std::make_shared<LeaguesUpdateAction>(12);
+    auto tooltips = play.game->StateContainer()->TryResolve<Core::UI::TooltipController>();
+    if (!tooltips) tooltips = play.game->Project()->TryResolve<Core::UI::TooltipController>();
+    ASSERT_TRUE(tooltips);
+    update->SetTooltipShow([tooltips](auto tooltip) { tooltips->Show(std::move(tooltip)); });
+    auto shown = update->Execute(Engine::Tasks::CancellationToken());
+    std::string digits;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        if (auto content = Apps::Game::Composition::Testing::FirstOfType<TooltipContentLeaguesUpdate>())
+            for (auto& text : content->GetGameObject()->GetComponentsInChildren<Engine::UI::Text>())
+                if (text->Owner().Name() == "Place") digits = text->GetText();
+        return !digits.empty();
+    }));
+    EXPECT_TRUE(shown.IsCompletedSuccessfully());
+    EXPECT_EQ(digits, "12");
+
+    tab->Switch();
+    std::shared_ptr<LeaguesScreen> window;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        return (window = Apps::Game::Composition::Testing::OpenWindow<LeaguesScreen>()) != nullptr;
+    })) << "the tab opens the leagues window";
+    EXPECT_TRUE(tab->IsActive());
+    EXPECT_EQ(window->Leagues(), model);
+    EXPECT_EQ(window->SelectedTab(), LeaguesScreen::Tab::League);
+    auto league = window->LeagueView();
+    auto global = window->GlobalView();
+    ASSERT_TRUE(league && global);
+    EXPECT_TRUE(league->IsActive());
+    EXPECT_FALSE(global->IsActive());
+    ASSERT_TRUE(play.loop.StepUntil([&] { return league->Animations() == 1; })) << "the board's change plays";
+    auto ladder = window->GetGameObject()->GetComponentsInChildren<Core::UI::ListView>();
+    std::size_t rungs = 0;
+    for (auto& list : ladder)
+        if (auto viewport = list->Owner().Parent();
+            viewport && viewport->Parent() && viewport->Parent()->Name() == "Ladder")
+            rungs = std::max(rungs, list->ActiveInstances().size());
+    EXPECT_EQ(rungs, 5u) << "one row per league";
+
+    window->OnGlobalTab();
+    EXPECT_TRUE(global->IsActive());
+    EXPECT_FALSE(league->IsActive());
+    EXPECT_EQ(global->Animations(), 1);
+    window->OnGlobalTab();
+    EXPECT_EQ(global->Animations(), 1) << "the selected tab again neither refreshes nor animates";
+
+    // Back to the home tab: the window closes.
+    tab->Return();
+    ASSERT_TRUE(play.loop.StepUntil(
+        [&] { return Apps::Game::Composition::Testing::OpenWindow<LeaguesScreen>() == nullptr; }));
+    window.reset();
 }
 
 // Under the staging addresses the leagues run joins the development server's leaderboard:
