@@ -99,6 +99,13 @@ std::shared_ptr<Leaderboard> Leaderboard::Parse(std::string_view text) {
             }
         }
     }
+    if (const Json* previous = Member(root, GLOBAL_PREVIOUS)) {
+        Board& board = leaderboard->GlobalPrevious.emplace();
+        for (const auto& [user, score] : Object(*previous, GLOBAL_PREVIOUS).items()) {
+            if (score.is_null()) continue;
+            board.Scores().Set(user, Int32(score, "A score"));
+        }
+    }
     if (const Json* users = Member(root, "users")) {
         for (const auto& [id, user] : Object(*users, "users").items()) {
             if (user.is_null()) continue;
@@ -122,6 +129,7 @@ std::shared_ptr<Leaderboard> Leaderboard::Parse(std::string_view text) {
 }
 
 Board* Leaderboard::GetBoard(std::string_view name) {
+    if (name == GLOBAL_PREVIOUS) return GlobalPrevious ? &*GlobalPrevious : nullptr;
     if (!Data) return nullptr;
     auto it = Data->find(std::string(name));
     return it == Data->end() ? nullptr : &it->second;

@@ -48,6 +48,8 @@ public:
     static constexpr const char* BOARD = "board";
     static constexpr const char* GLOBAL = "global";
     static constexpr std::int32_t GLOBAL_MAX_PLACE = 999;
+    // The global board of the run before, best first, as the service sends it beside "data".
+    static constexpr const char* GLOBAL_PREVIOUS = "global_previous";
 
     // The service's answer. Throws std::invalid_argument for text that is not a leaderboard
     // object (broken JSON, wrong member types, an id unfit for a request path); a leaderboard
@@ -61,6 +63,8 @@ public:
     std::optional<std::map<std::string, Board>> Data;
     std::map<std::string, User> Users;
     std::map<std::string, UserAttributes> Attributes;
+    // Kept apart from Data: it is shown, never scored or sent back.
+    std::optional<Board> GlobalPrevious;
     std::string Player;
 
     bool HasData() const { return Data.has_value(); }

@@ -103,6 +103,22 @@ TEST(LeaderboardParseTest, ReadsTheAnswerInDocumentOrder) {
     EXPECT_NE(leaderboard->GetBoard(Leaderboard::GLOBAL), nullptr);
 }
 
+// The run before's global board is read beside the boards, never among them: it is shown,
+// not scored or sent back.
+TEST(LeaderboardParseTest, ThePreviousGlobalBoardIsReadApartFromTheBoards) {
+    auto leaderboard = Leaderboard::Parse(R"({"id":"lb","data":{"board":{"a":1},"global":{"a":1}},
+        "global_previous":{"x":500,"me":300,"y":null}})");
+    const auto* previous = leaderboard->GetBoard(Leaderboard::GLOBAL_PREVIOUS);
+    ASSERT_TRUE(previous);
+    ASSERT_EQ(previous->Scores().size(), 2u);
+    EXPECT_EQ(previous->Scores().Get(0), (std::pair<std::string, std::int32_t>{"x", 500}));
+    EXPECT_EQ(leaderboard->Data->size(), 2u);
+    EXPECT_EQ(leaderboard->Data->count(Leaderboard::GLOBAL_PREVIOUS), 0u);
+    EXPECT_EQ(Leaderboard::Parse(R"({"id":"lb","data":{}})")->GetBoard(Leaderboard::GLOBAL_PREVIOUS),
+              nullptr);
+    EXPECT_THROW(Leaderboard::Parse(R"({"id":"lb","data":{},"global_previous":[]})"), std::invalid_argument);
+}
+
 TEST(LeaderboardParseTest, TenThousandUsersRankInOrder) {
     std::string text = R"({"id":"lb","data":{"board":{)";
     for (int i = 0; i < 10000; ++i)

@@ -15,7 +15,6 @@
 #include "Engine/Tasks/WithCancellation.h"
 #include "Game/Leaderboards/Leaderboard.h"
 #include "Game/Tournaments/Leagues/LeaguesModel.h"
-#include "Game/Tournaments/TournamentScreenModels.h"
 
 namespace Game::Tournaments::Leagues {
 
@@ -50,6 +49,12 @@ TooltipContentLeaguesUpdateInjection::TooltipContentLeaguesUpdateInjection(std::
     : UIModuleInjection(std::string(DefaultKey), "root", "text", std::numeric_limits<int>::max()),
       Place(place) {}
 
+LeaguesLeadersScreenModel::LeaguesLeadersScreenModel(std::shared_ptr<LeaguesModel> leagues,
+                                                     std::string templateAddress)
+    : WindowModel(std::move(templateAddress)), Leagues(std::move(leagues)) {
+    SetLayer(Core::Interface::UI::UILayer::Overlay);
+}
+
 void LeaguesUpdateAction::Inject(Engine::Container::Injector& injector) {
     if (_show) return;
     if (auto tooltips = injector.TryGet<Core::UI::TooltipController>())
@@ -81,7 +86,7 @@ void LeaguesResultAction::Inject(Engine::Container::Injector& injector) {
     // The window manager finds a window's view by the model's class as it is given.
     _show = [windows](std::shared_ptr<Core::UI::WindowModel> model)
         -> std::shared_ptr<Core::Interface::UI::IUILifecycle> {
-        if (auto leaders = std::dynamic_pointer_cast<TournamentLeaderboardScreenModel>(model))
+        if (auto leaders = std::dynamic_pointer_cast<LeaguesLeadersScreenModel>(model))
             return windows->Show(std::move(leaders));
         if (auto screen = std::dynamic_pointer_cast<Core::Rewards::RewardScreenModel>(model))
             return windows->Show(std::move(screen));
@@ -104,12 +109,11 @@ Engine::Tasks::Task<> LeaguesResultAction::OnExecute(Engine::Tasks::Cancellation
     // A player off the global board has place 0, not a podium place.
     const auto leaderboard = Model->Leaderboard();
     const int globalPlace = leaderboard ? leaderboard->GetPlayerPlace(LeaguesModel::Global) : 0;
-    if (globalPlace >= 1 && globalPlace <= 3 && _show && !Model->Config()->Visual().Leaderboard().empty()) {
-        // The leaders are shown in the tournament's own window until they have one of theirs.
-        co_await Hidden(_show(std::make_shared<TournamentLeaderboardScreenModel>(Model)), token);
-    }
-
     const auto& visual = Model->Visual();
+    if (globalPlace >= 1 && globalPlace <= 3 && _show && !visual.LeaderScreen().empty())
+        co_await Hidden(_show(std::make_shared<LeaguesLeadersScreenModel>(Model, visual.LeaderScreen())),
+                        token);
+
     if (PlaceReward && _rewards) {
         auto screen = std::make_shared<LeaguesResultScreenModel>(
             EnsuingLeague, Place, Score, PlaceReward->Rewards(), visual.ResultScreen());

@@ -57,6 +57,13 @@ public:
     const std::int32_t Place;
 };
 
+// The leaders of the run's global board, for a player among them.
+class LeaguesLeadersScreenModel final : public Core::UI::WindowModel {
+public:
+    LeaguesLeadersScreenModel(std::shared_ptr<LeaguesModel> leagues, std::string templateAddress);
+    const std::shared_ptr<LeaguesModel> Leagues;
+};
+
 // The place-update tooltip above the anchor "leagues": the new place as digits, kept through
 // touches, closing by itself after 3 s. The action does not wait for it.
 class LeaguesUpdateAction final : public Core::Interface::ActionQueue::QueueAction {
@@ -79,7 +86,8 @@ private:
 
 // Stores the rewards of a finished run and concludes it in one step (a run concluded already
 // gets nothing), then shows the global leaders (global top 3), the result and, for a league
-// reached for the first time, the league window, each after the previous has hidden.
+// reached for the first time, the league window, each after the previous has hidden. A
+// window with a reward goes through the reward manager, which grants behind it.
 class LeaguesResultAction final : public Core::Interface::ActionQueue::QueueAction {
 public:
     using WindowShow = std::function<std::shared_ptr<Core::Interface::UI::IUILifecycle>(

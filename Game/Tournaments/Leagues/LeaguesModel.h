@@ -9,6 +9,7 @@
 #include "Core/Events/HandlesEvents.h"
 #include "Core/Interface/GameState/StateType.h"
 #include "Engine/Tasks/Task.h"
+#include "Game/Tournaments/Leagues/ILeaguesLadder.h"
 #include "Game/Tournaments/Leagues/LeaguesConfig.h"
 #include "Game/Tournaments/TournamentModel.h"
 
@@ -30,7 +31,8 @@ class LeaguesManager;
 // A run of the leagues tournament: scores go to "board" and "global"; at the end the place
 // on "board" promotes, demotes or keeps the player's league, and the rewards and windows go
 // through the action queue. While active, a better place queues a tooltip now and then.
-class LeaguesModel final : public Core::Events::HandlesEvents<LeaguesModel, TournamentModel> {
+class LeaguesModel final : public Core::Events::HandlesEvents<LeaguesModel, TournamentModel>,
+                           public ILeaguesLadder {
 public:
     static constexpr const char* Global = "global";
 
@@ -56,8 +58,8 @@ public:
     const LeaguesVisual& Visual() const { return _leaguesConfig->LeaguesLooks(); }
     std::int32_t CurrentLeague() const;
     std::int32_t MaximumLeague() const;
-    std::int32_t Promotion() const { return Balance().Promotion(); }
-    std::int32_t Demotion() const { return Balance().Demotion(); }
+    std::int32_t Promotion() const override { return Balance().Promotion(); }
+    std::int32_t Demotion() const override { return Balance().Demotion(); }
     std::int32_t ActualLeague() const { return _actualLeague; }
 
     void AddScore(std::int32_t score, const std::optional<std::string>& payload,

@@ -10,10 +10,13 @@
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Interface/ActionQueue/IActionQueue.h"
 #include "Core/Interface/Profile/IProfileManager.h"
+#include "Core/Items/ConsumablePack.h"
+#include "Core/Items/ItemManager.h"
 #include "Core/UI/Layout/AnchorManager.h"
 #include "Core/UI/Lists/ListView.h"
 #include "Core/UI/StateViews/StateViewContainer.h"
 #include "Core/UI/Tooltips/TooltipController.h"
+#include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/UI/Text.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
@@ -28,6 +31,7 @@
 #include "Game/Tournaments/Leagues/LeaguesModel.h"
 #include "Game/Tournaments/Leagues/UI/LeaguesPlaceholderView.h"
 #include "Game/Tournaments/Leagues/UI/LeaguesScreen.h"
+#include "Game/Tournaments/Leagues/UI/LeaguesScreens.h"
 #include "Game/Tournaments/Leagues/UI/LeaguesSwitchButton.h"
 #include "Game/Tournaments/Leagues/UI/TooltipContentLeaguesUpdate.h"
 #include "Game/Tournaments/TournamentConfig.h"
@@ -85,15 +89,50 @@ TEST(LeaguesRunTest, TheShippedLeaguesRunPlaysBotsAndItsEndMovesTheLeague) {
     play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
     ASSERT_TRUE(play.loop.StepUntil([&] { return play.game->StateName() == "MetaState"; }));
     ASSERT_TRUE(play.loop.StepUntil([&] { return model->IsConcluded(); }));
-    // First among the global leaders: their window comes first.
-    std::shared_ptr<TournamentLeaderboardScreen> leaders;
-    ASSERT_TRUE(play.loop.StepUntil([&] {
-        return (leaders = Apps::Game::Composition::Testing::OpenWindow<TournamentLeaderboardScreen>()) !=
-               nullptr;
-    }));
+    // First among the global leaders: their window comes first, then the result with the
+    // first place's reward, then the new league with its own; each is closed as the player
+    // would, and the rewards arrive behind their windows.
+    using Apps::Game::Composition::Testing::OpenWindow;
+    std::shared_ptr<LeaguesLeadersScreen> leaders;
+    ASSERT_TRUE(
+        play.loop.StepUntil([&] { return (leaders = OpenWindow<LeaguesLeadersScreen>()) != nullptr; }));
     Core::Common::TimeMachine::SetTimelapse(0);
     EXPECT_EQ(profile->CurrentLeague(), 2);
     EXPECT_EQ(profile->MaximumLeague(), 2);
+    ASSERT_FALSE(leaders->Leaders().empty());
+    EXPECT_TRUE(leaders->Leaders()[0]->IsPlayer);
+    leaders->OnCloseClick();
+    leaders.reset();
+    auto coins = [&] {
+        auto pack = play.Get<Core::Items::ItemManager>()->Get<Core::Items::ConsumablePack>(
+            Core::Interface::Items::ItemReference("c01e5000000040000000000000000001", "coins"));
+        return pack ? pack->Amount() : -1;
+    };
+    const int before = coins();
+    std::shared_ptr<LeaguesResultScreen> result;
+    ASSERT_TRUE(play.loop.StepUntil([&] { return (result = OpenWindow<LeaguesResultScreen>()) != nullptr; }));
+    EXPECT_EQ(result->GetGameObject()
+                  ->FindChild("Root/Panel/LeagueBadge")
+                  ->GetComponent<Core::UI::StateViewContainer>()
+                  ->State(),
+              "2");
+    EXPECT_GT(result->PlacedEntries(), 0u);
+    result->OnCloseClick();
+    result.reset();
+    std::shared_ptr<LeaguesLeagueScreen> league;
+    ASSERT_TRUE(play.loop.StepUntil([&] { return (league = OpenWindow<LeaguesLeagueScreen>()) != nullptr; }));
+    EXPECT_EQ(league->GetGameObject()
+                  ->FindChild("Root/Panel/LeagueBadge")
+                  ->GetComponent<Core::UI::StateViewContainer>()
+                  ->State(),
+              "2");
+    league->OnCloseClick();
+    league.reset();
+    ASSERT_TRUE(play.loop.StepUntil([&] { return OpenWindow<LeaguesLeagueScreen>() == nullptr; }));
+    // The first place's 150 and league 2's 400, each once.
+    EXPECT_TRUE(play.loop.StepUntil([&] { return coins() == before + 150 + 400; }));
+    play.loop.StepFrames(30);
+    EXPECT_EQ(coins(), before + 150 + 400);
     EXPECT_EQ(model->Data()->Result(), std::optional<std::string>("promotion"));
 }
 

@@ -99,6 +99,12 @@
 #include "Game/RateUs/RateUsWindow.h"
 #include "Game/Settings/SettingsButton.h"
 #include "Game/Settings/SettingsWindow.h"
+#include "Game/Tournaments/Leagues/LeaguesActions.h"
+#include "Game/Tournaments/Leagues/LeaguesManager.h"
+#include "Game/Tournaments/Leagues/LeaguesModel.h"
+#include "Game/Tournaments/Leagues/UI/LeaguesScreens.h"
+#include "Game/Tournaments/Leagues/UI/LeaguesWindowTemplates.h"
+#include "Game/Tournaments/TournamentScreenModels.h"
 #include "Game/Tutorial/UI/TutorialWindow.h"
 #include "Game/Tutorial/UI/TutorialWindowModel.h"
 #include "Game/Tutorial/UI/TutorialWindowStates.h"
@@ -587,6 +593,45 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
     auto quit = project.Resolve<Core::Interface::Quit::IQuitManager>()->Show("layout test");
     if (AuditWindow<::Game::Quit::QuitWindow>("quit window")) OpenWindow<::Game::Quit::QuitWindow>()->Stay();
     EXPECT_TRUE(loop.StepUntil([&] { return quit.IsCompleted(); })) << "the quit prompt did not close";
+
+    std::string listed;
+    for (const auto& fault : faults) listed += "\n  " + fault;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << listed;
+}
+
+// The leagues' windows over the shipped run: its information, the global leaders, the result
+// with the run's first place reward and the window of a new league with its reward.
+TEST_P(ScreenLayoutTest, TheLeaguesWindowsFitTheirTexts) {
+    using namespace ::Game::Tournaments::Leagues;
+    ASSERT_TRUE(loop.StepUntil([&] { return game->Started() && Level(*game) && Level(*game)->IsStarted(); }));
+    auto& project = *game->Project();
+    std::shared_ptr<LeaguesModel> leagues;
+    ASSERT_TRUE(loop.StepUntil([&] {
+        leagues = project.Resolve<LeaguesManager>()->Leagues();
+        return leagues && leagues->Leaderboard();
+    }));
+    auto windows = project.Resolve<Core::UI::WindowManager>();
+    windows->ShowInstant(std::make_shared<::Game::Tournaments::TournamentInfoScreenModel>(
+        leagues, LeaguesWindowTemplates::InfoAddress));
+    if (AuditWindow<LeaguesInfoScreenLeague>("leagues information")) Close<LeaguesInfoScreenLeague>();
+    windows->ShowInstant(
+        std::make_shared<LeaguesLeadersScreenModel>(leagues, LeaguesWindowTemplates::LeadersAddress));
+    if (AuditWindow<LeaguesLeadersScreen>("leagues leaders")) Close<LeaguesLeadersScreen>();
+    const auto place = leagues->GetReward("board", 1);
+    ASSERT_TRUE(place && place->Reward());
+    std::shared_ptr<Core::Rewards::RewardScreenModel> result = std::make_shared<LeaguesResultScreenModel>(
+        2, 1, 1240, std::vector<std::shared_ptr<Core::Rewards::Reward>>{place->Reward()},
+        LeaguesWindowTemplates::ResultAddress);
+    windows->ShowInstant(result);
+    if (AuditWindow<LeaguesResultScreen>("leagues result")) Close<LeaguesResultScreen>();
+    const auto& ladder = leagues->Balance().Leagues();
+    ASSERT_GE(ladder.size(), 2u);
+    std::shared_ptr<Core::Rewards::RewardScreenModel> league = std::make_shared<LeaguesLeagueScreenModel>(
+        1, 2, std::vector<std::shared_ptr<Core::Rewards::Reward>>{ladder[1].Reward()},
+        LeaguesWindowTemplates::LeagueAddress);
+    windows->ShowInstant(league);
+    if (AuditWindow<LeaguesLeagueScreen>("new league")) Close<LeaguesLeagueScreen>();
+    EXPECT_EQ(screens, 4);
 
     std::string listed;
     for (const auto& fault : faults) listed += "\n  " + fault;

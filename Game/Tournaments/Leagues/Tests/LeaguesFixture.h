@@ -92,7 +92,8 @@ inline std::string ConfigJson(const std::string& ladder = R"("_promotion":3,"_de
         "_leagues":[)" +
            leagues + "]," + ladder + R"(},
       "_visual":{"Leaderboard":"Tournaments/LeaderboardWindow","_updateState":"CoreState","_updateDelay":600,
-        "_resultState":"MetaState"},
+        "_resultState":"MetaState",
+        "_leaderScreen":"Leagues/LeadersWindow","_resultScreen":"Leagues/ResultWindow","_leagueScreen":"Leagues/LeagueWindow"},
       "_notifications":[
         {"_id":"league_start","_priority":1,"_delay":0,"_range":3600,"_title":"t.start","_text":"x.start"},
         {"_id":"league_midst","_priority":2,"_delay":999,"_range":600,"_title":"t.midst","_text":"x.midst"},

@@ -134,7 +134,10 @@ TEST_F(LeaguesModelTest, TheResultActionStoresAndConcludesAtOnceThenShowsItsWind
     EXPECT_EQ(reward[0].Value("payload").value_or(""), action->PlacePayload);
 
     ASSERT_EQ(windows.size(), 1u) << "the leaders of a global place 1";
-    EXPECT_TRUE(std::dynamic_pointer_cast<TournamentLeaderboardScreenModel>(windows[0]));
+    auto leaders = std::dynamic_pointer_cast<LeaguesLeadersScreenModel>(windows[0]);
+    ASSERT_TRUE(leaders);
+    EXPECT_EQ(leaders->Leagues, model);
+    EXPECT_EQ(leaders->ViewAddress(), "Leagues/LeadersWindow");
     EXPECT_TRUE(screens.empty());
     windows[0]->HideCompletionSource->TrySetResult();
     Step(2);

@@ -5,7 +5,7 @@
 #include "Core/Interface/Audio/IAudioManager.h"
 #include "Engine/Tasks/Awaitables.h"
 #include "Game/Leaderboards/ILeaderboardOwner.h"
-#include "Game/Tournaments/Leagues/LeaguesModel.h"
+#include "Game/Tournaments/Leagues/ILeaguesLadder.h"
 #include "Game/Tournaments/Leagues/UI/LeaguesLeaderboardItems.h"
 #include "Game/Tournaments/Leagues/UI/LeaguesRowViews.h"
 
@@ -81,7 +81,7 @@ void LeaguesLeaderboardView::GenerateLeaders(LeaderboardItems& items) const {
 }
 
 void LeaguesLeaderboardView::GenerateChanges(LeaderboardItems& items) const {
-    const auto leagues = std::dynamic_pointer_cast<const LeaguesModel>(Owner());
+    const auto leagues = std::dynamic_pointer_cast<const ILeaguesLadder>(Owner());
     if (!leagues) return;
     struct Marker {
         std::int32_t place;

@@ -5,6 +5,7 @@
 
 #include "Core/Common/Assets/TemplateReference.h"
 #include "Core/Localization/LocalizationModule.h"
+#include "Core/UI/Base/Layered.h"
 #include "Core/UI/Base/TemplateShapes.h"
 #include "Core/UI/StateViews/StateViewActivity.h"
 #include "Core/UI/StateViews/StateViewContainer.h"
@@ -45,6 +46,9 @@ const char* const Ink = "#2A2A40";
 const std::vector<const char*> LeagueColours = {"#CD7F32", "#CD7F32", "#C0C7D6",
                                                 "#FFC83D", "#6EE7C8", "#B57BFF"};
 // The place discs of the podium: gold, silver, bronze, and the common purple.
+const char* const LeagueNames[] = {"Bronze", "Silver", "Gold", "Platinum", "Legendary"};
+const char* const LeagueNameKeys[] = {"leagues.name.1", "leagues.name.2", "leagues.name.3", "leagues.name.4",
+                                      "leagues.name.5"};
 const std::vector<std::string> PlaceStates = {"0", "1", "2", "3"};
 const std::vector<const char*> PlaceColours = {"#5A4FCF", "#FFC83D", "#AEB6C8", "#CD7F32"};
 
@@ -85,8 +89,13 @@ Picture AvatarIn(const std::shared_ptr<GameObject>& parent, const std::string& n
     Shape(back, Hex(rim), side / 2.f);
     auto inner = Place("Back", back, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-10.f, -10.f});
     Shape(inner, Hex("#E9ECF5"), side / 2.f - 5.f);
-    auto avatar = ClearImage(Place("Avatar", back, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-24.f, -24.f}));
-    auto frame = ClearImage(Place("Frame", back, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f}));
+    // The loaded pictures lie over the round back by design.
+    auto avatarObject = Place("Avatar", back, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-24.f, -24.f});
+    avatarObject->AddComponent<Core::UI::Layered>();
+    auto frameObject = Place("Frame", back, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    frameObject->AddComponent<Core::UI::Layered>();
+    auto avatar = ClearImage(avatarObject);
+    auto frame = ClearImage(frameObject);
     return {back, avatar, frame};
 }
 
@@ -112,9 +121,10 @@ std::shared_ptr<GameObject> RowRoot(const char* name, float height) {
 std::shared_ptr<GameObject> BuildLeaderListRow() {
     auto root = RowRoot("LeagueLeaderRow", RowHeight);
     auto content = Place("Content", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, -12.f});
-    auto rim = Shape(Place("Rim", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f}), Hex("#E0A800"),
-                     36.f, true);
-    Shape(Place("Face", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 2.f}, {-10.f, -14.f}), Hex("#FFF4CC"), 32.f);
+    auto rimObject = Place("Rim", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto rim = Shape(rimObject, Hex("#E0A800"), 36.f, true);
+    content = Place("Face", rimObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, 2.f}, {-10.f, -14.f});
+    Shape(content, Hex("#FFF4CC"), 32.f);
     auto disc = Place("PlaceDisc", content, {0.f, 0.5f}, {70.f, 0.f}, {100.f, 100.f});
     auto discImage = Shape(disc, Hex("#FFC83D"), 50.f);
     auto states = disc->AddComponent<Core::UI::StateViewContainer>();
@@ -132,7 +142,7 @@ std::shared_ptr<GameObject> BuildLeaderListRow() {
     parts.frame = shown.frame;
     auto newPlayer = Place("NewUser", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
     auto next = AvatarIn(newPlayer, "Picture", {0.f, 0.5f}, {195.f, 0.f}, 116.f, "#E0A800");
-    parts.nickname = Caption(content, "Nickname", {0.f, 0.5f}, {430.f, 0.f}, {340.f, 70.f}, 44, Hex(Ink),
+    parts.nickname = Caption(content, "Nickname", {0.f, 0.5f}, {445.f, 0.f}, {330.f, 70.f}, 44, Hex(Ink),
                              Engine::UI::TextAnchor::MiddleLeft);
     parts.score = Caption(content, "Score", {1.f, 0.5f}, {-200.f, 0.f}, {180.f, 70.f}, 44, Hex(Ink),
                           Engine::UI::TextAnchor::MiddleRight);
@@ -184,13 +194,13 @@ std::shared_ptr<GameObject> BuildGlobalRow(bool player) {
     auto content = Place("Content", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, -12.f});
     std::shared_ptr<Engine::UI::Image> face;
     if (player) {
-        face = Shape(Place("Rim", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f}), Hex("#E0A800"),
-                     36.f, true);
-        Shape(Place("Face", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 3.f}, {-12.f, -18.f}), Hex("#FFD23F"),
-              32.f);
+        auto rimObject = Place("Rim", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+        face = Shape(rimObject, Hex("#E0A800"), 36.f, true);
+        content = Place("Face", rimObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, 3.f}, {-12.f, -18.f});
+        Shape(content, Hex("#FFD23F"), 32.f);
     } else {
-        face = Shape(Place("Face", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f}), Hex("#FFFFFFF5"),
-                     36.f, true);
+        content = Place("Face", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+        face = Shape(content, Hex("#FFFFFFF5"), 36.f, true);
     }
     auto disc = Place("PlaceDisc", content, {0.f, 0.5f}, {70.f, 0.f}, {100.f, 100.f});
     auto discImage = Shape(disc, Hex(PlaceColours[0]), 50.f);
@@ -202,7 +212,7 @@ std::shared_ptr<GameObject> BuildGlobalRow(bool player) {
     auto picture = AvatarIn(content, "Picture", {0.f, 0.5f}, {195.f, 0.f}, 116.f, "#C9CEE0");
     parts.avatar = picture.avatar;
     parts.frame = picture.frame;
-    parts.nickname = Caption(content, "Nickname", {0.f, 0.5f}, {430.f, 0.f}, {340.f, 70.f}, 44, Hex(Ink),
+    parts.nickname = Caption(content, "Nickname", {0.f, 0.5f}, {445.f, 0.f}, {330.f, 70.f}, 44, Hex(Ink),
                              Engine::UI::TextAnchor::MiddleLeft);
     parts.score = Caption(content, "Score", {1.f, 0.5f}, {-120.f, 0.f}, {200.f, 70.f}, 44, Hex(Ink),
                           Engine::UI::TextAnchor::MiddleRight);
@@ -248,26 +258,25 @@ Board BoardFrame(const char* name, const std::shared_ptr<GameObject>& parent, En
 
 std::shared_ptr<GameObject> LeagueRow() {
     auto root = RowRoot("LeagueRow", 180.f);
-    auto face = Shape(Place("Face", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, -16.f}), Hex("#FFFFFFF5"),
-                      36.f, true);
-    auto badge = LeaguesViewTemplates::BuildBadge(root, {-300.f, 0.f}, 130.f);
+    auto faceObject = Place("Face", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, -16.f});
+    auto face = Shape(faceObject, Hex("#FFFFFFF5"), 36.f, true);
+    auto badge = LeaguesViewTemplates::BuildBadge(faceObject, {-300.f, 0.f}, 130.f);
     auto states = badge->GetComponent<Core::UI::StateViewContainer>();
-    auto names = Place("Name", root, {0.5f, 0.5f}, {0.f, 0.f}, {420.f, 80.f});
-    static const char* const Names[] = {"Bronze", "Silver", "Gold", "Platinum", "Legendary"};
+    auto names = Place("Name", faceObject, {0.5f, 0.5f}, {0.f, 0.f}, {420.f, 80.f});
     for (int league = 1; league <= LeaguesViewTemplates::Leagues; ++league) {
         const std::string state = std::to_string(league);
         auto name = Place(state, names, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-        const std::string key = "leagues.name." + state;
-        TemplateParts::LocalizedText(name, 56, FontStyle::Bold, Hex(Ink), key.c_str(), Names[league - 1]);
+        TemplateParts::LocalizedText(name, 56, FontStyle::Bold, Hex(Ink), LeagueNameKeys[league - 1],
+                                     LeagueNames[league - 1]);
         ShowIn(name, {state});
     }
     // A red box tied with a gold ribbon.
-    auto gift = Place("Gift", root, {1.f, 0.5f}, {-110.f, 0.f}, {110.f, 110.f});
+    auto gift = Place("Gift", faceObject, {1.f, 0.5f}, {-110.f, 0.f}, {110.f, 110.f});
     auto box = Shape(gift, Hex("#FF5C5C"), 20.f, true);
     Shape(Place("RibbonV", gift, {0.5f, 0.f}, {0.5f, 1.f}, {0.f, 0.f}, {24.f, 0.f}), Hex("#FFC83D"), 6.f);
     Shape(Place("RibbonH", gift, {0.f, 0.5f}, {1.f, 0.5f}, {0.f, 0.f}, {0.f, 24.f}), Hex("#FFC83D"), 6.f);
     auto view = root->AddComponent<LeagueRewardView>();
-    view->SetParts(states, badge->GetComponent<Engine::UI::Image>(), gift);
+    view->SetParts(states, badge->FindChild("Shield")->GetComponent<Engine::UI::Image>(), gift);
     auto button = gift->AddComponent<Engine::UI::Button>();
     button->SetTargetGraphic(box);
     TemplateParts::OnClickCall(button, std::weak_ptr<LeagueRewardView>(view), &LeagueRewardView::OnClick);
@@ -276,27 +285,30 @@ std::shared_ptr<GameObject> LeagueRow() {
     return root;
 }
 
-// A leader's card of the leaders block: place disc, picture, name and score.
-std::shared_ptr<GameObject> LeaderCard(const std::shared_ptr<GameObject>& parent, const std::string& name,
-                                       Engine::Scene::Vec2 position) {
-    auto root = Place(name, parent, {0.5f, 0.5f}, position, {300.f, 400.f});
+}  // namespace
+
+std::shared_ptr<GameObject> LeaguesViewTemplates::BuildLeaderCard(const std::shared_ptr<GameObject>& parent,
+                                                                  const std::string& name,
+                                                                  Engine::Scene::Vec2 position) {
+    auto root = Place(name, parent, {0.5f, 0.5f}, position, {310.f, 400.f});
     Shape(root, Hex("#E0A800"), 36.f);
-    Shape(Place("Face", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 2.f}, {-10.f, -14.f}), Hex("#FFF4CC"), 32.f);
+    auto face = Place("Face", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 2.f}, {-10.f, -14.f});
+    Shape(face, Hex("#FFF4CC"), 32.f);
     LeaderboardUserViewBase::Parts parts;
-    auto oldPlayer = Place("OldUser", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    auto shown = AvatarIn(oldPlayer, "Picture", {0.5f, 1.f}, {0.f, -130.f}, 150.f, "#E0A800");
+    auto oldPlayer = Place("OldUser", face, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto shown = AvatarIn(oldPlayer, "Picture", {0.5f, 1.f}, {0.f, -150.f}, 130.f, "#E0A800");
     parts.avatar = shown.avatar;
     parts.frame = shown.frame;
-    auto newPlayer = Place("NewUser", root, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    auto next = AvatarIn(newPlayer, "Picture", {0.5f, 1.f}, {0.f, -130.f}, 150.f, "#E0A800");
-    auto disc = Place("PlaceDisc", root, {0.5f, 1.f}, {0.f, -24.f}, {84.f, 84.f});
+    auto newPlayer = Place("NewUser", face, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto next = AvatarIn(newPlayer, "Picture", {0.5f, 1.f}, {0.f, -150.f}, 130.f, "#E0A800");
+    auto disc = Place("PlaceDisc", face, {0.5f, 1.f}, {0.f, -24.f}, {84.f, 84.f});
     auto discImage = Shape(disc, Hex("#FFC83D"), 42.f);
     auto states = disc->AddComponent<Core::UI::StateViewContainer>();
     states->SetStates(PlaceStates);
     TemplateParts::Tint(disc, discImage, PlaceStates, PlaceColours);
     parts.place = Caption(disc, "Place", {0.5f, 0.5f}, {0.f, 0.f}, {70.f, 60.f}, 44, Color::White());
-    parts.nickname = Caption(root, "Nickname", {0.5f, 0.f}, {0.f, 130.f}, {270.f, 60.f}, 44, Hex(Ink));
-    parts.score = Caption(root, "Score", {0.5f, 0.f}, {0.f, 60.f}, {270.f, 60.f}, 44, Hex("#5A4FCF"));
+    parts.nickname = Caption(face, "Nickname", {0.5f, 0.f}, {0.f, 130.f}, {230.f, 60.f}, 40, Hex(Ink));
+    parts.score = Caption(face, "Score", {0.5f, 0.f}, {0.f, 60.f}, {230.f, 60.f}, 44, Hex("#5A4FCF"));
     auto view = root->AddComponent<LeaderboardLeagueLeaderView>();
     view->SetParts(parts);
     view->SetSwapParts({oldPlayer, newPlayer, next.avatar, next.frame, 0.3f});
@@ -304,16 +316,16 @@ std::shared_ptr<GameObject> LeaderCard(const std::shared_ptr<GameObject>& parent
     return root;
 }
 
-}  // namespace
-
 std::shared_ptr<GameObject> LeaguesViewTemplates::BuildLeaderRow() {
     return BuildLeaderListRow();
 }
 
 std::shared_ptr<GameObject> LeaguesViewTemplates::BuildBadge(const std::shared_ptr<GameObject>& parent,
-                                                             Engine::Scene::Vec2 position, float side) {
+                                                             Engine::Scene::Vec2 position, float side,
+                                                             bool named) {
     auto badge = Place("LeagueBadge", parent, {0.5f, 0.5f}, position, {side, side});
-    auto shield = Shape(badge, Hex(LeagueColours[1]), side * 0.3f);
+    auto shieldObject = Place("Shield", badge, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto shield = Shape(shieldObject, Hex(LeagueColours[1]), side * 0.3f);
     auto states = badge->AddComponent<Core::UI::StateViewContainer>();
     std::vector<std::string> leagues;
     std::vector<const char*> colours;
@@ -323,16 +335,48 @@ std::shared_ptr<GameObject> LeaguesViewTemplates::BuildBadge(const std::shared_p
     }
     states->SetStates(leagues);
     TemplateParts::Tint(badge, shield, leagues, colours);
-    auto rim = Place("Inner", badge, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-side * 0.16f, -side * 0.16f});
+    auto rim =
+        Place("Inner", shieldObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-side * 0.16f, -side * 0.16f});
     Shape(rim, Hex("#FFFFFF40"), side * 0.24f);
     for (const auto& league : leagues) {
-        auto number = Caption(badge, "Number" + league, {0.5f, 0.5f}, {0.f, 0.f}, {side, side * 0.7f},
+        auto number = Caption(rim, "Number" + league, {0.5f, 0.5f}, {0.f, 0.f}, {side, side * 0.7f},
                               static_cast<int>(side * 0.5f), Color::White());
         number->SetText(league);
         ShowIn(number->GetGameObject(), {league});
+        if (!named) continue;
+        auto name = Place("Name" + league, badge, {0.5f, 0.f}, {0.f, -60.f}, {600.f, 90.f});
+        TemplateParts::LocalizedText(name, 64, FontStyle::Bold, Hex(Ink),
+                                     LeagueNameKeys[std::stoi(league) - 1],
+                                     LeagueNames[std::stoi(league) - 1]);
+        ShowIn(name, {league});
     }
     states->Validate();
     return badge;
+}
+
+std::shared_ptr<GameObject> LeaguesViewTemplates::BuildPlayerRow(const std::shared_ptr<GameObject>& parent,
+                                                                 const std::string& name) {
+    auto floating = Place(name, parent, {0.5f, 0.5f}, {0.f, 0.f}, {RowWidth, RowHeight});
+    auto content = Place("Content", floating, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, -12.f});
+    auto rimObject = Place("Rim", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto rim = Shape(rimObject, Hex("#E0A800"), 36.f, true);
+    content = Place("Face", rimObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, 3.f}, {-12.f, -18.f});
+    Shape(content, Hex("#FFD23F"), 32.f);
+    LeaderboardUserViewBase::Parts parts;
+    auto disc = Place("PlaceDisc", content, {0.f, 0.5f}, {70.f, 0.f}, {100.f, 100.f});
+    Shape(disc, Hex("#E0A800"), 50.f);
+    parts.place = Caption(disc, "Place", {0.5f, 0.5f}, {0.f, 0.f}, {90.f, 70.f}, 44, Color::White());
+    auto picture = AvatarIn(content, "Picture", {0.f, 0.5f}, {195.f, 0.f}, 116.f, "#E0A800");
+    parts.avatar = picture.avatar;
+    parts.frame = picture.frame;
+    parts.nickname = Caption(content, "Nickname", {0.f, 0.5f}, {445.f, 0.f}, {330.f, 70.f}, 44, Hex(Ink),
+                             Engine::UI::TextAnchor::MiddleLeft);
+    parts.score = Caption(content, "Score", {1.f, 0.5f}, {-200.f, 0.f}, {180.f, 70.f}, 44, Hex(Ink),
+                          Engine::UI::TextAnchor::MiddleRight);
+    auto row = floating->AddComponent<Game::Leaderboards::LeaderboardUserView>();
+    row->SetParts(parts);
+    Tappable(rim, row);
+    return floating;
 }
 
 std::shared_ptr<GameObject> LeaguesViewTemplates::BuildBoard(const std::shared_ptr<GameObject>& parent,
@@ -343,27 +387,8 @@ std::shared_ptr<GameObject> LeaguesViewTemplates::BuildBoard(const std::shared_p
                        Core::Common::TemplateReference(LeaderboardViewTemplates::PlayerRowAddress));
     list->SetLeagueTemplates(Core::Common::TemplateReference(LeaderRowAddress),
                              Core::Common::TemplateReference(ChangeRowAddress));
-    // The player's floating row over the list: a podium row is golden, so is this.
-    auto floating = Place("PlayerRow", frame.viewport, {0.5f, 0.5f}, {0.f, 0.f}, {RowWidth, RowHeight});
-    auto floatingContent = Place("Content", floating, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, -12.f});
-    auto rim = Shape(Place("Rim", floatingContent, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f}),
-                     Hex("#E0A800"), 36.f, true);
-    Shape(Place("Face", floatingContent, {0.f, 0.f}, {1.f, 1.f}, {0.f, 3.f}, {-12.f, -18.f}), Hex("#FFD23F"),
-          32.f);
-    LeaderboardUserViewBase::Parts parts;
-    auto disc = Place("PlaceDisc", floatingContent, {0.f, 0.5f}, {70.f, 0.f}, {100.f, 100.f});
-    Shape(disc, Hex("#E0A800"), 50.f);
-    parts.place = Caption(disc, "Place", {0.5f, 0.5f}, {0.f, 0.f}, {90.f, 70.f}, 44, Color::White());
-    auto picture = AvatarIn(floatingContent, "Picture", {0.f, 0.5f}, {195.f, 0.f}, 116.f, "#E0A800");
-    parts.avatar = picture.avatar;
-    parts.frame = picture.frame;
-    parts.nickname = Caption(floatingContent, "Nickname", {0.f, 0.5f}, {430.f, 0.f}, {340.f, 70.f}, 44,
-                             Hex(Ink), Engine::UI::TextAnchor::MiddleLeft);
-    parts.score = Caption(floatingContent, "Score", {1.f, 0.5f}, {-200.f, 0.f}, {180.f, 70.f}, 44, Hex(Ink),
-                          Engine::UI::TextAnchor::MiddleRight);
-    auto row = floating->AddComponent<Game::Leaderboards::LeaderboardUserView>();
-    row->SetParts(parts);
-    Tappable(rim, row);
+    auto floating = BuildPlayerRow(frame.viewport, "PlayerRow");
+    auto row = floating->GetComponent<Game::Leaderboards::LeaderboardUserView>();
     floating->SetActive(false);
     auto view = frame.root->AddComponent<LeaguesLeaderboardView>();
     view->SetParts({frame.scroll, list, row,
@@ -396,11 +421,13 @@ std::shared_ptr<GameObject> LeaguesViewTemplates::BuildLeaders(const std::shared
     const Engine::Scene::Vec2 spots[] = {{0.f, 30.f}, {-320.f, -30.f}, {320.f, -30.f}};
     for (int i = 0; i < 3; ++i) {
         const std::string place = std::to_string(i + 1);
-        auto slot = Place("Slot" + place, root, {0.5f, 0.5f}, spots[i], {300.f, 400.f});
+        auto slot = Place("Slot" + place, root, {0.5f, 0.5f}, spots[i], {310.f, 400.f});
         auto states = slot->AddComponent<Core::UI::StateViewContainer>();
         states->SetStates(PlaceStates);
-        auto card = LeaderCard(slot, "Leader", {0.f, 0.f});
+        auto card = BuildLeaderCard(slot, "Leader", {0.f, 0.f});
         ShowIn(card, {place});
+        // The card's place disc in gold, silver or bronze.
+        card->FindChild("Face/PlaceDisc")->GetComponent<Core::UI::StateViewContainer>()->SetState(place);
         views.push_back(card->GetComponent<LeaderboardLeagueLeaderView>());
         containers.push_back(states);
         states->Validate();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "Engine/Scene/Math.h"
 
@@ -40,10 +41,18 @@ public:
         const std::shared_ptr<Engine::Scene::GameObject>& parent, Engine::Scene::Vec2 position);
     // A podium row of its own (the leaders block and the leaders window place them).
     static std::shared_ptr<Engine::Scene::GameObject> BuildLeaderRow();
-    // A league badge: a shield tinted by the league, its number in the middle; its container
-    // takes the league number as state.
+    // A league badge: a shield tinted by the league, its number in the middle and, when
+    // `named`, the league's name below; its container takes the league number as state.
     static std::shared_ptr<Engine::Scene::GameObject> BuildBadge(
-        const std::shared_ptr<Engine::Scene::GameObject>& parent, Engine::Scene::Vec2 position, float side);
+        const std::shared_ptr<Engine::Scene::GameObject>& parent, Engine::Scene::Vec2 position, float side,
+        bool named = false);
+    // A leader's card: place disc, picture, name and score, with a LeaderboardLeagueLeaderView.
+    static std::shared_ptr<Engine::Scene::GameObject> BuildLeaderCard(
+        const std::shared_ptr<Engine::Scene::GameObject>& parent, const std::string& name,
+        Engine::Scene::Vec2 position);
+    // The player's golden row with a LeaderboardUserView.
+    static std::shared_ptr<Engine::Scene::GameObject> BuildPlayerRow(
+        const std::shared_ptr<Engine::Scene::GameObject>& parent, const std::string& name);
 };
 
 }  // namespace Game::Tournaments::Leagues

@@ -8,6 +8,9 @@ public:
     LeaguesWindowTemplates() = delete;
 
     static constexpr const char* InfoAddress = "Leagues/InfoWindow";
+    static constexpr const char* LeadersAddress = "Leagues/LeadersWindow";
+    static constexpr const char* LeagueAddress = "Leagues/LeagueWindow";
+    static constexpr const char* ResultAddress = "Leagues/ResultWindow";
 
     static void Register();
     static void Unregister();

@@ -66,7 +66,8 @@ protected:
         return nullptr;
     }
     static std::string Nickname(const std::shared_ptr<LeaderboardLeagueLeaderView>& row) {
-        auto texts = row->GetGameObject()->FindChild("Content/Nickname")->GetComponent<Engine::UI::Text>();
+        auto texts =
+            row->GetGameObject()->FindChild("Content/Rim/Face/Nickname")->GetComponent<Engine::UI::Text>();
         return texts->GetText();
     }
 
@@ -154,6 +155,28 @@ TEST_F(LeaguesViewsTest, APromotionSwapsThePlayerInAfterTheMoveWithItsSoundAndAD
     }
 }
 
+// The podium row, or the whole board, destroyed while the swap waits: the animation ends, input
+// comes back and nothing is touched after it went.
+TEST_F(LeaguesViewsTest, APodiumRowOrItsBoardDestroyedDuringTheSwapEndsTheAnimationQuietly) {
+    for (const bool wholeBoard : {false, true}) {
+        SCOPED_TRACE(wholeBoard ? "the board" : "the podium row");
+        ASSERT_TRUE(ShowLeagues(15, 5, 2));
+        auto row = PodiumRow(3);
+        ASSERT_TRUE(row);
+        auto animation = leagues->Animate();
+        loop.StepSeconds(0.25);
+        ASSERT_FALSE(animation.IsCompleted()) << "still waiting to swap";
+        Engine::Scene::Destroy(wholeBoard ? board : row->GetGameObject());
+        row.reset();
+        for (int frame = 0; frame < 120 && !animation.IsCompleted(); ++frame) loop.Step(1.f / 60.f);
+        EXPECT_TRUE(animation.IsCompleted());
+        EXPECT_EQ(Blockers(), 0);
+        EXPECT_TRUE(std::find(sounds->played.begin(), sounds->played.end(),
+                              LeaguesViewTemplates::PromotionSound) == sounds->played.end())
+            << "no chime for a row that is gone";
+    }
+}
+
 TEST_F(LeaguesViewsTest, GlobalRowsShowTheirPlaceOnlyWhereTheirContainerHasALookForIt) {
     Core::Events::ContainerContext::Instance().Setup(*container);
     auto row = Engine::Scene::TemplateRegistry::Instance().Instantiate(LeaguesViewTemplates::GlobalRowAddress,
@@ -192,10 +215,10 @@ TEST_F(LeaguesViewsTest, LeagueRowsDimTheLeaguesAboveAndOfferTheRewardOfALeagueN
         const LeagueRewardModel model{c.league, c.maximum < c.league ? reward : nullptr,
                                       c.current >= c.league};
         ASSERT_TRUE(Finish(view->Initialize(std::any(model), {})));
-        auto badge = row->FindChild("LeagueBadge");
+        auto badge = row->FindChild("Face/LeagueBadge");
         EXPECT_EQ(badge->GetComponent<Core::UI::StateViewContainer>()->State(), std::to_string(c.league));
-        EXPECT_FLOAT_EQ(badge->GetComponent<Engine::UI::Image>()->GetColor().a, c.alpha);
-        EXPECT_EQ(row->FindChild("Gift")->ActiveSelf(), c.gift);
+        EXPECT_FLOAT_EQ(badge->FindChild("Shield")->GetComponent<Engine::UI::Image>()->GetColor().a, c.alpha);
+        EXPECT_EQ(row->FindChild("Face/Gift")->ActiveSelf(), c.gift);
         tooltips->Clear();
         view->OnClick();
         auto shown = tooltips->Current();
