@@ -10,11 +10,15 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Testing/ScreenshotFrame.h"
+#include "Game/DailyReward/DailyRewardWindow.h"
+#include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Leaderboards/View/LeaderboardUserView.h"
 #include "Game/Quillon/Manager/QuillonGameplayManager.h"
 #include "Game/Quillon/UI/WinLose/WinScreen.h"
 #include "Game/Tournaments/Leagues/LeaguesModel.h"
 #include "Game/Tournaments/Leagues/UI/LeaguesPlaceholderView.h"
+#include "Game/Tournaments/Leagues/UI/LeaguesScreen.h"
+#include "Game/Tournaments/Leagues/UI/LeaguesSwitchButton.h"
 #include "Game/Tournaments/TournamentManager.h"
 
 // The leagues as the window draws them, on SDL's dummy drivers.
@@ -72,6 +76,63 @@ TEST(LeaguesScreenshotTest, TheWinScreenShowsTheLeagueRowAboveItsPanel) {
     EXPECT_FALSE(Near(shot.At(300, 6), Rgba8::FromHex("#FFD23F"), 60)) << "nothing yellow above the row";
     rows.clear();
     win.reset();
+    model.reset();
+}
+
+// At home, the leaderboard tab opens the leagues window on its league tab: the title band, the
+// selected tab's blue button beside the grey one, the badge of league 1, the countdown's dark
+// pill and the board with its podium rows and the promotion marker below place 3.
+TEST(LeaguesScreenshotTest, TheLeagueTabShowsItsTabsCountdownBoardAndPromotionMarker) {
+    ComposedGame composed("leagues-tab-screenshot", ComposedGame::InHiddenWindow{});
+    auto& host = composed.host;
+    auto& game = composed.game;
+    ASSERT_TRUE(composed.StepHostUntilStarted());
+    auto manager = game->Project()->Resolve<::Game::Tournaments::TournamentManager>();
+    std::shared_ptr<::Game::Tournaments::Leagues::LeaguesModel> model;
+    Engine::Runtime::StepUntil(
+        [&] {
+            model =
+                std::dynamic_pointer_cast<::Game::Tournaments::Leagues::LeaguesModel>(manager->TryGet(Guid));
+            return model && model->Leaderboard() != nullptr && !game->InTransition();
+        },
+        [&] { host->Step(); });
+    ASSERT_TRUE(model && model->Leaderboard());
+    game->Project()->Resolve<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+    Engine::Runtime::StepUntil([&] { return game->StateName() == "MetaState" && !game->InTransition(); },
+                               [&] { host->Step(); });
+    std::shared_ptr<::Game::DailyReward::DailyRewardWindow> daily;
+    Engine::Runtime::StepUntil(
+        [&] { return (daily = OpenWindow<::Game::DailyReward::DailyRewardWindow>()) != nullptr; },
+        [&] { host->Step(); });
+    if (daily) daily->OnCloseClick();
+    daily.reset();
+    Engine::Runtime::StepUntil(
+        [&] { return OpenWindow<::Game::DailyReward::DailyRewardWindow>() == nullptr; },
+        [&] { host->Step(); });
+    auto tab =
+        Apps::Game::Composition::Testing::FirstOfType<::Game::Tournaments::Leagues::LeaguesSwitchButton>();
+    ASSERT_NE(tab, nullptr);
+    tab->Switch();
+    std::shared_ptr<::Game::Tournaments::Leagues::LeaguesScreen> window;
+    Engine::Runtime::StepUntil(
+        [&] { return (window = OpenWindow<::Game::Tournaments::Leagues::LeaguesScreen>()) != nullptr; },
+        [&] { host->Step(); });
+    ASSERT_NE(window, nullptr);
+    // The entrance, the scroll to the player and the board's change settle.
+    for (int frame = 0; frame < 120; ++frame) host->Step();
+    EXPECT_EQ(window->SelectedTab(), ::Game::Tournaments::Leagues::LeaguesScreen::Tab::League);
+
+    auto shot = Engine::Testing::Capture(*host, "leagues-league-tab.png");
+    ASSERT_TRUE(host->ScreenshotWritten());
+    ASSERT_TRUE(shot.Valid());
+    // At half the reference size: the panel spans x 30 to 510 and y 70 to 890.
+    EXPECT_TRUE(Near(shot.At(100, 110), Rgba8::FromHex("#5A4FCF"), 30)) << "the title band";
+    EXPECT_TRUE(Near(shot.At(70, 185), Rgba8::FromHex("#3D8BFF"), 30)) << "the selected tab's button";
+    EXPECT_TRUE(Near(shot.At(290, 185), Rgba8::FromHex("#B8BCCF"), 30)) << "the other tab's button";
+    EXPECT_TRUE(Near(shot.At(210, 275), Rgba8::FromHex("#1E1F4A"), 30)) << "the countdown's pill";
+    EXPECT_TRUE(Near(shot.At(60, 570), Rgba8::FromHex("#3DC25B"), 30)) << "the promotion marker";
+    window.reset();
+    tab.reset();
     model.reset();
 }
 
