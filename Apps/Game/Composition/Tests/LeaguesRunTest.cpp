@@ -30,6 +30,7 @@
 #include "Game/Tournaments/Leagues/LeaguesManager.h"
 #include "Game/Tournaments/Leagues/LeaguesModel.h"
 #include "Game/Tournaments/Leagues/UI/LeaguesPlaceholderView.h"
+#include "Game/Tournaments/Leagues/UI/LeaguesRowViews.h"
 #include "Game/Tournaments/Leagues/UI/LeaguesScreen.h"
 #include "Game/Tournaments/Leagues/UI/LeaguesScreens.h"
 #include "Game/Tournaments/Leagues/UI/LeaguesSwitchButton.h"
@@ -222,13 +223,16 @@ TEST(LeaguesRunTest, TheHomeTabOpensTheLeaguesWindowAndCarriesThePlaceTooltip) {
     EXPECT_TRUE(league->IsActive());
     EXPECT_FALSE(global->IsActive());
     ASSERT_TRUE(play.loop.StepUntil([&] { return league->Animations() == 1; })) << "the board's change plays";
-    auto ladder = window->GetGameObject()->GetComponentsInChildren<Core::UI::ListView>();
-    std::size_t rungs = 0;
-    for (auto& list : ladder)
-        if (auto viewport = list->Owner().Parent();
-            viewport && viewport->Parent() && viewport->Parent()->Name() == "Ladder")
-            rungs = std::max(rungs, list->ActiveInstances().size());
-    EXPECT_EQ(rungs, 5u) << "one row per league";
+    // A new player in league 1: every league above it still offers its promotion reward, and
+    // only league 1 is active.
+    auto rungs = window->GetGameObject()->GetComponentsInChildren<LeagueRewardView>();
+    ASSERT_EQ(rungs.size(), 5u) << "one row per league";
+    for (std::size_t i = 0; i < rungs.size(); ++i) {
+        const auto& rung = rungs[i]->Model();
+        EXPECT_EQ(rung.League, static_cast<int>(i) + 1);
+        EXPECT_EQ(rung.Active, i == 0) << "league " << rung.League;
+        EXPECT_EQ(rung.Reward != nullptr, i > 0) << "league " << rung.League;
+    }
 
     window->OnGlobalTab();
     EXPECT_TRUE(global->IsActive());

@@ -63,11 +63,14 @@ bool LeaguesSwitchButton::Hide(Engine::Tasks::Task<>& task) {
 }
 
 void LeaguesSwitchButton::Hint(const char* key) {
-    if (!_services.tooltips) return;
     auto anchor = _tooltipAnchor.lock();
     if (!anchor) anchor = GetTransform();
     Core::UI::TooltipParameters parameters(anchor, Core::UI::TooltipPosition::Above, HintWidth);
-    _services.tooltips->Show(Core::UI::TooltipModel::CreateTextTooltip(std::move(parameters), key));
+    auto hint = Core::UI::TooltipModel::CreateTextTooltip(std::move(parameters), key);
+    if (_hintShow)
+        _hintShow(std::move(hint));
+    else if (_services.tooltips)
+        _services.tooltips->Show(std::move(hint));
 }
 
 }  // namespace Game::Tournaments::Leagues

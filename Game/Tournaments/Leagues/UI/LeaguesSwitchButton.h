@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "Core/UI/Base/AbstractSwitchButton.h"
 
 namespace Core::UI {
 class TooltipController;
+class TooltipModel;
 class UITutorialLocker;
 class WindowManager;
 }  // namespace Core::UI
@@ -35,7 +37,11 @@ public:
     };
 
     void Inject(Engine::Container::Injector& injector) override;
+    using HintShow = std::function<void(std::shared_ptr<Core::UI::TooltipModel>)>;
+
     void Set(Services services) { _services = std::move(services); }
+    // Where hints go; the tooltip controller unless set.
+    void SetHintShow(HintShow show) { _hintShow = std::move(show); }
     // Held weakly: it lives in the tab's own tree.
     void SetTooltipAnchor(const std::shared_ptr<Engine::Scene::Transform>& anchor) {
         _tooltipAnchor = anchor;
@@ -49,6 +55,7 @@ private:
     void Hint(const char* key);
 
     Services _services;
+    HintShow _hintShow;
     std::weak_ptr<Engine::Scene::Transform> _tooltipAnchor;
 };
 
