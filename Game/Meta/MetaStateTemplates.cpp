@@ -45,7 +45,6 @@
 #include "Game/DailyReward/DailyRewardTemplates.h"
 #include "Game/HUD/HUDCounters.h"
 #include "Game/Interface/GameFlow/CameraId.h"
-#include "Game/JourneyMeta/ComingSwitchButton.h"
 #include "Game/JourneyMeta/JourneyInstaller.h"
 #include "Game/JourneyMeta/JourneyTemplates.h"
 #include "Game/JourneyMeta/PlayButton.h"
@@ -56,6 +55,8 @@
 #include "Game/Quillon/UI/Home/MetaLevelState.h"
 #include "Game/Settings/SettingsButton.h"
 #include "Game/Settings/SettingsWindowTemplates.h"
+#include "Game/Tournaments/Leagues/LeaguesActions.h"
+#include "Game/Tournaments/Leagues/UI/LeaguesSwitchButton.h"
 
 namespace Game::Meta {
 
@@ -121,15 +122,17 @@ void AddSettingsButton(const std::shared_ptr<GameObject>& bar) {
 }
 
 std::shared_ptr<Core::UI::AbstractSwitchButton> Tab(const std::shared_ptr<GameObject>& menu, const char* name,
-                                                    float x, const char* caption, bool coming) {
+                                                    float x, const char* caption, bool leagues) {
     auto object = Place(name, menu, {0.5f, 0.5f}, {x, 0.f}, {300.f, 128.f});
-    auto parts = Core::UI::TemplateParts::AddEdgedButton(object, coming ? "#6B6F8A" : "#3D8BFF",
-                                                         coming ? "#4A4D66" : "#2E6BC4");
+    auto parts = Core::UI::TemplateParts::AddEdgedButton(object, "#3D8BFF", "#2E6BC4");
     std::shared_ptr<Core::UI::AbstractSwitchButton> tab;
-    if (coming) {
-        tab = object->AddComponent<Game::JourneyMeta::ComingSwitchButton>();
-        std::static_pointer_cast<Game::JourneyMeta::ComingSwitchButton>(tab)->SetTooltipAnchor(
-            object->GetTransform());
+    if (leagues) {
+        auto button = object->AddComponent<Game::Tournaments::Leagues::LeaguesSwitchButton>();
+        button->SetTooltipAnchor(object->GetTransform());
+        // The place tooltip of the leagues stands above this tab.
+        object->AddComponent<Core::UI::Anchor>()->SetId(
+            Game::Tournaments::Leagues::LeaguesUpdateAction::Anchor);
+        tab = button;
     } else {
         tab = object->AddComponent<Core::UI::SwitchButton>();
     }
@@ -204,11 +207,10 @@ std::shared_ptr<GameObject> BuildMetaHUD() {
         Place("SwitchMenu", root, {0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, Margin}, {-2.f * Margin, 128.f});
     auto menu = menuObject->AddComponent<Core::UI::SwitchMenu>();
     auto home = Tab(menuObject, "HomeTab", -170.f, MetaStateTemplates::HomeTabKey, false);
-    auto soon =
-        Tab(menuObject, "ComingTab", 170.f, Game::JourneyMeta::ComingSwitchButton::ComingSoonKey, true);
+    auto leagues = Tab(menuObject, "LeaderboardTab", 170.f, MetaStateTemplates::LeaderboardTabKey, true);
     home->Initialize(menu);
-    soon->Initialize(menu);
-    menu->SetButtons({home, soon}, home);
+    leagues->Initialize(menu);
+    menu->SetButtons({home, leagues}, home);
     return root;
 }
 

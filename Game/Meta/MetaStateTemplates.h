@@ -33,6 +33,7 @@ public:
     static constexpr const char* HUD = "HUD/Meta";
     // Tabs of the home switch menu.
     static constexpr const char* HomeTabKey = "ui.tab.home";
+    static constexpr const char* LeaderboardTabKey = "ui.tab.leaderboard";
     // The HUD's root of the features' widgets (IWidgetProvider).
     static constexpr const char* WidgetsRoot = Game::Interface::GameFlow::IWidgetProvider::HomeWidgetsRoot;
 

@@ -48,6 +48,7 @@
 #include "Game/Quillon/UI/Notices/GoalsPopupNotices.h"
 #include "Game/Quillon/UI/Notices/GoalsPopupTemplates.h"
 #include "Game/Quillon/UI/Notices/LevelStartNotices.h"
+#include "Game/Tournaments/Leagues/UI/LeaguesScreenTemplates.h"
 #include "Game/Tournaments/Leagues/UI/LeaguesViewTemplates.h"
 #include "Game/Tournaments/Leagues/UI/LeaguesWindowTemplates.h"
 #include "Game/Tournaments/Sprints/UI/SprintsTemplates.h"
@@ -181,6 +182,7 @@ void RegisterSharedViews() {
     ::Game::Tournaments::Leagues::LeaguesViewTemplates::Register();
     ::Game::Tournaments::Leagues::LeaguesWindowTemplates::Register();
     ::Game::Tournaments::Sprints::SprintsTemplates::Register();
+    ::Game::Tournaments::Leagues::LeaguesScreenTemplates::Register();
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "Game/Interface/GameFlow/CoreStateParams.h"
 #include "Game/Interface/Lives/ILivesManager.h"
 #include "Game/Interface/Lives/ILivesRestoreManager.h"
-#include "Game/JourneyMeta/ComingSwitchButton.h"
 #include "Game/JourneyMeta/PlayButton.h"
 #include "Game/JourneyMeta/Tests/JourneyFixture.h"
 
@@ -158,16 +157,6 @@ TEST_F(PlayButtonTest, HiddenButtonIsDroppedByTheWalksEvent) {
     dispatcher->Dispatch(Game::JourneyMeta::View::JourneyEvent());
     loop.StepFrames(30);
     EXPECT_EQ(button->ShownLevel(), 4);
-}
-
-TEST_F(PlayButtonTest, ComingSoonTabRefusesTheSwitch) {
-    auto object = Engine::Scene::GameObject::CreateUI("Tab");
-    auto tab = object->AddComponent<Game::JourneyMeta::ComingSwitchButton>();
-    Engine::Tasks::Task<> task;
-    EXPECT_FALSE(tab->Show(task));
-    EXPECT_TRUE(task.IsCompletedSuccessfully());
-    EXPECT_TRUE(tab->Hide(task));
-    Engine::Scene::DestroyImmediate(object);
 }
 
 // A handler of the walk's arrival that closes the home screen: the board, its cells and the

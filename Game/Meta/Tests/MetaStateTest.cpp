@@ -32,7 +32,6 @@
 #include "Game/Interface/GameFlow/MetaStateParams.h"
 #include "Game/Interface/GameFlow/WidgetProviderEvent.h"
 #include "Game/Interface/Lives/ILivesRestoreManager.h"
-#include "Game/JourneyMeta/ComingSwitchButton.h"
 #include "Game/Meta/MetaHUD.h"
 #include "Game/Meta/MetaInstaller.h"
 #include "Game/Meta/MetaStateController.h"
@@ -44,6 +43,7 @@
 #include "Game/Offers/OfferManager.h"
 #include "Game/Offers/OfferModel.h"
 #include "Game/Offers/OffersInstaller.h"
+#include "Game/Tournaments/Leagues/UI/LeaguesSwitchButton.h"
 
 namespace {
 
@@ -364,15 +364,16 @@ TEST_F(MetaHUDTest, ShopAndLivesButtonsAskTheirServicesUnlessTheUIIsLocked) {
 
 namespace {
 
-// The switch menu's coming-soon tab refuses to show: the menu stays on the home tab.
-TEST(MetaHUDTemplateTest, ComingSoonTabLeavesTheMenuOnItsDefault) {
+// The switch menu's leaderboard tab without a leagues run refuses to show: the menu stays on
+// the home tab.
+TEST(MetaHUDTemplateTest, TheLeaderboardTabWithoutARunLeavesTheMenuOnItsDefault) {
     Engine::Runtime::TestLoop loop;
     Engine::Scene::SceneManager::Instance().Reset();
     Engine::Scene::TemplateRegistry::Instance().Clear();
     Game::Meta::MetaStateTemplates::Register();
     auto hud = Engine::Scene::TemplateRegistry::Instance().Instantiate(Game::Meta::MetaStateTemplates::HUD);
     auto menu = hud->GetComponentInChildren<Core::UI::SwitchMenu>(true);
-    auto coming = hud->GetComponentInChildren<Game::JourneyMeta::ComingSwitchButton>(true);
+    auto coming = hud->GetComponentInChildren<Game::Tournaments::Leagues::LeaguesSwitchButton>(true);
     ASSERT_TRUE(menu && coming && menu->Default());
     menu->Activate(menu->Default());
     auto change = menu->Switch(coming);

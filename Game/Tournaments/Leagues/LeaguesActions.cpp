@@ -7,7 +7,6 @@
 #include "Core/Rewards/RewardManager.h"
 #include "Core/Rewards/RewardModel.h"
 #include "Core/UI/Layout/AnchorManager.h"
-#include "Core/UI/Tooltips/TooltipContentTextInjection.h"
 #include "Core/UI/Tooltips/TooltipController.h"
 #include "Core/UI/Tooltips/TooltipModel.h"
 #include "Core/UI/Windows/WindowManager.h"
@@ -46,6 +45,10 @@ LeaguesLeagueScreenModel::LeaguesLeagueScreenModel(
       PrevLeague(prevLeague),
       NextLeague(nextLeague) {}
 
+TooltipContentLeaguesUpdateInjection::TooltipContentLeaguesUpdateInjection(std::int32_t place)
+    : UIModuleInjection(std::string(DefaultKey), "root", "text", std::numeric_limits<int>::max()),
+      Place(place) {}
+
 LeaguesLeadersScreenModel::LeaguesLeadersScreenModel(std::shared_ptr<LeaguesModel> leagues,
                                                      std::string templateAddress)
     : WindowModel(std::move(templateAddress)), Leagues(std::move(leagues)) {
@@ -67,11 +70,10 @@ Engine::Tasks::Task<> LeaguesUpdateAction::OnExecute(Engine::Tasks::Cancellation
         throw Engine::Tasks::OperationCanceledException();
     Core::UI::TooltipParameters parameters(anchor, Core::UI::TooltipPosition::Above, 1200, 0, 3.f);
     parameters.RemoveOnInput = false;
-    // The game's text bubble carries the place until the tooltip has a view of its own.
+    // The shipped bubble, with the place in place of a line of text.
     auto tooltip = std::make_shared<Core::UI::TooltipModel>(std::move(parameters),
                                                             Core::UI::TooltipModel::TextTooltipAddress);
-    tooltip->AddContent(std::make_shared<Core::UI::TooltipContentTextInjection>(
-        std::to_string(Place), "text", std::numeric_limits<int>::max()));
+    tooltip->AddContent(std::make_shared<TooltipContentLeaguesUpdateInjection>(Place));
     if (_show) _show(std::move(tooltip));
     co_return;
 }

@@ -8,6 +8,7 @@
 
 #include "Core/Interface/ActionQueue/QueueAction.h"
 #include "Core/Rewards/RewardScreenModel.h"
+#include "Core/UI/Injection/UIModuleInjection.h"
 #include "Core/UI/Windows/WindowModel.h"
 
 namespace Core::Interface::UI {
@@ -44,6 +45,16 @@ public:
                              const std::string& templateAddress);
     const std::int32_t PrevLeague;
     const std::int32_t NextLeague;
+};
+
+// The body of the place-update tooltip: the player's new place.
+class TooltipContentLeaguesUpdateInjection final : public Core::UI::UIModuleInjection {
+public:
+    static constexpr const char* DefaultKey = "Leagues/TooltipContentLeaguesUpdate";
+
+    explicit TooltipContentLeaguesUpdateInjection(std::int32_t place);
+
+    const std::int32_t Place;
 };
 
 // The leaders of the run's global board, for a player among them.

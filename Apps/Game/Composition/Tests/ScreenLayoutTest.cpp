@@ -104,7 +104,9 @@
 #include "Game/Tournaments/Leagues/LeaguesActions.h"
 #include "Game/Tournaments/Leagues/LeaguesManager.h"
 #include "Game/Tournaments/Leagues/LeaguesModel.h"
+#include "Game/Tournaments/Leagues/UI/LeaguesScreen.h"
 #include "Game/Tournaments/Leagues/UI/LeaguesScreens.h"
+#include "Game/Tournaments/Leagues/UI/LeaguesSwitchButton.h"
 #include "Game/Tournaments/Leagues/UI/LeaguesWindowTemplates.h"
 #include "Game/Tournaments/Sprints/SprintsManager.h"
 #include "Game/Tournaments/Sprints/SprintsModel.h"
@@ -480,6 +482,35 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
             Close<::Game::Settings::SettingsWindow>();
     } else {
         faults.push_back("home settings: the home HUD has no settings button");
+    }
+    // The leagues window from the home HUD's leaderboard tab, on each of its two tabs. The rows
+    // its boards and ladder spawn are the leaderboard views' own and are left to their audit.
+    if (auto tab = FirstOfType<::Game::Tournaments::Leagues::LeaguesSwitchButton>()) {
+        using ::Game::Tournaments::Leagues::LeaguesScreen;
+        loop.StepUntil([&] {
+            auto leagues = tab->Leagues();
+            return leagues && leagues->Leaderboard();
+        });
+        tab->Switch();
+        if (!loop.StepUntil([&] { return OpenWindow<LeaguesScreen>() != nullptr; })) {
+            faults.push_back("leagues window: did not open");
+        } else {
+            auto window = OpenWindow<LeaguesScreen>();
+            for (const char* screen : {"leagues window", "leagues window, global tab"}) {
+                loop.StepFrames(20);
+                Engine::UI::UISystem::Instance().UpdateLayout();
+                for (auto& fault : Core::UI::LayoutAudit::Check({window->GetGameObject()}))
+                    if (fault.find("/Viewport/") == std::string::npos)
+                        faults.push_back(screen + (": " + fault));
+                ++screens;
+                window->OnGlobalTab();
+            }
+            window.reset();
+            tab->Return();
+            loop.StepUntil([&] { return OpenWindow<LeaguesScreen>() == nullptr; });
+        }
+    } else {
+        faults.push_back("leagues: the home HUD has no leaderboard tab");
     }
     // The daily quests, turned on as the developer cheat does and rolled: the widget opens the
     // quest window, whose info button opens the explanation.

@@ -11,6 +11,7 @@
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/Rewards/RewardManager.h"
 #include "Core/UI/Hud/WidgetController.h"
+#include "Core/UI/Injection/UIModuleInjector.h"
 #include "Core/UI/Lists/ListView.h"
 #include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Container/Injector.h"
@@ -23,6 +24,7 @@
 #include "Game/Quillon/UI/WinLose/WinScreenFeatureUnlockView.h"
 #include "Game/Quillon/UI/WinLose/WinScreenRewardView.h"
 #include "Game/Quillon/View/Feedback/QuillonAudioMediator.h"
+#include "Game/Tournaments/Leagues/LeaguesManager.h"
 
 namespace Game::Quillon {
 
@@ -54,6 +56,7 @@ void WinScreen::Inject(Engine::Container::Injector& injector) {
     _rewardManager = injector.TryGet<Core::Rewards::RewardManager>();
     _advertManager = injector.TryGet<Core::Interface::Advert::IAdvertManager>();
     _hapticManager = injector.TryGet<Core::Interface::Haptic::IHapticManager>();
+    _leaguesManager = injector.TryGet<Game::Tournaments::Leagues::LeaguesManager>();
 }
 
 void WinScreen::SetViews(const Views& views) {
@@ -68,6 +71,7 @@ void WinScreen::SetViews(const Views& views) {
     _multiplierText = views.multiplier;
     _widgetController = views.widgets;
     _goalsPanel = views.goalsPanel;
+    _moduleInjector = views.modules;
 }
 
 void WinScreen::AddListeners() {
@@ -81,8 +85,20 @@ void WinScreen::RemoveListeners() {
         if (auto held = Alive(*button)) held->OnClick().RemoveAllListeners();
 }
 
+Engine::Tasks::Task<> WinScreen::InjectLeagues(Engine::Tasks::CancellationToken token) {
+    auto self = SharedFromThis<WinScreen>();
+    auto injector = Alive(self->_moduleInjector);
+    if (!injector || !self->_leaguesManager || !self->_leaguesManager->Leagues()) co_return;
+    std::shared_ptr<Game::Tournaments::Leagues::LeaguePlaceholderInjection> placeholder;
+    if (!self->_leaguesManager->TryGetPlaceholderInjection(placeholder) || !placeholder) co_return;
+    // The injector logs its own failures and yields nothing for them.
+    auto injected = injector->Inject(placeholder, token);
+    co_await injected;
+}
+
 Engine::Tasks::Task<> WinScreen::ShowInitiation(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<WinScreen>();
+    co_await self->InjectLeagues(token);
     co_await self->Window::ShowInitiation(token);
     auto model = self->Model();
     if (!model) co_return;

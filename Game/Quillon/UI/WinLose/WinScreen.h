@@ -24,10 +24,15 @@ class RewardManager;
 namespace Core::UI {
 class ListView;
 class StateViewContainer;
+class UIModuleInjector;
 class WidgetController;
 }  // namespace Core::UI
 namespace Engine::UI {
 class Button;
+}
+
+namespace Game::Tournaments::Leagues {
+class LeaguesManager;
 }
 
 namespace Game::Quillon {
@@ -37,7 +42,8 @@ class WinScreenFeatureUnlockView;
 // The window after a won level: the earned packs, the rewarded-ad multiplier, the goal and
 // full-board animations (a touch skips them), the progress toward the next feature, and the
 // answer: Next gives true, any other close false. Every stored reward is granted when it starts
-// to hide. The veil and the back key do not close it; the close control does.
+// to hide. While a leagues run is active its league row stands in the root "winscreen.top". The veil and the
+// back key do not close it; the close control does.
 //
 // After a successful watch the ad offer turns "NotReady" and its button loses its listener
 // until the window closes, so the player is never offered a second ad that would earn nothing.
@@ -63,7 +69,10 @@ public:
         std::shared_ptr<Core::UI::WidgetController> widgets;
         // Where the goals panel sits.
         std::shared_ptr<Engine::Scene::GameObject> goalsPanel;
+        // Puts other features' modules into the window's roots.
+        std::shared_ptr<Core::UI::UIModuleInjector> modules;
     };
+    static constexpr const char* TopRoot = "winscreen.top";
 
     void Inject(Engine::Container::Injector& injector) override;
     // Held weakly: they live in the window's tree.
@@ -96,6 +105,7 @@ private:
     void RemoveListeners();
     void UpdateAdState();
     void SetAdState(const char* state);
+    Engine::Tasks::Task<> InjectLeagues(Engine::Tasks::CancellationToken token);
     Engine::Tasks::Task<> UpdateRewards(WinScreenModel::Entries entries,
                                         Engine::Tasks::CancellationToken token);
     Engine::Tasks::Task<> PlayAnimations(Engine::Tasks::CancellationToken token);
@@ -107,6 +117,7 @@ private:
     std::shared_ptr<Core::Rewards::RewardManager> _rewardManager;
     std::shared_ptr<Core::Interface::Advert::IAdvertManager> _advertManager;
     std::shared_ptr<Core::Interface::Haptic::IHapticManager> _hapticManager;
+    std::shared_ptr<Game::Tournaments::Leagues::LeaguesManager> _leaguesManager;
     std::weak_ptr<Engine::UI::Button> _playNextButton;
     std::weak_ptr<Engine::UI::Button> _adsButton;
     std::weak_ptr<Engine::Scene::GameObject> _homeButton;
@@ -118,6 +129,7 @@ private:
     std::weak_ptr<Core::Localization::LocalizationModule> _multiplierText;
     std::weak_ptr<Core::UI::WidgetController> _widgetController;
     std::weak_ptr<Engine::Scene::GameObject> _goalsPanel;
+    std::weak_ptr<Core::UI::UIModuleInjector> _moduleInjector;
     GoalsPanelAnimation _goalsPanelAnimation;
     Core::Interface::Audio::AudioReference _multiplierSound;
     std::shared_ptr<Engine::Tasks::CancellationTokenSource> _animationsTokenSource;

@@ -9,6 +9,8 @@
 #include "Core/UI/Base/ClickHandler.h"
 #include "Core/UI/Base/TemplateShapes.h"
 #include "Core/UI/Base/UIContainer.h"
+#include "Core/UI/Injection/UIModuleInjector.h"
+#include "Core/UI/Injection/UIModuleRoot.h"
 #include "Core/UI/Lists/ListView.h"
 #include "Core/UI/Lists/ProgressBar.h"
 #include "Core/UI/Lists/ProgressViews.h"
@@ -179,6 +181,13 @@ std::shared_ptr<GameObject> BuildWindow() {
     auto home = MainButton(panel, "Home", "core.winScreen.home", {-250.f, 190.f}, {300.f, 128.f}, "#3D8BFF",
                            "#2E6BC4");
 
+    // Above the panel: other features' rows (the player's league row).
+    auto topObject = Place(WinScreen::TopRoot, frame.content, {0.5f, 1.f}, {0.f, 105.f}, {860.f, 150.f});
+    auto topRoot = topObject->AddComponent<Core::UI::UIModuleRoot>();
+    topRoot->SetID(WinScreen::TopRoot);
+    auto modules = root->AddComponent<Core::UI::UIModuleInjector>();
+    modules->SetRoots({topRoot});
+
     auto parts = root->AddComponent<Core::UI::UIContainer>();
     parts->SetParts(frame.content->GetRectTransform(), frame.veil, nullptr, frame.close);
     // Last, so that it wakes with its parts in place.
@@ -187,7 +196,7 @@ std::shared_ptr<GameObject> BuildWindow() {
     window->SetSounds(Core::Interface::Audio::AudioReference(WinScreenTemplates::ShowSound), {});
     window->SetMultiplierSound(Core::Interface::Audio::AudioReference(WinScreenTemplates::MultiplierSound));
     window->SetViews({next.button, ads.button, home.object, rewards, frame.background, feature, adState,
-                      frame.level, ads.label, nullptr, goalsPanel});
+                      frame.level, ads.label, nullptr, goalsPanel, modules});
     return root;
 }
 

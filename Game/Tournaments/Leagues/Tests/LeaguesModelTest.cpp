@@ -8,7 +8,6 @@
 #include "Core/Rewards/RewardModel.h"
 #include "Core/Rewards/RewardProfile.h"
 #include "Core/UI/Layout/AnchorManager.h"
-#include "Core/UI/Tooltips/TooltipContentTextInjection.h"
 #include "Core/UI/Tooltips/TooltipModel.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
@@ -380,9 +379,11 @@ TEST_F(LeaguesModelTest, TheUpdateTooltipStandsAboveTheLeaguesAnchorThroughTouch
     EXPECT_FALSE(parameters.RemoveOnInput);
     EXPECT_EQ(parameters.Timeout, std::optional<float>(3.f));
     ASSERT_EQ(shown[0]->Injections().size(), 1u);
-    auto text = std::dynamic_pointer_cast<Core::UI::TooltipContentTextInjection>(shown[0]->Injections()[0]);
-    ASSERT_TRUE(text);
-    EXPECT_EQ(text->Text().Key(), "12");
+    auto content = std::dynamic_pointer_cast<TooltipContentLeaguesUpdateInjection>(shown[0]->Injections()[0]);
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->Place, 12);
+    EXPECT_EQ(content->RootID(), "root");
+    EXPECT_EQ(content->InstanceID(), "text");
 }
 
 TEST_F(LeaguesModelTest, TheManagerKeepsTheFirstRunAndOffersTheWinScreenRowWhileActive) {
