@@ -12,12 +12,14 @@
 #include "Core/UI/Notices/NoticeController.h"
 #include "Core/UI/Notices/TextNoticeModel.h"
 #include "Core/UI/StateViews/StateViewContainer.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Game/Battlepass/BattlepassConfig.h"
 #include "Game/Battlepass/BattlepassGlobalModel.h"
+#include "Game/Battlepass/UI/BattlepassInfoWindow.h"
 #include "Game/Battlepass/UI/BattlepassSounds.h"
 #include "Game/Battlepass/UI/BattlepassTemplates.h"
 
@@ -115,6 +117,7 @@ void BattlepassMainScreen::Inject(Engine::Container::Injector& injector) {
     _services.audio = injector.TryGet<Core::Interface::Audio::IAudioManager>();
     _services.adverts = injector.TryGet<Core::Interface::Advert::IAdvertManager>();
     _services.notices = injector.TryGet<Core::UI::NoticeController>();
+    _windows = injector.TryGet<Core::UI::WindowManager>();
 }
 
 void BattlepassMainScreen::SetViews(const Views& views) {
@@ -192,8 +195,28 @@ std::string BattlepassMainScreen::PassKey() const {
 
 void BattlepassMainScreen::OnPassClick() {
     auto pass = Pass();
-    if (!pass || pass->IsFullActivated()) return;
+    if (_inAnimation || !pass || pass->IsFullActivated()) return;
     pass->ShowOffer("battlepass_main");
+}
+
+void BattlepassMainScreen::OnInfoClick() {
+    auto pass = Pass();
+    if (_inAnimation || !pass || !_windows || !pass->Config() || !pass->Config()->Visual()) return;
+    const auto& address = pass->Config()->Visual()->Info();
+    if (address.empty()) return;
+    _windows->Show(std::make_shared<BattlepassInfoWindowModel>(address));
+}
+
+void BattlepassMainScreen::OnCloseClick() {
+    if (!_inAnimation) Window<BattlepassScreenModel>::OnCloseClick();
+}
+
+void BattlepassMainScreen::OnBackButton() {
+    if (!_inAnimation) Window<BattlepassScreenModel>::OnBackButton();
+}
+
+void BattlepassMainScreen::OnVeilClick() {
+    if (!_inAnimation) Window<BattlepassScreenModel>::OnVeilClick();
 }
 
 std::string BattlepassMainScreen::LevelText() const {

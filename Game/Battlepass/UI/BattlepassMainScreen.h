@@ -21,6 +21,7 @@ class LocalizationModule;
 namespace Core::UI {
 class NoticeController;
 class StateViewContainer;
+class WindowManager;
 }  // namespace Core::UI
 namespace Engine::Scene {
 class GameObject;
@@ -96,7 +97,13 @@ public:
     };
     void SetViews(const Views& views);
 
+    // Each is ignored while an animation plays.
     void OnPassClick();
+    void OnInfoClick();
+    void OnCloseClick() override;
+    void OnBackButton() override;
+    void OnVeilClick() override;
+    bool InAnimation() const { return _inAnimation; }
     void Refresh();
     const std::vector<std::shared_ptr<BattlepassCellView>>& Cells() const { return _cells; }
     std::string LevelText() const;
@@ -118,6 +125,8 @@ private:
     std::weak_ptr<Engine::Scene::GameObject> _rows;
     std::vector<std::shared_ptr<BattlepassCellView>> _cells;
     BattlepassCellView::Services _services;
+    std::shared_ptr<Core::UI::WindowManager> _windows;
+    bool _inAnimation = false;
 };
 
 }  // namespace Game::Battlepass

@@ -21,6 +21,7 @@
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
 #include "Game/Battlepass/BattlepassOffer.h"
+#include "Game/Battlepass/UI/BattlepassInfoWindow.h"
 #include "Game/Battlepass/UI/BattlepassMainScreen.h"
 #include "Game/Battlepass/UI/BattlepassPurchaseHelper.h"
 #include "Game/Battlepass/UI/BattlepassWidget.h"
@@ -132,6 +133,12 @@ std::shared_ptr<GameObject> BuildMain() {
     auto band = Core::UI::TemplateParts::TitleBand(panel, "TitleBand", 160.f);
     Caption(band, "Title", "battlepass.title", {0.f, 0.f}, {620.f, 120.f}, 72, Color::White());
     auto close = Core::UI::TemplateParts::CloseCross(band);
+    // The info button on the band's left end, across from the close cross.
+    auto infoObject = Place("Info", band, {0.f, 0.5f}, {70.f, 0.f}, {96.f, 96.f});
+    auto infoFace = Shape(infoObject, Hex("#FFC83D"), 48.f, true);
+    Caption(infoObject, "Glyph", nullptr, {0.f, 0.f}, {96.f, 96.f}, 56, Color::White())->SetText("i");
+    auto info = infoObject->AddComponent<Engine::UI::Button>();
+    info->SetTargetGraphic(infoFace);
     BattlepassMainScreen::Views views;
 
     // The level being worked towards, its points, and the pass button.
@@ -175,7 +182,20 @@ std::shared_ptr<GameObject> BuildMain() {
     auto window = root->AddComponent<BattlepassMainScreen>();
     window->SetViews(views);
     OnClick(pass.button, window, [](BattlepassMainScreen& w) { w.OnPassClick(); });
+    OnClick(info, window, [](BattlepassMainScreen& w) { w.OnInfoClick(); });
     return root;
+}
+
+// How the season works, in the kit's dialog.
+std::shared_ptr<GameObject> BuildInfo() {
+    auto dialog = Core::UI::TemplateParts::Dialog(
+        "BattlepassInfo", 900.f, 260.f,
+        {"battlepass.info.title", "Season pass", "battlepass.info.text",
+         "Win levels to earn season points. Every season level opens a free reward, and with the pass "
+         "a second one. Claim them before the season ends!"},
+        true);
+    dialog.root->AddComponent<BattlepassInfoWindow>();
+    return dialog.root;
 }
 
 }  // namespace
@@ -236,6 +256,7 @@ void BattlepassTemplates::Register() {
     auto& registry = Engine::Scene::TemplateRegistry::Instance();
     registry.Register(WidgetAddress, &BuildWidget);
     registry.Register(MainAddress, &BuildMain);
+    registry.Register(InfoAddress, &BuildInfo);
     registry.Register(ShopButtonAddress, &BuildShopButton);
     registry.Register(OfferAddress, [] {
         return Game::Offers::OfferTemplates::BuildWindow([](const std::shared_ptr<GameObject>& root) {
@@ -262,6 +283,7 @@ void BattlepassTemplates::Unregister() {
     auto& registry = Engine::Scene::TemplateRegistry::Instance();
     registry.Unregister(WidgetAddress);
     registry.Unregister(MainAddress);
+    registry.Unregister(InfoAddress);
     registry.Unregister(OfferAddress);
     registry.Unregister(ShopButtonAddress);
 }

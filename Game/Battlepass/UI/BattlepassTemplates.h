@@ -21,6 +21,8 @@ public:
 
     static constexpr const char* MainAddress = "Battlepass/Main";
     static constexpr const char* WidgetAddress = "Battlepass/Widget";
+    // The rules of the pass, opened by the main screen's info button.
+    static constexpr const char* InfoAddress = "Battlepass/Info";
     // The offer window that buys a tier as the pass's offer prepares it.
     static constexpr const char* OfferAddress = "Battlepass/Offer";
     // The shop's button that opens the running pass's offer ("bank.features").

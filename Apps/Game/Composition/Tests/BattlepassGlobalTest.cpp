@@ -33,6 +33,7 @@
 #include "Game/Battlepass/BattlepassGlobalModel.h"
 #include "Game/Battlepass/BattlepassNotificationProducer.h"
 #include "Game/Battlepass/BattlepassOffer.h"
+#include "Game/Battlepass/UI/BattlepassInfoWindow.h"
 #include "Game/Battlepass/UI/BattlepassMainScreen.h"
 #include "Game/Battlepass/UI/BattlepassPurchaseHelper.h"
 #include "Game/Battlepass/UI/BattlepassWidget.h"
@@ -330,6 +331,14 @@ TEST(BattlepassGlobalTest, UnderStagingTheShippedCampaignsPassRunsOnTheHome) {
     ASSERT_GE(screen->Cells().size(), 2u);
     EXPECT_EQ(screen->Cells()[0]->State(), "ready");
     EXPECT_EQ(screen->Cells()[1]->State(), "notBought");
+    // The info button opens the campaign's rules over the screen.
+    screen->OnInfoClick();
+    std::shared_ptr<BattlepassInfoWindow> info;
+    ASSERT_TRUE(play.loop.StepUntil([&] { return (info = OpenWindow<BattlepassInfoWindow>()) != nullptr; }))
+        << "the info button opened nothing";
+    info->OnCloseClick();
+    info.reset();
+    ASSERT_TRUE(play.loop.StepUntil([&] { return OpenWindow<BattlepassInfoWindow>() == nullptr; }));
     screen->OnCloseClick();
     screen.reset();
 
