@@ -23,6 +23,7 @@
 #include "Game/Battlepass/BattlepassOffer.h"
 #include "Game/Battlepass/UI/BattlepassInfoWindow.h"
 #include "Game/Battlepass/UI/BattlepassMainScreen.h"
+#include "Game/Battlepass/UI/BattlepassOfferViews.h"
 #include "Game/Battlepass/UI/BattlepassPurchaseHelper.h"
 #include "Game/Battlepass/UI/BattlepassWidget.h"
 #include "Game/Offers/OfferTemplates.h"
@@ -198,6 +199,130 @@ std::shared_ptr<GameObject> BuildInfo() {
     return dialog.root;
 }
 
+std::shared_ptr<GameObject> Child(const std::shared_ptr<GameObject>& parent, const std::string& name) {
+    for (const auto& child : parent->Children())
+        if (child && child->Name() == name) return child;
+    return nullptr;
+}
+
+std::shared_ptr<Engine::UI::Text> Line(const std::shared_ptr<GameObject>& parent, const char* name,
+                                       Vec2 position, Vec2 size, int fontSize, Color color) {
+    auto object = Place(name, parent, {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.5f}, position, size);
+    auto text = Core::UI::TemplateParts::Text(object, fontSize, Engine::Render::FontStyle::Bold, color,
+                                              Engine::UI::TextAnchor::MiddleLeft);
+    text->SetWrap(false);
+    return text;
+}
+
+std::shared_ptr<Core::Localization::LocalizationModule> KeyedLine(const std::shared_ptr<GameObject>& parent,
+                                                                  const char* name, const char* key,
+                                                                  Vec2 position, Vec2 size, int fontSize) {
+    auto text = Line(parent, name, position, size, fontSize, Hex("#6B6F8A"));
+    auto module = text->GetGameObject()->AddComponent<Core::Localization::LocalizationModule>();
+    module->SetTarget(text);
+    module->SetKey(key);
+    return module;
+}
+
+// The shared row with its title raised to the top, leaving a line or two under it for the tier's
+// goods, and a white count over its gift.
+struct TierRow {
+    std::shared_ptr<GameObject> row;
+    std::shared_ptr<GameObject> gift;
+};
+TierRow Raise(const std::shared_ptr<GameObject>& row) {
+    if (auto title = Child(row, "Title")) {
+        auto rect = title->GetRectTransform();
+        rect->SetAnchorMin({0.f, 0.62f});
+        rect->SetAnchorMax({1.f, 1.f});
+        rect->SetAnchoredPosition({200.f, -6.f});
+        rect->SetSizeDelta({-560.f, -12.f});
+    }
+    return {row, Child(row, "Gift")};
+}
+
+std::shared_ptr<Engine::UI::Text> GiftCount(const std::shared_ptr<GameObject>& gift, const char* name) {
+    auto object = Place(name, gift, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-12.f, -40.f});
+    auto text = Core::UI::TemplateParts::Text(object, 52, Engine::Render::FontStyle::Bold, Color::White());
+    text->SetWrap(false);
+    text->SetOutline(Hex("#1E1F4A"), 3.f);
+    return text;
+}
+
+std::shared_ptr<Game::Offers::OfferProductIAPView> BuildBasicView(const std::shared_ptr<GameObject>& object) {
+    auto [row, gift] = Raise(object);
+    BattlepassBasicOfferView::Views views;
+    views.lives = Core::Interface::Items::ItemReference(BattlepassTemplates::LivesItem);
+    views.token = Core::Interface::Items::ItemReference(BattlepassTemplates::TokenItem);
+    auto livesLine = Place("Lives", row, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {200.f, 24.f}, {284.f, 90.f});
+    auto tokensLine = Place("Tokens", row, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {200.f, 24.f}, {284.f, 90.f});
+    views.livesText = KeyedLine(livesLine, "Text", "battlepass.offer.lives", {0.f, 0.f}, {284.f, 60.f}, 36);
+    KeyedLine(tokensLine, "Text", "battlepass.offer.tokens", {0.f, 0.f}, {284.f, 60.f}, 36);
+    auto livesCount = Place("LivesCount", gift, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto tokensCount = Place("TokensCount", gift, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    views.livesCount = GiftCount(livesCount, "Count");
+    views.tokensCount = GiftCount(tokensCount, "Count");
+    const std::vector<std::string> states{BattlepassBasicOfferView::LIVES_STATE,
+                                          BattlepassBasicOfferView::TOKEN_STATE};
+    auto container = row->AddComponent<Core::UI::StateViewContainer>();
+    container->SetStates(states);
+    container->SetViews({ShownIn(row, livesLine, {states[0]}), ShownIn(row, livesCount, {states[0]}),
+                         ShownIn(row, tokensLine, {states[1]}), ShownIn(row, tokensCount, {states[1]})});
+    container->SetState(states[1]);
+    views.rewardsState = container;
+    auto view = row->AddComponent<BattlepassBasicOfferView>();
+    view->SetViews(views);
+    return view;
+}
+
+std::shared_ptr<Game::Offers::OfferProductIAPView> BuildGoldView(const std::shared_ptr<GameObject>& object) {
+    auto [row, gift] = Raise(object);
+    // The gold tier's gift shines in the coins' colour.
+    if (auto face = gift ? gift->GetComponent<Engine::UI::Image>() : nullptr) face->SetColor(Hex("#FFC83D"));
+    BattlepassGoldOfferView::Views views;
+    views.token = Core::Interface::Items::ItemReference(BattlepassTemplates::TokenItem);
+    views.rewardsCount = GiftCount(gift, "Count");
+    // The cap now, a bar pointing on, the cap after the raise; the sentence under them.
+    auto caps = Place("LivesCap", row, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {200.f, 64.f}, {284.f, 56.f});
+    auto heart = Place("Heart", caps, {0.f, 0.5f}, {22.f, 0.f}, {40.f, 40.f});
+    Shape(heart, Hex("#FF4D6D"), 20.f);
+    views.initialCap = Line(caps, "Initial", {52.f, 0.f}, {60.f, 56.f}, 44, Hex("#2A2A40"));
+    auto arrow = Place("Arrow", caps, {0.f, 0.5f}, {134.f, 0.f}, {44.f, 12.f});
+    Shape(arrow, Hex("#3DC25B"), 6.f);
+    views.finalCap = Line(caps, "Final", {168.f, 0.f}, {80.f, 56.f}, 44, Hex("#3DC25B"));
+    views.capDescription =
+        KeyedLine(row, "Description", "battlepass.offer.livescap", {200.f, -62.f}, {284.f, 48.f}, 30);
+    auto view = row->AddComponent<BattlepassGoldOfferView>();
+    view->SetViews(views);
+    return view;
+}
+
+// A reward line of a raised lives cap: a heart over the cap now and after.
+std::shared_ptr<GameObject> BuildLivesCapReward() {
+    auto root = Place("LivesCapReward", nullptr, {0.5f, 0.5f}, {0.f, 0.f}, {200.f, 240.f});
+    auto icon = Place("Icon", root, {0.5f, 1.f}, {0.f, -62.f}, {104.f, 104.f});
+    auto flat = Place("Flat", icon, {0.5f, 0.5f}, {0.f, 0.f}, {104.f, 104.f});
+    Shape(flat, Hex("#FF4D6D"), 52.f);
+    auto picture = Place("Picture", icon, {0.5f, 0.5f}, {0.f, 0.f}, {104.f, 104.f});
+    auto image = picture->AddComponent<Engine::UI::Image>();
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    image->SetColor({1.f, 1.f, 1.f, 0.f});
+    auto caps = Place("Caps", root, {0.5f, 0.f}, {0.f, 96.f}, {200.f, 56.f});
+    BattlepassLivesCapRewardEntryView::Views views;
+    views.initialLives = Line(caps, "Initial", {14.f, 0.f}, {60.f, 56.f}, 44, Hex("#2A2A40"));
+    auto arrow = Place("Arrow", caps, {0.f, 0.5f}, {98.f, 0.f}, {40.f, 12.f});
+    Shape(arrow, Hex("#3DC25B"), 6.f);
+    views.finalLives = Line(caps, "Final", {128.f, 0.f}, {68.f, 56.f}, 44, Hex("#3DC25B"));
+    views.description =
+        KeyedLine(root, "Description", "battlepass.reward.livescap", {0.f, -90.f}, {200.f, 44.f}, 26);
+    auto view = root->AddComponent<BattlepassLivesCapRewardEntryView>();
+    // No amount line: the caps say it.
+    view->SetViews(nullptr, image, nullptr, flat);
+    view->SetCapViews(views);
+    return root;
+}
+
 }  // namespace
 
 std::shared_ptr<GameObject> BattlepassTemplates::BuildRow(const std::shared_ptr<GameObject>& list, int level,
@@ -257,6 +382,11 @@ void BattlepassTemplates::Register() {
     registry.Register(WidgetAddress, &BuildWidget);
     registry.Register(MainAddress, &BuildMain);
     registry.Register(InfoAddress, &BuildInfo);
+    registry.Register(BasicOfferAddress,
+                      [] { return Game::Offers::OfferTemplates::BuildProductRow(&BuildBasicView); });
+    registry.Register(GoldOfferAddress,
+                      [] { return Game::Offers::OfferTemplates::BuildProductRow(&BuildGoldView); });
+    registry.Register(LivesCapRewardAddress, &BuildLivesCapReward);
     registry.Register(ShopButtonAddress, &BuildShopButton);
     registry.Register(OfferAddress, [] {
         return Game::Offers::OfferTemplates::BuildWindow([](const std::shared_ptr<GameObject>& root) {
@@ -284,6 +414,9 @@ void BattlepassTemplates::Unregister() {
     registry.Unregister(WidgetAddress);
     registry.Unregister(MainAddress);
     registry.Unregister(InfoAddress);
+    registry.Unregister(BasicOfferAddress);
+    registry.Unregister(GoldOfferAddress);
+    registry.Unregister(LivesCapRewardAddress);
     registry.Unregister(OfferAddress);
     registry.Unregister(ShopButtonAddress);
 }

@@ -27,6 +27,13 @@ public:
     static constexpr const char* OfferAddress = "Battlepass/Offer";
     // The shop's button that opens the running pass's offer ("bank.features").
     static constexpr const char* ShopButtonAddress = "Battlepass/ShopButton";
+    // The tiers' rows of the offer, and the reward line of a raised lives cap.
+    static constexpr const char* BasicOfferAddress = "Battlepass/BasicOffer";
+    static constexpr const char* GoldOfferAddress = "Battlepass/GoldOffer";
+    static constexpr const char* LivesCapRewardAddress = "Battlepass/LivesCapReward";
+    // The items the tiers' rows look for: the game's lives and the shipped season's points.
+    static constexpr const char* LivesItem = "11fe5000000040000000000000000003";
+    static constexpr const char* TokenItem = "ba775c00000040000000000000000b04";
     static constexpr const char* ShopButtonKey = "battlepass.shop";
     static constexpr const char* SoldOutKey = "battlepass.offer.soldout";
     static constexpr const char* LevelHintKey = "battlepass.widget.level";

@@ -35,6 +35,7 @@
 #include "Game/Battlepass/BattlepassOffer.h"
 #include "Game/Battlepass/UI/BattlepassInfoWindow.h"
 #include "Game/Battlepass/UI/BattlepassMainScreen.h"
+#include "Game/Battlepass/UI/BattlepassOfferViews.h"
 #include "Game/Battlepass/UI/BattlepassPurchaseHelper.h"
 #include "Game/Battlepass/UI/BattlepassWidget.h"
 #include "Game/DailyReward/DailyRewardWindow.h"
@@ -394,7 +395,19 @@ TEST(BattlepassGlobalTest, UnderStagingTheShippedCampaignsPassRunsOnTheHome) {
     EXPECT_EQ(window->State(), BattlepassOfferWindow::ACTIVE_STATE);
     auto basic = window->ProductView("battlepass_basic");
     ASSERT_NE(basic, nullptr);
-    EXPECT_NE(window->ProductView("battlepass_gold"), nullptr);
+    // The tiers' rows: the basic one's lives, the gold one's raised lives cap and tokens.
+    auto basicRow = std::dynamic_pointer_cast<BattlepassBasicOfferView>(basic);
+    ASSERT_NE(basicRow, nullptr) << "the campaign names the basic tier's row";
+    EXPECT_EQ(basicRow->State(), BattlepassBasicOfferView::LIVES_STATE);
+    EXPECT_EQ(basicRow->LivesCount(), "+5");
+    EXPECT_EQ(basicRow->TokensCount(), "") << "lives are shown instead";
+    basicRow.reset();
+    auto goldRow = std::dynamic_pointer_cast<BattlepassGoldOfferView>(window->ProductView("battlepass_gold"));
+    ASSERT_NE(goldRow, nullptr) << "the campaign names the gold tier's row";
+    EXPECT_EQ(goldRow->InitialCap(), "5");
+    EXPECT_EQ(goldRow->FinalCap(), "7");
+    EXPECT_EQ(goldRow->RewardsCount(), "150");
+    goldRow.reset();
     basic->BuyButton()->OnClick().Invoke();
     basic.reset();
     std::shared_ptr<::Core::Rewards::RewardScreen> reward;
@@ -432,6 +445,20 @@ TEST(BattlepassGlobalTest, UnderStagingTheShippedCampaignsPassRunsOnTheHome) {
     ASSERT_TRUE(
         play.loop.StepUntil([&] { return (again = OpenWindow<BattlepassOfferWindow>()) != nullptr; }));
     EXPECT_EQ(again->State(), BattlepassOfferWindow::SOLD_OUT_STATE);
+    // The gold tier bought next: its reward screen tells the raised lives cap.
+    again->ProductView("battlepass_gold")->BuyButton()->OnClick().Invoke();
+    std::shared_ptr<BattlepassLivesCapRewardEntryView> capLine;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        for (auto& each :
+             Engine::Scene::SceneManager::Instance().FindObjectsOfType<::Core::Rewards::RewardScreen>())
+            if (each->Shown()) reward = each;
+        capLine = Shown<BattlepassLivesCapRewardEntryView>();
+        return reward && capLine && !capLine->FinalLives().empty();
+    })) << "the gold tier's reward screen shows no lives cap";
+    EXPECT_EQ(capLine->InitialLives(), "5");
+    EXPECT_EQ(capLine->FinalLives(), "7");
+    capLine.reset();
+    reward.reset();
     again.reset();
     screen.reset();
     widget.reset();
