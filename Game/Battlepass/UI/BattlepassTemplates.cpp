@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Core/Localization/LocalizationModule.h"
+#include "Core/Rewards/RewardScreenModel.h"
 #include "Core/UI/Base/Layered.h"
 #include "Core/UI/Base/TemplateShapes.h"
 #include "Core/UI/Base/UIContainer.h"
@@ -297,6 +298,27 @@ std::shared_ptr<Game::Offers::OfferProductIAPView> BuildGoldView(const std::shar
     return view;
 }
 
+std::shared_ptr<GameObject> Find(const std::shared_ptr<GameObject>& root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->Name() == name) return root;
+    for (const auto& child : root->Children())
+        if (auto found = Find(child, name)) return found;
+    return nullptr;
+}
+
+// The common reward window with the pass's band and crown over it.
+std::shared_ptr<GameObject> BuildRewardScreen() {
+    auto root = Engine::Scene::TemplateRegistry::Instance().Instantiate(
+        Core::Rewards::RewardScreenModel::DefaultTemplate, nullptr);
+    if (auto band = Find(root, "TitleBand")) {
+        if (auto face = band->GetComponent<Engine::UI::Image>()) face->SetColor(Hex("#FF8A3D"));
+        auto crown = Place("Crown", band, {0.5f, 1.f}, {0.f, 6.f}, {120.f, 40.f});
+        crown->AddComponent<Core::UI::Layered>();
+        Shape(crown, Hex("#FFD23F"), 12.f);
+    }
+    return root;
+}
+
 // A reward line of a raised lives cap: a heart over the cap now and after.
 std::shared_ptr<GameObject> BuildLivesCapReward() {
     auto root = Place("LivesCapReward", nullptr, {0.5f, 0.5f}, {0.f, 0.f}, {200.f, 240.f});
@@ -387,6 +409,7 @@ void BattlepassTemplates::Register() {
     registry.Register(GoldOfferAddress,
                       [] { return Game::Offers::OfferTemplates::BuildProductRow(&BuildGoldView); });
     registry.Register(LivesCapRewardAddress, &BuildLivesCapReward);
+    registry.Register(RewardScreenAddress, &BuildRewardScreen);
     registry.Register(ShopButtonAddress, &BuildShopButton);
     registry.Register(OfferAddress, [] {
         return Game::Offers::OfferTemplates::BuildWindow([](const std::shared_ptr<GameObject>& root) {
@@ -417,6 +440,7 @@ void BattlepassTemplates::Unregister() {
     registry.Unregister(BasicOfferAddress);
     registry.Unregister(GoldOfferAddress);
     registry.Unregister(LivesCapRewardAddress);
+    registry.Unregister(RewardScreenAddress);
     registry.Unregister(OfferAddress);
     registry.Unregister(ShopButtonAddress);
 }

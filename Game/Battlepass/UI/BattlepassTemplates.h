@@ -30,6 +30,8 @@ public:
     // The tiers' rows of the offer, and the reward line of a raised lives cap.
     static constexpr const char* BasicOfferAddress = "Battlepass/BasicOffer";
     static constexpr const char* GoldOfferAddress = "Battlepass/GoldOffer";
+    // The reward window of a tier bought: the common one in the pass's colours.
+    static constexpr const char* RewardScreenAddress = "Battlepass/RewardScreen";
     static constexpr const char* LivesCapRewardAddress = "Battlepass/LivesCapReward";
     // The items the tiers' rows look for: the game's lives and the shipped season's points.
     static constexpr const char* LivesItem = "11fe5000000040000000000000000003";

@@ -417,6 +417,8 @@ TEST(BattlepassGlobalTest, UnderStagingTheShippedCampaignsPassRunsOnTheHome) {
             if (each->Shown()) reward = each;
         return reward != nullptr;
     })) << "the purchase showed no reward screen";
+    EXPECT_EQ(reward->Model()->ViewAddress(), "Battlepass/RewardScreen") << "the campaign's reward window";
+    EXPECT_EQ(reward->Model()->Notice, "battlepass.offer.reward.desc");
     reward->Take();
     reward.reset();
     ASSERT_TRUE(play.loop.StepUntil([&] { return model->IsPartlyActivated(); }))
