@@ -173,12 +173,35 @@ std::shared_ptr<GameObject> BuildMain() {
     column->SetChildForceExpandWidth(false);
     column->SetChildForceExpandHeight(false);
     list->AddComponent<Engine::UI::ContentSizeFitter>()->SetVerticalFit(Engine::UI::FitMode::PreferredSize);
+    // The bar along the whole list, behind the rows' tracks, filling from the top.
+    auto listBar = Place("ListBar", list, {0.5f, 0.f}, {0.5f, 1.f}, {0.f, 0.f}, {12.f, 0.f});
+    listBar->AddComponent<Engine::UI::LayoutElement>()->SetIgnoreLayout(true);
+    auto listFill = listBar->AddComponent<Engine::UI::Image>();
+    listFill->SetColor(Hex("#FFC83D"));
+    listFill->SetType(Engine::UI::ImageType::Filled);
+    listFill->SetFillMethod(Engine::UI::FillMethod::Vertical);
+    listFill->SetFillOrigin(1);
+    listFill->SetRaycastTarget(false);
+    views.listFill = listFill;
     auto scroll = rectObject->AddComponent<Engine::UI::ScrollRect>();
     scroll->SetViewport(viewport->GetRectTransform());
     scroll->SetContent(list->GetRectTransform());
     scroll->SetHorizontal(false);
     scroll->SetVertical(true);
     views.rows = list;
+    views.scroll = scroll;
+    // A burst of the pass's colours over the title band when the gold tier is shown.
+    auto particles = Place("Particles", band, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 160.f});
+    particles->AddComponent<Core::UI::Layered>();
+    const std::vector<std::pair<Vec2, const char*>> pieces{{{-400.f, 50.f}, "#FFC83D"},
+                                                           {{-330.f, -40.f}, "#FF8A3D"},
+                                                           {{330.f, 45.f}, "#FFD23F"},
+                                                           {{400.f, -35.f}, "#3DC25B"}};
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        Shape(Place("Piece" + std::to_string(i + 1), particles, {0.5f, 0.5f}, pieces[i].first, {24.f, 24.f}),
+              Hex(pieces[i].second), 8.f);
+    particles->SetActive(false);
+    views.particles = particles;
 
     root->AddComponent<Core::UI::UIContainer>()->SetParts(content->GetRectTransform(), veil, nullptr, close);
     auto window = root->AddComponent<BattlepassMainScreen>();

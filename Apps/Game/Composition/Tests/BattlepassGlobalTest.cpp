@@ -196,6 +196,8 @@ TEST(BattlepassGlobalTest, TheWidgetOpensTheMainScreenWhereACellIsClaimed) {
         << "the widget opened no main screen";
     EXPECT_EQ(screen->Model()->Source(), "widget");
     EXPECT_EQ(model->Data()->LevelAutoShow(), 3) << "opened by hand";
+    // The first screen was closed before it played: the points since then play now.
+    ASSERT_TRUE(play.loop.StepUntil([&] { return screen->Playing().IsCompleted(); }));
     EXPECT_EQ(screen->LevelText(), "3");
     EXPECT_EQ(screen->ProgressText(), "20/150");
     EXPECT_EQ(screen->PassKey(), BattlepassMainScreen::ActivateKey);
@@ -209,8 +211,9 @@ TEST(BattlepassGlobalTest, TheWidgetOpensTheMainScreenWhereACellIsClaimed) {
     auto items = play.Get<::Core::Items::ItemManager>();
     const auto coins = play.Get<::Core::Items::ItemConfig>()->Soft;
     const int before = Amount(*items, coins);
+    EXPECT_TRUE(play.loop.StepUntil([&] { return mixer->Count(LevelUpClip) == 1; }))
+        << "the level reached sounds once";
     const int levelUps = mixer->Count(LevelUpClip);
-    EXPECT_GE(levelUps, 1) << "the first screen sounded the levels reached";
     EXPECT_TRUE(screen->Cells()[2]->OnClick());
     EXPECT_EQ(screen->Cells()[2]->State(), "claimed");
     EXPECT_TRUE(play.loop.StepUntil([&] { return mixer->Count(ClaimClip) == 1; })) << "the claim's sound";
@@ -429,6 +432,11 @@ TEST(BattlepassGlobalTest, UnderStagingTheShippedCampaignsPassRunsOnTheHome) {
         if (cell->Line() && cell->Line()->Requirement() &&
             model->GetStatus(*cell) == BattlepassRewardItemStatus::Available)
             ++paidReady;
+    // The screen under the offer unlocks its paid column once the reward screen has gone.
+    EXPECT_TRUE(play.loop.StepUntil([&] {
+        return model->Data()->PaidVisual() && screen->Cells()[1]->State() != BattlepassCellView::NOT_BOUGHT;
+    })) << "the paid column stayed locked";
+    EXPECT_EQ(screen->PassKey(), BattlepassMainScreen::UpgradeKey);
     EXPECT_EQ(model->GetScore(), 150) << "the tier's 50 tokens";
     EXPECT_EQ(paidReady, 2) << "the paid line opens with the pass, up to the level reached";
     window->OnCloseClick();
