@@ -327,7 +327,7 @@ Engine::Tasks::Task<> BattlepassMainScreen::AnimateProgress(Engine::Tasks::Cance
     for (int k = 0; k < steps; ++k) {
         const int row = static_cast<int>(seen) + k;
         if (row + 1 >= count) break;
-        const auto after = self->CalculateProgress(levels[static_cast<std::size_t>(row + 1)]);
+        const auto after = self->CalculateProgress(levels[static_cast<std::size_t>(row) + 1]);
         const auto before = self->CalculateProgress(levels[static_cast<std::size_t>(row)]);
         co_await self->TweenLevel(1.f, ProgressSeconds, self->_listFillValue, after.Fill, before.Size, false,
                                   token);

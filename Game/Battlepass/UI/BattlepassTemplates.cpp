@@ -150,11 +150,14 @@ std::shared_ptr<GameObject> BuildMain() {
     views.level = Caption(badge, "Number", nullptr, {0.f, 0.f}, {110.f, 90.f}, 64, Color::White());
     views.fill = Bar(head, {-60.f, 0.f}, {420.f, 44.f});
     views.progress = Caption(head, "Points", nullptr, {-60.f, 0.f}, {400.f, 40.f}, 32, Color::White());
+    // The points are written over the bar.
+    views.progress->GetGameObject()->AddComponent<Core::UI::Layered>();
     auto passObject = Place("Pass", head, {1.f, 0.5f}, {-130.f, 0.f}, {240.f, 110.f});
     auto pass = Core::UI::TemplateParts::AddEdgedButton(passObject, "#3DC25B", "#2E9A47");
     auto passCaption =
         Core::UI::TemplateParts::Label(pass.face->GetGameObject(), "Caption", {0.5f, 0.5f}, {0.f, 2.f},
-                                       {210.f, 90.f}, 40, Engine::Render::FontStyle::Bold, Color::White());
+                                       {160.f, 80.f}, 40, Engine::Render::FontStyle::Bold, Color::White());
+    if (auto text = passCaption->Target()) text->SetWrap(false);
     passCaption->SetKey(BattlepassMainScreen::ActivateKey);
     views.passCaption = passCaption;
 
@@ -176,6 +179,7 @@ std::shared_ptr<GameObject> BuildMain() {
     // The bar along the whole list, behind the rows' tracks, filling from the top.
     auto listBar = Place("ListBar", list, {0.5f, 0.f}, {0.5f, 1.f}, {0.f, 0.f}, {12.f, 0.f});
     listBar->AddComponent<Engine::UI::LayoutElement>()->SetIgnoreLayout(true);
+    listBar->AddComponent<Core::UI::Layered>();
     auto listFill = listBar->AddComponent<Engine::UI::Image>();
     listFill->SetColor(Hex("#FFC83D"));
     listFill->SetType(Engine::UI::ImageType::Filled);
@@ -266,7 +270,9 @@ TierRow Raise(const std::shared_ptr<GameObject>& row) {
 }
 
 std::shared_ptr<Engine::UI::Text> GiftCount(const std::shared_ptr<GameObject>& gift, const char* name) {
-    auto object = Place(name, gift, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-12.f, -40.f});
+    auto object = Place(name, gift, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-44.f, -56.f});
+    // Written across the gift's ribbon.
+    object->AddComponent<Core::UI::Layered>();
     auto text = Core::UI::TemplateParts::Text(object, 52, Engine::Render::FontStyle::Bold, Color::White());
     text->SetWrap(false);
     text->SetOutline(Hex("#1E1F4A"), 3.f);
@@ -378,6 +384,8 @@ std::shared_ptr<GameObject> BattlepassTemplates::BuildRow(const std::shared_ptr<
     auto track = Place("Track", row, {0.5f, 0.5f}, {0.f, 0.f}, {24.f, BattlepassMainScreen::RowHeight});
     Shape(track, Hex("#C9CEE0"), 0.f);
     auto mark = Place("Mark", row, {0.5f, 0.5f}, {0.f, 0.f}, {96.f, 96.f});
+    // The level's mark sits on the track.
+    mark->AddComponent<Core::UI::Layered>();
     Shape(mark, Hex("#5A4FCF"), 48.f);
     Caption(mark, "Number", nullptr, {0.f, 0.f}, {80.f, 70.f}, 44, Color::White())
         ->SetText(std::to_string(std::min(level + 1, count)));
