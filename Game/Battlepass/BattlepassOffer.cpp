@@ -13,6 +13,8 @@
 #include "Core/Requirements/RequirementExtensions.h"
 #include "Core/Rewards/RewardEntry.h"
 #include "Core/Rewards/RewardItem.h"
+#include "Core/Rewards/RewardModel.h"
+#include "Core/Rewards/RewardScreenModel.h"
 #include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Container/Injector.h"
 #include "Game/Battlepass/BattlepassGlobalModel.h"
@@ -163,9 +165,22 @@ bool BattlepassOfferRequirementChecker::Check(const IRequirement& requirement) {
         *period, Elapsed(*record) <= Core::Common::PeriodExtensions::Value(period->Period()));
 }
 
+std::shared_ptr<Core::Rewards::RewardScreenModel> BattlepassOfferRewardsScreen::GetModel(
+    const Core::Rewards::RewardModel& model) const {
+    if (Screen.empty()) return SimpleOfferRewardScreen::GetModel(model);
+    auto screen = std::make_shared<Core::Rewards::RewardScreenModel>(
+        model.Rewards(), Core::Rewards::RewardScreenModel::Injections{}, Screen);
+    screen->Header = Header;
+    screen->Notice = Description;
+    screen->Footer = Footer;
+    return screen;
+}
+
 void BattlepassOfferTypes::RegisterTypes() {
     using Core::Json::JsonPolymorphAttribute;
     using Core::Json::JsonPolymorphBuilder;
+    JsonPolymorphBuilder::Register<BattlepassOfferRewardsScreen>(
+        "Game.Battlepass.BattlepassOfferRewardsScreen, Game.Battlepass", JsonPolymorphAttribute());
     JsonPolymorphBuilder::Register<BattlepassOfferConfig>(
         "Game.Battlepass.BattlepassOfferConfig, Game.Battlepass", JsonPolymorphAttribute());
     JsonPolymorphBuilder::Register<BattlepassOfferSettings>(

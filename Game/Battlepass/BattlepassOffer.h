@@ -14,6 +14,7 @@
 #include "Game/Offers/OfferModel.h"
 #include "Game/Offers/OfferReference.h"
 #include "Game/Offers/OfferWindow.h"
+#include "Game/Offers/SimpleOfferRewardScreen.h"
 #include "Game/Offers/TriggerOfferController.h"
 #include "Game/Offers/TriggerOfferSettings.h"
 
@@ -113,6 +114,22 @@ protected:
 private:
     std::shared_ptr<BattlepassGlobalManager> _manager;
     std::weak_ptr<Core::UI::StateViewContainer> _states;
+};
+
+// The reward screen of a tier bought: the offer's texts on the pass's own reward window (the common
+// one when it names none).
+class BattlepassOfferRewardsScreen final : public Game::Offers::SimpleOfferRewardScreen {
+public:
+    template <class V>
+    void Describe(V& v) {
+        SimpleOfferRewardScreen::Describe(v);
+        v("_screen", Screen);
+    }
+    std::shared_ptr<Core::Rewards::RewardScreenModel> GetModel(
+        const Core::Rewards::RewardModel& model) const override;
+
+    // The reward window's template address.
+    std::string Screen;
 };
 
 // The pass's offer was queued for a player without lives within the period.

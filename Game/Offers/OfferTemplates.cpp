@@ -63,9 +63,11 @@ std::shared_ptr<Engine::UI::Text> Line(const std::shared_ptr<GameObject>& object
     return label;
 }
 
+}  // namespace
+
 // A product's row, as wide as the list: a gift (a box in the offer colour with a ribbon), the
 // title, the buy button with the price, and the sale label on the button's corner.
-std::shared_ptr<GameObject> BuildProductRow() {
+std::shared_ptr<GameObject> OfferTemplates::BuildProductRow(const ProductViewMaker& make) {
     auto row = Place("Product", nullptr, {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, 0.f}, {0.f, 200.f});
     Core::UI::TemplateShapes::Shape(row, Hex("#E9ECF5"), 36.f);
     auto box = Place("Gift", row, {0.f, 0.5f}, {0.f, 0.5f}, {110.f, 0.f}, {120.f, 120.f});
@@ -91,15 +93,23 @@ std::shared_ptr<GameObject> BuildProductRow() {
                           Color::White(), Engine::UI::TextAnchor::MiddleCenter);
     parts.Sale = sale;
     sale->SetActive(false);
-    row->AddComponent<OfferProductIAPView>()->SetParts(std::move(parts));
+    if (auto view = make(row)) view->SetParts(std::move(parts));
     return row;
+}
+
+namespace {
+
+std::shared_ptr<GameObject> BuildDefaultProductRow() {
+    return OfferTemplates::BuildProductRow(
+        [](const std::shared_ptr<GameObject>& row) { return row->AddComponent<OfferProductIAPView>(); });
 }
 
 }  // namespace
 
 void OfferTemplates::Register() {
     Engine::Scene::TemplateRegistry::Instance().Register(OfferWindow::Address, &BuildOfferWindow);
-    Engine::Scene::TemplateRegistry::Instance().Register(OfferProductIAPView::Address, &BuildProductRow);
+    Engine::Scene::TemplateRegistry::Instance().Register(OfferProductIAPView::Address,
+                                                         &BuildDefaultProductRow);
 }
 
 void OfferTemplates::Unregister() {

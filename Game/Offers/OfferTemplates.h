@@ -9,6 +9,7 @@ class GameObject;
 
 namespace Game::Offers {
 
+class OfferProductIAPView;
 class OfferWindow;
 
 // The default offer window (OfferWindow::Address) and product view
@@ -26,6 +27,11 @@ public:
     using WindowMaker =
         std::function<std::shared_ptr<OfferWindow>(const std::shared_ptr<Engine::Scene::GameObject>&)>;
     static std::shared_ptr<Engine::Scene::GameObject> BuildWindow(const WindowMaker& make);
+    // The default product row with the view component `make` adds to it (and the parts of its own
+    // it adds beside the row's), for offers whose product view is a subclass.
+    using ProductViewMaker = std::function<std::shared_ptr<OfferProductIAPView>(
+        const std::shared_ptr<Engine::Scene::GameObject>&)>;
+    static std::shared_ptr<Engine::Scene::GameObject> BuildProductRow(const ProductViewMaker& make);
 };
 
 }  // namespace Game::Offers

@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "Core/Events/ContainerContext.h"
 #include "Core/Purchasing/PurchaseResult.h"
 #include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Log/Log.h"
@@ -55,6 +56,8 @@ void OfferWindow::Rebuild() {
             if (object) Engine::Scene::DestroyImmediate(object);
             continue;
         }
+        // A row's own view may ask for the game's services.
+        Core::Events::ContainerContext::Instance().InjectObjectTree(object);
         object->SetName(product.ProductId);
         object->GetRectTransform()->SetAnchoredPosition({0.f, -top});
         view->Initialize(offer, product);

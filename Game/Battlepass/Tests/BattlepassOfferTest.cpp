@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include "Core/Json/Json.h"
+#include "Core/Rewards/RewardModel.h"
+#include "Core/Rewards/RewardScreenModel.h"
 
 #include <memory>
 #include <string>
@@ -177,6 +180,32 @@ TEST_F(BattlepassOfferTest, ANoLivesDisplayIsRememberedOnlyFromAStateChange) {
     EXPECT_EQ(std::any_cast<std::int64_t>(checker->EvalCurrent(recent)), 0);
     for (auto& [priority, action] : queue->queued) action->Terminate();
     queue->queued.clear();
+}
+
+// A campaign names the pass's reward screen by its class: the offer's texts on the window it
+// names, or on the common one when it names none.
+TEST_F(BattlepassOfferTest, TheRewardScreenSettingsShowTheOffersTextsOnTheirWindow) {
+    struct Case {
+        const char* screen;
+        const char* address;
+    };
+    for (const Case& each : {Case{R"(,"_screen":"Battlepass/RewardScreen")", "Battlepass/RewardScreen"},
+                             Case{"", Core::Rewards::RewardScreenModel::DefaultTemplate}}) {
+        SCOPED_TRACE(each.address);
+        const auto config = Core::Json::Json::Deserialize<BattlepassOfferConfig>(
+            std::string(R"({"Visual":{"RewardScreen":{"__type":"BattlepassOfferRewardsScreen",)"
+                        R"("Header":"h.key","Description":"d.key","Footer":"f.key")") +
+            each.screen + "}}}");
+        auto settings = std::dynamic_pointer_cast<BattlepassOfferRewardsScreen>(config.Visual.RewardScreen);
+        ASSERT_NE(settings, nullptr) << "read as the pass's class";
+        const Core::Rewards::RewardModel bought({std::make_shared<Core::Rewards::Reward>()}, "offer");
+        auto screen = settings->GetModel(bought);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->ViewAddress(), each.address);
+        EXPECT_EQ(screen->Header, "h.key");
+        EXPECT_EQ(screen->Notice, "d.key");
+        EXPECT_EQ(screen->Footer, "f.key");
+    }
 }
 
 }  // namespace BattlepassTesting

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "Core/Interface/Advert/AdvertResult.h"
 #include "Core/Interface/Advert/IAdvertManager.h"
 #include "Core/Interface/Advert/IAdvertPlacement.h"
@@ -9,15 +12,24 @@
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/Rewards/Reward.h"
+#include "Core/UI/Lists/ScrollRectExtensions.h"
 #include "Core/UI/Notices/NoticeController.h"
 #include "Core/UI/Notices/TextNoticeModel.h"
 #include "Core/UI/StateViews/StateViewContainer.h"
+#include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Tasks/Awaitables.h"
+#include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UISystem.h"
 #include "Game/Battlepass/BattlepassConfig.h"
+#include "Game/Battlepass/BattlepassEvent.h"
 #include "Game/Battlepass/BattlepassGlobalModel.h"
+#include "Game/Battlepass/UI/BattlepassInfoWindow.h"
 #include "Game/Battlepass/UI/BattlepassSounds.h"
 #include "Game/Battlepass/UI/BattlepassTemplates.h"
 
@@ -68,8 +80,22 @@ std::string BattlepassCellView::State() const {
     return states ? states->State() : std::string();
 }
 
+void BattlepassCellView::Refresh(int reachedLevel, bool paidShown) {
+    _reachedLevel = reachedLevel;
+    _paidShown = paidShown;
+    Refresh();
+}
+
 void BattlepassCellView::Refresh() {
-    if (auto states = _states.lock(); states && _cell) states->SetState(StateOf(*_cell));
+    auto states = _states.lock();
+    if (!states || !_cell) return;
+    const bool paid = _cell->Line() && _cell->Line()->Requirement();
+    std::string state = StateOf(*_cell);
+    if (paid && !_paidShown)
+        state = NOT_BOUGHT;
+    else if (_level > _reachedLevel && state != NOT_BOUGHT)
+        state = NOT_REACHED;
+    states->SetState(state);
 }
 
 bool BattlepassCellView::OnClick() {
@@ -110,11 +136,24 @@ Engine::Tasks::Task<bool> BattlepassCellView::ClaimAds() {
     co_return cell->Claim();
 }
 
+void BattlepassMainScreen::DeclareHandlers(Core::Events::HandlerTable<BattlepassMainScreen>& table) {
+    table.On(BattlepassEvent::PASS_ACQUIRED, &BattlepassMainScreen::OnBattlepassAcquired);
+}
+
+bool BattlepassMainScreen::IsListenerActive() const {
+    return Engine::Scene::IsAlive(this) && Model() != nullptr;
+}
+
+bool BattlepassMainScreen::IsListenerKilled() const {
+    return !Engine::Scene::IsAlive(this);
+}
+
 void BattlepassMainScreen::Inject(Engine::Container::Injector& injector) {
     Window<BattlepassScreenModel>::Inject(injector);
     _services.audio = injector.TryGet<Core::Interface::Audio::IAudioManager>();
     _services.adverts = injector.TryGet<Core::Interface::Advert::IAdvertManager>();
     _services.notices = injector.TryGet<Core::UI::NoticeController>();
+    _windows = injector.TryGet<Core::UI::WindowManager>();
 }
 
 void BattlepassMainScreen::SetViews(const Views& views) {
@@ -123,6 +162,9 @@ void BattlepassMainScreen::SetViews(const Views& views) {
     _fill = views.fill;
     _passCaption = views.passCaption;
     _rows = views.rows;
+    _scroll = views.scroll;
+    _listFill = views.listFill;
+    _particles = views.particles;
 }
 
 std::shared_ptr<BattlepassGlobalModel> BattlepassMainScreen::Pass() const {
@@ -130,20 +172,234 @@ std::shared_ptr<BattlepassGlobalModel> BattlepassMainScreen::Pass() const {
     return model ? std::dynamic_pointer_cast<BattlepassGlobalModel>(model->Battlepass()) : nullptr;
 }
 
+BattlepassMainScreen::Position BattlepassMainScreen::CalculateProgress(int score) const {
+    auto pass = Pass();
+    Position position;
+    if (!pass || pass->Levels().empty()) return position;
+    const auto& levels = pass->Levels();
+    const int count = static_cast<int>(levels.size());
+    const float total = CalculateTotalHeight();
+    for (int i = 1; i < count; ++i) {
+        if (levels[static_cast<std::size_t>(i)] <= score) continue;
+        const int previous = levels[static_cast<std::size_t>(i - 1)];
+        position.Size = levels[static_cast<std::size_t>(i)] - previous;
+        position.Points = score - previous;
+        position.Fraction = static_cast<float>(position.Points) / static_cast<float>(position.Size);
+        position.Level = i;
+        // The list bar ends in the middle of the last row reached, plus the share done of one row.
+        position.Fill = (static_cast<float>(i - 1) * RowHeight) / total +
+                        (0.5f * RowHeight + Padding) / total +
+                        (RowHeight / total) * std::clamp(position.Fraction, 0.f, 1.f);
+        return position;
+    }
+    position.Fill = 1.f;
+    position.Fraction = 1.f;
+    position.Level = count;
+    position.Size = position.Points = count >= 2 ? levels.back() - levels[levels.size() - 2] : 0;
+    return position;
+}
+
+float BattlepassMainScreen::CalculateTotalHeight() const {
+    auto pass = Pass();
+    const auto rows = pass ? static_cast<float>(pass->Levels().size()) : 0.f;
+    return 2.f * Padding + rows * RowHeight;
+}
+
+int BattlepassMainScreen::RowCount() const {
+    auto pass = Pass();
+    return pass ? static_cast<int>(pass->Levels().size()) : 0;
+}
+
 Engine::Tasks::Task<> BattlepassMainScreen::ShowInitiation(Engine::Tasks::CancellationToken token) {
     co_await Window<BattlepassScreenModel>::ShowInitiation(token);
     auto pass = Pass();
     if (!pass) co_return;
-    // The screen shows the pass as it is; what it has shown is remembered for the next visit.
-    // A level reached since then is sounded once.
-    const int score = pass->GetScore();
-    if (_services.audio &&
-        pass->PositionOf(score).Level > pass->PositionOf(pass->Data()->VisualScore()).Level)
-        _services.audio->PlaySound(BattlepassSounds::LevelUp(), {});
-    pass->Data()->SetVisualScore(score);
-    pass->Data()->SetPaidVisual(pass->IsPartlyActivated());
+    if (auto particles = _particles.lock()) particles->SetActive(false);
     BuildRows(pass);
-    Refresh();
+    // The screen opens on what it showed last; ShowCompletion plays the rest.
+    const int shown = pass->Data()->VisualScore();
+    Show(CalculateProgress(shown), pass->PositionOf(shown).Level);
+}
+
+Engine::Tasks::Task<> BattlepassMainScreen::ShowCompletion(Engine::Tasks::CancellationToken token) {
+    co_await Window<BattlepassScreenModel>::ShowCompletion(token);
+    auto model = Model();
+    _playing = Play(model ? model->CancellationToken() : token);
+    _playing.Forget();
+}
+
+Engine::Tasks::Task<> BattlepassMainScreen::Play(Engine::Tasks::CancellationToken token) {
+    auto self = SharedFromThis<BattlepassMainScreen>();
+    auto pass = self->Pass();
+    if (!pass) co_return;
+    const int shown = pass->Data()->VisualScore();
+    co_await self->ScrollTo(self->CalculateProgress(shown).Level, AutoScrollSeconds, token);
+    // A tier bought elsewhere: the paid column unlocks first, without a reward screen to wait for.
+    if (!pass->Data()->PaidVisual() && pass->IsPartlyActivated()) co_await self->AnimateUnlock(true, token);
+    co_await self->AnimateProgress(token);
+}
+
+void BattlepassMainScreen::Show(const Position& position, int reachedLevel) {
+    auto pass = Pass();
+    if (!pass) return;
+    SetListFill(position.Fill);
+    if (auto fill = _fill.lock()) fill->SetFillAmount(std::clamp(position.Fraction, 0.f, 1.f));
+    if (auto progress = _progress.lock())
+        progress->SetText(fmt::format("{}/{}", position.Points, position.Size));
+    if (auto level = _level.lock()) level->SetText(std::to_string(std::min(position.Level + 1, RowCount())));
+    if (auto caption = _passCaption.lock()) caption->UpdateKey(PassKey());
+    RefreshCells(reachedLevel);
+}
+
+void BattlepassMainScreen::RefreshCells(int reachedLevel) {
+    auto pass = Pass();
+    const bool paid = pass && pass->Data()->PaidVisual();
+    for (const auto& cell : _cells) cell->Refresh(reachedLevel, paid);
+}
+
+void BattlepassMainScreen::SetListFill(float value) {
+    _listFillValue = value;
+    if (auto fill = _listFill.lock()) fill->SetFillAmount(value);
+}
+
+Engine::Tasks::Task<> BattlepassMainScreen::TweenLevel(float to, float seconds, float listFrom, float listTo,
+                                                       int size, bool up,
+                                                       Engine::Tasks::CancellationToken token) {
+    auto self = SharedFromThis<BattlepassMainScreen>();
+    auto fill = self->_fill.lock();
+    const float from = fill ? fill->FillAmount() : 0.f;
+    const std::weak_ptr<BattlepassMainScreen> weak = self;
+    auto apply = [weak, from, to, listFrom, listTo, size, up](float value) {
+        auto screen = weak.lock();
+        if (!screen || !Engine::Scene::IsAlive(screen)) return;
+        if (auto bar = screen->_fill.lock()) bar->SetFillAmount(value);
+        const float points = static_cast<float>(size) * value;
+        if (auto text = screen->_progress.lock())
+            text->SetText(
+                fmt::format("{}/{}", static_cast<int>(up ? std::ceil(points) : std::floor(points)), size));
+        const float share = to > from ? std::clamp((value - from) / (to - from), 0.f, 1.f) : 1.f;
+        screen->SetListFill(listFrom + share * (listTo - listFrom));
+    };
+    if (seconds <= 0.f) {
+        apply(to);
+        co_return;
+    }
+    auto tween = Engine::Tween::Tweens::To([from] { return from; }, apply, to, seconds);
+    co_await tween->AwaitCompletion(token);
+}
+
+Engine::Tasks::Task<> BattlepassMainScreen::ScrollTo(int level, float seconds,
+                                                     Engine::Tasks::CancellationToken token) {
+    auto self = SharedFromThis<BattlepassMainScreen>();
+    auto scroll = self->_scroll.lock();
+    if (!scroll || self->_cells.empty()) co_return;
+    Engine::UI::UISystem::Instance().UpdateLayout();
+    // The row of that level, the last one past the end.
+    const int target = std::clamp(level, 0, self->RowCount() - 1);
+    std::shared_ptr<Engine::Scene::RectTransform> row;
+    for (const auto& cell : self->_cells)
+        if (auto parent = cell->GetGameObject()->Parent(); parent && cell->Level() == target)
+            row = parent->GetRectTransform();
+    if (!row) co_return;
+    co_await Core::UI::ScrollRectExtensions::ScrollToCenter(scroll, row, seconds,
+                                                            Engine::Tween::Ease::InOutCubic, token);
+}
+
+Engine::Tasks::Task<> BattlepassMainScreen::AnimateProgress(Engine::Tasks::CancellationToken token) {
+    auto self = SharedFromThis<BattlepassMainScreen>();
+    auto pass = self->Pass();
+    if (!pass) co_return;
+    const int shown = pass->Data()->VisualScore();
+    const int score = pass->GetScore();
+    if (shown == score) co_return;
+    self->_inAnimation = true;
+    // Counted from the first threshold: GetProgress starts at the stored level, which already
+    // follows the current score.
+    const auto level = [](const BattlepassProgress& at) {
+        return static_cast<float>(at.Level) +
+               (at.Span > 0 ? static_cast<float>(at.Progress) / static_cast<float>(at.Span) : 0.f);
+    };
+    const float seen = level(pass->PositionOf(shown));
+    const float now = level(pass->PositionOf(score));
+    const int steps = static_cast<int>(now) - static_cast<int>(seen);
+    const auto& levels = pass->Levels();
+    const int count = static_cast<int>(levels.size());
+    for (int k = 0; k < steps; ++k) {
+        const int row = static_cast<int>(seen) + k;
+        if (row + 1 >= count) break;
+        const auto after = self->CalculateProgress(levels[static_cast<std::size_t>(row) + 1]);
+        const auto before = self->CalculateProgress(levels[static_cast<std::size_t>(row)]);
+        co_await self->TweenLevel(1.f, ProgressSeconds, self->_listFillValue, after.Fill, before.Size, false,
+                                  token);
+        if (auto text = self->_level.lock()) text->SetText(std::to_string(std::min(after.Level + 1, count)));
+        if (auto bar = self->_fill.lock()) bar->SetFillAmount(0.f);
+        // The row just reached levels up; rows already passed are left as they are.
+        self->RefreshCells(row + 1);
+        co_await self->ScrollTo(after.Level, ScrollLevelSeconds, token);
+        if (self->_services.audio) self->_services.audio->PlaySound(BattlepassSounds::LevelUp(), {});
+    }
+    // Stored before the last fill, so that a screen closed during it does not replay the levels.
+    pass->Data()->SetVisualScore(score);
+    const auto position = self->CalculateProgress(score);
+    const float fraction = now - std::floor(now);
+    co_await self->TweenLevel(position.Level >= count ? 1.f : fraction, fraction * ProgressSeconds,
+                              self->_listFillValue, position.Fill, position.Size, true, token);
+    self->Show(position, pass->PositionOf(score).Level);
+    self->_inAnimation = false;
+}
+
+Engine::Tasks::Task<> BattlepassMainScreen::WaitForRewardScreen(Engine::Tasks::CancellationToken token) {
+    auto self = SharedFromThis<BattlepassMainScreen>();
+    // Only a reward screen open or opening is waited for: with none, close and back would
+    // otherwise stay ignored until the screen is cancelled.
+    while (self->_windows && self->_windows->IsShowInitiated(RewardScreenType) &&
+           !self->_windows->IsHideInitiated(RewardScreenType))
+        co_await Engine::Tasks::NextFrame(token);
+}
+
+void BattlepassMainScreen::OnBattlepassAcquired() {
+    auto pass = Pass();
+    auto model = Model();
+    if (!pass || !model) return;
+    if (pass->Data()->PaidVisual())
+        AnimateUpgrade(model->CancellationToken()).Forget();
+    else
+        AnimateUnlock(false, model->CancellationToken()).Forget();
+}
+
+Engine::Tasks::Task<> BattlepassMainScreen::AnimateUnlock(bool start,
+                                                          Engine::Tasks::CancellationToken token) {
+    auto self = SharedFromThis<BattlepassMainScreen>();
+    auto pass = self->Pass();
+    if (!pass) co_return;
+    self->_inAnimation = true;
+    if (!start) co_await self->WaitForRewardScreen(token);
+    if (auto particles = self->_particles.lock(); particles && pass->IsFullActivated())
+        particles->SetActive(true);
+    pass->Data()->SetPaidVisual(true);
+    if (auto caption = self->_passCaption.lock()) caption->UpdateKey(self->PassKey());
+    auto scroll = self->_scroll.lock();
+    const int reached = pass->PositionOf(pass->Data()->VisualScore()).Level;
+    for (const auto& cell : std::vector<std::shared_ptr<BattlepassCellView>>(self->_cells)) {
+        const bool paid = cell->Cell() && cell->Cell()->Line() && cell->Cell()->Line()->Requirement();
+        if (!paid || !Engine::Scene::IsAlive(cell)) continue;
+        const auto rect = cell->GetGameObject()->GetRectTransform();
+        const float outside =
+            scroll ? std::abs(Core::UI::ScrollRectExtensions::TestViewport(*scroll, *rect)) : 0.f;
+        cell->Refresh(reached, true);
+        // Near the viewport the cells open one after another; further away at once.
+        if (outside <= RowHeight) co_await Engine::Tasks::Delay(UnlockCellSeconds, token);
+    }
+    self->_inAnimation = false;
+}
+
+Engine::Tasks::Task<> BattlepassMainScreen::AnimateUpgrade(Engine::Tasks::CancellationToken token) {
+    auto self = SharedFromThis<BattlepassMainScreen>();
+    self->_inAnimation = true;
+    co_await self->WaitForRewardScreen(token);
+    if (auto particles = self->_particles.lock()) particles->SetActive(true);
+    if (auto caption = self->_passCaption.lock()) caption->UpdateKey(self->PassKey());
+    self->_inAnimation = false;
 }
 
 void BattlepassMainScreen::BuildRows(const std::shared_ptr<BattlepassGlobalModel>& pass) {
@@ -161,6 +417,7 @@ void BattlepassMainScreen::BuildRows(const std::shared_ptr<BattlepassGlobalModel
             const bool paid = cell->Line() && cell->Line()->Requirement();
             auto view = BattlepassTemplates::BuildCell(row, paid);
             view->SetServices(_services);
+            view->SetLevel(level);
             view->Set(cell, view->GetGameObject()->GetComponent<Core::UI::StateViewContainer>(),
                       BattlepassTemplates::CellAmount(view->GetGameObject()));
             _cells.push_back(view);
@@ -172,28 +429,39 @@ void BattlepassMainScreen::Refresh() {
     auto pass = Pass();
     if (!pass) return;
     const int score = pass->GetScore();
-    const auto position = pass->PositionOf(score);
-    const bool complete = position.Level >= static_cast<int>(pass->Levels().size());
-    if (auto level = _level.lock()) level->SetText(std::to_string(pass->ShownLevel(score)));
-    if (auto progress = _progress.lock())
-        progress->SetText(complete ? fmt::format("{}/{}", position.Span, position.Span)
-                                   : fmt::format("{}/{}", position.Progress, position.Span));
-    if (auto fill = _fill.lock())
-        fill->SetFillAmount(position.Span > 0 ? static_cast<float>(position.Progress) / position.Span : 1.f);
-    if (auto caption = _passCaption.lock()) caption->UpdateKey(PassKey());
-    for (const auto& cell : _cells) cell->Refresh();
+    Show(CalculateProgress(score), pass->PositionOf(score).Level);
 }
 
 std::string BattlepassMainScreen::PassKey() const {
     auto pass = Pass();
     if (!pass || !pass->IsPartlyActivated()) return ActivateKey;
-    return pass->IsFullActivated() ? ActivatedKey : UpgradeKey;
+    return pass->IsFullActivated() && pass->Data()->PaidVisual() ? ActivatedKey : UpgradeKey;
 }
 
 void BattlepassMainScreen::OnPassClick() {
     auto pass = Pass();
-    if (!pass || pass->IsFullActivated()) return;
+    if (_inAnimation || !pass || pass->IsFullActivated()) return;
     pass->ShowOffer("battlepass_main");
+}
+
+void BattlepassMainScreen::OnInfoClick() {
+    auto pass = Pass();
+    if (_inAnimation || !pass || !_windows || !pass->Config() || !pass->Config()->Visual()) return;
+    const auto& address = pass->Config()->Visual()->Info();
+    if (address.empty()) return;
+    _windows->Show(std::make_shared<BattlepassInfoWindowModel>(address));
+}
+
+void BattlepassMainScreen::OnCloseClick() {
+    if (!_inAnimation) Window<BattlepassScreenModel>::OnCloseClick();
+}
+
+void BattlepassMainScreen::OnBackButton() {
+    if (!_inAnimation) Window<BattlepassScreenModel>::OnBackButton();
+}
+
+void BattlepassMainScreen::OnVeilClick() {
+    if (!_inAnimation) Window<BattlepassScreenModel>::OnVeilClick();
 }
 
 std::string BattlepassMainScreen::LevelText() const {
@@ -204,6 +472,15 @@ std::string BattlepassMainScreen::LevelText() const {
 std::string BattlepassMainScreen::ProgressText() const {
     auto progress = _progress.lock();
     return progress ? progress->GetText() : std::string();
+}
+
+float BattlepassMainScreen::ListFill() const {
+    return _listFillValue;
+}
+
+bool BattlepassMainScreen::ParticlesShown() const {
+    auto particles = _particles.lock();
+    return particles && particles->ActiveSelf();
 }
 
 float BattlepassMainScreen::FillAmount() const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Core/Localization/LocalizationModule.h"
+#include "Core/Rewards/RewardScreenModel.h"
 #include "Core/UI/Base/Layered.h"
 #include "Core/UI/Base/TemplateShapes.h"
 #include "Core/UI/Base/UIContainer.h"
@@ -21,7 +22,9 @@
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
 #include "Game/Battlepass/BattlepassOffer.h"
+#include "Game/Battlepass/UI/BattlepassInfoWindow.h"
 #include "Game/Battlepass/UI/BattlepassMainScreen.h"
+#include "Game/Battlepass/UI/BattlepassOfferViews.h"
 #include "Game/Battlepass/UI/BattlepassPurchaseHelper.h"
 #include "Game/Battlepass/UI/BattlepassWidget.h"
 #include "Game/Offers/OfferTemplates.h"
@@ -132,6 +135,12 @@ std::shared_ptr<GameObject> BuildMain() {
     auto band = Core::UI::TemplateParts::TitleBand(panel, "TitleBand", 160.f);
     Caption(band, "Title", "battlepass.title", {0.f, 0.f}, {620.f, 120.f}, 72, Color::White());
     auto close = Core::UI::TemplateParts::CloseCross(band);
+    // The info button on the band's left end, across from the close cross.
+    auto infoObject = Place("Info", band, {0.f, 0.5f}, {70.f, 0.f}, {96.f, 96.f});
+    auto infoFace = Shape(infoObject, Hex("#FFC83D"), 48.f, true);
+    Caption(infoObject, "Glyph", nullptr, {0.f, 0.f}, {96.f, 96.f}, 56, Color::White())->SetText("i");
+    auto info = infoObject->AddComponent<Engine::UI::Button>();
+    info->SetTargetGraphic(infoFace);
     BattlepassMainScreen::Views views;
 
     // The level being worked towards, its points, and the pass button.
@@ -141,11 +150,14 @@ std::shared_ptr<GameObject> BuildMain() {
     views.level = Caption(badge, "Number", nullptr, {0.f, 0.f}, {110.f, 90.f}, 64, Color::White());
     views.fill = Bar(head, {-60.f, 0.f}, {420.f, 44.f});
     views.progress = Caption(head, "Points", nullptr, {-60.f, 0.f}, {400.f, 40.f}, 32, Color::White());
+    // The points are written over the bar.
+    views.progress->GetGameObject()->AddComponent<Core::UI::Layered>();
     auto passObject = Place("Pass", head, {1.f, 0.5f}, {-130.f, 0.f}, {240.f, 110.f});
     auto pass = Core::UI::TemplateParts::AddEdgedButton(passObject, "#3DC25B", "#2E9A47");
     auto passCaption =
         Core::UI::TemplateParts::Label(pass.face->GetGameObject(), "Caption", {0.5f, 0.5f}, {0.f, 2.f},
-                                       {210.f, 90.f}, 40, Engine::Render::FontStyle::Bold, Color::White());
+                                       {160.f, 80.f}, 40, Engine::Render::FontStyle::Bold, Color::White());
+    if (auto text = passCaption->Target()) text->SetWrap(false);
     passCaption->SetKey(BattlepassMainScreen::ActivateKey);
     views.passCaption = passCaption;
 
@@ -164,17 +176,201 @@ std::shared_ptr<GameObject> BuildMain() {
     column->SetChildForceExpandWidth(false);
     column->SetChildForceExpandHeight(false);
     list->AddComponent<Engine::UI::ContentSizeFitter>()->SetVerticalFit(Engine::UI::FitMode::PreferredSize);
+    // The bar along the whole list, behind the rows' tracks, filling from the top.
+    auto listBar = Place("ListBar", list, {0.5f, 0.f}, {0.5f, 1.f}, {0.f, 0.f}, {12.f, 0.f});
+    listBar->AddComponent<Engine::UI::LayoutElement>()->SetIgnoreLayout(true);
+    listBar->AddComponent<Core::UI::Layered>();
+    auto listFill = listBar->AddComponent<Engine::UI::Image>();
+    listFill->SetColor(Hex("#FFC83D"));
+    listFill->SetType(Engine::UI::ImageType::Filled);
+    listFill->SetFillMethod(Engine::UI::FillMethod::Vertical);
+    listFill->SetFillOrigin(1);
+    listFill->SetRaycastTarget(false);
+    views.listFill = listFill;
     auto scroll = rectObject->AddComponent<Engine::UI::ScrollRect>();
     scroll->SetViewport(viewport->GetRectTransform());
     scroll->SetContent(list->GetRectTransform());
     scroll->SetHorizontal(false);
     scroll->SetVertical(true);
     views.rows = list;
+    views.scroll = scroll;
+    // A burst of the pass's colours over the title band when the gold tier is shown.
+    auto particles = Place("Particles", band, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 160.f});
+    particles->AddComponent<Core::UI::Layered>();
+    const std::vector<std::pair<Vec2, const char*>> pieces{{{-400.f, 50.f}, "#FFC83D"},
+                                                           {{-330.f, -40.f}, "#FF8A3D"},
+                                                           {{330.f, 45.f}, "#FFD23F"},
+                                                           {{400.f, -35.f}, "#3DC25B"}};
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        Shape(Place("Piece" + std::to_string(i + 1), particles, {0.5f, 0.5f}, pieces[i].first, {24.f, 24.f}),
+              Hex(pieces[i].second), 8.f);
+    particles->SetActive(false);
+    views.particles = particles;
 
     root->AddComponent<Core::UI::UIContainer>()->SetParts(content->GetRectTransform(), veil, nullptr, close);
     auto window = root->AddComponent<BattlepassMainScreen>();
     window->SetViews(views);
     OnClick(pass.button, window, [](BattlepassMainScreen& w) { w.OnPassClick(); });
+    OnClick(info, window, [](BattlepassMainScreen& w) { w.OnInfoClick(); });
+    return root;
+}
+
+// How the season works, in the kit's dialog.
+std::shared_ptr<GameObject> BuildInfo() {
+    auto dialog = Core::UI::TemplateParts::Dialog(
+        "BattlepassInfo", 900.f, 260.f,
+        {"battlepass.info.title", "Season pass", "battlepass.info.text",
+         "Win levels to earn season points. Every season level opens a free reward, and with the pass "
+         "a second one. Claim them before the season ends!"},
+        true);
+    dialog.root->AddComponent<BattlepassInfoWindow>();
+    return dialog.root;
+}
+
+std::shared_ptr<GameObject> Child(const std::shared_ptr<GameObject>& parent, const std::string& name) {
+    for (const auto& child : parent->Children())
+        if (child && child->Name() == name) return child;
+    return nullptr;
+}
+
+std::shared_ptr<Engine::UI::Text> Line(const std::shared_ptr<GameObject>& parent, const char* name,
+                                       Vec2 position, Vec2 size, int fontSize, Color color) {
+    auto object = Place(name, parent, {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.5f}, position, size);
+    auto text = Core::UI::TemplateParts::Text(object, fontSize, Engine::Render::FontStyle::Bold, color,
+                                              Engine::UI::TextAnchor::MiddleLeft);
+    text->SetWrap(false);
+    return text;
+}
+
+std::shared_ptr<Core::Localization::LocalizationModule> KeyedLine(const std::shared_ptr<GameObject>& parent,
+                                                                  const char* name, const char* key,
+                                                                  Vec2 position, Vec2 size, int fontSize) {
+    auto text = Line(parent, name, position, size, fontSize, Hex("#6B6F8A"));
+    auto module = text->GetGameObject()->AddComponent<Core::Localization::LocalizationModule>();
+    module->SetTarget(text);
+    module->SetKey(key);
+    return module;
+}
+
+// The shared row with its title raised to the top, leaving a line or two under it for the tier's
+// goods, and a white count over its gift.
+struct TierRow {
+    std::shared_ptr<GameObject> row;
+    std::shared_ptr<GameObject> gift;
+};
+TierRow Raise(const std::shared_ptr<GameObject>& row) {
+    if (auto title = Child(row, "Title")) {
+        auto rect = title->GetRectTransform();
+        rect->SetAnchorMin({0.f, 0.62f});
+        rect->SetAnchorMax({1.f, 1.f});
+        rect->SetAnchoredPosition({200.f, -6.f});
+        rect->SetSizeDelta({-560.f, -12.f});
+    }
+    return {row, Child(row, "Gift")};
+}
+
+std::shared_ptr<Engine::UI::Text> GiftCount(const std::shared_ptr<GameObject>& gift, const char* name) {
+    auto object = Place(name, gift, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-44.f, -56.f});
+    // Written across the gift's ribbon.
+    object->AddComponent<Core::UI::Layered>();
+    auto text = Core::UI::TemplateParts::Text(object, 52, Engine::Render::FontStyle::Bold, Color::White());
+    text->SetWrap(false);
+    text->SetOutline(Hex("#1E1F4A"), 3.f);
+    return text;
+}
+
+std::shared_ptr<Game::Offers::OfferProductIAPView> BuildBasicView(const std::shared_ptr<GameObject>& object) {
+    auto [row, gift] = Raise(object);
+    BattlepassBasicOfferView::Views views;
+    views.lives = Core::Interface::Items::ItemReference(BattlepassTemplates::LivesItem);
+    views.token = Core::Interface::Items::ItemReference(BattlepassTemplates::TokenItem);
+    auto livesLine = Place("Lives", row, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {200.f, 24.f}, {284.f, 90.f});
+    auto tokensLine = Place("Tokens", row, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {200.f, 24.f}, {284.f, 90.f});
+    views.livesText = KeyedLine(livesLine, "Text", "battlepass.offer.lives", {0.f, 0.f}, {284.f, 60.f}, 36);
+    KeyedLine(tokensLine, "Text", "battlepass.offer.tokens", {0.f, 0.f}, {284.f, 60.f}, 36);
+    auto livesCount = Place("LivesCount", gift, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto tokensCount = Place("TokensCount", gift, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    views.livesCount = GiftCount(livesCount, "Count");
+    views.tokensCount = GiftCount(tokensCount, "Count");
+    const std::vector<std::string> states{BattlepassBasicOfferView::LIVES_STATE,
+                                          BattlepassBasicOfferView::TOKEN_STATE};
+    auto container = row->AddComponent<Core::UI::StateViewContainer>();
+    container->SetStates(states);
+    container->SetViews({ShownIn(row, livesLine, {states[0]}), ShownIn(row, livesCount, {states[0]}),
+                         ShownIn(row, tokensLine, {states[1]}), ShownIn(row, tokensCount, {states[1]})});
+    container->SetState(states[1]);
+    views.rewardsState = container;
+    auto view = row->AddComponent<BattlepassBasicOfferView>();
+    view->SetViews(views);
+    return view;
+}
+
+std::shared_ptr<Game::Offers::OfferProductIAPView> BuildGoldView(const std::shared_ptr<GameObject>& object) {
+    auto [row, gift] = Raise(object);
+    // The gold tier's gift shines in the coins' colour.
+    if (auto face = gift ? gift->GetComponent<Engine::UI::Image>() : nullptr) face->SetColor(Hex("#FFC83D"));
+    BattlepassGoldOfferView::Views views;
+    views.token = Core::Interface::Items::ItemReference(BattlepassTemplates::TokenItem);
+    views.rewardsCount = GiftCount(gift, "Count");
+    // The cap now, a bar pointing on, the cap after the raise; the sentence under them.
+    auto caps = Place("LivesCap", row, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {200.f, 64.f}, {284.f, 56.f});
+    auto heart = Place("Heart", caps, {0.f, 0.5f}, {22.f, 0.f}, {40.f, 40.f});
+    Shape(heart, Hex("#FF4D6D"), 20.f);
+    views.initialCap = Line(caps, "Initial", {52.f, 0.f}, {60.f, 56.f}, 44, Hex("#2A2A40"));
+    auto arrow = Place("Arrow", caps, {0.f, 0.5f}, {134.f, 0.f}, {44.f, 12.f});
+    Shape(arrow, Hex("#3DC25B"), 6.f);
+    views.finalCap = Line(caps, "Final", {168.f, 0.f}, {80.f, 56.f}, 44, Hex("#3DC25B"));
+    views.capDescription =
+        KeyedLine(row, "Description", "battlepass.offer.livescap", {200.f, -62.f}, {284.f, 48.f}, 30);
+    auto view = row->AddComponent<BattlepassGoldOfferView>();
+    view->SetViews(views);
+    return view;
+}
+
+std::shared_ptr<GameObject> Find(const std::shared_ptr<GameObject>& root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->Name() == name) return root;
+    for (const auto& child : root->Children())
+        if (auto found = Find(child, name)) return found;
+    return nullptr;
+}
+
+// The common reward window with the pass's band and crown over it.
+std::shared_ptr<GameObject> BuildRewardScreen() {
+    auto root = Engine::Scene::TemplateRegistry::Instance().Instantiate(
+        Core::Rewards::RewardScreenModel::DefaultTemplate, nullptr);
+    if (auto band = Find(root, "TitleBand")) {
+        if (auto face = band->GetComponent<Engine::UI::Image>()) face->SetColor(Hex("#FF8A3D"));
+        auto crown = Place("Crown", band, {0.5f, 1.f}, {0.f, 6.f}, {120.f, 40.f});
+        crown->AddComponent<Core::UI::Layered>();
+        Shape(crown, Hex("#FFD23F"), 12.f);
+    }
+    return root;
+}
+
+// A reward line of a raised lives cap: a heart over the cap now and after.
+std::shared_ptr<GameObject> BuildLivesCapReward() {
+    auto root = Place("LivesCapReward", nullptr, {0.5f, 0.5f}, {0.f, 0.f}, {200.f, 240.f});
+    auto icon = Place("Icon", root, {0.5f, 1.f}, {0.f, -62.f}, {104.f, 104.f});
+    auto flat = Place("Flat", icon, {0.5f, 0.5f}, {0.f, 0.f}, {104.f, 104.f});
+    Shape(flat, Hex("#FF4D6D"), 52.f);
+    auto picture = Place("Picture", icon, {0.5f, 0.5f}, {0.f, 0.f}, {104.f, 104.f});
+    auto image = picture->AddComponent<Engine::UI::Image>();
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    image->SetColor({1.f, 1.f, 1.f, 0.f});
+    auto caps = Place("Caps", root, {0.5f, 0.f}, {0.f, 96.f}, {200.f, 56.f});
+    BattlepassLivesCapRewardEntryView::Views views;
+    views.initialLives = Line(caps, "Initial", {14.f, 0.f}, {60.f, 56.f}, 44, Hex("#2A2A40"));
+    auto arrow = Place("Arrow", caps, {0.f, 0.5f}, {98.f, 0.f}, {40.f, 12.f});
+    Shape(arrow, Hex("#3DC25B"), 6.f);
+    views.finalLives = Line(caps, "Final", {128.f, 0.f}, {68.f, 56.f}, 44, Hex("#3DC25B"));
+    views.description =
+        KeyedLine(root, "Description", "battlepass.reward.livescap", {0.f, -90.f}, {200.f, 44.f}, 26);
+    auto view = root->AddComponent<BattlepassLivesCapRewardEntryView>();
+    // No amount line: the caps say it.
+    view->SetViews(nullptr, image, nullptr, flat);
+    view->SetCapViews(views);
     return root;
 }
 
@@ -188,6 +384,8 @@ std::shared_ptr<GameObject> BattlepassTemplates::BuildRow(const std::shared_ptr<
     auto track = Place("Track", row, {0.5f, 0.5f}, {0.f, 0.f}, {24.f, BattlepassMainScreen::RowHeight});
     Shape(track, Hex("#C9CEE0"), 0.f);
     auto mark = Place("Mark", row, {0.5f, 0.5f}, {0.f, 0.f}, {96.f, 96.f});
+    // The level's mark sits on the track.
+    mark->AddComponent<Core::UI::Layered>();
     Shape(mark, Hex("#5A4FCF"), 48.f);
     Caption(mark, "Number", nullptr, {0.f, 0.f}, {80.f, 70.f}, 44, Color::White())
         ->SetText(std::to_string(std::min(level + 1, count)));
@@ -236,6 +434,13 @@ void BattlepassTemplates::Register() {
     auto& registry = Engine::Scene::TemplateRegistry::Instance();
     registry.Register(WidgetAddress, &BuildWidget);
     registry.Register(MainAddress, &BuildMain);
+    registry.Register(InfoAddress, &BuildInfo);
+    registry.Register(BasicOfferAddress,
+                      [] { return Game::Offers::OfferTemplates::BuildProductRow(&BuildBasicView); });
+    registry.Register(GoldOfferAddress,
+                      [] { return Game::Offers::OfferTemplates::BuildProductRow(&BuildGoldView); });
+    registry.Register(LivesCapRewardAddress, &BuildLivesCapReward);
+    registry.Register(RewardScreenAddress, &BuildRewardScreen);
     registry.Register(ShopButtonAddress, &BuildShopButton);
     registry.Register(OfferAddress, [] {
         return Game::Offers::OfferTemplates::BuildWindow([](const std::shared_ptr<GameObject>& root) {
@@ -262,6 +467,11 @@ void BattlepassTemplates::Unregister() {
     auto& registry = Engine::Scene::TemplateRegistry::Instance();
     registry.Unregister(WidgetAddress);
     registry.Unregister(MainAddress);
+    registry.Unregister(InfoAddress);
+    registry.Unregister(BasicOfferAddress);
+    registry.Unregister(GoldOfferAddress);
+    registry.Unregister(LivesCapRewardAddress);
+    registry.Unregister(RewardScreenAddress);
     registry.Unregister(OfferAddress);
     registry.Unregister(ShopButtonAddress);
 }

@@ -21,10 +21,21 @@ public:
 
     static constexpr const char* MainAddress = "Battlepass/Main";
     static constexpr const char* WidgetAddress = "Battlepass/Widget";
+    // The rules of the pass, opened by the main screen's info button.
+    static constexpr const char* InfoAddress = "Battlepass/Info";
     // The offer window that buys a tier as the pass's offer prepares it.
     static constexpr const char* OfferAddress = "Battlepass/Offer";
     // The shop's button that opens the running pass's offer ("bank.features").
     static constexpr const char* ShopButtonAddress = "Battlepass/ShopButton";
+    // The tiers' rows of the offer, and the reward line of a raised lives cap.
+    static constexpr const char* BasicOfferAddress = "Battlepass/BasicOffer";
+    static constexpr const char* GoldOfferAddress = "Battlepass/GoldOffer";
+    // The reward window of a tier bought: the common one in the pass's colours.
+    static constexpr const char* RewardScreenAddress = "Battlepass/RewardScreen";
+    static constexpr const char* LivesCapRewardAddress = "Battlepass/LivesCapReward";
+    // The items the tiers' rows look for: the game's lives and the shipped season's points.
+    static constexpr const char* LivesItem = "11fe5000000040000000000000000003";
+    static constexpr const char* TokenItem = "ba775c00000040000000000000000b04";
     static constexpr const char* ShopButtonKey = "battlepass.shop";
     static constexpr const char* SoldOutKey = "battlepass.offer.soldout";
     static constexpr const char* LevelHintKey = "battlepass.widget.level";

@@ -262,6 +262,41 @@ TEST_F(OfferWindowTest, TheDefaultProductViewShowsThePriceUnsoldAsADashAndASaleO
     EXPECT_TRUE(labelled);
 }
 
+// A product view of its own on the shared row: it draws what the row draws, and then its own.
+class TaggedProductView : public OfferProductIAPView {
+protected:
+    void OnInitialize() override {
+        OfferProductIAPView::OnInitialize();
+        tag = "drawn " + Product().ProductId;
+    }
+
+public:
+    std::string tag;
+};
+
+TEST_F(OfferWindowTest, AProductNamesItsOwnViewOnTheSharedRow) {
+    Engine::Scene::TemplateRegistry::Instance().Register("Test/TaggedRow", [] {
+        return OfferTemplates::BuildProductRow(
+            [](const auto& row) { return row->template AddComponent<TaggedProductView>(); });
+    });
+    OfferProduct tagged{"offer_pack_b", CoinsReward(1)};
+    tagged.View = "Test/TaggedRow";
+    auto window = Show("tagged", {{"offer_pack_a", CoinsReward(1)}, tagged});
+    ASSERT_NE(window, nullptr);
+    auto plain = window->ProductView("offer_pack_a");
+    auto own = std::dynamic_pointer_cast<TaggedProductView>(window->ProductView("offer_pack_b"));
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(own, nullptr) << "the row carries the named view";
+    EXPECT_EQ(std::dynamic_pointer_cast<TaggedProductView>(plain), nullptr);
+    EXPECT_EQ(own->tag, "drawn offer_pack_b");
+    EXPECT_EQ(PriceOf(own->BuyButton()), "$2.99") << "the row's parts are the view's";
+    own->BuyButton()->OnClick().Invoke();
+    ASSERT_TRUE(
+        loop.StepUntil([&] { return !manager->TryGet("tagged")->Record()->Purchases().empty(); }, 120))
+        << "its buy button buys through the window";
+    Engine::Scene::TemplateRegistry::Instance().Unregister("Test/TaggedRow");
+}
+
 TEST_F(OfferWindowTest, TheWindowDrawsAGiftAndABuyButtonPerProduct) {
     auto host = Engine::Testing::CreateHiddenHost();
     ASSERT_FALSE(host->Headless());

@@ -34,7 +34,9 @@
 #include "Game/Battlepass/BattlepassGlobalModel.h"
 #include "Game/Battlepass/BattlepassNotificationProducer.h"
 #include "Game/Battlepass/BattlepassOffer.h"
+#include "Game/Battlepass/UI/BattlepassInfoWindow.h"
 #include "Game/Battlepass/UI/BattlepassMainScreen.h"
+#include "Game/Battlepass/UI/BattlepassOfferViews.h"
 #include "Game/Battlepass/UI/BattlepassPurchaseHelper.h"
 #include "Game/Battlepass/UI/BattlepassWidget.h"
 #include "Game/DailyReward/DailyRewardWindow.h"
@@ -199,6 +201,8 @@ TEST(BattlepassGlobalTest, TheWidgetOpensTheMainScreenWhereACellIsClaimed) {
         << "the widget opened no main screen";
     EXPECT_EQ(screen->Model()->Source(), "widget");
     EXPECT_EQ(model->Data()->LevelAutoShow(), 3) << "opened by hand";
+    // The first screen was closed before it played: the points since then play now.
+    ASSERT_TRUE(play.loop.StepUntil([&] { return screen->Playing().IsCompleted(); }));
     EXPECT_EQ(screen->LevelText(), "3");
     EXPECT_EQ(screen->ProgressText(), "20/150");
     EXPECT_EQ(screen->PassKey(), BattlepassMainScreen::ActivateKey);
@@ -212,8 +216,9 @@ TEST(BattlepassGlobalTest, TheWidgetOpensTheMainScreenWhereACellIsClaimed) {
     auto items = play.Get<::Core::Items::ItemManager>();
     const auto coins = play.Get<::Core::Items::ItemConfig>()->Soft;
     const int before = Amount(*items, coins);
+    EXPECT_TRUE(play.loop.StepUntil([&] { return mixer->Count(LevelUpClip) == 1; }))
+        << "the level reached sounds once";
     const int levelUps = mixer->Count(LevelUpClip);
-    EXPECT_GE(levelUps, 1) << "the first screen sounded the levels reached";
     EXPECT_TRUE(screen->Cells()[2]->OnClick());
     EXPECT_EQ(screen->Cells()[2]->State(), "claimed");
     EXPECT_TRUE(play.loop.StepUntil([&] { return mixer->Count(ClaimClip) == 1; })) << "the claim's sound";
@@ -354,6 +359,14 @@ TEST(BattlepassGlobalTest, UnderStagingTheShippedCampaignsPassRunsOnTheHome) {
     EXPECT_EQ(screen->Model()->Source(), "widget");
     EXPECT_TRUE(play.loop.StepUntil([&] { return mixer->Count(LevelUpClip) == 1; })) << "a level reached";
     EXPECT_FALSE(screen->Cells()[1]->OnClick()) << "the paid line waits for the pass";
+    // The info button opens the campaign's rules over the screen.
+    screen->OnInfoClick();
+    std::shared_ptr<BattlepassInfoWindow> info;
+    ASSERT_TRUE(play.loop.StepUntil([&] { return (info = OpenWindow<BattlepassInfoWindow>()) != nullptr; }))
+        << "the info button opened nothing";
+    info->OnCloseClick();
+    info.reset();
+    ASSERT_TRUE(play.loop.StepUntil([&] { return OpenWindow<BattlepassInfoWindow>() == nullptr; }));
 
     // The second level's free cell is paid by a rewarded ad, once, even when the screen has
     // closed while the ad played.
@@ -384,7 +397,19 @@ TEST(BattlepassGlobalTest, UnderStagingTheShippedCampaignsPassRunsOnTheHome) {
     EXPECT_EQ(window->State(), BattlepassOfferWindow::ACTIVE_STATE);
     auto basic = window->ProductView("battlepass_basic");
     ASSERT_NE(basic, nullptr);
-    EXPECT_NE(window->ProductView("battlepass_gold"), nullptr);
+    // The tiers' rows: the basic one's lives, the gold one's raised lives cap and tokens.
+    auto basicRow = std::dynamic_pointer_cast<BattlepassBasicOfferView>(basic);
+    ASSERT_NE(basicRow, nullptr) << "the campaign names the basic tier's row";
+    EXPECT_EQ(basicRow->State(), BattlepassBasicOfferView::LIVES_STATE);
+    EXPECT_EQ(basicRow->LivesCount(), "+5");
+    EXPECT_EQ(basicRow->TokensCount(), "") << "lives are shown instead";
+    basicRow.reset();
+    auto goldRow = std::dynamic_pointer_cast<BattlepassGoldOfferView>(window->ProductView("battlepass_gold"));
+    ASSERT_NE(goldRow, nullptr) << "the campaign names the gold tier's row";
+    EXPECT_EQ(goldRow->InitialCap(), "5");
+    EXPECT_EQ(goldRow->FinalCap(), "7");
+    EXPECT_EQ(goldRow->RewardsCount(), "150");
+    goldRow.reset();
     basic->BuyButton()->OnClick().Invoke();
     basic.reset();
     std::shared_ptr<::Core::Rewards::RewardScreen> reward;
@@ -394,6 +419,8 @@ TEST(BattlepassGlobalTest, UnderStagingTheShippedCampaignsPassRunsOnTheHome) {
             if (each->Shown()) reward = each;
         return reward != nullptr;
     })) << "the purchase showed no reward screen";
+    EXPECT_EQ(reward->Model()->ViewAddress(), "Battlepass/RewardScreen") << "the campaign's reward window";
+    EXPECT_EQ(reward->Model()->Notice, "battlepass.offer.reward.desc");
     reward->Take();
     reward.reset();
     ASSERT_TRUE(play.loop.StepUntil([&] { return model->IsPartlyActivated(); }))
@@ -404,6 +431,11 @@ TEST(BattlepassGlobalTest, UnderStagingTheShippedCampaignsPassRunsOnTheHome) {
         if (cell->Line() && cell->Line()->Requirement() &&
             model->GetStatus(*cell) == BattlepassRewardItemStatus::Available)
             ++paidReady;
+    // The screen under the offer unlocks its paid column once the reward screen has gone.
+    EXPECT_TRUE(play.loop.StepUntil([&] {
+        return model->Data()->PaidVisual() && screen->Cells()[1]->State() != BattlepassCellView::NOT_BOUGHT;
+    })) << "the paid column stayed locked";
+    EXPECT_EQ(screen->PassKey(), BattlepassMainScreen::UpgradeKey);
     EXPECT_EQ(model->GetScore(), 150) << "the tier's 50 tokens";
     EXPECT_EQ(paidReady, 2) << "the paid line opens with the pass, up to the level reached";
     window->OnCloseClick();
@@ -422,6 +454,20 @@ TEST(BattlepassGlobalTest, UnderStagingTheShippedCampaignsPassRunsOnTheHome) {
     ASSERT_TRUE(
         play.loop.StepUntil([&] { return (again = OpenWindow<BattlepassOfferWindow>()) != nullptr; }));
     EXPECT_EQ(again->State(), BattlepassOfferWindow::SOLD_OUT_STATE);
+    // The gold tier bought next: its reward screen tells the raised lives cap.
+    again->ProductView("battlepass_gold")->BuyButton()->OnClick().Invoke();
+    std::shared_ptr<BattlepassLivesCapRewardEntryView> capLine;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        for (auto& each :
+             Engine::Scene::SceneManager::Instance().FindObjectsOfType<::Core::Rewards::RewardScreen>())
+            if (each->Shown()) reward = each;
+        capLine = Shown<BattlepassLivesCapRewardEntryView>();
+        return reward && capLine && !capLine->FinalLives().empty();
+    })) << "the gold tier's reward screen shows no lives cap";
+    EXPECT_EQ(capLine->InitialLives(), "5");
+    EXPECT_EQ(capLine->FinalLives(), "7");
+    capLine.reset();
+    reward.reset();
     again.reset();
     screen.reset();
     widget.reset();

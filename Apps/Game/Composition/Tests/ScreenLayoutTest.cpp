@@ -62,6 +62,9 @@
 #include "Engine/UI/UISystem.h"
 #include "Game/Advert/AdvertOverlay.h"
 #include "Game/Bank/BankWindow.h"
+#include "Game/Battlepass/BattlepassGlobalModel.h"
+#include "Game/Battlepass/BattlepassOffer.h"
+#include "Game/Battlepass/UI/BattlepassInfoWindow.h"
 #include "Game/Battlepass/UI/BattlepassMainScreen.h"
 #include "Game/Core/CoreHUD.h"
 #include "Game/CoreKernel/FeatureUnlock/FeatureUnlockManager.h"
@@ -690,6 +693,72 @@ TEST_P(ScreenLayoutTest, TheLeaguesWindowsFitTheirTexts) {
     for (const auto& fault : faults) listed += "\n  " + fault;
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << listed;
 }
+
+// The season pass's windows as the development server's campaign brings them under staging:
+// the main screen once it has played, its info window and the offer with the tiers' rows.
+class SeasonPassLayoutTest : public ::testing::TestWithParam<Language> {};
+
+TEST_P(SeasonPassLayoutTest, TheSeasonPassWindowsFitTheirTextsUnderStaging) {
+    StoredLanguage language(GetParam().locale);
+    const std::string name = std::string("season-pass-layout-") + GetParam().name;
+    Apps::Game::Composition::Testing::ServerRun run(name);
+    const int port = run.server->Port();
+    Apps::Game::Composition::Testing::ComposedGame play(
+        name, nullptr, [&] { return Apps::Game::Composition::Testing::ShippedServersOn(port, true); });
+    auto manager = play.Get<::Game::Battlepass::BattlepassGlobalManager>();
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        auto model = manager->Model();
+        return model && model->Status() == ::Game::Battlepass::BattlepassStatus::Active;
+    })) << "the campaign brought no pass";
+    ASSERT_TRUE(play.StepUntilSettled());
+    play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+    std::shared_ptr<::Game::Battlepass::BattlepassMainScreen> screen;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        if (auto window = OpenWindow<::Game::DailyReward::DailyRewardWindow>()) window->OnCloseClick();
+        screen = OpenWindow<::Game::Battlepass::BattlepassMainScreen>();
+        return screen && screen->Playing().IsCompleted();
+    })) << "the pass did not open by itself";
+    std::vector<std::string> faults;
+    const auto audit = [&](const std::string& window,
+                           const std::shared_ptr<Engine::Scene::GameObject>& root) {
+        play.loop.StepFrames(20);
+        Engine::UI::UISystem::Instance().UpdateLayout();
+        for (auto& fault : Core::UI::LayoutAudit::Check({root})) faults.push_back(window + ": " + fault);
+    };
+    audit("season pass", screen->GetGameObject());
+    screen->OnInfoClick();
+    std::shared_ptr<::Game::Battlepass::BattlepassInfoWindow> info;
+    if (play.loop.StepUntil(
+            [&] { return (info = OpenWindow<::Game::Battlepass::BattlepassInfoWindow>()) != nullptr; })) {
+        audit("season pass info", info->GetGameObject());
+        info->OnCloseClick();
+        info.reset();
+        play.loop.StepFrames(30);
+    } else {
+        faults.push_back("season pass info: did not open");
+    }
+    screen->OnPassClick();
+    std::shared_ptr<::Game::Battlepass::BattlepassOfferWindow> offer;
+    if (play.loop.StepUntil(
+            [&] { return (offer = OpenWindow<::Game::Battlepass::BattlepassOfferWindow>()) != nullptr; })) {
+        audit("season pass offer", offer->GetGameObject());
+        offer->OnCloseClick();
+        offer.reset();
+        play.loop.StepFrames(30);
+    } else {
+        faults.push_back("season pass offer: did not open");
+    }
+    screen.reset();
+    std::string listed;
+    for (const auto& fault : faults) listed += "\n  " + fault;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << listed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SeasonPassLayoutTest,
+                         ::testing::Values(Language{"English", Locale::EN}, Language{"Russian", Locale::RU}),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return std::string(info.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenLayoutTest,
                          ::testing::Values(Language{"English", Locale::EN}, Language{"Russian", Locale::RU}),

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/Interface/Audio/Testing/SoundRecorder.h"
+#include "Core/Items/ConsumablePack.h"
+#include "Core/Items/ItemManager.h"
+#include "Core/Items/Transaction.h"
+#include "Core/UI/Testing/WindowTesting.h"
+#include "Game/Battlepass/BattlepassGlobalInstaller.h"
+#include "Game/Battlepass/BattlepassGlobalModel.h"
+#include "Game/Battlepass/UI/BattlepassInfoWindow.h"
+#include "Game/Battlepass/UI/BattlepassMainScreen.h"
+#include "Game/Battlepass/UI/BattlepassSounds.h"
+#include "Game/Battlepass/UI/BattlepassTemplates.h"
+#include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/Interface/Progression/Testing/ProgressionStub.h"
+#include "Game/Score/ScoreInstaller.h"
+
+namespace {
+
+using namespace Game::Battlepass;
+using Core::Interface::Items::ItemReference;
+
+const ItemReference Score("5c000000000000000000000000000001", "bp_score");
+
+// Five levels: 0, 100, 250, 450, 700.
+constexpr const char* PassJson = R"({"Reference":"a0000000000000000000000000000001",
+  "Timing":{"__type":"DurationBattlepassTiming","Duration":3600},
+  "Balance":{"ScoreConfigs":[{"__type":"GameplayScoreConfig","_id":"s","_scoreReference":"5c000000000000000000000000000001"}],
+   "Segmentation":[{"__type":"BattlepassSegment","GUID":"g1","ID":"all",
+     "Config":{"__type":"BattlepassRewardConfig","Levels":[0,100,250,450,700]}}]},
+  "Visual":{"__type":"BattlepassGlobalVisual","Main":"Battlepass/Main","Widget":"Battlepass/Widget",
+    "Info":"Battlepass/Info","WidgetRoot":"widgets"}})";
+
+class BattlepassMainScreenTest : public ::testing::Test, public WindowTesting::WindowFixture {
+protected:
+    BattlepassMainScreenTest() {
+        Game::Score::ScoreInstaller::RegisterTypes();
+        BattlepassGlobalInstaller::RegisterTypes();
+        BattlepassTemplates::Register();
+        container->Bind<Game::Interface::Progression::IProgressionManager>().FromInstance(progression);
+        container->Bind<Core::Interface::Audio::IAudioManager>().FromInstance(sounds);
+        queue->Prepare();
+        queue->Execute();
+    }
+    ~BattlepassMainScreenTest() override {
+        if (model) model->Destroy();
+    }
+
+    // A running pass at `score` whose screen last showed `shown`, its screen opened.
+    std::shared_ptr<BattlepassMainScreen> Open(int score, int shown) {
+        auto config = BattlepassGlobalConfig::FromJson(PassJson);
+        EXPECT_NE(config, nullptr);
+        auto record =
+            std::make_shared<BattlepassRecord>(config->Reference(), 1, BattlepassRetention::KeepD30);
+        model = std::make_shared<BattlepassGlobalModel>(config, record, nullptr);
+        BattlepassModel::Services services;
+        services.Items = items;
+        services.Dispatcher = dispatcher;
+        services.Windows = windows;
+        model->Set(services);
+        EXPECT_TRUE(model->Initialize());
+        model->Activate();
+        EXPECT_TRUE(items->Apply(std::make_shared<Core::Items::Transaction>(
+            Core::Interface::Items::TransactionType::Game,
+            std::make_shared<Core::Items::ConsumablePack>(Score, score), "test")));
+        model->Data()->SetVisualScore(shown);
+        auto shownScreen = model->Show("test");
+        EXPECT_TRUE(Finish(shownScreen->ShowCompletion()));
+        auto views = Views<BattlepassMainScreen>();
+        return views.empty() ? nullptr : views.front();
+    }
+    int LevelUps() const {
+        return static_cast<int>(
+            std::count(sounds->played.begin(), sounds->played.end(), *BattlepassSounds::LevelUp().Guid()));
+    }
+
+    std::shared_ptr<Game::Interface::Progression::Testing::ProgressionStub> progression =
+        std::make_shared<Game::Interface::Progression::Testing::ProgressionStub>(7);
+    std::shared_ptr<Core::Interface::Audio::Testing::SoundRecorder> sounds =
+        std::make_shared<Core::Interface::Audio::Testing::SoundRecorder>();
+    std::shared_ptr<Core::Items::ItemManager> items = std::make_shared<Core::Items::ItemManager>();
+    std::shared_ptr<BattlepassGlobalModel> model;
+};
+
+// The level in progress, its points, and the list bar ending in the middle of the last row
+// reached plus the share done of one row.
+TEST_F(BattlepassMainScreenTest, APositionIsCountedFromTheThresholds) {
+    auto screen = Open(120, 120);
+    ASSERT_NE(screen, nullptr);
+    const float total = 2 * BattlepassMainScreen::Padding + 5 * BattlepassMainScreen::RowHeight;
+    EXPECT_EQ(screen->CalculateTotalHeight(), total);
+    const auto at = screen->CalculateProgress(120);
+    EXPECT_EQ(at.Level, 2);
+    EXPECT_EQ(at.Points, 20);
+    EXPECT_EQ(at.Size, 150);
+    EXPECT_NEAR(at.Fraction, 0.1333f, 0.001f);
+    EXPECT_NEAR(at.Fill, (200.f + 140.f + 200.f * 20.f / 150.f) / total, 0.0001f);
+    EXPECT_EQ(screen->LevelText(), "3");
+    EXPECT_EQ(screen->ProgressText(), "20/150");
+    EXPECT_NEAR(screen->ListFill(), at.Fill, 0.0001f);
+    const auto end = screen->CalculateProgress(700);
+    EXPECT_EQ(end.Level, 5);
+    EXPECT_EQ(end.Fill, 1.f);
+    EXPECT_EQ(end.Fraction, 1.f);
+    EXPECT_EQ(end.Points, 250);
+    EXPECT_EQ(end.Size, 250);
+    EXPECT_FALSE(screen->InAnimation()) << "nothing new to play";
+    loop.StepFrames(60);
+    EXPECT_EQ(LevelUps(), 0);
+    screen->OnCloseClick();
+    EXPECT_TRUE(
+        loop.StepUntil([&] { return Views<BattlepassMainScreen>().empty() || !screen->Model(); }, 120))
+        << "the buttons stay usable";
+}
+
+// Three levels since the last visit, counted from the thresholds (the stored level already
+// follows the score): three whole fills, each followed by the level's number and the level-up
+// sound, the score stored before the last partial fill; close is ignored meanwhile.
+TEST_F(BattlepassMainScreenTest, LevelsGainedPlayAFillAndASoundEach) {
+    auto screen = Open(500, 20);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->LevelText(), "2") << "opened on the score last shown";
+    EXPECT_EQ(screen->ProgressText(), "20/100");
+    std::vector<std::string> seen{screen->LevelText()};
+    std::string text = screen->LevelText();
+    int ups = 0;
+    int storedAtFirstSound = -1;
+    int storedDuringLastFill = -1;
+    bool closeIgnored = false;
+    ASSERT_TRUE(loop.StepUntil(
+        [&] {
+            if (screen->LevelText() != text) seen.push_back(text = screen->LevelText());
+            if (LevelUps() != ups) {
+                ups = LevelUps();
+                seen.push_back("sound");
+                if (ups == 1) storedAtFirstSound = model->Data()->VisualScore();
+            }
+            if (ups == 3 && screen->InAnimation()) storedDuringLastFill = model->Data()->VisualScore();
+            if (screen->InAnimation() && !closeIgnored) {
+                screen->OnCloseClick();
+                screen->OnInfoClick();
+                closeIgnored = true;
+            }
+            return screen->Playing().IsCompleted();
+        },
+        600));
+    EXPECT_TRUE(closeIgnored);
+    EXPECT_NE(screen->Model(), nullptr) << "close was ignored while it played";
+    EXPECT_TRUE(Views<BattlepassInfoWindow>().empty()) << "info was ignored while it played";
+    EXPECT_EQ(seen, (std::vector<std::string>{"2", "3", "sound", "4", "sound", "5", "sound"}));
+    EXPECT_EQ(storedAtFirstSound, 20) << "stored only after the whole levels";
+    EXPECT_EQ(storedDuringLastFill, 500) << "stored before the last fill";
+    EXPECT_EQ(model->Data()->VisualScore(), 500);
+    EXPECT_EQ(screen->ProgressText(), "50/250");
+    EXPECT_NEAR(screen->FillAmount(), 0.2f, 0.001f);
+    EXPECT_FALSE(screen->InAnimation());
+    screen->OnCloseClick();
+    EXPECT_TRUE(loop.StepUntil([&] { return !model->MainScreenModel(); }, 120)) << "closable once played";
+}
+
+}  // namespace
