@@ -715,6 +715,8 @@ TEST_P(SeasonPassLayoutTest, TheSeasonPassWindowsFitTheirTextsUnderStaging) {
     std::shared_ptr<::Game::Battlepass::BattlepassMainScreen> screen;
     ASSERT_TRUE(play.loop.StepUntil([&] {
         if (auto window = OpenWindow<::Game::DailyReward::DailyRewardWindow>()) window->OnCloseClick();
+        if (auto sprint = OpenWindow<::Game::Tournaments::Sprints::SprintsWelcomeWindow>())
+            sprint->OnCloseClick();
         screen = OpenWindow<::Game::Battlepass::BattlepassMainScreen>();
         return screen && screen->Playing().IsCompleted();
     })) << "the pass did not open by itself";
