@@ -6,6 +6,7 @@
 
 #include "Core/Interface/Items/IPack.h"
 #include "Core/Interface/Items/ItemReference.h"
+#include "Core/Items/UI/PackRewardItemView.h"
 #include "Core/UI/Injection/UIModule.h"
 #include "Core/UI/Injection/UIModuleInjection.h"
 #include "Core/UI/Lists/ListViewComponent.h"
@@ -53,24 +54,8 @@ private:
     std::weak_ptr<Core::Items::UI::PackListView> _items;
 };
 
-// A pack's item picture with its amount, or with its period for an unlimited pack.
-class WinstreakRewardItemView final : public Core::UI::ListViewComponent<Core::Interface::Items::PackPtr> {
-public:
-    static constexpr const char* UnlimitedSprite = "unlimited_ui";
-    void SetViews(const std::shared_ptr<Engine::UI::Image>& icon,
-                  const std::shared_ptr<Engine::UI::Text>& count) {
-        _icon = icon;
-        _count = count;
-    }
-    std::shared_ptr<Engine::UI::Text> Count() const { return _count.lock(); }
-
-protected:
-    Engine::Tasks::Task<> OnInitialize(Engine::Tasks::CancellationToken token) override;
-
-private:
-    std::weak_ptr<Engine::UI::Image> _icon;
-    std::weak_ptr<Engine::UI::Text> _count;
-};
+// One pack of a reward list (the shared pack view).
+class WinstreakRewardItemView final : public Core::Items::UI::PackRewardItemView {};
 
 // The reward tooltips of the win streak's views.
 class WinstreakTooltips {

@@ -53,29 +53,6 @@ Engine::Tasks::Task<> SprintsTooltipContent::OnInitialize(Engine::Tasks::Cancell
     co_await items->Spawn(injection->Packs(), token);
 }
 
-Engine::Tasks::Task<> SprintsRewardItemView::OnInitialize(Engine::Tasks::CancellationToken token) {
-    auto self = SharedFromThis<SprintsRewardItemView>();
-    const auto pack = self->Model();
-    if (!pack) co_return;
-    auto loader = std::make_shared<Core::Items::ItemLoader>(pack->Reference());
-    co_await loader->Load(token);
-    std::shared_ptr<Core::Items::ItemAsset> item;
-    loader->Get(item);
-    loader->Dispose();
-    // A cancelled load leaves the element empty.
-    if (!Engine::Scene::IsAlive(self) || token.IsCancellationRequested()) co_return;
-    auto count = self->_count.lock();
-    if (auto consumable = std::dynamic_pointer_cast<const Core::Items::ConsumablePack>(pack)) {
-        Core::Items::UI::PackSprite::Apply(self->_icon.lock(), item, "");
-        if (count) count->SetText(std::to_string(consumable->Amount()));
-    } else if (auto unlimited = std::dynamic_pointer_cast<const Core::Items::UnlimitedPack>(pack)) {
-        Core::Items::UI::PackSprite::Apply(self->_icon.lock(), item, UnlimitedSprite);
-        if (count)
-            count->SetText(Core::Common::Time::Format(unlimited->Period(),
-                                                      Core::Common::TimeFormat::d_h_m_s_short, " "));
-    }
-}
-
 void AddPacks(const Core::Rewards::Reward& reward, PackList& packs) {
     for (const auto& entry : reward.Entries())
         if (entry && entry->Pack()) packs.push_back(entry->Pack());

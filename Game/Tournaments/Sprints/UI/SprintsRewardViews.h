@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Core/Interface/Items/IPack.h"
+#include "Core/Items/UI/PackRewardItemView.h"
 #include "Core/UI/Injection/UIModule.h"
 #include "Core/UI/Injection/UIModuleInjection.h"
 #include "Core/UI/Lists/ListViewComponent.h"
@@ -95,26 +96,8 @@ private:
     std::weak_ptr<Core::Items::UI::PackListView> _items;
 };
 
-// One pack: its item's picture with the amount, or for an unlimited pack its unlimited
-// picture with the period.
-class SprintsRewardItemView final : public Core::UI::ListViewComponent<Core::Interface::Items::PackPtr> {
-public:
-    static constexpr const char* UnlimitedSprite = "unlimited_ui";
-    void SetViews(const std::shared_ptr<Engine::UI::Image>& icon,
-                  const std::shared_ptr<Engine::UI::Text>& count) {
-        _icon = icon;
-        _count = count;
-    }
-    std::shared_ptr<Engine::UI::Image> Icon() const { return _icon.lock(); }
-    std::shared_ptr<Engine::UI::Text> Count() const { return _count.lock(); }
-
-protected:
-    Engine::Tasks::Task<> OnInitialize(Engine::Tasks::CancellationToken token) override;
-
-private:
-    std::weak_ptr<Engine::UI::Image> _icon;
-    std::weak_ptr<Engine::UI::Text> _count;
-};
+// One pack of a reward list (the shared pack view).
+class SprintsRewardItemView final : public Core::Items::UI::PackRewardItemView {};
 
 // A chest of the race window: the reward of one place, its "active" and "finish" looks, and
 // a tooltip of its packs when tapped.
