@@ -120,37 +120,11 @@ std::shared_ptr<GameObject> BuildSpecialEntryView() {
     return BuildEntry("RewardEntryViewSpecial", SpecialEntrySize, "#FFC83D", true);
 }
 
-// Rows of entries stacked from the top, each centred; a row takes EntriesPerRow entries
-// before the next one is used.
+// A row takes EntriesPerRow entries before the next one is used.
 std::shared_ptr<Core::UI::DynamicLayout> Rows(const std::shared_ptr<GameObject>& parent,
                                               const std::string& name, Vec2 position, int rows,
                                               float rowHeight) {
-    const float width = 760.f;
-    auto object =
-        Place(name, parent, {0.5f, 0.5f}, position,
-              {width, rowHeight * static_cast<float>(rows) + RowSpacing * static_cast<float>(rows - 1)});
-    auto column = object->AddComponent<Engine::UI::VerticalLayoutGroup>();
-    column->SetSpacing(RowSpacing);
-    column->SetAlignment(Engine::UI::ChildAlignment::MiddleCenter);
-    column->SetChildForceExpandWidth(false);
-    column->SetChildForceExpandHeight(false);
-    std::vector<std::shared_ptr<Engine::UI::LayoutGroup>> groups;
-    for (int i = 0; i < rows; ++i) {
-        auto rowObject =
-            Place("Row" + std::to_string(i + 1), object, {0.5f, 0.5f}, {0.f, 0.f}, {width, rowHeight});
-        auto row = rowObject->AddComponent<Engine::UI::HorizontalLayoutGroup>();
-        row->SetSpacing(RowSpacing);
-        row->SetAlignment(Engine::UI::ChildAlignment::MiddleCenter);
-        row->SetChildForceExpandWidth(false);
-        row->SetChildForceExpandHeight(false);
-        rowObject->SetActive(false);
-        groups.push_back(row);
-    }
-    auto layout = object->AddComponent<Core::UI::DynamicLayout>();
-    layout->SetGroups(std::move(groups));
-    layout->SetGroupSizeLimit(EntriesPerRow);
-    object->SetActive(false);
-    return layout;
+    return RewardTemplates::EntryRows(parent, name, position, 760.f, rows, rowHeight, EntriesPerRow);
 }
 
 // Confetti over the title band, switched on once the screen has appeared.
@@ -270,6 +244,37 @@ void RewardTemplates::Unregister() {
     registry.Unregister(EntryAddress);
     registry.Unregister(SpecialEntryAddress);
     registry.Unregister(RewardTooltipContentInjection::DefaultKey);
+}
+
+std::shared_ptr<Core::UI::DynamicLayout> RewardTemplates::EntryRows(const std::shared_ptr<GameObject>& parent,
+                                                                    const std::string& name, Vec2 position,
+                                                                    float width, int rows, float rowHeight,
+                                                                    int perRow) {
+    auto object =
+        Place(name, parent, {0.5f, 0.5f}, position,
+              {width, rowHeight * static_cast<float>(rows) + RowSpacing * static_cast<float>(rows - 1)});
+    auto column = object->AddComponent<Engine::UI::VerticalLayoutGroup>();
+    column->SetSpacing(RowSpacing);
+    column->SetAlignment(Engine::UI::ChildAlignment::MiddleCenter);
+    column->SetChildForceExpandWidth(false);
+    column->SetChildForceExpandHeight(false);
+    std::vector<std::shared_ptr<Engine::UI::LayoutGroup>> groups;
+    for (int i = 0; i < rows; ++i) {
+        auto rowObject =
+            Place("Row" + std::to_string(i + 1), object, {0.5f, 0.5f}, {0.f, 0.f}, {width, rowHeight});
+        auto row = rowObject->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+        row->SetSpacing(RowSpacing);
+        row->SetAlignment(Engine::UI::ChildAlignment::MiddleCenter);
+        row->SetChildForceExpandWidth(false);
+        row->SetChildForceExpandHeight(false);
+        rowObject->SetActive(false);
+        groups.push_back(row);
+    }
+    auto layout = object->AddComponent<Core::UI::DynamicLayout>();
+    layout->SetGroups(std::move(groups));
+    layout->SetGroupSizeLimit(perRow);
+    object->SetActive(false);
+    return layout;
 }
 
 }  // namespace Core::Rewards

@@ -60,7 +60,6 @@ constexpr float PanelWidth = 960.f;
 constexpr float BandHeight = 160.f;
 constexpr Vec2 EntrySize{200.f, 240.f};
 constexpr Vec2 SpecialEntrySize{260.f, 280.f};
-constexpr float RowSpacing = 20.f;
 
 struct Frame {
     std::shared_ptr<GameObject> root;
@@ -99,32 +98,7 @@ void ContinueButton(const std::shared_ptr<GameObject>& panel, const std::shared_
 std::shared_ptr<Core::UI::DynamicLayout> Rows(const std::shared_ptr<GameObject>& parent,
                                               const std::string& name, Vec2 position, int rows, int perRow,
                                               Vec2 entry) {
-    const float width = 800.f;
-    auto object =
-        Place(name, parent, {0.5f, 0.5f}, position,
-              {width, entry.y * static_cast<float>(rows) + RowSpacing * static_cast<float>(rows - 1)});
-    auto column = object->AddComponent<Engine::UI::VerticalLayoutGroup>();
-    column->SetSpacing(RowSpacing);
-    column->SetAlignment(Engine::UI::ChildAlignment::MiddleCenter);
-    column->SetChildForceExpandWidth(false);
-    column->SetChildForceExpandHeight(false);
-    std::vector<std::shared_ptr<Engine::UI::LayoutGroup>> groups;
-    for (int i = 0; i < rows; ++i) {
-        auto rowObject =
-            Place("Row" + std::to_string(i + 1), object, {0.5f, 0.5f}, {0.f, 0.f}, {width, entry.y});
-        auto row = rowObject->AddComponent<Engine::UI::HorizontalLayoutGroup>();
-        row->SetSpacing(RowSpacing);
-        row->SetAlignment(Engine::UI::ChildAlignment::MiddleCenter);
-        row->SetChildForceExpandWidth(false);
-        row->SetChildForceExpandHeight(false);
-        rowObject->SetActive(false);
-        groups.push_back(row);
-    }
-    auto layout = object->AddComponent<Core::UI::DynamicLayout>();
-    layout->SetGroups(std::move(groups));
-    layout->SetGroupSizeLimit(perRow);
-    object->SetActive(false);
-    return layout;
+    return Core::Rewards::RewardTemplates::EntryRows(parent, name, position, 800.f, rows, entry.y, perRow);
 }
 
 // The reward block around `centre`: its caption, a row for special entries over two rows of
