@@ -215,7 +215,7 @@ std::shared_ptr<GameObject> BuildGlobalRow(bool player) {
     parts.frame = picture.frame;
     parts.nickname = Caption(content, "Nickname", {0.f, 0.5f}, {445.f, 0.f}, {330.f, 70.f}, 44, Hex(Ink),
                              Engine::UI::TextAnchor::MiddleLeft);
-    parts.score = Caption(content, "Score", {1.f, 0.5f}, {-120.f, 0.f}, {200.f, 70.f}, 44, Hex(Ink),
+    parts.score = Caption(content, "Score", {1.f, 0.5f}, {-150.f, 0.f}, {200.f, 70.f}, 44, Hex(Ink),
                           Engine::UI::TextAnchor::MiddleRight);
     auto view = root->AddComponent<TView>();
     view->SetParts(parts);
@@ -413,6 +413,8 @@ std::shared_ptr<GameObject> LeaguesViewTemplates::BuildGlobalBoard(const std::sh
                        Core::Common::TemplateReference(GlobalPlayerRowAddress));
     auto floating = BuildGlobalRow<LeaderboardGlobalUserView>(true);
     floating->SetParent(frame.viewport, false);
+    // It floats over the list's rows while its own place is scrolled away.
+    floating->AddComponent<Core::UI::Layered>();
     floating->SetActive(false);
     auto view = frame.root->AddComponent<Game::Leaderboards::LeaderboardView>();
     view->SetParts({frame.scroll, list, floating->GetComponent<LeaderboardGlobalUserView>(),
