@@ -63,25 +63,27 @@ void Tappable(const std::shared_ptr<Engine::UI::Image>& face,
 LeaderboardUserViewBase::Parts RowParts(const std::shared_ptr<GameObject>& content, bool player,
                                         std::shared_ptr<Engine::UI::Image>& tapped) {
     LeaderboardUserViewBase::Parts parts;
-    // The row's face lies under everything the row shows.
+    // Everything the row shows lies on its face, so a row cut by the list's edge keeps its
+    // texts on the face rather than on the list behind it.
+    std::shared_ptr<GameObject> face;
     if (player) {
         auto rim = Place("Rim", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
         rim->AddComponent<Core::UI::Layered>();
         tapped = Shape(rim, Hex("#E0A800"), 36.f, true);
-        auto face = Place("Face", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 3.f}, {-12.f, -18.f});
+        face = Place("Face", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 3.f}, {-12.f, -18.f});
         face->AddComponent<Core::UI::Layered>();
         Shape(face, Hex("#FFD23F"), 32.f);
     } else {
-        auto face = Place("Face", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+        face = Place("Face", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
         face->AddComponent<Core::UI::Layered>();
         tapped = Shape(face, Hex("#FFFFFFF5"), 36.f, true);
     }
     const Color ink = Hex("#2A2A40");
-    auto disc = Place("PlaceDisc", content, {0.f, 0.5f}, {70.f, 0.f}, {100.f, 100.f});
+    auto disc = Place("PlaceDisc", face, {0.f, 0.5f}, {70.f, 0.f}, {100.f, 100.f});
     Shape(disc, Hex(player ? "#E0A800" : "#5A4FCF"), 50.f);
     parts.place = Label(disc, "Place", {0.5f, 0.5f}, {0.f, 0.f}, {90.f, 70.f}, 44, Color::White(),
                         Engine::UI::TextAnchor::MiddleCenter);
-    auto back = Place("AvatarBack", content, {0.f, 0.5f}, {195.f, 0.f}, {116.f, 116.f});
+    auto back = Place("AvatarBack", face, {0.f, 0.5f}, {195.f, 0.f}, {116.f, 116.f});
     Shape(back, Hex("#E9ECF5"), 58.f);
     // Clear until a picture arrives, so a missing one shows the round back, not a square.
     auto frameObject = Place("Frame", back, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
@@ -94,11 +96,11 @@ LeaderboardUserViewBase::Parts RowParts(const std::shared_ptr<GameObject>& conte
     parts.avatar = avatarObject->AddComponent<Engine::UI::Image>();
     parts.avatar->SetColor(Color::Clear());
     parts.avatar->SetRaycastTarget(false);
-    parts.nickname = Label(content, "Nickname", {0.f, 0.5f}, {440.f, 0.f}, {320.f, 70.f}, 44, ink,
+    parts.nickname = Label(face, "Nickname", {0.f, 0.5f}, {440.f, 0.f}, {320.f, 70.f}, 44, ink,
                            Engine::UI::TextAnchor::MiddleLeft);
-    parts.score = Label(content, "Score", {1.f, 0.5f}, {-200.f, 0.f}, {180.f, 70.f}, 44, ink,
+    parts.score = Label(face, "Score", {1.f, 0.5f}, {-200.f, 0.f}, {180.f, 70.f}, 44, ink,
                         Engine::UI::TextAnchor::MiddleRight);
-    auto badge = Place("RewardBadge", content, {1.f, 0.5f}, {-60.f, 0.f}, {72.f, 72.f});
+    auto badge = Place("RewardBadge", face, {1.f, 0.5f}, {-60.f, 0.f}, {72.f, 72.f});
     Shape(badge, Hex("#E0A800"), 36.f);
     auto coin = Place("Coin", badge, {0.5f, 0.5f}, {0.f, 2.f}, {60.f, 60.f});
     Shape(coin, Hex("#FFC83D"), 30.f);

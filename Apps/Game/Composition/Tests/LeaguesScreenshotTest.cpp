@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
@@ -10,6 +11,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Testing/ScreenshotFrame.h"
+#include "Engine/UI/Text.h"
 #include "Game/DailyReward/DailyRewardWindow.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Leaderboards/View/LeaderboardUserView.h"
@@ -17,6 +19,7 @@
 #include "Game/Quillon/UI/WinLose/WinScreen.h"
 #include "Game/Tournaments/Leagues/LeaguesModel.h"
 #include "Game/Tournaments/Leagues/UI/LeaguesPlaceholderView.h"
+#include "Game/Tournaments/Leagues/UI/LeaguesRowViews.h"
 #include "Game/Tournaments/Leagues/UI/LeaguesScreen.h"
 #include "Game/Tournaments/Leagues/UI/LeaguesSwitchButton.h"
 #include "Game/Tournaments/TournamentManager.h"
@@ -30,6 +33,7 @@ using Engine::Render::Rgba8;
 using Engine::Testing::Near;
 
 constexpr const char* Guid = "1ea90000000040000000000000000001";
+const char* const LeagueNames[] = {"Bronze", "Silver", "Gold", "Platinum", "Legendary"};
 
 // The first level won: above the win screen's panel, the player's league row in the player's
 // yellow with its darker rim and its place disc.
@@ -81,7 +85,8 @@ TEST(LeaguesScreenshotTest, TheWinScreenShowsTheLeagueRowAboveItsPanel) {
 
 // At home, the leaderboard tab opens the leagues window on its league tab: the title band, the
 // selected tab's blue button beside the grey one, the badge of league 1, the countdown's dark
-// pill and the board with its podium rows and the promotion marker below place 3.
+// pill, the board with its podium rows and the promotion marker below place 3, and the ladder
+// whose rows each name their own league beside its badge.
 TEST(LeaguesScreenshotTest, TheLeagueTabShowsItsTabsCountdownBoardAndPromotionMarker) {
     ComposedGame composed("leagues-tab-screenshot", ComposedGame::InHiddenWindow{});
     auto& host = composed.host;
@@ -131,6 +136,20 @@ TEST(LeaguesScreenshotTest, TheLeagueTabShowsItsTabsCountdownBoardAndPromotionMa
     EXPECT_TRUE(Near(shot.At(290, 185), Rgba8::FromHex("#B8BCCF"), 30)) << "the other tab's button";
     EXPECT_TRUE(Near(shot.At(210, 275), Rgba8::FromHex("#1E1F4A"), 30)) << "the countdown's pill";
     EXPECT_TRUE(Near(shot.At(60, 570), Rgba8::FromHex("#3DC25B"), 30)) << "the promotion marker";
+    EXPECT_TRUE(Near(shot.At(97, 760), Rgba8::FromHex("#CD7F32"), 60)) << "the ladder's bronze badge";
+    // Each ladder row draws its own league's name and no other.
+    auto rows =
+        window->GetGameObject()->GetComponentsInChildren<::Game::Tournaments::Leagues::LeagueRewardView>();
+    ASSERT_EQ(rows.size(), 5u);
+    for (const auto& row : rows) {
+        auto names = row->GetGameObject()->FindChild("Face/Name");
+        ASSERT_NE(names, nullptr);
+        std::vector<std::string> shown;
+        for (const auto& text : names->GetComponentsInChildren<Engine::UI::Text>())
+            if (text->IsActiveAndEnabled()) shown.push_back(text->GetText());
+        EXPECT_EQ(shown, std::vector<std::string>{LeagueNames[row->Model().League - 1]})
+            << "league " << row->Model().League;
+    }
     window.reset();
     tab.reset();
     model.reset();

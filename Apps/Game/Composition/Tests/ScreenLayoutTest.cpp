@@ -486,8 +486,8 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
     } else {
         faults.push_back("home settings: the home HUD has no settings button");
     }
-    // The leagues window from the home HUD's leaderboard tab, on each of its two tabs. The rows
-    // its boards and ladder spawn are the leaderboard views' own and are left to their audit.
+    // The leagues window from the home HUD's leaderboard tab, on each of its two tabs, with the
+    // rows its boards and ladder spawn.
     if (auto tab = FirstOfType<::Game::Tournaments::Leagues::LeaguesSwitchButton>()) {
         using ::Game::Tournaments::Leagues::LeaguesScreen;
         loop.StepUntil([&] {
@@ -503,8 +503,7 @@ TEST_P(ScreenLayoutTest, EveryShippedScreenFitsItsTextsAndKeepsItsViewsApart) {
                 loop.StepFrames(20);
                 Engine::UI::UISystem::Instance().UpdateLayout();
                 for (auto& fault : Core::UI::LayoutAudit::Check({window->GetGameObject()}))
-                    if (fault.find("/Viewport/") == std::string::npos)
-                        faults.push_back(screen + (": " + fault));
+                    faults.push_back(screen + (": " + fault));
                 ++screens;
                 window->OnGlobalTab();
             }

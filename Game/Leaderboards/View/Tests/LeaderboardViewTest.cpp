@@ -218,8 +218,8 @@ TEST_F(LeaderboardViewTest, APictureThatArrivesAfterTheRowWasReusedIsDropped) {
         [&](const Core::Interface::Items::ItemReference& item, Engine::Tasks::CancellationToken) {
             return loads[item.Guid().value_or("")].Task();
         });
-    auto image =
-        root->FindChild("Viewport/PlayerRow/Content/AvatarBack/Avatar")->GetComponent<Engine::UI::Image>();
+    auto image = root->FindChild("Viewport/PlayerRow/Content/Face/AvatarBack/Avatar")
+                     ->GetComponent<Engine::UI::Image>();
     auto picture = [] { return Engine::Render::Sprite::Create(nullptr); };
     auto user = [](const char* avatar) {
         return std::make_shared<LeaderboardUser>("Someone", avatar, "", 1, 10);

@@ -220,18 +220,23 @@ void LeagueRewardView::Inject(Engine::Container::Injector& injector) {
     _tooltips = injector.TryGet<Core::UI::TooltipController>();
 }
 
-void LeagueRewardView::SetParts(const std::shared_ptr<Core::UI::StateViewContainer>& container,
+void LeagueRewardView::SetParts(const std::vector<std::shared_ptr<Core::UI::StateViewContainer>>& containers,
                                 const std::shared_ptr<Engine::UI::Image>& icon,
                                 const std::shared_ptr<Engine::Scene::GameObject>& gift) {
-    _container = container;
+    _containers.assign(containers.begin(), containers.end());
     _icon = icon;
     _gift = gift;
 }
 
 Task<> LeagueRewardView::OnInitialize(CancellationToken) {
     const auto& model = Model();
-    SetState(_container, std::to_string(model.League));
-    if (auto icon = Alive(_icon)) icon->SetColor({1.f, 1.f, 1.f, model.Active ? 1.f : InactiveAlpha});
+    for (const auto& container : _containers) SetState(container, std::to_string(model.League));
+    // Dims the league's own tint, which the state above has just set.
+    if (auto icon = Alive(_icon)) {
+        auto colour = icon->GetColor();
+        colour.a = model.Active ? 1.f : InactiveAlpha;
+        icon->SetColor(colour);
+    }
     SetActive(_gift, model.Reward != nullptr);
     co_return;
 }

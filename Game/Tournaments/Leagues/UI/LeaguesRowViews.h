@@ -155,7 +155,8 @@ public:
         _tooltips = std::move(tooltips);
     }
     // Held weakly: they live in the row's own tree.
-    void SetParts(const std::shared_ptr<Core::UI::StateViewContainer>& container,
+    // Every container is set to the row's league.
+    void SetParts(const std::vector<std::shared_ptr<Core::UI::StateViewContainer>>& containers,
                   const std::shared_ptr<Engine::UI::Image>& icon,
                   const std::shared_ptr<Engine::Scene::GameObject>& gift);
     // Bound to the row's button.
@@ -166,7 +167,7 @@ protected:
 
 private:
     std::shared_ptr<Core::UI::TooltipController> _tooltips;
-    std::weak_ptr<Core::UI::StateViewContainer> _container;
+    std::vector<std::weak_ptr<Core::UI::StateViewContainer>> _containers;
     std::weak_ptr<Engine::UI::Image> _icon;
     std::weak_ptr<Engine::Scene::GameObject> _gift;
 };

@@ -125,24 +125,25 @@ std::shared_ptr<GameObject> BuildLeaderListRow() {
     auto rim = Shape(rimObject, Hex("#E0A800"), 36.f, true);
     content = Place("Face", rimObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, 2.f}, {-10.f, -14.f});
     Shape(content, Hex("#FFF4CC"), 32.f);
-    auto disc = Place("PlaceDisc", content, {0.f, 0.5f}, {70.f, 0.f}, {100.f, 100.f});
-    auto discImage = Shape(disc, Hex("#FFC83D"), 50.f);
+    // The crown leads the row, clear of the place disc, then the avatar and the nickname.
+    Caption(Place("Crown", content, {0.f, 0.5f}, {54.f, 0.f}, {44.f, 44.f}), "Mark", {0.5f, 0.5f}, {0.f, 0.f},
+            {44.f, 44.f}, 26, Hex("#E0A800"))
+        ->SetText("★");
+    auto disc = Place("PlaceDisc", content, {0.f, 0.5f}, {120.f, 0.f}, {84.f, 84.f});
+    auto discImage = Shape(disc, Hex("#FFC83D"), 42.f);
     auto states = disc->AddComponent<Core::UI::StateViewContainer>();
     states->SetStates(PlaceStates);
     TemplateParts::Tint(disc, discImage, PlaceStates, PlaceColours);
-    Caption(Place("Crown", content, {0.f, 1.f}, {70.f, -6.f}, {60.f, 30.f}), "Mark", {0.5f, 0.5f}, {0.f, 0.f},
-            {60.f, 30.f}, 26, Hex("#E0A800"))
-        ->SetText("★");
 
     LeaderboardUserViewBase::Parts parts;
-    parts.place = Caption(disc, "Place", {0.5f, 0.5f}, {0.f, 0.f}, {90.f, 70.f}, 44, Color::White());
+    parts.place = Caption(disc, "Place", {0.5f, 0.5f}, {0.f, 0.f}, {76.f, 60.f}, 40, Color::White());
     auto oldPlayer = Place("OldUser", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    auto shown = AvatarIn(oldPlayer, "Picture", {0.f, 0.5f}, {195.f, 0.f}, 116.f, "#E0A800");
+    auto shown = AvatarIn(oldPlayer, "Picture", {0.f, 0.5f}, {228.f, 0.f}, 110.f, "#E0A800");
     parts.avatar = shown.avatar;
     parts.frame = shown.frame;
     auto newPlayer = Place("NewUser", content, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    auto next = AvatarIn(newPlayer, "Picture", {0.f, 0.5f}, {195.f, 0.f}, 116.f, "#E0A800");
-    parts.nickname = Caption(content, "Nickname", {0.f, 0.5f}, {445.f, 0.f}, {330.f, 70.f}, 44, Hex(Ink),
+    auto next = AvatarIn(newPlayer, "Picture", {0.f, 0.5f}, {228.f, 0.f}, 110.f, "#E0A800");
+    parts.nickname = Caption(content, "Nickname", {0.f, 0.5f}, {470.f, 0.f}, {330.f, 70.f}, 44, Hex(Ink),
                              Engine::UI::TextAnchor::MiddleLeft);
     parts.score = Caption(content, "Score", {1.f, 0.5f}, {-200.f, 0.f}, {180.f, 70.f}, 44, Hex(Ink),
                           Engine::UI::TextAnchor::MiddleRight);
@@ -214,7 +215,7 @@ std::shared_ptr<GameObject> BuildGlobalRow(bool player) {
     parts.frame = picture.frame;
     parts.nickname = Caption(content, "Nickname", {0.f, 0.5f}, {445.f, 0.f}, {330.f, 70.f}, 44, Hex(Ink),
                              Engine::UI::TextAnchor::MiddleLeft);
-    parts.score = Caption(content, "Score", {1.f, 0.5f}, {-120.f, 0.f}, {200.f, 70.f}, 44, Hex(Ink),
+    parts.score = Caption(content, "Score", {1.f, 0.5f}, {-150.f, 0.f}, {200.f, 70.f}, 44, Hex(Ink),
                           Engine::UI::TextAnchor::MiddleRight);
     auto view = root->AddComponent<TView>();
     view->SetParts(parts);
@@ -262,7 +263,10 @@ std::shared_ptr<GameObject> LeagueRow() {
     auto face = Shape(faceObject, Hex("#FFFFFFF5"), 36.f, true);
     auto badge = LeaguesViewTemplates::BuildBadge(faceObject, {-300.f, 0.f}, 130.f);
     auto states = badge->GetComponent<Core::UI::StateViewContainer>();
+    // The names have a container of their own: they lie beside the badge, not in it.
     auto names = Place("Name", faceObject, {0.5f, 0.5f}, {0.f, 0.f}, {420.f, 80.f});
+    auto nameStates = names->AddComponent<Core::UI::StateViewContainer>();
+    nameStates->SetStates(states->States());
     for (int league = 1; league <= LeaguesViewTemplates::Leagues; ++league) {
         const std::string state = std::to_string(league);
         auto name = Place(state, names, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
@@ -274,14 +278,18 @@ std::shared_ptr<GameObject> LeagueRow() {
     auto gift = Place("Gift", faceObject, {1.f, 0.5f}, {-110.f, 0.f}, {110.f, 110.f});
     auto box = Shape(gift, Hex("#FF5C5C"), 20.f, true);
     Shape(Place("RibbonV", gift, {0.5f, 0.f}, {0.5f, 1.f}, {0.f, 0.f}, {24.f, 0.f}), Hex("#FFC83D"), 6.f);
-    Shape(Place("RibbonH", gift, {0.f, 0.5f}, {1.f, 0.5f}, {0.f, 0.f}, {0.f, 24.f}), Hex("#FFC83D"), 6.f);
+    // The ribbons cross on purpose.
+    auto ribbon = Place("RibbonH", gift, {0.f, 0.5f}, {1.f, 0.5f}, {0.f, 0.f}, {0.f, 24.f});
+    ribbon->AddComponent<Core::UI::Layered>();
+    Shape(ribbon, Hex("#FFC83D"), 6.f);
     auto view = root->AddComponent<LeagueRewardView>();
-    view->SetParts(states, badge->FindChild("Shield")->GetComponent<Engine::UI::Image>(), gift);
+    view->SetParts({states, nameStates}, badge->FindChild("Shield")->GetComponent<Engine::UI::Image>(), gift);
     auto button = gift->AddComponent<Engine::UI::Button>();
     button->SetTargetGraphic(box);
     TemplateParts::OnClickCall(button, std::weak_ptr<LeagueRewardView>(view), &LeagueRewardView::OnClick);
     (void)face;
     states->Validate();
+    nameStates->Validate();
     return root;
 }
 
@@ -405,6 +413,8 @@ std::shared_ptr<GameObject> LeaguesViewTemplates::BuildGlobalBoard(const std::sh
                        Core::Common::TemplateReference(GlobalPlayerRowAddress));
     auto floating = BuildGlobalRow<LeaderboardGlobalUserView>(true);
     floating->SetParent(frame.viewport, false);
+    // It floats over the list's rows while its own place is scrolled away.
+    floating->AddComponent<Core::UI::Layered>();
     floating->SetActive(false);
     auto view = frame.root->AddComponent<Game::Leaderboards::LeaderboardView>();
     view->SetParts({frame.scroll, list, floating->GetComponent<LeaderboardGlobalUserView>(),

@@ -217,7 +217,15 @@ TEST_F(LeaguesViewsTest, LeagueRowsDimTheLeaguesAboveAndOfferTheRewardOfALeagueN
         ASSERT_TRUE(Finish(view->Initialize(std::any(model), {})));
         auto badge = row->FindChild("Face/LeagueBadge");
         EXPECT_EQ(badge->GetComponent<Core::UI::StateViewContainer>()->State(), std::to_string(c.league));
-        EXPECT_FLOAT_EQ(badge->FindChild("Shield")->GetComponent<Engine::UI::Image>()->GetColor().a, c.alpha);
+        const auto shield = badge->FindChild("Shield")->GetComponent<Engine::UI::Image>()->GetColor();
+        EXPECT_FLOAT_EQ(shield.a, c.alpha);
+        EXPECT_FALSE(shield.r > 0.99f && shield.g > 0.99f && shield.b > 0.99f)
+            << "the shield keeps its league's tint";
+        // The row names its own league only.
+        std::vector<std::string> names;
+        for (const auto& text : row->FindChild("Face/Name")->GetComponentsInChildren<Engine::UI::Text>())
+            if (text->IsActiveAndEnabled()) names.push_back(text->GetGameObject()->Name());
+        EXPECT_EQ(names, std::vector<std::string>{std::to_string(c.league)});
         EXPECT_EQ(row->FindChild("Face/Gift")->ActiveSelf(), c.gift);
         tooltips->Clear();
         view->OnClick();
