@@ -55,6 +55,7 @@ void LeaderboardLeagueLeaderView::SetSwapParts(const SwapParts& parts) {
     _newPlayer = parts.newPlayer;
     _newAvatar = parts.newAvatar;
     _newFrame = parts.newFrame;
+    _placeStates = parts.placeStates;
     _duration = parts.duration;
 }
 
@@ -86,6 +87,8 @@ Task<> LeaderboardLeagueLeaderView::OnInitialize(CancellationToken token) {
         self->LoadImage(self->_newFrame, leader->NewUser->Frame, token);
     }
     co_await self->LeaderboardUserViewBase::OnInitialize(token);
+    if (!Engine::Scene::IsAlive(self)) co_return;
+    if (auto user = self->UserModel()) ApplyGlobalPlace(self->_placeStates, user->Place);
 }
 
 Task<> LeaderboardLeagueLeaderView::PlayPromotion(CancellationToken token) {
@@ -114,6 +117,7 @@ Task<> LeaderboardLeagueLeaderView::SwitchUser(CancellationToken token) {
     if (!leader || !leader->NewUser) return Engine::Tasks::CompletedTask();
     leader->Update(*leader->NewUser);
     InitializeUser(*leader, std::move(token));
+    ApplyGlobalPlace(_placeStates, leader->Place);
     SetActive(_oldPlayer, false);
     SetActive(_newPlayer, true);
     _switched = true;

@@ -39,6 +39,8 @@ public:
         std::shared_ptr<Engine::UI::Image> newAvatar;
         std::shared_ptr<Engine::UI::Image> newFrame;
         float duration = 0.3f;
+        // Optional: tinted by the shown user's place.
+        std::shared_ptr<Core::UI::StateViewContainer> placeStates;
     };
     // Held weakly: they live in the row's own tree.
     void SetSwapParts(const SwapParts& parts);
@@ -61,6 +63,7 @@ private:
     std::weak_ptr<Engine::Scene::GameObject> _newPlayer;
     std::weak_ptr<Engine::UI::Image> _newAvatar;
     std::weak_ptr<Engine::UI::Image> _newFrame;
+    std::weak_ptr<Core::UI::StateViewContainer> _placeStates;
     float _duration = 0.3f;
     bool _switched = false;
 };

@@ -154,7 +154,7 @@ std::shared_ptr<GameObject> BuildLeaderListRow() {
 
     auto view = root->AddComponent<LeaderboardLeagueLeaderView>();
     view->SetParts(parts);
-    view->SetSwapParts({oldPlayer, newPlayer, next.avatar, next.frame, 0.3f});
+    view->SetSwapParts({oldPlayer, newPlayer, next.avatar, next.frame, 0.3f, states});
     Tappable(rim, view);
     states->Validate();
     return root;

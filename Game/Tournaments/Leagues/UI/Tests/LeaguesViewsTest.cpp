@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <limits>
 #include <string>
@@ -103,6 +104,15 @@ TEST_F(LeaguesViewsTest, PodiumRowsStandForTheTopPlacesAndSwapThePlayerInOrOut) 
             ->ToString(),
         "[LeaderboardLeagueLeader] 3\nOLD: [LeaderboardUser] 3: Ann - 70\nNEW: [LeaderboardUser] 2: Me - 80");
     EXPECT_EQ(leagueList->ActiveInstances<LeaderboardLeagueLeaderView>().size(), 3u);
+    // Each podium row's disc takes its place's colour.
+    std::vector<std::string> discs;
+    for (const auto& view : leagueList->ActiveInstances<LeaderboardLeagueLeaderView>()) {
+        const auto disc = view->GetGameObject()->FindChild("Content/Rim/Face/PlaceDisc");
+        ASSERT_NE(disc, nullptr);
+        discs.push_back(disc->GetComponent<Core::UI::StateViewContainer>()->State());
+    }
+    std::sort(discs.begin(), discs.end());
+    EXPECT_EQ(discs, (std::vector<std::string>{"1", "2", "3"}));
 }
 
 // Steps the animation to its end, noting when the podium row swapped and when the promotion
