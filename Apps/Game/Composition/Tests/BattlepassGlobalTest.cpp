@@ -42,6 +42,7 @@
 #include "Game/DailyReward/DailyRewardWindow.h"
 #include "Game/Interface/Bank/IBankManager.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
+#include "Game/Interface/Lives/ILivesManager.h"
 #include "Game/Offers/OfferManager.h"
 #include "Game/Offers/OfferProductIAPView.h"
 #include "Game/Offers/OfferProfile.h"
@@ -460,13 +461,33 @@ TEST(BattlepassGlobalTest, UnderStagingTheShippedCampaignsPassRunsOnTheHome) {
     ASSERT_TRUE(play.loop.StepUntil([&] {
         for (auto& each :
              Engine::Scene::SceneManager::Instance().FindObjectsOfType<::Core::Rewards::RewardScreen>())
-            if (each->Shown()) reward = each;
+            // The basic tier's screen, taken and closing, still reads as shown.
+            if (each->Shown() && !each->Taken() && each->GetGameObject()->ActiveInHierarchy()) reward = each;
         capLine = Shown<BattlepassLivesCapRewardEntryView>();
         return reward && capLine && !capLine->FinalLives().empty();
     })) << "the gold tier's reward screen shows no lives cap";
     EXPECT_EQ(capLine->InitialLives(), "5");
     EXPECT_EQ(capLine->FinalLives(), "7");
     capLine.reset();
+    // Taken, the screen closes and the gold tier is granted once: the full pass, its tokens
+    // and the raised cap.
+    const int scoreBefore = model->GetScore();
+    auto lives = play.Get<::Game::Interface::Lives::ILivesManager>();
+    const int capBefore = lives->MaximumLives();
+    reward->Take();
+    std::weak_ptr<::Core::Rewards::RewardScreen> taken = reward;
+    reward.reset();
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        auto left = taken.lock();
+        const bool closed =
+            !left || !Engine::Scene::IsAlive(left) || !left->GetGameObject()->ActiveInHierarchy();
+        return closed && model->IsFullActivated();
+    })) << "the gold tier's reward screen stayed open or granted nothing";
+    play.loop.StepFrames(10);
+    EXPECT_EQ(model->GetScore(), scoreBefore + 150) << "the gold tier's 150 tokens, once";
+    EXPECT_EQ(lives->MaximumLives(), capBefore + 2) << "the lives cap raised once";
+    EXPECT_EQ(offer->Record()->Purchases(),
+              (std::vector<std::string>{"battlepass_basic", "battlepass_gold"}));
     reward.reset();
     again.reset();
     screen.reset();
