@@ -139,7 +139,11 @@ std::shared_ptr<IGroupMeta> GroupsLevelsManager::ChooseGroup(const std::string& 
         Remember(GroupPreference, group);
     } else {
         group = _preferences->GetString(GroupPreference);
-        if (group.empty() && !_data.empty()) group = _data.front()->ID();
+        // The saga's reserved group holds no board: the first group the lists offer.
+        if (group.empty()) {
+            const auto offered = ReservedLevels::OfferedGroups(_data);
+            if (!offered.empty()) group = offered.front()->ID();
+        }
     }
     auto meta = FindGroup(group);
     if (!meta) Engine::Log::Error("[LevelEditor] There is no group with name " + group + "!");
@@ -154,7 +158,7 @@ std::shared_ptr<ILevelMeta> GroupsLevelsManager::ChooseLevel(const IGroupMeta& g
     } else {
         if (remembered) level = _preferences->GetString(LevelPreference);
         if (level.empty()) {
-            const auto levels = group.Levels();
+            const auto levels = ReservedLevels::OfferedLevels(group);
             if (!levels.empty()) level = levels.front()->ID();
         }
     }

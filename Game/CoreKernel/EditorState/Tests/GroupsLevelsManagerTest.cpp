@@ -34,6 +34,14 @@ TEST(GroupsLevelsManagerTest, LoadingTakesGivenOrStoredNamesThenTheFirstLevel) {
         EXPECT_FALSE(s.prefs->HasKey(GroupsLevelsManager::GroupPreference));
     }
     {
+        SCOPED_TRACE("the saga's reserved group listed first holds no board: the next group");
+        Shell s(true, "reserved");
+        s.Catalog({{"balance", {"saga_loop"}}, {"G", {"L1"}}});
+        s.source->contents["G/L1"] = R"({"a":1})";
+        s.Run(s.manager->LoadAndPopulate("", "", ""));
+        EXPECT_EQ(s.CurrentName(), "G/L1");
+    }
+    {
         SCOPED_TRACE("given names are stored and outlast a restart");
         {
             Shell s(true, "stored");
