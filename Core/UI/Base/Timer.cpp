@@ -67,15 +67,15 @@ void Timer::UpdateTimer() {
 }
 
 void Timer::UpdateLabel() {
-    if (_seconds == 0 && _locale && !_locale->Key().empty()) {
-        _locale->Localize();
+    if (auto locale = _locale.lock(); _seconds == 0 && locale && !locale->Key().empty()) {
+        locale->Localize();
         return;
     }
-    if (_target && _formatter) _target->SetText(_formatter(_seconds));
+    if (auto target = _target.lock(); target && _formatter) target->SetText(_formatter(_seconds));
 }
 
 void Timer::Awake() {
-    if (!_target) _target = GetComponent<Engine::UI::Text>();
+    if (_target.expired()) _target = GetComponent<Engine::UI::Text>();
 }
 
 void Timer::OnEnable() {
@@ -101,9 +101,6 @@ void Timer::LateUpdate() {
 void Timer::OnDestroy() {
     _onComplete = nullptr;
     _completed = false;
-    // Labels on this very object hold the object, which holds this timer: let go.
-    _target.reset();
-    _locale.reset();
 }
 
 }  // namespace Core::UI

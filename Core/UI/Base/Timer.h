@@ -25,12 +25,14 @@ public:
     using Formatter = std::function<std::string(std::int64_t seconds)>;
     using RemainingSeconds = std::function<std::int64_t()>;
 
-    // Where the time is written; unset, the label on the same object.
-    void SetTarget(std::shared_ptr<Engine::UI::Text> target) { _target = std::move(target); }
-    const std::shared_ptr<Engine::UI::Text>& Target() const { return _target; }
+    // Where the time is written; unset, the label on the same object. The label and the locale
+    // are held weakly: they live in the timer's own tree, which a strong hold would keep alive
+    // when the timer's object never became active (and so is never told it is destroyed).
+    void SetTarget(const std::shared_ptr<Engine::UI::Text>& target) { _target = target; }
+    std::shared_ptr<Engine::UI::Text> Target() const { return _target.lock(); }
     // Shown instead of the time once the remaining time is zero (when it has a key).
-    void SetLocale(std::shared_ptr<Core::Localization::LocalizationModule> locale) {
-        _locale = std::move(locale);
+    void SetLocale(const std::shared_ptr<Core::Localization::LocalizationModule>& locale) {
+        _locale = locale;
     }
 
     // Counts down to the game clock's now (with the time-lapse) plus `seconds`.
@@ -60,8 +62,8 @@ protected:
 private:
     void UpdateLabel();
 
-    std::shared_ptr<Engine::UI::Text> _target;
-    std::shared_ptr<Core::Localization::LocalizationModule> _locale;
+    std::weak_ptr<Engine::UI::Text> _target;
+    std::weak_ptr<Core::Localization::LocalizationModule> _locale;
     RemainingSeconds _countdown;
     std::int64_t _seconds = 0;
     Formatter _formatter;

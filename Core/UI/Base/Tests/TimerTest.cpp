@@ -144,6 +144,27 @@ TEST_F(TimerTest, ACompletionThatDestroysTheTimerObjectEndsTheUpdate) {
     EXPECT_TRUE(watch.expired());
 }
 
+TEST_F(TimerTest, ATimerOnAnObjectThatNeverBecameActiveLetsItsTreeGo) {
+    // Such an object is never told it is destroyed: nothing the timer holds may keep it alive.
+    std::weak_ptr<GameObject> watch;
+    {
+        auto parent = GameObject::CreateUI("Hidden");
+        parent->SetActive(false);
+        auto object = GameObject::CreateUI("Timer", parent);
+        auto text = object->AddComponent<Engine::UI::Text>();
+        auto locale = object->AddComponent<Core::Localization::LocalizationModule>();
+        auto hidden = object->AddComponent<Timer>();
+        hidden->SetTarget(text);
+        hidden->SetLocale(locale);
+        hidden->Countdown(std::int64_t{60}, Format);
+        EXPECT_EQ(text->GetText(), "60s");
+        watch = object;
+        Engine::Scene::DestroyImmediate(parent);
+    }
+    loop.Step();
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST_F(TimerTest, TheLabelUsesTheLocalizedTimeLiterals) {
     // What the localization manager does with "time.hour" and "time.minute" of its table.
     Core::Common::Time::SetLiteral(Core::Common::TimeInterval::Hour, "{0} Std.");
