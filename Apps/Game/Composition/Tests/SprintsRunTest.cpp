@@ -9,6 +9,7 @@
 #include "Apps/Game/Composition/Tests/DevServerRun.h"
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Core/ActionQueue/ActionQueue.h"
+#include "Core/Common/Time/TimeMachine.h"
 #include "Core/Interface/GameState/IGameStateHolder.h"
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Items/ConsumablePack.h"
@@ -20,6 +21,7 @@
 #include "Engine/Testing/ScreenshotFrame.h"
 #include "Engine/UI/Text.h"
 #include "Game/Battlepass/UI/BattlepassMainScreen.h"
+#include "Game/Interface/GameFlow/ICoreRunner.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Leaderboards/Leaderboard.h"
@@ -172,6 +174,33 @@ TEST(SprintsRunTest, UnderStagingTheDevelopmentSprintRacesFromItsIntroductionToI
     auto profile = play.Get<Core::Interface::Profile::IProfileManager>()->Get<SprintsProfile>();
     EXPECT_GT(profile->NextTournamentCooldown(), 0) << "the cooldown runs";
 
+    // While the cooldown runs, a change of state produces no race; once it has passed, the
+    // next change does.
+    const auto first = model->ID();
+    model.reset();
+    const auto changeState = [&] {
+        auto gateway = play.Get<::Game::Interface::GameFlow::IGameStateGateway>();
+        if (!play.StepUntilSettled()) return false;
+        if (play.game->StateName() == "MetaState") {
+            if (!play.Get<::Game::Interface::GameFlow::ICoreRunner>()->Play()) return false;
+            return loop.StepUntil(
+                [&] { return !play.game->InTransition() && play.game->StateName() != "MetaState"; });
+        }
+        gateway->EnterMeta();
+        return play.StepUntilHome();
+    };
+    ASSERT_TRUE(changeState());
+    loop.StepFrames(30);
+    EXPECT_EQ(manager->Sprints(), nullptr) << "a race during the cooldown";
+    Core::Common::TimeMachine::SetTimelapse(3601);
+    ASSERT_TRUE(changeState());
+    ASSERT_TRUE(loop.StepUntil([&] { return manager->Sprints() != nullptr; })) << Trail(play.log);
+    auto next = manager->Sprints();
+    EXPECT_NE(next->ID(), first);
+    EXPECT_EQ(next->Status(), TournamentStatus::Unknown);
+    EXPECT_EQ(next->PlayerActualScore(), 0);
+    next.reset();
+    Core::Common::TimeMachine::SetTimelapse(0);
 }
 
 }  // namespace
