@@ -116,6 +116,7 @@
 #include "Game/Tournaments/Sprints/UI/SprintsMainScreen.h"
 #include "Game/Tournaments/Sprints/UI/SprintsRewardViews.h"
 #include "Game/Tournaments/Sprints/UI/SprintsWelcomeWindow.h"
+#include "Game/Tournaments/Sprints/UI/SprintsWidget.h"
 #include "Game/Tournaments/TournamentManager.h"
 #include "Game/Tournaments/TournamentModel.h"
 #include "Game/Tournaments/TournamentScreenModels.h"
@@ -832,6 +833,47 @@ TEST_P(SprintsScreenLayoutTest, TheSprintWindowsFitTheirTextsAndKeepTheirViewsAp
     } else {
         faults.push_back("sprint info: did not open");
     }
+    std::string listed;
+    for (const auto& fault : faults) listed += "\n  " + fault;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << listed;
+}
+
+// The home HUD under staging with the sprint's widget in its widget root, before the race and
+// once it runs with its countdown and place.
+TEST_P(SprintsScreenLayoutTest, TheHomeHUDWithTheSprintWidgetKeepsItsViewsApart) {
+    using namespace ::Game::Tournaments::Sprints;
+    const std::string name = std::string("sprints-widget-layout-") + GetParam().name;
+    Apps::Game::Composition::Testing::ServerRun run(name);
+    const int port = run.server->Port();
+    Apps::Game::Composition::Testing::ComposedGame play(
+        name, nullptr, [&] { return Apps::Game::Composition::Testing::ShippedServersOn(port, true); });
+    auto& loop = play.loop;
+    auto manager = play.Get<SprintsManager>();
+    ASSERT_TRUE(loop.StepUntil([&] { return play.game->Started() && manager->Sprints() != nullptr; }));
+    ASSERT_TRUE(play.EnterHomeAndCloseTheDaysWindows());
+    std::shared_ptr<SprintsWidget> widget;
+    ASSERT_TRUE(loop.StepUntil([&] {
+        widget = FirstOfType<SprintsWidget>();
+        return widget && widget->GetGameObject()->ActiveInHierarchy();
+    })) << "no sprint widget on the home HUD";
+    // The widget's own views; the HUD's other widgets are audited with their features.
+    Audit(play, "home HUD with the sprint ready", widget->GetGameObject());
+    widget->OnClick();
+    std::shared_ptr<SprintsWelcomeWindow> welcome;
+    ASSERT_TRUE(loop.StepUntil([&] { return (welcome = OpenWindow<SprintsWelcomeWindow>()) != nullptr; }));
+    welcome->OnStartClick();
+    welcome.reset();
+    std::shared_ptr<SprintsMainScreen> race;
+    ASSERT_TRUE(loop.StepUntil([&] {
+        race = OpenWindow<SprintsMainScreen>();
+        return race && race->RacePlayed();
+    }));
+    race->OnCloseClick();
+    race.reset();
+    ASSERT_TRUE(loop.StepUntil([] { return OpenWindow<SprintsMainScreen>() == nullptr; }));
+    EXPECT_EQ(widget->State(), SprintsWidget::STARTED_STATE);
+    Audit(play, "home HUD with the sprint running", widget->GetGameObject());
+    widget.reset();
     std::string listed;
     for (const auto& fault : faults) listed += "\n  " + fault;
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << listed;

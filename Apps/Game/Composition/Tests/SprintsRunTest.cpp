@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,14 +9,19 @@
 #include "Apps/Game/Composition/Tests/DevServerRun.h"
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Core/ActionQueue/ActionQueue.h"
+#include "Core/Common/Time/TimeMachine.h"
 #include "Core/Interface/GameState/IGameStateHolder.h"
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
 #include "Core/Rewards/RewardScreen.h"
+#include "Core/UI/Base/Timer.h"
+#include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Testing/ScreenshotFrame.h"
 #include "Engine/UI/Text.h"
 #include "Game/Battlepass/UI/BattlepassMainScreen.h"
+#include "Game/Interface/GameFlow/ICoreRunner.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Leaderboards/Leaderboard.h"
@@ -26,6 +32,7 @@
 #include "Game/Tournaments/Sprints/UI/SprintsMainScreen.h"
 #include "Game/Tournaments/Sprints/UI/SprintsRaceViews.h"
 #include "Game/Tournaments/Sprints/UI/SprintsWelcomeWindow.h"
+#include "Game/Tournaments/Sprints/UI/SprintsWidget.h"
 
 namespace {
 
@@ -37,6 +44,13 @@ using namespace ::Game::Tournaments;
 using namespace ::Game::Tournaments::Sprints;
 
 const Core::Interface::Items::ItemReference Coins("c01e5000000040000000000000000001", "coins");
+
+template <class T>
+std::shared_ptr<T> Shown() {
+    for (auto& found : Engine::Scene::SceneManager::Instance().FindObjectsOfType<T>())
+        if (Engine::Scene::IsAlive(found) && found->GetGameObject()->ActiveInHierarchy()) return found;
+    return nullptr;
+}
 
 // The lines of the sprint's flow, for a failure's message.
 std::string Trail(const Engine::Log::LogCapture& log) {
@@ -159,6 +173,34 @@ TEST(SprintsRunTest, UnderStagingTheDevelopmentSprintRacesFromItsIntroductionToI
     ASSERT_TRUE(loop.StepUntil([&] { return manager->Sprints() == nullptr; }));
     auto profile = play.Get<Core::Interface::Profile::IProfileManager>()->Get<SprintsProfile>();
     EXPECT_GT(profile->NextTournamentCooldown(), 0) << "the cooldown runs";
+
+    // While the cooldown runs, a change of state produces no race; once it has passed, the
+    // next change does.
+    const auto first = model->ID();
+    model.reset();
+    const auto changeState = [&] {
+        auto gateway = play.Get<::Game::Interface::GameFlow::IGameStateGateway>();
+        if (!play.StepUntilSettled()) return false;
+        if (play.game->StateName() == "MetaState") {
+            if (!play.Get<::Game::Interface::GameFlow::ICoreRunner>()->Play()) return false;
+            return loop.StepUntil(
+                [&] { return !play.game->InTransition() && play.game->StateName() != "MetaState"; });
+        }
+        gateway->EnterMeta();
+        return play.StepUntilHome();
+    };
+    ASSERT_TRUE(changeState());
+    loop.StepFrames(30);
+    EXPECT_EQ(manager->Sprints(), nullptr) << "a race during the cooldown";
+    Core::Common::TimeMachine::SetTimelapse(3601);
+    ASSERT_TRUE(changeState());
+    ASSERT_TRUE(loop.StepUntil([&] { return manager->Sprints() != nullptr; })) << Trail(play.log);
+    auto next = manager->Sprints();
+    EXPECT_NE(next->ID(), first);
+    EXPECT_EQ(next->Status(), TournamentStatus::Unknown);
+    EXPECT_EQ(next->PlayerActualScore(), 0);
+    next.reset();
+    Core::Common::TimeMachine::SetTimelapse(0);
 }
 
 }  // namespace
@@ -176,6 +218,158 @@ TEST(SprintsRunTest, UnderProductionTheGameShowsNoSprint) {
     EXPECT_EQ(manager->Sprints(), nullptr);
     EXPECT_EQ(manager->GetWidget(), nullptr);
     EXPECT_EQ(play.log.Count("[ActionQueue] SprintsStartAction"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Under staging the home HUD carries the sprint's widget: before the race its tap opens the
+// introduction, whose start opens the race; afterwards the widget counts the race down with
+// the player's place on its badge, and its tap opens the race again.
+TEST(SprintsRunTest, UnderStagingTheHomeWidgetOpensTheIntroductionThenTheRace) {
+    ServerRun run("sprints-widget");
+    const int port = run.server->Port();
+    ComposedGame play("sprints-widget", nullptr, [&] { return ShippedServersOn(port, true); });
+    auto& loop = play.loop;
+    auto manager = play.Get<SprintsManager>();
+    ASSERT_TRUE(loop.StepUntil([&] { return play.game->Started() && manager->Sprints() != nullptr; }))
+        << Trail(play.log);
+    auto model = manager->Sprints();
+    // The player closes the introduction the visit opens by itself: the race waits.
+    ASSERT_TRUE(play.EnterHomeAndCloseTheDaysWindows());
+    EXPECT_EQ(model->Status(), TournamentStatus::Unknown);
+    std::shared_ptr<SprintsWidget> widget;
+    ASSERT_TRUE(loop.StepUntil([&] { return (widget = Shown<SprintsWidget>()) != nullptr; }))
+        << "no sprint widget on the home HUD" << Trail(play.log);
+    EXPECT_EQ(widget->State(), SprintsWidget::ACTIVE_STATE);
+
+    widget->OnClick();
+    std::shared_ptr<SprintsWelcomeWindow> welcome;
+    ASSERT_TRUE(loop.StepUntil([&] { return (welcome = OpenWindow<SprintsWelcomeWindow>()) != nullptr; }))
+        << "the tap opened no introduction" << Trail(play.log);
+    welcome->OnStartClick();
+    welcome.reset();
+    std::shared_ptr<SprintsMainScreen> race;
+    ASSERT_TRUE(loop.StepUntil([&] {
+        race = OpenWindow<SprintsMainScreen>();
+        return race && race->RacePlayed();
+    })) << "the introduction opened no race"
+        << Trail(play.log);
+    EXPECT_EQ(model->Status(), TournamentStatus::Active);
+    EXPECT_EQ(widget->State(), SprintsWidget::STARTED_STATE) << "the widget heard the start";
+    race->OnCloseClick();
+    race.reset();
+    ASSERT_TRUE(loop.StepUntil([] { return OpenWindow<SprintsMainScreen>() == nullptr; }));
+    // The widget reads the place every five seconds.
+    EXPECT_TRUE(loop.StepUntil([&] {
+        return widget->ShownPlace() == std::to_string(std::max(1, model->GetPlayerActualPlace()));
+    })) << widget->ShownPlace()
+        << " for " << model->GetPlayerActualPlace();
+    auto timer = widget->GetGameObject()->GetComponentInChildren<Core::UI::Timer>(true);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->IsCounting());
+    EXPECT_GT(timer->Seconds(), 0);
+
+    widget->OnClick();
+    ASSERT_TRUE(loop.StepUntil([&] {
+        race = OpenWindow<SprintsMainScreen>();
+        return race && race->RacePlayed();
+    })) << "the started race's widget opened no race"
+        << Trail(play.log);
+    race->OnCloseClick();
+    race.reset();
+    widget.reset();
+    model.reset();
+}
+
+// The home HUD drawn on SDL's dummy drivers with the running sprint's widget: its violet face
+// and its place badge, where the HUD's widget root puts it.
+TEST(SprintsWidgetScreenshotTest, TheHomeHUDDrawsTheSprintWidgetWithItsPlace) {
+    ServerRun run("sprints-widget-screenshot");
+    const int port = run.server->Port();
+    ComposedGame play("sprints-widget-screenshot", ComposedGame::InHiddenWindow{},
+                      [&] { return ShippedServersOn(port, true); });
+    auto& host = play.host;
+    ASSERT_FALSE(host->Headless());
+    const auto step = [&] { host->Step(); };
+    auto manager = play.Get<SprintsManager>();
+    ASSERT_TRUE(Engine::Runtime::StepUntil(
+        [&] { return play.game->Started() && manager->Sprints() && !play.game->InTransition(); }, step));
+    auto model = manager->Sprints();
+    if (play.game->StateName() != "MetaState")
+        play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+    // The day's windows are closed as they show; the introduction's start begins the race,
+    // whose window the player closes.
+    const auto closeDays = [] {
+        if (auto daily = OpenWindow<::Game::DailyReward::DailyRewardWindow>()) daily->OnCloseClick();
+        if (auto pass = OpenWindow<::Game::Battlepass::BattlepassMainScreen>()) pass->OnCloseClick();
+        if (auto streak = OpenWindow<::Game::Winstreak::WinstreakWelcomeWindow>()) streak->OnCloseClick();
+    };
+    std::shared_ptr<SprintsWelcomeWindow> welcome;
+    ASSERT_TRUE(Engine::Runtime::StepUntil(
+        [&] {
+            closeDays();
+            return (welcome = OpenWindow<SprintsWelcomeWindow>()) != nullptr;
+        },
+        step))
+        << Trail(play.log);
+    welcome->OnStartClick();
+    welcome.reset();
+    std::shared_ptr<SprintsMainScreen> race;
+    ASSERT_TRUE(Engine::Runtime::StepUntil(
+        [&] {
+            closeDays();
+            race = OpenWindow<SprintsMainScreen>();
+            return race && race->RacePlayed();
+        },
+        step))
+        << Trail(play.log);
+    race->OnCloseClick();
+    race.reset();
+    std::shared_ptr<SprintsWidget> widget;
+    auto queue = play.Get<Core::ActionQueue::ActionQueue>();
+    ASSERT_TRUE(Engine::Runtime::StepUntil(
+        [&] {
+            closeDays();
+            widget = Shown<SprintsWidget>();
+            return widget && widget->State() == SprintsWidget::STARTED_STATE && !Shown<SprintsMainScreen>() &&
+                   !queue->IsHeld() && !queue->IsDraining() &&
+                   !OpenWindow<::Game::DailyReward::DailyRewardWindow>() &&
+                   !OpenWindow<::Game::Battlepass::BattlepassMainScreen>() &&
+                   !OpenWindow<::Game::Winstreak::WinstreakWelcomeWindow>();
+        },
+        step))
+        << Trail(play.log);
+    // The windows' exits and the widget's entrance settle.
+    for (int i = 0; i < 60; ++i) host->Step();
+    ASSERT_EQ(Shown<::Game::DailyReward::DailyRewardWindow>(), nullptr);
+    ASSERT_FALSE(widget->ShownPlace().empty());
+
+    auto shot = Engine::Testing::Capture(*host, "home-sprints-widget.png");
+    ASSERT_TRUE(host->ScreenshotWritten());
+    ASSERT_TRUE(shot.Valid());
+    const auto face = widget->GetGameObject()->FindChild("Face")->GetRectTransform()->WorldCorners();
+    const auto badge = widget->GetGameObject()->FindChild("Badge")->GetRectTransform()->WorldCorners();
+    const auto screen = [](const Engine::Scene::Vec3& corner) {
+        return std::pair<int, int>{static_cast<int>(corner.x), 960 - static_cast<int>(corner.y)};
+    };
+    const auto [faceLeft, faceBottom] = screen(face[0]);
+    const auto [faceRight, faceTop] = screen(face[2]);
+    ASSERT_TRUE(faceLeft >= 0 && faceRight <= 540 && faceTop >= 0 && faceBottom <= 960)
+        << faceLeft << ".." << faceRight << " x " << faceTop << ".." << faceBottom;
+    EXPECT_TRUE(Engine::Testing::Near(shot.At(faceLeft + 8, (faceTop + faceBottom) / 2),
+                                      Engine::Render::Rgba8::FromHex("#B57BFF"), 30))
+        << "the widget's face";
+    const auto [badgeLeft, badgeBottom] = screen(badge[0]);
+    const auto [badgeRight, badgeTop] = screen(badge[2]);
+    const char* const backs[] = {"#FFC83D", "#C9CEE0", "#D08A4E", "#3D8BFF"};
+    const int place = std::max(1, model->GetPlayerActualPlace());
+    EXPECT_TRUE(Engine::Testing::Near(shot.At((badgeLeft + badgeRight) / 2, badgeTop + 6),
+                                      Engine::Render::Rgba8::FromHex(backs[std::min(place, 4) - 1]), 40))
+        << "the badge of place " << place;
+    widget.reset();
+    model.reset();
 }
 
 }  // namespace

@@ -10,10 +10,15 @@
 #include "Core/UI/Base/TemplateShapes.h"
 #include "Core/UI/Base/Timer.h"
 #include "Core/UI/Base/UIContainer.h"
+#include "Core/UI/StateViews/StateViewCanvasGroup.h"
+#include "Core/UI/StateViews/StateViewContainer.h"
+#include "Core/UI/StateViews/StateViewGraphicColor.h"
 #include "Core/UI/Windows/TemplateParts.h"
 #include "Core/UI/Windows/UIVeil.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorController.h"
+#include "Engine/Render/ShapeTextures.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Engine/UI/Button.h"
@@ -25,6 +30,7 @@
 #include "Game/Tournaments/Sprints/UI/SprintsRaceViews.h"
 #include "Game/Tournaments/Sprints/UI/SprintsRewardViews.h"
 #include "Game/Tournaments/Sprints/UI/SprintsWelcomeWindow.h"
+#include "Game/Tournaments/Sprints/UI/SprintsWidget.h"
 
 namespace Game::Tournaments::Sprints {
 
@@ -377,6 +383,153 @@ std::shared_ptr<GameObject> BuildInfoWindow() {
     return frame.root;
 }
 
+// ---- The home widget -----------------------------------------------------------------------
+
+// Pops in with the HUD, holds while it hides; a grey face while locked comes from the state
+// views; the place badge punches as a new place lands.
+std::shared_ptr<Anim::AnimatorController> WidgetController() {
+    auto controller = std::make_shared<Anim::AnimatorController>();
+    controller->parameters = {{"Locked", Anim::AnimatorParameterType::Bool, 0.f},
+                              {SprintsWidget::POSITION, Anim::AnimatorParameterType::Trigger, 0.f}};
+    const auto state = [](const char* name, float seconds, const char* path, Anim::AnimationCurve curve) {
+        Anim::AnimatorState made;
+        made.name = name;
+        if (seconds > 0.f) {
+            made.clip = Anim::AnimationClip{name, seconds, false, {}};
+            made.clip->tracks = {{path, Anim::AnimatedProperty::LocalScaleX, curve},
+                                 {path, Anim::AnimatedProperty::LocalScaleY, curve}};
+        }
+        return made;
+    };
+    const auto when = [](std::string from, std::string to, std::string parameter, bool exit,
+                         Anim::AnimatorCondition::Mode mode = Anim::AnimatorCondition::Mode::If) {
+        Anim::AnimatorTransition transition;
+        transition.from = std::move(from);
+        transition.to = std::move(to);
+        if (!parameter.empty()) transition.conditions.push_back({std::move(parameter), mode, 0.f});
+        transition.hasExitTime = exit;
+        return transition;
+    };
+    Anim::AnimatorLayer layer;
+    layer.name = "Base";
+    layer.states = {
+        state("Idle", 0.f, "", {}), state("Locked", 0.f, "", {}),
+        state("HUD_Appear", 0.25f, "Face", {{0.f, 0.9f}, {0.17f, 1.04f}, {0.25f, 1.f}}),
+        state("HUD_Hide", 0.f, "", {}),
+        state(SprintsWidget::POSITION, 0.35f, "Badge", {{0.f, 1.f}, {0.15f, 1.3f}, {0.35f, 1.f}})};
+    layer.transitions = {when("Idle", "Locked", "Locked", false),
+                         when("Locked", "Idle", "Locked", false, Anim::AnimatorCondition::Mode::IfNot),
+                         when("", SprintsWidget::POSITION, SprintsWidget::POSITION, false),
+                         when("HUD_Appear", "Idle", "", true),
+                         when(SprintsWidget::POSITION, "Idle", "", true)};
+    controller->layers.push_back(layer);
+    return controller;
+}
+
+// Gold, silver and bronze for the podium, blue for every place beyond it.
+std::vector<std::shared_ptr<Engine::Render::Sprite>> PlaceBacks() {
+    static const auto made = [] {
+        std::vector<std::shared_ptr<Engine::Render::Sprite>> backs;
+        const std::pair<const char*, const char*> colours[] = {
+            {"#FFC83D", "#E0A800"}, {"#C9CEE0", "#9AA0B8"}, {"#D08A4E", "#A8652F"}, {"#3D8BFF", "#2E6BC4"}};
+        int place = 1;
+        for (const auto& [fill, rim] : colours)
+            backs.push_back(Engine::Render::Sprite::Create(
+                Engine::Render::ShapeTextures::Circle(96, Engine::Render::Rgba8::FromHex(fill),
+                                                      Engine::Render::Rgba8::FromHex(rim), 8.f),
+                100.f, "SprintsPlace" + std::to_string(place++)));
+        return backs;
+    }();
+    return made;
+}
+
+// Seen in the listed states only. Faded rather than switched off: a timer whose object never
+// woke would never let go of its label.
+void ShowIn(const std::shared_ptr<GameObject>& object, std::vector<std::string> states,
+            std::vector<std::shared_ptr<Core::UI::StateView<>>>& views) {
+    object->AddComponent<Engine::UI::CanvasGroup>();
+    auto group = object->AddComponent<Core::UI::StateViewCanvasGroup>();
+    Core::UI::StateViewCanvasGroupData shown;
+    shown.SetStates(std::move(states));
+    group->Data().push_back(shown);
+    Core::UI::StateViewCanvasGroupData hidden;
+    hidden.Alpha = 0.f;
+    hidden.BlocksRaycasts = false;
+    group->SetDefault(hidden);
+    views.push_back(group);
+}
+
+// A violet face with a chequered finish flag, the place on a medal at its corner and the
+// race's countdown on a pill below, both while the race runs; grey while locked or offline.
+std::shared_ptr<GameObject> BuildWidget() {
+    auto root = Place("SprintsWidget", nullptr, {0.5f, 0.5f}, {0.f, 0.f}, {160.f, 200.f});
+    auto faceObject = Place("Face", root, {0.5f, 1.f}, {0.f, -80.f}, {160.f, 160.f});
+    auto face = Shape(faceObject, Hex("#B57BFF"), 40.f, true);
+    auto flag = Place("Flag", faceObject, {0.5f, 0.5f}, {6.f, 6.f}, {84.f, 60.f});
+    Shape(Place("Pole", faceObject, {0.5f, 0.5f}, {-40.f, -10.f}, {10.f, 100.f}), Hex("#2A2A40"), 5.f);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column)
+            Shape(Place("Square", flag, {0.f, 0.f},
+                        {21.f * static_cast<float>(column) + 10.5f, 20.f * static_cast<float>(row) + 10.f},
+                        {21.f, 20.f}),
+                  Hex((row + column) % 2 == 0 ? "#FFFFFF" : "#2A2A40"), 0.f);
+
+    std::vector<std::shared_ptr<Core::UI::StateView<>>> views;
+    const std::vector<std::string> racing{SprintsWidget::STARTED_STATE, SprintsWidget::NO_INTERNET_STATE};
+    // Wide enough for two units with room at its ends ("23 h 59 m").
+    auto timerObject = Place("Timer", root, {0.5f, 0.f}, {0.f, 18.f}, {232.f, 48.f});
+    timerObject->AddComponent<Core::UI::Layered>();
+    Shape(timerObject, Hex("#10113ACC"), 24.f);
+    auto timerText =
+        Caption(timerObject, "Text", {0.5f, 0.5f}, {0.f, 0.f}, {160.f, 44.f}, 26, Color::White());
+    ShowIn(timerObject, racing, views);
+    auto badge = Place("Badge", root, {1.f, 1.f}, {-14.f, -14.f}, {64.f, 64.f});
+    badge->AddComponent<Core::UI::Layered>();
+    auto back = badge->AddComponent<Engine::UI::Image>();
+    back->SetRaycastTarget(false);
+    auto place = Caption(badge, "Place", {0.5f, 0.5f}, {0.f, 0.f}, {56.f, 50.f}, 36, Color::White());
+    ShowIn(badge, racing, views);
+
+    const std::vector<std::string> states{SprintsWidget::LOCKED_STATE, SprintsWidget::ACTIVE_STATE,
+                                          SprintsWidget::READY_NO_INTERNET_STATE,
+                                          SprintsWidget::STARTED_STATE, SprintsWidget::NO_INTERNET_STATE};
+    auto colour = faceObject->AddComponent<Core::UI::StateViewGraphicColor>();
+    colour->SetTarget(face);
+    Core::UI::StateViewGraphicColorData grey;
+    grey.SetStates({SprintsWidget::LOCKED_STATE, SprintsWidget::READY_NO_INTERNET_STATE,
+                    SprintsWidget::NO_INTERNET_STATE});
+    grey.Color = Hex("#B8BCCF");
+    colour->Data().push_back(grey);
+    Core::UI::StateViewGraphicColorData violet;
+    violet.Color = Hex("#B57BFF");
+    colour->SetDefault(violet);
+    views.push_back(colour);
+    auto container = root->AddComponent<Core::UI::StateViewContainer>();
+    container->SetStates(states);
+    container->SetViews(views);
+    container->Validate();
+    container->SetState(SprintsWidget::ACTIVE_STATE);
+
+    SprintsWidget::Views parts;
+    parts.timer = timerText->GetGameObject()->AddComponent<Core::UI::Timer>();
+    parts.timer->SetTarget(timerText);
+    parts.positionText = place;
+    parts.positionBack = back;
+    parts.positionBacks = PlaceBacks();
+    parts.states = container;
+    parts.tooltipAnchor = faceObject->GetTransform();
+    parts.animator = root->AddComponent<Anim::Animator>(WidgetController());
+    parts.completeLevelLocaleKey = SprintsTemplates::LevelHintKey;
+    parts.completeLevelsLocaleKey = SprintsTemplates::LevelsHintKey;
+    auto button = root->AddComponent<Engine::UI::Button>();
+    button->SetTargetGraphic(face);
+    auto widget = root->AddComponent<SprintsWidget>();
+    widget->SetViews(parts);
+    Core::UI::TemplateParts::OnClickCall(button, std::weak_ptr<SprintsWidget>(widget),
+                                         &SprintsWidget::OnClick);
+    return root;
+}
+
 }  // namespace
 
 void SprintsTemplates::Register() {
@@ -387,12 +540,13 @@ void SprintsTemplates::Register() {
     registry.Register(RewardItemAddress, &BuildRewardItem);
     registry.Register(RaceWindowAddress, &BuildRaceWindow);
     registry.Register(InfoWindowAddress, &BuildInfoWindow);
+    registry.Register(WidgetAddress, &BuildWidget);
 }
 
 void SprintsTemplates::Unregister() {
     auto& registry = Engine::Scene::TemplateRegistry::Instance();
     for (const char* address :
-         {WelcomeWindowAddress, WelcomeTooltipAddress, TooltipAddress, RewardItemAddress})
+         {WelcomeWindowAddress, WelcomeTooltipAddress, TooltipAddress, RewardItemAddress, WidgetAddress})
         registry.Unregister(address);
 }
 

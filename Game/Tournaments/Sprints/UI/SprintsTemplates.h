@@ -14,6 +14,10 @@ public:
     static constexpr const char* RewardItemAddress = "Sprints/RewardItem";
     static constexpr const char* RaceWindowAddress = "Sprints/RaceWindow";
     static constexpr const char* InfoWindowAddress = "Sprints/InfoWindow";
+    static constexpr const char* WidgetAddress = "Sprints/Widget";
+    // The locked widget's hints: one level missing (or none), more than one.
+    static constexpr const char* LevelHintKey = "sprints.widget.level";
+    static constexpr const char* LevelsHintKey = "sprints.widget.levels";
     static constexpr const char* WelcomeTextKey = "sprints.welcome.text";
     static constexpr const char* RaceTextKey = "sprints.race.text";
     // The race's lanes: the player's in the middle of four rivals'; three chests; a badge for
