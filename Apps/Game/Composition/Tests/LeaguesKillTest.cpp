@@ -1,0 +1,223 @@
+// The game killed at each step of a leagues run's end (its outcome reckoned but its result
+// waiting in the queue, each of the three windows showing): the
+// next start over the same data pays each reward once, moves the league once, leaves no window
+// that cannot be closed and no run in its result. Real kills of a forked game.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "Apps/Game/Composition/Tests/ComposedGame.h"
+#include "Core/ActionQueue/ActionQueue.h"
+#include "Core/Common/Time/TimeMachine.h"
+#include "Core/Interface/ActionQueue/QueueAction.h"
+#include "Core/Interface/Profile/IProfileManager.h"
+#include "Core/Items/ConsumablePack.h"
+#include "Core/Items/ItemManager.h"
+#include "Core/Profile/ProfileManager.h"
+#include "Core/Rewards/RewardManager.h"
+#include "Core/Rewards/RewardProfile.h"
+#include "Core/Rewards/RewardScreen.h"
+#include "Core/Testing/ChildProcess.h"
+#include "Engine/Tasks/Awaitables.h"
+#include "Engine/Testing/ScratchFolder.h"
+#include "Game/Tournaments/Leagues/LeaguesConfig.h"
+#include "Game/Tournaments/Leagues/LeaguesModel.h"
+#include "Game/Tournaments/Leagues/UI/LeaguesScreens.h"
+#include "Game/Tournaments/TournamentManager.h"
+#include "Game/Tournaments/TournamentRecord.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Apps::Game::Composition::Testing::ComposedGame;
+using Apps::Game::Composition::Testing::OpenWindow;
+using namespace ::Game::Tournaments;
+using namespace ::Game::Tournaments::Leagues;
+
+constexpr const char* Guid = "1ea90000000040000000000000000001";
+constexpr std::int64_t Week = 604800;
+// The shipped first place's reward and league 2's.
+constexpr int PlaceCoins = 150;
+constexpr int PromoCoins = 400;
+
+enum class Point : int { Queued, Leaders, Result, League };
+
+// A popup ahead of the result that the player leaves open: it holds the queue.
+class Holding final : public Core::Interface::ActionQueue::QueueAction {
+protected:
+    Engine::Tasks::Task<> OnExecute(Engine::Tasks::CancellationToken token) override {
+        co_await Engine::Tasks::Delay(3600.0, token, true);
+    }
+};
+
+struct Report {
+    int coins = -1;  // before the run's end
+};
+
+int Coins(const ComposedGame& play) {
+    auto pack = play.Get<Core::Items::ItemManager>()->Get<Core::Items::ConsumablePack>(
+        Core::Interface::Items::ItemReference("c01e5000000040000000000000000001", "coins"));
+    return pack ? pack->Amount() : -1;
+}
+
+std::shared_ptr<TournamentRecord> FirstRun(const ComposedGame& play) {
+    auto runs = play.Get<Core::Interface::Profile::IProfileManager>()->Get<TournamentProfile>();
+    for (const auto& run : runs->Tournaments())
+        if (run->Reference().AssetGUID() == Guid && run->Number() == 1) return run;
+    return nullptr;
+}
+
+// Plays the run to the top of its board, ends it at home and goes on to the point; reports
+// once the profile of that point is on disk, and waits to be killed. The day's windows are
+// taken ten minutes before the end, so that the restart, on the same day, opens none.
+[[noreturn]] void RunUntilKilled(Point point, const std::string& data, int fd) {
+    Core::Common::TimeMachine::SetTimelapse(0);
+    ComposedGame play(data, nullptr, nullptr, true);
+    if (!play.StepUntilSettled()) ::_exit(3);
+    auto manager = play.Get<TournamentManager>();
+    std::shared_ptr<LeaguesModel> model;
+    if (!play.loop.StepUntil([&] {
+            model = std::dynamic_pointer_cast<LeaguesModel>(manager->TryGet(Guid));
+            return model && model->Leaderboard() != nullptr;
+        }))
+        ::_exit(4);
+    model->SetScore(100000, std::nullopt, std::string("test"));
+    Core::Common::TimeMachine::SetTimelapse(Week - 600);
+    if (!play.EnterHomeAndCloseTheDaysWindows() || model->Status() != TournamentStatus::Active) ::_exit(5);
+    const Report report{Coins(play)};
+    if (point == Point::Queued) {
+        auto queue = play.Get<Core::ActionQueue::ActionQueue>();
+        queue->Enqueue("RestoreRewards", std::make_shared<Holding>());
+        if (!play.loop.StepUntil([&] { return queue->IsDraining(); })) ::_exit(12);
+    }
+    Core::Common::TimeMachine::SetTimelapse(Week + 60);
+    if (!play.loop.StepUntil([&] { return model->Status() >= TournamentStatus::Result; })) ::_exit(6);
+    switch (point) {
+        case Point::Queued:
+            // Reckoned (the league moved) and queued behind the held popup: nothing stored.
+            if (!play.loop.StepUntil([&] { return model->Data()->Result().has_value(); })) ::_exit(7);
+            play.loop.StepFrames(30);
+            if (model->IsConcluded() ||
+                !play.Get<Core::Rewards::RewardManager>()->Profile()->Records().empty())
+                ::_exit(8);
+            break;
+        case Point::Leaders:
+        case Point::Result:
+        case Point::League: {
+            std::shared_ptr<LeaguesLeadersScreen> leaders;
+            if (!play.loop.StepUntil(
+                    [&] { return (leaders = OpenWindow<LeaguesLeadersScreen>()) != nullptr; }))
+                ::_exit(7);
+            if (point == Point::Leaders) break;
+            leaders->OnCloseClick();
+            std::shared_ptr<LeaguesResultScreen> result;
+            if (!play.loop.StepUntil([&] { return (result = OpenWindow<LeaguesResultScreen>()) != nullptr; }))
+                ::_exit(8);
+            if (point == Point::Result) break;
+            result->OnCloseClick();
+            if (!play.loop.StepUntil([&] {
+                    return OpenWindow<LeaguesLeagueScreen>() != nullptr &&
+                           Coins(play) == report.coins + PlaceCoins;
+                }))
+                ::_exit(9);
+            break;
+        }
+    }
+    // The snapshot is taken here, on the main thread, with no frame since the point.
+    auto profiles = play.Get<Core::Profile::ProfileManager>();
+    profiles->JoinSaveThread();
+    profiles->Save(true);
+    profiles->JoinSaveThread();
+    if (!profiles->LastSaveSucceeded()) ::_exit(10);
+    if (::write(fd, &report, sizeof report) != sizeof report) ::_exit(11);
+    for (;;) ::pause();
+}
+
+struct Case {
+    const char* name;
+    Point point;
+};
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LeaguesKillTest : public ::testing::TestWithParam<Case> {};
+
+// One child per point, so that each start-kill-restart stays within its own time-out.
+TEST_P(LeaguesKillTest, AGameKilledThereOnItsNextStartPaysEachRewardOnceAndMovesTheLeagueOnce) {
+    const Case& c = GetParam();
+    const std::string data = std::string("killed-leagues-") + c.name;
+    fs::remove_all(Engine::Testing::ScratchFolder() / data);
+    fs::create_directories(Engine::Testing::ScratchFolder() / data);
+    Report before;
+    {
+        Core::Testing::ChildProcess child([&](int fd) { RunUntilKilled(c.point, data, fd); });
+        ASSERT_TRUE(child.Started()) << c.name;
+        ASSERT_TRUE(child.Ready(150'000)) << c.name << ": the child did not reach its point";
+        const auto read = child.Read(before);
+        child.Kill();
+        const int status = child.Wait();
+        ASSERT_EQ(read, static_cast<ssize_t>(sizeof before)) << c.name << ": the child ended with " << status;
+        ASSERT_TRUE(WIFSIGNALED(status)) << c.name;
+    }
+    Core::Common::TimeMachine::SetTimelapse(Week + 120);
+    {
+        ComposedGame play(data, nullptr, nullptr, true);
+        ASSERT_TRUE(play.EnterHome()) << c.name;
+        auto run = FirstRun(play);
+        ASSERT_TRUE(run) << c.name;
+        auto rewards = play.Get<Core::Rewards::RewardManager>();
+        // Whatever the end left is shown again; each window closes as the player closes it.
+        ASSERT_TRUE(play.loop.StepUntil([&] {
+            bool open = false;
+            if (auto window = OpenWindow<LeaguesLeadersScreen>()) {
+                window->OnCloseClick();
+                open = true;
+            }
+            if (auto window = OpenWindow<LeaguesResultScreen>()) {
+                window->OnCloseClick();
+                open = true;
+            }
+            if (auto window = OpenWindow<LeaguesLeagueScreen>()) {
+                window->OnCloseClick();
+                open = true;
+            }
+            if (auto window = OpenWindow<Core::Rewards::RewardScreen>()) {
+                window->Take();
+                open = true;
+            }
+            return !open && run->Status() == TournamentStatus::Fulfill &&
+                   rewards->Profile()->Records().empty();
+        })) << c.name
+            << ": the run, a window or a stored reward did not end";
+        play.loop.StepFrames(120);
+        EXPECT_EQ(Coins(play), before.coins + PlaceCoins + PromoCoins) << c.name << ": each reward once";
+        auto profile = play.Get<Core::Interface::Profile::IProfileManager>()->Get<LeaguesProfile>();
+        EXPECT_EQ(profile->CurrentLeague(), 2) << c.name << ": one league up, once";
+        EXPECT_EQ(profile->MaximumLeague(), 2) << c.name;
+        auto outcome = std::dynamic_pointer_cast<LeaguesData>(run->Data());
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(outcome->Result(), std::optional<std::string>("promotion")) << c.name;
+        for (const auto& each :
+             play.Get<Core::Interface::Profile::IProfileManager>()->Get<TournamentProfile>()->Tournaments())
+            EXPECT_NE(each->Status(), TournamentStatus::Result) << c.name << ": run " << each->Number();
+        EXPECT_FALSE(OpenWindow<LeaguesLeadersScreen>() || OpenWindow<LeaguesResultScreen>() ||
+                     OpenWindow<LeaguesLeagueScreen>())
+            << c.name;
+    }
+    Core::Common::TimeMachine::SetTimelapse(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, LeaguesKillTest,
+                         ::testing::Values(Case{"Queued", Point::Queued}, Case{"Leaders", Point::Leaders},
+                                           Case{"Result", Point::Result}, Case{"League", Point::League}),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
