@@ -12,38 +12,26 @@
 #include <string>
 
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
+#include "Apps/Game/Composition/Tests/LeaguesEnd.h"
 #include "Core/ActionQueue/ActionQueue.h"
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Interface/ActionQueue/QueueAction.h"
-#include "Core/Interface/Profile/IProfileManager.h"
-#include "Core/Items/ConsumablePack.h"
-#include "Core/Items/ItemManager.h"
 #include "Core/Profile/ProfileManager.h"
 #include "Core/Rewards/RewardManager.h"
-#include "Core/Rewards/RewardProfile.h"
-#include "Core/Rewards/RewardScreen.h"
 #include "Core/Testing/ChildProcess.h"
 #include "Engine/Tasks/Awaitables.h"
 #include "Engine/Testing/ScratchFolder.h"
-#include "Game/Tournaments/Leagues/LeaguesConfig.h"
 #include "Game/Tournaments/Leagues/LeaguesModel.h"
 #include "Game/Tournaments/Leagues/UI/LeaguesScreens.h"
-#include "Game/Tournaments/TournamentManager.h"
-#include "Game/Tournaments/TournamentRecord.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Apps::Game::Composition::Testing::ComposedGame;
 using Apps::Game::Composition::Testing::OpenWindow;
+using namespace Apps::Game::Composition::Testing::LeaguesEnd;
 using namespace ::Game::Tournaments;
 using namespace ::Game::Tournaments::Leagues;
-
-constexpr const char* Guid = "1ea90000000040000000000000000001";
-constexpr std::int64_t Week = 604800;
-// The shipped first place's reward and league 2's.
-constexpr int PlaceCoins = 150;
-constexpr int PromoCoins = 400;
 
 enum class Point : int { Queued, Leaders, Result, League };
 
@@ -59,36 +47,13 @@ struct Report {
     int coins = -1;  // before the run's end
 };
 
-int Coins(const ComposedGame& play) {
-    auto pack = play.Get<Core::Items::ItemManager>()->Get<Core::Items::ConsumablePack>(
-        Core::Interface::Items::ItemReference("c01e5000000040000000000000000001", "coins"));
-    return pack ? pack->Amount() : -1;
-}
-
-std::shared_ptr<TournamentRecord> FirstRun(const ComposedGame& play) {
-    auto runs = play.Get<Core::Interface::Profile::IProfileManager>()->Get<TournamentProfile>();
-    for (const auto& run : runs->Tournaments())
-        if (run->Reference().AssetGUID() == Guid && run->Number() == 1) return run;
-    return nullptr;
-}
-
 // Plays the run to the top of its board, ends it at home and goes on to the point; reports
-// once the profile of that point is on disk, and waits to be killed. The day's windows are
-// taken ten minutes before the end, so that the restart, on the same day, opens none.
+// once the profile of that point is on disk, and waits to be killed.
 [[noreturn]] void RunUntilKilled(Point point, const std::string& data, int fd) {
     Core::Common::TimeMachine::SetTimelapse(0);
     ComposedGame play(data, nullptr, nullptr, true);
-    if (!play.StepUntilSettled()) ::_exit(3);
-    auto manager = play.Get<TournamentManager>();
-    std::shared_ptr<LeaguesModel> model;
-    if (!play.loop.StepUntil([&] {
-            model = std::dynamic_pointer_cast<LeaguesModel>(manager->TryGet(Guid));
-            return model && model->Leaderboard() != nullptr;
-        }))
-        ::_exit(4);
-    model->SetScore(100000, std::nullopt, std::string("test"));
-    Core::Common::TimeMachine::SetTimelapse(Week - 600);
-    if (!play.EnterHomeAndCloseTheDaysWindows() || model->Status() != TournamentStatus::Active) ::_exit(5);
+    auto model = LeadTheRunHome(play);
+    if (!model) ::_exit(3);
     const Report report{Coins(play)};
     if (point == Point::Queued) {
         auto queue = play.Get<Core::ActionQueue::ActionQueue>();
@@ -169,46 +134,8 @@ TEST_P(LeaguesKillTest, AGameKilledThereOnItsNextStartPaysEachRewardOnceAndMoves
     {
         ComposedGame play(data, nullptr, nullptr, true);
         ASSERT_TRUE(play.EnterHome()) << c.name;
-        auto run = FirstRun(play);
-        ASSERT_TRUE(run) << c.name;
-        auto rewards = play.Get<Core::Rewards::RewardManager>();
-        // Whatever the end left is shown again; each window closes as the player closes it.
-        ASSERT_TRUE(play.loop.StepUntil([&] {
-            bool open = false;
-            if (auto window = OpenWindow<LeaguesLeadersScreen>()) {
-                window->OnCloseClick();
-                open = true;
-            }
-            if (auto window = OpenWindow<LeaguesResultScreen>()) {
-                window->OnCloseClick();
-                open = true;
-            }
-            if (auto window = OpenWindow<LeaguesLeagueScreen>()) {
-                window->OnCloseClick();
-                open = true;
-            }
-            if (auto window = OpenWindow<Core::Rewards::RewardScreen>()) {
-                window->Take();
-                open = true;
-            }
-            return !open && run->Status() == TournamentStatus::Fulfill &&
-                   rewards->Profile()->Records().empty();
-        })) << c.name
-            << ": the run, a window or a stored reward did not end";
-        play.loop.StepFrames(120);
-        EXPECT_EQ(Coins(play), before.coins + PlaceCoins + PromoCoins) << c.name << ": each reward once";
-        auto profile = play.Get<Core::Interface::Profile::IProfileManager>()->Get<LeaguesProfile>();
-        EXPECT_EQ(profile->CurrentLeague(), 2) << c.name << ": one league up, once";
-        EXPECT_EQ(profile->MaximumLeague(), 2) << c.name;
-        auto outcome = std::dynamic_pointer_cast<LeaguesData>(run->Data());
-        ASSERT_TRUE(outcome);
-        EXPECT_EQ(outcome->Result(), std::optional<std::string>("promotion")) << c.name;
-        for (const auto& each :
-             play.Get<Core::Interface::Profile::IProfileManager>()->Get<TournamentProfile>()->Tournaments())
-            EXPECT_NE(each->Status(), TournamentStatus::Result) << c.name << ": run " << each->Number();
-        EXPECT_FALSE(OpenWindow<LeaguesLeadersScreen>() || OpenWindow<LeaguesResultScreen>() ||
-                     OpenWindow<LeaguesLeagueScreen>())
-            << c.name;
+        ASSERT_TRUE(CloseTheEnd(play)) << c.name << ": the run, a window or a stored reward did not end";
+        ExpectOneEnd(play, before.coins, c.name);
     }
     Core::Common::TimeMachine::SetTimelapse(0);
 }
