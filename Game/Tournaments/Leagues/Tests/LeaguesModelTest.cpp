@@ -266,6 +266,52 @@ TEST_F(LeaguesModelTest, TheLeagueMovesOnceAndRewardsAreGrantedOnceAcrossFlowsAn
     EXPECT_EQ(League()->CurrentLeague(), 3);
 }
 
+// The first result is dropped (by a change of state, or by a restart), and a late score
+// pushes the player from place 3 to 4 before it runs again: the place that moved the league
+// still earns its reward and is the one shown.
+TEST_F(LeaguesModelTest, AResultRunAgainKeepsThePlaceThatMovedTheLeague) {
+    for (const bool restart : {false, true}) {
+        League()->SetCurrentLeague(2);
+        League()->SetMaximumLeague(2);
+        service.late = 0;
+        auto record =
+            std::make_shared<TournamentRecord>(Weekly, restart ? 2 : 1, TournamentRetention::KeepD30);
+        auto model = Running(record);
+        ASSERT_TRUE(Finish(model, 125));
+        ASSERT_EQ(ResultAction(queue->queued.size() - 1)->Place, 3);
+        for (auto& [priority, action] : queue->queued) action->Terminate();
+        queue->queued.clear();
+        service.late = 200;
+        if (restart) {
+            model->SetMutex(false);
+            model->Dispose().Forget();
+            Step(2);
+            // The record as the saved profile gives it back.
+            record = std::make_shared<TournamentRecord>(
+                Core::Json::Json::Deserialize<TournamentRecord>(Core::Json::Json::Serialize(*record)));
+            model = Make(record);
+            ASSERT_TRUE(model->Initialize());
+        }
+        // The late score has arrived before the result runs again.
+        ASSERT_TRUE(StepUntil([&] { return model->LeaderboardModel() != nullptr; })) << restart;
+        auto refresh = model->LeaderboardModel()->Refresh();
+        ASSERT_TRUE(StepUntil([&] { return refresh.IsCompleted(); })) << restart;
+        ASSERT_EQ(model->GetPlayerActualPlace("board"), 4) << restart;
+        ChangeState(StateType::Of<MetaState>());
+        ASSERT_TRUE(StepUntil([&] { return !queue->queued.empty(); })) << restart;
+        auto action = ResultAction(0);
+        EXPECT_EQ(action->Place, 3) << restart;
+        EXPECT_EQ(action->Score, 125) << restart;
+        EXPECT_TRUE(action->PlaceReward) << restart << ": the reward of the place that promoted";
+        EXPECT_TRUE(action->PromoReward) << restart;
+        EXPECT_EQ(action->EnsuingLeague, 3) << restart;
+        EXPECT_EQ(League()->CurrentLeague(), 3) << restart;
+        for (auto& [priority, queued] : queue->queued) queued->Terminate();
+        queue->queued.clear();
+    }
+    service.late = 0;
+}
+
 TEST_F(LeaguesModelTest, ResultsThatShowNothingConcludeAndOfflineWaitsForALaterEntryOnline) {
     // Never joined: "none", concluded, the league kept.
     League()->SetCurrentLeague(2);
