@@ -13,7 +13,9 @@
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Core/Common/Time/TimeMachine.h"
 #include "Engine/Device/Network.h"
+#include "Game/Tournaments/Leagues/UI/LeaguesScreen.h"
 #include "Game/Tournaments/Leagues/UI/LeaguesScreens.h"
+#include "Game/Tournaments/Leagues/UI/LeaguesSwitchButton.h"
 
 namespace {
 
@@ -23,7 +25,9 @@ using namespace Apps::Game::Composition::Testing::LeaguesEnd;
 using namespace ::Game::Tournaments;
 using namespace ::Game::Tournaments::Leagues;
 
-enum class Step : int { End, Leaders, Result, League };
+// The end reached away from home or offline (End), or with the leagues window open (Board),
+// and each window of the result.
+enum class Step : int { End, Board, Leaders, Result, League };
 enum class Interruption : int { Leave, Offline };
 
 struct Case {
@@ -78,6 +82,19 @@ TEST_P(LeaguesInterruptTest, TheRunsEndPaysOnceMovesTheLeagueOnceAndClosesWhatev
             EXPECT_FALSE(model->Data()->Result()) << c.name << ": not before a change of state";
             ASSERT_TRUE(InLevel(play)) << c.name;
         }
+    } else if (c.step == Step::Board) {
+        // The result waits for the leagues window to hide; the level tears it down instead.
+        auto tab = Apps::Game::Composition::Testing::FirstOfType<LeaguesSwitchButton>();
+        ASSERT_TRUE(tab) << c.name;
+        tab->Switch();
+        ASSERT_TRUE(play.loop.StepUntil([&] { return OpenWindow<LeaguesScreen>() != nullptr; })) << c.name;
+        Core::Common::TimeMachine::SetTimelapse(Week + 60);
+        ASSERT_TRUE(play.loop.StepUntil([&] { return model->Status() == TournamentStatus::Result; }))
+            << c.name;
+        play.loop.StepFrames(60);
+        EXPECT_FALSE(OpenWindow<LeaguesLeadersScreen>() || model->IsConcluded()) << c.name;
+        ASSERT_TRUE(InLevel(play)) << c.name;
+        EXPECT_FALSE(OpenWindow<LeaguesScreen>()) << c.name;
     } else {
         Core::Common::TimeMachine::SetTimelapse(Week + 60);
         // The windows before the step are closed as the player would.
@@ -119,6 +136,7 @@ TEST_P(LeaguesInterruptTest, TheRunsEndPaysOnceMovesTheLeagueOnceAndClosesWhatev
 
 INSTANTIATE_TEST_SUITE_P(Steps, LeaguesInterruptTest,
                          ::testing::Values(Case{"LeftBeforeTheEnd", Step::End, Interruption::Leave},
+                                           Case{"LeftInTheBoard", Step::Board, Interruption::Leave},
                                            Case{"LeftInTheLeaders", Step::Leaders, Interruption::Leave},
                                            Case{"LeftInTheResult", Step::Result, Interruption::Leave},
                                            Case{"LeftInTheLeague", Step::League, Interruption::Leave},

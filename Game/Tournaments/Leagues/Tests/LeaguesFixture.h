@@ -127,7 +127,7 @@ public:
 
 // The leaderboard service's stand-in: 14 rivals on "board" with 140, 130 ... 10 and four on
 // "global" with 500 ... 200, the player's own score deciding its places; a late rival with
-// `late` points joins "board" when set.
+// `late` points joins "board" when set; `down` fails every request.
 class Service {
 public:
     Service()
@@ -135,6 +135,10 @@ public:
               [this](httplib::Server& s) {
                   s.Post(R"(/leaderboard/.*)", [this](const httplib::Request&, httplib::Response& res) {
                       ++requests;
+                      if (down) {
+                          res.status = 503;
+                          return;
+                      }
                       std::string board;
                       for (int k = 1; k <= 14; ++k)
                           board += "\"o" + std::to_string(k) + "\":" + std::to_string(10 * (15 - k)) + ",";
@@ -149,6 +153,7 @@ public:
     std::string Url() const { return _server.Url(""); }
     std::atomic<int> requests = 0;
     std::atomic<int> late = 0;
+    std::atomic<bool> down = false;
 
 private:
     Engine::Net::Testing::LoopbackServer _server;
