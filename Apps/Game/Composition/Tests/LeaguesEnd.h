@@ -6,13 +6,17 @@
 #include <string>
 
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
+#include "Core/ActionQueue/ActionQueue.h"
 #include "Core/Common/Time/TimeMachine.h"
+#include "Core/Interface/ActionQueue/QueueAction.h"
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
 #include "Core/Rewards/RewardManager.h"
 #include "Core/Rewards/RewardProfile.h"
 #include "Core/Rewards/RewardScreen.h"
+#include "Engine/Tasks/CompletionSource.h"
+#include "Engine/Tasks/WithCancellation.h"
 #include "Game/Tournaments/Leagues/LeaguesConfig.h"
 #include "Game/Tournaments/Leagues/LeaguesModel.h"
 #include "Game/Tournaments/Leagues/UI/LeaguesScreens.h"
@@ -27,6 +31,28 @@ constexpr std::int64_t Week = 604800;
 // The shipped first place's reward and league 2's.
 constexpr int PlaceCoins = 150;
 constexpr int PromoCoins = 400;
+
+// A popup ahead of the result that the player leaves open until released: it holds the queue.
+class Holding final : public Core::Interface::ActionQueue::QueueAction {
+public:
+    void Release() { _released.TrySetResult(); }
+
+protected:
+    Engine::Tasks::Task<> OnExecute(Engine::Tasks::CancellationToken token) override {
+        co_await Engine::Tasks::WithCancellation(_released.Task(), token);
+    }
+
+private:
+    Engine::Tasks::CompletionSource<> _released;
+};
+
+// The popup queued at home and showing: it, or null.
+inline std::shared_ptr<Holding> Hold(ComposedGame& play) {
+    auto queue = play.Get<Core::ActionQueue::ActionQueue>();
+    auto holding = std::make_shared<Holding>();
+    queue->Enqueue("RestoreRewards", holding);
+    return play.loop.StepUntil([&] { return holding->Initiation().IsCompleted(); }) ? holding : nullptr;
+}
 
 inline int Coins(const ComposedGame& play) {
     auto pack = play.Get<Core::Items::ItemManager>()->Get<Core::Items::ConsumablePack>(

@@ -25,9 +25,9 @@ using namespace Apps::Game::Composition::Testing::LeaguesEnd;
 using namespace ::Game::Tournaments;
 using namespace ::Game::Tournaments::Leagues;
 
-// The end reached away from home or offline (End), or with the leagues window open (Board),
-// and each window of the result.
-enum class Step : int { End, Board, Leaders, Result, League };
+// The end reached away from home or offline (End), with the leagues window open (Board), its
+// result reckoned and queued behind a popup (Queued), and each window of the result.
+enum class Step : int { End, Board, Queued, Leaders, Result, League };
 enum class Interruption : int { Leave, Offline };
 
 struct Case {
@@ -95,6 +95,23 @@ TEST_P(LeaguesInterruptTest, TheRunsEndPaysOnceMovesTheLeagueOnceAndClosesWhatev
         EXPECT_FALSE(OpenWindow<LeaguesLeadersScreen>() || model->IsConcluded()) << c.name;
         ASSERT_TRUE(InLevel(play)) << c.name;
         EXPECT_FALSE(OpenWindow<LeaguesScreen>()) << c.name;
+    } else if (c.step == Step::Queued) {
+        auto holding = Hold(play);
+        ASSERT_TRUE(holding) << c.name;
+        Core::Common::TimeMachine::SetTimelapse(Week + 60);
+        ASSERT_TRUE(play.loop.StepUntil([&] { return model->Data()->Result().has_value(); })) << c.name;
+        EXPECT_EQ(profile->CurrentLeague(), 2) << c.name << ": moved when reckoned";
+        if (c.interruption == Interruption::Leave) {
+            // The level drops the queued result; home reckons it again from what it kept.
+            ASSERT_TRUE(InLevel(play)) << c.name;
+            EXPECT_FALSE(model->IsConcluded()) << c.name;
+        } else {
+            // Offline the popup closes and the result runs all the same.
+            Engine::Device::Network::SetOverride(Engine::Device::Reachability::NotReachable);
+            holding->Release();
+            ASSERT_TRUE(CloseTheEnd(play)) << c.name << ": offline";
+            Engine::Device::Network::SetOverride(std::nullopt);
+        }
     } else {
         Core::Common::TimeMachine::SetTimelapse(Week + 60);
         // The windows before the step are closed as the player would.
@@ -137,10 +154,12 @@ TEST_P(LeaguesInterruptTest, TheRunsEndPaysOnceMovesTheLeagueOnceAndClosesWhatev
 INSTANTIATE_TEST_SUITE_P(Steps, LeaguesInterruptTest,
                          ::testing::Values(Case{"LeftBeforeTheEnd", Step::End, Interruption::Leave},
                                            Case{"LeftInTheBoard", Step::Board, Interruption::Leave},
+                                           Case{"LeftWhileQueued", Step::Queued, Interruption::Leave},
                                            Case{"LeftInTheLeaders", Step::Leaders, Interruption::Leave},
                                            Case{"LeftInTheResult", Step::Result, Interruption::Leave},
                                            Case{"LeftInTheLeague", Step::League, Interruption::Leave},
                                            Case{"OfflineAtTheEnd", Step::End, Interruption::Offline},
+                                           Case{"OfflineWhileQueued", Step::Queued, Interruption::Offline},
                                            Case{"OfflineInTheLeaders", Step::Leaders, Interruption::Offline},
                                            Case{"OfflineInTheResult", Step::Result, Interruption::Offline},
                                            Case{"OfflineInTheLeague", Step::League, Interruption::Offline}),

@@ -13,13 +13,10 @@
 
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/LeaguesEnd.h"
-#include "Core/ActionQueue/ActionQueue.h"
 #include "Core/Common/Time/TimeMachine.h"
-#include "Core/Interface/ActionQueue/QueueAction.h"
 #include "Core/Profile/ProfileManager.h"
 #include "Core/Rewards/RewardManager.h"
 #include "Core/Testing/ChildProcess.h"
-#include "Engine/Tasks/Awaitables.h"
 #include "Engine/Testing/ScratchFolder.h"
 #include "Game/Tournaments/Leagues/LeaguesModel.h"
 #include "Game/Tournaments/Leagues/UI/LeaguesScreens.h"
@@ -35,14 +32,6 @@ using namespace ::Game::Tournaments::Leagues;
 
 enum class Point : int { Queued, Leaders, Result, League };
 
-// A popup ahead of the result that the player leaves open: it holds the queue.
-class Holding final : public Core::Interface::ActionQueue::QueueAction {
-protected:
-    Engine::Tasks::Task<> OnExecute(Engine::Tasks::CancellationToken token) override {
-        co_await Engine::Tasks::Delay(3600.0, token, true);
-    }
-};
-
 struct Report {
     int coins = -1;  // before the run's end
 };
@@ -56,9 +45,7 @@ struct Report {
     if (!model) ::_exit(3);
     const Report report{Coins(play)};
     if (point == Point::Queued) {
-        auto queue = play.Get<Core::ActionQueue::ActionQueue>();
-        queue->Enqueue("RestoreRewards", std::make_shared<Holding>());
-        if (!play.loop.StepUntil([&] { return queue->IsDraining(); })) ::_exit(12);
+        if (!Hold(play)) ::_exit(12);
     }
     Core::Common::TimeMachine::SetTimelapse(Week + 60);
     if (!play.loop.StepUntil([&] { return model->Status() >= TournamentStatus::Result; })) ::_exit(6);
