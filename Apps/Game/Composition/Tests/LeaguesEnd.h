@@ -7,6 +7,7 @@
 
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Core/ActionQueue/ActionQueue.h"
+#include "Core/Common/Scene/EventSystemContainer.h"
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Interface/ActionQueue/QueueAction.h"
 #include "Core/Interface/Profile/IProfileManager.h"
@@ -115,8 +116,8 @@ inline bool CloseTheEnd(ComposedGame& play) {
     });
 }
 
-// Each reward once, one league up once, the run's outcome kept, no run left in its result and
-// no window of the end left open.
+// Each reward once, one league up once, the run's outcome kept, no run left in its result, no
+// window of the end left open and the input not left blocked.
 inline void ExpectOneEnd(ComposedGame& play, int coinsBefore, const std::string& name) {
     using namespace ::Game::Tournaments;
     play.loop.StepFrames(120);
@@ -135,6 +136,9 @@ inline void ExpectOneEnd(ComposedGame& play, int coinsBefore, const std::string&
     EXPECT_FALSE(OpenWindow<Leagues::LeaguesLeadersScreen>() || OpenWindow<Leagues::LeaguesResultScreen>() ||
                  OpenWindow<Leagues::LeaguesLeagueScreen>() || OpenWindow<Core::Rewards::RewardScreen>())
         << name;
+    auto input = Core::Common::EventSystemContainer::Instance();
+    ASSERT_TRUE(input) << name;
+    EXPECT_EQ(input->Counter(), 0) << name << ": input blocked";
 }
 
 }  // namespace Apps::Game::Composition::Testing::LeaguesEnd
