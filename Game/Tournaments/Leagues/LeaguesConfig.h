@@ -59,10 +59,16 @@ public:
     std::int32_t League() const { return _league; }
     std::int32_t Maximum() const { return _maximum; }
     std::int32_t EnsuingLeague() const { return _ensuingLeague; }
-    void SetOutcome(std::string result, std::int32_t league, std::int32_t maximum, std::int32_t ensuing) {
+    // The place and score that decided the outcome; place 0 when an older outcome kept none.
+    std::int32_t Place() const { return _place; }
+    std::int32_t Score() const { return _score; }
+    void SetOutcome(std::string result, std::int32_t league, std::int32_t maximum, std::int32_t ensuing,
+                    std::int32_t place, std::int32_t score) {
         Set(_league, league);
         Set(_maximum, maximum);
         Set(_ensuingLeague, ensuing);
+        Set(_place, place);
+        Set(_score, score);
         Set(_result, std::optional<std::string>(std::move(result)));
     }
 
@@ -73,6 +79,8 @@ public:
         v("League", _league);
         v("Maximum", _maximum);
         v("EnsuingLeague", _ensuingLeague);
+        v("Place", _place);
+        v("Score", _score);
     }
 
 private:
@@ -81,6 +89,8 @@ private:
     std::int32_t _league = 0;
     std::int32_t _maximum = 0;
     std::int32_t _ensuingLeague = 0;
+    std::int32_t _place = 0;
+    std::int32_t _score = 0;
 };
 
 // One rung of the ladder and its one-time reward for entering it (may be absent).

@@ -153,9 +153,15 @@ Engine::Tasks::Task<> LeaguesModel::DisplayUpdate(Core::Interface::GameState::St
                                 std::make_shared<LeaguesUpdateAction>(place));
 }
 
-const LeaguesData& LeaguesModel::Evaluate(std::int32_t place) {
+const LeaguesData& LeaguesModel::Evaluate(std::int32_t place, std::int32_t score) {
     auto data = Data();
-    if (data->Result()) return *data;
+    if (data->Result()) {
+        // An outcome kept without its place takes the place of the moment.
+        if (data->Place() <= 0)
+            data->SetOutcome(*data->Result(), data->League(), data->Maximum(), data->EnsuingLeague(), place,
+                             score);
+        return *data;
+    }
     const std::int32_t current = CurrentLeague();
     const std::int32_t maximum = MaximumLeague();
     const auto count = static_cast<std::int32_t>(Balance().Leagues().size());
@@ -169,7 +175,7 @@ const LeaguesData& LeaguesModel::Evaluate(std::int32_t place) {
         if (profile) profile->SetCurrentLeague(std::max(CurrentLeague() - 1, 1));
         result = "demotion";
     }
-    data->SetOutcome(result, current, maximum, CurrentLeague());
+    data->SetOutcome(result, current, maximum, CurrentLeague(), place, score);
     return *data;
 }
 
@@ -199,10 +205,12 @@ Engine::Tasks::Task<> LeaguesModel::DisplayResult(Core::Interface::GameState::St
     FlushLeaderboard();
     FlushBoardScore(Board());
     FlushBoardScore(Global);
-    // Unplaced, the player counts as last on the board, never as first.
-    const std::int32_t place = GetPlayerActualPlace(Board());
-    const std::int32_t score = PlayerActualScore();
-    const auto& outcome = Evaluate(place);
+    // Unplaced, the player counts as last on the board, never as first. A result run again
+    // (after a change of state or a restart) keeps the place that moved the league, even when a
+    // late score has moved the player since: the place reward and the window follow that place.
+    const auto& outcome = Evaluate(GetPlayerActualPlace(Board()), PlayerActualScore());
+    const std::int32_t place = outcome.Place();
+    const std::int32_t score = outcome.Score();
     const std::string result = outcome.Result().value_or("maintain");
     const std::int64_t shownUntil = GetTimestamp(TournamentStatus::Result) +
                                     Core::Common::PeriodExtensions::Value(Visual().ResultPeriod());

@@ -83,8 +83,9 @@ protected:
     void OnDispose() override;
 
 private:
-    // The league change of this run, made once and kept in the run's data.
-    const LeaguesData& Evaluate(std::int32_t place);
+    // The league change of this run and the place and score that made it, reckoned once and
+    // kept in the run's data.
+    const LeaguesData& Evaluate(std::int32_t place, std::int32_t score);
     Engine::Tasks::Task<> ShowResult(std::int32_t place, std::int32_t score);
 
     std::shared_ptr<LeaguesConfig> _leaguesConfig;

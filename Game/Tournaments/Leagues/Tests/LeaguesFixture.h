@@ -126,7 +126,8 @@ public:
 };
 
 // The leaderboard service's stand-in: 14 rivals on "board" with 140, 130 ... 10 and four on
-// "global" with 500 ... 200, the player's own score deciding its places.
+// "global" with 500 ... 200, the player's own score deciding its places; a late rival with
+// `late` points joins "board" when set; `down` fails every request.
 class Service {
 public:
     Service()
@@ -134,9 +135,14 @@ public:
               [this](httplib::Server& s) {
                   s.Post(R"(/leaderboard/.*)", [this](const httplib::Request&, httplib::Response& res) {
                       ++requests;
+                      if (down) {
+                          res.status = 503;
+                          return;
+                      }
                       std::string board;
                       for (int k = 1; k <= 14; ++k)
                           board += "\"o" + std::to_string(k) + "\":" + std::to_string(10 * (15 - k)) + ",";
+                      if (late > 0) board += "\"late\":" + std::to_string(late.load()) + ",";
                       res.set_content(
                           R"({"id":"lb-1","tournament":"t","data":{"board":{)" + board +
                               R"("player":0},"global":{"g1":500,"g2":400,"g3":300,"g4":200,"player":0}},"users":{}})",
@@ -146,6 +152,8 @@ public:
               std::make_unique<httplib::Server>(), {"http", true}) {}
     std::string Url() const { return _server.Url(""); }
     std::atomic<int> requests = 0;
+    std::atomic<int> late = 0;
+    std::atomic<bool> down = false;
 
 private:
     Engine::Net::Testing::LoopbackServer _server;

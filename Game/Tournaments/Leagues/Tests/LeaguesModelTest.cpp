@@ -266,6 +266,107 @@ TEST_F(LeaguesModelTest, TheLeagueMovesOnceAndRewardsAreGrantedOnceAcrossFlowsAn
     EXPECT_EQ(League()->CurrentLeague(), 3);
 }
 
+// The first result is dropped (by a change of state, or by a restart), and a late score
+// pushes the player from place 3 to 4 before it runs again: the place that moved the league
+// still earns its reward and is the one shown.
+TEST_F(LeaguesModelTest, AResultRunAgainKeepsThePlaceThatMovedTheLeague) {
+    for (const bool restart : {false, true}) {
+        League()->SetCurrentLeague(2);
+        League()->SetMaximumLeague(2);
+        service.late = 0;
+        auto record =
+            std::make_shared<TournamentRecord>(Weekly, restart ? 2 : 1, TournamentRetention::KeepD30);
+        auto model = Running(record);
+        ASSERT_TRUE(Finish(model, 125));
+        ASSERT_EQ(ResultAction(queue->queued.size() - 1)->Place, 3);
+        for (auto& [priority, action] : queue->queued) action->Terminate();
+        queue->queued.clear();
+        service.late = 200;
+        if (restart) {
+            model->SetMutex(false);
+            model->Dispose().Forget();
+            Step(2);
+            // The record as the saved profile gives it back.
+            record = std::make_shared<TournamentRecord>(
+                Core::Json::Json::Deserialize<TournamentRecord>(Core::Json::Json::Serialize(*record)));
+            model = Make(record);
+            ASSERT_TRUE(model->Initialize());
+        }
+        // The late score has arrived before the result runs again.
+        ASSERT_TRUE(StepUntil([&] { return model->LeaderboardModel() != nullptr; })) << restart;
+        auto refresh = model->LeaderboardModel()->Refresh();
+        ASSERT_TRUE(StepUntil([&] { return refresh.IsCompleted(); })) << restart;
+        ASSERT_EQ(model->GetPlayerActualPlace("board"), 4) << restart;
+        ChangeState(StateType::Of<MetaState>());
+        ASSERT_TRUE(StepUntil([&] { return !queue->queued.empty(); })) << restart;
+        auto action = ResultAction(0);
+        EXPECT_EQ(action->Place, 3) << restart;
+        EXPECT_EQ(action->Score, 125) << restart;
+        EXPECT_TRUE(action->PlaceReward) << restart << ": the reward of the place that promoted";
+        EXPECT_TRUE(action->PromoReward) << restart;
+        EXPECT_EQ(action->EnsuingLeague, 3) << restart;
+        EXPECT_EQ(League()->CurrentLeague(), 3) << restart;
+        for (auto& [priority, queued] : queue->queued) queued->Terminate();
+        queue->queued.clear();
+    }
+    service.late = 0;
+}
+
+// Promoted from 2 to 3 at global place 1, the network lost at one step of the result (the
+// refresh failing, the action waiting in the queue, each window showing) and regained after
+// it: the result goes on from the last board, and the next entry online adds nothing.
+TEST_F(LeaguesModelTest, TheNetworkLostAtEachStepOfAResultNeitherLosesNorRepeatsIt) {
+    enum class Lost { InTheRefresh, Queued, Leaders, Result, League };
+    int run = 0;
+    for (const Lost lost : {Lost::InTheRefresh, Lost::Queued, Lost::Leaders, Lost::Result, Lost::League}) {
+        const auto name = static_cast<int>(lost);
+        League()->SetCurrentLeague(2);
+        League()->SetMaximumLeague(2);
+        windows.clear();
+        screens.clear();
+        queue->queued.clear();
+        const int before = items->Get<Core::Items::ConsumablePack>(Coins)->Amount();
+        auto model = Running(std::make_shared<TournamentRecord>(Weekly, ++run, TournamentRetention::KeepD30));
+        model->SetScore(1000, std::nullopt, std::nullopt);
+        ASSERT_TRUE(StepUntil([&] { return model->PlayerActualPlace() == 1; })) << name;
+        auto offline = [&](Lost at) {
+            if (lost == at) Engine::Device::Network::SetOverride(Engine::Device::Reachability::NotReachable);
+        };
+        service.down = lost == Lost::InTheRefresh;
+        const int sent = service.requests;
+        model->Complete();
+        ASSERT_TRUE(StepUntil([&] { return !queue->queued.empty(); })) << name;
+        EXPECT_GT(service.requests, sent) << name << ": a refresh was asked";
+        auto action = ResultAction();
+        EXPECT_EQ(action->Place, 1) << name;
+        offline(Lost::Queued);
+        auto running = action->Execute(Engine::Tasks::CancellationToken());
+        EXPECT_TRUE(model->IsConcluded()) << name;
+        ASSERT_EQ(windows.size(), 1u) << name << ": the leaders";
+        offline(Lost::Leaders);
+        windows[0]->HideCompletionSource->TrySetResult();
+        ASSERT_TRUE(StepUntil([&] { return screens.size() == 1; })) << name << ": the result";
+        offline(Lost::Result);
+        screens[0]->HideInitiationSource->TrySetResult();
+        screens[0]->HideCompletionSource->TrySetResult();
+        ASSERT_TRUE(StepUntil([&] { return screens.size() == 2; })) << name << ": the new league";
+        offline(Lost::League);
+        screens[1]->HideInitiationSource->TrySetResult();
+        screens[1]->HideCompletionSource->TrySetResult();
+        ASSERT_TRUE(StepUntil([&] { return running.IsCompleted(); })) << name;
+
+        Engine::Device::Network::SetOverride(Engine::Device::Reachability::ViaLocalAreaNetwork);
+        service.down = false;
+        ChangeState(StateType::Of<MetaState>());
+        Step(5);
+        EXPECT_EQ(queue->queued.size(), 1u) << name << ": nothing more after the conclusion";
+        EXPECT_TRUE(rewards->Profile()->Records().empty()) << name;
+        EXPECT_EQ(items->Get<Core::Items::ConsumablePack>(Coins)->Amount(), before + 600) << name;
+        EXPECT_EQ(League()->CurrentLeague(), 3) << name;
+        EXPECT_EQ(model->Status(), TournamentStatus::Fulfill) << name;
+    }
+}
+
 TEST_F(LeaguesModelTest, ResultsThatShowNothingConcludeAndOfflineWaitsForALaterEntryOnline) {
     // Never joined: "none", concluded, the league kept.
     League()->SetCurrentLeague(2);

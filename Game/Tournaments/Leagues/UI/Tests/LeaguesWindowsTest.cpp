@@ -275,6 +275,61 @@ TEST_F(LeaguesWindowsTest, AResultWindowTornDownKeepsItsRewardStoredAndGrantsItO
     EXPECT_TRUE(rewards->Profile()->Records().empty());
 }
 
+// The result and league windows torn down while they still show in or once shown: the input
+// comes back, the reward stays stored, and shown again it is granted once.
+TEST_F(LeaguesWindowsTest, AWindowTornDownWhileItShowsLeavesTheInputFreeAndItsRewardStored) {
+    struct Case {
+        const char* name;
+        bool league;
+        bool midway;
+    };
+    for (const Case& c : {Case{"result, showing", false, true}, Case{"league, showing", true, true},
+                          Case{"league, shown", true, false}}) {
+        SCOPED_TRACE(c.name);
+        auto reward = Reward({false, true});
+        const int before0 = Held(0);
+        const int before1 = Held(1);
+        auto make = [&]() -> std::shared_ptr<Core::Rewards::RewardScreenModel> {
+            if (c.league)
+                return std::make_shared<LeaguesLeagueScreenModel>(2, 3, reward->Rewards(),
+                                                                  LeaguesWindowTemplates::LeagueAddress);
+            return std::make_shared<LeaguesResultScreenModel>(3, 2, 140, reward->Rewards(),
+                                                              LeaguesWindowTemplates::ResultAddress);
+        };
+        auto first = make();
+        auto lifecycle = rewards->StoreAndApply(reward, first);
+        std::shared_ptr<LeaguesRewardWindow> window;
+        // Midway: the input held while it shows in and places its entries.
+        ASSERT_TRUE(loop.StepUntil([&] {
+            for (auto& each : Views<LeaguesRewardWindow>())
+                if (each->BoundModel() == lifecycle) window = each;
+            return window && (c.midway ? Blockers() > 0 && first->ShowInitiation().IsCompleted()
+                                       : first->ShowCompletion().IsCompleted());
+        }));
+        if (c.midway) ASSERT_FALSE(first->ShowCompletion().IsCompleted()) << "still showing in";
+        Engine::Scene::Destroy(window->GetGameObject());
+        window.reset();
+        loop.StepFrames(10);
+        EXPECT_EQ(Blockers(), 0) << "input free";
+        EXPECT_EQ(Held(0), before0);
+        ASSERT_EQ(rewards->Profile()->Records().size(), 1u) << "kept for the next visit";
+
+        auto again = make();
+        auto shown = rewards->Apply(reward, again);
+        ASSERT_TRUE(loop.StepUntil([&] { return again->ShowCompletion().IsCompleted(); }));
+        for (auto& each : Views<LeaguesRewardWindow>())
+            if (each->BoundModel() == shown) window = each;
+        ASSERT_TRUE(window);
+        window->OnCloseClick();
+        ASSERT_TRUE(loop.StepUntil([&] { return again->HideCompletion().IsCompleted(); }));
+        loop.StepFrames(3);
+        EXPECT_EQ(Held(0), before0 + 10) << "granted once";
+        EXPECT_EQ(Held(1), before1 + 20);
+        EXPECT_TRUE(rewards->Profile()->Records().empty());
+        EXPECT_EQ(Blockers(), 0);
+    }
+}
+
 TEST_F(LeaguesWindowsTest, TheLeagueWindowShowsTheNewLeagueAndItsReward) {
     auto reward = Reward({false, true});
     std::shared_ptr<Core::Rewards::RewardScreenModel> screen = std::make_shared<LeaguesLeagueScreenModel>(
