@@ -1,7 +1,8 @@
-// The development server's sprint killed at each step of its result (the race window before the
-// reward is stored, the reward screen over the stored reward, the granted reward): the next start
-// over the same save and server data pays the place once and leaves no run in its result. Real
-// kills of a forked game.
+// The development server's sprint through its network lost and regained and its campaign
+// ending mid-race, each paying once; and killed at each step of its result (the race window
+// before the reward is stored, the reward screen over the stored reward, the granted reward):
+// the next start over the same save and server data pays the place once and leaves no run in
+// its result. Real kills of a forked game.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
 #include "Apps/Game/Composition/Tests/DevServerRun.h"
 #include "Core/ActionQueue/ActionQueue.h"
+#include "Core/Common/Time/TimeMachine.h"
 #include "Core/Interface/Profile/IProfileManager.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
@@ -28,7 +30,9 @@
 #include "Engine/Testing/ScratchFolder.h"
 #include "Game/Battlepass/UI/BattlepassMainScreen.h"
 #include "Game/DailyReward/DailyRewardWindow.h"
+#include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
+#include "Game/Leaderboards/Leaderboard.h"
 #include "Game/Tournaments/Sprints/SprintsManager.h"
 #include "Game/Tournaments/Sprints/SprintsModel.h"
 #include "Game/Tournaments/Sprints/UI/SprintsMainScreen.h"
@@ -155,6 +159,147 @@ std::unique_ptr<Apps::DevServer::DevServer> Server(const std::string& name, bool
     profiles->JoinSaveThread();
     if (::write(fd, &report, sizeof report) != sizeof report) ::_exit(12);
     for (;;) ::pause();
+}
+
+// Under staging up to the sprint's race: its welcome window started, its first race window
+// closed, the home's other windows closed and its queue idle.
+struct Racing {
+    explicit Racing(const std::string& name)
+        : run(name),
+          play(name, nullptr, [port = run.server->Port()] { return ShippedServersOn(port, true); }) {}
+
+    bool Start() {
+        auto manager = play.Get<SprintsManager>();
+        if (!play.loop.StepUntil([&] { return play.game->Started() && manager->Sprints() != nullptr; }))
+            return false;
+        model = manager->Sprints();
+        if (!play.EnterHome()) return false;
+        std::shared_ptr<SprintsWelcomeWindow> welcome;
+        if (!play.loop.StepUntil([&] {
+                CloseTheDaysWindows();
+                return (welcome = OpenWindow<SprintsWelcomeWindow>()) != nullptr;
+            }))
+            return false;
+        welcome->OnStartClick();
+        welcome.reset();
+        return CloseRace() && model->Status() == TournamentStatus::Active;
+    }
+    // Waits for the race window to have played, closes it, and waits for the queue.
+    bool CloseRace() {
+        std::shared_ptr<SprintsMainScreen> race;
+        if (!play.loop.StepUntil([&] {
+                CloseTheDaysWindows();
+                race = OpenWindow<SprintsMainScreen>();
+                return race && race->RacePlayed();
+            }))
+            return false;
+        race->OnCloseClick();
+        race.reset();
+        auto queue = play.Get<Core::ActionQueue::ActionQueue>();
+        return play.loop.StepUntil([&] {
+            CloseTheDaysWindows();
+            return OpenWindow<SprintsMainScreen>() == nullptr && !queue->IsHeld() && !queue->IsDraining();
+        });
+    }
+    void Wins(int wins) {
+        auto progression = play.Get<::Game::Interface::Progression::IProgressionManager>();
+        for (int win = 0; win < wins; ++win) {
+            progression->LevelStart();
+            progression->LevelWin(true);
+        }
+    }
+    // Takes the reward screens as they show until the run has ended and its reward is granted.
+    bool Settle() {
+        auto rewards = play.Get<Core::Rewards::RewardManager>();
+        return play.loop.StepUntil([&] {
+            if (auto screen = ShownRewardScreen()) screen->Take();
+            return model->Status() == TournamentStatus::Fulfill && rewards->Profile()->Records().empty() &&
+                   OpenWindow<SprintsMainScreen>() == nullptr;
+        });
+    }
+    int ResultActions() const { return play.log.Count("[ActionQueue] SprintsResultAction Execute"); }
+
+    Apps::Game::Composition::Testing::ServerRun run;
+    ComposedGame play;
+    std::shared_ptr<SprintsModel> model;
+};
+
+void Reachable(bool reachable) {
+    Engine::Device::Network::SetOverride(reachable ? Engine::Device::Reachability::ViaLocalAreaNetwork
+                                                   : Engine::Device::Reachability::NotReachable);
+}
+
+// The network lost while the player opens the race, while the race ends and while the result's
+// race window plays: offline nothing moves, back online the finish is found, and the reward
+// stored behind that window is paid once.
+TEST(SprintsReliabilityTest, TheNetworkLostDuringTheRaceAndItsResultWindowPaysThePlaceOnce) {
+    Racing racing("sprints-offline");
+    ASSERT_TRUE(racing.Start());
+    auto& play = racing.play;
+    auto& model = racing.model;
+    const int coins = Amount(play);
+
+    Reachable(false);
+    ASSERT_TRUE(model->Show());
+    ASSERT_TRUE(racing.CloseRace()) << "the race window opens offline";
+    racing.Wins(4);
+    play.loop.StepSeconds(12);
+    EXPECT_EQ(model->Status(), TournamentStatus::Active) << "offline no finish is found";
+    EXPECT_EQ(racing.ResultActions(), 0);
+
+    Reachable(true);
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        auto shown = model->LeaderboardScreen();
+        return racing.ResultActions() == 1 && shown && shown->ShowInitiation().IsCompleted();
+    })) << "back online the finish is handed out";
+    Reachable(false);
+    ASSERT_TRUE(racing.Settle()) << "the result's window ends offline";
+    EXPECT_EQ(Amount(play), coins + FirstPlace);
+    Reachable(true);
+    play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
+    ASSERT_TRUE(play.StepUntilHome());
+    play.loop.StepFrames(120);
+    EXPECT_EQ(Amount(play), coins + FirstPlace) << "paid once";
+    EXPECT_EQ(racing.ResultActions(), 1);
+}
+
+// The sprint's day and its campaign's main phase end while the player is still racing: the run
+// ends, its place by score is paid once at home, and no run stays in its result.
+TEST(SprintsReliabilityTest, ARaceOverlivedByItsCampaignPaysItsPlaceByScoreOnce) {
+    Racing racing("sprints-ended");
+    ASSERT_TRUE(racing.Start());
+    auto& play = racing.play;
+    auto& model = racing.model;
+    const int coins = Amount(play);
+    const auto runs = play.Get<SprintsManager>()->TournamentProfile();
+    ASSERT_NE(runs, nullptr);
+    // Three wins lift the player over the board's bots, short of the target.
+    racing.Wins(3);
+    // Past the run's 86400 s and the campaign's main phase of 604800 s, before its end.
+    struct Timelapse {
+        Timelapse() { Core::Common::TimeMachine::SetTimelapse(650'000); }
+        ~Timelapse() { Core::Common::TimeMachine::SetTimelapse(0); }
+    } later;
+    ASSERT_TRUE(play.loop.StepUntil([&] { return model->Status() >= TournamentStatus::Result; }))
+        << "the run's end";
+    // The place by score after the result's refresh, while its reward screen shows.
+    std::int32_t place = 0;
+    std::shared_ptr<Core::Rewards::RewardScreen> screen;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        if (!(screen = ShownRewardScreen())) return false;
+        auto leaderboard = model->Leaderboard();
+        place = leaderboard ? leaderboard->GetPlayerPlace("board") : 0;
+        return true;
+    })) << "the place by score is paid";
+    ASSERT_TRUE(place >= 1 && place <= 3) << "a rewarded place by score: " << place;
+    screen->Take();
+    screen.reset();
+    ASSERT_TRUE(racing.Settle());
+    const int reward = place == 1 ? 300 : place == 2 ? 150 : 50;
+    play.loop.StepFrames(120);
+    EXPECT_EQ(Amount(play), coins + reward) << "place " << place;
+    EXPECT_EQ(racing.ResultActions(), 1);
+    for (const auto& run : runs->Tournaments()) EXPECT_NE(run->Status(), TournamentStatus::Result);
 }
 
 struct Case {
