@@ -1,8 +1,8 @@
 // The development server's sprint through its network lost and regained and its campaign
-// ending mid-race, each paying once; and killed at each step of its result (the race window
-// before the reward is stored, the reward screen over the stored reward, the granted reward):
-// the next start over the same save and server data pays the place once and leaves no run in
-// its result. Real kills of a forked game.
+// ending mid-race, each paying once; and killed at each step of its result (finished inside a
+// level, the race window before the reward is stored, the reward screen over the stored reward, the granted
+// reward): the next start over the same save and server data pays the place once and leaves no run in its
+// result. Real kills of a forked game.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,6 +33,7 @@
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
 #include "Game/Interface/Progression/IProgressionManager.h"
 #include "Game/Leaderboards/Leaderboard.h"
+#include "Game/Quillon/Manager/QuillonGameplayManager.h"
 #include "Game/Tournaments/Sprints/SprintsManager.h"
 #include "Game/Tournaments/Sprints/SprintsModel.h"
 #include "Game/Tournaments/Sprints/UI/SprintsMainScreen.h"
@@ -51,7 +52,7 @@ using namespace ::Game::Tournaments::Sprints;
 const Core::Interface::Items::ItemReference Coins("c01e5000000040000000000000000001", "coins");
 constexpr int FirstPlace = 300;
 
-enum class Point : int { RaceWindow, Stored, Granted };
+enum class Point : int { InLevel, RaceWindow, Stored, Granted };
 
 // What the child saw before the result: the coins the reward adds to.
 struct Report {
@@ -126,21 +127,42 @@ std::unique_ptr<Apps::DevServer::DevServer> Server(const std::string& name, bool
         }))
         ::_exit(7);
     const Report report{Amount(play)};
+    if (point == Point::InLevel) {
+        // The race window's play button starts a level, in which the player finishes.
+        if (!model->Show()) ::_exit(14);
+        if (!loop.StepUntil([&] { return (race = OpenWindow<SprintsMainScreen>()) && race->RacePlayed(); }))
+            ::_exit(15);
+        race->OnPlayClick();
+        race.reset();
+        std::shared_ptr<::Game::Quillon::QuillonGameplayManager> level;
+        if (!loop.StepUntil([&] {
+                level = Apps::Game::Composition::Testing::Level(*play.game);
+                return !play.game->InTransition() && level && level->IsStarted();
+            }))
+            ::_exit(16);
+        level.reset();
+    }
     auto progression = play.Get<::Game::Interface::Progression::IProgressionManager>();
     for (int win = 0; win < 4; ++win) {
         progression->LevelStart();
         progression->LevelWin(true);
     }
     auto rewards = play.Get<Core::Rewards::RewardManager>();
+    if (point == Point::InLevel) {
+        // Finished outside home: the result waits for it.
+        if (!loop.StepUntil([&] { return model->Status() == TournamentStatus::Result; })) ::_exit(17);
+        loop.StepFrames(60);
+        if (play.log.Count("[ActionQueue] SprintsResultAction Execute") != 0) ::_exit(18);
+    }
     // The result action's race window plays before the reward is stored.
-    if (!loop.StepUntil([&] {
+    if (point != Point::InLevel && !loop.StepUntil([&] {
             auto shown = model->LeaderboardScreen();
             return play.log.Count("[ActionQueue] SprintsResultAction Execute") == 1 && shown &&
                    shown->ShowInitiation().IsCompleted() && !shown->ShowCompletion().IsCompleted();
         }))
         ::_exit(8);
     if (model->Status() != TournamentStatus::Result || !rewards->Profile()->Records().empty()) ::_exit(13);
-    if (point != Point::RaceWindow) {
+    if (point == Point::Stored || point == Point::Granted) {
         std::shared_ptr<Core::Rewards::RewardScreen> screen;
         if (!loop.StepUntil([&] { return (screen = ShownRewardScreen()) != nullptr; })) ::_exit(9);
         if (model->Status() != TournamentStatus::Fulfill || rewards->Profile()->Records().size() != 1)
@@ -366,7 +388,8 @@ TEST_P(SprintsKillTest, AGameKilledThereOnItsNextStartPaysThePlaceOnceAndLeavesN
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, SprintsKillTest,
-                         ::testing::Values(Case{"RaceWindow", Point::RaceWindow},
+                         ::testing::Values(Case{"InLevel", Point::InLevel},
+                                           Case{"RaceWindow", Point::RaceWindow},
                                            Case{"Stored", Point::Stored}, Case{"Granted", Point::Granted}),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.name);
