@@ -1,5 +1,7 @@
 #include "Game/Tournaments/Sprints/SprintsModel.h"
 
+#include <algorithm>
+
 #include "Core/Common/Collections/CollectionExtensions.h"
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Events/EventDispatcher.h"
@@ -120,14 +122,18 @@ bool SprintsModel::UpdateLeaderboard() {
     if (!LeaderboardModel() || !leaderboard) return false;
     if (!Engine::Device::Network::IsReachable()) return false;
     auto race = Race();
-    if (race->Opponents().empty()) {
-        std::vector<std::string> opponents;
-        for (const auto& [id, user] : leaderboard->Users)
-            if (id != leaderboard->Player) opponents.push_back(id);
-        if (!opponents.empty()) {
-            Core::Common::CollectionExtensions::Shuffle(opponents);
-            race->SetOpponents(std::move(opponents));
-        }
+    // Lanes once given keep their racers; users the board gains later race in the lanes after
+    // them, so that nobody can finish ahead of the player without a lane of their own.
+    const auto& known = race->Opponents();
+    std::vector<std::string> newcomers;
+    for (const auto& [id, user] : leaderboard->Users)
+        if (id != leaderboard->Player && std::find(known.begin(), known.end(), id) == known.end())
+            newcomers.push_back(id);
+    if (!newcomers.empty()) {
+        Core::Common::CollectionExtensions::Shuffle(newcomers);
+        auto opponents = known;
+        opponents.insert(opponents.end(), newcomers.begin(), newcomers.end());
+        race->SetOpponents(std::move(opponents));
     }
     if (!PlaceFinishers(*leaderboard, Board(), Balance().MaxScore(), *race)) return false;
     Complete();

@@ -95,7 +95,9 @@ TEST_F(SprintsModelTest, ARaceCheckBuildsTheOpponentsOnceAndTheFinishCompletesTh
     const auto lanes = model->Race()->Opponents();
     Fill(*model, {{"a", 0}, {"d", 0}, {"me", 0}});
     model->UpdateLeaderboard();
-    EXPECT_EQ(model->Race()->Opponents(), lanes) << "never rebuilt during the run";
+    auto grown = lanes;
+    grown.push_back("d");
+    EXPECT_EQ(model->Race()->Opponents(), grown) << "never reshuffled; a newcomer races after them";
 
     Offline(true);
     Score(*model, "me", 60);
