@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "Core/Interface/Advert/AdvertResult.h"
@@ -22,6 +23,7 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Tasks/Awaitables.h"
 #include "Engine/Tween/Tweens.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
@@ -222,21 +224,71 @@ Engine::Tasks::Task<> BattlepassMainScreen::ShowInitiation(Engine::Tasks::Cancel
 }
 
 Engine::Tasks::Task<> BattlepassMainScreen::ShowCompletion(Engine::Tasks::CancellationToken token) {
-    co_await Window<BattlepassScreenModel>::ShowCompletion(token);
-    auto model = Model();
-    _playing = Play(model ? model->CancellationToken() : token);
-    _playing.Forget();
+    auto self = SharedFromThis<BattlepassMainScreen>();
+    // Transparent until the list has jumped to where the player left off.
+    if (auto group = self->CanvasGroup()) group->SetAlpha(0.f);
+    co_await self->Window<BattlepassScreenModel>::ShowCompletion(token);
+    auto model = self->Model();
+    self->_playing = self->Play(model ? model->CancellationToken() : token);
+    self->_playing.Forget();
 }
 
 Engine::Tasks::Task<> BattlepassMainScreen::Play(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<BattlepassMainScreen>();
     auto pass = self->Pass();
-    if (!pass) co_return;
-    const int shown = pass->Data()->VisualScore();
-    co_await self->ScrollTo(self->CalculateProgress(shown).Level, AutoScrollSeconds, token);
+    const auto opaque = [weak = std::weak_ptr<BattlepassMainScreen>(self)] {
+        auto screen = weak.lock();
+        if (!screen || !Engine::Scene::IsAlive(screen)) return;
+        if (auto group = screen->CanvasGroup()) group->SetAlpha(1.f);
+    };
+    if (!pass) {
+        opaque();
+        co_return;
+    }
+    co_await Engine::Tasks::NextFrame(token);
+    co_await Engine::Tasks::NextFrame(token);
+    const int level = self->CalculateProgress(pass->Data()->VisualScore()).Level;
+    if (level >= self->RowCount()) {
+        // A season completed opens at the list's top end.
+        Engine::UI::UISystem::Instance().UpdateLayout();
+        if (auto scroll = self->_scroll.lock()) scroll->SetVerticalNormalizedPosition(1.f);
+    } else {
+        co_await self->ScrollTo(self->FirstUnclaimedRow(), 0.f, Engine::Tween::Ease::Linear, token);
+    }
+    opaque();
+    co_await self->ScrollTo(level, AutoScrollSeconds, Engine::Tween::Ease::InOutCubic, token);
     // A tier bought elsewhere: the paid column unlocks first, without a reward screen to wait for.
-    if (!pass->Data()->PaidVisual() && pass->IsPartlyActivated()) co_await self->AnimateUnlock(true, token);
+    if (!pass->Data()->PaidVisual() && (pass->IsPartlyActivated() || pass->IsFullActivated()))
+        co_await self->AnimateUnlock(true, token);
     co_await self->AnimateProgress(token);
+}
+
+int BattlepassMainScreen::FirstUnclaimedRow() const {
+    auto pass = Pass();
+    if (!pass) return 0;
+    const int shown = pass->Data()->VisualScore();
+    const int reached = pass->PositionOf(shown).Level;
+    const int inProgress = std::min(CalculateProgress(shown).Level, RowCount() - 1);
+    int first = -1;
+    for (const auto& cell : pass->Rewards()) {
+        // "<line>_<level>_<item>"
+        const auto& id = cell->ID();
+        const auto from = id.find('_');
+        const auto to = from == std::string::npos ? from : id.find('_', from + 1);
+        if (to == std::string::npos) continue;
+        int row = -1;
+        std::from_chars(id.data() + from + 1, id.data() + to, row);
+        if (row < 0 || row > reached || (first >= 0 && row >= first)) continue;
+        if (cell->GetStatus() == BattlepassRewardItemStatus::Available) first = row;
+    }
+    // A claimable cell on the last row reached only: the level in progress is shown, not the row above it.
+    if (first < 0 || first + 1 == CalculateProgress(shown).Level) return inProgress;
+    return first;
+}
+
+std::shared_ptr<Engine::Scene::GameObject> BattlepassMainScreen::Row(int level) const {
+    if (level < 0 || level >= static_cast<int>(_rowObjects.size())) return nullptr;
+    return _rowObjects[static_cast<std::size_t>(level)].lock();
 }
 
 void BattlepassMainScreen::Show(const Position& position, int reachedLevel) {
@@ -288,21 +340,16 @@ Engine::Tasks::Task<> BattlepassMainScreen::TweenLevel(float to, float seconds, 
     co_await tween->AwaitCompletion(token);
 }
 
-Engine::Tasks::Task<> BattlepassMainScreen::ScrollTo(int level, float seconds,
+Engine::Tasks::Task<> BattlepassMainScreen::ScrollTo(int level, float seconds, Engine::Tween::Ease ease,
                                                      Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<BattlepassMainScreen>();
     auto scroll = self->_scroll.lock();
-    if (!scroll || self->_cells.empty()) co_return;
-    Engine::UI::UISystem::Instance().UpdateLayout();
     // The row of that level, the last one past the end.
-    const int target = std::clamp(level, 0, self->RowCount() - 1);
-    std::shared_ptr<Engine::Scene::RectTransform> row;
-    for (const auto& cell : self->_cells)
-        if (auto parent = cell->GetGameObject()->Parent(); parent && cell->Level() == target)
-            row = parent->GetRectTransform();
-    if (!row) co_return;
-    co_await Core::UI::ScrollRectExtensions::ScrollToCenter(scroll, row, seconds,
-                                                            Engine::Tween::Ease::InOutCubic, token);
+    auto row = self->Row(std::max(0, std::min(level, self->RowCount() - 1)));
+    if (!scroll || !row) co_return;
+    Engine::UI::UISystem::Instance().UpdateLayout();
+    co_await Core::UI::ScrollRectExtensions::ScrollToCenter(scroll, row->GetRectTransform(), seconds, ease,
+                                                            token);
 }
 
 Engine::Tasks::Task<> BattlepassMainScreen::AnimateProgress(Engine::Tasks::CancellationToken token) {
@@ -335,7 +382,7 @@ Engine::Tasks::Task<> BattlepassMainScreen::AnimateProgress(Engine::Tasks::Cance
         if (auto bar = self->_fill.lock()) bar->SetFillAmount(0.f);
         // The row just reached levels up; rows already passed are left as they are.
         self->RefreshCells(row + 1);
-        co_await self->ScrollTo(after.Level, ScrollLevelSeconds, token);
+        co_await self->ScrollTo(after.Level, ScrollLevelSeconds, Engine::Tween::Ease::Linear, token);
         if (self->_services.audio) self->_services.audio->PlaySound(BattlepassSounds::LevelUp(), {});
     }
     // Stored before the last fill, so that a screen closed during it does not replay the levels.
@@ -404,10 +451,11 @@ Engine::Tasks::Task<> BattlepassMainScreen::AnimateUpgrade(Engine::Tasks::Cancel
 
 void BattlepassMainScreen::BuildRows(const std::shared_ptr<BattlepassGlobalModel>& pass) {
     auto rows = _rows.lock();
-    if (!rows || !_cells.empty()) return;
+    if (!rows || !_rowObjects.empty()) return;
     const int count = static_cast<int>(pass->Levels().size());
     for (int level = 0; level < count; ++level) {
         auto row = BattlepassTemplates::BuildRow(rows, level, count);
+        _rowObjects.push_back(row);
         for (const auto& cell : pass->Rewards()) {
             // The first cell of each line at this level, free line on the left.
             const std::string prefix = fmt::format("_{}_0", level);

@@ -8,6 +8,7 @@
 #include "Core/Events/IEventListener.h"
 #include "Core/UI/Windows/Window.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Tween/Ease.h"
 #include "Game/Battlepass/BattlepassDisplayAction.h"
 #include "Game/Battlepass/BattlepassRewardItemModel.h"
 
@@ -152,6 +153,11 @@ public:
     const Engine::Tasks::Task<>& Playing() const { return _playing; }
     void Refresh();
     const std::vector<std::shared_ptr<BattlepassCellView>>& Cells() const { return _cells; }
+    // The row of a level (from 0), none past the list.
+    std::shared_ptr<Engine::Scene::GameObject> Row(int level) const;
+    // The row the opening jumps to: the first with a claimable cell up to the level last shown,
+    // or the level in progress when there is none or it is the last one reached.
+    int FirstUnclaimedRow() const;
     std::string LevelText() const;
     std::string ProgressText() const;
     float FillAmount() const;
@@ -179,7 +185,8 @@ private:
     Engine::Tasks::Task<> WaitForRewardScreen(Engine::Tasks::CancellationToken token);
     Engine::Tasks::Task<> TweenLevel(float to, float seconds, float listFrom, float listTo, int size, bool up,
                                      Engine::Tasks::CancellationToken token);
-    Engine::Tasks::Task<> ScrollTo(int level, float seconds, Engine::Tasks::CancellationToken token);
+    Engine::Tasks::Task<> ScrollTo(int level, float seconds, Engine::Tween::Ease ease,
+                                   Engine::Tasks::CancellationToken token);
     void SetListFill(float value);
 
     std::weak_ptr<Engine::UI::Text> _level;
@@ -193,6 +200,7 @@ private:
     float _listFillValue = 0.f;
     Engine::Tasks::Task<> _playing;
     std::vector<std::shared_ptr<BattlepassCellView>> _cells;
+    std::vector<std::weak_ptr<Engine::Scene::GameObject>> _rowObjects;
     BattlepassCellView::Services _services;
     std::shared_ptr<Core::UI::WindowManager> _windows;
     bool _inAnimation = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,8 +9,14 @@
 #include "Core/Interface/Audio/Testing/SoundRecorder.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
+#include "Core/Items/ItemTypes.h"
 #include "Core/Items/Transaction.h"
+#include "Core/Rewards/RewardTypes.h"
+#include "Core/UI/Lists/ScrollRectExtensions.h"
 #include "Core/UI/Testing/WindowTesting.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Game/Battlepass/BattlepassGlobalInstaller.h"
 #include "Game/Battlepass/BattlepassGlobalModel.h"
 #include "Game/Battlepass/UI/BattlepassInfoWindow.h"
@@ -36,9 +43,32 @@ constexpr const char* PassJson = R"({"Reference":"a00000000000000000000000000000
   "Visual":{"__type":"BattlepassGlobalVisual","Main":"Battlepass/Main","Widget":"Battlepass/Widget",
     "Info":"Battlepass/Info","WidgetRoot":"widgets"}})";
 
+// Ten levels 100 apart with a free cell of coins on each: more rows than the list shows.
+std::string TenLevelsJson() {
+    std::string levels;
+    std::string cells;
+    for (int level = 0; level < 10; ++level) {
+        levels += (level ? "," : "") + std::to_string(level * 100);
+        cells += std::string(level ? "," : "") +
+                 R"({"Rewards":[{"Reward":{"Entries":[{"Item":{"Pack":{"__type":"ConsumablePack",)"
+                 R"("Reference":"c01e5000000040000000000000000001","Amount":)" +
+                 std::to_string(level + 1) + "}}}]}}]}";
+    }
+    return R"({"Reference":"a0000000000000000000000000000002",
+  "Timing":{"__type":"DurationBattlepassTiming","Duration":3600},
+  "Balance":{"ScoreConfigs":[{"__type":"GameplayScoreConfig","_id":"s","_scoreReference":"5c000000000000000000000000000001"}],
+   "Segmentation":[{"__type":"BattlepassSegment","GUID":"g1","ID":"all",
+     "Config":{"__type":"BattlepassRewardConfig","Levels":[)" +
+           levels + R"(],"Lines":[{"Levels":[)" + cells + R"(]}]}}]},
+  "Visual":{"__type":"BattlepassGlobalVisual","Main":"Battlepass/Main","Widget":"Battlepass/Widget",
+    "Info":"Battlepass/Info","WidgetRoot":"widgets"}})";
+}
+
 class BattlepassMainScreenTest : public ::testing::Test, public WindowTesting::WindowFixture {
 protected:
     BattlepassMainScreenTest() {
+        Core::Items::ItemTypes::Register();
+        Core::Rewards::RewardTypes::Register();
         Game::Score::ScoreInstaller::RegisterTypes();
         BattlepassGlobalInstaller::RegisterTypes();
         BattlepassTemplates::Register();
@@ -52,8 +82,13 @@ protected:
     }
 
     // A running pass at `score` whose screen last showed `shown`, its screen opened.
-    std::shared_ptr<BattlepassMainScreen> Open(int score, int shown) {
-        auto config = BattlepassGlobalConfig::FromJson(PassJson);
+    // `before` runs on the pass before its screen opens.
+    std::shared_ptr<BattlepassMainScreen> Open(
+        int score, int shown, const std::string& json = PassJson,
+        const std::function<void(BattlepassGlobalModel&)>& before = {}) {
+        // A fresh wallet: each opening starts from its own score.
+        items = std::make_shared<Core::Items::ItemManager>();
+        auto config = BattlepassGlobalConfig::FromJson(json);
         EXPECT_NE(config, nullptr);
         auto record =
             std::make_shared<BattlepassRecord>(config->Reference(), 1, BattlepassRetention::KeepD30);
@@ -69,10 +104,13 @@ protected:
             Core::Interface::Items::TransactionType::Game,
             std::make_shared<Core::Items::ConsumablePack>(Score, score), "test")));
         model->Data()->SetVisualScore(shown);
+        if (before) before(*model);
         auto shownScreen = model->Show("test");
         EXPECT_TRUE(Finish(shownScreen->ShowCompletion()));
-        auto views = Views<BattlepassMainScreen>();
-        return views.empty() ? nullptr : views.front();
+        // The one open now: screens closed before may still be on their way out.
+        for (const auto& view : Views<BattlepassMainScreen>())
+            if (view->Model() && view->GetGameObject()->ActiveInHierarchy()) return view;
+        return nullptr;
     }
     int LevelUps() const {
         return static_cast<int>(
@@ -161,6 +199,64 @@ TEST_F(BattlepassMainScreenTest, LevelsGainedPlayAFillAndASoundEach) {
     EXPECT_FALSE(screen->InAnimation());
     screen->OnCloseClick();
     EXPECT_TRUE(loop.StepUntil([&] { return !model->MainScreenModel(); }, 120)) << "closable once played";
+}
+
+// The opening jump, made while the screen is still transparent: to the first row with a
+// claimable cell up to the level last shown, else to the level in progress (also when that
+// cell is on the last row reached); a completed season starts at the list's top end.
+TEST_F(BattlepassMainScreenTest, TheListOpensAtTheFirstClaimableRow) {
+    struct Case {
+        const char* name;
+        int score;
+        int claimedRows;  // rows 0 .. n-1 claimed before opening
+        int row;          // the row centred when the screen turns opaque
+    };
+    // Last shown 350: rows 0 to 3 reached, level 4 in progress.
+    const std::vector<Case> cases{
+        {"an earlier row", 350, 1, 1},
+        {"the last row reached only", 350, 3, 4},
+        {"nothing claimable", 350, 4, 4},
+        {"claimable rows past the level last shown do not count", 650, 4, 4},
+
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto screen = Open(c.score, 350, TenLevelsJson(), [&](BattlepassGlobalModel& pass) {
+            for (int row = 0; row < c.claimedRows; ++row)
+                pass.Record()->AddClaimed("0_" + std::to_string(row) + "_0");
+        });
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->FirstUnclaimedRow(), c.row);
+        auto group = screen->CanvasGroup();
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->Alpha(), 0.f) << "transparent until it has jumped";
+        ASSERT_TRUE(loop.StepUntil([&] { return group->Alpha() == 1.f; }, 30));
+        auto scroll = screen->GetGameObject()->GetComponentInChildren<Engine::UI::ScrollRect>();
+        ASSERT_NE(scroll, nullptr);
+        const auto outside = [&](int row) {
+            return Core::UI::ScrollRectExtensions::TestViewport(*scroll,
+                                                                *screen->Row(row)->GetRectTransform());
+        };
+        EXPECT_EQ(outside(c.row), 0.f);
+        // Centred on row 4 the list has left row 0 above it; on row 1 it cannot scroll that far.
+        EXPECT_EQ(outside(0) != 0.f, c.row == 4);
+        ASSERT_TRUE(loop.StepUntil([&] { return screen->Playing().IsCompleted(); }, 600));
+        // Then to the level in progress, and on with the levels gained since.
+        EXPECT_EQ(outside(c.score / 100), 0.f);
+        screen->OnCloseClick();
+        ASSERT_TRUE(loop.StepUntil([&] { return !model->MainScreenModel(); }, 120));
+        model->Destroy();
+        model.reset();
+    }
+
+    auto done = Open(900, 900, TenLevelsJson());
+    ASSERT_NE(done, nullptr);
+    auto scroll = done->GetGameObject()->GetComponentInChildren<Engine::UI::ScrollRect>();
+    ASSERT_TRUE(loop.StepUntil([&] { return done->CanvasGroup()->Alpha() == 1.f; }, 30));
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.f, 0.01f) << "a completed season opens at the top";
+    ASSERT_TRUE(loop.StepUntil([&] { return done->Playing().IsCompleted(); }, 600));
+    EXPECT_EQ(Core::UI::ScrollRectExtensions::TestViewport(*scroll, *done->Row(9)->GetRectTransform()), 0.f)
+        << "then it scrolls to the last row";
 }
 
 }  // namespace
