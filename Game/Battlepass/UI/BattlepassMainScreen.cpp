@@ -5,18 +5,26 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
+#include "Core/Common/Time/Time.h"
 #include "Core/Interface/Advert/AdvertResult.h"
 #include "Core/Interface/Advert/IAdvertManager.h"
 #include "Core/Interface/Advert/IAdvertPlacement.h"
 #include "Core/Interface/Audio/IAudioManager.h"
+#include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/Rewards/Reward.h"
+#include "Core/UI/Base/Timer.h"
 #include "Core/UI/Lists/ScrollRectExtensions.h"
 #include "Core/UI/Notices/NoticeController.h"
 #include "Core/UI/Notices/TextNoticeModel.h"
 #include "Core/UI/StateViews/StateViewContainer.h"
+#include "Core/UI/Tooltips/TooltipContentTextInjection.h"
+#include "Core/UI/Tooltips/TooltipController.h"
+#include "Core/UI/Tooltips/TooltipModel.h"
+#include "Core/UI/Tooltips/TooltipParameters.h"
 #include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Scene/GameObject.h"
@@ -156,6 +164,8 @@ void BattlepassMainScreen::Inject(Engine::Container::Injector& injector) {
     _services.adverts = injector.TryGet<Core::Interface::Advert::IAdvertManager>();
     _services.notices = injector.TryGet<Core::UI::NoticeController>();
     _windows = injector.TryGet<Core::UI::WindowManager>();
+    _tooltips = injector.TryGet<Core::UI::TooltipController>();
+    _hud = injector.TryGet<Core::Interface::GameState::IHUDManager>();
 }
 
 void BattlepassMainScreen::SetViews(const Views& views) {
@@ -167,6 +177,8 @@ void BattlepassMainScreen::SetViews(const Views& views) {
     _scroll = views.scroll;
     _listFill = views.listFill;
     _particles = views.particles;
+    _timer = views.timer;
+    _progressBar = views.progressBar;
 }
 
 std::shared_ptr<BattlepassGlobalModel> BattlepassMainScreen::Pass() const {
@@ -217,6 +229,17 @@ Engine::Tasks::Task<> BattlepassMainScreen::ShowInitiation(Engine::Tasks::Cancel
     auto pass = Pass();
     if (!pass) co_return;
     if (auto particles = _particles.lock()) particles->SetActive(false);
+    if (auto timer = _timer.lock()) {
+        const std::weak_ptr<BattlepassGlobalModel> weak = pass;
+        timer->Countdown(
+            [weak]() -> std::int64_t {
+                auto held = weak.lock();
+                return held ? held->Countdown() : 0;
+            },
+            [](std::int64_t seconds) {
+                return Core::Common::Time::Format(seconds, Core::Common::TimeFormat::d_h_m_s_short, " ");
+            });
+    }
     BuildRows(pass);
     // The screen opens on what it showed last; ShowCompletion plays the rest.
     const int shown = pass->Data()->VisualScore();
@@ -247,6 +270,8 @@ Engine::Tasks::Task<> BattlepassMainScreen::Play(Engine::Tasks::CancellationToke
     }
     co_await Engine::Tasks::NextFrame(token);
     co_await Engine::Tasks::NextFrame(token);
+    // The HUD comes back when the screen starts to hide.
+    if (self->_hud) self->_hud->Hide().Forget();
     const int level = self->CalculateProgress(pass->Data()->VisualScore()).Level;
     if (level >= self->RowCount()) {
         // A season completed opens at the list's top end.
@@ -261,6 +286,12 @@ Engine::Tasks::Task<> BattlepassMainScreen::Play(Engine::Tasks::CancellationToke
     if (!pass->Data()->PaidVisual() && (pass->IsPartlyActivated() || pass->IsFullActivated()))
         co_await self->AnimateUnlock(true, token);
     co_await self->AnimateProgress(token);
+}
+
+Engine::Tasks::Task<> BattlepassMainScreen::HideInitiation(Engine::Tasks::CancellationToken token) {
+    auto self = SharedFromThis<BattlepassMainScreen>();
+    if (self->_hud) self->_hud->Show().Forget();
+    co_await self->Window<BattlepassScreenModel>::HideInitiation(token);
 }
 
 int BattlepassMainScreen::FirstUnclaimedRow() const {
@@ -376,6 +407,7 @@ Engine::Tasks::Task<> BattlepassMainScreen::AnimateProgress(Engine::Tasks::Cance
         if (row + 1 >= count) break;
         const auto after = self->CalculateProgress(levels[static_cast<std::size_t>(row) + 1]);
         const auto before = self->CalculateProgress(levels[static_cast<std::size_t>(row)]);
+        self->PlaySound(BattlepassSounds::Fill());
         co_await self->TweenLevel(1.f, ProgressSeconds, self->_listFillValue, after.Fill, before.Size, false,
                                   token);
         if (auto text = self->_level.lock()) text->SetText(std::to_string(std::min(after.Level + 1, count)));
@@ -383,12 +415,13 @@ Engine::Tasks::Task<> BattlepassMainScreen::AnimateProgress(Engine::Tasks::Cance
         // The row just reached levels up; rows already passed are left as they are.
         self->RefreshCells(row + 1);
         co_await self->ScrollTo(after.Level, ScrollLevelSeconds, Engine::Tween::Ease::Linear, token);
-        if (self->_services.audio) self->_services.audio->PlaySound(BattlepassSounds::LevelUp(), {});
+        self->PlaySound(BattlepassSounds::LevelUp());
     }
     // Stored before the last fill, so that a screen closed during it does not replay the levels.
     pass->Data()->SetVisualScore(score);
     const auto position = self->CalculateProgress(score);
     const float fraction = now - std::floor(now);
+    self->PlaySound(BattlepassSounds::Fill());
     co_await self->TweenLevel(position.Level >= count ? 1.f : fraction, fraction * ProgressSeconds,
                               self->_listFillValue, position.Fill, position.Size, true, token);
     self->Show(position, pass->PositionOf(score).Level);
@@ -498,6 +531,27 @@ void BattlepassMainScreen::OnInfoClick() {
     const auto& address = pass->Config()->Visual()->Info();
     if (address.empty()) return;
     _windows->Show(std::make_shared<BattlepassInfoWindowModel>(address));
+}
+
+void BattlepassMainScreen::OnProgressBarClick() {
+    auto bar = _progressBar.lock();
+    if (!_tooltips || !bar) return;
+    Core::UI::TooltipParameters parameters(bar->GetTransform(), Core::UI::TooltipPosition::Above,
+                                           TooltipWidth, 0, TooltipSeconds);
+    auto tooltip = std::make_shared<Core::UI::TooltipModel>(std::move(parameters),
+                                                            Core::UI::TooltipModel::TextTooltipAddress);
+    tooltip->AddContent(std::make_shared<Core::UI::TooltipContentTextInjection>(
+        ProgressTooltipKey, "text", std::numeric_limits<int>::max()));
+    _tooltips->Show(tooltip);
+}
+
+void BattlepassMainScreen::PlaySound(const Core::Interface::Audio::AudioReference& sound) const {
+    if (_services.audio) _services.audio->PlaySound(sound, {});
+}
+
+std::string BattlepassMainScreen::TimerText() const {
+    auto timer = _timer.lock();
+    return timer && timer->Target() ? timer->Target()->GetText() : std::string();
 }
 
 void BattlepassMainScreen::OnCloseClick() {

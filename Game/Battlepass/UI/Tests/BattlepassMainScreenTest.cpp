@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Core/Common/Time/Time.h"
 #include "Core/Interface/Audio/Testing/SoundRecorder.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
@@ -14,6 +17,10 @@
 #include "Core/Rewards/RewardTypes.h"
 #include "Core/UI/Lists/ScrollRectExtensions.h"
 #include "Core/UI/Testing/WindowTesting.h"
+#include "Core/UI/Tooltips/TooltipContentTextInjection.h"
+#include "Core/UI/Tooltips/TooltipController.h"
+#include "Core/UI/Tooltips/TooltipModel.h"
+#include "Core/UI/Tooltips/TooltipTemplates.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/ScrollRect.h"
@@ -112,10 +119,10 @@ protected:
             if (view->Model() && view->GetGameObject()->ActiveInHierarchy()) return view;
         return nullptr;
     }
-    int LevelUps() const {
-        return static_cast<int>(
-            std::count(sounds->played.begin(), sounds->played.end(), *BattlepassSounds::LevelUp().Guid()));
+    int Played(const Core::Interface::Audio::AudioReference& sound) const {
+        return static_cast<int>(std::count(sounds->played.begin(), sounds->played.end(), *sound.Guid()));
     }
+    int LevelUps() const { return Played(BattlepassSounds::LevelUp()); }
 
     std::shared_ptr<Game::Interface::Progression::Testing::ProgressionStub> progression =
         std::make_shared<Game::Interface::Progression::Testing::ProgressionStub>(7);
@@ -157,8 +164,9 @@ TEST_F(BattlepassMainScreenTest, APositionIsCountedFromTheThresholds) {
 }
 
 // Three levels since the last visit, counted from the thresholds (the stored level already
-// follows the score): three whole fills, each followed by the level's number and the level-up
-// sound, the score stored before the last partial fill; close is ignored meanwhile.
+// follows the score): three whole fills, each with the fill sound and followed by the level's
+// number and the level-up sound, then the partial fill with its sound, the score stored before the last
+// partial fill; close is ignored meanwhile.
 TEST_F(BattlepassMainScreenTest, LevelsGainedPlayAFillAndASoundEach) {
     auto screen = Open(500, 20);
     ASSERT_NE(screen, nullptr);
@@ -167,6 +175,7 @@ TEST_F(BattlepassMainScreenTest, LevelsGainedPlayAFillAndASoundEach) {
     std::vector<std::string> seen{screen->LevelText()};
     std::string text = screen->LevelText();
     int ups = 0;
+    int fills = 0;
     int storedAtFirstSound = -1;
     int storedDuringLastFill = -1;
     bool closeIgnored = false;
@@ -177,6 +186,10 @@ TEST_F(BattlepassMainScreenTest, LevelsGainedPlayAFillAndASoundEach) {
                 ups = LevelUps();
                 seen.push_back("sound");
                 if (ups == 1) storedAtFirstSound = model->Data()->VisualScore();
+            }
+            if (Played(BattlepassSounds::Fill()) != fills) {
+                fills = Played(BattlepassSounds::Fill());
+                seen.push_back("fill");
             }
             if (ups == 3 && screen->InAnimation()) storedDuringLastFill = model->Data()->VisualScore();
             if (screen->InAnimation() && !closeIgnored) {
@@ -190,7 +203,8 @@ TEST_F(BattlepassMainScreenTest, LevelsGainedPlayAFillAndASoundEach) {
     EXPECT_TRUE(closeIgnored);
     EXPECT_NE(screen->Model(), nullptr) << "close was ignored while it played";
     EXPECT_TRUE(Views<BattlepassInfoWindow>().empty()) << "info was ignored while it played";
-    EXPECT_EQ(seen, (std::vector<std::string>{"2", "3", "sound", "4", "sound", "5", "sound"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"2", "fill", "3", "sound", "fill", "4", "sound", "fill", "5",
+                                              "sound", "fill"}));
     EXPECT_EQ(storedAtFirstSound, 20) << "stored only after the whole levels";
     EXPECT_EQ(storedDuringLastFill, 500) << "stored before the last fill";
     EXPECT_EQ(model->Data()->VisualScore(), 500);
@@ -257,6 +271,43 @@ TEST_F(BattlepassMainScreenTest, TheListOpensAtTheFirstClaimableRow) {
     ASSERT_TRUE(loop.StepUntil([&] { return done->Playing().IsCompleted(); }, 600));
     EXPECT_EQ(Core::UI::ScrollRectExtensions::TestViewport(*scroll, *done->Row(9)->GetRectTransform()), 0.f)
         << "then it scrolls to the last row";
+}
+
+// The countdown to the season's end, and the level bar's tooltip, shown also while the levels
+// play.
+TEST_F(BattlepassMainScreenTest, TheScreenCountsDownAndExplainsItsBar) {
+    Core::UI::TooltipTemplates::Register();
+    auto screen = Open(500, 20);
+    ASSERT_NE(screen, nullptr);
+    const auto format = [](std::int64_t seconds) {
+        return Core::Common::Time::Format(seconds, Core::Common::TimeFormat::d_h_m_s_short, " ");
+    };
+    const auto text = screen->TimerText();
+    EXPECT_TRUE(text == format(model->Countdown()) || text == format(model->Countdown() + 1)) << text;
+    EXPECT_NE(text, format(0));
+
+    ASSERT_TRUE(loop.StepUntil([&] { return screen->InAnimation(); }, 60));
+    screen->OnProgressBarClick();
+    auto tooltips = container->Resolve<Core::UI::TooltipController>();
+    ASSERT_TRUE(loop.StepUntil([&] { return tooltips->Current() != nullptr; }, 60))
+        << "blocked by the levels playing";
+    const auto& parameters = tooltips->Current()->Parameters();
+    EXPECT_EQ(parameters.Position, Core::UI::TooltipPosition::Above);
+    EXPECT_EQ(parameters.MaxWidth, 1200);
+    EXPECT_EQ(parameters.MaxHeight, 0);
+    EXPECT_EQ(parameters.Timeout, std::optional<float>(3.f));
+    ASSERT_NE(parameters.Target, nullptr);
+    EXPECT_EQ(parameters.Target->GetGameObject()->Name(), "Bar");
+    const auto& contents = tooltips->Current()->Injections();
+    ASSERT_EQ(contents.size(), 1u);
+    auto line = std::dynamic_pointer_cast<Core::UI::TooltipContentTextInjection>(contents[0]);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->Text().Key(), BattlepassMainScreen::ProgressTooltipKey);
+    EXPECT_EQ(line->InstanceID(), "text");
+    EXPECT_EQ(line->Order(), std::numeric_limits<int>::max());
+
+    ASSERT_TRUE(loop.StepUntil([&] { return screen->Playing().IsCompleted(); }, 600));
+    EXPECT_FALSE(screen->InAnimation());
 }
 
 }  // namespace
