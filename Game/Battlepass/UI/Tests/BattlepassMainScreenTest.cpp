@@ -14,6 +14,7 @@
 #include "Core/Items/ItemManager.h"
 #include "Core/Items/ItemTypes.h"
 #include "Core/Items/Transaction.h"
+#include "Core/Requirements/RequirementTypes.h"
 #include "Core/Rewards/RewardTypes.h"
 #include "Core/UI/Lists/ScrollRectExtensions.h"
 #include "Core/UI/Testing/WindowTesting.h"
@@ -21,6 +22,7 @@
 #include "Core/UI/Tooltips/TooltipController.h"
 #include "Core/UI/Tooltips/TooltipModel.h"
 #include "Core/UI/Tooltips/TooltipTemplates.h"
+#include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/ScrollRect.h"
@@ -50,8 +52,9 @@ constexpr const char* PassJson = R"({"Reference":"a00000000000000000000000000000
   "Visual":{"__type":"BattlepassGlobalVisual","Main":"Battlepass/Main","Widget":"Battlepass/Widget",
     "Info":"Battlepass/Info","WidgetRoot":"widgets"}})";
 
-// Ten levels 100 apart with a free cell of coins on each: more rows than the list shows.
-std::string TenLevelsJson() {
+// Ten levels 100 apart with a free cell of coins on each, and a paid line of gems when asked:
+// more rows than the list shows.
+std::string TenLevelsJson(bool paid = false) {
     std::string levels;
     std::string cells;
     for (int level = 0; level < 10; ++level) {
@@ -61,12 +64,19 @@ std::string TenLevelsJson() {
                  R"("Reference":"c01e5000000040000000000000000001","Amount":)" +
                  std::to_string(level + 1) + "}}}]}}]}";
     }
+    std::string paidCells;
+    for (int level = 0; paid && level < 10; ++level)
+        paidCells += std::string(level ? "," : "") +
+                     R"({"Rewards":[{"Reward":{"Entries":[{"Item":{"Pack":{"__type":"ConsumablePack",)"
+                     R"("Reference":"9e350000000040000000000000000002","Amount":1}}}]}}]})";
+    const std::string paidLine =
+        paid ? R"(,{"Requirement":{"__type":"RequirementDISABLED"},"Levels":[)" + paidCells + "]}" : "";
     return R"({"Reference":"a0000000000000000000000000000002",
   "Timing":{"__type":"DurationBattlepassTiming","Duration":3600},
   "Balance":{"ScoreConfigs":[{"__type":"GameplayScoreConfig","_id":"s","_scoreReference":"5c000000000000000000000000000001"}],
    "Segmentation":[{"__type":"BattlepassSegment","GUID":"g1","ID":"all",
      "Config":{"__type":"BattlepassRewardConfig","Levels":[)" +
-           levels + R"(],"Lines":[{"Levels":[)" + cells + R"(]}]}}]},
+           levels + R"(],"Lines":[{"Levels":[)" + cells + "]}" + paidLine + R"(]}}]},
   "Visual":{"__type":"BattlepassGlobalVisual","Main":"Battlepass/Main","Widget":"Battlepass/Widget",
     "Info":"Battlepass/Info","WidgetRoot":"widgets"}})";
 }
@@ -76,6 +86,7 @@ protected:
     BattlepassMainScreenTest() {
         Core::Items::ItemTypes::Register();
         Core::Rewards::RewardTypes::Register();
+        Core::Requirements::RequirementTypes::Register();
         Game::Score::ScoreInstaller::RegisterTypes();
         BattlepassGlobalInstaller::RegisterTypes();
         BattlepassTemplates::Register();
@@ -97,6 +108,7 @@ protected:
         items = std::make_shared<Core::Items::ItemManager>();
         auto config = BattlepassGlobalConfig::FromJson(json);
         EXPECT_NE(config, nullptr);
+        if (!config) return nullptr;
         auto record =
             std::make_shared<BattlepassRecord>(config->Reference(), 1, BattlepassRetention::KeepD30);
         model = std::make_shared<BattlepassGlobalModel>(config, record, nullptr);
@@ -308,6 +320,58 @@ TEST_F(BattlepassMainScreenTest, TheScreenCountsDownAndExplainsItsBar) {
 
     ASSERT_TRUE(loop.StepUntil([&] { return screen->Playing().IsCompleted(); }, 600));
     EXPECT_FALSE(screen->InAnimation());
+}
+
+// The screen, the only owner of its views, destroyed while it plays a fill, the scroll after a
+// level, or the paid column's unlock: nothing is drawn, sounded or stored after it.
+TEST_F(BattlepassMainScreenTest, AScreenDestroyedWhileItPlaysTouchesNothingAfter) {
+    struct Case {
+        const char* name;
+        int score;
+        bool unlock;
+        std::function<bool(const BattlepassMainScreen&)> when;
+    };
+    const std::vector<Case> cases{
+        {"mid-fill", 500, false,
+         [](const BattlepassMainScreen& s) { return s.LevelText() == "2" && s.FillAmount() > 0.4f; }},
+        // The first level's fill is done and its scroll runs: its sound is still to come.
+        {"mid-scroll", 500, false, [](const BattlepassMainScreen& s) { return s.LevelText() == "3"; }},
+        {"mid-unlock", 350, true, [](const BattlepassMainScreen& s) { return s.InAnimation(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto screen = Open(c.score, c.unlock ? c.score : 20, TenLevelsJson(true));
+        ASSERT_NE(screen, nullptr);
+        if (c.unlock) {
+            ASSERT_TRUE(loop.StepUntil([&] { return screen->Playing().IsCompleted(); }, 600));
+            screen->OnBattlepassAcquired();
+            loop.StepFrames(3);
+        }
+        ASSERT_TRUE(loop.StepUntil([&] { return c.when(*screen); }, 600));
+        ASSERT_TRUE(screen->InAnimation());
+        const auto playing = screen->Playing();
+        std::weak_ptr<BattlepassMainScreen> weak = screen;
+        Engine::Scene::Destroy(screen->GetGameObject());
+        screen.reset();
+        ASSERT_TRUE(loop.StepUntil(
+            [&] {
+                auto held = weak.lock();
+                return !held || !Engine::Scene::IsAlive(held);
+            },
+            10));
+        // The cancelled waits end on the next frame.
+        loop.StepFrames(2);
+        EXPECT_TRUE(playing.IsCompleted()) << "the animation ends with the screen";
+        const auto played = sounds->played.size();
+        const int stored = model->Data()->VisualScore();
+        loop.StepFrames(240);
+        EXPECT_EQ(sounds->played.size(), played) << "a sound after the screen had gone";
+        EXPECT_EQ(model->Data()->VisualScore(), stored) << "the score stored after the screen had gone";
+        if (!c.unlock) EXPECT_EQ(stored, 20) << "the levels it did not finish play again next time";
+        model->Destroy();
+        model.reset();
+        loop.StepFrames(2);
+    }
 }
 
 }  // namespace
