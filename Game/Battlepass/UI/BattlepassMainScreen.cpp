@@ -73,6 +73,27 @@ std::string AmountOf(const BattlepassRewardItemModel& cell) {
     return {};
 }
 
+struct CellPlace {
+    int level = -1;
+    int item = -1;
+};
+
+// A cell's level and item from its id, "<line>_<level>_<item>"; -1 for what does not read.
+CellPlace PlaceOf(const std::string& id) {
+    CellPlace place;
+    const auto from = id.find('_');
+    const auto to = from == std::string::npos ? from : id.find('_', from + 1);
+    if (to == std::string::npos) return place;
+    int level = -1;
+    int item = -1;
+    if (std::from_chars(id.data() + from + 1, id.data() + to, level).ec != std::errc() ||
+        std::from_chars(id.data() + to + 1, id.data() + id.size(), item).ec != std::errc())
+        return place;
+    place.level = level;
+    place.item = item;
+    return place;
+}
+
 }  // namespace
 
 void BattlepassCellView::Set(std::shared_ptr<BattlepassRewardItemModel> cell,
@@ -302,13 +323,7 @@ int BattlepassMainScreen::FirstUnclaimedRow() const {
     const int inProgress = std::min(CalculateProgress(shown).Level, RowCount() - 1);
     int first = -1;
     for (const auto& cell : pass->Rewards()) {
-        // "<line>_<level>_<item>"
-        const auto& id = cell->ID();
-        const auto from = id.find('_');
-        const auto to = from == std::string::npos ? from : id.find('_', from + 1);
-        if (to == std::string::npos) continue;
-        int row = -1;
-        std::from_chars(id.data() + from + 1, id.data() + to, row);
+        const int row = PlaceOf(cell->ID()).level;
         if (row < 0 || row > reached || (first >= 0 && row >= first)) continue;
         if (cell->GetStatus() == BattlepassRewardItemStatus::Available) first = row;
     }
@@ -486,15 +501,18 @@ void BattlepassMainScreen::BuildRows(const std::shared_ptr<BattlepassGlobalModel
     auto rows = _rows.lock();
     if (!rows || !_rowObjects.empty()) return;
     const int count = static_cast<int>(pass->Levels().size());
+    // The first cell of each line at each level, free line first; sorted once, not per row.
+    std::vector<std::vector<std::shared_ptr<BattlepassRewardItemModel>>> byLevel(
+        static_cast<std::size_t>(count));
+    for (const auto& cell : pass->Rewards()) {
+        const auto place = PlaceOf(cell->ID());
+        if (place.item == 0 && place.level >= 0 && place.level < count)
+            byLevel[static_cast<std::size_t>(place.level)].push_back(cell);
+    }
     for (int level = 0; level < count; ++level) {
         auto row = BattlepassTemplates::BuildRow(rows, level, count);
         _rowObjects.push_back(row);
-        for (const auto& cell : pass->Rewards()) {
-            // The first cell of each line at this level, free line on the left.
-            const std::string prefix = fmt::format("_{}_0", level);
-            if (cell->ID().size() < prefix.size() ||
-                cell->ID().compare(cell->ID().size() - prefix.size(), prefix.size(), prefix) != 0)
-                continue;
+        for (const auto& cell : byLevel[static_cast<std::size_t>(level)]) {
             const bool paid = cell->Line() && cell->Line()->Requirement();
             auto view = BattlepassTemplates::BuildCell(row, paid);
             view->SetServices(_services);
