@@ -90,3 +90,5 @@ write("Step.wav", tone([659.25, 987.77], 0.16, 0.2, 0.003, 0.11, sweep=700.0))
 # The season pass: a claimed cell and a level reached.
 write("SeasonClaim.wav", tone([1046.5, 1568.0], 0.22, 0.2, 0.003, 0.15, sweep=300.0))
 write("SeasonLevelUp.wav", tone([587.33, 739.99, 880.0], 0.55, 0.22, 0.01, 0.35, sweep=80.0))
+# The season pass's level bar filling: a soft rising glide.
+write("SeasonFill.wav", tone([440.0, 659.25], 0.4, 0.12, 0.05, 0.2, sweep=400.0))

@@ -3,25 +3,35 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
 
+#include "Core/Common/Time/Time.h"
 #include "Core/Interface/Advert/AdvertResult.h"
 #include "Core/Interface/Advert/IAdvertManager.h"
 #include "Core/Interface/Advert/IAdvertPlacement.h"
 #include "Core/Interface/Audio/IAudioManager.h"
+#include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/Rewards/Reward.h"
+#include "Core/UI/Base/Timer.h"
 #include "Core/UI/Lists/ScrollRectExtensions.h"
 #include "Core/UI/Notices/NoticeController.h"
 #include "Core/UI/Notices/TextNoticeModel.h"
 #include "Core/UI/StateViews/StateViewContainer.h"
+#include "Core/UI/Tooltips/TooltipContentTextInjection.h"
+#include "Core/UI/Tooltips/TooltipController.h"
+#include "Core/UI/Tooltips/TooltipModel.h"
+#include "Core/UI/Tooltips/TooltipParameters.h"
 #include "Core/UI/Windows/WindowManager.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Tasks/Awaitables.h"
 #include "Engine/Tween/Tweens.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
@@ -61,6 +71,27 @@ std::string AmountOf(const BattlepassRewardItemModel& cell) {
             return "+" + std::to_string(amount->Amount());
     }
     return {};
+}
+
+struct CellPlace {
+    int level = -1;
+    int item = -1;
+};
+
+// A cell's level and item from its id, "<line>_<level>_<item>"; -1 for what does not read.
+CellPlace PlaceOf(const std::string& id) {
+    CellPlace place;
+    const auto from = id.find('_');
+    const auto to = from == std::string::npos ? from : id.find('_', from + 1);
+    if (to == std::string::npos) return place;
+    int level = -1;
+    int item = -1;
+    if (std::from_chars(id.data() + from + 1, id.data() + to, level).ec != std::errc() ||
+        std::from_chars(id.data() + to + 1, id.data() + id.size(), item).ec != std::errc())
+        return place;
+    place.level = level;
+    place.item = item;
+    return place;
 }
 
 }  // namespace
@@ -154,6 +185,8 @@ void BattlepassMainScreen::Inject(Engine::Container::Injector& injector) {
     _services.adverts = injector.TryGet<Core::Interface::Advert::IAdvertManager>();
     _services.notices = injector.TryGet<Core::UI::NoticeController>();
     _windows = injector.TryGet<Core::UI::WindowManager>();
+    _tooltips = injector.TryGet<Core::UI::TooltipController>();
+    _hud = injector.TryGet<Core::Interface::GameState::IHUDManager>();
 }
 
 void BattlepassMainScreen::SetViews(const Views& views) {
@@ -165,6 +198,8 @@ void BattlepassMainScreen::SetViews(const Views& views) {
     _scroll = views.scroll;
     _listFill = views.listFill;
     _particles = views.particles;
+    _timer = views.timer;
+    _progressBar = views.progressBar;
 }
 
 std::shared_ptr<BattlepassGlobalModel> BattlepassMainScreen::Pass() const {
@@ -215,6 +250,17 @@ Engine::Tasks::Task<> BattlepassMainScreen::ShowInitiation(Engine::Tasks::Cancel
     auto pass = Pass();
     if (!pass) co_return;
     if (auto particles = _particles.lock()) particles->SetActive(false);
+    if (auto timer = _timer.lock()) {
+        const std::weak_ptr<BattlepassGlobalModel> weak = pass;
+        timer->Countdown(
+            [weak]() -> std::int64_t {
+                auto held = weak.lock();
+                return held ? held->Countdown() : 0;
+            },
+            [](std::int64_t seconds) {
+                return Core::Common::Time::Format(seconds, Core::Common::TimeFormat::d_h_m_s_short, " ");
+            });
+    }
     BuildRows(pass);
     // The screen opens on what it showed last; ShowCompletion plays the rest.
     const int shown = pass->Data()->VisualScore();
@@ -222,21 +268,73 @@ Engine::Tasks::Task<> BattlepassMainScreen::ShowInitiation(Engine::Tasks::Cancel
 }
 
 Engine::Tasks::Task<> BattlepassMainScreen::ShowCompletion(Engine::Tasks::CancellationToken token) {
-    co_await Window<BattlepassScreenModel>::ShowCompletion(token);
-    auto model = Model();
-    _playing = Play(model ? model->CancellationToken() : token);
-    _playing.Forget();
+    auto self = SharedFromThis<BattlepassMainScreen>();
+    // Transparent until the list has jumped to where the player left off.
+    if (auto group = self->CanvasGroup()) group->SetAlpha(0.f);
+    co_await self->Window<BattlepassScreenModel>::ShowCompletion(token);
+    auto model = self->Model();
+    self->_playing = self->Play(model ? model->CancellationToken() : token);
+    self->_playing.Forget();
 }
 
 Engine::Tasks::Task<> BattlepassMainScreen::Play(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<BattlepassMainScreen>();
     auto pass = self->Pass();
-    if (!pass) co_return;
-    const int shown = pass->Data()->VisualScore();
-    co_await self->ScrollTo(self->CalculateProgress(shown).Level, AutoScrollSeconds, token);
+    const auto opaque = [weak = std::weak_ptr<BattlepassMainScreen>(self)] {
+        auto screen = weak.lock();
+        if (!screen || !Engine::Scene::IsAlive(screen)) return;
+        if (auto group = screen->CanvasGroup()) group->SetAlpha(1.f);
+    };
+    if (!pass) {
+        opaque();
+        co_return;
+    }
+    co_await Engine::Tasks::NextFrame(token);
+    co_await Engine::Tasks::NextFrame(token);
+    // The HUD comes back when the screen starts to hide.
+    if (self->_hud) self->_hud->Hide().Forget();
+    const int level = self->CalculateProgress(pass->Data()->VisualScore()).Level;
+    if (level >= self->RowCount()) {
+        // A season completed opens at the list's top end.
+        Engine::UI::UISystem::Instance().UpdateLayout();
+        if (auto scroll = self->_scroll.lock()) scroll->SetVerticalNormalizedPosition(1.f);
+    } else {
+        co_await self->ScrollTo(self->FirstUnclaimedRow(), 0.f, Engine::Tween::Ease::Linear, token);
+    }
+    opaque();
+    co_await self->ScrollTo(level, AutoScrollSeconds, Engine::Tween::Ease::InOutCubic, token);
     // A tier bought elsewhere: the paid column unlocks first, without a reward screen to wait for.
-    if (!pass->Data()->PaidVisual() && pass->IsPartlyActivated()) co_await self->AnimateUnlock(true, token);
+    if (!pass->Data()->PaidVisual() && (pass->IsPartlyActivated() || pass->IsFullActivated()))
+        co_await self->AnimateUnlock(true, token);
     co_await self->AnimateProgress(token);
+}
+
+Engine::Tasks::Task<> BattlepassMainScreen::HideInitiation(Engine::Tasks::CancellationToken token) {
+    auto self = SharedFromThis<BattlepassMainScreen>();
+    if (self->_hud) self->_hud->Show().Forget();
+    co_await self->Window<BattlepassScreenModel>::HideInitiation(token);
+}
+
+int BattlepassMainScreen::FirstUnclaimedRow() const {
+    auto pass = Pass();
+    if (!pass) return 0;
+    const int shown = pass->Data()->VisualScore();
+    const int reached = pass->PositionOf(shown).Level;
+    const int inProgress = std::min(CalculateProgress(shown).Level, RowCount() - 1);
+    int first = -1;
+    for (const auto& cell : pass->Rewards()) {
+        const int row = PlaceOf(cell->ID()).level;
+        if (row < 0 || row > reached || (first >= 0 && row >= first)) continue;
+        if (cell->GetStatus() == BattlepassRewardItemStatus::Available) first = row;
+    }
+    // A claimable cell on the last row reached only: the level in progress is shown, not the row above it.
+    if (first < 0 || first + 1 == CalculateProgress(shown).Level) return inProgress;
+    return first;
+}
+
+std::shared_ptr<Engine::Scene::GameObject> BattlepassMainScreen::Row(int level) const {
+    if (level < 0 || level >= static_cast<int>(_rowObjects.size())) return nullptr;
+    return _rowObjects[static_cast<std::size_t>(level)].lock();
 }
 
 void BattlepassMainScreen::Show(const Position& position, int reachedLevel) {
@@ -288,21 +386,16 @@ Engine::Tasks::Task<> BattlepassMainScreen::TweenLevel(float to, float seconds, 
     co_await tween->AwaitCompletion(token);
 }
 
-Engine::Tasks::Task<> BattlepassMainScreen::ScrollTo(int level, float seconds,
+Engine::Tasks::Task<> BattlepassMainScreen::ScrollTo(int level, float seconds, Engine::Tween::Ease ease,
                                                      Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<BattlepassMainScreen>();
     auto scroll = self->_scroll.lock();
-    if (!scroll || self->_cells.empty()) co_return;
-    Engine::UI::UISystem::Instance().UpdateLayout();
     // The row of that level, the last one past the end.
-    const int target = std::clamp(level, 0, self->RowCount() - 1);
-    std::shared_ptr<Engine::Scene::RectTransform> row;
-    for (const auto& cell : self->_cells)
-        if (auto parent = cell->GetGameObject()->Parent(); parent && cell->Level() == target)
-            row = parent->GetRectTransform();
-    if (!row) co_return;
-    co_await Core::UI::ScrollRectExtensions::ScrollToCenter(scroll, row, seconds,
-                                                            Engine::Tween::Ease::InOutCubic, token);
+    auto row = self->Row(std::max(0, std::min(level, self->RowCount() - 1)));
+    if (!scroll || !row) co_return;
+    Engine::UI::UISystem::Instance().UpdateLayout();
+    co_await Core::UI::ScrollRectExtensions::ScrollToCenter(scroll, row->GetRectTransform(), seconds, ease,
+                                                            token);
 }
 
 Engine::Tasks::Task<> BattlepassMainScreen::AnimateProgress(Engine::Tasks::CancellationToken token) {
@@ -329,19 +422,21 @@ Engine::Tasks::Task<> BattlepassMainScreen::AnimateProgress(Engine::Tasks::Cance
         if (row + 1 >= count) break;
         const auto after = self->CalculateProgress(levels[static_cast<std::size_t>(row) + 1]);
         const auto before = self->CalculateProgress(levels[static_cast<std::size_t>(row)]);
+        self->PlaySound(BattlepassSounds::Fill());
         co_await self->TweenLevel(1.f, ProgressSeconds, self->_listFillValue, after.Fill, before.Size, false,
                                   token);
         if (auto text = self->_level.lock()) text->SetText(std::to_string(std::min(after.Level + 1, count)));
         if (auto bar = self->_fill.lock()) bar->SetFillAmount(0.f);
         // The row just reached levels up; rows already passed are left as they are.
         self->RefreshCells(row + 1);
-        co_await self->ScrollTo(after.Level, ScrollLevelSeconds, token);
-        if (self->_services.audio) self->_services.audio->PlaySound(BattlepassSounds::LevelUp(), {});
+        co_await self->ScrollTo(after.Level, ScrollLevelSeconds, Engine::Tween::Ease::Linear, token);
+        self->PlaySound(BattlepassSounds::LevelUp());
     }
     // Stored before the last fill, so that a screen closed during it does not replay the levels.
     pass->Data()->SetVisualScore(score);
     const auto position = self->CalculateProgress(score);
     const float fraction = now - std::floor(now);
+    self->PlaySound(BattlepassSounds::Fill());
     co_await self->TweenLevel(position.Level >= count ? 1.f : fraction, fraction * ProgressSeconds,
                               self->_listFillValue, position.Fill, position.Size, true, token);
     self->Show(position, pass->PositionOf(score).Level);
@@ -404,16 +499,20 @@ Engine::Tasks::Task<> BattlepassMainScreen::AnimateUpgrade(Engine::Tasks::Cancel
 
 void BattlepassMainScreen::BuildRows(const std::shared_ptr<BattlepassGlobalModel>& pass) {
     auto rows = _rows.lock();
-    if (!rows || !_cells.empty()) return;
+    if (!rows || !_rowObjects.empty()) return;
     const int count = static_cast<int>(pass->Levels().size());
+    // The first cell of each line at each level, free line first; sorted once, not per row.
+    std::vector<std::vector<std::shared_ptr<BattlepassRewardItemModel>>> byLevel(
+        static_cast<std::size_t>(count));
+    for (const auto& cell : pass->Rewards()) {
+        const auto place = PlaceOf(cell->ID());
+        if (place.item == 0 && place.level >= 0 && place.level < count)
+            byLevel[static_cast<std::size_t>(place.level)].push_back(cell);
+    }
     for (int level = 0; level < count; ++level) {
         auto row = BattlepassTemplates::BuildRow(rows, level, count);
-        for (const auto& cell : pass->Rewards()) {
-            // The first cell of each line at this level, free line on the left.
-            const std::string prefix = fmt::format("_{}_0", level);
-            if (cell->ID().size() < prefix.size() ||
-                cell->ID().compare(cell->ID().size() - prefix.size(), prefix.size(), prefix) != 0)
-                continue;
+        _rowObjects.push_back(row);
+        for (const auto& cell : byLevel[static_cast<std::size_t>(level)]) {
             const bool paid = cell->Line() && cell->Line()->Requirement();
             auto view = BattlepassTemplates::BuildCell(row, paid);
             view->SetServices(_services);
@@ -450,6 +549,27 @@ void BattlepassMainScreen::OnInfoClick() {
     const auto& address = pass->Config()->Visual()->Info();
     if (address.empty()) return;
     _windows->Show(std::make_shared<BattlepassInfoWindowModel>(address));
+}
+
+void BattlepassMainScreen::OnProgressBarClick() {
+    auto bar = _progressBar.lock();
+    if (!_tooltips || !bar) return;
+    Core::UI::TooltipParameters parameters(bar->GetTransform(), Core::UI::TooltipPosition::Above,
+                                           TooltipWidth, 0, TooltipSeconds);
+    auto tooltip = std::make_shared<Core::UI::TooltipModel>(std::move(parameters),
+                                                            Core::UI::TooltipModel::TextTooltipAddress);
+    tooltip->AddContent(std::make_shared<Core::UI::TooltipContentTextInjection>(
+        ProgressTooltipKey, "text", std::numeric_limits<int>::max()));
+    _tooltips->Show(tooltip);
+}
+
+void BattlepassMainScreen::PlaySound(const Core::Interface::Audio::AudioReference& sound) const {
+    if (_services.audio) _services.audio->PlaySound(sound, {});
+}
+
+std::string BattlepassMainScreen::TimerText() const {
+    auto timer = _timer.lock();
+    return timer && timer->Target() ? timer->Target()->GetText() : std::string();
 }
 
 void BattlepassMainScreen::OnCloseClick() {

@@ -6,8 +6,10 @@
 
 #include "Core/Events/HandlesEvents.h"
 #include "Core/Events/IEventListener.h"
+#include "Core/Interface/Audio/AudioReference.h"
 #include "Core/UI/Windows/Window.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Tween/Ease.h"
 #include "Game/Battlepass/BattlepassDisplayAction.h"
 #include "Game/Battlepass/BattlepassRewardItemModel.h"
 
@@ -17,12 +19,17 @@ class IAdvertManager;
 namespace Core::Interface::Audio {
 class IAudioManager;
 }
+namespace Core::Interface::GameState {
+class IHUDManager;
+}
 namespace Core::Localization {
 class LocalizationModule;
 }
 namespace Core::UI {
 class NoticeController;
 class StateViewContainer;
+class Timer;
+class TooltipController;
 class WindowManager;
 }  // namespace Core::UI
 namespace Engine::Scene {
@@ -115,6 +122,10 @@ public:
     static constexpr const char* ActivateKey = "battlepass.activate";
     static constexpr const char* UpgradeKey = "battlepass.upgrade";
     static constexpr const char* ActivatedKey = "battlepass.activated";
+    // The level bar's tooltip.
+    static constexpr const char* ProgressTooltipKey = "battlepass.progress.tooltip";
+    static constexpr int TooltipWidth = 1200;
+    static constexpr float TooltipSeconds = 3.f;
 
     struct Views {
         std::shared_ptr<Engine::UI::Text> level;
@@ -125,6 +136,9 @@ public:
         std::shared_ptr<Engine::UI::ScrollRect> scroll;
         std::shared_ptr<Engine::UI::Image> listFill;
         std::shared_ptr<Engine::Scene::GameObject> particles;
+        // The countdown to the season's end, and the level bar the tooltip points at.
+        std::shared_ptr<Core::UI::Timer> timer;
+        std::shared_ptr<Engine::Scene::GameObject> progressBar;
     };
 
     // Where a score sits: the list bar's fill, the share of the level in progress (not
@@ -146,17 +160,25 @@ public:
     void OnCloseClick() override;
     void OnBackButton() override;
     void OnVeilClick() override;
+    // Shown also while an animation plays.
+    void OnProgressBarClick();
     bool InAnimation() const { return _inAnimation; }
     void OnBattlepassAcquired();
     // What ShowCompletion starts: the unlock of a tier bought elsewhere, then the progress.
     const Engine::Tasks::Task<>& Playing() const { return _playing; }
     void Refresh();
     const std::vector<std::shared_ptr<BattlepassCellView>>& Cells() const { return _cells; }
+    // The row of a level (from 0), none past the list.
+    std::shared_ptr<Engine::Scene::GameObject> Row(int level) const;
+    // The row the opening jumps to: the first with a claimable cell up to the level last shown,
+    // or the level in progress when there is none or it is the last one reached.
+    int FirstUnclaimedRow() const;
     std::string LevelText() const;
     std::string ProgressText() const;
     float FillAmount() const;
     float ListFill() const;
     std::string PassKey() const;
+    std::string TimerText() const;
     bool ParticlesShown() const;
 
     bool IsListenerActive() const override;
@@ -165,6 +187,7 @@ public:
 protected:
     Engine::Tasks::Task<> ShowInitiation(Engine::Tasks::CancellationToken token) override;
     Engine::Tasks::Task<> ShowCompletion(Engine::Tasks::CancellationToken token) override;
+    Engine::Tasks::Task<> HideInitiation(Engine::Tasks::CancellationToken token) override;
 
 private:
     std::shared_ptr<BattlepassGlobalModel> Pass() const;
@@ -179,8 +202,10 @@ private:
     Engine::Tasks::Task<> WaitForRewardScreen(Engine::Tasks::CancellationToken token);
     Engine::Tasks::Task<> TweenLevel(float to, float seconds, float listFrom, float listTo, int size, bool up,
                                      Engine::Tasks::CancellationToken token);
-    Engine::Tasks::Task<> ScrollTo(int level, float seconds, Engine::Tasks::CancellationToken token);
+    Engine::Tasks::Task<> ScrollTo(int level, float seconds, Engine::Tween::Ease ease,
+                                   Engine::Tasks::CancellationToken token);
     void SetListFill(float value);
+    void PlaySound(const Core::Interface::Audio::AudioReference& sound) const;
 
     std::weak_ptr<Engine::UI::Text> _level;
     std::weak_ptr<Engine::UI::Text> _progress;
@@ -190,11 +215,16 @@ private:
     std::weak_ptr<Engine::UI::ScrollRect> _scroll;
     std::weak_ptr<Engine::UI::Image> _listFill;
     std::weak_ptr<Engine::Scene::GameObject> _particles;
+    std::weak_ptr<Core::UI::Timer> _timer;
+    std::weak_ptr<Engine::Scene::GameObject> _progressBar;
     float _listFillValue = 0.f;
     Engine::Tasks::Task<> _playing;
     std::vector<std::shared_ptr<BattlepassCellView>> _cells;
+    std::vector<std::weak_ptr<Engine::Scene::GameObject>> _rowObjects;
     BattlepassCellView::Services _services;
     std::shared_ptr<Core::UI::WindowManager> _windows;
+    std::shared_ptr<Core::UI::TooltipController> _tooltips;
+    std::shared_ptr<Core::Interface::GameState::IHUDManager> _hud;
     bool _inAnimation = false;
 };
 

@@ -7,6 +7,7 @@
 #include "Core/Rewards/RewardScreenModel.h"
 #include "Core/UI/Base/Layered.h"
 #include "Core/UI/Base/TemplateShapes.h"
+#include "Core/UI/Base/Timer.h"
 #include "Core/UI/Base/UIContainer.h"
 #include "Core/UI/StateViews/StateViewActivity.h"
 #include "Core/UI/StateViews/StateViewContainer.h"
@@ -152,6 +153,19 @@ std::shared_ptr<GameObject> BuildMain() {
     views.progress = Caption(head, "Points", nullptr, {-60.f, 0.f}, {400.f, 40.f}, 32, Color::White());
     // The points are written over the bar.
     views.progress->GetGameObject()->AddComponent<Core::UI::Layered>();
+    // Taps go through the points to the bar.
+    views.progress->SetRaycastTarget(false);
+    // A tap on the level bar tells how levels are earned.
+    auto barObject = views.fill->GetGameObject()->Parent();
+    auto barButton = barObject->AddComponent<Engine::UI::Button>();
+    barButton->SetTargetGraphic(barObject->GetComponent<Engine::UI::Image>());
+    views.progressBar = barObject;
+    // The season's countdown under the bar.
+    auto chip = Place("Timer", head, {0.5f, 0.5f}, {-60.f, -56.f}, {300.f, 40.f});
+    Shape(chip, Hex("#10113ACC"), 20.f);
+    auto timerText = Caption(chip, "Text", nullptr, {0.f, 0.f}, {280.f, 36.f}, 26, Color::White());
+    views.timer = timerText->GetGameObject()->AddComponent<Core::UI::Timer>();
+    views.timer->SetTarget(timerText);
     auto passObject = Place("Pass", head, {1.f, 0.5f}, {-130.f, 0.f}, {240.f, 110.f});
     auto pass = Core::UI::TemplateParts::AddEdgedButton(passObject, "#3DC25B", "#2E9A47");
     auto passCaption =
@@ -212,6 +226,7 @@ std::shared_ptr<GameObject> BuildMain() {
     window->SetViews(views);
     OnClick(pass.button, window, [](BattlepassMainScreen& w) { w.OnPassClick(); });
     OnClick(info, window, [](BattlepassMainScreen& w) { w.OnInfoClick(); });
+    OnClick(barButton, window, [](BattlepassMainScreen& w) { w.OnProgressBarClick(); });
     return root;
 }
 

@@ -11,13 +11,18 @@
 #include "Apps/Game/Composition/Tests/DevServerRun.h"
 #include "Apps/Game/Composition/Tests/LevelInGame.h"
 #include "Apps/Game/Composition/Tests/ShippedHost.h"
+#include "Core/ActionQueue/ActionQueue.h"
+#include "Core/Common/Time/Time.h"
 #include "Core/Common/Time/TimeMachine.h"
+#include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/Interface/Notifications/INotificationProducer.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemConfig.h"
 #include "Core/Items/ItemManager.h"
 #include "Core/Items/Transaction.h"
 #include "Core/Rewards/RewardScreen.h"
+#include "Core/UI/Hud/HUDManager.h"
+#include "Core/UI/Tooltips/TooltipContentText.h"
 #include "Engine/Audio/HeadlessAudioBackend.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Device/DataFolder.h"
@@ -29,6 +34,8 @@
 #include "Engine/Sdk/AdMediation.h"
 #include "Engine/Testing/ScreenshotFrame.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Text.h"
 #include "Game/Battlepass/BattlepassConfig.h"
 #include "Game/Battlepass/BattlepassGlobalConfig.h"
 #include "Game/Battlepass/BattlepassGlobalModel.h"
@@ -62,6 +69,7 @@ using namespace ::Game::Battlepass;
 constexpr const char* Guid = "ba770000000040000000000000000011";
 constexpr const char* ClaimClip = "Audio/SeasonClaim.wav";
 constexpr const char* LevelUpClip = "Audio/SeasonLevelUp.wav";
+constexpr const char* FillClip = "Audio/SeasonFill.wav";
 constexpr const char* ScoreGuid = "ba775c00000040000000000000000012";
 
 // Levels 0, 100, 250, 450; a free line of coins and a paid line that is never bought here.
@@ -203,7 +211,28 @@ TEST(BattlepassGlobalTest, TheWidgetOpensTheMainScreenWhereACellIsClaimed) {
     EXPECT_EQ(screen->Model()->Source(), "widget");
     EXPECT_EQ(model->Data()->LevelAutoShow(), 3) << "opened by hand";
     // The first screen was closed before it played: the points since then play now.
+    auto hud = std::dynamic_pointer_cast<::Core::UI::HUDManager>(
+        play.game->Project()->Resolve<::Core::Interface::GameState::IHUDManager>());
+    ASSERT_NE(hud, nullptr);
     ASSERT_TRUE(play.loop.StepUntil([&] { return screen->Playing().IsCompleted(); }));
+    EXPECT_EQ(hud->Visibility(), 0) << "the home HUD hides under the screen";
+    EXPECT_GE(mixer->Count(FillClip), 2) << "a whole fill and the part of the level in progress";
+    // The season's countdown, and the level bar's tooltip in the shipped words.
+    const auto format = [](std::int64_t seconds) {
+        return ::Core::Common::Time::Format(seconds, ::Core::Common::TimeFormat::d_h_m_s_short, " ");
+    };
+    EXPECT_TRUE(screen->TimerText() == format(model->Countdown()) ||
+                screen->TimerText() == format(model->Countdown() + 1))
+        << screen->TimerText();
+    screen->OnProgressBarClick();
+    std::string tooltip;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        auto line = Shown<::Core::UI::TooltipContentText>();
+        auto text = line ? line->GetGameObject()->GetComponentInChildren<Engine::UI::Text>() : nullptr;
+        if (text) tooltip = text->GetText();
+        return !tooltip.empty();
+    })) << "the level bar showed no tooltip";
+    EXPECT_TRUE(tooltip.starts_with("Win levels to earn season points")) << tooltip;
     EXPECT_EQ(screen->LevelText(), "3");
     EXPECT_EQ(screen->ProgressText(), "20/150");
     EXPECT_EQ(screen->PassKey(), BattlepassMainScreen::ActivateKey);
@@ -230,6 +259,8 @@ TEST(BattlepassGlobalTest, TheWidgetOpensTheMainScreenWhereACellIsClaimed) {
 
     screen->OnCloseClick();
     ASSERT_TRUE(play.loop.StepUntil([&] { return OpenWindow<BattlepassMainScreen>() == nullptr; }));
+    EXPECT_EQ(hud->Visibility(), 1) << "the home HUD is back";
+    hud.reset();
 
     // Its notification producer is the scheduler's.
     bool produced = false;
@@ -584,12 +615,14 @@ TEST(BattlepassGlobalScreenshotTest, TheMainScreenAndTheWidgetAreDrawn) {
 
     screen->OnCloseClick();
     screen.reset();
+    auto queue = game->Project()->Resolve<::Core::ActionQueue::ActionQueue>();
     ASSERT_TRUE(Engine::Runtime::StepUntil(
         [&] {
-            // The day's daily reward window may come after the pass's screen.
+            // The day's daily reward window may come after the pass's screen: the visit's queue
+            // has run out first.
             if (auto window = OpenWindow<::Game::DailyReward::DailyRewardWindow>()) window->OnCloseClick();
             auto widget = Shown<BattlepassWidget>();
-            return !OpenWindow<BattlepassMainScreen>() &&
+            return !queue->IsHeld() && !queue->IsDraining() && !OpenWindow<BattlepassMainScreen>() &&
                    !OpenWindow<::Game::DailyReward::DailyRewardWindow>() &&
                    !FirstOfType<::Game::DailyReward::DailyRewardWindow>() && widget && widget->Badge() == "3";
         },
@@ -601,6 +634,7 @@ TEST(BattlepassGlobalScreenshotTest, TheMainScreenAndTheWidgetAreDrawn) {
     EXPECT_TRUE(Holds(home, "#FFD23F")) << "its crown";
     EXPECT_FALSE(Holds(home, "#D5D8E3")) << "the main screen is gone";
 
+    queue.reset();
     model.reset();
     manager.reset();
     items.reset();
