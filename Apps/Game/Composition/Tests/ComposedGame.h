@@ -87,8 +87,8 @@ struct ComposedGame {
                           std::shared_ptr<Engine::Audio::IAudioBackend> mixer = nullptr,
                           const Servers& servers = nullptr, bool keep = false)
         : ComposedGame(data, std::move(mixer), servers, false, keep) {}
-    ComposedGame(const std::string& data, InHiddenWindow)
-        : ComposedGame(data, nullptr, nullptr, true, false) {}
+    ComposedGame(const std::string& data, InHiddenWindow, const Servers& servers = nullptr)
+        : ComposedGame(data, nullptr, servers, true, false) {}
     ~ComposedGame() {
         loop.Loop().Events().Quit.Invoke();
         game->Shutdown();
