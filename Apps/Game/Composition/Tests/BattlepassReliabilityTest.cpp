@@ -26,6 +26,7 @@
 #include "Game/Battlepass/BattlepassGlobalModel.h"
 #include "Game/Battlepass/BattlepassOffer.h"
 #include "Game/Battlepass/UI/BattlepassMainScreen.h"
+#include "Game/Battlepass/UI/BattlepassOfferViews.h"
 #include "Game/Battlepass/UI/BattlepassWidget.h"
 #include "Game/LoadableContent/LCLoader.h"
 #include "Game/Offers/OfferManager.h"
@@ -43,7 +44,7 @@ constexpr const char* PassGuid = "ba770000000040000000000000000041";
 constexpr const char* Tier = "ba77a550000040000000000000000043";
 
 // Levels 0 and 100: an ad cell of 5 gems and 11 coins on the free line, 7 and 8 coins on the
-// paid line that the tier, sold for the shop's "coins_small", opens. %SCREEN% is the offer's
+// paid line that the tier, sold with 5 lives for the shop's "coins_small", opens. %SCREEN% is the offer's
 // reward screen setting, or nothing.
 std::string PassJson(bool rewardScreen) {
     std::string json = R"({"Reference":"ba770000000040000000000000000041","Retention":20,
@@ -54,8 +55,9 @@ std::string PassJson(bool rewardScreen) {
   "Segmentation":[{"__type":"BattlepassSegment","GUID":"seg-all","ID":"all","Config":{"__type":"BattlepassRewardConfig",
    "OfferConfig":{"__type":"BattlepassOfferConfig","Reference":"ba770ffe000040000000000000000044",
     "Timing":{"Duration":3600},"Settings":{"__type":"BattlepassOfferSettings"},
-    "Balance":{"Products":[{"ProductId":"coins_small","Reward":{"Entries":[
-      {"Item":{"Pack":{"__type":"PermanentPack","Reference":"ba77a550000040000000000000000043","Status":2}}}]}}]},
+    "Balance":{"Products":[{"ProductId":"coins_small","View":"Battlepass/BasicOffer","Reward":{"Entries":[
+      {"Item":{"Pack":{"__type":"PermanentPack","Reference":"ba77a550000040000000000000000043","Status":2}}},
+      {"Item":{"Pack":{"__type":"ConsumablePack","Reference":"11fe5000000040000000000000000003","Amount":5}}}]}}]},
     "Visual":{"Window":"Battlepass/Offer"%SCREEN%}},
    "Levels":[0,100],
    "Lines":[{"Levels":[
@@ -70,6 +72,14 @@ std::string PassJson(bool rewardScreen) {
         rewardScreen ? R"(,"RewardScreen":{"Header":"battlepass.reward.header"})" : std::string();
     json.replace(json.find("%SCREEN%"), 8, screen);
     return json;
+}
+
+// A live object of the type that is active in the scene.
+template <class T>
+std::shared_ptr<T> FirstOf() {
+    for (auto& each : Engine::Scene::SceneManager::Instance().FindObjectsOfType<T>())
+        if (Engine::Scene::IsAlive(each) && each->GetGameObject()->ActiveInHierarchy()) return each;
+    return nullptr;
 }
 
 // A reward screen that has opened and is neither taken nor hidden.
@@ -213,6 +223,32 @@ TEST(BattlepassReliabilityTest, APurchaseWithoutTheOffersRewardScreenIsGrantedOn
     EXPECT_NE(pass.screen->Cells()[1]->State(), BattlepassCellView::NOT_BOUGHT);
     EXPECT_TRUE(pass.Close(pass.window)) << "the offer stayed open";
     EXPECT_TRUE(pass.Close(pass.screen)) << "the pass's screen stayed open";
+}
+
+// The offer closed while its rows still load their goods: the loads end with the rows, and the
+// offer opened again shows them.
+TEST(BattlepassReliabilityTest, AnOfferClosedWhileItsRowsLoadTheirGoodsOpensAgainWhole) {
+    PassAtHome pass("battlepass-offer-closed-early");
+    ASSERT_TRUE(pass.ready);
+    auto& play = pass.play;
+    pass.model->ShowOffer("test");
+    ASSERT_TRUE(play.loop.StepUntil([&] { return FirstOf<BattlepassBasicOfferView>() != nullptr; }))
+        << "the offer's rows were never made";
+    auto window = Apps::Game::Composition::Testing::FirstOfType<BattlepassOfferWindow>();
+    ASSERT_NE(window, nullptr);
+    window->OnCloseClick();
+    window.reset();
+    ASSERT_TRUE(play.loop.StepUntil(
+        [] { return !Apps::Game::Composition::Testing::FirstOfType<BattlepassOfferWindow>(); }));
+    ASSERT_TRUE(pass.OpenOffer());
+    std::shared_ptr<BattlepassLivesCapBundleItemView> lives;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        lives = FirstOf<BattlepassLivesCapBundleItemView>();
+        return lives && !lives->FinalLives().empty();
+    }));
+    lives.reset();
+    EXPECT_TRUE(pass.Close(pass.window));
+    EXPECT_TRUE(pass.Close(pass.screen));
 }
 
 // An ad that fails to show or is closed early pays nothing and leaves the cell to try again; a
