@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <exception>
 
 #include "Core/Events/ContainerContext.h"
@@ -66,7 +67,8 @@ void OfferWindow::Rebuild() {
                 if (auto self = weak.lock(); self && Engine::Scene::IsAlive(self)) self->Buy(id);
             });
         }
-        top += RowHeight + RowGap;
+        // A product's own row may be taller than the shared one.
+        top += std::max(RowHeight, object->GetRectTransform()->SizeDelta().y) + RowGap;
     }
 }
 

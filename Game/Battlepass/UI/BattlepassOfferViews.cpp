@@ -6,12 +6,15 @@
 #include "Core/Items/RechargeManager.h"
 #include "Core/Items/Rechargeable.h"
 #include "Core/Items/RechargedPack.h"
+#include "Core/Items/UI/PackListView.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Core/Rewards/Reward.h"
 #include "Core/Rewards/RewardEntry.h"
+#include "Core/Rewards/RewardListView.h"
 #include "Core/UI/StateViews/StateViewContainer.h"
 #include "Engine/Container/Injector.h"
 #include "Engine/UI/Text.h"
+#include "Game/Interface/Lives/ILivesManager.h"
 #include "Game/Lives/LivesConfig.h"
 
 namespace Game::Battlepass {
@@ -34,6 +37,11 @@ Core::Interface::Items::PackPtr FirstOf(const Core::Rewards::Reward* reward, con
 const Core::Items::ConsumablePack* Consumable(const Core::Interface::Items::PackPtr& pack) {
     if (!pack || typeid(*pack) != typeid(Core::Items::ConsumablePack)) return nullptr;
     return static_cast<const Core::Items::ConsumablePack*>(pack.get());
+}
+
+// The lives cap now; 0 without a lives manager.
+int MaximumLives(const Game::Interface::Lives::ILivesManager* lives) {
+    return lives ? lives->MaximumLives() : 0;
 }
 
 std::string TextOf(const std::weak_ptr<Engine::UI::Text>& text) {
@@ -65,10 +73,18 @@ void BattlepassBasicOfferView::SetViews(const Views& views) {
     _livesText = views.livesText;
     _lives = views.lives;
     _token = views.token;
+    _bundle = views.bundle;
 }
 
 void BattlepassBasicOfferView::OnInitialize() {
     OfferProductIAPView::OnInitialize();
+    // A list made outside the game's container (a bare template) has nothing to make its views with.
+    if (auto bundle = _bundle.lock(); bundle && bundle->Container() && Reward()) {
+        std::vector<Core::Interface::Items::PackPtr> packs;
+        for (const auto& entry : Reward()->Entries())
+            if (entry && entry->Pack()) packs.push_back(entry->Pack());
+        bundle->Spawn(packs, _spawning.Token()).Forget();
+    }
     auto states = _rewardsState.lock();
     if (const auto* lives = Consumable(FirstOf(Reward().get(), _lives))) {
         if (states) states->SetState(LIVES_STATE);
@@ -79,6 +95,11 @@ void BattlepassBasicOfferView::OnInitialize() {
     if (states) states->SetState(TOKEN_STATE);
     if (const auto* tokens = Consumable(FirstOf(Reward().get(), _token)))
         Write(_tokensCount, std::to_string(tokens->Amount()));
+}
+
+void BattlepassBasicOfferView::OnDestroy() {
+    _spawning.Cancel();
+    OfferProductIAPView::OnDestroy();
 }
 
 std::string BattlepassBasicOfferView::State() const {
@@ -98,6 +119,7 @@ void BattlepassGoldOfferView::SetViews(const Views& views) {
     _rewardsCount = views.rewardsCount;
     _capDescription = views.capDescription;
     _token = views.token;
+    _bundle = views.bundle;
 }
 
 void BattlepassGoldOfferView::Inject(Engine::Container::Injector& injector) {
@@ -122,6 +144,13 @@ void BattlepassGoldOfferView::OnInitialize() {
     Say(_capDescription, after);
     if (auto tokens = reward ? reward->Get<Core::Items::ConsumablePack>(_token) : nullptr)
         Write(_rewardsCount, std::to_string(tokens->Amount()));
+    if (auto bundle = _bundle.lock(); bundle && bundle->Container() && reward)
+        bundle->Spawn(reward->Entries(), _spawning.Token()).Forget();
+}
+
+void BattlepassGoldOfferView::OnDestroy() {
+    _spawning.Cancel();
+    OfferProductIAPView::OnDestroy();
 }
 
 std::string BattlepassGoldOfferView::InitialCap() const {
@@ -162,6 +191,39 @@ std::string BattlepassLivesCapRewardEntryView::InitialLives() const {
     return TextOf(_initialLives);
 }
 std::string BattlepassLivesCapRewardEntryView::FinalLives() const {
+    return TextOf(_finalLives);
+}
+
+void BattlepassLivesCapBundleItemView::Inject(Engine::Container::Injector& injector) {
+    _lives = injector.TryGet<Game::Interface::Lives::ILivesManager>();
+}
+
+void BattlepassLivesCapBundleItemView::OnInitialized(const std::shared_ptr<Core::Items::ItemAsset>& item) {
+    PackView::OnInitialized(item);
+    if (const auto* lives = Consumable(Model()))
+        Write(_finalLives, std::to_string(MaximumLives(_lives.get()) + lives->Amount()));
+}
+
+std::string BattlepassLivesCapBundleItemView::FinalLives() const {
+    return TextOf(_finalLives);
+}
+
+void BattlepassLivesCapBundleRewardView::Inject(Engine::Container::Injector& injector) {
+    _lives = injector.TryGet<Game::Interface::Lives::ILivesManager>();
+}
+
+Engine::Tasks::Task<> BattlepassLivesCapBundleRewardView::OnInitialized(
+    std::shared_ptr<Core::Items::ItemAsset> item, Engine::Tasks::CancellationToken token) {
+    // The base's hook may outlive this view; what it needs is held here.
+    auto self = SharedFromThis<BattlepassLivesCapBundleRewardView>();
+    co_await RewardEntryView::OnInitialized(std::move(item), std::move(token));
+    if (!Engine::Scene::IsAlive(self)) co_return;
+    const auto& entry = self->Model();
+    auto raise = entry ? std::dynamic_pointer_cast<const Core::Items::RechargedPack>(entry->Pack()) : nullptr;
+    if (raise) Write(self->_finalLives, std::to_string(MaximumLives(self->_lives.get()) + raise->Amount()));
+}
+
+std::string BattlepassLivesCapBundleRewardView::FinalLives() const {
     return TextOf(_finalLives);
 }
 

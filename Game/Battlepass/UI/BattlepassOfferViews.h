@@ -4,12 +4,20 @@
 #include <string>
 
 #include "Core/Interface/Items/ItemReference.h"
+#include "Core/Items/UI/PackView.h"
 #include "Core/Rewards/RewardEntryView.h"
 #include "Engine/Container/IInjectable.h"
+#include "Engine/Tasks/CancellationTokenSource.h"
 #include "Game/Offers/OfferProductIAPView.h"
 
 namespace Core::Items {
 class RechargeManager;
+}
+namespace Core::Items::UI {
+class PackListView;
+}
+namespace Core::Rewards {
+class RewardListView;
 }
 namespace Core::Localization {
 class LocalizationModule;
@@ -22,6 +30,9 @@ class Text;
 }
 namespace Game::Lives {
 class LivesConfig;
+}
+namespace Game::Interface::Lives {
+class ILivesManager;
 }
 
 namespace Game::Battlepass {
@@ -37,6 +48,8 @@ public:
         std::shared_ptr<Engine::UI::Text> tokensCount;
         std::shared_ptr<Engine::UI::Text> livesCount;
         std::shared_ptr<Core::Localization::LocalizationModule> livesText;
+        // The tier's goods, each in its item's look.
+        std::shared_ptr<Core::Items::UI::PackListView> bundle;
         Core::Interface::Items::ItemReference lives;
         Core::Interface::Items::ItemReference token;
     };
@@ -48,8 +61,11 @@ public:
 
 protected:
     void OnInitialize() override;
+    void OnDestroy() override;
 
 private:
+    Engine::Tasks::CancellationTokenSource _spawning;
+    std::weak_ptr<Core::Items::UI::PackListView> _bundle;
     std::weak_ptr<Core::UI::StateViewContainer> _rewardsState;
     std::weak_ptr<Engine::UI::Text> _tokensCount;
     std::weak_ptr<Engine::UI::Text> _livesCount;
@@ -67,6 +83,7 @@ public:
         std::shared_ptr<Engine::UI::Text> finalCap;
         std::shared_ptr<Engine::UI::Text> rewardsCount;
         std::shared_ptr<Core::Localization::LocalizationModule> capDescription;
+        std::shared_ptr<Core::Rewards::RewardListView> bundle;
         Core::Interface::Items::ItemReference token;
     };
     void SetViews(const Views& views);
@@ -81,8 +98,11 @@ public:
 protected:
     // Without a raise of the lives cap (or a lives rule) both caps read the same.
     void OnInitialize() override;
+    void OnDestroy() override;
 
 private:
+    Engine::Tasks::CancellationTokenSource _spawning;
+    std::weak_ptr<Core::Rewards::RewardListView> _bundle;
     std::shared_ptr<Core::Items::RechargeManager> _recharge;
     std::shared_ptr<Game::Lives::LivesConfig> _livesConfig;
     std::weak_ptr<Engine::UI::Text> _initialCap;
@@ -119,6 +139,44 @@ private:
     std::weak_ptr<Engine::UI::Text> _initialLives;
     std::weak_ptr<Engine::UI::Text> _finalLives;
     std::weak_ptr<Core::Localization::LocalizationModule> _description;
+};
+
+// A lives pack of a tier's goods: the lives the player holds once it is granted.
+class BattlepassLivesCapBundleItemView final : public Core::Items::UI::PackView,
+                                               public Engine::Container::IInjectable {
+public:
+    void SetFinalLivesText(const std::shared_ptr<Engine::UI::Text>& text) { _finalLives = text; }
+    void Inject(Engine::Container::Injector& injector) override;
+    void SetLives(std::shared_ptr<Game::Interface::Lives::ILivesManager> lives) { _lives = std::move(lives); }
+
+    std::string FinalLives() const;
+
+protected:
+    // Only a plain consumable pack adds to the lives held; any other kind leaves the text.
+    void OnInitialized(const std::shared_ptr<Core::Items::ItemAsset>& item) override;
+
+private:
+    std::shared_ptr<Game::Interface::Lives::ILivesManager> _lives;
+    std::weak_ptr<Engine::UI::Text> _finalLives;
+};
+
+// A raise of the lives cap among a tier's goods: the cap once it is granted.
+class BattlepassLivesCapBundleRewardView final : public Core::Rewards::RewardEntryView,
+                                                 public Engine::Container::IInjectable {
+public:
+    void SetFinalLivesText(const std::shared_ptr<Engine::UI::Text>& text) { _finalLives = text; }
+    void Inject(Engine::Container::Injector& injector) override;
+    void SetLives(std::shared_ptr<Game::Interface::Lives::ILivesManager> lives) { _lives = std::move(lives); }
+
+    std::string FinalLives() const;
+
+protected:
+    Engine::Tasks::Task<> OnInitialized(std::shared_ptr<Core::Items::ItemAsset> item,
+                                        Engine::Tasks::CancellationToken token) override;
+
+private:
+    std::shared_ptr<Game::Interface::Lives::ILivesManager> _lives;
+    std::weak_ptr<Engine::UI::Text> _finalLives;
 };
 
 }  // namespace Game::Battlepass

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "Core/Items/UI/PackListView.h"
 #include "Core/Localization/LocalizationModule.h"
+#include "Core/Rewards/RewardListView.h"
 #include "Core/Rewards/RewardScreenModel.h"
 #include "Core/UI/Base/Layered.h"
 #include "Core/UI/Base/TemplateShapes.h"
@@ -274,9 +276,11 @@ struct TierRow {
     std::shared_ptr<GameObject> gift;
 };
 TierRow Raise(const std::shared_ptr<GameObject>& row) {
+    auto size = row->GetRectTransform()->SizeDelta();
+    row->GetRectTransform()->SetSizeDelta({size.x, BattlepassTemplates::TierRowHeight});
     if (auto title = Child(row, "Title")) {
         auto rect = title->GetRectTransform();
-        rect->SetAnchorMin({0.f, 0.62f});
+        rect->SetAnchorMin({0.f, 0.70f});
         rect->SetAnchorMax({1.f, 1.f});
         rect->SetAnchoredPosition({200.f, -6.f});
         rect->SetSizeDelta({-560.f, -12.f});
@@ -294,13 +298,29 @@ std::shared_ptr<Engine::UI::Text> GiftCount(const std::shared_ptr<GameObject>& g
     return text;
 }
 
+// The line of a tier's goods along the row's foot; only its lives have a look of their own.
+std::shared_ptr<GameObject> BundleLine(const std::shared_ptr<GameObject>& row) {
+    auto line = Place("Bundle", row, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {200.f, 8.f}, {284.f, 56.f});
+    auto layout = line->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    layout->SetSpacing(12.f);
+    layout->SetAlignment(Engine::UI::ChildAlignment::MiddleLeft);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    return line;
+}
+
+Core::Items::UI::PackViewOverride LivesLook(const char* address) {
+    return {Core::Interface::Items::ItemReference(BattlepassTemplates::LivesItem),
+            Core::Common::TemplateReference(std::string(address))};
+}
+
 std::shared_ptr<Game::Offers::OfferProductIAPView> BuildBasicView(const std::shared_ptr<GameObject>& object) {
     auto [row, gift] = Raise(object);
     BattlepassBasicOfferView::Views views;
     views.lives = Core::Interface::Items::ItemReference(BattlepassTemplates::LivesItem);
     views.token = Core::Interface::Items::ItemReference(BattlepassTemplates::TokenItem);
-    auto livesLine = Place("Lives", row, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {200.f, 24.f}, {284.f, 90.f});
-    auto tokensLine = Place("Tokens", row, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {200.f, 24.f}, {284.f, 90.f});
+    auto livesLine = Place("Lives", row, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {200.f, 72.f}, {284.f, 100.f});
+    auto tokensLine = Place("Tokens", row, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {200.f, 72.f}, {284.f, 100.f});
     views.livesText = KeyedLine(livesLine, "Text", "battlepass.offer.lives", {0.f, 0.f}, {284.f, 60.f}, 36);
     KeyedLine(tokensLine, "Text", "battlepass.offer.tokens", {0.f, 0.f}, {284.f, 60.f}, 36);
     auto livesCount = Place("LivesCount", gift, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
@@ -315,6 +335,8 @@ std::shared_ptr<Game::Offers::OfferProductIAPView> BuildBasicView(const std::sha
                          ShownIn(row, tokensLine, {states[1]}), ShownIn(row, tokensCount, {states[1]})});
     container->SetState(states[1]);
     views.rewardsState = container;
+    views.bundle = BundleLine(row)->AddComponent<Core::Items::UI::PackListView>();
+    views.bundle->SetOverrides({LivesLook(BattlepassTemplates::LivesCapBundleItemAddress)});
     auto view = row->AddComponent<BattlepassBasicOfferView>();
     view->SetViews(views);
     return view;
@@ -328,7 +350,7 @@ std::shared_ptr<Game::Offers::OfferProductIAPView> BuildGoldView(const std::shar
     views.token = Core::Interface::Items::ItemReference(BattlepassTemplates::TokenItem);
     views.rewardsCount = GiftCount(gift, "Count");
     // The cap now, a bar pointing on, the cap after the raise; the sentence under them.
-    auto caps = Place("LivesCap", row, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {200.f, 64.f}, {284.f, 56.f});
+    auto caps = Place("LivesCap", row, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {200.f, 122.f}, {284.f, 56.f});
     auto heart = Place("Heart", caps, {0.f, 0.5f}, {22.f, 0.f}, {40.f, 40.f});
     Shape(heart, Hex("#FF4D6D"), 20.f);
     views.initialCap = Line(caps, "Initial", {52.f, 0.f}, {60.f, 56.f}, 44, Hex("#2A2A40"));
@@ -336,7 +358,9 @@ std::shared_ptr<Game::Offers::OfferProductIAPView> BuildGoldView(const std::shar
     Shape(arrow, Hex("#3DC25B"), 6.f);
     views.finalCap = Line(caps, "Final", {168.f, 0.f}, {80.f, 56.f}, 44, Hex("#3DC25B"));
     views.capDescription =
-        KeyedLine(row, "Description", "battlepass.offer.livescap", {200.f, -62.f}, {284.f, 48.f}, 30);
+        KeyedLine(row, "Description", "battlepass.offer.livescap", {200.f, -36.f}, {284.f, 48.f}, 30);
+    views.bundle = BundleLine(row)->AddComponent<Core::Rewards::RewardListView>();
+    views.bundle->SetOverrides({LivesLook(BattlepassTemplates::LivesCapBundleRewardAddress)});
     auto view = row->AddComponent<BattlepassGoldOfferView>();
     view->SetViews(views);
     return view;
@@ -386,6 +410,22 @@ std::shared_ptr<GameObject> BuildLivesCapReward() {
     // No amount line: the caps say it.
     view->SetViews(nullptr, image, nullptr, flat);
     view->SetCapViews(views);
+    return root;
+}
+
+// A heart pointing at the lives held, or the cap, once the tier is bought.
+template <class V>
+std::shared_ptr<GameObject> BuildLivesBundle(const char* name) {
+    auto root = Place(name, nullptr, {0.5f, 0.5f}, {0.f, 0.f}, {156.f, 56.f});
+    auto element = root->AddComponent<Engine::UI::LayoutElement>();
+    element->SetPreferredWidth(156.f);
+    element->SetPreferredHeight(56.f);
+    auto heart = Place("Heart", root, {0.f, 0.5f}, {22.f, 0.f}, {40.f, 40.f});
+    Shape(heart, Hex("#FF4D6D"), 20.f);
+    auto arrow = Place("Arrow", root, {0.f, 0.5f}, {64.f, 0.f}, {28.f, 12.f});
+    Shape(arrow, Hex("#3DC25B"), 6.f);
+    auto view = root->AddComponent<V>();
+    view->SetFinalLivesText(Line(root, "Final", {100.f, 0.f}, {56.f, 56.f}, 40, Hex("#3DC25B")));
     return root;
 }
 
@@ -455,6 +495,12 @@ void BattlepassTemplates::Register() {
     registry.Register(GoldOfferAddress,
                       [] { return Game::Offers::OfferTemplates::BuildProductRow(&BuildGoldView); });
     registry.Register(LivesCapRewardAddress, &BuildLivesCapReward);
+    registry.Register(LivesCapBundleItemAddress, [] {
+        return BuildLivesBundle<BattlepassLivesCapBundleItemView>("LivesCapBundleItem");
+    });
+    registry.Register(LivesCapBundleRewardAddress, [] {
+        return BuildLivesBundle<BattlepassLivesCapBundleRewardView>("LivesCapBundleReward");
+    });
     registry.Register(RewardScreenAddress, &BuildRewardScreen);
     registry.Register(ShopButtonAddress, &BuildShopButton);
     registry.Register(OfferAddress, [] {
@@ -486,6 +532,8 @@ void BattlepassTemplates::Unregister() {
     registry.Unregister(BasicOfferAddress);
     registry.Unregister(GoldOfferAddress);
     registry.Unregister(LivesCapRewardAddress);
+    registry.Unregister(LivesCapBundleItemAddress);
+    registry.Unregister(LivesCapBundleRewardAddress);
     registry.Unregister(RewardScreenAddress);
     registry.Unregister(OfferAddress);
     registry.Unregister(ShopButtonAddress);

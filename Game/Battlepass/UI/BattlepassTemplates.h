@@ -33,6 +33,11 @@ public:
     // The reward window of a tier bought: the common one in the pass's colours.
     static constexpr const char* RewardScreenAddress = "Battlepass/RewardScreen";
     static constexpr const char* LivesCapRewardAddress = "Battlepass/LivesCapReward";
+    // The lives among a tier's goods on its row: the lives held, or the cap, once granted.
+    static constexpr const char* LivesCapBundleItemAddress = "Battlepass/LivesCapBundleItem";
+    static constexpr const char* LivesCapBundleRewardAddress = "Battlepass/LivesCapBundleReward";
+    // A tier's row, taller than the shared one by the line of its goods.
+    static constexpr float TierRowHeight = 256.f;
     // The items the tiers' rows look for: the game's lives and the shipped season's points.
     static constexpr const char* LivesItem = "11fe5000000040000000000000000003";
     static constexpr const char* TokenItem = "ba775c00000040000000000000000b04";

@@ -442,6 +442,18 @@ TEST(BattlepassGlobalTest, UnderStagingTheShippedCampaignsPassRunsOnTheHome) {
     EXPECT_EQ(goldRow->FinalCap(), "7");
     EXPECT_EQ(goldRow->RewardsCount(), "150");
     goldRow.reset();
+    // Each tier's goods show their lives: those held after the basic tier, the cap after the gold.
+    std::shared_ptr<BattlepassLivesCapBundleItemView> livesHeld;
+    std::shared_ptr<BattlepassLivesCapBundleRewardView> capRaised;
+    ASSERT_TRUE(play.loop.StepUntil([&] {
+        livesHeld = Shown<BattlepassLivesCapBundleItemView>();
+        capRaised = Shown<BattlepassLivesCapBundleRewardView>();
+        return livesHeld && capRaised && !livesHeld->FinalLives().empty() && !capRaised->FinalLives().empty();
+    })) << "the tiers' rows show no lives among their goods";
+    EXPECT_EQ(livesHeld->FinalLives(), "10");
+    EXPECT_EQ(capRaised->FinalLives(), "7");
+    livesHeld.reset();
+    capRaised.reset();
     basic->BuyButton()->OnClick().Invoke();
     basic.reset();
     std::shared_ptr<::Core::Rewards::RewardScreen> reward;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "Apps/Game/Composition/GameComposition.h"
 #include "Apps/Game/Composition/Tests/ComposedGame.h"
@@ -29,10 +30,16 @@
 #include "Engine/Runtime/TestLoop.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Testing/ScratchFolder.h"
+#include "Engine/UI/Button.h"
 #include "Game/Battlepass/BattlepassConfig.h"
+#include "Game/Battlepass/BattlepassGlobalConfig.h"
+#include "Game/Battlepass/BattlepassGlobalModel.h"
 #include "Game/Battlepass/BattlepassManager.h"
 #include "Game/Battlepass/BattlepassModel.h"
+#include "Game/Battlepass/BattlepassOffer.h"
 #include "Game/Interface/GameFlow/IGameStateGateway.h"
+#include "Game/Offers/OfferManager.h"
+#include "Game/Offers/OfferProfile.h"
 
 namespace {
 
@@ -57,6 +64,26 @@ constexpr const char* PassJson = R"({"Reference":"ba7700000000400000000000000000
      {"Rewards":[{"Reward":{"Entries":[{"Item":{"Pack":{"__type":"ConsumablePack","Reference":"c01e5000000040000000000000000001","Amount":500}}}]}}]}]}]}}]},
  "Visual":{"__type":"BattlepassVisual","RewardScreenHeader":"offer.title","RewardScreenDescription":"bank.title"}})";
 
+// The game's pass whose tier, sold for the shop's "coins_small", brings 3 gems beside it.
+constexpr const char* SoldGuid = "ba770000000040000000000000000051";
+constexpr const char* SoldPassJson = R"({"Reference":"ba770000000040000000000000000051","Retention":20,
+ "Timing":{"__type":"DurationBattlepassTiming","Duration":3600},
+ "Settings":{"__type":"TriggerBattlepassSettings","AutoDisplay":false},
+ "Balance":{"PassItems":["ba77a550000040000000000000000053"],
+  "ScoreConfigs":[{"__type":"GameplayScoreConfig","_id":"bp_kill_sold","_scoreReference":"ba775c00000040000000000000000052"}],
+  "Segmentation":[{"__type":"BattlepassSegment","GUID":"seg-all","ID":"all","Config":{"__type":"BattlepassRewardConfig",
+   "OfferConfig":{"__type":"BattlepassOfferConfig","Reference":"ba770ffe000040000000000000000054",
+    "Timing":{"Duration":3600},"Settings":{"__type":"BattlepassOfferSettings"},
+    "Balance":{"Products":[{"ProductId":"coins_small","Reward":{"Entries":[
+      {"Item":{"Pack":{"__type":"PermanentPack","Reference":"ba77a550000040000000000000000053","Status":2}}},
+      {"Item":{"Pack":{"__type":"ConsumablePack","Reference":"9e350000000040000000000000000002","Amount":3}}}]}}]},
+    "Visual":{"Window":"Battlepass/Offer","RewardScreen":{"Header":"battlepass.reward.header"}}},
+   "Levels":[0,100],
+   "Lines":[{"Levels":[
+     {"Rewards":[{"Reward":{"Entries":[{"Item":{"Pack":{"__type":"ConsumablePack","Reference":"c01e5000000040000000000000000001","Amount":11}}}]}}]}]}]}}]},
+ "Visual":{"__type":"BattlepassGlobalVisual","Main":"Battlepass/Main","Widget":"Battlepass/Widget","WidgetRoot":"widgets",
+  "ResultState":"None","LevelsToUnlock":0}})";
+
 enum class Point : int { Claim, Result, Screen, Grant };
 
 // What the child saw before the point: the balances the pass's rewards add to.
@@ -74,17 +101,35 @@ struct Play {
     std::shared_ptr<T> Get() const {
         return game->Project()->Resolve<T>();
     }
-    // The game over the data folder, the pass in its catalog, started.
-    bool Start() {
+    // The game over the data folder, the pass (or the game's sold one) in its catalog, started.
+    bool Start(bool sold = false) {
         Engine::Scene::SceneManager::Instance().Reset();
         host = Apps::Game::Composition::Testing::ShippedHost();
         game = GameComposition::Build(nullptr, host->Audio());
         game->Start();
-        auto config = BattlepassConfig::FromJson(PassJson);
+        std::shared_ptr<BattlepassConfig> config;
+        if (sold) {
+            config = BattlepassGlobalConfig::FromJson(SoldPassJson);
+            if (config) config->SetReference(BattlepassReference(SoldGuid, "SoldKillSeason"));
+        } else {
+            config = BattlepassConfig::FromJson(PassJson);
+            if (config) config->SetReference(BattlepassReference(Guid, "KillSeason"));
+        }
         if (!config) return false;
-        config->SetReference(BattlepassReference(Guid, "KillSeason"));
         Get<BattlepassCatalog>()->Battlepass().push_back(config);
         return loop.StepUntil([&] { return game->Started(); });
+    }
+    // The sold pass running, its offer registered.
+    std::shared_ptr<BattlepassGlobalModel> SoldPass(std::shared_ptr<BattlepassGlobalOfferModel>& offer) {
+        auto manager = Get<BattlepassGlobalManager>();
+        auto offers = Get<::Game::Offers::OfferManager>();
+        std::shared_ptr<BattlepassGlobalModel> model;
+        if (!loop.StepUntil([&] {
+                return (model = manager->Model()) && model->Status() == BattlepassStatus::Active &&
+                       (offer = offers->TryGet<BattlepassGlobalOfferModel>(model->ID()));
+            }))
+            return nullptr;
+        return model;
     }
     std::shared_ptr<BattlepassModel> Pass() {
         auto manager = Get<BattlepassManager>();
@@ -118,6 +163,41 @@ struct Play {
         game->Shutdown();
     }
 };
+
+// Saved at the next late tick, on the save thread: wait for that save. A save already running
+// then (the daily reward's) may predate the point, so one more follows it.
+void SaveNow(Play& play) {
+    auto profiles = play.Get<::Core::Profile::ProfileManager>();
+    play.loop.Step();
+    profiles->JoinSaveThread();
+    profiles->Save(true);
+    profiles->JoinSaveThread();
+}
+
+// Buys the sold pass's tier through its offer and the sandbox store, reports once the payment
+// is taken and its reward screen shows (not yet taken, so nothing granted), and waits to be killed.
+[[noreturn]] void PayUntilKilled(int fd) {
+    Play play;
+    if (!play.Start(true)) ::_exit(3);
+    std::shared_ptr<BattlepassGlobalOfferModel> offer;
+    auto model = play.SoldPass(offer);
+    if (!model) ::_exit(4);
+    if (!play.Home(true)) ::_exit(5);
+    const Report report{play.Amount(false), play.Amount(true)};
+    model->ShowOffer("test");
+    std::shared_ptr<BattlepassOfferWindow> window;
+    if (!play.loop.StepUntil([&] {
+            return (window = Apps::Game::Composition::Testing::OpenWindow<BattlepassOfferWindow>()) !=
+                   nullptr;
+        }))
+        ::_exit(6);
+    window->BuyButton("coins_small")->OnClick().Invoke();
+    if (!play.loop.StepUntil([&] { return play.Screen() != nullptr; })) ::_exit(7);
+    if (model->IsPartlyActivated() || play.Amount(true) != report.gems) ::_exit(8);
+    SaveNow(play);
+    if (::write(fd, &report, sizeof report) != sizeof report) ::_exit(11);
+    for (;;) ::pause();
+}
 
 // Runs the pass to the point, reports once what it did there is on disk, and waits to be killed.
 [[noreturn]] void RunUntilKilled(Point point, int fd) {
@@ -225,6 +305,55 @@ TEST_P(BattlepassKillTest, AGameKilledThereOnItsNextStartPaysEachRewardOnceAndLe
         Core::Common::TimeMachine::SetTimelapse(0);
         Engine::Device::DataFolder::ResetPath();
     }
+}
+
+// Killed after the store took the payment and before the tier was granted: the next start
+// shows the tier's reward again and grants it exactly once, and the offer records one sale.
+TEST_F(BattlepassKillTest, AGameKilledBetweenATiersPaymentAndItsGrantGrantsItOnceAtTheNextStart) {
+    const fs::path data = Engine::Testing::ScratchFolder() / "killed-pass-paid";
+    fs::remove_all(data);
+    fs::create_directories(data);
+    Engine::Device::DataFolder::SetPath(data);
+    Report before;
+    {
+        Core::Testing::ChildProcess child([&](int fd) { PayUntilKilled(fd); });
+        ASSERT_TRUE(child.Started());
+        ASSERT_TRUE(child.Ready(120'000)) << "the child did not reach the payment";
+        const auto read = child.Read(before);
+        child.Kill();
+        const int status = child.Wait();
+        ASSERT_EQ(read, static_cast<ssize_t>(sizeof before)) << "the child ended with " << status;
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+    {
+        Play play;
+        ASSERT_TRUE(play.Start(true));
+        std::shared_ptr<BattlepassGlobalOfferModel> offer;
+        auto model = play.SoldPass(offer);
+        ASSERT_NE(model, nullptr);
+        ASSERT_TRUE(play.Home(false));
+        auto rewards = play.Get<::Core::Rewards::RewardManager>();
+        int shown = 0;
+        std::shared_ptr<::Core::Rewards::RewardScreen> last;
+        ASSERT_TRUE(play.loop.StepUntil([&] {
+            if (auto screen = play.Screen(); screen && screen != last && !screen->Taken()) {
+                ++shown;
+                last = screen;
+                screen->Take();
+            }
+            return model->IsPartlyActivated() && rewards->Profile()->Records().empty();
+        })) << "the paid tier was not granted at the next start";
+        last.reset();
+        play.loop.StepFrames(120);
+        EXPECT_EQ(shown, 1) << "its reward shown again, once";
+        EXPECT_EQ(play.Amount(true), before.gems + 3) << "the tier's gems, once";
+        EXPECT_EQ(play.Amount(false), before.coins);
+        EXPECT_EQ(offer->Record()->Purchases(), (std::vector<std::string>{"coins_small"})) << "one sale";
+        offer.reset();
+        model.reset();
+    }
+    Core::Common::TimeMachine::SetTimelapse(0);
+    Engine::Device::DataFolder::ResetPath();
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, BattlepassKillTest,

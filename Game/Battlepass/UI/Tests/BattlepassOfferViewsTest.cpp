@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <any>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,10 +23,25 @@
 #include "Engine/Scene/TemplateRegistry.h"
 #include "Game/Battlepass/UI/BattlepassOfferViews.h"
 #include "Game/Battlepass/UI/BattlepassTemplates.h"
+#include "Game/Interface/Lives/ILivesManager.h"
 #include "Game/Lives/LivesConfig.h"
 #include "Game/Offers/OfferTemplates.h"
 
 namespace {
+
+// Five lives at most, whatever is held.
+class FiveLivesCap final : public Game::Interface::Lives::ILivesManager {
+public:
+    int CurrentLives() const override { return 3; }
+    int MaximumLives() const override { return 5; }
+    int MissingLives() const override { return 2; }
+    bool HasLives() const override { return true; }
+    bool HasTransientLives() const override { return false; }
+    bool HasUnlimitedLives() const override { return false; }
+    void ConsumeLives() override {}
+    void RecoverLives() override {}
+    void ForfeitLives() override {}
+};
 
 using namespace Game::Battlepass;
 using Core::Interface::Items::ItemReference;
@@ -159,6 +176,44 @@ TEST_F(BattlepassOfferViewsTest, TheRaisedCapsRewardLineShowsBothCaps) {
     ASSERT_TRUE(loop.StepUntil([&] { return view->FinalLives() == "7"; }, 60));
     EXPECT_EQ(view->InitialLives(), "5");
     EXPECT_EQ(Parameters(object, "battlepass.reward.livescap"), "7;5;") << "the new cap, then the old";
+}
+
+// Among a tier's goods the lives held after a plain lives pack, and the cap after a raise;
+// each view leaves the other kinds (and any other pack) as its template has them.
+TEST_F(BattlepassOfferViewsTest, TheBundlesLivesShowTheLivesOrTheCapOnceGranted) {
+    struct Case {
+        const char* name;
+        PackPtr pack;
+        const char* item;
+        const char* reward;
+    };
+    const std::vector<Case> cases{
+        {"a lives pack", Consumable(Lives, 5), "10", ""},
+        {"a raise of the cap", Raise(2), "", "7"},
+        {"lives for a while", std::make_shared<Core::Items::UnlimitedPack>(Lives, 1800), "", ""}};
+    auto lives = std::make_shared<FiveLivesCap>();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        auto& templates = Engine::Scene::TemplateRegistry::Instance();
+        auto item =
+            templates.Instantiate(BattlepassTemplates::LivesCapBundleItemAddress, canvas->GetGameObject())
+                ->GetComponent<BattlepassLivesCapBundleItemView>();
+        auto reward =
+            templates.Instantiate(BattlepassTemplates::LivesCapBundleRewardAddress, canvas->GetGameObject())
+                ->GetComponent<BattlepassLivesCapBundleRewardView>();
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(reward, nullptr);
+        item->SetLives(lives);
+        reward->SetLives(lives);
+        auto itemDone = item->Initialize(std::any(each.pack), {});
+        auto rewardDone =
+            reward->Initialize(std::any(std::make_shared<Core::Rewards::RewardEntry>(
+                                   std::make_shared<Core::Rewards::RewardItem>(each.pack), nullptr)),
+                               {});
+        ASSERT_TRUE(loop.StepUntil([&] { return itemDone.IsCompleted() && rewardDone.IsCompleted(); }, 120));
+        EXPECT_EQ(item->FinalLives(), each.item);
+        EXPECT_EQ(reward->FinalLives(), each.reward);
+    }
 }
 
 }  // namespace
