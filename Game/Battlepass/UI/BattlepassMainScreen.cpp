@@ -540,7 +540,7 @@ std::string BattlepassMainScreen::PassKey() const {
 void BattlepassMainScreen::OnPassClick() {
     auto pass = Pass();
     if (_inAnimation || !pass || pass->IsFullActivated()) return;
-    pass->ShowOffer("battlepass_main");
+    pass->ShowOffer("Battlepass");
 }
 
 void BattlepassMainScreen::OnInfoClick() {
