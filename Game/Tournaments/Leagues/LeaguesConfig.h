@@ -71,6 +71,14 @@ public:
         Set(_score, score);
         Set(_result, std::optional<std::string>(std::move(result)));
     }
+    // The run's end is reported once, however often its result runs; a promotion reward made
+    // again keeps the payload that report named.
+    bool Reported() const { return _reported; }
+    const std::string& PromoPayload() const { return _promoPayload; }
+    void SetReported(std::string promoPayload) {
+        Set(_promoPayload, std::move(promoPayload));
+        Set(_reported, true);
+    }
 
     template <class V>
     void Describe(V& v) {
@@ -81,6 +89,8 @@ public:
         v("EnsuingLeague", _ensuingLeague);
         v("Place", _place);
         v("Score", _score);
+        v("Reported", _reported);
+        v("PromoPayload", _promoPayload);
     }
 
 private:
@@ -91,6 +101,8 @@ private:
     std::int32_t _ensuingLeague = 0;
     std::int32_t _place = 0;
     std::int32_t _score = 0;
+    bool _reported = false;
+    std::string _promoPayload;
 };
 
 // One rung of the ladder and its one-time reward for entering it (may be absent).

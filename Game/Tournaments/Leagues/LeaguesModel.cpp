@@ -241,7 +241,8 @@ Engine::Tasks::Task<> LeaguesModel::ShowResult(std::int32_t place, std::int32_t 
             placeReward->SetHeader("rewardScreen.leaderboard.reward");
         }
         std::shared_ptr<Core::Rewards::RewardModel> promoReward;
-        const std::string promoPayload = Core::Common::PayloadGenerator::Generate();
+        const std::string promoPayload =
+            data->Reported() ? data->PromoPayload() : Core::Common::PayloadGenerator::Generate();
         const auto& leagues = Balance().Leagues();
         // A league reached for the first time; one without a reward gives none.
         if (current < ensuing && maximum < ensuing && current >= 0 &&
@@ -251,8 +252,11 @@ Engine::Tasks::Task<> LeaguesModel::ShowResult(std::int32_t place, std::int32_t 
                 "tournament_leagues_promo");
             promoReward->SetHeader("leagues.promotion.rewards");
         }
-        TrackLeague("tournament_league_complete", data->Result(),
-                    promoReward ? std::optional<std::string>(promoPayload) : std::nullopt);
+        if (!data->Reported()) {
+            TrackLeague("tournament_league_complete", data->Result(),
+                        promoReward ? std::optional<std::string>(promoPayload) : std::nullopt);
+            data->SetReported(promoPayload);
+        }
         tracked = true;
         if (!_leagues.Queue) throw std::logic_error("no action queue");
         auto action = std::make_shared<LeaguesResultAction>(std::static_pointer_cast<LeaguesModel>(self));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Core/Admin/CheatData.h"
 #include "Core/Admin/Increment.h"
 #include "Core/Interface/Profile/ProfileParameters.h"
@@ -264,6 +266,14 @@ TEST_F(LeaguesModelTest, TheLeagueMovesOnceAndRewardsAreGrantedOnceAcrossFlowsAn
     EXPECT_EQ(rewards->Profile()->Records().size(), 2u);
     EXPECT_EQ(logged.EventsNamed("tournament_reward").size(), 1u);
     EXPECT_EQ(League()->CurrentLeague(), 3);
+    // Four flows reached the end, one run finished: one report, naming the payload paid.
+    auto complete = logged.EventsNamed("tournament_league_complete");
+    ASSERT_EQ(complete.size(), 1u);
+    EXPECT_EQ(complete[0].Value("result").value_or(""), "promotion");
+    const auto records = rewards->Profile()->Records();
+    EXPECT_TRUE(std::any_of(records.begin(), records.end(), [&](const auto& stored) {
+        return stored->Reward() && stored->Reward()->Payload() == complete[0].Value("payload").value_or("-");
+    })) << "the promotion reward stored under the reported payload";
 }
 
 // The first result is dropped (by a change of state, or by a restart), and a late score
