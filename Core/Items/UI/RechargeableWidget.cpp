@@ -19,14 +19,6 @@
 
 namespace Core::Items::UI {
 
-namespace {
-
-std::string Short(std::int64_t seconds) {
-    return Core::Common::Time::Format(seconds, Core::Common::TimeFormat::d_h_m_s_short, " ");
-}
-
-}  // namespace
-
 void RechargeableWidget::Inject(Engine::Container::Injector& injector) {
     _rechargeManager = injector.TryGet<Core::Items::RechargeManager>();
     ItemWidget::Inject(injector);
@@ -61,7 +53,7 @@ void RechargeableWidget::Refresh() {
     const auto rechargeable = Rechargeable();
     if (auto timer = _timer.lock()) {
         if (unlimitedRuns) {
-            timer->Countdown(unlimited->Period(), &Short);
+            timer->Countdown(unlimited->Period(), &Core::UI::Timer::ShortFormat);
         } else if (rechargeable && rechargeable->Missing() >= 1 &&
                    rechargeable->GetRechargeTime(false) >= 1) {
             timer->Countdown(
@@ -69,7 +61,7 @@ void RechargeableWidget::Refresh() {
                     auto live = weak.lock();
                     return live ? std::max<std::int64_t>(0, live->GetRechargeTime(false)) : 0;
                 },
-                &Short);
+                &Core::UI::Timer::ShortFormat);
         }
     }
     if (auto container = _stateContainer.lock()) container->SetState(unlimitedRuns ? UNLIMITED : CONSUMABLE);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Core/Common/Time/Time.h"
 #include "Core/Common/Time/TimeMachine.h"
 #include "Core/Localization/LocalizationModule.h"
 #include "Engine/Runtime/MainLoop.h"
@@ -23,6 +24,10 @@ Timer& Timer::Countdown(RemainingSeconds countdown, Formatter formatter) {
     // Once more, so the label is right even when the shown value did not change.
     UpdateLabel();
     return *this;
+}
+
+std::string Timer::ShortFormat(std::int64_t seconds) {
+    return Core::Common::Time::Format(seconds, Core::Common::TimeFormat::d_h_m_s_short, " ");
 }
 
 Timer& Timer::OnUpdate(std::function<void()> callback) {

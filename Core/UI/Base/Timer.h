@@ -39,6 +39,19 @@ public:
     Timer& Countdown(std::int64_t seconds, Formatter formatter);
     // Counts down with the caller's remaining seconds (for deadlines that can move).
     Timer& Countdown(RemainingSeconds countdown, Formatter formatter);
+    // Counts down what `source` reports as its `Countdown()`, in the short form; 0 once it is gone.
+    template <class T>
+    Timer& CountdownOf(const std::shared_ptr<T>& source) {
+        const std::weak_ptr<T> weak = source;
+        return Countdown(
+            [weak]() -> std::int64_t {
+                auto held = weak.lock();
+                return held ? held->Countdown() : 0;
+            },
+            &Timer::ShortFormat);
+    }
+    // The short form countdowns show ("1 d 2 h"), the literals of the current language.
+    static std::string ShortFormat(std::int64_t seconds);
     Timer& OnUpdate(std::function<void()> callback);
     Timer& OnComplete(std::function<void()> callback);
     // Drops both callbacks after a completion.

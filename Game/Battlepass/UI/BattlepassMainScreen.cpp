@@ -251,15 +251,7 @@ Engine::Tasks::Task<> BattlepassMainScreen::ShowInitiation(Engine::Tasks::Cancel
     if (!pass) co_return;
     if (auto particles = _particles.lock()) particles->SetActive(false);
     if (auto timer = _timer.lock()) {
-        const std::weak_ptr<BattlepassGlobalModel> weak = pass;
-        timer->Countdown(
-            [weak]() -> std::int64_t {
-                auto held = weak.lock();
-                return held ? held->Countdown() : 0;
-            },
-            [](std::int64_t seconds) {
-                return Core::Common::Time::Format(seconds, Core::Common::TimeFormat::d_h_m_s_short, " ");
-            });
+        timer->CountdownOf(pass);
     }
     BuildRows(pass);
     // The screen opens on what it showed last; ShowCompletion plays the rest.

@@ -91,15 +91,7 @@ void WinstreakMainCurrentCheckpointInfoView::Initialize(const std::shared_ptr<Wi
     if (!model) return;
     UpdateCheckpoint(model->Record()->LastCheckpoint(), model->Record()->LastStreak());
     if (_views.timer) {
-        const std::weak_ptr<WinstreakModel> weak = model;
-        _views.timer->Countdown(
-            [weak]() -> std::int64_t {
-                auto held = weak.lock();
-                return held ? held->Countdown() : 0;
-            },
-            [](std::int64_t seconds) {
-                return Core::Common::Time::Format(seconds, Core::Common::TimeFormat::d_h_m_s_short, " ");
-            });
+        _views.timer->CountdownOf(model);
     }
 }
 

@@ -17,15 +17,7 @@ Engine::Tasks::Task<> WinstreakWelcomeWindow::ShowInitiation(Engine::Tasks::Canc
     if (!winstreak) co_return;
     winstreak->Record()->SetIntroduced(true);
     if (auto timer = self->_timer.lock()) {
-        const std::weak_ptr<WinstreakModel> weak = winstreak;
-        timer->Countdown(
-            [weak]() -> std::int64_t {
-                auto held = weak.lock();
-                return held ? held->Countdown() : 0;
-            },
-            [](std::int64_t seconds) {
-                return Core::Common::Time::Format(seconds, Core::Common::TimeFormat::d_h_m_s_short, " ");
-            });
+        timer->CountdownOf(winstreak);
     }
 }
 

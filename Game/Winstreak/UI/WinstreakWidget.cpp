@@ -32,10 +32,6 @@ float Fraction(float value) {
     return std::fmod(value, 1.f);
 }
 
-std::string Countdown(std::int64_t seconds) {
-    return Core::Common::Time::Format(seconds, Core::Common::TimeFormat::d_h_m_s_short, " ");
-}
-
 }  // namespace
 
 std::shared_ptr<Engine::Animation::AnimatorController> WinstreakWidget::Controller() {
@@ -130,14 +126,8 @@ void WinstreakWidget::Fire(const char* trigger) const {
 
 void WinstreakWidget::StartCountdown() {
     auto timer = _timer.lock();
-    const std::weak_ptr<WinstreakModel> model = Model();
     if (!timer) return;
-    timer->Countdown(
-        [model]() -> std::int64_t {
-            auto held = model.lock();
-            return held ? held->Countdown() : 0;
-        },
-        &Countdown);
+    timer->CountdownOf(Model());
 }
 
 Engine::Tasks::Task<> WinstreakWidget::OnInitialize(Engine::Tasks::CancellationToken) {

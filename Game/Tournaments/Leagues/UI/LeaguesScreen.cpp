@@ -78,9 +78,7 @@ void LeaguesScreenView::StartTimer(const std::weak_ptr<Core::UI::Timer>& timer) 
             auto model = weak.lock();
             return model && !model->IsDisposed() ? model->Countdown() : 0;
         },
-        [](std::int64_t seconds) {
-            return Core::Common::Time::Format(seconds, Core::Common::TimeFormat::d_h_m_s_short, " ");
-        });
+        &Core::UI::Timer::ShortFormat);
 }
 
 void LeaguesScreenView::QueueInfo(const std::shared_ptr<Core::UI::WindowManager>& windows,

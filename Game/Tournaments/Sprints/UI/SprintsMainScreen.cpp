@@ -111,15 +111,7 @@ Engine::Tasks::Task<> SprintsMainScreen::ShowInitiation(Engine::Tasks::Cancellat
     if (views.description) views.description->UpdateParameters({target});
     if (views.levelsText) views.levelsText->SetText(std::to_string(target));
     if (views.timer) {
-        const std::weak_ptr<SprintsModel> weak = sprint;
-        views.timer->Countdown(
-            [weak]() -> std::int64_t {
-                auto held = weak.lock();
-                return held ? held->Countdown() : 0;
-            },
-            [](std::int64_t seconds) {
-                return Core::Common::Time::Format(seconds, Core::Common::TimeFormat::d_h_m_s_short, " ");
-            });
+        views.timer->CountdownOf(sprint);
     }
 }
 

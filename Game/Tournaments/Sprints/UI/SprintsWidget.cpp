@@ -27,14 +27,6 @@
 
 namespace Game::Tournaments::Sprints {
 
-namespace {
-
-std::string Countdown(std::int64_t seconds) {
-    return Core::Common::Time::Format(seconds, Core::Common::TimeFormat::d_h_m_s_short, " ");
-}
-
-}  // namespace
-
 void SprintsWidget::DeclareHandlers(Core::Events::HandlerTable<SprintsWidget>& table) {
     table.On(TournamentEvent::INITIATED, &SprintsWidget::OnSprintsStarted, 0);
 }
@@ -109,13 +101,7 @@ void SprintsWidget::UpdateNetworkStatus() {
 void SprintsWidget::StartCountdown() {
     auto timer = _timer.lock();
     if (!timer) return;
-    const std::weak_ptr<SprintsModel> model = Model();
-    timer->Countdown(
-        [model]() -> std::int64_t {
-            auto held = model.lock();
-            return held ? held->Countdown() : 0;
-        },
-        &Countdown);
+    timer->CountdownOf(Model());
 }
 
 void SprintsWidget::ShowPlace(std::int32_t place) {
