@@ -247,6 +247,8 @@ int BattlepassMainScreen::RowCount() const {
 
 Engine::Tasks::Task<> BattlepassMainScreen::ShowInitiation(Engine::Tasks::CancellationToken token) {
     co_await Window<BattlepassScreenModel>::ShowInitiation(token);
+    // A pooled screen opens again: what its last hiding set is over.
+    _hiding = false;
     auto pass = Pass();
     if (!pass) co_return;
     if (auto particles = _particles.lock()) particles->SetActive(false);
@@ -283,8 +285,13 @@ Engine::Tasks::Task<> BattlepassMainScreen::Play(Engine::Tasks::CancellationToke
     }
     co_await Engine::Tasks::NextFrame(token);
     co_await Engine::Tasks::NextFrame(token);
+    // Closed within those frames: nothing more to show.
+    if (self->_hiding) co_return;
     // The HUD comes back when the screen starts to hide.
-    if (self->_hud) self->_hud->Hide().Forget();
+    if (self->_hud) {
+        self->_hudHidden = true;
+        self->_hud->Hide().Forget();
+    }
     const int level = self->CalculateProgress(pass->Data()->VisualScore()).Level;
     if (level >= self->RowCount()) {
         // A season completed opens at the list's top end.
@@ -303,7 +310,11 @@ Engine::Tasks::Task<> BattlepassMainScreen::Play(Engine::Tasks::CancellationToke
 
 Engine::Tasks::Task<> BattlepassMainScreen::HideInitiation(Engine::Tasks::CancellationToken token) {
     auto self = SharedFromThis<BattlepassMainScreen>();
-    if (self->_hud) self->_hud->Show().Forget();
+    self->_hiding = true;
+    if (self->_hud && self->_hudHidden) {
+        self->_hudHidden = false;
+        self->_hud->Show().Forget();
+    }
     co_await self->Window<BattlepassScreenModel>::HideInitiation(token);
 }
 

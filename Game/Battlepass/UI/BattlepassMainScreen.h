@@ -226,6 +226,10 @@ private:
     std::shared_ptr<Core::UI::TooltipController> _tooltips;
     std::shared_ptr<Core::Interface::GameState::IHUDManager> _hud;
     bool _inAnimation = false;
+    // The HUD's requests are counted: each hide of this screen is given back once, and a
+    // screen that starts to hide before it hid the HUD hides nothing.
+    bool _hiding = false;
+    bool _hudHidden = false;
 };
 
 }  // namespace Game::Battlepass

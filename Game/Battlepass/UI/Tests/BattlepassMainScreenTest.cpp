@@ -10,12 +10,16 @@
 
 #include "Core/Common/Time/Time.h"
 #include "Core/Interface/Audio/Testing/SoundRecorder.h"
+#include "Core/Interface/GameState/IHUDManager.h"
 #include "Core/Items/ConsumablePack.h"
 #include "Core/Items/ItemManager.h"
 #include "Core/Items/ItemTypes.h"
 #include "Core/Items/Transaction.h"
 #include "Core/Requirements/RequirementTypes.h"
 #include "Core/Rewards/RewardTypes.h"
+#include "Core/UI/Hud/HUDManager.h"
+#include "Core/UI/Hud/HUDTemplates.h"
+#include "Core/UI/Hud/TopBarHUD.h"
 #include "Core/UI/Lists/ScrollRectExtensions.h"
 #include "Core/UI/Testing/WindowTesting.h"
 #include "Core/UI/Tooltips/TooltipContentTextInjection.h"
@@ -320,6 +324,29 @@ TEST_F(BattlepassMainScreenTest, TheScreenCountsDownAndExplainsItsBar) {
 
     ASSERT_TRUE(loop.StepUntil([&] { return screen->Playing().IsCompleted(); }, 600));
     EXPECT_FALSE(screen->InAnimation());
+}
+
+// The HUD hides while the screen shows and comes back when it starts to hide; its requests
+// are counted, so a screen closed before it hid the HUD gives nothing back either.
+TEST_F(BattlepassMainScreenTest, TheHUDHidesWhileTheScreenShowsAndComesBackWhenItCloses) {
+    auto hud = std::dynamic_pointer_cast<Core::UI::HUDManager>(
+        container->Resolve<Core::Interface::GameState::IHUDManager>());
+    ASSERT_NE(hud, nullptr);
+    Core::UI::HUDTemplates::Register();
+    ASSERT_TRUE(Finish(hud->CreateHUD<Core::UI::TopBarHUD>(Core::UI::TopBarHUD::Address)));
+    ASSERT_TRUE(Finish(hud->Show()));
+    ASSERT_EQ(hud->Visibility(), 1);
+    for (const bool closedAtOnce : {false, true}) {
+        auto screen = Open(20, 20);
+        ASSERT_NE(screen, nullptr) << closedAtOnce;
+        if (!closedAtOnce) {
+            ASSERT_TRUE(loop.StepUntil([&] { return hud->Visibility() == 0; }, 60));
+            ASSERT_TRUE(loop.StepUntil([&] { return screen->Playing().IsCompleted(); }, 600));
+        }
+        screen->OnCloseClick();
+        loop.StepFrames(30);
+        EXPECT_EQ(hud->Visibility(), 1) << closedAtOnce;
+    }
 }
 
 // The screen, the only owner of its views, destroyed while it plays a fill, the scroll after a
