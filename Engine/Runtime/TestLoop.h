@@ -29,6 +29,16 @@ public:
         for (int i = 0; i < frames; ++i) Step(dt);
     }
 
+    // A quiet period before checking that something did not happen: at least `frames` frames
+    // and at least `wallClock` on the wall clock, so that a late answer of a worker thread
+    // (a refresh, a save) would still arrive in an optimised build on a busy machine.
+    void StepAtLeast(int frames, std::chrono::steady_clock::duration wallClock = QuietPeriod,
+                     float dt = 1.f / 60.f) {
+        const auto end = std::chrono::steady_clock::now() + wallClock;
+        for (int i = 0; i < frames || std::chrono::steady_clock::now() < end; ++i) Step(dt);
+    }
+    static constexpr std::chrono::milliseconds QuietPeriod{500};
+
     // Steps until at least `seconds` of unscaled time have passed.
     void StepSeconds(double seconds, float dt = 1.f / 60.f) {
         double end = Time::RealtimeSinceStartup() + seconds - 1e-9;

@@ -66,6 +66,19 @@ TEST(WorkerWaitTest, AWaitOnAWorkerLastsAsManyFramesAsTheWorkerNeeds) {
         << "what already holds needs no frame";
 }
 
+TEST(WorkerWaitTest, AQuietPeriodLastsBothItsFramesAndItsWallClockTime) {
+    TestLoop loop;
+    auto before = Time::FrameCount();
+    auto start = std::chrono::steady_clock::now();
+    loop.StepAtLeast(3, std::chrono::milliseconds(30));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
+    EXPECT_GE(Time::FrameCount() - before, 3);
+    // Frames beyond the wall-clock time when asked for more.
+    before = Time::FrameCount();
+    loop.StepAtLeast(500, std::chrono::milliseconds(0));
+    EXPECT_EQ(Time::FrameCount() - before, 500);
+}
+
 TEST(WorkerWaitTest, AWaitThatNeverEndsStopsAtItsDeadline) {
     TestLoop loop;
     const auto before = Time::FrameCount();

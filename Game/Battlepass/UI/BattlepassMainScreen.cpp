@@ -246,19 +246,18 @@ int BattlepassMainScreen::RowCount() const {
 }
 
 Engine::Tasks::Task<> BattlepassMainScreen::ShowInitiation(Engine::Tasks::CancellationToken token) {
-    co_await Window<BattlepassScreenModel>::ShowInitiation(token);
+    auto self = SharedFromThis<BattlepassMainScreen>();
+    co_await self->Window<BattlepassScreenModel>::ShowInitiation(token);
     // A pooled screen opens again: what its last hiding set is over.
-    _hiding = false;
-    auto pass = Pass();
+    self->_hiding = false;
+    auto pass = self->Pass();
     if (!pass) co_return;
-    if (auto particles = _particles.lock()) particles->SetActive(false);
-    if (auto timer = _timer.lock()) {
-        timer->CountdownOf(pass);
-    }
-    BuildRows(pass);
+    if (auto particles = self->_particles.lock()) particles->SetActive(false);
+    if (auto timer = self->_timer.lock()) timer->CountdownOf(pass);
+    self->BuildRows(pass);
     // The screen opens on what it showed last; ShowCompletion plays the rest.
     const int shown = pass->Data()->VisualScore();
-    Show(CalculateProgress(shown), pass->PositionOf(shown).Level);
+    self->Show(self->CalculateProgress(shown), pass->PositionOf(shown).Level);
 }
 
 Engine::Tasks::Task<> BattlepassMainScreen::ShowCompletion(Engine::Tasks::CancellationToken token) {

@@ -296,7 +296,7 @@ TEST_P(BattlepassKillTest, AGameKilledThereOnItsNextStartPaysEachRewardOnceAndLe
                        rewards->Profile()->Records().empty();
             })) << c.name
                 << ": the run or its stored reward did not end";
-            play.loop.StepFrames(120);
+            play.loop.StepAtLeast(120);
             EXPECT_EQ(play.Amount(false), before.coins + 11 + 22) << c.name << ": each coin reward once";
             EXPECT_EQ(play.Amount(true), before.gems + 3) << c.name;
             for (const auto& run : runs->Battlepass())
@@ -344,7 +344,7 @@ TEST_F(BattlepassKillTest, AGameKilledBetweenATiersPaymentAndItsGrantGrantsItOnc
             return model->IsPartlyActivated() && rewards->Profile()->Records().empty();
         })) << "the paid tier was not granted at the next start";
         last.reset();
-        play.loop.StepFrames(120);
+        play.loop.StepAtLeast(120);
         EXPECT_EQ(shown, 1) << "its reward shown again, once";
         EXPECT_EQ(play.Amount(true), before.gems + 3) << "the tier's gems, once";
         EXPECT_EQ(play.Amount(false), before.coins);

@@ -120,7 +120,7 @@ inline bool CloseTheEnd(ComposedGame& play) {
 // window of the end left open and the input not left blocked.
 inline void ExpectOneEnd(ComposedGame& play, int coinsBefore, const std::string& name) {
     using namespace ::Game::Tournaments;
-    play.loop.StepFrames(120);
+    play.loop.StepAtLeast(120);
     EXPECT_EQ(Coins(play), coinsBefore + PlaceCoins + PromoCoins) << name << ": each reward once";
     auto profile = play.Get<Core::Interface::Profile::IProfileManager>()->Get<Leagues::LeaguesProfile>();
     EXPECT_EQ(profile->CurrentLeague(), 2) << name << ": one league up, once";

@@ -71,14 +71,14 @@ TEST_P(LeaguesInterruptTest, TheRunsEndPaysOnceMovesTheLeagueOnceAndClosesWhatev
         Core::Common::TimeMachine::SetTimelapse(Week + 60);
         ASSERT_TRUE(play.loop.StepUntil([&] { return model->Status() == TournamentStatus::Result; }))
             << c.name;
-        play.loop.StepFrames(60);
+        play.loop.StepAtLeast(60);
         EXPECT_FALSE(model->Data()->Result()) << c.name << ": not reckoned";
         EXPECT_EQ(profile->CurrentLeague(), 1) << c.name;
         EXPECT_FALSE(OpenWindow<LeaguesLeadersScreen>()) << c.name;
         // Online again, the next entry into home shows the result.
         Engine::Device::Network::SetOverride(std::nullopt);
         if (c.interruption == Interruption::Offline) {
-            play.loop.StepFrames(30);
+            play.loop.StepAtLeast(30);
             EXPECT_FALSE(model->Data()->Result()) << c.name << ": not before a change of state";
             ASSERT_TRUE(InLevel(play)) << c.name;
         }
@@ -91,7 +91,7 @@ TEST_P(LeaguesInterruptTest, TheRunsEndPaysOnceMovesTheLeagueOnceAndClosesWhatev
         Core::Common::TimeMachine::SetTimelapse(Week + 60);
         ASSERT_TRUE(play.loop.StepUntil([&] { return model->Status() == TournamentStatus::Result; }))
             << c.name;
-        play.loop.StepFrames(60);
+        play.loop.StepAtLeast(60);
         EXPECT_FALSE(OpenWindow<LeaguesLeadersScreen>() || model->IsConcluded()) << c.name;
         ASSERT_TRUE(InLevel(play)) << c.name;
         EXPECT_FALSE(OpenWindow<LeaguesScreen>()) << c.name;

@@ -151,7 +151,7 @@ std::unique_ptr<Apps::DevServer::DevServer> Server(const std::string& name, bool
     if (point == Point::InLevel) {
         // Finished outside home: the result waits for it.
         if (!loop.StepUntil([&] { return model->Status() == TournamentStatus::Result; })) ::_exit(17);
-        loop.StepFrames(60);
+        loop.StepAtLeast(60);
         if (play.log.Count("[ActionQueue] SprintsResultAction Execute") != 0) ::_exit(18);
     }
     // The result action's race window plays before the reward is stored.
@@ -280,7 +280,7 @@ TEST(SprintsReliabilityTest, TheNetworkLostDuringTheRaceAndItsResultWindowPaysTh
     Reachable(true);
     play.Get<::Game::Interface::GameFlow::IGameStateGateway>()->EnterMeta();
     ASSERT_TRUE(play.StepUntilHome());
-    play.loop.StepFrames(120);
+    play.loop.StepAtLeast(120);
     EXPECT_EQ(Amount(play), coins + FirstPlace) << "paid once";
     EXPECT_EQ(racing.ResultActions(), 1);
 }
@@ -318,7 +318,7 @@ TEST(SprintsReliabilityTest, ARaceOverlivedByItsCampaignPaysItsPlaceByScoreOnce)
     screen.reset();
     ASSERT_TRUE(racing.Settle());
     const int reward = place == 1 ? 300 : place == 2 ? 150 : 50;
-    play.loop.StepFrames(120);
+    play.loop.StepAtLeast(120);
     EXPECT_EQ(Amount(play), coins + reward) << "place " << place;
     EXPECT_EQ(racing.ResultActions(), 1);
     for (const auto& run : runs->Tournaments()) EXPECT_NE(run->Status(), TournamentStatus::Result);
@@ -379,7 +379,7 @@ TEST_P(SprintsKillTest, AGameKilledThereOnItsNextStartPaysThePlaceOnceAndLeavesN
         })) << c.name
             << ": coins " << before.coins << " then " << Amount(play) << ", runs unfinished " << unfinished()
             << ", stored " << rewards->Profile()->Records().size();
-        play.loop.StepFrames(120);
+        play.loop.StepAtLeast(120);
         EXPECT_EQ(Amount(play), before.coins + FirstPlace) << c.name << ": the first place paid once";
         for (const auto& run : runs->Tournaments())
             EXPECT_NE(run->Status(), TournamentStatus::Result) << c.name << ": run " << run->Number();
